@@ -133,6 +133,27 @@ TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)
     EXPECT_NEAR(h.Kr_FlowExcData(1, 2).replace(u',', u'.').toDouble(), h.Kr_MinFlow(1, 0), 0.05 * h.Kr_MinFlow(1, 0));
 }
 
+// A new office's flows are written as the unit window itself writes them: rounded to two significant
+// digits, without trailing zeros, in the user's decimal sign; the window shows them so.
+TEST_F(AirHandlingUnitWiring, ANewProjectsFlowsReadAsTheWindowWritesThem)
+{
+    choose("MNUFile_new1");
+    const ProjectHvac& h = app->project().hvac;
+    const QString sign = app->settings().SDECIMAL.isEmpty() ? QStringLiteral(".") : app->settings().SDECIMAL;
+    const QString half = QStringLiteral("0") + sign + QStringLiteral("5");
+    const QString quarter = QStringLiteral("0") + sign + QStringLiteral("25");
+    const std::pair<int, QString> stored[] = {{0, QStringLiteral("4")}, {1, QStringLiteral("4")}, {2, QStringLiteral("100")},
+                                              {3, half}, {4, quarter}, {5, half}, {6, quarter}};
+    for (const auto& [k, text] : stored)
+        EXPECT_EQ(h.Kr_FlowExcData(1, k), text) << k;
+    app->project().hvac.Kr_Systemval(1) = 1;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*unit, "HygDayExc_0")->text(), half);
+    EXPECT_EQ(child<QLineEdit>(*unit, "HygNightExc_0")->text(), quarter);
+    child<QPushButton>(*unit, "cancel_0")->click();
+}
+
 TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
 {
     choose("MNUFile_new1");

@@ -1846,6 +1846,28 @@ void Application::MNU_File_new_(std::int16_t type)
     module_->RefreshSystemView();
 }
 
+defaults::DefaultsServices Application::projectDefaultsServices()
+{
+    defaults::DefaultsServices services;
+    services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
+    services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    // The program-wide choices that a new project resets or starts from: the result parts shown, the
+    // curve memories of the diagrams and the air-flow units the user chose last.
+    services.setPartdesk = [this](int k, std::int16_t v) { settings_->setPartdesk(k, v); };
+    services.setCurveMemory = [this](std::int16_t balance, std::int16_t room, std::int16_t outdoor) {
+        settings_->Pl_BalMem = balance;
+        settings_->Pl_RetMem = room;
+        settings_->Pl_OutMem = outdoor;
+    };
+    services.SortIndexExc = [this](int k) { return settings_->SortIndexExc(k); };
+    services.detailDefaults = [this](int kind, int component, int parameter) {
+        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
+    };
+    // The flow texts of a new project read like those the air-handling window writes.
+    services.SignificantStr = [this](double v, int digits) { return significantText(v, digits); };
+    return services;
+}
+
 void Application::applyProjectDefaults(std::int16_t type)
 {
     activeProject_.Ps_AktuelProjectFile.clear();
@@ -1854,20 +1876,7 @@ void Application::applyProjectDefaults(std::int16_t type)
     defaults::DefaultsContext ctx{*project_, scheduleSet(), *climate_, *prompt_,
                                   settings_->Language(), state_.USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
                                   environment_->tempFolder, {}};
-    ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
-    ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
-    // The program-wide choices that a new project resets or starts from: the result parts shown, the
-    // curve memories of the diagrams and the air-flow units the user chose last.
-    ctx.services.setPartdesk = [this](int k, std::int16_t v) { settings_->setPartdesk(k, v); };
-    ctx.services.setCurveMemory = [this](std::int16_t balance, std::int16_t room, std::int16_t outdoor) {
-        settings_->Pl_BalMem = balance;
-        settings_->Pl_RetMem = room;
-        settings_->Pl_OutMem = outdoor;
-    };
-    ctx.services.SortIndexExc = [this](int k) { return settings_->SortIndexExc(k); };
-    ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
-        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
-    };
+    ctx.services = projectDefaultsServices();
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();

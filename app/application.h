@@ -39,6 +39,10 @@
 #include <optional>
 #include <vector>
 
+namespace kr7::defaults {
+struct DefaultsServices;
+}
+
 namespace kr7 {
 
 class BenamningarWindow;
@@ -515,6 +519,8 @@ public:
     // backups, notices, the results window and its regulation panel, the air-flow view) and the
     // regulation figures of its results.
     void useOpenProjectRunHooks(CalcContext& ctx);
+    // What a new project takes from the rest of the program (its settings, its climate, its number texts).
+    defaults::DefaultsServices projectDefaultsServices();
     // Deletes the program's registry entries of every edition and the settings file in each folder.
     void deleteProgramSettings(const QStringList& folders);
     // A whole calculation of the open project with the heat-production model `heat`, on tables and result

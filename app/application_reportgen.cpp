@@ -5,6 +5,7 @@
 #include "app/project_file_run.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/path_helpers.h"
 #include "core/settings/adress.h"
 
 #include <QFileInfo>
@@ -329,7 +330,7 @@ void Application::installReportGenerator()
         // The folders follow the user's choices where their entries say so.
         const auto follow = [](const AdressSpecPtr& entry, const QString& file) {
             if (entry && entry->Update != 0)
-                entry->Dir = QFileInfo(file).absolutePath();
+                entry->Dir = PathFolderPart(QFileInfo(file).absoluteFilePath());
         };
         c.projectChosen = [this, follow](const QString& file) { follow(settings_->Adress().Project(), file); };
         c.definitionChosen = [this, follow](const QString& file) { follow(settings_->Adress().Reports(), file); };

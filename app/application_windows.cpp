@@ -421,7 +421,9 @@ void Application::installWindows()
     heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{
         *prompt_, texts, [this]() -> Primärenergi& { return project_->heatProduction; },
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
-        [this](const QString& origin) { calculateAfterInput(origin, 1); },
+        // The tariff window's OK from the results window calculates twice in succession; only a change
+        // stamps the project.
+        [this](const QString& origin, bool changed) { calculateAfterInput(origin, 2, changed); },
         [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
         [this] { module_->StampProjectChange(); }, mainWindow_.get(),
         [this](HeatModelRef& model, bool solar) { return calculateAside(model, solar); },

@@ -99,6 +99,59 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
     EXPECT_FLOAT_EQ(current.HeatCost, std::floor(current.HeatEnergy * 1000.0f * 0.9f));
 }
 
+// A number typed into one of the window's fields with the other decimal sign beeps and asks, in the
+// program's own words, whether to change the sign: Yes rewrites the box with the decimal sign, No leaves
+// the text as typed (asked again at the next key); either way OK stores the number meant.
+TEST_F(EconomyWiring, ANumberTypedWithTheOtherDecimalSignAsksToChangeTheSign)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    ProgramSettings& s = app->settings();
+    s.SDECIMAL = s.SMONDECIMALSEP = QStringLiteral(",");
+    s.SDECIMALINV = QStringLiteral(".");
+    s.STHOUSAND = s.SMONTHOUSANDSEP = QStringLiteral(" ");
+    choose("MNUFile_new1");
+    app->calculate();
+    const Texts& t = s.Language();
+    const QString question = t.Strings(3512) + QStringLiteral(" ',' ") + t.Strings(3513) + QStringLiteral(" '.' ")
+        + u'\r' + t.Strings(3514) + QStringLiteral(" ',' ?");
+    const KalkylInstRecord& stored = app->project().KalkylInst;
+    const struct {
+        const char* box;
+        Answer answer;
+        int questions;  // No leaves the wrong sign, so the next key asks again
+        const char* shown;
+        std::function<float()> value;
+    } cases[] = {
+        {"EnergyCost_0", Answer::Yes, 1, "0,9", [&] { return stored.EnergyCost(0); }},
+        {"EnergyCost_1", Answer::No, 2, "0.9", [&] { return stored.EnergyCost(1); }},
+        {"Kalkylränta", Answer::Yes, 1, "0,9", [&] { return stored.Kalkylränta; }},
+        {"Energiprisökning_2", Answer::Yes, 1, "0,9", [&] { return stored.Energiprisökning(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        prompt.clear();
+        for (int i = 0; i < c.questions; ++i)
+            prompt.answer(c.answer);
+        inEconomyWindow([&](Ekonomi& w) {
+            QLineEdit* box = at<QLineEdit>(w, c.box);
+            testing::TypeInto(box, QStringLiteral("0.9"));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            at<QPushButton>(w, "Ok")->click();
+        });
+        const auto& shown = prompt.shown();
+        ASSERT_EQ(shown.size(), std::size_t(2 * c.questions)) << prompt.messages().join(u'|').toStdString();
+        for (int i = 0; i < c.questions; ++i) {
+            EXPECT_EQ(shown[2 * i].kind, testing::ScriptedPrompt::Kind::Beep);
+            EXPECT_EQ(shown[2 * i + 1].text, question);
+            EXPECT_EQ(shown[2 * i + 1].title, t.Strings(3515));
+            EXPECT_EQ(shown[2 * i + 1].buttons, Buttons::YesNo);
+        }
+        EXPECT_FLOAT_EQ(c.value(), 0.9f);
+    }
+    QLocale::setDefault(before);
+}
+
 // The window prices the building's total heat at the heat price and the building's electricity at the
 // electricity price, whatever produces the heat: with a heat pump in front of the district heat, neither
 // the district heat bought nor the pump's electricity. Checked at two floor areas.

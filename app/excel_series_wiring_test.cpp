@@ -12,6 +12,7 @@
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
 #include "model/project/project_model.h"
+#include "output/excel/excel_message_texts.h"
 #include "output/excel/excel_windows.h"
 #include "output/office/workbook.h"
 #include "output/office/zip_archive.h"
@@ -348,6 +349,20 @@ TEST_F(ExcelSeriesFigures, EveryGroupsFiguresArePerM2OfFloorOrTheBuildingsAsTheH
             std::cout << "[hand " << at << "] " << c.row << " #" << c.nth << ": building " << building << " / "
                       << c.building << " = " << building / c.building << ", per m2 " << perM2 << " / " << c.perM2
                       << " = " << perM2 / c.perM2 << "\n";
+        }
+        // The chillers' electricity of the specific-energy group is the check's, three times over, and its
+        // row says so.
+        for (const auto& [name, q] : {std::pair{"El Kylmasin vattenkrets", R.CoolMachWaterEl()}, std::pair{"El Kylmasin batteri", R.CoolMachEl()}}) {
+            const QString text = QString::fromUtf8(name) + QStringLiteral(" (") + app->settings().Language().Strings(ExcelChillerWeightText) + u')';
+            const int r = rowOf(sheet, text);
+            ASSERT_GT(r, 0) << at << ' ' << name;
+            const double hand = 3.0 * (double(q->Ene(1)) + q->Ene(2)) / 1000.0;
+            ASSERT_GT(hand, 0.1) << at << ' ' << name;
+            EXPECT_NEAR(sheet.number(r, 8).value_or(-1), hand, 0.005 + 1e-6 * hand) << at << ' ' << name;
+            EXPECT_NEAR(sheet.number(r, 4).value_or(-1), hand * a, 0.05 + 1e-6 * hand * a) << at << ' ' << name;
+            std::cout << "[hand " << at << "] " << name << " weighted: per m2 " << *sheet.number(r, 8) << " / " << hand
+                      << " = " << *sheet.number(r, 8) / hand << ", building " << *sheet.number(r, 4) << " / "
+                      << hand * a << "\n";
         }
         const int um = rowOf(sheet, QStringLiteral("Um"));
         ASSERT_GT(um, 0) << at;

@@ -105,7 +105,7 @@ QTimer* oneShot(QObject* parent, const char* name, int interval)
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Grunden"));
-    setWindowTitle(QStringLiteral("KR7"));
+    setWindowTitle(QStringLiteral("KR⁷"));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);

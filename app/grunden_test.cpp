@@ -22,7 +22,10 @@ TEST(MainWindow, OpensWithItsCaptionAndClosesFromFileExit)
     ASSERT_TRUE(app.start());
     Grunden& w = app.mainWindow();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KR7"));
+    // The caption is the program's mark with its superscript seven, not a language text: the language
+    // files' code page has no such character.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KR\u2077"));
+    EXPECT_EQ(w.windowTitle().at(2).unicode(), 0x2077);
     ASSERT_NE(w.findChild<QMdiArea*>(), nullptr);
 
     auto* file = w.findChild<QMenu*>(QStringLiteral("mnuFile"));

@@ -5,12 +5,14 @@
 // calculation; the smaller office in Swedish, the larger in English.
 #include "app/wiring_fixture.h"
 
+#include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
 #include "output/charts/bar_chart.h"
+#include "input/type_buildings/easy_input.h"
 #include "output/export/input_data_window.h"
 #include "project/services/project_scale.h"
 #include "results/figures/number_table_view.h"
@@ -19,6 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +220,50 @@ TEST_F(HotWaterDesignPower, ARunTakesTheUseProfileAndKeepsTheProjectsChoiceOfMod
         EXPECT_NEAR(year.HotWater()->Ene(0) / energy, 1, 1e-5);
         EXPECT_FLOAT_EQ(float(year.HotWater()->Eff(1)), float(power));
         EXPECT_NEAR(year.TotalHeat()->Ene(0) / total, 1, 1e-6);
+    }
+}
+
+// The office started from the type-building quick start at its user's size, 20 × 10 m or 40 × 20 m on three
+// storeys: with the design power on Auto the run sizes the hot water for the floor the project now has,
+// as the hot-water window shows it, and not by the power per m² the office's file stored for its own
+// floor (129 W/m², which at 2400 m² would book 309.6 kW where the office's tapping points need 130.9).
+TEST_F(HotWaterDesignPower, AnOfficeStartedAtAnotherSizeSizesItsHotWaterForItsOwnFloor)
+{
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    const QString office = QDir(library).filePath(QStringLiteral("Kontor/Kontor.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(office).path()));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Kontor [Svenska].kr7")), office));
+    struct Size {
+        const char *length, *width;
+        double area;
+    };
+    for (const Size size : {Size{"20", "10", 600.0}, Size{"40", "20", 2400.0}}) {
+        SCOPED_TRACE(size.area);
+        prompt.clear();
+        prompt.answer(Answer::No);  // a project open before is not saved
+        choose("MNUTypicalBuilding");
+        EasyInput& start = app->typeBuildingStart();
+        ASSERT_TRUE(start.isVisible());
+        start.findChild<QLineEdit*>(QStringLiteral("I_BuildingLength"))->setText(QString::fromLatin1(size.length));
+        start.findChild<QLineEdit*>(QStringLiteral("I_BuildingWidth"))->setText(QString::fromLatin1(size.width));
+        start.findChild<QLineEdit*>(QStringLiteral("I_BuildingHeight"))->setText(QStringLiteral("3"));
+        start.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        ASSERT_FALSE(start.isVisible());
+        const ProjectModel& project = app->project();
+        ASSERT_FLOAT_EQ(project.building.Kr_Totalyta, float(size.area));
+        ASSERT_EQ(project.QVV.QtvvPowc, 1);
+        ASSERT_EQ(project.HotWater.Menu, 0);
+
+        const Hand h = ByHand(size.area);
+        const ResultatClass& year = app->resultSets().CalcResult;
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_NEAR(year.HotWater()->Eff(p) / h.powerPerM2, 1.0, 1e-6) << p;
+        inHotWaterWindow([&](QDialog& w) { EXPECT_NEAR(Number(at(w, "QtvvPowL")->text()), h.powerPerM2, 1e-9); });
+        std::printf("%g m2 started from the quick start: the run's hot-water power %.2f W/m2 (%.2f kW), by hand %.2f "
+                    "W/m2 (%.2f kW), ratio %.6f; the file's own %.2f W/m2 would give %.2f kW\n",
+                    size.area, double(year.HotWater()->Eff(0)), year.HotWater()->Eff(0) * size.area / 1000,
+                    h.powerPerM2, h.powerPerM2 * size.area / 1000, year.HotWater()->Eff(0) / h.powerPerM2,
+                    double(project.QVV.Eff(1)), project.QVV.Eff(1) * size.area / 1000);
     }
 }
 

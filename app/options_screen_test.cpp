@@ -25,7 +25,7 @@ struct OptionsScreen : kr7::testing::WiredProgram {
     QStringList unboundInMain(const Texts& texts)
     {
         QStringList unbound = kr7::testing::UnboundTexts(app->mainWindow(), texts);
-        unbound.removeAll(QStringLiteral("Grunden (title): KR7"));
+        unbound.removeAll(QStringLiteral("Grunden (title): KR⁷"));
         return unbound;
     }
 };

@@ -118,6 +118,8 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
         EXPECT_TRUE(pump.contains(T(5291) + QStringLiteral(" Bergvärme"))) << pump.join(u'|').toStdString();
         for (int n : {5489, 5417, 5408, 5403})
             EXPECT_TRUE(pump.contains(T(n))) << n;
+        // The temperature-difference caption stands on its one line, clear of the row below.
+        EXPECT_TRUE(pageTexts(*d, 0).contains(T(5408))) << pageTexts(*d, 0).join(u'|').toStdString();
         const QStringList collector = pageTexts(*d, solar - 1);
         EXPECT_TRUE(collector.contains(T(3611)));
         EXPECT_TRUE(collector.contains(T(5440) + QStringLiteral(" Tak"))) << collector.join(u'|').toStdString();

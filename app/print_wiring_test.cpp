@@ -341,6 +341,13 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         // The construction page's heading and the results page's title in the chosen language.
         EXPECT_TRUE(read.contains(T(821))) << T(821).toStdString();
         EXPECT_TRUE(read.contains(T(2508))) << T(2508).toStdString();
+        // The heat-production unit's sheet says in the chosen language that it has no capital cost or
+        // service life, and in no other.
+        EXPECT_TRUE(read.contains(T(5062))) << T(5062).toStdString();
+        const QString otherLanguage = name == QLatin1String("English.cod") ? QStringLiteral("Används inte") : QStringLiteral("Not used");
+        EXPECT_FALSE(read.contains(otherLanguage)) << otherLanguage.toStdString();
+        // Its day-accumulation caption for radiators and ventilation together stands on one line.
+        EXPECT_TRUE(read.contains(T(5368))) << T(5368).toStdString();
         savePages(d, QStringLiteral("every_page_%1").arg(name.left(2)));
     }
 }

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -93,18 +94,20 @@ QString startPath(const FileChoice& c)
 // does with the focus then.
 class BackInFront {
 public:
-    explicit BackInFront(QWidget* owner) : owner_(owner) {}
+    BackInFront(QWidget* owner, QPointer<QWidget>& last) : owner_(owner), last_(last) {}
     ~BackInFront()
     {
         if (owner_ && owner_->isVisible()) {
             owner_->raise();
             owner_->activateWindow();
         }
+        last_ = owner_;
     }
     QWidget* owner() const { return owner_; }
 
 private:
     QPointer<QWidget> owner_;
+    QPointer<QWidget>& last_;
 };
 
 // Widens a box to its title: a box as narrow as a short text has the window manager cut its title
@@ -121,6 +124,24 @@ void fitTitle(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+// While a file dialog is open, the boxes it shows itself (the question whether to replace a file) are
+// widened to their titles as the program's own boxes are.
+class FitsTheTitlesOfItsBoxes : public QObject {
+public:
+    FitsTheTitlesOfItsBoxes() { qApp->installEventFilter(this); }
+    ~FitsTheTitlesOfItsBoxes() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && !box->property("titleFitted").toBool()) {
+                box->setProperty("titleFitted", true);
+                fitTitle(*box);
+            }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -156,7 +177,7 @@ Answer QtPrompt::showQuestion(const QString& text, Buttons buttons, Icon icon, c
 Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                          std::optional<Answer> defaultAnswer)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons),
                     owner.owner());
     if (buttons == Buttons::YesNo)
@@ -168,36 +189,64 @@ Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const 
     return toAnswer(box.exec(), buttons);
 }
 
-int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+namespace {
+
+// Notes that a box was closed without one of its buttons: from its title bar or with Escape.
+class CloseWatch : public QObject {
+public:
+    bool closed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed = true;
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            closed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                           int disabled)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, QMessageBox::NoButton,
                     owner.owner());
     QList<QAbstractButton*> buttons;
     for (const QString& caption : buttonTexts)
         buttons << box.addButton(caption, QMessageBox::ActionRole);
-    // Escape and the title bar's close answer as the second button, the question's "no".
+    if (disabled >= 0 && disabled < buttons.size())
+        buttons[disabled]->setEnabled(false);
+    // The box can be closed from its title bar and with Escape: a message box without an escape button
+    // refuses both. The escape button ends the box; the watch tells that no button was pressed.
     if (buttons.size() > 1)
         box.setEscapeButton(buttons[1]);
+    CloseWatch watch;
+    box.installEventFilter(&watch);
     fitTitle(box);
     box.exec();
+    if (watch.closed)
+        return Closed;
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
-int QtPrompt::askQuestionBox(const QString& text, const QStringList& buttonTexts)
+int QtPrompt::askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     // The question and the warning put the main window's pointer back to the arrow: the user is to answer.
     if (parent_)
         parent_->unsetCursor();
-    QuestionBox box(text, buttonTexts, owner.owner());
+    QuestionBox box(text, buttonTexts, disabled, owner.owner());
     box.exec();
     return box.answer();
 }
 
 void QtPrompt::showWarningBox(const QString& heading, const QString& text, const QString& buttonText)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     if (parent_)
         parent_->unsetCursor();
     WarningBox box(heading, text, buttonText, owner.owner());
@@ -232,7 +281,7 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
 
 void QtPrompt::showModalHelpBox(const HelpBoxText& help)
 {
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     HelpBox box(QStringLiteral("nci_box"), owner.owner());
     box.setMainWindow(parent_);
     box.setHelp(help);
@@ -244,7 +293,7 @@ void QtPrompt::showModalHelpBox(const HelpBoxText& help)
 std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
     const QString value = QInputDialog::getText(owner.owner(), title.isEmpty() ? programTitle() : title, text,
                                                 QLineEdit::Normal, defaultText, &ok);
     if (!ok)
@@ -255,7 +304,8 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
-    const BackInFront owner(this->owner());
+    const BackInFront owner(this->owner(), lastOwner_);
+    const FitsTheTitlesOfItsBoxes fitted;
     const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
                               : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
     if (path.isEmpty())
@@ -265,7 +315,7 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 
 QWidget* QtPrompt::owner() const
 {
-    return OpeningWindow(parent_);
+    return OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
 }
 
 void QtPrompt::makeBeep()

@@ -28,8 +28,9 @@ protected:
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
-    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
-    int askQuestionBox(const QString& text, const QStringList& buttonTexts) override;
+    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                     int disabled) override;
+    int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled) override;
     void showWarningBox(const QString& heading, const QString& text, const QString& buttonText) override;
     // A box of its own beside the windows, at the top left of the main window's client area; the call
     // returns at once. Over a modal window it belongs to that window, so that it can be closed.
@@ -45,6 +46,10 @@ private:
     QWidget* owner() const;
     QWidget* parent_;
     QPointer<HelpBox> infobox_;
+    // The window the last box or file dialog gave the front back to. Under a window manager it becomes
+    // the active window only once the manager says so; a box that follows at once belongs to it all the
+    // same, not to the main window.
+    QPointer<QWidget> lastOwner_;
 };
 
 }  // namespace kr7

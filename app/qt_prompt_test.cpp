@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,11 +16,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,7 +41,7 @@ TEST(QtPrompt, FiltersOfDescriptionAndPatternPairsBecomeDialogFilters)
 
 TEST(QtPrompt, AQuestionOfTheCallersOwnButtonsAnswersWithThePressedButton)
 {
-    // 2: the third button pressed; 1: the box closed, which answers as its second button.
+    // 2: the third button pressed; -1: the box closed without a button.
     for (const int pressed : {2, -1}) {
         kr7::QtPrompt prompt;
         QStringList captions;
@@ -55,9 +58,28 @@ TEST(QtPrompt, AQuestionOfTheCallersOwnButtonsAnswersWithThePressedButton)
         const QStringList offered{QStringLiteral("&JA "), QStringLiteral("&NEJ (Återgå)"),
                                   QStringLiteral("&Ingen mer kontroll !")};
         const int answer = prompt.choose(QStringLiteral("Fortsätta?"), offered);
-        EXPECT_EQ(answer, pressed >= 0 ? pressed : 1);
+        EXPECT_EQ(answer, pressed);
         EXPECT_EQ(captions, offered);
     }
+}
+
+TEST(QtPrompt, AButtonOfTheQuestionCanBeShownDisabledAndEscapeClosesTheBox)
+{
+    kr7::QtPrompt prompt;
+    QList<bool> enabled;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            enabled << (b->isVisible() && b->isEnabled());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    const int answer = prompt.choose(QStringLiteral("Andelar?"), {QStringLiteral("&JA "), QStringLiteral("&NEJ (Återgå)"),
+                                                                  QStringLiteral("Skala om andelarna")},
+                                     kr7::Icon::Question, {}, 2);
+    EXPECT_EQ(answer, kr7::Prompt::Closed);
+    EXPECT_EQ(enabled, (QList<bool>{true, true, false}));
 }
 
 // A message whose title is longer than its text is as wide as its title and the title bar's buttons
@@ -223,7 +245,8 @@ TEST(QtPrompt, TheModalHelpBoxStandsAtTheScreensTopLeftUnderTheActiveChildsName)
 
 // The question: a red frame around a grey panel, the question on light yellow and, with the third
 // answer offered, the buttons at 0, 1210 and 3465 twips (yes 1210 and no 2255 wide). Each answers as the
-// routines read it; a box closed from its title bar answers no.
+// routines read it; a box closed from its title bar leaves the last answer standing, and a third button
+// under a caption of the caller's own is shown disabled.
 TEST(QtPrompt, TheQuestionBoxHasItsRedFrameYellowPanelAndButtonRow)
 {
     OwnBoxes b;
@@ -231,8 +254,8 @@ TEST(QtPrompt, TheQuestionBoxHasItsRedFrameYellowPanelAndButtonRow)
         bool offer;
         const char* press;
         std::int16_t answer;
-    } cases[] = {{true, "no_check", kr7::BoxAnswers::NoMoreChecks}, {true, "yes", kr7::BoxAnswers::Yes},
-                 {false, "no", kr7::BoxAnswers::No}, {false, nullptr, kr7::BoxAnswers::No}};
+    } cases[] = {{true, "no_check", kr7::BoxAnswers::NoMoreChecks}, {true, nullptr, kr7::BoxAnswers::NoMoreChecks},
+                 {true, "yes", kr7::BoxAnswers::Yes}, {false, "no", kr7::BoxAnswers::No}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.press ? c.press : "closed");
         QTimer::singleShot(0, [&] {
@@ -261,6 +284,18 @@ TEST(QtPrompt, TheQuestionBoxHasItsRedFrameYellowPanelAndButtonRow)
         EXPECT_EQ(b.boxes.OkForm(QStringLiteral("Rumshöjden är låg.\nFortsätta?"), c.offer), c.answer);
         EXPECT_EQ(b.main.cursor().shape(), Qt::ArrowCursor);
     }
+    bool disabled = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        auto* third = box->findChild<QPushButton*>(QStringLiteral("no_check"));
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(third->text(), QStringLiteral("Skala om"));
+        disabled = !third->isEnabled();
+        box->findChild<QPushButton*>(QStringLiteral("yes"))->click();
+    });
+    EXPECT_EQ(b.boxes.OkForm(QStringLiteral("Andelarna?"), false, QStringLiteral("Skala om")), kr7::BoxAnswers::Yes);
+    EXPECT_TRUE(disabled);
 }
 
 // The warning: its heading at the top of a light-yellow area, the warning below it in bold red, and
@@ -289,4 +324,75 @@ TEST(QtPrompt, TheWarningBoxShowsItsTextInBoldRedOnLightYellow)
     b.boxes.MesForm(QStringLiteral("Varning"), QStringLiteral("Filen saknas"));
     EXPECT_EQ(b.boxes.BoxAnswer, kr7::BoxAnswers::No);
     EXPECT_EQ(b.main.cursor().shape(), Qt::ArrowCursor);
+}
+
+// Under a window manager the window that a file dialog hands the front back to becomes the active window
+// only when the manager says so, a moment later. A message shown at once (a report saved, a file read)
+// belongs to that window all the same, so that it, not the main window, is in front when the message is
+// answered.
+TEST(QtPrompt, AMessageRightAfterAFileDialogBelongsToTheWindowTheDialogCameFrom)
+{
+    QWidget main;
+    QWidget generator;
+    main.show();
+    generator.show();
+    QApplication::setActiveWindow(&generator);
+    kr7::QtPrompt prompt(&main);
+    QWidget* dialogOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialogOwner = dialog->parentWidget();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QTemporaryDir folder;
+    prompt.saveFile({QStringLiteral("Lagra Rapport"), folder.path(), QStringLiteral("Exempel.docx"), QStringLiteral("Word (*.docx)|*.docx")});
+    EXPECT_EQ(dialogOwner, &generator);
+
+    // The manager has not yet made the generator active again.
+    QApplication::setActiveWindow(nullptr);
+    QWidget* messageOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        messageOwner = box->parentWidget();
+        box->accept();
+    });
+    prompt.message(QStringLiteral("Rapporten sparades"));
+    EXPECT_EQ(messageOwner, &generator);
+}
+
+// The file dialog's own question whether to replace a file is as wide as its title, as the program's
+// boxes are, so the window manager shows the title whole.
+TEST(QtPrompt, TheSaveDialogsReplaceQuestionIsAsWideAsItsTitle)
+{
+    QTemporaryDir folder;
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("Exempel.docx"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString title = QStringLiteral("Lagra rapporten som Word-dokument i rapportmappen");
+    kr7::QtPrompt prompt;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QFont bold = box->font();
+            bold.setBold(true);
+            needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            width = box->width();
+            box->button(QMessageBox::Yes)->click();
+        });
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> chosen = prompt.saveFile({title, folder.path(), QStringLiteral("Exempel.docx"), QStringLiteral("Word (*.docx)|*.docx")});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), QStringLiteral("Exempel.docx"));
+    EXPECT_GT(needed, 200);
+    EXPECT_GE(width, needed + 100);
 }

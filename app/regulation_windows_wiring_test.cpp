@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "engine/driver/run_tables.h"
 
@@ -115,6 +117,44 @@ TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsW
         }
         const double property = rows[0].hand + rows[1].hand + kWh(y.FanPart());
         EXPECT_NEAR(w.value(QStringLiteral("Köpt_Fastighetsel"))->text().replace(u',', u'.').toDouble() / property, 1.0, 0.005);
+        // The marks included, every row is read without scrolling sideways.
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QScrollArea* scroll = child<QScrollArea>(w, "VScroll1");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        w.close();
+    }
+}
+
+// The older specific-energy window marks the chillers' rows where it counts them three times, and only
+// there: a house heated by direct electricity counts them once, unmarked (kWh/m² of floor and year, at
+// 600 and 2400 m²).
+TEST_F(RegulationWindowsWired, TheSpecificEnergyWindowMarksTheChillersRowsWhereTheyAreWeighted)
+{
+    choose("MNUFile_new1");
+    for (const double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        choose("MNU_OldSpecEn");
+        BBRText12& w = app->regulationWindows().specificEnergy();
+        ASSERT_TRUE(w.isVisible());
+        const ResultatClass& y = app->resultSets().CalcResult;
+        const auto kWh = [](const FysikalPtr& q) { return double(q->Ene(0)) / 1000.0; };
+        const double water = kWh(y.CoolMachWaterEl()), air = kWh(y.CoolMachEl());
+        ASSERT_GT(water + air, 0.1);
+        for (const auto& [electric, weight] : {std::pair{false, 3.0}, std::pair{true, 1.0}}) {
+            SCOPED_TRACE(::testing::Message() << area << " m², electric " << electric);
+            child<QCheckBox>(w, "ElectricHeat")->setChecked(electric);
+            for (const auto& [row, hand] : {std::pair{0, weight * water}, std::pair{1, weight * air}}) {
+                QString shown = child<QLabel>(w, QStringLiteral("Value0_%1").arg(row).toUtf8().constData())->text();
+                EXPECT_NEAR(shown.replace(u',', u'.').toDouble(), hand, 0.006);
+                QLabel* mark = child<QLabel>(w, QStringLiteral("Weight_%1").arg(row).toUtf8().constData());
+                ASSERT_NE(mark, nullptr);
+                EXPECT_EQ(mark->isVisibleTo(&w), !electric);
+                EXPECT_EQ(mark->text(), app->settings().Language().Strings(TextChillerWeight));
+            }
+        }
         w.close();
     }
 }

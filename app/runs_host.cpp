@@ -23,9 +23,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 
@@ -238,12 +242,26 @@ AutoCalc& RunsHost::autoCalc()
         c.now = [&a] { return a.mainModule().now ? a.mainModule().now() : QDateTime::currentDateTime(); };
         if (a.mainModule().hooks.installationIdentity)
             c.installationNumber = a.mainModule().hooks.installationIdentity().Pl_ChangeUserNr;
-        c.hideMenus = [&a](bool hidden) {
+        // Closing gives back each menu as it was: the results menu, the second help menu and the
+        // recalculation entry are hidden in the main window and stay so.
+        auto shown = std::make_shared<std::vector<std::pair<QPointer<QAction>, bool>>>();
+        c.hideMenus = [&a, shown](bool hidden) {
             static const char* const menus[] = {"mnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
                                                 "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
+            if (!hidden) {
+                for (const auto& [m, visible] : *shown)
+                    if (m)
+                        m->setVisible(visible);
+                shown->clear();
+                return;
+            }
+            if (!shown->empty())
+                return;  // hidden already: what was shown before stays recorded
             for (const char* name : menus)
-                if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name)))
-                    m->setVisible(!hidden);
+                if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name))) {
+                    shown->emplace_back(m, m->isVisible());
+                    m->setVisible(false);
+                }
         };
         c.exitProgram = [&a] {
             if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))

@@ -25,6 +25,7 @@
 #include "model/results/calc_results.h"
 #include "output/charts/bar_chart.h"
 
+#include <QMenuBar>
 #include <QTimer>
 #include <QEventLoop>
 #include <QWindow>
@@ -1731,6 +1732,10 @@ TEST_F(RunsWiring, TheStudiesCountTheirStepsAndARangeWithoutStepsCalculatesNothi
 
 TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusBackOnClose)
 {
+    // The menus as the main window shows them: the results menu and the second help menu are hidden.
+    std::vector<std::pair<QAction*, bool>> shownBefore;
+    for (QAction* m : app->mainWindow().menuBar()->actions())
+        shownBefore.emplace_back(m, m->isVisible());
     TestFunctionForm& launcher = app->testFunctionForm();
     ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
     launcher.actions[QStringLiteral("Auto Calculation Mode")]();
@@ -1813,6 +1818,9 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     w.close();
     EXPECT_FALSE(w.running());
     EXPECT_TRUE(data->isVisible());
+    // Closing gives back the menus that were shown, and only those.
+    for (const auto& [m, shown] : shownBefore)
+        EXPECT_EQ(m->isVisible(), shown) << m->objectName().toStdString() << ' ' << m->text().toStdString();
 }
 
 // The settings panel covers the window; its folders are typed, made, or taken from the folder lists,

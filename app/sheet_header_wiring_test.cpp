@@ -184,6 +184,28 @@ TEST_F(SheetHeaderWiring, TheStandardLabelsFollowTheLanguage)
     app->optionForm()->Cancel->click();
 }
 
+// In English the label panel of a field and the reset question speak in the program's own words.
+TEST_F(SheetHeaderWiring, TheEnglishPanelTitleAndResetQuestionAreTheProgramsWords)
+{
+    ProgramSettings& s = app->settings();
+    QString english = QStringLiteral("English.cod");
+    s.switchLanguage(english);
+    ResetBlanket(s, s.Language());
+    OptionalBlankett& w = open();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w.FrameBox[3], &press);
+    ASSERT_TRUE(w.IndataFrame->isVisible());
+    EXPECT_EQ(w.IndataLabel->text(), QStringLiteral("Header text for frame 3"));
+    prompt.answer(Answer::No);
+    w.Reset->click();
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("All header will be reset is this right?"));
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
+    w.cancel->click();
+    app->optionForm()->Cancel->click();
+}
+
 TEST_F(SheetHeaderWiring, ResetWritesTheStandardHeaderAtOnce)
 {
     ProgramSettings& s = app->settings();

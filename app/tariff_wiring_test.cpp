@@ -91,16 +91,32 @@ TEST_F(TariffWired, TheTariffWindowFromTheResultsWindowChangesTheNextBill)
               Taxesystem_Class().Data(3, 0, std::int16_t(klass)));
     EXPECT_EQ(bill().Totalkostnad_Resultat, before);
 
-    // OK stores the fixed fee and calculates: the bill grows by the fee's change.
+    // OK stores the fixed fee and calculates twice: the bill grows by the fee's change.
+    int runs = 0;
+    auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
     edit->click();
     w = tariffWindow();
     ASSERT_NE(w, nullptr);
     const float oldFee = bill().FastAvgift_Resultat;
     w->findChild<QLineEdit*>(fixed)->setText(QStringLiteral("100000"));
     w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(runs, 2);
     EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Data(3, 0, std::int16_t(klass)), 100000.0f);
     EXPECT_EQ(bill().FastAvgift_Resultat, 100000.0f);
     EXPECT_NEAR(bill().Totalkostnad_Resultat, before - oldFee + 100000.0f, 1.0);
+
+    // OK without a change calculates twice all the same and leaves the project's stamp.
+    const double stamp = app->activeProject().ChangeStamp;
+    edit->click();
+    w = tariffWindow();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
 TEST_F(TariffWired, AFavouriteLoadedBackBillsTheSame)

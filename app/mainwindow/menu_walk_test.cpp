@@ -75,7 +75,7 @@ protected:
         shown << choice.title;
         return std::exchange(nextFile, std::nullopt);
     }
-    int chooseButton(const QString& text, const QStringList&, Icon, const QString&) override
+    int chooseButton(const QString& text, const QStringList&, Icon, const QString&, int) override
     {
         shown << text;
         return 1;

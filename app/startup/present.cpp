@@ -34,6 +34,7 @@ constexpr std::array<int, 7> kEntryTags{4361, 4362, 4365, 4364, 4366, 8151, 8152
 
 const QColor kDark(0x00, 0x09, 0x50);
 constexpr int DeleteRegText = 9357;
+constexpr int EditionCaptionText = 5063;
 
 // The picture of a start-menu entry: an office block, a house, a school, a saved document or an open
 // folder, light on the menu's dark colour, dark on white while the entry is marked.
@@ -226,10 +227,10 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
         if (deleteOldStarts)
             deleteOldStarts();
     });
-    Label2 = Named(new QLabel(QStringLiteral("Utgåva"), this), QStringLiteral("Label2"));
+    // The edition's caption in the program's language; its code stays as it is.
+    Label2 = Named(new QLabel(QStringLiteral("Utgåva"), this), QStringLiteral("Label2"), EditionCaptionText);
     Label8 = Named(new QLabel(QStringLiteral("A 070801"), this), QStringLiteral("Label8"));
-    for (QLabel* fixed : {Label2, Label8})
-        fixed->setProperty("DataText", true);
+    Label8->setProperty("DataText", true);
     for (int i = 0; i < 2; ++i) {
         pip[std::size_t(i)] = Named(new QFrame(this), QStringLiteral("pip_%1").arg(i));
         pip[std::size_t(i)]->setFixedSize(12, 12);

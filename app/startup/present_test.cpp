@@ -242,6 +242,8 @@ TEST(Present, TheMenuShowsLanguageTextsOnly)
         form.showMenu();
         const QStringList unbound = kr7::testing::UnboundTexts(form, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        // The edition's caption too: "Utgåva" in Swedish, "Edition" in English.
+        EXPECT_EQ(form.Label2->text(), language.texts().Strings(5063)) << file;
         kr7::testing::SaveScreenshot(form, QStringLiteral("start_menu_%1").arg(QLatin1String(file)));
     }
 }

@@ -130,7 +130,7 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_EQ(app.startForm()->NewVersionX_0->text(),
               StartVersionLine(app.settings().Language().Strings(2431), kVersionMinor, kVersionRevision));
     EXPECT_EQ(app.startForm()->NewVersionX_1->text(), app.startForm()->NewVersionX_0->text());
-    EXPECT_EQ(app.startForm()->Label2->text(), QStringLiteral("Utgåva"));
+    EXPECT_EQ(app.startForm()->Label2->text(), app.settings().Language().Strings(5063));
     EXPECT_EQ(app.startForm()->Label8->text(), QStringLiteral("A 070801"));
     EXPECT_EQ(app.startForm()->pip[1]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
     EXPECT_NE(app.startForm()->pip[0]->property("fillColour").value<QColor>(), QColor(0, 255, 0));

@@ -4,6 +4,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/set_if_changed.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
@@ -303,15 +304,8 @@ void set_id::okbutt_Click()
             settings_.setBlanketOriginal(i, Beskr[k]->text());
             changed = true;
         }
-        if (project_.Bs_beskriv(i) != Texter[k]->text()) {
-            project_.Bs_beskriv(i) = Texter[k]->text();
-            changed = true;
-        }
-        const Integer mark = DontChange[k]->isChecked() ? 1 : 0;
-        if (project_.Bl_beskriv(i) != mark) {
-            project_.Bl_beskriv(i) = mark;
-            changed = true;
-        }
+        SetIfChanged(project_.Bs_beskriv(i), Texter[k]->text(), changed);
+        SetIfChanged(project_.Bl_beskriv(i), DontChange[k]->isChecked() ? 1 : 0, changed);
     }
     if ((changed || (pending_ && pending_())) && stamp_)
         stamp_();

@@ -270,6 +270,19 @@ TEST_F(ProjectHeader, HelpButtonsShowTheirTextAndTheFileButtonFillsTheName)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyFilename"))->text(), file);
 }
 
+TEST_F(ProjectHeader, InSwedishTheStorePanelReadsInTheWindowsOwnWords)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    set_id w(app->project().bs, app->settings(), language.texts(), prompt, {});
+    w.show();
+    child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
+    child<QPushButton>(w, QStringLiteral("Filer"))->click();
+    EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("Complete"))->text(), QString::fromUtf8("Store/load \u00e4ven data i f\u00e4lten"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("StorLoadViewC"))->text(),
+              QString::fromUtf8("H\u00e4r kan du lagra och h\u00e4mta en instst\u00e4llning f\u00f6r blankett huvud"));
+}
+
 TEST_F(ProjectHeader, EveryTextComesFromTheLanguageInSwedishAndEnglish)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

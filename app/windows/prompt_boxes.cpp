@@ -57,7 +57,8 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 
 }  // namespace
 
-QuestionBox::QuestionBox(const QString& question, const QStringList& buttonTexts, QWidget* parent) : QDialog(parent)
+QuestionBox::QuestionBox(const QString& question, const QStringList& buttonTexts, int disabled, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Ok_Form"));
     setWindowTitle(programTitle());
@@ -86,6 +87,7 @@ QuestionBox::QuestionBox(const QString& question, const QStringList& buttonTexts
     QList<QPushButton*> buttons;
     for (int i = 0; i < buttonTexts.size() && i < 3; ++i) {
         QPushButton* b = Button(buttonTexts[i], names[i], row);
+        b->setEnabled(i != disabled);
         connect(b, &QPushButton::clicked, this, [this, i] {
             answer_ = i;
             accept();

@@ -29,12 +29,13 @@ inline constexpr int QuestionYesWidth = 1210 / 15, QuestionNoLeft = 1210 / 15, Q
 
 class QuestionBox : public QDialog {
 public:
-    QuestionBox(const QString& question, const QStringList& buttonTexts, QWidget* parent);
-    // The index of the button pressed; the box closed otherwise answers as its second button.
+    // The button of index `disabled` is shown but cannot be pressed.
+    QuestionBox(const QString& question, const QStringList& buttonTexts, int disabled, QWidget* parent);
+    // The index of the button pressed; Closed (-1) when the box was closed without one.
     int answer() const { return answer_; }
 
 private:
-    int answer_ = 1;
+    int answer_ = -1;
 };
 
 class WarningBox : public QDialog {

@@ -2,15 +2,21 @@
 
 namespace kr7 {
 
-std::int16_t MessageBoxes::OkForm(const QString& question, bool offerNoCheck)
+std::int16_t MessageBoxes::OkForm(const QString& question, bool offerNoCheck, const QString& disabledThird)
 {
     QStringList buttons{texts_.Strings(TextYes), texts_.Strings(TextNo)};
-    if (offerNoCheck)
+    int disabled = -1;
+    if (!disabledThird.isEmpty()) {
+        buttons << disabledThird;
+        disabled = 2;
+    } else if (offerNoCheck) {
         buttons << texts_.Strings(TextNoMoreChecks);
-    switch (prompt_.question(question, buttons)) {
+    }
+    switch (prompt_.question(question, buttons, disabled)) {
     case 0: BoxAnswer = BoxAnswers::Yes; break;
+    case 1: BoxAnswer = BoxAnswers::No; break;
     case 2: BoxAnswer = BoxAnswers::NoMoreChecks; break;
-    default: BoxAnswer = BoxAnswers::No; break;
+    default: break;  // closed without a button: the last answer stands
     }
     return BoxAnswer;
 }

@@ -23,9 +23,11 @@ public:
 
     MessageBoxes(Prompt& prompt, const Texts& texts) : prompt_(prompt), texts_(texts) {}
 
-    // The yes/no question. With offerNoCheck a third button ends a series of checks (12). A box closed
-    // from its title bar answers no. Every showing waits for an answer of its own.
-    std::int16_t OkForm(const QString& question, bool offerNoCheck = false);
+    // The yes/no question. With offerNoCheck a third button ends a series of checks (12); a question that
+    // shows its third button under a caption of its own (disabledThird) offers it disabled. A box closed
+    // without one of its buttons leaves the answer of the last box standing. Every showing waits for an
+    // answer of its own.
+    std::int16_t OkForm(const QString& question, bool offerNoCheck = false, const QString& disabledThird = {});
     // The warning with a single cancel button under its heading; the answer is no.
     void MesForm(const QString& heading, const QString& warning);
     // The help box of the input windows: the help text under the heading "Information", in a box that

@@ -50,6 +50,24 @@ TEST(MessageBoxes, TheQuestionBoxAnswersInTheValuesCallersStore)
     }
 }
 
+TEST(MessageBoxes, AClosedQuestionLeavesTheLastAnswerStanding)
+{
+    // The third button under a caption of its own is shown disabled; closing the box answers nothing, so
+    // the answer of the box before stands, whatever it was.
+    for (const std::int16_t before : {BoxAnswers::Yes, BoxAnswers::No, BoxAnswers::NoMoreChecks}) {
+        testing::ScriptedPrompt prompt;
+        ButtonTexts texts;
+        MessageBoxes boxes(prompt, texts);
+        boxes.BoxAnswer = before;
+        prompt.closeBox();
+        EXPECT_EQ(boxes.OkForm(QStringLiteral("Andelar?"), false, QStringLiteral("Skala om")), before);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].choices,
+                  (QStringList{QStringLiteral("&JA "), QStringLiteral("&NEJ (Återgå)"), QStringLiteral("Skala om")}));
+        EXPECT_EQ(prompt.shown()[0].disabledChoice, 2);
+    }
+}
+
 TEST(MessageBoxes, EveryShowingOfTheQuestionWaitsForItsOwnAnswer)
 {
     testing::ScriptedPrompt prompt;

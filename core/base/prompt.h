@@ -63,11 +63,13 @@ public:
     // user's projects folder). It is made when a window first starts in it.
     void setStartFolder(std::function<QString()> folder) { startFolder_ = std::move(folder); }
     // Asks a question whose buttons carry the caller's own texts (two or three of them). The answer is the
-    // index of the button pressed; a box closed from its title bar answers as its second button.
+    // index of the button pressed, -1 when the box is closed without one (its title bar or Escape). The
+    // button of index `disabled` is shown but cannot be pressed.
+    static constexpr int Closed = -1;
     int choose(const QString& text, const QStringList& buttonTexts, Icon icon = Icon::Question,
-               const QString& title = {})
+               const QString& title = {}, int disabled = -1)
     {
-        return chooseButton(text, buttonTexts, icon, title);
+        return chooseButton(text, buttonTexts, icon, title, disabled);
     }
     // A short warning sound.
     void beep() { makeBeep(); }
@@ -78,9 +80,12 @@ public:
         showMessage(text, Buttons::Ok, icon, title);
     }
     // The program's own yes/no question, two or three buttons of the caller's texts in a row under the
-    // question; the answer is the index of the button pressed, a box closed from its title bar answers
-    // as its second button.
-    int question(const QString& text, const QStringList& buttonTexts) { return askQuestionBox(text, buttonTexts); }
+    // question; the answer is as choose gives it: the index of the button pressed, Closed when the box is
+    // closed without one, and the button of index `disabled` shown but not to be pressed.
+    int question(const QString& text, const QStringList& buttonTexts, int disabled = -1)
+    {
+        return askQuestionBox(text, buttonTexts, disabled);
+    }
     // The program's own warning: its heading over the warning and a single button of the caller's text.
     void warning(const QString& heading, const QString& text, const QString& buttonText)
     {
@@ -123,9 +128,9 @@ protected:
     // A prompt without boxes of the program's own look asks and tells through its standard ones; the help
     // boxes are then messages that wait, titled by the caption or else the frame's title (the modal one
     // by its heading, or the frame's title when it has none).
-    virtual int askQuestionBox(const QString& text, const QStringList& buttonTexts)
+    virtual int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled)
     {
-        return chooseButton(text, buttonTexts, Icon::Question, {});
+        return chooseButton(text, buttonTexts, Icon::Question, {}, disabled);
     }
     virtual void showWarningBox(const QString& heading, const QString& text, const QString&)
     {
@@ -140,15 +145,17 @@ protected:
         showMessage(help.text, Buttons::Ok, Icon::Information, help.heading.isEmpty() ? help.frameTitle : help.heading);
     }
     // A prompt without boxes of its own buttons asks through its standard ones: yes for the first text,
-    // no for the second, cancel for the third.
-    virtual int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+    // no for the second, cancel for the third (a cancel of two buttons is the second); any other answer
+    // closes the box without a button.
+    virtual int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                             int /*disabled*/)
     {
         const Answer a = showMessage(text, buttonTexts.size() > 2 ? Buttons::YesNoCancel : Buttons::YesNo, icon, title);
         switch (a) {
         case Answer::Yes: return 0;
         case Answer::No: return 1;
         case Answer::Cancel: return buttonTexts.size() > 2 ? 2 : 1;
-        default: return -1;
+        default: return Closed;
         }
     }
 

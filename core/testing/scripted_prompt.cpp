@@ -19,7 +19,7 @@ const R* ScriptedPrompt::next(const QString& what)
 
 Answer ScriptedPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}, {}, {}});
+    shown_.push_back({Kind::Message, text, title.isEmpty() ? programTitle() : title, buttons, icon, {}, {}, {}, -1});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     const Answer* reply = next<Answer>(text);
@@ -40,16 +40,22 @@ Answer ScriptedPrompt::showQuestion(const QString& text, Buttons buttons, Icon i
     return a;
 }
 
-int ScriptedPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title)
+int ScriptedPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                                 int disabled)
 {
-    const int pressed = Prompt::chooseButton(text, buttonTexts, icon, title);
+    const int pressed = Prompt::chooseButton(text, buttonTexts, icon, title, disabled);
     shown_.back().choices = buttonTexts;
+    shown_.back().disabledChoice = disabled;
+    if (pressed >= 0 && pressed == disabled) {
+        ADD_FAILURE() << "A disabled button was pressed: " << buttonTexts.value(pressed).toStdString();
+        return Closed;
+    }
     return pressed;
 }
 
 std::optional<QString> ScriptedPrompt::askText(const QString& text, const QString& title, const QString&)
 {
-    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}, {}, {}});
+    shown_.push_back({Kind::Input, text, title.isEmpty() ? programTitle() : title, Buttons::Ok, Icon::None, {}, {}, {}, -1});
     const InputReply* reply = next<InputReply>(text);
     if (!reply)
         return std::nullopt;
@@ -73,7 +79,7 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
 
 void ScriptedPrompt::makeBeep()
 {
-    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}, {}, {}});
+    shown_.push_back({Kind::Beep, {}, {}, Buttons::Ok, Icon::None, {}, {}, {}, -1});
 }
 
 QStringList ScriptedPrompt::messages() const

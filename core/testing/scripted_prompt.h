@@ -24,10 +24,13 @@ public:
                               // proposed name and the filter of a file dialog
         QString folder;       // the starting folder of a file dialog
         std::optional<Answer> defaultAnswer;  // the answer of the default button, when the caller set one
+        int disabledChoice = -1;  // the index of the choice shown but not to be pressed
     };
 
     // Queues the answer to the next question.
     ScriptedPrompt& answer(Answer a) { queue_.push_back(a); return *this; }
+    // Queues the closing of the next question with the caller's own buttons from its title bar.
+    ScriptedPrompt& closeBox() { queue_.push_back(Answer::Abort); return *this; }
     // Queues the text typed into the next input box, or a cancel (std::nullopt).
     ScriptedPrompt& input(std::optional<QString> text) { queue_.push_back(InputReply{std::move(text)}); return *this; }
     // Queues the file chosen in the next file dialog, or a cancel (std::nullopt).
@@ -50,8 +53,9 @@ protected:
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
     void makeBeep() override;
     // Answered as a yes/no(/cancel) question: queue Yes for the first button, No for the second, Cancel for
-    // the third.
-    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title) override;
+    // the third, closeBox() for a box closed without one. Pressing a disabled button fails the test.
+    int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
+                     int disabled) override;
 
 private:
     struct InputReply { std::optional<QString> text; };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/set_if_changed.h"
 #include "core/ui/active_project.h"
 #include "core/ui/program_run_state.h"
 
@@ -223,10 +224,10 @@ public:
     template <typename T, typename U>
     void SetIfChanged(T& target, const U& value)
     {
-        if (target == value)
-            return;
-        project.PendingChange = true;
-        target = value;
+        bool changed = false;
+        kr7::SetIfChanged(target, value, changed);
+        if (changed)
+            project.PendingChange = true;
     }
     // True: the caller may go on. answer 0 asks; 6 (Yes), 7 (No) or 2 (Cancel) answers without asking.
     bool AskSaveChanges(std::int16_t mode, std::int16_t answer = 0);

@@ -122,7 +122,9 @@ void yearBalance(CalcContext& ctx)
     const ExtraElSum extra = ExtraElOf(project);
     SetDayParts(*R.ExtraEl(), extra.power, extra.power, extra.energy * 5 / 12, extra.energy * 7 / 12);
 
-    // 5. Hot water, from the detailed model or the use profile.
+    // 5. Hot water, from the detailed model or the use profile. On Auto the profile's design power is
+    // sized for the floor the project has now: the power per m² it stores is that of the floor it was
+    // last sized for, which a type building started at another size no longer has.
     const HotWater_Class& detailed = t.HotWater;
     const QVV_Class& QVV = project.QVV;
     FysikalClass& HotWater = *R.HotWater();

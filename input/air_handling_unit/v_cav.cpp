@@ -793,7 +793,7 @@ double V_CAV::number(const QLineEdit* b) const { return NumValueOrZero(b->text()
 
 QString V_CAV::significant(double x, int n) const
 {
-    return PlainText(DynamicValue(float(RoundSignificant(x, n).toDouble())));
+    return SignificantStr(float(x), n);
 }
 
 void V_CAV::Show()

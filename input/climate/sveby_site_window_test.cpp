@@ -245,6 +245,16 @@ TEST_F(SvebyWindow, WithoutTheTestYearPackageTheProjectKeepsItsChoiceUntilOk)
     EXPECT_TRUE(project.kv.Ps_Sveby16SiteName.endsWith(QStringLiteral(" SVEBY TESTÅR 2015")));
 }
 
+TEST_F(SvebyWindow, InSwedishTheMissingPackageNoticeGivesTheUpdateInTheWindowsOwnWords)
+{
+    ClimateWindowContext inSwedish{project, climate, tables, settings, prompt, swedish.texts(), hooks()};
+    SelOrtSveby w(inSwedish);
+    w.Form_Load();
+    const QStringList lines = w.findChild<QLabel*>(QStringLiteral("SVEBY2015_WText"))->text().split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], QString::fromUtf8("Alt 1: G\u00f6ra en fullst\u00e4ndig uppdatrering av programmet."));
+}
+
 TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
 {
     testing::TestMainWindow main;

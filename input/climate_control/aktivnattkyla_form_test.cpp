@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +230,23 @@ TEST_F(ActiveNightCoolingWindow, AReopenedWindowShowsWhatOkStored)
         get<QPushButton>("ok")->click();
         EXPECT_EQ(record, stored) << row.toStdString();
     }
+}
+
+TEST_F(ActiveNightCoolingWindow, InSwedishTheConditionsReadInTheWindowsOwnWords)
+{
+    open(swedish.texts());
+    const std::pair<const char*, const char*> captions[] = {
+        {"IndoorTempStartSet_2", "N\u00e4r kylbehov finns nattid"},
+        {"IndoorTempStartSet_3", "N\u00e4r innetemperaturen \u00e4r h\u00f6gre \u00e4n mintemp enligt klimatsystem"},
+        {"IndoorTempStartSet_4", "N\u00e4r innetemperaturen \u00e4r h\u00f6gre \u00e4n/lika med  b\u00f6rtemp enligt klimatsystem"},
+        {"IndoorTempStartSet_5", "N\u00e4r innetemp \u00e4r h\u00f6gre \u00e4n"},
+        {"IndoorTempMinSet", "Mintemp enligt klimatsystem"},
+        {"UseCoolingset", "Anv\u00e4nd kylmaskin/fj\u00e4rrkyla nattid"},
+    };
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(get<QAbstractButton>(name)->text(), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(get<QLabel>("Label2")->text(), QString::fromUtf8("\u00c5tg\u00e4rd vid f\u00f6r l\u00e5g inomhustemp"));
+    EXPECT_EQ(get<QLabel>("Label7")->text(), QStringLiteral("tillluftstemperatur"));
 }
 
 TEST_F(ActiveNightCoolingWindow, EveryTextComesFromTheLanguageFiles)

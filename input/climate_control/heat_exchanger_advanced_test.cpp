@@ -222,6 +222,15 @@ TEST_F(HeatExchangerAdvancedTest, TheDuctWallPathsHaveTheirOwnSwedishCaptions)
         EXPECT_EQ(get<QCheckBox>(QStringLiteral("Trans_If_%1").arg(i).toUtf8().constData())->text(),
                   QString::fromUtf8(paths[i]))
             << i;
+    // The loss rows' heading, their two sums and the exhaust-duct test row, in the window's own words.
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label2", "Temperatur s\u00e4nkning [\u00b0C]"},
+        {"V2text_0", "summma tilluft"},
+        {"V2text_1", "summma fr\u00e5nluft"},
+        {"V1utext_4", "Temperaturi fr\u00e5nluftskanal [\u00b0C]"},
+    };
+    for (const auto& [name, caption] : labels)
+        EXPECT_EQ(get<QLabel>(name)->text(), QString::fromUtf8(caption)) << name;
     w->reject();
 }
 

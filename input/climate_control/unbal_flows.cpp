@@ -89,7 +89,8 @@ UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
 
 void UnbalFlows::Show()
 {
-    {
+    // Only an opening starts from the defaults: shown again while open, it keeps what the user has typed.
+    if (!isVisible()) {
         const QSignalBlocker a(SF_), b(EF_), c(Eff_), d(SelSortMinFlow_);
         SF_->setText(QStringLiteral("5"));
         EF_->setText(QStringLiteral("5"));

@@ -71,6 +71,18 @@ TEST_F(UnbalFlowsTest, TheEfficiencyAtUnbalancedFlowsIsReferredToTheLargerFlow)
     EXPECT_EQ(label(w, "reslab"), result(80, 7588));
 }
 
+TEST_F(UnbalFlowsTest, ShownAgainWhileOpenItKeepsItsInputsAndAfterClosingStartsFromTheDefaults)
+{
+    UnbalFlows w(prompt, t);
+    w.Show();
+    box(w, "SF")->setText(QStringLiteral("7"));
+    w.Show();
+    EXPECT_EQ(box(w, "SF")->text(), QStringLiteral("7"));
+    w.close();
+    w.Show();
+    EXPECT_EQ(box(w, "SF")->text(), QStringLiteral("5"));
+}
+
 TEST_F(UnbalFlowsTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {

@@ -204,7 +204,9 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
 
 void WindCalculation_II::Show()
 {
-    load();
+    // Only an opening loads the window: shown again while open, it keeps what the user has typed.
+    if (!isVisible())
+        load();
     show();
     raise();
     activateWindow();

@@ -196,6 +196,29 @@ TEST_F(WindCalculationTest, InSwedishTheRegulationValueLocksTheParts)
     EXPECT_EQ(edit(*w, "ResultatText_0")->text(), Format(0.72, QStringLiteral("0.00"), QLocale()));
 }
 
+TEST_F(WindCalculationTest, ShownAgainWhileOpenItKeepsWhatWasTypedAndAfterClosingShowsWhatIsStored)
+{
+    auto w = open(english.texts());
+    const QString stored = edit(*w, "Flow")->text();
+    edit(*w, "Flow")->setText(QStringLiteral("3.5"));
+    w->Show();
+    EXPECT_EQ(edit(*w, "Flow")->text(), QStringLiteral("3.5"));
+    w->close();
+    w->Show();
+    EXPECT_EQ(edit(*w, "Flow")->text(), stored);
+    EXPECT_EQ(stores, 0);
+}
+
+TEST_F(WindCalculationTest, InSwedishTheStoreButtonAndTheStackHeadingReadTheWindowsOwnWords)
+{
+    auto w = open(swedish.texts(), true);
+    auto* store = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* heading = w->findChild<QLabel*>(QStringLiteral("Result_7"));
+    ASSERT_TRUE(store && heading);
+    EXPECT_EQ(store->text(), QStringLiteral("Lägg in dessadata i byggnaden"));
+    EXPECT_EQ(heading->text(), QStringLiteral("Omsättningar per timma beroende på vindtryck och termiskeffekt."));
+}
+
 TEST_F(WindCalculationTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {

@@ -282,8 +282,11 @@ void WindPressure::defaults()
 
 void WindPressure::Show()
 {
-    defaults();
-    CalculatePressures();
+    // Only an opening starts from the defaults: shown again while open, it keeps what the user has typed.
+    if (!isVisible()) {
+        defaults();
+        CalculatePressures();
+    }
     show();
     raise();
     activateWindow();

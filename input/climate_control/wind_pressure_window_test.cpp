@@ -62,6 +62,8 @@ TEST_F(WindPressureTest, OwnFactorsNoAreaAndABadNumber)
     box(w, 25)->setText("-8");
     EXPECT_EQ(box(w, 17)->text(), fixed(0, "0.00"));
     EXPECT_TRUE(w.result().inside);
+    // Closed and opened again, the window starts from its defaults.
+    w.close();
     w.Show();
     EXPECT_EQ(box(w, 1)->text(), fixed(0.27, "0.00"));
 }
@@ -103,6 +105,19 @@ TEST_F(WindPressureTest, TheSideViewDrawsTheRoofSlopesOverTheHouse)
     // A wind straight on wall 1: the shaft along the top of the arrow's picture, nothing under it.
     EXPECT_NE(colour(view->arrowPicture(), 110, 110, 50, 100), white);
     EXPECT_EQ(colour(view->arrowPicture(), 110, 110, 50, 50), white);
+}
+
+TEST_F(WindPressureTest, ShownAgainWhileOpenItKeepsItsInputsAndAfterClosingStartsFromTheDefaults)
+{
+    WindPressure w(prompt, english.texts());
+    w.Show();
+    const QString designed = box(w, 0)->text();
+    box(w, 0)->setText(QStringLiteral("17"));
+    w.Show();
+    EXPECT_EQ(box(w, 0)->text(), QStringLiteral("17"));
+    w.close();
+    w.Show();
+    EXPECT_EQ(box(w, 0)->text(), designed);
 }
 
 TEST_F(WindPressureTest, EveryTextComesFromTheLanguageFiles)

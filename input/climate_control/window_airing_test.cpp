@@ -5,6 +5,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +161,20 @@ TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
     EXPECT_EQ(button->text(), swedish.texts().Strings(3253));
     EXPECT_EQ(changes, 0);
     v.reject();
+}
+
+TEST_F(AiringTest, InSwedishTheCaptionsAreTheWindowsOwnWords)
+{
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("\u00d6ppningsgrad vid olika utomhustemperaturer"));
+    EXPECT_EQ(w->findChild<QRadioButton*>("tmode_0")->text(),
+              QString::fromUtf8("V\u00e4dringen f\u00e5r inte ske s\u00e5 att temperaturen s\u00e4nks under "
+                                "l\u00e4gsta till\u00e5tna enligt klimath\u00e5llningssytemet"));
+    Array<float, 3> table{{1, 2}, {0, 1}, {0, 6}};
+    extrem e([&]() -> Array<float, 3>& { return table; }, [] { return 1; }, [] {}, prompt, swedish.texts());
+    e.Show();
+    EXPECT_EQ(e.findChild<QGroupBox*>("winframe_1")->title(),
+              QString::fromUtf8("Avst\u00e4ngningar vid temp \u00f6ver 25 \u00b0C inne"));
 }
 
 TEST_F(AiringTest, EveryTextComesFromTheLanguageFiles)

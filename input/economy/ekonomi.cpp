@@ -262,13 +262,18 @@ QWidget* Ekonomi::buildCurrentPanel()
     g->addWidget(Komentarstext[0], row + 1, 0, 1, 9);
 
     // The number fields: a change shows the new figures at once; a text that is no number counts as 0
-    // until the field is left, where it is refused.
+    // until the field is left, where it is refused. Typed with the other decimal sign, a number asks
+    // whether to change the sign.
     const auto live = [this](QLineEdit* box, float& target) {
         connect(box, &QLineEdit::textChanged, this, [this, box, &target](const QString& t) {
             if (filling_)
                 return;
             target = float(ReadNumberField(t, -1e30, 1e30).value_or(0.0));
             Calc();
+        });
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            if (!filling_)
+                AskDecimalSignWhileTyping(*box, c_.prompt, c_.texts, DecimalSignsOf(c_.settings));
         });
     };
     const auto rowName = [this](int text, int rowText) {
@@ -281,11 +286,6 @@ QWidget* Ekonomi::buildCurrentPanel()
                     [this, i] { return double(PriceValue[i]); }, [this, i](double v) { PriceValue[i] = float(v); Calc(); },
                     [this](double v) { return text(float(v)); });
         live(EnergyCost[i], PriceValue[i]);
-        // Typed with the other decimal sign, a price asks whether to change the sign.
-        connect(EnergyCost[i], &QLineEdit::textEdited, this, [this, i] {
-            if (!filling_)
-                AskDecimalSignWhileTyping(*EnergyCost[i], c_.prompt, c_.texts, DecimalSignsOf(c_.settings));
-        });
     }
     for (std::size_t i = 0; i < 4; ++i) {
         fields_.add(Energiprisökning[i], rowName(EkTextRealChange, kRowTexts[i]), -99.99, 1000,

@@ -1565,14 +1565,14 @@ TEST_F(EnergySupplyEditorTest, AUnitWithoutAHeaterTypeShowsItsOwnNameAndFuel)
 }
 
 
-// The question that puts a unit's values back for the heater chosen is titled in the language chosen:
-// the tool's own "RESET" in English, its Swedish word in Swedish.
+// The question that puts a unit's values back for the heater chosen is titled with the tool's own
+// "RESET" in either language.
 TEST_F(EnergySupplyEditorTest, TheHeaterQuestionIsTitledInTheLanguageChosen)
 {
     const struct {
         const Texts* texts;
         const char* title;
-    } cases[] = {{&swedish.texts(), "ÅTERSTÄLL"}, {&english.texts(), "RESET"}};
+    } cases[] = {{&swedish.texts(), "RESET"}, {&english.texts(), "RESET"}};
     for (const auto& c : cases) {
         supply.Unit(3)->Heater_Nr = 2;
         auto w = open(*c.texts);
@@ -1603,7 +1603,7 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     heater->setCurrentIndex(1);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("Bergvärmepump")));
-    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("ÅTERSTÄLL"));
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(find<QComboBox>(*w, "PowerMenyLista")->currentIndex(), 2);
@@ -1628,7 +1628,7 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     prompt.answer(Answer::Yes);
     click(*w, "ok");
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("ÅTERSTÄLL"));
+    EXPECT_EQ(prompt.shown().back().title, QStringLiteral("RESET"));
     EXPECT_EQ(calculations, 1);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 12);
     EXPECT_EQ(supply.Unit(3)->Limited, 1);

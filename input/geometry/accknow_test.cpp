@@ -96,6 +96,15 @@ TEST(GeometryValuesWords, TitleAndTabsInEitherLanguage)
     }
 }
 
+TEST_F(GeometryValues, TheColdPeriodShadingRowsAreHeadedInTheWindowsOwnWords)
+{
+    QStringList headings;
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        headings << l->text();
+    for (const char* heading : {"Direkt, Kall peroid", "Diffus Kall period."})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(heading))) << heading;
+}
+
 TEST_F(GeometryValues, TypingMarksAndClearingAMarkGivesTheComputedValueBack)
 {
     type(0, QStringLiteral("120"));

@@ -252,8 +252,8 @@ void Fjarrvarmetaxa::Ok_Click()
     work_.FileName = FileName;
     Taxesystem_Class* target = target_ ? target_() : nullptr;
     if (target) {
-        const bool billChanged = !target->sameData(work_);
-        const bool changed = billChanged || target->Namn != work_.Namn || target->FileName != work_.FileName;
+        const bool changed =
+            !target->sameData(work_) || target->Namn != work_.Namn || target->FileName != work_.FileName;
         if (changed) {
             // The working copy's tariff in one step: fees, levels, mode, name and file; the unit's bill
             // and its owner stay.
@@ -263,9 +263,9 @@ void Fjarrvarmetaxa::Ok_Click()
         }
         target->StandardTaxa_Antal = work_.StandardTaxa_Antal;
         target->FavoritNamn = work_.FavoritNamn;
-        // Only a change of the fees, levels or mode changes a bill.
-        if (billChanged && Master == QStringLiteral("Res") && c_.recalculate)
-            c_.recalculate();
+        // From the results window every OK calculates, so its cost figures show the tariff as it now is.
+        if (Master == QStringLiteral("Res") && c_.recalculate)
+            c_.recalculate(changed);
     }
     target_ = {};
     accept();

@@ -28,8 +28,9 @@ struct TariffWindowContext {
     const Texts& texts;
     // The user's data folder that holds the favourites.
     std::function<QString()> favouritesFolder;
-    // The tariff changed from the results window: stamp the project and calculate once.
-    std::function<void()> recalculate;
+    // OK from the results window: calculate twice in succession, and stamp the project when the tariff
+    // changed.
+    std::function<void(bool changed)> recalculate;
 };
 
 class Fjarrvarmetaxa : public QDialog {

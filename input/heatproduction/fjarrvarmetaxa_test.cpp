@@ -38,6 +38,7 @@ struct TariffWindow : ::testing::Test {
     QTemporaryDir favourites;
     Taxesystem_Class unit;
     int calculations = 0;
+    int stamps = 0;
     std::unique_ptr<Fjarrvarmetaxa> w;
 
     void SetUp() override
@@ -45,7 +46,10 @@ struct TariffWindow : ::testing::Test {
         ASSERT_TRUE(swedish.loaded());
         w = std::make_unique<Fjarrvarmetaxa>(TariffWindowContext{prompt, swedish.texts(),
                                                                  [this] { return favourites.path(); },
-                                                                 [this] { ++calculations; }});
+                                                                 [this](bool changed) {
+                                                                     ++calculations;
+                                                                     stamps += changed ? 1 : 0;
+                                                                 }});
     }
     template <typename T = QLineEdit>
     T* find(const QString& name)
@@ -84,18 +88,24 @@ TEST_F(TariffWindow, ShowsTheTariffAndOkStoresTheTypedFeesWithEitherDecimalSign)
     EXPECT_EQ(unit.EffektberäkningsTyp, 1);
     EXPECT_EQ(unit.Namn, QStringLiteral("Egen taxa"));
     EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(stamps, 1);
 }
 
-TEST_F(TariffWindow, OkWithoutAChangeCalculatesNothingAndOnlyFromTheResultsWindow)
+TEST_F(TariffWindow, OkFromTheResultsWindowCalculatesAlsoWithoutAChangeWhichStampsNothing)
 {
+    const Taxesystem_Class before = unit;
     w->Edit(unit, QStringLiteral("Res"));
     click("Ok");
-    EXPECT_EQ(calculations, 0);
+    EXPECT_TRUE(unit.sameData(before));
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(stamps, 0);
+    // From anywhere else OK calculates nothing.
     w->Edit(unit, QString());
     type(QStringLiteral("FAST_AVGIFT_0"), QStringLiteral("100"));
     click("Ok");
     EXPECT_EQ(unit.Data(3, 0, 0), 100.0f);
-    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(stamps, 0);
 }
 
 TEST_F(TariffWindow, CancelAndBadValuesLeaveTheTariffAsItWas)

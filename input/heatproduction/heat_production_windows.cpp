@@ -16,7 +16,7 @@ Fjarrvarmetaxa& HeatProductionWindows::tariffWindow()
 {
     if (!tariff_) {
         TariffWindowContext t{c_.prompt, c_.texts, c_.favouritesFolder,
-                              [this] { c_.calculate(QStringLiteral("Taxeändring")); }};
+                              [this](bool changed) { c_.calculate(QStringLiteral("Taxeändring"), changed); }};
         tariff_ = std::make_unique<Fjarrvarmetaxa>(std::move(t), c_.parent);
     }
     return *tariff_;

@@ -20,8 +20,9 @@ struct HeatProductionWindowsContext {
     std::function<Primärenergi&()> heat;
     // The user's data folder that holds the tariff favourites.
     std::function<QString()> favouritesFolder;
-    // An input was stored: stamp the project, name the run `origin` and calculate once.
-    std::function<void(const QString& origin)> calculate;
+    // The tariff window's OK from the results window: name the run `origin`, calculate twice in
+    // succession, and stamp the project when the tariff `changed`.
+    std::function<void(const QString& origin, bool changed)> calculate;
     // The folder of the stored heat-plant units.
     std::function<QString()> heatPlantFolder;
     // The project changed without a calculation.

@@ -192,8 +192,9 @@ float& ExtraElWindow::fieldOf(ExtraElUser& u, int field)
 
 void ExtraElWindow::Show()
 {
+    // Only the active row starts afresh: the active entry stays the one of the last opening, which
+    // Edit > Delete removes until a row is entered.
     Act_Index = -1;
-    Act_Rad = 0;
     list_.copyIn(project_.kr);
     ++filling_;
     for (Row& row : rows_) {

@@ -196,6 +196,24 @@ TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
     EXPECT_EQ(t.find(QStringLiteral("Text1_4"))->text(), QStringLiteral("6"));
 }
 
+// The active entry outlives the window: opened again, Edit > Delete removes the entry last entered.
+TEST(ExtraElWindow, OpeningAgainKeepsTheActiveEntryForEditDelete)
+{
+    ElWindow t(4);
+    for (int k = 0; k < 4; ++k)
+        t.project.kr.Kr_ExtraEl(k).Beskriv = QString::number(k);
+    t.w.Show();
+    t.enter(QStringLiteral("Text1_2"));
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    t.w.Show();
+    EXPECT_EQ(t.w.Act_Index, -1);
+    t.w.Tabort_Click();
+    ASSERT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 3);
+    EXPECT_EQ(t.w.workingList().Krt_ExtraEl(0).Beskriv, QStringLiteral("0"));
+    EXPECT_EQ(t.w.workingList().Krt_ExtraEl(1).Beskriv, QStringLiteral("1"));
+    EXPECT_EQ(t.w.workingList().Krt_ExtraEl(2).Beskriv, QStringLiteral("3"));
+}
+
 // The headings carry the tooltips of their columns; the data headings their general names, whatever type
 // their row shows.
 TEST(ExtraElWindow, TheHeadingsCarryTheTooltipsOfTheirColumns)

@@ -65,8 +65,8 @@ enum : int {
     TextDeleteScheduleValues = 3137,
     TextSharesSum = 3163,
     TextSharesOf = 3164,
+    TextRescaleShares = 3165,
     TextCoolQuestion = 3134,
-    TextCoolQuestionTitle = 3135,
     TextLowest = 3127,
     TextLowestAlone = 3141,
     TextDayMean = 3169,
@@ -1140,12 +1140,15 @@ void User::vbel_MouseUp4()
         w_.convertPersons(USERDAY_I_, toCount, H, total);
 }
 
-int User::askOkForm(const QString& info, bool offerNoMoreChecks)
+int User::askOkForm(const QString& info, bool offerNoMoreChecks, const QString& disabledThird)
 {
-    // The question window of the checks: "JA" goes on, "NEJ (Återgå)" goes back to the window, as a
-    // closed question window does, and "Ingen mer kontroll !" skips the rest of the checks.
+    // The question window of the checks: "JA" goes on, "NEJ (Återgå)" goes back to the window, and
+    // "Ingen mer kontroll !" skips the rest of the checks. Closed without a button it answers as the
+    // question before was answered (no, going back, when none was).
     MessageBoxes boxes(prompt_, texts_);
-    return boxes.OkForm(info, offerNoMoreChecks);
+    boxes.BoxAnswer = OkFormAnswer;
+    OkFormAnswer = boxes.OkForm(info, offerNoMoreChecks, disabledThird);
+    return OkFormAnswer;
 }
 
 void User::A_Sam_Click()
@@ -1554,10 +1557,9 @@ void User::coolon_Click()
     const int d = USERDAY_I_;
     const float power = coolPowerOnOk_.value_or(project_.hvac.Kr_CoolPowerLimit(d));
     if (project_.hvac.Kr_Systemval(d) == 0 && power == 0.0f) {
-        // A requirement on the highest temperature needs some cooling: it gets 100 W/m² when the user agrees.
-        if (prompt_.message(texts_.Strings(TextCoolQuestion), Buttons::YesNo, Icon::Question,
-                            texts_.Strings(TextCoolQuestionTitle))
-            == Answer::Yes)
+        // A requirement on the highest temperature needs some cooling: it gets 100 W/m² when the user
+        // answers "JA" in the question window.
+        if (askOkForm(texts_.Strings(TextCoolQuestion), false) == BoxAnswers::Yes)
             coolPowerOnOk_ = 100.0f;
     }
 }
@@ -1593,7 +1595,7 @@ void User::OK_knapp_Click()
                     checkShares = false;
                     break;
                 }
-                if (answer == 0)
+                if (answer != -1)
                     return;   // back to the window: nothing of it has reached the project
             }
         }
@@ -1601,7 +1603,12 @@ void User::OK_knapp_Click()
         if (checkShares && S > 100.0f) {
             const QString info = texts_.Strings(TextSharesSum) + PlainText(DynamicValue(S)) + texts_.Strings(TextSharesOf)
                                  + PlainText(DynamicValue(project_.building.Kr_Totalyta)) + QStringLiteral("m²)");
-            if (askOkForm(info, false) == 0)
+            // "Skala om andelarna" is shown but cannot be pressed: the shares are rescaled only when the
+            // window is closed while "Ingen mer kontroll !" stands from the question before.
+            const int answer = askOkForm(info, false, texts_.Strings(TextRescaleShares));
+            if (answer == 12)
+                w_.rescaleShares(S);
+            else if (answer != -1)
                 return;
         }
     }

@@ -154,8 +154,10 @@ private:
     QString shareText(double value) const;
     void showShareBar(int room);
     void setRoomScroll(int count, int value);
-    // The question window of the input windows: -1 yes, 0 no (back to the window), 12 no more checks.
-    int askOkForm(const QString& info, bool offerNoMoreChecks);
+    // The question window of the input windows: -1 yes, 0 no (back to the window), 12 no more checks. A
+    // third button under a caption of its own (disabledThird) is shown disabled. A window closed without
+    // one of its buttons gives the answer left standing by the question before.
+    int askOkForm(const QString& info, bool offerNoMoreChecks, const QString& disabledThird = {});
     QLineEdit* gridBox(int kind, int row, int i) const;
 
     Prompt& prompt_;
@@ -178,6 +180,8 @@ private:
     bool scrollMousePressed_ = false;  // a mouse button is down on the room-type scroll bar
     int filling_ = 0;           // the window writes its controls: the change handlers do not run
     bool InputEdited = false;
+    // The last answer of the question window, kept from one question and one opening to the next.
+    std::int16_t OkFormAnswer = 0;
     bool powerTied_ = true;     // the power coincidence follows the energy coincidence
     std::optional<float> coolPowerOnOk_;   // the maximum cooling power to store on OK
     std::function<std::int32_t(int)> gainLineColour_;

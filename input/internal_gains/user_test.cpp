@@ -635,6 +635,53 @@ TEST(InternalGainsOk, SharesAboveAHundredAreAskedAbout)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(3), 40);
 }
 
+TEST(InternalGainsOk, AShareQuestionClosedWithoutAButtonActsOnTheAnswerLeftStanding)
+{
+    // The share question shows "Skala om andelarna" disabled. Closed from its title bar it answers as the
+    // lighting question of the OK before was answered: NEJ goes back, JA keeps the 120 %, and "Ingen mer
+    // kontroll !" rescales them: room type 1 keeps 50, the others shrink by 1 - 20/70 and the last takes
+    // up the rounding (30 x 5/7 = 21.43, 40 x 5/7 = 28.57, sum 100).
+    struct Case {
+        Answer before;
+        bool stored;
+        float shares[3];
+    };
+    const Case cases[] = {
+        {Answer::No, false, {50, 30, 20}},
+        {Answer::Yes, true, {50, 30, 40}},
+        {Answer::Cancel, true, {50, 30.0f * 5 / 7, 100 - 50 - 30.0f * 5 / 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.before));
+        ThreeRooms w;
+        w.project.lv.LI_Different_in_Year(1, 1, 2) = 1;
+        w.gains.Show();
+        w.scroll()->setValue(2);
+        w.box("bvarde_0")->setText(QStringLiteral("25"));
+        w.prompt.answer(c.before);
+        if (c.before == Answer::Yes)
+            w.prompt.answer(Answer::Yes);  // the difference of more than 10 W/m²
+        w.click("OK_knapp");
+        if (!w.gains.isVisible())
+            w.gains.Show();
+        w.scroll()->setValue(2);
+        w.box("bvarde_0")->setText(QStringLiteral("10"));
+        w.scroll()->setValue(3);
+        w.box("Aktyta")->setText(QStringLiteral("40"));
+        w.prompt.closeBox();
+        w.click("OK_knapp");
+        const auto asked = std::find_if(w.prompt.shown().begin(), w.prompt.shown().end(),
+                                        [](const auto& s) { return s.text.startsWith(QStringLiteral("<3163>120")); });
+        ASSERT_NE(asked, w.prompt.shown().end());
+        EXPECT_EQ(asked->choices, (QStringList{QStringLiteral("<2069>"), QStringLiteral("<2068>"), QStringLiteral("<3165>")}));
+        EXPECT_EQ(asked->disabledChoice, 2);
+        EXPECT_EQ(w.gains.isVisible(), !c.stored);
+        for (int I = 1; I <= 3; ++I)
+            EXPECT_NEAR(w.project.lv.Lv_diff_area(I), c.shares[I - 1], 1e-4) << I;
+        EXPECT_EQ(w.prompt.unused(), 0u);
+    }
+}
+
 TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
 {
     ThreeRooms w;
@@ -846,6 +893,10 @@ TEST(InternalGainsCooling, TheRequirementSetsTheCoolingPowerOnlyOnYes)
         w.gains.Show();
         w.prompt.answer(answer);
         w.check("coolon")->click();
+        // Asked in the question window of the checks.
+        ASSERT_EQ(w.prompt.shown().size(), 1u);
+        EXPECT_EQ(w.prompt.shown()[0].text, QStringLiteral("<3134>"));
+        EXPECT_EQ(w.prompt.shown()[0].choices, (QStringList{QStringLiteral("<2069>"), QStringLiteral("<2068>")}));
         EXPECT_EQ(w.box("tvarde_1")->text(), QStringLiteral("22"));
         EXPECT_FLOAT_EQ(w.project.hvac.Kr_CoolPowerLimit(1), 0);  // stored on OK
         w.click("OK_knapp");

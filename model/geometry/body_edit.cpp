@@ -1,11 +1,11 @@
 #include "model/geometry/body_edit.h"
 
 #include "core/numbers/arithmetic.h"
+#include "core/numbers/plan_geometry.h"
 #include "model/geometry/cube_class.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kr7::geometry {
 
@@ -55,7 +55,9 @@ void BodyEdit::ModCube(CubeClass& body, int code, float x, float y, float udx, f
     } else if (code >= HitSide1 && code <= HitSide4) {
         ChangeSizePickedFigure(code, body, x, y);
     } else if (code == HitRing) {
-        PointerAngle = static_cast<float>(-std::atan2(double(y) - DrawY(0), double(x) - DrawX(0)) * 180.0 / std::numbers::pi);
+        // The pointer's direction seen from the preview centre, clockwise in degrees (-180..180): the
+        // angle runs from the centre to the pointer, so a turn across the left of the centre adds 360.
+        PointerAngle = static_cast<float>(-Grader(LineAngle(DrawX(0), x, DrawY(0), y)));
         if (!RotateStarted) {
             RotateStartAngle = PickedAngle;
             RotateStartPointerAngle = PointerAngle;

@@ -68,17 +68,23 @@ TEST(BodyEdit, SideDragsFollowTheTurnedSides)
 
 TEST(BodyEdit, RotationTurnsByWholeDegrees)
 {
-    for (auto [turn, expected] : {std::pair{30.7, 30.0f}, std::pair{-0.2, -1.0f}}) {
+    // From a start direction, a turn and the change of the angle; across the left of the centre the
+    // pointer's direction passes from 180 to -180 degrees, and the angle takes a further 360.
+    struct Case {
+        double start, turn;
+        float expected;
+    };
+    for (auto [start, turn, expected] : {Case{20, 30.7, 30.0f}, Case{20, -0.2, -1.0f}, Case{170, 20.5, -340.0f}}) {
         Picked p(10);
         const double r = 8;
         auto at = [&](double deg) {  // clockwise degrees from east about the centre (10, 10)
             const double a = -deg * std::numbers::pi / 180;
             return std::pair<float, float>(float(10 + r * std::cos(a)), float(10 + r * std::sin(a)));
         };
-        auto [x0, y0] = at(20);
+        auto [x0, y0] = at(start);
         p.press(x0, y0);
         p.edit.ModCube(p.body, HitRing, x0, y0, 0.1f, 0.1f);
-        auto [x1, y1] = at(20 + turn);
+        auto [x1, y1] = at(start + turn);
         p.edit.ModCube(p.body, HitRing, x1, y1, 0.1f, 0.1f);
         EXPECT_FLOAT_EQ(p.edit.PickedAngle, 10 + expected) << turn;
     }

@@ -2,6 +2,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/base/set_if_changed.h"
 #include "core/numbers/num_value.h"
 #include "model/envelope/construction_rules.h"
 #include "model/schedules/shema_grupp.h"
@@ -39,17 +40,6 @@ void holidayFromWorkday(Array<T, N>& a)
     const auto [to, unused] = dayBlock(a, 2);
     (void)unused;
     std::copy(a.data() + from, a.data() + from + per, a.data() + to);
-}
-
-// Change detection: the target takes the value, and changed is set when it differed.
-template <typename T, typename U>
-void setIfChanged(T& target, const U& value, bool& changed)
-{
-    const T v = static_cast<T>(value);
-    if (target == v)
-        return;
-    target = v;
-    changed = true;
 }
 
 float number(const QString& text) { return static_cast<float>(NumValueSimple(text)); }
@@ -239,7 +229,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
     ProjectHvac& h = project.hvac;
     ProjectHvac& s = set.hvac;
     bool changed = false;
-    auto commit = [&changed](auto& target, const auto& value) { setIfChanged(target, value, changed); };
+    auto commit = [&changed](auto& target, const auto& value) { SetIfChanged(target, value, changed); };
 
     project.kr.HVACDAY = input.workHoliSplit ? 1 : 0;
     // The schedule set and the flow texts are taken whether or not a value changed (the caller takes the

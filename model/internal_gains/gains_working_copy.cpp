@@ -1,6 +1,7 @@
 #include "model/internal_gains/gains_working_copy.h"
 
 #include "core/base/conversions.h"
+#include "core/base/set_if_changed.h"
 
 #include <cmath>
 
@@ -9,15 +10,6 @@ namespace kr7 {
 namespace {
 
 constexpr int LastRoom = 100;
-
-template <typename T, typename U>
-void setIfChanged(T& target, const U& value, bool& changed)
-{
-    if (target == static_cast<T>(value))
-        return;
-    target = static_cast<T>(value);
-    changed = true;
-}
 
 bool sameSchedule(const Shema& a, const Shema& b)
 {
@@ -277,37 +269,37 @@ bool GainsWorkingCopy::store(ProjectModel& project, ShemaGrupp& GS, const GainsW
     ProjectLoads& lv = project.lv;
     ProjectBuilding& kr = project.kr;
     const int n = std::min(N(), LastRoom);
-    setIfChanged(kr.Lv_PersonVärmeValue, Lvt_PersonVärmeValue, changed);
-    setIfChanged(kr.Kr_PersonVariated, state.PersonVariated, changed);
-    setIfChanged(kr.USERDAY, state.TwoZone, changed);
-    setIfChanged(kr.Kr_Ene_Eff, state.Ene_Eff, changed);
-    setIfChanged(kr.Kr_A_Sam, state.A_Sam, changed);
-    setIfChanged(lv.Ll_diff_area_m2, state.sharesInM2, changed);
-    setIfChanged(lv.Ll_Max_rumstyper, Llt_Max_rumstyper, changed);
-    setIfChanged(kr.Lv_PersonAntal, Lvt_PersonAntal, changed);
+    SetIfChanged(kr.Lv_PersonVärmeValue, Lvt_PersonVärmeValue, changed);
+    SetIfChanged(kr.Kr_PersonVariated, state.PersonVariated, changed);
+    SetIfChanged(kr.USERDAY, state.TwoZone, changed);
+    SetIfChanged(kr.Kr_Ene_Eff, state.Ene_Eff, changed);
+    SetIfChanged(kr.Kr_A_Sam, state.A_Sam, changed);
+    SetIfChanged(lv.Ll_diff_area_m2, state.sharesInM2, changed);
+    SetIfChanged(lv.Ll_Max_rumstyper, Llt_Max_rumstyper, changed);
+    SetIfChanged(kr.Lv_PersonAntal, Lvt_PersonAntal, changed);
     for (int I = 1; I <= n; ++I) {
         // A building of one room type is all of one kind.
-        setIfChanged(lv.Lv_diff_area(I), n == 1 ? 100.0f : Lvt_diff_area(I), changed);
-        setIfChanged(lv.Ps_Typename(I), Pst_Typename(I), changed);
+        SetIfChanged(lv.Lv_diff_area(I), n == 1 ? 100.0f : Lvt_diff_area(I), changed);
+        SetIfChanged(lv.Ps_Typename(I), Pst_Typename(I), changed);
         for (int dp = 1; dp <= 2; ++dp)
             for (int s = 1; s <= 2; ++s)
                 for (int d = 1; d <= 2; ++d) {
                     for (int k : {1, 2, 3, 0, -1, -2}) {
                         // A counted persons row goes to kind 5; kind 2 is derived from it by the calculation.
                         if (k == 2 && Lvt_PersonAntal == 1)
-                            setIfChanged(lv.Lv_Load(d, 5, dp, s, I), Lvt_Load(d, 2, dp, s, I), changed);
+                            SetIfChanged(lv.Lv_Load(d, 5, dp, s, I), Lvt_Load(d, 2, dp, s, I), changed);
                         else
-                            setIfChanged(lv.Lv_Load(d, k, dp, s, I), Lvt_Load(d, k, dp, s, I), changed);
+                            SetIfChanged(lv.Lv_Load(d, k, dp, s, I), Lvt_Load(d, k, dp, s, I), changed);
                     }
                     for (int k = 1; k <= 3; ++k) {
-                        setIfChanged(lv.Lv_SamEne(d, k, dp, s, I), Lvt_SamEne(d, k, dp, s, I), changed);
-                        setIfChanged(lv.Lv_SamEff(d, k, dp, s, I), Lvt_SamEff(d, k, dp, s, I), changed);
+                        SetIfChanged(lv.Lv_SamEne(d, k, dp, s, I), Lvt_SamEne(d, k, dp, s, I), changed);
+                        SetIfChanged(lv.Lv_SamEff(d, k, dp, s, I), Lvt_SamEff(d, k, dp, s, I), changed);
                     }
                 }
         for (int d = 1; d <= 2; ++d)
             for (int k = 1; k <= 3; ++k)
-                setIfChanged(lv.LI_Different_in_Year(d, k, I), LIt_Different_in_Year(d, k, I), changed);
-        setIfChanged(lv.Ll_CoolDisp(I), Llt_CoolDisp(I), changed);
+                SetIfChanged(lv.LI_Different_in_Year(d, k, I), LIt_Different_in_Year(d, k, I), changed);
+        SetIfChanged(lv.Ll_CoolDisp(I), Llt_CoolDisp(I), changed);
     }
     if (!sameSchedules(GS, GSt)) {
         GS = ShemaGrupp();

@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPixmap>
@@ -204,6 +205,126 @@ QSizeF detachedLegendSize(QLegend& legend, Qt::Orientation entries)
     return {width + 2 * pad, height + pad};
 }
 
+// The entries of a chart's legend drawn over the chart's own legend, whose labels can be neither aligned
+// nor wrapped: the chart's legend keeps its place, its box and its background, and its own markers and
+// labels turn transparent. The entries stand in a row or a column, each a colour box and its label in a
+// room of the same width for all, so that the alignment shows across labels of different lengths.
+class LegendTextItem : public QGraphicsObject {
+public:
+    struct Entry {
+        QString label;
+        QBrush brush;
+    };
+
+    LegendTextItem(QChart* chart, QLegend* legend, const LegendLook& look)
+        : QGraphicsObject(chart), legend_(legend), look_(look), text_(look.text.value_or(LegendLook::Text{}))
+    {
+        colour_ = legend->labelColor();
+        for (QLegendMarker* marker : legend->markers()) {
+            if (!marker->isVisible())
+                continue;
+            entries_.push_back({marker->label(), marker->brush()});
+            marker->setLabelBrush(QBrush(Qt::transparent));
+            marker->setBrush(QBrush(Qt::transparent));
+            marker->setPen(QPen(Qt::transparent));
+        }
+        setZValue(legend->zValue() + 1);
+        connect(legend, &QGraphicsWidget::geometryChanged, this, [this] {
+            prepareGeometryChange();
+            update();
+        });
+        connect(legend, &QGraphicsObject::visibleChanged, this, [this] { setVisible(legend_->isVisible()); });
+        setVisible(legend->isVisible());
+    }
+
+    QRectF boundingRect() const override { return legend_->geometry(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF box = legend_->geometry();
+        if (entries_.empty() || box.isEmpty())
+            return;
+        const QFont font = legend_->font();
+        const QFontMetricsF metrics(font);
+        const double line = metrics.height();
+        const double pad = line * 0.4;
+        const double mark = line * 0.7;
+        const double gap = line * 0.4;
+        const double spacing = line * 0.5;
+        const auto n = static_cast<double>(entries_.size());
+        double widest = 0;
+        for (const Entry& e : entries_)
+            widest = std::max(widest, metrics.horizontalAdvance(e.label));
+        const bool column = look_.entries == Qt::Vertical;
+        double room = column ? box.width() - 2 * pad - mark - gap
+                             : std::min(widest, (box.width() - 2 * pad) / n - mark - gap - spacing);
+        room = std::max(room, line);
+        QTextOption option(text_.horizontal);
+        option.setWrapMode(text_.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        // Each label as it stands in its room: whole, wrapped, or shortened to the room.
+        std::vector<QString> labels;
+        std::vector<double> heights;
+        for (const Entry& e : entries_) {
+            if (text_.wrap) {
+                labels.push_back(e.label);
+                const QRectF need = metrics.boundingRect(QRectF(0, 0, room, 1e6),
+                                                         int(Qt::TextWordWrap | text_.horizontal), e.label);
+                heights.push_back(std::max(line, need.height()));
+            } else {
+                labels.push_back(metrics.elidedText(e.label, Qt::ElideRight, room));
+                heights.push_back(line);
+            }
+        }
+        const double cell = mark + gap + room;
+        double blockWidth = 0, blockHeight = 0;
+        if (column) {
+            blockWidth = cell;
+            for (double h : heights)
+                blockHeight += h + spacing;
+            blockHeight -= spacing;
+        } else {
+            blockWidth = n * cell + (n - 1) * spacing;
+            blockHeight = *std::max_element(heights.begin(), heights.end());
+        }
+        // A column fills the box's width; a row stands in the middle of it. The entries stand at the top,
+        // the bottom or the middle of the box.
+        const double x0 = column ? box.left() + pad : box.left() + std::max(pad, (box.width() - blockWidth) / 2);
+        double y0 = box.top() + (box.height() - blockHeight) / 2;
+        if (text_.vertical & Qt::AlignTop)
+            y0 = box.top() + pad;
+        else if (text_.vertical & Qt::AlignBottom)
+            y0 = box.bottom() - pad - blockHeight;
+        painter->save();
+        painter->setClipRect(box);
+        painter->setFont(font);
+        double x = x0, y = y0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& e = entries_[i];
+            const double h = heights[i];
+            // In a row the labels of one line stand at the same height as the entries' boxes.
+            const double top = column ? y : y0 + (blockHeight - h) / 2;
+            // The colour box with a thin dark edge, as the bars have.
+            painter->setPen(QPen(QColor(Qt::black), 0));
+            painter->setBrush(e.brush);
+            painter->drawRect(QRectF(x, top + (line - mark) / 2, mark, mark));
+            painter->setPen(colour_);
+            painter->drawText(QRectF(x + mark + gap, top, room, h), labels[i], option);
+            if (column)
+                y += h + spacing;
+            else
+                x += cell + spacing;
+        }
+        painter->restore();
+    }
+
+private:
+    QLegend* legend_;
+    LegendLook look_;
+    LegendLook::Text text_;
+    QColor colour_;
+    std::vector<Entry> entries_;
+};
+
 }  // namespace
 
 QChart* MakeChart(const BarChartSpec& spec)
@@ -350,6 +471,8 @@ QChart* MakeChart(const BarChartSpec& spec)
         } else {
             legend->setAlignment(look.alignment);
         }
+        if (look.text)
+            new LegendTextItem(chart, legend, look);
     }
     if (spec.plotArea)
         chart->setPlotArea(*spec.plotArea);

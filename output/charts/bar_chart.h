@@ -53,6 +53,15 @@ struct LegendLook {
     // The entries of a legend in a corner or a free place side by side (horizontal) or one under
     // another (vertical); a legend beside the plot takes the direction of its side.
     Qt::Orientation entries = Qt::Horizontal;
+    // How the labels stand in the legend's box, which the chart's own legend cannot do: aligned across
+    // their room (left, right, centred or justified), the entries at the top, the bottom or the middle of
+    // the box, and a label wider than its room wrapped onto more lines (shortened otherwise).
+    struct Text {
+        Qt::Alignment horizontal = Qt::AlignHCenter;
+        Qt::Alignment vertical = Qt::AlignBottom;
+        bool wrap = false;
+    };
+    std::optional<Text> text;
 };
 
 struct BarChartSpec {

@@ -69,6 +69,26 @@ Qt::Alignment legendAlignment(int location)
     }
 }
 
+// The text layout of the legend from the chart's codes: horizontal 0 left, 1 right, 2 centre, 3 fill and
+// 4 flush (both justified: the words spread over the room); vertical 0 top, 1 bottom, 2 centre.
+LegendLook::Text legendText(int horizontal, int vertical, bool wrap)
+{
+    LegendLook::Text text;
+    switch (horizontal) {
+    case 0: text.horizontal = Qt::AlignLeft; break;
+    case 1: text.horizontal = Qt::AlignRight; break;
+    case 3: case 4: text.horizontal = Qt::AlignJustify; break;
+    default: text.horizontal = Qt::AlignHCenter; break;
+    }
+    switch (vertical) {
+    case 0: text.vertical = Qt::AlignTop; break;
+    case 1: text.vertical = Qt::AlignBottom; break;
+    default: text.vertical = Qt::AlignVCenter; break;
+    }
+    text.wrap = wrap;
+    return text;
+}
+
 // The corner of the corner locations (0 top left, 2 top right, 5 bottom left, 7 bottom right).
 std::optional<Qt::Corner> legendCorner(int location)
 {
@@ -267,6 +287,7 @@ BarChartSpec ChartControl::spec() const
         look.entries = legend.Orientation == 0 ? Qt::Horizontal : Qt::Vertical;
         look.font = fontOf(legend.FontName, legend.FontSize, legend.FontStyle, legend.FontEffect);
         look.labelColor = legend.FontColor;
+        look.text = legendText(legend.HorzAlignment, legend.VertAlignment, legend.WordWrap);
         if (legend.FillStyle == 1)
             look.background = legend.FillColor;
         s.legendLook = look;

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLegend>
 #include <QMouseEvent>
@@ -309,6 +310,72 @@ TEST_F(ChartControlTest, ALegendInACornerStandsThereBesideThePlot)
         EXPECT_EQ(box.height() > 60, k.orientation != 0) << k.location << " " << box.height();
         testing::SaveScreenshot(chart, QStringLiteral("legend_corner_%1").arg(k.location));
     }
+}
+
+// The legend's text layout shows: in a legend of a place of its own the labels stand left or right in
+// their room, the entries at the top or the bottom of the box, and a label wider than its room takes more
+// lines when it wraps (shortened to one line when it does not).
+TEST_F(ChartControlTest, TheLegendsLabelsStandAsTheirTextLayoutSays)
+{
+    Graph g = twoByTwo();
+    g.LegendName = QStringLiteral("Standard");
+    draw(g);
+    chart.resize(600, 400);
+    // A free place of 140 x 200 pixels: x 420..560, y 40..240 from the top (twips, y up from the bottom).
+    const QRect place(420, 40, 140, 200);
+    chart.legend.LocationType = 8;
+    chart.legend.Rect = QRectF(QPointF(420 * 15.0, 160 * 15.0), QPointF(560 * 15.0, 360 * 15.0));
+    chart.legend.Orientation = 3;  // one under another
+    chart.legend.FillStyle = 1;
+    chart.legend.FillColor = Qt::white;
+    const QColor ink(200, 0, 200);
+    chart.legend.FontColor = ink;
+    struct Case {
+        int horizontal, vertical;
+        bool wrap;
+    };
+    // The extent of the labels' pixels in the legend's place.
+    auto drawn = [&](const Case& c) {
+        chart.legend.HorzAlignment = c.horizontal;
+        chart.legend.VertAlignment = c.vertical;
+        chart.legend.WordWrap = c.wrap;
+        chart.Refresh();
+        const QImage picture = chart.picture();
+        QRect found;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                if (std::abs(p.red() - ink.red()) + p.green() + std::abs(p.blue() - ink.blue()) < 150)
+                    found |= QRect(x, y, 1, 1);
+            }
+        return found;
+    };
+    const QRect leftTop = drawn({0, 0, false});
+    const QRect rightTop = drawn({1, 0, false});
+    const QRect rightBottom = drawn({1, 1, false});
+    ASSERT_FALSE(leftTop.isEmpty());
+    EXPECT_GT(rightTop.left(), leftTop.left() + 20);
+    EXPECT_GT(rightTop.right(), place.right() - 15);
+    EXPECT_LT(leftTop.top(), place.top() + 20);
+    EXPECT_GT(rightBottom.bottom(), place.bottom() - 20);
+    EXPECT_GT(rightBottom.top(), rightTop.top() + 60);
+    testing::SaveScreenshot(chart, QStringLiteral("legend_text_right_bottom"));
+
+    // Names longer than the room.
+    std::vector<std::vector<QVariant>> table = chart.chartData();
+    ASSERT_GE(table.size(), 1u);
+    ASSERT_GE(table[0].size(), 3u);
+    table[0][1] = QStringLiteral("Radiatorer i hela huset");
+    table[0][2] = QStringLiteral("Ventilation med återvinning");
+    chart.setChartData(table);
+    const QRect shortened = drawn({0, 0, false});
+    const QRect wrapped = drawn({0, 0, true});
+    ASSERT_FALSE(shortened.isEmpty());
+    const double line = QFontMetricsF(chart.spec().legendLook->font.value()).height();
+    // Two entries: about two lines and a half shortened, four lines or more wrapped.
+    EXPECT_LT(shortened.height(), 3.0 * line) << shortened.height() << " " << line;
+    EXPECT_GT(wrapped.height(), 4.0 * line) << wrapped.height() << " " << line;
+    testing::SaveScreenshot(chart, QStringLiteral("legend_text_wrapped"));
 }
 
 }  // namespace

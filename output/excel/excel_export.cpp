@@ -250,7 +250,7 @@ void RunWriter::ExportGroupEnergy(int Selector, int& ActualRow, int ActualCol)
         } else if (src_.result) {
             const FysikalClass& q = *src_.result->quantity(item.quantity);
             for (int p = 0; p < 3; ++p)
-                v[std::size_t(p)] = Selector != 0 ? q.Maxeff(p) : q.Ene(p);
+                v[std::size_t(p)] = q.SelectType(std::int16_t(Selector), std::int16_t(p));
         }
         ExportValueRow(ActualRow, ActualCol, QString::fromUtf8(item.name), v[0], v[1], v[2]);
         unit_ = unit;
@@ -379,7 +379,12 @@ void RunWriter::ExportGroupSpecEnergy(int& ActualRow, int ActualCol)
             figure_ = Figure::BuildingKW;
             unit_ = QStringLiteral("[kW]");
         }
-        ExportValueRow(ActualRow, ActualCol, QString::fromUtf8(item.name), v, std::nullopt, std::nullopt);
+        // The chillers' electricity stands as the check counts it, three times over: the row says so.
+        const bool weighted =
+            item.value == &BBR24_Class::Fastighetsel_KlylMaskWater || item.value == &BBR24_Class::Fastighetsel_KlylMaskAir;
+        const QString name = QString::fromUtf8(item.name);
+        ExportValueRow(ActualRow, ActualCol, weighted ? name + QStringLiteral(" (") + T(ExcelChillerWeightText) + u')' : name, v,
+                       std::nullopt, std::nullopt);
         figure_ = Figure::KWhPerM2;
         unit_ = unit;
     });

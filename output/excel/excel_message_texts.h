@@ -20,5 +20,7 @@ inline constexpr int ExcelWorkbookOpenText = 4493;        // %1 the workbook, %2
 inline constexpr int ExcelWorkbookMissingText = 4494;     // %1 the workbook
 inline constexpr int ExcelMissingFileTitleText = 4495;
 inline constexpr int ExcelCloseTitleText = 4496;          // "AVSLUTA"
+// Beside the chillers' electricity of the specific-energy group, which the regulation counts three times.
+inline constexpr int ExcelChillerWeightText = 9521;
 
 }  // namespace kr7

@@ -425,8 +425,11 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
                         QStringLiteral("Newvalue of investment and calcyltime ") +
                             unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
     else
+        // The investment and savings diagram keeps its Swedish word in English too; the quoted-savings
+        // diagram has an English one.
         xTitle = p.pick(QStringLiteral("Investering ") + unitOf(o.CFC, "[kr]", "[kkr]", "[Mkr]"),
-                        QStringLiteral("Investment ") + unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
+                        (quoted ? QStringLiteral("Investment ") : QStringLiteral("Investering ")) +
+                            unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
     if (o.CFC < 0 || o.CFC > 2)
         xTitle.clear();
     p.write((kind == SavingsKind::PresentValue ? 0.65 : 0.85) * X0, -0.1 * X1, xTitle);

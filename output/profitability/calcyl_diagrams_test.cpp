@@ -173,7 +173,8 @@ TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
     sheet.ShowDemand = 1;
     DrawInvestmentSavings(CalcylDrawing{d, calc, sheet, english.texts(), prompt, QLocale::c()});
     all = drawn();
-    EXPECT_TRUE(hasText(all, QStringLiteral("Investment [kEuro]")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kEuro]")));
+    EXPECT_FALSE(hasText(all, QStringLiteral("Investment [kEuro]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Savings [Euro/Year]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Number of years = 10.0")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Required 5%")));
@@ -228,6 +229,13 @@ TEST_F(CalcylDiagramFixture, PresentValueAndQuotedSavingsMoveTheChainAcross)
     EXPECT_TRUE(hasText(all, QStringLiteral("Kvotad Besparing efter åtgärdens livslängd [kr/år]")));
     // 150 kr over 10 of 25 years quotes 60 kr.
     EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, sheet.OptionVALUE.LineColor), 0, 0, 1000, 60));
+
+    // In English the quoted diagram's investment axis has its English word.
+    calc.Language = QStringLiteral("English");
+    DrawInvestmentQuotedSavings(CalcylDrawing{d, calc, sheet, english.texts(), prompt, QLocale::c()});
+    all = drawn();
+    EXPECT_TRUE(hasText(all, QStringLiteral("Investment [Euro]")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Qvoted saveng after lifetime [Euro/Year]")));
 }
 
 TEST_F(CalcylDiagramFixture, SavingsValueCurvesMarkThePackageThatReachesTheRequiredRate)

@@ -29,7 +29,8 @@ constexpr int DayAccRadiators = 5367, DayAccVentilation = 5369, DayAccWater = 53
 constexpr double SheetWidth = 10095, SheetHeight = 4455, SheetLeft = 1.6, SheetWidthOnPage = 17.4;
 constexpr double ModeTop = 2730, PriorityTop = 3390;
 
-const QString NotUsed = QStringLiteral("Not used !!");
+// The capital cost and the service life have no figure on the sheet; the text says so in the run's language.
+constexpr int NotUsedText = 5062;
 
 QString plain(float v, const QLocale& locale) { return PlainText(DynamicValue(v), locale); }
 
@@ -154,8 +155,8 @@ ProductionUnitSheet ProductionUnitSheetOf(const PrimärEnergiUnits& unit, int un
     // record's price is only the library's starting value), with all its decimals.
     s.price = plain(unit.Price().Value(0), locale);
     s.priceUnit = QStringLiteral("[kr/") + unit.Sort + QLatin1Char(' ') + fuel.NameShort + QLatin1Char(']');
-    s.capitalCost = NotUsed;
-    s.lifeTime = NotUsed;
+    s.capitalCost = texts.Strings(NotUsedText);
+    s.lifeTime = s.capitalCost;
     s.priors = SheetPriorsOf(unit);
     SheetPriorSet(s.priors, unit.Heater_TypeNr);
     return s;
@@ -183,7 +184,9 @@ void PrintProductionUnitSheet(PrintEngine& engine, const ProductionUnitSheet& s,
     row(2160, texts.Strings(LifeTimeText), s.lifeTime, texts.Strings(YearsText));
 
     const PriorPage& p = s.priors;
-    const double dayAccLeft[3] = {120, 3360, 6600}, dayAccWidth[3] = {3180, 3180, 3375};
+    // The first box is wide enough for the radiators-and-ventilation caption on one line; it stops short of
+    // the ventilation box where that one stands beside it.
+    const double dayAccLeft[3] = {120, 3360, 6600}, dayAccWidth[3] = {p.dayAccShown[1] ? 3180.0 : 6495.0, 3180, 3375};
     for (std::size_t c = 0; c < 3; ++c)
         if (p.dayAccShown[c])
             f.checkBox(p.dayAcc[c], texts.Strings(p.dayAccText[c]), dayAccLeft[c], 2400, dayAccWidth[c], 255,

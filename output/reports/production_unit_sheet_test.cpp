@@ -125,8 +125,8 @@ TEST(UnitSheet, RowsComeFromTheUnit)
     EXPECT_TRUE(s.energyCaption.isEmpty() && s.energy.isEmpty() && s.energyUnit.isEmpty());
     EXPECT_EQ(s.price, QStringLiteral("9.5"));
     EXPECT_EQ(s.priceUnit, QStringLiteral("[kr/liter Olja]"));
-    EXPECT_EQ(s.capitalCost, QStringLiteral("Not used !!"));
-    EXPECT_EQ(s.lifeTime, QStringLiteral("Not used !!"));
+    EXPECT_EQ(s.capitalCost, QStringLiteral("t5062"));
+    EXPECT_EQ(s.lifeTime, QStringLiteral("t5062"));
     EXPECT_EQ(s.priors.workMode, 1);
 
     u.Limited = 1;

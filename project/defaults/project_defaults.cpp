@@ -413,7 +413,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         h.Kr_FlowExcSort(U, k) = CInt(sort.trimmed().toDouble());
     }
     auto significant = [&ctx](double v) {
-        return ctx.services.SignificantStr ? ctx.services.SignificantStr(v, 2) : FormatSignificant(v, 2);
+        return ctx.services.SignificantStr ? ctx.services.SignificantStr(v, 2) : SignificantStr(float(v), 2);
     };
     // Entry 0 is the reference of the per-cent unit and is read back as l/s m². An entry whose remembered
     // unit is another one holds its flow in that unit, as the air-handling window writes it, so that the
@@ -425,7 +425,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         if (sort == 0)
             return significant(q);
         const double value = AirFlowToUnitExact(q, sort, b.Kr_Totalyta, b.Kr_VOLYM, reference);
-        return ctx.services.SignificantStr ? ctx.services.SignificantStr(value, 7) : FormatSignificant(value, 7);
+        return ctx.services.SignificantStr ? ctx.services.SignificantStr(value, 7) : SignificantStr(float(value), 7);
     };
     h.Kr_FlowExcData(U, 1) = inUnit(1, h.Kr_SupplyAirFlow_Max(U));
     h.Kr_FlowExcData(U, 2) = inUnit(2, h.Kr_MinFlow(U, 0));
@@ -717,6 +717,7 @@ void StartOpenFromDefaults(ProjectFileContext& f)
     const Array<Integer, 1> curveBlocks = f.model.CurveExportMemory;
     DefaultsContext d{f.model, f.GS, f.climate, f.prompt, f.texts, f.USERDAY_I, {}, 0.5f, 0.5f, -99.0f, f.tempFolder, {}};
     d.services.detailDefaults = f.services.detailDefaults;
+    d.services.SignificantStr = f.services.SignificantStr;
     NewProject(d, General);
     f.model.file = file;
     f.USERDAY_I = day;

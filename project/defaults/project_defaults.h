@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 class ClimateClass;
@@ -54,6 +56,15 @@ struct DefaultsServices {
     // The built-in detailed climate-control value (system type 0..9, row 1..6, column 0..6).
     std::function<float(int, int, int)> detailDefaults;
 };
+
+// The services of a new project, by name and whether each is set.
+inline std::vector<std::pair<const char*, bool>> HookStates(const DefaultsServices& s)
+{
+    return {{"setPartdesk", bool(s.setPartdesk)},       {"SortIndexExc", bool(s.SortIndexExc)},
+            {"DefinedLanguage", bool(s.DefinedLanguage)}, {"ReadClimateFile", bool(s.ReadClimateFile)},
+            {"SignificantStr", bool(s.SignificantStr)},   {"setCurveMemory", bool(s.setCurveMemory)},
+            {"detailDefaults", bool(s.detailDefaults)}};
+}
 
 struct DefaultsContext {
     ProjectModel& model;

@@ -537,8 +537,14 @@ void BBRText12::buildReport(QGridLayout* g)
     table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Head_2"), TextNightTime), 0, 5, Qt::AlignRight);
     table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Sort_6"), TextEnergyUnit), 0, 1);
     int tr = 1;
-    for (const TableRow& row : TableRows)
+    for (const TableRow& row : TableRows) {
+        if (row.value == 0 || row.value == 1) {
+            QLabel*& weight = chillerWeight_[std::size_t(row.value)];
+            weight = Named(new QLabel(PicBox), QStringLiteral("Weight_%1").arg(row.value), TextChillerWeight);
+            table_->addWidget(weight, tr, 6);
+        }
         addEnergyRow(tr++, row.value, row.heading, row.caption, row.dayNight, row.sign);
+    }
     g->addLayout(table_, r++, 0);
 
     for (int i = 0; i < 3; ++i)
@@ -1111,6 +1117,8 @@ void BBRText12::PrintEne()
                         l->setText(QStringLiteral("-"));
         setValue(20, 0, QStringLiteral("-"), false);
         setValue(18, 0, QStringLiteral("-"), false);
+        for (QLabel* weight : chillerWeight_)
+            weight->setVisible(false);
         return;
     }
     EnergyBreakdownInputs in;
@@ -1124,6 +1132,10 @@ void BBRText12::PrintEne()
     in.estonia = estonia;
     in.coolingFactorOne = c_.coolingFactorOne && c_.coolingFactorOne();
     const EnergyBreakdown b = CalcEnergyBreakdown(*result, in);
+    // The chillers count three times unless the house is heated by direct electricity or the Estonian
+    // rules apply; only a weighted figure carries the mark.
+    for (QLabel* weight : chillerWeight_)
+        weight->setVisible(!estonia && !in.electric);
     for (auto& [row, labels] : values_) {
         if (row == 15)
             continue;

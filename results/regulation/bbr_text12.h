@@ -230,6 +230,8 @@ private:
     QLabel* Spec20 = nullptr;
     QLabel* Spec21 = nullptr;
     QLabel* Label1_0 = nullptr;
+    // Beside the two chillers' rows: their electricity counts three times, as the regulation counts cooling.
+    std::array<QLabel*, 2> chillerWeight_{};
     QGridLayout* table_ = nullptr;
     std::map<int, std::array<QLabel*, 3>> values_;
     std::map<int, std::vector<QWidget*>> rowWidgets_;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -47,7 +48,7 @@ BBRText13::BBRText13(BBRText13Context context, QWidget* parent) : QDialog(parent
     setProperty("Tag", TextSpecificEnergyTitle);
     auto* outer = new QVBoxLayout(this);
 
-    auto* scroll = Named(new QScrollArea(this), QStringLiteral("VScroll1"));
+    auto* scroll = scroll_ = Named(new QScrollArea(this), QStringLiteral("VScroll1"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     PicBox = Named(new QWidget, QStringLiteral("PicBox"));
@@ -257,6 +258,8 @@ void BBRText13::FillData()
     TilläggEnergi_2->setText(QString());
     TilläggEffekt_1->setText(AllowanceTextArea(r, c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f, t));
     TilläggEffekt_2->setText(AllowanceTextDvutFlow(r, t));
+    // The window is at least as wide as the report's widest row, so that only the height ever scrolls.
+    scroll_->setMinimumWidth(PicBox->sizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void BBRText13::ShowSetting_Click()

@@ -52,6 +52,7 @@ private:
 
     BBRText13Context c_;
     QWidget* PicBox = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* Header = nullptr;
     QLabel* SEC_HEADER = nullptr;
     QLabel* SpecEnergi_Godkänd = nullptr;

@@ -54,7 +54,7 @@ enum HeatDistributionText : int {
     HdHotWaterHeat = 6114,
     HdKwh = 4875,
     HdJanuary = 3821,
-    HdExport = 3540,
+    HdExport = 7185,
     HdNoResult = 6110,
     HdNotSaved = 2893,
     HdProjectCell = 2913,
