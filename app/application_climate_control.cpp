@@ -214,10 +214,8 @@ void Application::systemTypeMenus(std::int16_t kind, bool oldFile)
 
 QString Application::significantText(double value, int digits) const
 {
-    // Plain form without thousands separator, then the user's own decimal sign.
-    QString text = SignificantStr(static_cast<float>(value), digits, QLocale::c());
-    const QString sign = settings_ && !settings_->SDECIMAL.isEmpty() ? settings_->SDECIMAL : QStringLiteral(".");
-    return text.replace(QLatin1Char('.'), sign);
+    // Plain form without thousands separator, in the user's own decimal sign.
+    return SignificantStr(static_cast<float>(value), digits, settings_ ? settings_->SDECIMAL : QString());
 }
 
 void Application::reportMessage(const QString& text)

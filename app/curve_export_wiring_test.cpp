@@ -22,7 +22,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -95,13 +97,19 @@ TEST_F(CurveExportWiring, TheEntryOpensTheWindowWhoseButtonsFollowTheChoices)
     EXPECT_FALSE(control<QCheckBox>(w, "Omfång_0")->isChecked());
     EXPECT_EQ(setAll->text(), app->settings().Language().Strings(4523));
 
-    // Cancel forgets the choices: the next opening shows the remembered ones.
+    // Cancel forgets the choices: the next opening shows the remembered ones, and the separator is the
+    // tab again, no own sign typed.
+    EXPECT_TRUE(control<QRadioButton>(w, "ValAvTEck_0")->isChecked());
+    control<QRadioButton>(w, "ValAvTEck_8")->setChecked(true);
+    control<QLineEdit>(w, "ValAvTEckT")->setText(QStringLiteral("|"));
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(app->project().CurveExportMemory(0), 1);
     open();
     EXPECT_EQ(control<QComboBox>(w, "Kolumnval_0")->currentIndex(), 0);
     EXPECT_TRUE(control<QCheckBox>(w, "Omfång_0")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "ValAvTEck_0")->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(w, "ValAvTEckT")->text().isEmpty());
     w.close();
 }
 

@@ -1,5 +1,6 @@
 #include "app/qt_prompt.h"
 
+#include "app/windows/prompt_boxes.h"
 #include "core/ui/window_stacking.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -122,6 +125,24 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
+// While a file dialog is open, the boxes it shows itself (the question whether to replace a file) are
+// widened to their titles as the program's own boxes are.
+class FitsTheTitlesOfItsBoxes : public QObject {
+public:
+    FitsTheTitlesOfItsBoxes() { qApp->installEventFilter(this); }
+    ~FitsTheTitlesOfItsBoxes() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && !box->property("titleFitted").toBool()) {
+                box->setProperty("titleFitted", true);
+                fitTitle(*box);
+            }
+        return false;
+    }
+};
+
 }  // namespace
 
 QString dialogFilter(const QString& filter)
@@ -212,6 +233,63 @@ int QtPrompt::chooseButton(const QString& text, const QStringList& buttonTexts, 
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
+int QtPrompt::askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled)
+{
+    const BackInFront owner(this->owner(), lastOwner_);
+    // The question and the warning put the main window's pointer back to the arrow: the user is to answer.
+    if (parent_)
+        parent_->unsetCursor();
+    QuestionBox box(text, buttonTexts, owner.owner(), disabled);
+    box.exec();
+    return box.answer();
+}
+
+void QtPrompt::showWarningBox(const QString& heading, const QString& text, const QString& buttonText)
+{
+    const BackInFront owner(this->owner(), lastOwner_);
+    if (parent_)
+        parent_->unsetCursor();
+    WarningBox box(heading, text, buttonText, owner.owner());
+    box.exec();
+}
+
+void QtPrompt::showHelpBox(const HelpBoxText& help)
+{
+    // A box that belonged to the main window while a modal window waits could not be reached.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* belongs = modal ? modal : parent_;
+    if (infobox_ && infobox_->parentWidget() != belongs) {
+        infobox_->close();
+        infobox_ = nullptr;
+    }
+    if (!infobox_) {
+        infobox_ = new HelpBox(QStringLiteral("Infobox"), belongs);
+        infobox_->setWindowFlag(Qt::Tool);
+        infobox_->setModal(false);
+        infobox_->setAttribute(Qt::WA_DeleteOnClose);
+        infobox_->setMainWindow(parent_);
+    }
+    infobox_->setHelp(help);
+    // At the top left of the main window's client area: the area its child windows stand in.
+    if (parent_) {
+        const QMdiArea* area = parent_->findChild<QMdiArea*>();
+        infobox_->move(area ? area->mapToGlobal(QPoint(0, 0)) : parent_->mapToGlobal(QPoint(0, 0)));
+    }
+    infobox_->show();
+    infobox_->raise();
+}
+
+void QtPrompt::showModalHelpBox(const HelpBoxText& help)
+{
+    const BackInFront owner(this->owner(), lastOwner_);
+    HelpBox box(QStringLiteral("nci_box"), owner.owner());
+    box.setMainWindow(parent_);
+    box.setHelp(help);
+    const QScreen* screen = owner.owner() ? owner.owner()->screen() : QGuiApplication::primaryScreen();
+    box.move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+    box.exec();
+}
+
 std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)
 {
     bool ok = false;
@@ -227,6 +305,7 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
     const BackInFront owner(this->owner(), lastOwner_);
+    const FitsTheTitlesOfItsBoxes fitted;
     const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
                               : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
     if (path.isEmpty())

@@ -14,6 +14,8 @@ namespace kr7 {
 // A filter without "|" is taken as it is.
 QString dialogFilter(const QString& filter);
 
+class HelpBox;
+
 class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -28,6 +30,13 @@ protected:
     void makeBeep() override;
     int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
                      int disabled) override;
+    int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled) override;
+    void showWarningBox(const QString& heading, const QString& text, const QString& buttonText) override;
+    // A box of its own beside the windows, at the top left of the main window's client area; the call
+    // returns at once. Over a modal window it belongs to that window, so that it can be closed.
+    void showHelpBox(const HelpBoxText& help) override;
+    // Modal, at the top left of the screen; its heading may be empty, its caption is the frame's title.
+    void showModalHelpBox(const HelpBoxText& help) override;
 
 private:
     Answer showBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -40,6 +49,7 @@ private:
     // the active window only once the manager says so; a box that follows at once belongs to it all the
     // same, not to the main window.
     QPointer<QWidget> lastOwner_;
+    QPointer<HelpBox> infobox_;
 };
 
 }  // namespace kr7

@@ -12,7 +12,7 @@ std::int16_t MessageBoxes::OkForm(const QString& question, bool offerNoCheck, co
     } else if (offerNoCheck) {
         buttons << texts_.Strings(TextNoMoreChecks);
     }
-    switch (prompt_.choose(question, buttons, Icon::Question, {}, disabled)) {
+    switch (prompt_.question(question, buttons, disabled)) {
     case 0: BoxAnswer = BoxAnswers::Yes; break;
     case 1: BoxAnswer = BoxAnswers::No; break;
     case 2: BoxAnswer = BoxAnswers::NoMoreChecks; break;
@@ -23,20 +23,21 @@ std::int16_t MessageBoxes::OkForm(const QString& question, bool offerNoCheck, co
 
 void MessageBoxes::MesForm(const QString& heading, const QString& warning)
 {
-    prompt_.inform(warning, Icon::Exclamation, heading);
+    prompt_.warning(heading, warning, texts_.Strings(TextCancel));
     BoxAnswer = BoxAnswers::No;
 }
 
 void MessageBoxes::ShowInfobox(Prompt& prompt, const Texts& texts, const QString& help)
 {
-    prompt.inform(help, Icon::Information, texts.Strings(TextInformation));
+    const QString information = texts.Strings(TextInformation);
+    prompt.help({help, information, information, texts.Strings(TextCancel), {}});
 }
 
 void MessageBoxes::ShowModalHelp(Prompt& prompt, const Texts& texts, const QString& help)
 {
+    // Headed by the main window's active child window; no heading when there is none.
     const std::function<QString()>& child = ActiveChildCaption();
-    const QString heading = child ? child() : QString();
-    prompt.inform(help, Icon::Information, heading.isEmpty() ? texts.Strings(TextInformation) : heading);
+    prompt.modalHelp({help, child ? child() : QString(), texts.Strings(TextInformation), texts.Strings(TextCancel), {}});
 }
 
 std::function<QString()>& MessageBoxes::ActiveChildCaption()

@@ -19,7 +19,7 @@ inline constexpr std::int16_t NoMoreChecks = 12;
 class MessageBoxes {
 public:
     // Language texts of the buttons.
-    static constexpr int TextYes = 2069, TextNo = 2068, TextNoMoreChecks = 2067;
+    static constexpr int TextYes = 2069, TextNo = 2068, TextNoMoreChecks = 2067, TextCancel = 287;
 
     MessageBoxes(Prompt& prompt, const Texts& texts) : prompt_(prompt), texts_(texts) {}
 
@@ -30,13 +30,13 @@ public:
     std::int16_t OkForm(const QString& question, bool offerNoCheck = false, const QString& disabledThird = {});
     // The warning with a single cancel button under its heading; the answer is no.
     void MesForm(const QString& heading, const QString& warning);
-    // The help box of the input windows, over whatever window is open: the help text under the heading
-    // "Information"; the answer stays as it was.
+    // The help box of the input windows: the help text under the heading "Information", in a box that
+    // leaves the windows usable while it shows; the answer stays as it was.
     void Infobox(const QString& help) { ShowInfobox(prompt_, texts_, help); }
     static void ShowInfobox(Prompt& prompt, const Texts& texts, const QString& help);
     static constexpr int TextInformation = 1816;
     // The help box of the modal windows (site, hot water, results), shown over the modal window: headed
-    // by the caption of the main window's active child window, "Information" when none is open.
+    // by the caption of the main window's active child window, with no heading when none is open.
     static void ShowModalHelp(Prompt& prompt, const Texts& texts, const QString& help);
     // The caption of the main window's active child window, empty when there is none: the program sets
     // it while its main window lives.

@@ -25,6 +25,16 @@ struct FileChoice {
     QString filter;       // "Project (*.kr7);;All files (*)"
 };
 
+// A help text with the texts of its box: the heading and the frame's title above the text, the closing
+// button's caption and, where the caller gives one, the window's caption.
+struct HelpBoxText {
+    QString text;
+    QString heading;
+    QString frameTitle;
+    QString button;
+    QString caption;
+};
+
 class Prompt {
 public:
     virtual ~Prompt() = default;
@@ -69,6 +79,23 @@ public:
     {
         showMessage(text, Buttons::Ok, icon, title);
     }
+    // The program's own yes/no question, two or three buttons of the caller's texts in a row under the
+    // question; the answer is the index of the button pressed, `Closed` when the box is closed without
+    // one. The button of index `disabled` is shown but cannot be pressed.
+    int question(const QString& text, const QStringList& buttonTexts, int disabled = -1)
+    {
+        return askQuestionBox(text, buttonTexts, disabled);
+    }
+    // The program's own warning: its heading over the warning and a single button of the caller's text.
+    void warning(const QString& heading, const QString& text, const QString& buttonText)
+    {
+        showWarningBox(heading, text, buttonText);
+    }
+    // Shows a help text and goes on at once: the box stays open beside the windows, which stay usable
+    // while it shows, until it is closed; a later help text takes its place in the same box.
+    void help(const HelpBoxText& help) { showHelpBox(help); }
+    // Shows a help text over the window in front, a modal one included, and waits until it is closed.
+    void modalHelp(const HelpBoxText& help) { showModalHelpBox(help); }
 
 protected:
     // `choice`, starting in the start folder when it names no folder that exists: neither its folder nor
@@ -98,6 +125,25 @@ protected:
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
     virtual void makeBeep() {}
+    // A prompt without boxes of the program's own look asks and tells through its standard ones; the help
+    // boxes are then messages that wait, titled by the caption or else the frame's title (the modal one
+    // by its heading, or the frame's title when it has none).
+    virtual int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled)
+    {
+        return chooseButton(text, buttonTexts, Icon::Question, {}, disabled);
+    }
+    virtual void showWarningBox(const QString& heading, const QString& text, const QString&)
+    {
+        showMessage(text, Buttons::Ok, Icon::Exclamation, heading);
+    }
+    virtual void showHelpBox(const HelpBoxText& help)
+    {
+        showMessage(help.text, Buttons::Ok, Icon::Information, help.caption.isEmpty() ? help.frameTitle : help.caption);
+    }
+    virtual void showModalHelpBox(const HelpBoxText& help)
+    {
+        showMessage(help.text, Buttons::Ok, Icon::Information, help.heading.isEmpty() ? help.frameTitle : help.heading);
+    }
     // A prompt without boxes of its own buttons asks through its standard ones: yes for the first text,
     // no for the second, cancel for the third (a cancel of two buttons is the second); any other answer
     // closes the box without a button.

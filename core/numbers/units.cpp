@@ -234,6 +234,12 @@ QString SignificantStr(float value, int digits, const QLocale& locale)
     return PlainText(DynamicValue(static_cast<float>(rounded.toDouble())), locale);
 }
 
+QString SignificantStr(float value, int digits, const QString& decimalSign)
+{
+    QString text = SignificantStr(value, digits, QLocale::c());
+    return text.replace(QLatin1Char('.'), decimalSign.isEmpty() ? QStringLiteral(".") : decimalSign);
+}
+
 QString ResultUnits::PowerSortText(std::optional<std::int32_t> index) const
 {
     return kr7::PowerSortText(power(index));

@@ -86,6 +86,9 @@ QString AirFlowToUnitTextOpt(std::int16_t sort, double q, const AirFlowReference
 // negative values), held as a Single, in the general number format: 1250 with 2 digits is "1300", -1250
 // is "-1200", 0 is "0".
 QString SignificantStr(float value, int digits, const QLocale& locale = QLocale::system());
+// The same in the plain number form (no thousands separator) with the given decimal sign, as the program
+// writes flow texts in the user's decimal format; an empty sign is a point.
+QString SignificantStr(float value, int digits, const QString& decimalSign);
 
 // The unit routines bound to the live settings: a routine called without an index reads the current choice
 // (`StaplesPropPSort`, `StaplesPropESort`) at the call, and every conversion reads the current floor area.

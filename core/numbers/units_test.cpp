@@ -158,6 +158,11 @@ TEST(Units, SignificantStrRoundsHalvesUpward)
     for (const Case& c : cases)
         EXPECT_EQ(SignificantStr(c.value, c.digits, QLocale::c()), QString::fromUtf8(c.text)) << c.value;
     EXPECT_EQ(SignificantStr(2.25f, 2, QLocale(QLocale::Swedish)), QStringLiteral("2,3"));
+    // In the user's decimal sign, never with a thousands separator; no sign given is a point.
+    EXPECT_EQ(SignificantStr(0.5f, 2, QStringLiteral(",")), QStringLiteral("0,5"));
+    EXPECT_EQ(SignificantStr(12345.f, 5, QStringLiteral(",")), QStringLiteral("12345"));
+    EXPECT_EQ(SignificantStr(4.f, 2, QString()), QStringLiteral("4"));
+    EXPECT_EQ(SignificantStr(0.25f, 2, QString()), QStringLiteral("0.25"));
 }
 
 TEST(Units, BoundToLiveSettings)

@@ -214,7 +214,9 @@ TEST_F(WindCalculationTest, InSwedishTheStoreButtonAndTheStackHeadingReadTheWind
     auto w = open(swedish.texts(), true);
     auto* store = w->findChild<QPushButton*>(QStringLiteral("Command2"));
     auto* heading = w->findChild<QLabel*>(QStringLiteral("Result_7"));
-    ASSERT_TRUE(store && heading);
+    auto* windHeading = w->findChild<QLabel*>(QStringLiteral("Result_0"));
+    ASSERT_TRUE(store && heading && windHeading);
+    EXPECT_EQ(windHeading->text(), QStringLiteral("Omsättningar per timma beroende på vindtryck."));
     EXPECT_EQ(store->text(), QStringLiteral("Lägg in dessadata i byggnaden"));
     EXPECT_EQ(heading->text(), QStringLiteral("Omsättningar per timma beroende på vindtryck och termiskeffekt."));
 }

@@ -1,5 +1,6 @@
 #include "input/construction/facade_value_row.h"
 
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -255,8 +256,10 @@ bool FacadeValueRow::confirmed(int question, bool always)
     const bool verify = verifyChanges && verifyChanges();
     if (!verify && !always)
         return true;
-    const Answer answer = prompt_.message(texts_.Strings(question), Buttons::YesNo, Icon::Question);
-    return !verify || answer == Answer::Yes;
+    // The program's own question box, with its yes and "no (go back)" buttons.
+    MessageBoxes boxes(prompt_, texts_);
+    const bool yes = boxes.OkForm(texts_.Strings(question)) == BoxAnswers::Yes;
+    return !verify || yes;
 }
 
 void FacadeValueRow::optionChosen(int mode)

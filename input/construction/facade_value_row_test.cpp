@@ -134,6 +134,8 @@ TEST_F(FacadeRow, FromEachFacadeToPairsAsksFirst)
         prompt.answer(c.answer);
         choose(2);
         EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(1974)});
+        // The program's own question box, with its yes and "no (go back)" buttons.
+        EXPECT_EQ(prompt.shown().front().choices, (QStringList{texts.Strings(2069), texts.Strings(2068)}));
         EXPECT_EQ(row->mode(), c.mode);
         EXPECT_TRUE(row->option(c.mode)->isChecked());
         EXPECT_TRUE(shown(c.mode));
@@ -161,6 +163,7 @@ TEST_F(FacadeRow, ToOneValueForAllTakesTheSouthValueAskingOnlyWhileVerified)
     prompt.answer(Answer::No);
     choose(1);
     EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(1972)});
+    EXPECT_EQ(prompt.shown().front().choices, (QStringList{texts.Strings(2069), texts.Strings(2068)}));
     EXPECT_EQ(row->mode(), 2);
     EXPECT_TRUE(row->option(2)->isChecked());
     EXPECT_EQ(row->values(), (std::array<float, 4>{1, 2, 3, 4}));

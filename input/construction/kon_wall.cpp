@@ -279,7 +279,7 @@ void Kon_wall::ok()
         return;
     }
     if (WallsSmallerThanWindows(copy_, in) &&
-        prompt_.message(texts_.Strings(TextSmallerThanWindows), Buttons::YesNo, Icon::Question) != Answer::Yes)
+        MessageBoxes(prompt_, texts_).OkForm(texts_.Strings(TextSmallerThanWindows)) != BoxAnswers::Yes)
         return;
     const bool changed = StoreWalls(copy_, in) || classSet_;
     copy_.LocalCooldbrige.CopyOf(bridges_);

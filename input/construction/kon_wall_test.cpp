@@ -115,6 +115,8 @@ TEST_F(Walls, AWallSmallerThanItsWindowsIsStoredOnlyAfterAYes)
     prompt.answer(Answer::No);
     click(walls, Ok);
     EXPECT_EQ(prompt.messages(), QStringList{text(1983)});
+    // Asked in the program's own question box, with its yes and "no (go back)" buttons.
+    EXPECT_EQ(prompt.shown().back().choices, (QStringList{text(2069), text(2068)}));
     EXPECT_TRUE(walls->isVisible());
     EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 100.0f);
     prompt.answer(Answer::Yes);

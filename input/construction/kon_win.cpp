@@ -333,9 +333,13 @@ bool Kon_win::issueAccepted(WindowIssue issue)
         RefusePartInput(prompt_, texts_, first, second);
         return false;
     };
-    const auto ask = [this](int question, const QString& title = {}) {
-        return prompt_.message(texts_.Strings(question), Buttons::YesNo, title.isEmpty() ? Icon::Question : Icon::None,
-                               title) == Answer::Yes;
+    // A value beyond its usual range is asked about in the program's own question box; the low glass
+    // share in a titled message box.
+    const auto ask = [this](int question) {
+        return MessageBoxes(prompt_, texts_).OkForm(texts_.Strings(question)) == BoxAnswers::Yes;
+    };
+    const auto askTitled = [this](int question, const QString& title) {
+        return prompt_.message(texts_.Strings(question), Buttons::YesNo, Icon::None, title) == Answer::Yes;
     };
     switch (issue) {
     case WindowIssue::NegativeArea: return refuse(TextNegativeArea, TextChangeAndRetry);
@@ -343,7 +347,7 @@ bool Kon_win::issueAccepted(WindowIssue issue)
     case WindowIssue::NegativeSolar: return refuse(TextNegativeSolar, TextChangeSolar);
     case WindowIssue::UAboveFive: return ask(TextUAboveFive);
     case WindowIssue::NegativeU: return refuse(TextNegativeU, TextChangeU);
-    case WindowIssue::LowGlassShare: return ask(TextLowGlassShare, texts_.Strings(TextQuestion));
+    case WindowIssue::LowGlassShare: return askTitled(TextLowGlassShare, texts_.Strings(TextQuestion));
     }
     return false;
 }

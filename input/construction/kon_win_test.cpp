@@ -130,13 +130,14 @@ TEST_F(Windows, RefusalsAndNoAnswersStoreNothing)
         const char* value;
         std::vector<Answer> answers;
         int message;
+        QStringList buttons;  // the program's own question box: its yes and "no (go back)" buttons
     } cases[] = {
-        {"0", "-1", {}, 1978},
-        {"1", "1.2", {Answer::No}, 2048},
-        {"1", "-0.5", {}, 1981},
-        {"2", "5.01", {Answer::No}, 2049},
-        {"2", "-1", {}, 2050},
-        {"3", "8", {Answer::No}, 8028},
+        {"0", "-1", {}, 1978, {}},
+        {"1", "1.2", {Answer::No}, 2048, {text(2069), text(2068)}},
+        {"1", "-0.5", {}, 1981, {}},
+        {"2", "5.01", {Answer::No}, 2049, {text(2069), text(2068)}},
+        {"2", "-1", {}, 2050, {}},
+        {"3", "8", {Answer::No}, 8028, {}},
     };
     for (const auto& c : cases) {
         window->Show();
@@ -151,6 +152,7 @@ TEST_F(Windows, RefusalsAndNoAnswersStoreNothing)
         click(windows, Ok);
         ASSERT_EQ(prompt.messages().size(), 1) << c.row << c.value;
         EXPECT_TRUE(prompt.messages().front().startsWith(text(c.message))) << c.row << c.value;
+        EXPECT_EQ(prompt.shown().front().choices, c.buttons) << c.row << c.value;
         EXPECT_TRUE(windows->isVisible());
         EXPECT_EQ(copy().Kv_VstreckTypEdit, 2);
         EXPECT_EQ(copy().Bl_WindowEdit(0), 1);

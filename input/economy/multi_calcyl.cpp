@@ -619,6 +619,13 @@ void MultiCalcyl::Form_Load()
     ChangeCentralEnergyPrice = 0;
     pendingSettings_ = {};
     shownShape_ = {0, false};
+    // The back buttons bring back only an energy set aside since this opening.
+    BackEnergy = {};
+    // The help panel starts hidden and empty at every opening.
+    HelpView->hide();
+    filling_ = true;
+    HelpViewText->clear();
+    filling_ = false;
     Calk_ = MultiCalkyl(c_.texts.Strings(3663));
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
     pages_->setCurrentIndex(0);

@@ -138,6 +138,13 @@ TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
     at<QPushButton>(w, "BackE_0")->click();
     EXPECT_FLOAT_EQ(w.Calk().energivE(0), 3);
     EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+    // An energy set aside in an earlier opening is not brought back: each opening starts with none saved.
+    enter(at<QLineEdit>(w, "kostnadE_0"), QStringLiteral("5000"));
+    w.cancel_Click();
+    w.Form_Load();
+    w.show();
+    at<QPushButton>(w, "BackE_0")->click();
+    EXPECT_FLOAT_EQ(w.Calk().energivE(0), 0);
 }
 
 TEST_P(MultiWindow, TheOptionsPanelChangesTheCopyOnlyOnItsOk)
@@ -351,6 +358,15 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     EXPECT_EQ(text->toPlainText(), t.Strings(749));
     at<QPushButton>(w, "HelpViewCancel")->click();
     EXPECT_FALSE(panel->isVisible());
+    // Opened again after Avbryt with the panel showing: the panel is hidden and holds no text yet.
+    at<QPushButton>(w, "Help_3")->click();
+    w.cancel_Click();
+    w.Form_Load();
+    w.show();
+    EXPECT_FALSE(panel->isVisible());
+    at<QPushButton>(w, "Help_1")->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(text->toPlainText(), QString());
 }
 
 TEST_P(MultiWindow, FiveAlternativesWithTheYearlyCostsFitTheScreen)

@@ -208,6 +208,9 @@ void ExportFK12::Form_Load()
         periods_[std::size_t(i)]->setChecked(i == 3);
     }
     energy_->setChecked(memory_.energy == 1);
+    // The separator is no remembered choice: every opening starts with the tab and no sign of the user's.
+    separators_[0]->setChecked(true);
+    ownSeparator_->clear();
 
     const QStringList list = CurveQuantityList(c_.texts, sources_.unitNames, &firstHotWater_);
     for (int i = 0; i < 8; ++i) {

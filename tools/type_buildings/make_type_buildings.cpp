@@ -24,6 +24,7 @@
 
 #include "core/base/prompt.h"
 #include "core/files/safe_write.h"
+#include "core/numbers/units.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
@@ -103,6 +104,10 @@ int writeTypeBuildings(const QString& bin, const QDir& out, const QString& langu
         // The result parts and the flow units of a new project, as the program's New command sets them.
         d.services.setPartdesk = [&settings](int k, std::int16_t v) { settings.setPartdesk(k, v); };
         d.services.SortIndexExc = [&settings](int k) { return settings.SortIndexExc(k); };
+        // Flow texts in the writing installation's decimal format, as the program writes them.
+        d.services.SignificantStr = [&settings](double v, int digits) {
+            return SignificantStr(static_cast<float>(v), digits, settings.SDECIMAL);
+        };
         d.services.detailDefaults = [&](int kind, int component, int parameter) {
             return DetailsDefault(details, kind, component, parameter);
         };

@@ -949,8 +949,9 @@ TEST_F(ReportGenerateWindow, TheGraphPanelAddsEditsAndDeletesEntries)
     ASSERT_EQ(w->definition().GraphNr, 3);
     EXPECT_EQ(child<QListWidget>(*w, "DiagramList")->item(1)->text(), QStringLiteral("GB - A.KR7ReportDiagram"));
 
-    // A name in use does not enable OK and is refused.
+    // A name in use does not enable OK and is refused. A new entry's panel keeps the name typed last.
     child<QPushButton>(*w, "DiagramListAdd")->click();
+    EXPECT_EQ(name->text(), QStringLiteral("GC"));
     // Opened afresh on a new entry, the panel has no diagram chosen and Ok waits for one.
     files->setCurrentRow(1);
     ASSERT_TRUE(ok->isEnabled());

@@ -153,7 +153,8 @@ void ReportGenerate::DiagramListAdd_Click()
     GraphEditMode = false;
     CurrentGraph = def_.GraphNr + 1;
     InitNewGraph(CurrentGraph);
-    MyName->clear();
+    // The name box keeps the name typed last, as the variable panel's does: the user edits it into the
+    // new entry's name, and a name still in use is refused at Ok.
     GraphSelectPanel_DblClick();
     DisableEditing();
 }
