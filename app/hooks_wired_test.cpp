@@ -3,6 +3,12 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/windows/option_form.h"
+#include "app/runs_host.h"
+#include "input/runs/auto_calc.h"
+#include "input/runs/multiruns.h"
+#include "input/runs/parametric_windows.h"
+#include "input/runs/scenario_window.h"
+#include "input/totalanalysis/total_analysis_window.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
 #include "model/results/calc_results.h"
@@ -41,6 +47,13 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     menuItem(app.mainWindow(), QStringLiteral("MNUFile_tools"))->trigger();
     ASSERT_NE(app.optionForm(), nullptr);
     collect("options", HookStates(app.optionForm()->context()));
+    // The windows of the total analysis and of the runs, as their entries first make them.
+    collect("totalAnalysis", HookStates(app.totalAnalysisWindow().context()));
+    collect("multiruns", HookStates(app.runs().multiruns().context()));
+    collect("scenario", HookStates(app.runs().scenario().context()));
+    collect("autoCalc", HookStates(app.runs().autoCalc().context()));
+    collect("buildingStudy", HookStates(app.runs().buildingStudy().context()));
+    collect("unitStudy", HookStates(app.runs().unitStudy().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +43,16 @@ struct AutoCalcContext {
     std::function<QString()> watchFolder;
 };
 
+// The hooks of the window by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const AutoCalcContext& c)
+{
+    return {{"calculate", bool(c.calculate)},
+            {"now", bool(c.now)},
+            {"hideMenus", bool(c.hideMenus)},
+            {"exitProgram", bool(c.exitProgram)},
+            {"watchFolder", bool(c.watchFolder)}};
+}
+
 class AutoCalc : public QWidget, public LanguageFollower {
 public:
     explicit AutoCalc(AutoCalcContext context, QWidget* parent = nullptr);
@@ -69,6 +81,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    // What the window works with.
+    const AutoCalcContext& context() const { return c_; }
 
 private:
     // The captions, state words and tips in the language chosen.

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -35,6 +37,15 @@ struct MultirunsContext {
     QString defaultWorkbook;
 };
 
+// The hooks of the window by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const MultirunsContext& c)
+{
+    return {{"project", bool(c.project)},
+            {"dayType", bool(c.dayType)},
+            {"units", bool(c.units)},
+            {"run", bool(c.run)}};
+}
+
 class Multiruns : public QDialog {
 public:
     explicit Multiruns(MultirunsContext context, QWidget* parent = nullptr);
@@ -46,6 +57,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+public:
+    // What the window works with.
+    const MultirunsContext& context() const { return c_; }
 
 private:
     MultirunsContext c_;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -67,6 +68,15 @@ struct ParametricContext {
     QString folder;
 };
 
+// The hooks of the window by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const ParametricContext& c)
+{
+    return {{"project", bool(c.project)},
+            {"dayType", bool(c.dayType)},
+            {"run", bool(c.run)},
+            {"openDocument", bool(c.openDocument)}};
+}
+
 // Shared by both windows: the range boxes, the step count and the chart.
 class ParametricWindow : public QDialog {
 public:
@@ -80,6 +90,10 @@ public:
     BackgroundRun& background() { return *run_; }
     // While a run goes on the window closes neither by Cancel nor by its close box.
     void reject() override;
+
+public:
+    // What the window works with.
+    const ParametricContext& context() const { return c_; }
 
 protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);

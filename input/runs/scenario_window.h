@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <utility>
 
 class QButtonGroup;
 class QCloseEvent;
@@ -73,6 +74,15 @@ struct ScenarioContext {
     // and closes at once.
     QWidget* owner = nullptr;
 };
+
+// The hooks of the window by name and whether each is set; the program sets every one of those it must.
+inline std::vector<std::pair<const char*, bool>> HookStates(const ScenarioContext& c)
+{
+    return {{"prepare", bool(c.prepare)},
+            {"inMemory", bool(c.inMemory)},
+            {"measure", bool(c.measure)},
+            {"energySupply", bool(c.energySupply)}};
+}
 
 // The bar chart of the cases: one red bar per case, a blue line before each climate and a light grey
 // one before each type building after the first.
@@ -145,6 +155,10 @@ protected:
     // While a run goes on the window stays open; Avbryt beräkning stops it. Closed, the window is as
     // freshly opened the next time: the design counts, no run shown, and a new time measurement.
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    // What the window works with.
+    const ScenarioContext& context() const { return c_; }
 
 private:
     // Case i of the run in the bars, the list, the progress bars and the indicators, in case order.

@@ -30,6 +30,8 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -100,6 +102,33 @@ struct TotalAnalysisWindowContext {
     // OK took measures the user changed in the editor into the program's analysis: the project changed.
     std::function<void()> analysisEdited{};
 };
+
+// The hooks of the window by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const TotalAnalysisWindowContext& c)
+{
+    return {{"analysis", bool(c.analysis)},
+            {"building", bool(c.building)},
+            {"shared", bool(c.shared)},
+            {"storeCases", bool(c.storeCases)},
+            {"combinedBuilding", bool(c.combinedBuilding)},
+            {"openResult", bool(c.openResult)},
+            {"openServiceLife", bool(c.openServiceLife)},
+            {"openReset", bool(c.openReset)},
+            {"measureBuilding", bool(c.measureBuilding)},
+            {"projectFolder", bool(c.projectFolder)},
+            {"roofArea", bool(c.roofArea)},
+            {"applyMeasure", bool(c.applyMeasure)},
+            {"openCalcyl", bool(c.openCalcyl)},
+            {"header", bool(c.header)},
+            {"Kr_BatchOpen", bool(c.Kr_BatchOpen)},
+            {"combinedRunBuilding", bool(c.combinedRunBuilding)},
+            {"chooseZoneList", bool(c.chooseZoneList)},
+            {"zoneList", bool(c.zoneList)},
+            {"storeZoneList", bool(c.storeZoneList)},
+            {"showMainWindow", bool(c.showMainWindow)},
+            {"closeResult", bool(c.closeResult)},
+            {"analysisEdited", bool(c.analysisEdited)}};
+}
 
 class TotalAnalys : public QDialog, public LanguageFollower {
     Q_OBJECT
@@ -201,6 +230,10 @@ protected:
     void done(int result) override;
     // The favourites panel keeps the window's width.
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // What the window works with.
+    const TotalAnalysisWindowContext& context() const { return c_; }
 
 private:
     // The steps of the last stepwise run priced at the prices the analysis is priced at now (the
