@@ -413,6 +413,8 @@ TEST(ClimateData2, TheMonthlyColumnsShowTheirUnitsAndTheCopyButtonsCopyTheNumber
             EXPECT_EQ(find<QLabel>(window, QStringLiteral("BiPart2Sort_%1").arg(m))->isVisible(), c.third) << c.method;
             EXPECT_EQ(find<QLabel>(window, QStringLiteral("BiPart3Sort_%1").arg(m))->isVisible(), c.fourth) << c.method;
         }
+        // The third colour marker stands over its column in every layout, grey where the column is not used.
+        EXPECT_TRUE(find<QFrame>(window, QStringLiteral("Shape2_2"))->isVisible()) << c.method;
     }
     // "som dag" writes the number the day box reads as: an empty box gives 0, only the leading number counts.
     find<QRadioButton>(window, QStringLiteral("Mode1_1"))->click();
@@ -422,6 +424,24 @@ TEST(ClimateData2, TheMonthlyColumnsShowTheirUnitsAndTheCopyButtonsCopyTheNumber
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart1_3"))->text(), QStringLiteral("7"));
     EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart1_4"))->text(), QStringLiteral("0"));
     EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+TEST(ClimateData2, ACopyButtonKeepsTheCaptionOfTheLastLayoutThatGaveItOne)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    const Texts& t = rig.swedish.texts();
+    auto* first = find<QPushButton>(window, QStringLiteral("asDay_0"));
+    EXPECT_EQ(first->text(), t.Strings(9498));  // "som dag" as designed
+    // Method 2 names the first button "som max"; methods 0 and 1 give it no caption of their own.
+    struct Step { const char* method; int caption; };
+    for (const Step& s : {Step{"Mode1_1", 9498}, Step{"Mode1_2", 9499}, Step{"Mode1_0", 9499}, Step{"Mode1_1", 9499},
+                          Step{"Mode1_3", 9499}}) {
+        find<QRadioButton>(window, QString::fromLatin1(s.method))->click();
+        EXPECT_EQ(first->text(), t.Strings(s.caption)) << s.method;
+    }
 }
 
 TEST(ClimateData2, TheQuestionButtonsShowTheEnergyPanelOverTheViewInPlace)

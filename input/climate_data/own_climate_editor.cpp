@@ -179,7 +179,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
             }
         }
         for (int k = 0; k < 4; ++k) {
-            asDay_[std::size_t(k)] = Named(new QPushButton(montInput_), QStringLiteral("asDay_%1").arg(k));
+            asDay_[std::size_t(k)] = Named(new QPushButton(montInput_), QStringLiteral("asDay_%1").arg(k), 9498);
             g->addWidget(asDay_[std::size_t(k)], 15, 1 + k);
         }
         // The copy buttons: night as day, night spread as day spread, the night pair as the day pair. The
@@ -482,10 +482,7 @@ void ClimateData2::methodLayout(int k)
     head2_[1]->hide();
     head1_[0]->setText(t.Strings(481));
     head1_[1]->setText(t.Strings(480));
-    // The copy buttons say what they copy: night as day, or in the two-pair layouts the second of a pair
-    // as the first.
-    for (QPushButton* b : asDay_)
-        b->setText(t.Strings(9498));
+    // A copy button keeps the caption a layout gave it until another layout gives it one.
     for (int i = 1; i <= 3; ++i)
         asDay_[std::size_t(i)]->hide();
     colour(shape2_[0], Red);
@@ -496,7 +493,7 @@ void ClimateData2::methodLayout(int k)
     const bool fourth = k >= 2;
     head1_[2]->setVisible(third);
     head1_[3]->setVisible(fourth);
-    shape2_[2]->setVisible(third);
+    shape2_[2]->show();
     for (int m = 1; m <= 12; ++m) {
         month_[std::size_t(m)][2]->setVisible(third);
         unit_[std::size_t(m)][2]->setVisible(third);
