@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     kr7::GuardedApplication qapp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallbacken Data AB"));
     QApplication::setApplicationName(QStringLiteral("KR7_2016"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KR7"));
+    // No display name: the desktop would add it to every window's own caption ("KR⁷ 2016 — KR7").
     kr7::useLayoutFonts();
 
     // The command line's words after the program name, as one text ("RESET" resets the settings).
