@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -53,6 +54,16 @@ struct EnergySupplyWiring : kr7::testing::WiredProgram {
             if (top->objectName() == QLatin1String(name) && top->isVisible())
                 return static_cast<T*>(top);
         return nullptr;
+    }
+    // The row of the heat pump among the unit types of the add panel; -1 when there is none.
+    static int heatPumpRow(const QListWidget& types)
+    {
+        int pump = -1;
+        for (int i = 0; i < types.count(); ++i)
+            if (types.item(i)->text().contains(QStringLiteral("värmepump"), Qt::CaseInsensitive) ||
+                types.item(i)->text().contains(QStringLiteral("heat pump"), Qt::CaseInsensitive))
+                pump = i;
+        return pump;
     }
     template <typename T>
     static T* child(QWidget& w, const char* name)
@@ -136,11 +147,7 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 
     // A heat pump, named and confirmed with the keyboard.
     auto* types = child<QListWidget>(*w, "SelectANewUnitTypelist");
-    int pump = -1;
-    for (int i = 0; i < types->count(); ++i)
-        if (types->item(i)->text().contains(QStringLiteral("värmepump"), Qt::CaseInsensitive) ||
-            types->item(i)->text().contains(QStringLiteral("heat pump"), Qt::CaseInsensitive))
-            pump = i;
+    const int pump = heatPumpRow(*types);
     ASSERT_GE(pump, 0);
     types->setCurrentRow(pump);
     auto* name = child<QLineEdit>(*w, "SelectANewUnitText");
@@ -161,6 +168,41 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
         fits("heat-pump page");
+    }
+    child<QPushButton>(*w, "cancel")->click();
+}
+
+// A unit name shows whole in the list, also a name typed when the unit is added, and the window keeps
+// within the screen.
+TEST_F(EnergySupplyWiring, TheUnitListShowsEveryNameWhole)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(*w, "AddUnit")->click();
+    auto* types = child<QListWidget>(*w, "SelectANewUnitTypelist");
+    ASSERT_GE(heatPumpRow(*types), 0);
+    types->setCurrentRow(heatPumpRow(*types));
+    auto* name = child<QLineEdit>(*w, "SelectANewUnitText");
+    name->setFocus();
+    name->setText(QStringLiteral("Enhet:2 Bergvärmepump Kiruna"));
+    child<QPushButton>(*w, "SelectANewUnitPicOk")->click();
+    QApplication::processEvents();
+    auto* list = child<QListWidget>(*w, "SelectSystem");
+    ASSERT_GE(list->count(), 2);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    // Each name stands whole inside the list: on one line where the screen has room, else broken.
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect shown = list->visualItemRect(list->item(i));
+        const QString text = list->item(i)->text();
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, shown.width(), 1000),
+                                                              Qt::TextWordWrap, text);
+        EXPECT_LE(shown.right(), list->viewport()->width()) << text.toStdString();
+        EXPECT_GE(shown.height(), needed.height()) << text.toStdString();
+        EXPECT_GE(shown.width(), needed.width()) << text.toStdString() << " " << shown.width();
     }
     child<QPushButton>(*w, "cancel")->click();
 }

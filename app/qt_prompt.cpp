@@ -5,18 +5,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLocale>
 #include <QMdiArea>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -125,8 +135,41 @@ void fitTitle(QMessageBox& box)
                   grid->columnCount());
 }
 
+// Gives the toolkit's own file dialog room for the names of its side bar and for its columns: at the size
+// it opens with, the side bar cuts "Computer" to "Com…" and the columns run off its right edge.
+void fitFileDialog(QFileDialog& dialog)
+{
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* sidebar = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!splitter || !sidebar || !files)
+        return;
+    QHeaderView* header = files->header();
+    for (int i = 0; i < header->count(); ++i)
+        header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+    // The date column shows the dates as the system writes them, often wider than the toolkit's sample.
+    constexpr int DateColumn = 3;
+    constexpr int CellMargin = 16;
+    if (header->count() > DateColumn) {
+        const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
+        const int wide = files->fontMetrics().horizontalAdvance(date) + CellMargin;
+        header->resizeSection(DateColumn, std::max(header->sectionSize(DateColumn), wide));
+    }
+    const int side = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                     sidebar->verticalScrollBar()->sizeHint().width() + CellMargin;
+    const int list = header->length() + 2 * files->frameWidth() + files->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    int width = side + list + splitter->handleWidth() + margins.left() + margins.right() + CellMargin;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (width > dialog.width())
+        dialog.resize(width, dialog.height());
+    const int total = std::max(dialog.width() - margins.left() - margins.right(), side + 1);
+    splitter->setSizes({side, total - side - splitter->handleWidth()});
+}
+
 // While a file dialog is open, the boxes it shows itself (the question whether to replace a file) are
-// widened to their titles as the program's own boxes are.
+// widened to their titles as the program's own boxes are, and the dialog itself gets room for its names.
 class FitsTheTitlesOfItsBoxes : public QObject {
 public:
     FitsTheTitlesOfItsBoxes() { qApp->installEventFilter(this); }
@@ -138,6 +181,11 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(watched); box && !box->property("titleFitted").toBool()) {
                 box->setProperty("titleFitted", true);
                 fitTitle(*box);
+            }
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched); dialog && !dialog->property("roomFitted").toBool()) {
+                dialog->setProperty("roomFitted", true);
+                fitFileDialog(*dialog);
             }
         return false;
     }

@@ -4,6 +4,11 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -120,6 +125,39 @@ TEST(QtPrompt, ASaveDialogProposedAPatternStartsWithAnEmptyName)
         });
         prompt.saveFile({QStringLiteral("Spara som"), folder.path(), QString::fromLatin1(proposed), QStringLiteral("KR7 (*.kr7)|*.kr7")});
         EXPECT_EQ(name, QString::fromLatin1(shown)) << proposed;
+    }
+}
+
+TEST(QtPrompt, AFileDialogOpensWideEnoughForItsSideBarAndItsColumns)
+{
+    QTemporaryDir folder;
+    for (const bool save : {true, false}) {
+        kr7::QtPrompt prompt;
+        int sideShown = 0, sideNeeded = 0, listShown = 0, listNeeded = 0, dateShown = 0, dateNeeded = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(sidebar, nullptr);
+            ASSERT_NE(files, nullptr);
+            sideShown = sidebar->viewport()->width();
+            sideNeeded = sidebar->sizeHintForColumn(0);
+            listShown = files->viewport()->width();
+            listNeeded = files->header()->length();
+            dateShown = files->header()->sectionSize(3);
+            dateNeeded = files->fontMetrics().horizontalAdvance(
+                QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat));
+            dialog->reject();
+        });
+        const kr7::FileChoice choice{QStringLiteral("Spara som"), folder.path(), QString(), QStringLiteral("KR7 (*.kr7)|*.kr7")};
+        if (save)
+            prompt.saveFile(choice);
+        else
+            prompt.openFile(choice);
+        EXPECT_GE(sideShown, sideNeeded) << save;
+        EXPECT_GE(listShown, listNeeded) << save;
+        EXPECT_GT(dateShown, dateNeeded) << save;
     }
 }
 

@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
@@ -272,6 +274,9 @@ void EnergiTillforsel::build()
     auto* listRow = new QHBoxLayout;
     SelectSystem_ = Named(new QListWidget(this), QStringLiteral("SelectSystem"));
     SelectSystem_->setProperty("DataText", true);
+    SelectSystem_->setWordWrap(true);
+    SelectSystem_->setTextElideMode(Qt::ElideNone);
+    SelectSystem_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listRow->addWidget(SelectSystem_, 1);
     auto* arrows = new QVBoxLayout;
     arrows->addWidget(prio);
@@ -1136,6 +1141,18 @@ void EnergiTillforsel::refillList(int count)
             workPrim_->setUnit(i, workPrim_->newUnit());
         SelectSystem_->addItem(workPrim_->Unit(i)->Name);
     }
+    // The list is as wide as its longest unit name, as far as the screen has room beside the unit's
+    // panels; a name longer than that breaks onto a second line. No name is cut behind a scroll bar.
+    const int wanted = std::max(SelectSystem_->sizeHintForColumn(0), 0) + 2 * SelectSystem_->frameWidth() +
+                       SelectSystem_->verticalScrollBar()->sizeHint().width() + 4;
+    const int least = SelectSystem_->minimumSizeHint().width();
+    int room = wanted;
+    if (const QScreen* shown = screen()) {
+        constexpr int WindowFrame = 16;
+        const int others = minimumSizeHint().width() - std::max(SelectSystem_->minimumWidth(), least);
+        room = shown->availableGeometry().width() - WindowFrame - others;
+    }
+    SelectSystem_->setMinimumWidth(std::max(std::min(wanted, room), least));
     loading_ = wasLoading;
 }
 
