@@ -451,8 +451,11 @@ TEST_F(ReportGeneratorWired, ComingBackToTheWindowReadsTheFolderAgain)
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(decimals->currentText(), QStringLiteral("1"));
     EXPECT_EQ(w->MyReportFile, QStringLiteral("First"));
-    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("SelectHelp"))->isHidden());
-    EXPECT_TRUE(control<QLabel>(*w, QStringLiteral("Arrow"))->isHidden());
+    // Coming back asks for a choice again, the arrow pointing at the list.
+    EXPECT_FALSE(control<QLabel>(*w, QStringLiteral("SelectHelp"))->isHidden());
+    EXPECT_EQ(control<QLabel>(*w, QStringLiteral("SelectHelp"))->text(),
+              app->settings().Language().Strings(ReportGenerateText::SelectReport));
+    EXPECT_FALSE(control<QLabel>(*w, QStringLiteral("Arrow"))->isHidden());
     comeBack();
     EXPECT_EQ(list->count(), 2);
 

@@ -508,10 +508,9 @@ void ReportGenerate::Form_Activate()
         NrOfDigChoise->setCurrentIndex(1);
     }
     DiagramListDel->setEnabled(false);
-    // The prompt asks for a choice only while none is made; coming back after choosing keeps it away.
-    const bool chosen = any && !MyReportFile.isEmpty();
-    Arrow->setVisible(any && !chosen);
-    SelectHelp->setVisible(!chosen);
+    // Every activation asks again: the arrow points at the list whenever it holds a definition.
+    Arrow->setVisible(any);
+    SelectHelp->setVisible(true);
     SelectHelp->setText(ctx_.texts.Strings(any ? T::SelectReport : T::AddNewReport));
     if (MyReportFile.isEmpty()) {
         for (QLabel* l : InstLabel)
