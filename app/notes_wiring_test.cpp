@@ -321,6 +321,13 @@ TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
     prompt.file(file(QStringLiteral("saknas.png")));
     w.MNUInsertLink->trigger();
     EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(6829)));
+    // The picture dialog proposes a bitmap in the project's folder; a jpg or any other file is one filter away.
+    ASSERT_FALSE(prompt.shown().empty());
+    const auto& dialog = prompt.shown().front();
+    EXPECT_EQ(dialog.kind, kr7::testing::ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(dialog.choices.value(0), QStringLiteral("*.bmp"));
+    EXPECT_EQ(dialog.choices.value(1),
+              QStringLiteral("BMP files (*.bmp);;jpg files (*.jpg);;All files (*.*)"));
     w.Cancel->click();
     EXPECT_EQ(notes().Kr_NoteMode, 0);
 }

@@ -407,7 +407,7 @@ void Notes::MNUPrint_Click()
 
 void Notes::MNUInsertLink_Click()
 {
-    FileChoice choice{c_.texts.Strings(ChoosePictureText), c_.projectFolder, QStringLiteral("*.png"),
+    FileChoice choice{c_.texts.Strings(ChoosePictureText), c_.projectFolder, QStringLiteral("*.bmp"),
                       QtFileFilter(c_.texts.Strings(PictureFilterText))};
     const std::optional<QString> chosen = c_.prompt.openFile(choice);
     if (!chosen)

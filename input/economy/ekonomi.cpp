@@ -504,10 +504,8 @@ void Ekonomi::showCurrentCooling(bool show)
 
 void Ekonomi::showReferenceCooling(bool show)
 {
-    for (const QString& n : {QStringLiteral("Shape7"), QStringLiteral("Värmel_6"), QStringLiteral("Värmel_9"),
-                             QStringLiteral("energiv_5"), QStringLiteral("energiv_8"), QStringLiteral("energiv_11"),
-                             QStringLiteral("sortl_5"), QStringLiteral("costsortl_5"), QStringLiteral("Label3_6"),
-                             QStringLiteral("Refkostnad_2"), QStringLiteral("refkl_2")})
+    for (const QString& n : {QStringLiteral("Shape7"), QStringLiteral("Värmel_6"), QStringLiteral("Refkostnad_2"),
+                             QStringLiteral("refkl_2")})
         if (QWidget* w = find(n))
             w->setVisible(show);
 }

@@ -308,14 +308,17 @@ TEST_P(EconomyWindow, ACaptureShowsTheCurrentTextsAndKeepsItsCoolingHidden)
     EXPECT_EQ(w.refCopy().Cool, 0);
     EXPECT_EQ(at(w, "energiv_5")->text(), QStringLiteral("0"));
     click(w, "Ok");
-    // Captured without a cooling factor of 1, the reference keeps its cooling rows hidden afterwards.
+    // Captured without a cooling factor of 1, the reference keeps its cooling caption, frame and cost
+    // hidden afterwards; its energy row stays, reading 0.
     model.hvac.Kr_CoolFactor(1) = 1.0f;
     w.Form_Activate();
     w.show();
     EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_2")->isVisible());
     click(w, "showref");
-    EXPECT_FALSE(at(w, "energiv_5")->isVisible());
-    EXPECT_FALSE(at(w, "Refkostnad_2")->isVisible());
+    for (const char* hidden : {"Shape7", "Värmel_6", "Refkostnad_2", "refkl_2"})
+        EXPECT_FALSE(at<QWidget>(w, hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(at(w, "energiv_5")->isVisible());
+    EXPECT_EQ(at(w, "energiv_5")->text(), QStringLiteral("0"));
     EXPECT_TRUE(at(w, "energiv_3")->isVisible());
 }
 
