@@ -844,7 +844,10 @@ private:
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
-    std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // With more runs than one the driver runs again on the same tables, each run starting from the
+    // memory curves the one before left.
+    std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt,
+                                                              int runs = 1);
     // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
     ClimateReadServices climateReadServices(Prompt& prompt);
     // The climate of that number read into objects of their own.

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include "core/settings/benamningar.h"
@@ -169,7 +170,8 @@ std::optional<ReadProjectFile> Application::readProjectFile(const QString& path,
     return ReadProjectFile{owned, GSOwned, climateOwned, tablesOwned};
 }
 
-std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt)
+std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt,
+                                                                       int runs)
 {
     const std::optional<ReadProjectFile> read = readProjectFile(path, error, prompt);
     if (!read)
@@ -183,11 +185,17 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     CalcContext ctx(project, *read->climate, *out.results, *read->GS, run, keep, prompt, texts);
     UseCaseSteps(ctx, *read->site);
     ctx.endRequested = [this] { return endRequested_; };
-    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
-    const RunOutcome outcome = RunCalculation(heat, ctx);
-    if (!outcome.complete) {
-        error = outcome.incomplete.join(QLatin1Char('\n'));
-        return std::nullopt;
+    // The driver's signal at the end of each run counts the runs.
+    ctx.hooks.ReportGenerateStar = [&out] { ++out.runs; };
+    HeatModelRef heat;
+    for (int r = 0; r < std::max(1, runs); ++r) {
+        // Each run books its energies into a fresh copy of the file's heat supply.
+        heat = std::make_shared<Primärenergi>(project.heatProduction);
+        const RunOutcome outcome = RunCalculation(heat, ctx);
+        if (!outcome.complete) {
+            error = outcome.incomplete.join(QLatin1Char('\n'));
+            return std::nullopt;
+        }
     }
     out.heat = heat;
     for (int k = 0; k < 4; ++k)
@@ -306,13 +314,15 @@ void Application::installReportGenerator()
         c.presentSources = [this] { return presentReportSources(); };
         c.calculate = [this](const QString& path, QString& error) -> std::optional<ReportProject> {
             ReadingPrompt quiet;
-            std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet);
+            // Twice, as for the open project: the second run starts from the memory curves of the first.
+            std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet, 2);
             if (!file) {
                 if (error.isEmpty())
                     error = quiet.messages.join(QLatin1Char('\n'));
                 return std::nullopt;
             }
             ReportProject p;
+            p.runs = file->runs;
             p.project = file->project;
             p.results = file->results;
             p.heat = file->heat;

@@ -30,6 +30,7 @@ struct CalculatedProjectFile {
     std::shared_ptr<CalcResultSets> results;
     std::shared_ptr<Primärenergi> heat;
     std::array<float, 4> airFlows{};  // the four average air flows, l/s m²
+    int runs = 0;                     // the calculation driver's runs that reached their end
 };
 
 }  // namespace kr7

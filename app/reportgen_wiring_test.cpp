@@ -467,6 +467,25 @@ TEST_F(ReportGeneratorWired, ComingBackToTheWindowReadsTheFolderAgain)
     w->close();
 }
 
+TEST_F(ReportGeneratorWired, EachReferenceFileIsCalculatedTwice)
+{
+    choose("MNUFile_new1");
+    app->project().building.Kr_Floor(0) = 150.0f;
+    const QString reference = QDir(root.path()).filePath(QStringLiteral("Reference.kr7"));
+    prompt.file(reference);
+    choose("MNUFile_save_as");
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->context().calculate);
+    QString error;
+    const std::optional<ReportProject> p = w->context().calculate(reference, error);
+    ASSERT_TRUE(p.has_value()) << error.toStdString();
+    // The second run starts from the memory curves the first left.
+    EXPECT_EQ(p->runs, 2);
+    w->close();
+}
+
 TEST_F(ReportGeneratorWired, TheProjectsFolderFollowsAChosenReferenceFile)
 {
     choose("MNUFile_new1");

@@ -32,6 +32,7 @@ struct ReportProject {
     std::shared_ptr<CalcResultSets> results;
     std::shared_ptr<Primärenergi> heat;     // the heat production of its calculation
     std::shared_ptr<ResultSetStore> store;  // the result sets the file keeps
+    int runs = 0;                           // the calculation driver's runs of the file
 };
 // Reads and calculates one project file; nothing when it cannot, with the reason in `error`.
 using ReportProjectCalculator = std::function<std::optional<ReportProject>(const QString& path, QString& error)>;

@@ -220,6 +220,7 @@ public:
     const ReportDefinition& definition() const { return def_; }
     ReportDefinition& editedDefinition() { return def_; }
     const ReportDataMemory& memory() const { return memory_; }
+    const ReportGenerateContext& context() const { return ctx_; }
     DataContainer& catalogue() { return dc_; }
 
 protected:
