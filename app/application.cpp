@@ -1432,6 +1432,8 @@ void Application::modelToActive()
         solLoadWindows_->projectReplaced();
     if (scheduleWindows_)
         scheduleWindows_->projectReplaced();
+    if (horizonWindows_)
+        horizonWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1841,6 +1843,8 @@ void Application::MNU_File_new_(std::int16_t type)
         solLoadWindows_->projectReplaced();
     if (scheduleWindows_)
         scheduleWindows_->projectReplaced();
+    if (horizonWindows_)
+        horizonWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();
