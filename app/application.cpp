@@ -1432,6 +1432,8 @@ void Application::modelToActive()
         solLoadWindows_->projectReplaced();
     if (scheduleWindows_)
         scheduleWindows_->projectReplaced();
+    if (horizonWindows_)
+        horizonWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1683,6 +1685,11 @@ void Application::startFromTypeBuilding(const TypeBuildingStart& s)
     mainWindow_->setCursor(Qt::WaitCursor);
     // The construction stays the library's: the project starts without a file of its own.
     openLibraryProject(s.projectFile, QFileInfo(s.projectFile).completeBaseName());
+    // The construction is calculated as it was stored before it takes the user's site and size.
+    activeProject_.BackupTag = QStringLiteral("Laddning av fil");
+    for (int run = 0; run < 2; ++run)
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
     if (s.site && *s.site != climate_->SiteNr) {
         ProjectClimate& kv = project_->kv;
         const ProjectClimate before = kv;
@@ -1696,8 +1703,9 @@ void Application::startFromTypeBuilding(const TypeBuildingStart& s)
     }
     RescaleTypeBuilding(project_->building, s.length, s.width, s.storeys);
     activeProject_.BackupTag = QStringLiteral("Laddning av fil");
-    calculate();
-    calculate();
+    for (int run = 0; run < 2; ++run)
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
     module_->RedrawResultDiagrams();
     mainWindow_->unsetCursor();
 }
@@ -1841,6 +1849,8 @@ void Application::MNU_File_new_(std::int16_t type)
         solLoadWindows_->projectReplaced();
     if (scheduleWindows_)
         scheduleWindows_->projectReplaced();
+    if (horizonWindows_)
+        horizonWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

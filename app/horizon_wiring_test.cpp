@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPointer>
 
 namespace kr7 {
 namespace {
@@ -34,16 +35,7 @@ protected:
     // hands over to the other one leaves act to run there through then.
     void inHorizonWindow(const char* expected, const std::function<void(QDialog&)>& act)
     {
-        bool shown = false;
-        QTimer::singleShot(0, qApp, [&] {
-            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            ASSERT_EQ(w->objectName(), QString::fromLatin1(expected));
-            shown = true;
-            act(*w);
-        });
-        choose("MNUEdit_sun");
-        EXPECT_TRUE(shown) << expected;
+        inBuildingHorizonWindow(expected, act);
     }
     static QPushButton* button(QDialog& w, const char* name)
     {
@@ -82,6 +74,32 @@ protected:
             testing::TypeInto(box(w, QStringLiteral("PunktEditor_Value_%1").arg(cell)), density);
     }
 };
+
+// The building's horizon window stays open beside the main window: choosing the entry again brings the
+// same window forward, and a project made meanwhile closes it without its angle reaching that project.
+TEST_F(HorizonWiring, TheWindowBesideTheMainWindowKeepsToItsProject)
+{
+    choose("MNUFile_new1");
+    QPointer<QDialog> first;
+    inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+        first = &w;
+        testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("30"));
+    });
+    ASSERT_TRUE(first);
+    inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) { EXPECT_EQ(&w, first.data()); });
+    EXPECT_EQ(box(*first, QStringLiteral("Hights"))->text(), QStringLiteral("30"));
+    if (app->activeProject().hasUnsavedChanges())
+        prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    EXPECT_TRUE(!first || !first->isVisible());
+    EXPECT_EQ(horizon().EditData, 0);
+    EXPECT_EQ(horizon().Part(0).TopAngleHigh, 0.0f);
+    // The entry opens a window anew.
+    inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+        EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("0"));
+        button(w, "Cancel")->click();
+    });
+}
 
 TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
 {
@@ -246,12 +264,8 @@ TEST_F(CollectorHorizonWired, TheCollectorsHorizonFromTheEnergySupplyWindow)
     u.UseHorisont = 2;
     // The units look at a horizon only once the building's horizon is calculated: its window's OK on
     // the open horizon does that.
-    QTimer::singleShot(0, qApp, [] {
-        auto* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-    });
-    choose("MNUEdit_sun");
+    inBuildingHorizonWindow("HorizontalShadingW1",
+                            [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("ok"))->click(); });
     ASSERT_EQ(app->project().BuildingHorizon.Actual, 1);
     ASSERT_EQ(app->project().BuildingHorizon.EditData, 0);
     app->mainModule().StampProjectChange();

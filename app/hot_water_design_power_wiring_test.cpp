@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -265,6 +266,37 @@ TEST_F(HotWaterDesignPower, AnOfficeStartedAtAnotherSizeSizesItsHotWaterForItsOw
                     h.powerPerM2, h.powerPerM2 * size.area / 1000, year.HotWater()->Eff(0) / h.powerPerM2,
                     double(project.QVV.Eff(1)), project.QVV.Eff(1) * size.area / 1000);
     }
+}
+
+// The quick start calculates the construction twice as its file holds it, and twice more at the user's
+// size: the floor each run sees, 600 m² at 20 × 10 m on three storeys.
+TEST_F(HotWaterDesignPower, TheQuickStartCalculatesTheConstructionBeforeAndAfterItTakesTheUsersSize)
+{
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    const QString office = QDir(library).filePath(QStringLiteral("Kontor/Kontor.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(office).path()));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Kontor [Svenska].kr7")), office));
+    std::vector<float> walls;
+    const auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        walls.push_back(app->project().building.Kr_Wall(0, 0));
+        calculate();
+    };
+    prompt.answer(Answer::No);
+    choose("MNUTypicalBuilding");
+    EasyInput& start = app->typeBuildingStart();
+    start.findChild<QLineEdit*>(QStringLiteral("I_BuildingLength"))->setText(QStringLiteral("20"));
+    start.findChild<QLineEdit*>(QStringLiteral("I_BuildingWidth"))->setText(QStringLiteral("10"));
+    start.findChild<QLineEdit*>(QStringLiteral("I_BuildingHeight"))->setText(QStringLiteral("3"));
+    walls.clear();
+    start.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600.0f);
+    const float scaled = app->project().building.Kr_Wall(0, 0);
+    ASSERT_EQ(walls.size(), 4u);
+    EXPECT_EQ(walls[0], walls[1]);
+    EXPECT_NE(walls[1], scaled);
+    EXPECT_EQ(walls[2], scaled);
+    EXPECT_EQ(walls[3], scaled);
 }
 
 }  // namespace

@@ -33,6 +33,25 @@
 
 namespace kr7::testing {
 
+// Chooses the building's horizon in the building menu and runs `act` in the window that opens beside
+// the main window (not modal: the main window stays usable). Fails the test when no window of that name
+// opened.
+inline void InBuildingHorizonWindow(Application& app, const char* name, const std::function<void(QDialog&)>& act)
+{
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUEdit_sun"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QDialog* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QString::fromUtf8(name) && top->isVisible())
+            w = qobject_cast<QDialog*>(top);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_FALSE(w->isModal()) << name;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+    EXPECT_TRUE(app.mainWindow().isEnabled());
+    act(*w);
+}
+
 // Kiruna's hour files and those of its station, Jokkmokk, copied from the shipped Sveby folder into the
 // test installation's data folder.
 inline void CopyKirunaSvebyFiles(const QString& data)
@@ -230,6 +249,11 @@ protected:
         QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
         ASSERT_NE(a, nullptr) << entry;
         a->trigger();
+    }
+
+    void inBuildingHorizonWindow(const char* name, const std::function<void(QDialog&)>& act)
+    {
+        InBuildingHorizonWindow(*app, name, act);
     }
 
     // Opens the modal window of a menu entry, runs `act` in it while it is shown, then closes it with its

@@ -750,19 +750,16 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
 
     // The result of the horizon's calculation is changed input's result: a new result set is offered.
     app->project().file.Pl_NewResultPending = 0;
-    // The window opens modally: the angle is typed and OK pressed from inside its event loop.
+    // The window opens beside the main window: the angle is typed and OK pressed.
     bool answered = false;
-    QTimer::singleShot(0, [&answered] {
-        QWidget* window = QApplication::activeModalWidget();
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->objectName(), QStringLiteral("HorizontalShadingW1"));
-        auto* angle = window->findChild<QLineEdit*>(QStringLiteral("Hights"));
+    kr7::testing::InBuildingHorizonWindow(*app, "HorizontalShadingW1", [&answered](QDialog& window) {
+        auto* angle = window.findChild<QLineEdit*>(QStringLiteral("Hights"));
         angle->setText(QStringLiteral("20"));
         emit angle->textEdited(angle->text());
-        window->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        EXPECT_FALSE(window.isVisible());
         answered = true;
     });
-    choose("MNUEdit_sun");
     ASSERT_TRUE(answered);
     const ShadingFactor& horizon = app->project().BuildingHorizon;
     EXPECT_EQ(horizon.EditData, 1);
@@ -844,10 +841,10 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
     choose("MNUFile_new1");
     prompt.clear();
     bool edited = false;
-    QTimer::singleShot(0, [this, &edited] {
-        QWidget* simple = QApplication::activeModalWidget();
-        ASSERT_NE(simple, nullptr);
-        ASSERT_EQ(simple->objectName(), QStringLiteral("HorizontalShadingW1"));
+    app->project().file.Pl_NewResultPending = 0;
+    kr7::testing::InBuildingHorizonWindow(*app, "HorizontalShadingW1", [this, &edited](QDialog& simpleWindow) {
+        QDialog* simple = &simpleWindow;
+        // The detailed editor that takes the horizon over opens modally.
         QTimer::singleShot(0, [this, &edited] {
             QWidget* editor = QApplication::activeModalWidget();
             ASSERT_NE(editor, nullptr);
@@ -927,8 +924,6 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
         });
         simple->findChild<QPushButton*>(QStringLiteral("Detalj"))->click();
     });
-    app->project().file.Pl_NewResultPending = 0;
-    choose("MNUEdit_sun");
     ASSERT_TRUE(edited);
     // The applied horizon's result is offered as a new result set.
     EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);

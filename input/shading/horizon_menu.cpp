@@ -47,9 +47,54 @@ void OpenHorizonWindows(ShadingFactor& horizon, std::int16_t Mode, const Horizon
 
 void HorizonWindows::open(std::int16_t mode)
 {
-    OpenHorizonWindows(c_.horizon(mode), mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
-    if (c_.showDeleteEntry)
-        c_.showDeleteEntry();
+    if (mode != 1) {
+        OpenHorizonWindows(c_.horizon(mode), mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
+        if (c_.showDeleteEntry)
+            c_.showDeleteEntry();
+        return;
+    }
+    // The building's horizon is edited beside the main window, which stays usable; the window is
+    // shown once, and choosing the entry again brings it to the front.
+    if (building_) {
+        building_->raise();
+        building_->activateWindow();
+        return;
+    }
+    ShadingFactor& horizon = c_.horizon(mode);
+    QDialog* window = nullptr;
+    try {
+        if (horizon.WorkingMode == 1)
+            window = new HorizontalShadingW1(horizon, mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
+        else
+            window = new HorizontalShading(horizon, mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
+    } catch (const RuntimeError& e) {
+        c_.prompt.inform(c_.texts.Strings(horizon_text::HandOverFailed).arg(e.message()), Icon::Exclamation);
+        return;
+    } catch (const std::exception& e) {
+        c_.prompt.inform(c_.texts.Strings(horizon_text::HandOverFailed).arg(QString::fromLocal8Bit(e.what())),
+                         Icon::Exclamation);
+        return;
+    }
+    building_ = window;
+    window->setModal(false);
+    QObject::connect(window, &QDialog::finished, window, [this, window, mode](int result) {
+        building_ = nullptr;
+        // A hand-over opens the other window, modally, on the same horizon.
+        if (result == HorizonHandedOver)
+            OpenHorizonWindows(c_.horizon(mode), mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
+        if (c_.showDeleteEntry)
+            c_.showDeleteEntry();
+        window->deleteLater();
+    });
+    window->show();
+}
+
+void HorizonWindows::projectReplaced()
+{
+    // The window's working copy belongs to the project that was open: it is dropped, never stored into
+    // the project opened since.
+    if (building_)
+        building_->reject();
 }
 
 void HorizonWindows::deleteBuildingHorizon()

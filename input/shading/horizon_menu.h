@@ -3,6 +3,9 @@
 
 #include "input/shading/horizon_window_hooks.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 
@@ -41,11 +44,17 @@ struct HorizonWindowsContext {
 class HorizonWindows {
 public:
     explicit HorizonWindows(HorizonWindowsContext context) : c_(std::move(context)) {}
+    // Mode 1 (the building's horizon, from the main menu) opens the window modeless; mode 2 modal.
     void open(std::int16_t mode);
     void deleteBuildingHorizon();
+    // Another project was opened or made: an open window on the building's horizon closes unstored.
+    void projectReplaced();
+    // The window on the building's horizon while it is open.
+    QDialog* buildingWindow() const { return building_; }
 
 private:
     HorizonWindowsContext c_;
+    QPointer<QDialog> building_;
 };
 
 // The main window's entries under the building menu: "MNUEdit_sun" opens the building's horizon,
