@@ -227,8 +227,19 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalLife_->show();
     };
     c.openReset = [this](const TotalAnalysClass& a) {
-        TotalResetContext r{settings_->Language(), {}};
-        r.load = [this](int caseIndex, const std::vector<int>& measures, const QString& origin) {
+        TotalResetContext r{settings_->Language(), {}, {}};
+        r.apply = [this](const std::vector<int>& measures, const QString& origin) {
+            activeToModel();
+            for (int m : measures)
+                applyTotalAnalysisMeasure(sections_->GlobalTotalAnalys, m);
+            modelToActive();
+            calculateAfterInput(origin, 2, !measures.empty());
+            module_->RedrawResultDiagrams();
+            mainWindow_->show();
+            mainWindow_->raise();
+            return true;
+        };
+        r.load = [this, apply = r.apply](int caseIndex, const std::vector<int>& measures, const QString& origin) {
             const TotalAnalysClass& g = sections_->GlobalTotalAnalys;
             const QString& stored = g.memory(caseIndex, 0, 0);
             // The building before the analysis (case -1) with no measure applied is the project as it
@@ -237,21 +248,8 @@ TotalAnalys& Application::totalAnalysisWindow()
             if (!stored.isEmpty())
                 return loadTotalAnalysisCase(stored, measures, origin, changed);
             // A combined building's analysis stores its zones, not the open project: the project is the
-            // building as entered, which the run never changed, and the treated building is the project
-            // with the implemented measures applied in their order.
-            std::vector<int> apply = measures;
-            if (caseIndex > 0)
-                for (int s = 1; s <= g.AntalÅtgärderValda; ++s)
-                    apply.push_back(g.ValdÅtgärd(s));
-            activeToModel();
-            for (int m : apply)
-                applyTotalAnalysisMeasure(g, m);
-            modelToActive();
-            calculateAfterInput(origin, 2, changed);
-            module_->RedrawResultDiagrams();
-            mainWindow_->show();
-            mainWindow_->raise();
-            return true;
+            // building as entered, which the run never changed.
+            return apply(measures, origin);
         };
         totalReset_ = std::make_unique<TotalAnalys_Reset>(std::move(r), mainWindow_.get());
         totalReset_->setWindowModality(Qt::ApplicationModal);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -682,6 +683,45 @@ TEST_F(TotalWindowEditing, OkAfterAnOpenedTemplateOffersTheBuildingToGoOnWith)
     // The template holds no run, so there is no treated building to go on with.
     EXPECT_FALSE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_1"))->isVisible());
     EXPECT_TRUE(control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_0"))->isVisible());
+    reset->close();
+}
+
+// A partly treated building is chosen among the first forty measures, twenty to a column.
+TEST_F(TotalWindowEditing, APartlyTreatedBuildingOffersTheFirstFortyMeasures)
+{
+    QStringList names;
+    for (int m = 1; m <= 45; ++m)
+        names << QStringLiteral("M%1").arg(m);
+    TotalAnalys& w = open(names);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    prompt.file(path);
+    action(w, QStringLiteral("MnusaveAs"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    choose("MNU_Total");
+    prompt.file(path);
+    action(w, QStringLiteral("mnuLoad"))->trigger();
+    ASSERT_EQ(rows(w).size(), 45);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, QStringLiteral("ValAvByggnadDo_2"))->click();
+    EXPECT_EQ(reset->findChildren<QCheckBox*>().size(), 40);
+    EXPECT_EQ(control<QCheckBox>(*reset, QStringLiteral("Åtg_39"))->text(), QStringLiteral("M40"));
+    EXPECT_EQ(reset->findChild<QCheckBox*>(QStringLiteral("Åtg_40")), nullptr);
+    QCheckBox* first = control<QCheckBox>(*reset, QStringLiteral("Åtg_0"));
+    QCheckBox* right = control<QCheckBox>(*reset, QStringLiteral("Åtg_20"));
+    auto* grid = qobject_cast<QGridLayout*>(first->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto cell = [&](QWidget* b) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rowSpan, &columnSpan);
+        return std::pair{row, column};
+    };
+    EXPECT_EQ(cell(first), std::pair(0, 0));
+    EXPECT_EQ(cell(right), std::pair(0, 1));
+    EXPECT_EQ(cell(control<QCheckBox>(*reset, QStringLiteral("Åtg_39"))), std::pair(19, 1));
     reset->close();
 }
 

@@ -387,11 +387,11 @@ TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
     TotalAnalys_Reset* reset = app->totalAnalysisReset();
     ASSERT_NE(reset, nullptr);
     const float roof = app->project().building.Kr_Roof(2);
-    QFile::remove(analysis().memory(analysis().AntalImplementeringar, 0, 0));
+    QFile::remove(analysis().memory(-1, 0, 0));
     prompt.clear();
-    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    control<QPushButton>(*reset, "ValAvByggnadDo_0")->click();
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages()[0].contains(analysis().memory(analysis().AntalImplementeringar, 0, 0)));
+    EXPECT_TRUE(prompt.messages()[0].contains(analysis().memory(-1, 0, 0)));
     EXPECT_TRUE(reset->isVisible());
     EXPECT_EQ(app->project().building.Kr_Roof(2), roof);
     // Every measure can be chosen for a partly treated building.
@@ -399,6 +399,40 @@ TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
     EXPECT_EQ(reset->findChildren<QCheckBox*>().size(), analysis().AntalÅtgärder);
     control<QPushButton>(*reset, "Cancel")->click();
     EXPECT_TRUE(control<QPushButton>(*reset, "ValAvByggnadDo_0")->isEnabled());
+}
+
+// "Åtgärdad byggnad" carries out the implemented measures on the building as the program holds it,
+// reading no stored case: a change made after the run stays, and the measures come on top of it.
+TEST_F(TotalAnalysisWiring, TheTreatedBuildingIsTheHeldBuildingWithTheImplementedMeasures)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0);
+    const float volume = app->project().building.Kr_VOLYM * 1.5f;
+    app->project().building.Kr_VOLYM = volume;
+    const float roofBefore = app->project().building.Kr_Roof(2);
+    const float leakBefore = app->project().building.Kr_Leaking;
+    const float wallBefore = app->project().building.Kr_Wall(0, 2);
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    for (int s = -1; s <= done.AntalImplementeringar; ++s)
+        QFile::remove(done.memory(s, 0, 0));
+    prompt.clear();
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(reset->isVisible());
+    EXPECT_EQ(app->project().building.Kr_VOLYM, volume);
+    const bool treated = app->project().building.Kr_Roof(2) != roofBefore ||
+                         app->project().building.Kr_Wall(0, 2) != wallBefore ||
+                         app->project().building.Kr_Leaking != leakBefore;
+    for (int s = 1; s <= done.AntalÅtgärderValda; ++s)
+        if (done.ValdÅtgärd(s) == 2) {
+            EXPECT_LT(app->project().building.Kr_Roof(2), roofBefore);
+        }
+    EXPECT_TRUE(treated);
 }
 
 // Each way out of the reset window calculates the chosen building twice in a row under its own origin

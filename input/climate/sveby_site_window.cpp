@@ -398,11 +398,12 @@ void SelOrtSveby::mapPressed(double longitude, double latitude)
 
 void SelOrtSveby::mapLeft()
 {
+    // With no place chosen there is nothing to go back to: the last place under the pointer stays shown.
+    if (selectedPlace() == 0)
+        return;
     // The preview ends: the frame and the map show the selected place again.
     Show_site->setVisible(false);
     showSelected();
-    if (selectedPlace() == 0)
-        VOrtF->setVisible(false);
 }
 
 void SelOrtSveby::ok()

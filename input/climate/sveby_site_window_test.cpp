@@ -167,6 +167,41 @@ TEST_F(SvebyWindow, TheNameUnderThePointerStaysOnTheMapAndActivationMakesTheWind
     EXPECT_EQ(current, &w);
 }
 
+// Leaving the map goes back to the chosen place; with no place chosen the last one under the pointer
+// stays shown, its name on the map and its data in the frame.
+TEST_F(SvebyWindow, LeavingTheMapShowsTheChosenPlaceOrKeepsThePreview)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.resize(1000, 640);
+    w.show();
+    ASSERT_EQ(w.selectedPlace(), 0);
+    auto* name = w.findChild<QLabel*>(QStringLiteral("OrtNamnet"));
+    auto* frame = w.findChild<QWidget*>(QStringLiteral("VOrtF"));
+    ASSERT_TRUE(name && frame);
+    const auto leave = [&] {
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(w.Karta, &left);
+    };
+    w.mapMoved(15.0, 60.0);
+    const QString previewed = name->text();
+    ASSERT_FALSE(previewed.isEmpty());
+    leave();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(w.Show_site->isVisible());
+    EXPECT_EQ(name->text(), previewed);
+    EXPECT_EQ(w.Show_site->text(), previewed);
+    EXPECT_EQ(w.selectedPlace(), 0);
+
+    w.Ortlista->setCurrentRow(0);
+    const QString chosen = name->text();
+    w.mapMoved(22.0, 66.0);
+    ASSERT_NE(name->text(), chosen);
+    leave();
+    EXPECT_EQ(name->text(), chosen);
+    EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(SvebyWindow, OkWithoutAPlaceReadsNothing)
 {
     SelOrtSveby w(*ctx);

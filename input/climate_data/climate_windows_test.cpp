@@ -595,6 +595,28 @@ TEST(ClimateData2, TheSimpleBoxesActOnlyAfterTheUserWasInOne)
     EXPECT_EQ(dayClasses(), generated);
 }
 
+// The energy reference view leaves the degree hours as the view it was chosen from had them: shown
+// after the current climate file, hidden after the power reference data.
+TEST(ClimateData, TheEnergyViewLeavesTheDegreeHoursAsTheyWere)
+{
+    Rig rig;
+    rig.loadLibrary();
+    ClimateData window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* degrees = find<QWidget>(window, QStringLiteral("GradDag"));
+    ASSERT_TRUE(degrees->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_2"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
+    EXPECT_TRUE(degrees->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_5"))->click();
+    EXPECT_FALSE(degrees->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_3"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
+    EXPECT_FALSE(degrees->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
+    EXPECT_TRUE(degrees->isVisible());
+}
+
 // The view buttons of both windows that show the climate data: the current climate file, the power and
 // the energy reference data, each filled from what it names.
 TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)

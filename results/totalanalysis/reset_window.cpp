@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kr7 {
 
 TotalAnalys_Reset::TotalAnalys_Reset(TotalResetContext context, QWidget* parent)
@@ -91,19 +93,24 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index)
         return;
     }
     if (index == 1) {
-        // The treated building is the stored building of the last implemented step.
-        if (c_.load(a.AntalImplementeringar, {}, QStringLiteral("Totalanalys Reset 3")))
+        // The treated building: the implemented measures, in their order, on the building as the
+        // program holds it now.
+        std::vector<int> steps;
+        for (int n = 1; n <= a.AntalÅtgärderValda; ++n)
+            steps.push_back(a.ValdÅtgärd(n));
+        if (c_.apply(steps, QStringLiteral("Totalanalys Reset 3")))
             accept();
         return;
     }
-    // Every measure of the analysis can be chosen, ticked when the run placed it.
+    // The first forty measures can be chosen, each ticked when the run placed it.
     auto* grid = static_cast<QGridLayout*>(list_->layout());
     for (QCheckBox* b : ticks_)
         b->deleteLater();
     ticks_.clear();
-    // Twenty to a column, the first twenty at the left, as many columns as the measures need.
+    // Twenty to a column, the first twenty at the left.
     constexpr int rows = 20;
-    for (int m = 1; m <= a.AntalÅtgärder; ++m) {
+    const int shown = std::min<int>(MaxChosenMeasures, a.AntalÅtgärder);
+    for (int m = 1; m <= shown; ++m) {
         const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(m);
         auto* b = Named(new QCheckBox(x ? x->Namn : QString(), list_), QStringLiteral("Åtg_%1").arg(m - 1));
         b->setProperty("DataText", true);  // the measure's own name, in no language file
@@ -113,7 +120,7 @@ void TotalAnalys_Reset::ValAvByggnadDo_Click(int index)
     }
     // The boxes stand at the top left however few there are.
     grid->setRowStretch(rows, 1);
-    grid->setColumnStretch(std::max(1, (a.AntalÅtgärder + rows - 1) / rows), 1);
+    grid->setColumnStretch(std::max(1, (shown + rows - 1) / rows), 1);
     showPanel(true);
 }
 
