@@ -109,14 +109,19 @@ TEST_F(TariffWired, TheTariffWindowFromTheResultsWindowChangesTheNextBill)
     EXPECT_EQ(bill().FastAvgift_Resultat, 100000.0f);
     EXPECT_NEAR(bill().Totalkostnad_Resultat, before - oldFee + 100000.0f, 1.0);
 
-    // OK without a change calculates twice all the same and leaves the project's stamp.
+    // OK without a change calculates twice all the same and marks the project as changed: the stamp
+    // moves on and closing the project asks whether to save it.
+    app->activeProject().SavedStamp = app->activeProject().ChangeStamp;
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
     const double stamp = app->activeProject().ChangeStamp;
     edit->click();
     w = tariffWindow();
     ASSERT_NE(w, nullptr);
     w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_EQ(runs, 4);
-    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Data(3, 0, std::int16_t(klass)), 100000.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
 TEST_F(TariffWired, AFavouriteLoadedBackBillsTheSame)

@@ -263,9 +263,10 @@ void Fjarrvarmetaxa::Ok_Click()
         }
         target->StandardTaxa_Antal = work_.StandardTaxa_Antal;
         target->FavoritNamn = work_.FavoritNamn;
-        // From the results window every OK calculates, so its cost figures show the tariff as it now is.
+        // From the results window every OK marks the project as changed and calculates, so its cost
+        // figures show the tariff as it now is; an OK without a change does so too.
         if (Master == QStringLiteral("Res") && c_.recalculate)
-            c_.recalculate(changed);
+            c_.recalculate(true);
     }
     target_ = {};
     accept();

@@ -91,21 +91,21 @@ TEST_F(TariffWindow, ShowsTheTariffAndOkStoresTheTypedFeesWithEitherDecimalSign)
     EXPECT_EQ(stamps, 1);
 }
 
-TEST_F(TariffWindow, OkFromTheResultsWindowCalculatesAlsoWithoutAChangeWhichStampsNothing)
+TEST_F(TariffWindow, OkFromTheResultsWindowStampsAndCalculatesAlsoWithoutAChange)
 {
     const Taxesystem_Class before = unit;
     w->Edit(unit, QStringLiteral("Res"));
     click("Ok");
     EXPECT_TRUE(unit.sameData(before));
     EXPECT_EQ(calculations, 1);
-    EXPECT_EQ(stamps, 0);
-    // From anywhere else OK calculates nothing.
+    EXPECT_EQ(stamps, 1);
+    // From anywhere else OK stamps and calculates nothing.
     w->Edit(unit, QString());
     type(QStringLiteral("FAST_AVGIFT_0"), QStringLiteral("100"));
     click("Ok");
     EXPECT_EQ(unit.Data(3, 0, 0), 100.0f);
     EXPECT_EQ(calculations, 1);
-    EXPECT_EQ(stamps, 0);
+    EXPECT_EQ(stamps, 1);
 }
 
 TEST_F(TariffWindow, CancelAndBadValuesLeaveTheTariffAsItWas)
