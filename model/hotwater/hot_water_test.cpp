@@ -872,11 +872,13 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_EQ(canvas.clears, clears);
 }
 
-// In kWh the distribution shows the use of each part of the time per m² of floor and day: an even use
-// gives every part the year's average day, a part that takes more than its time share lies above it in
-// proportion. 100 m³ heated by 50 K is 5807 kWh a year: 0.0265 kWh/m² a day on 600 m², 0.0066 on
-// 2400 m².
-TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
+// In kWh the distribution shows the same shares as the per-cent display, as energy: the part's share of
+// the year's use times the year's use per m² of floor. 100 m³ heated by 50 K is 5807 kWh a year, 9.68
+// kWh/m² on 600 m² and 2.42 on 2400 m²; with 30 % of it in summer the winter holds 6.77 and 1.69 kWh/m²,
+// the summer 2.90 and 0.73. (The share times the part's intensity gives the winter 0.245 / winter time
+// share of the year's use per m², 2.37 kWh/m² on 600 m² for a half-year winter: 0.35 of the winter's
+// use, and 5.4 times the summer where the use is 2.3 times it.)
+TEST(HotWaterDiagrams, TheDistributionInKWhIsThePartsShareOfTheYearsUsePerSquareMetre)
 {
     const double annual = 100000.0 * 50 * 4.181 / 3600;
     for (float area : {600.0f, 2400.0f}) {
@@ -884,7 +886,7 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         HotWaterEnvironment env = EvenClimate();
         env.Kr_Totalyta = area;
         ScriptedPrompt prompt;
-        const double day = annual / area / 365;
+        const double year = annual / area;
         HotWater_Class even;
         even.SetStartupValues();
         even.UA = 0;
@@ -893,13 +895,16 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         for (int s = 0; s <= 2; ++s)
             for (int w = 0; w <= 2; ++w)
                 for (int d = 0; d <= 2; ++d)
-                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), day, day * 1e-4) << s << w << d;
+                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), even.GetDistrubFactors(s, w, d) * year, year * 1e-5)
+                        << s << w << d;
+        EXPECT_NEAR(even.GetDistrubFactorsEnergy(0, 0, 0), year, year * 1e-5);
+        EXPECT_NEAR(even.GetDistrubCMaxEnergy(1), std::max(even.WinterPart, even.SommerPart) * year, year * 1e-5);
         // The diagram's axis reaches the next round figure above the largest value.
         RecordingCanvas canvas;
         even.Draw_Distrub(canvas, env, Swedish());
-        const double top = area == 600 ? 0.05 : 0.01;
-        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-7);
-        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2,dygn]")),
+        const double top = area == 600 ? 10.0 : 2.0;
+        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-6);
+        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2]")),
                   canvas.printed.end());
 
         // 30 % of the use in summer, 70 % of each day's use at night.
@@ -911,13 +916,13 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         split.PartNightTimeAuto = 0;
         split.PartNightTime = 70;
         split.Calc(env, Swedish(), prompt);
-        const double winter = split.WinterPart, summer = split.SommerPart;
-        ASSERT_GT(winter, 0.1);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 / winter * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 / summer * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 / (10.0 / 24) * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0) / split.GetDistrubFactorsEnergy(2, 0, 0), 0.7 / 0.3, 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), area == 600 ? 6.77 : 1.69, 0.005);
     }
 }
 
