@@ -283,12 +283,12 @@ TEST_F(PowerScheTest, FanScheduleOffersFullSpeedAndHygieneFlow)
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("halvfart_1"))->isHidden());
     // Hygiene flow for the day part, through the row's box.
-    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_1")));
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
     // Clicking the checked box again keeps it and the value.
-    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_1")));
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
     click(QStringLiteral("Ok"));

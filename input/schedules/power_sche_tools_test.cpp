@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -517,7 +518,7 @@ TEST_F(ScheduleTools, TheRegularPatternReplacesOrMergesThePointsItCovers)
             for (const auto& [row, ticked] : {std::pair{"Fan_a_1_", c.level1}, std::pair{"Fan_a_2_", c.level2}}) {
                 QCheckBox* b = child<QCheckBox>(QString::fromLatin1(row) + QString::fromLatin1(ticked));
                 if (!b->isChecked())
-                    b->click();
+                    testing::mouseClick(b);
             }
         } else {
             box("Mönster_Eff_0")->setText(QString::fromLatin1(c.level1));
@@ -673,18 +674,40 @@ TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
     w.UppEVärde = 0.5f;
     window.DraGrafFolder(4695, 7800);
     child<QScrollBar>(QStringLiteral("VScrol_l"))->setValue(3);
-    child<QCheckBox>(QStringLiteral("halvfart_2"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("halvfart_2")));
     EXPECT_FLOAT_EQ(w.Mat(5, 1), 0.5f);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("halvfart_2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("hygien_2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_2"))->isChecked());
     // A ticked state cannot be cleared, only replaced.
-    child<QCheckBox>(QStringLiteral("helfart_0"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("helfart_0")));
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked());
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 1);
-    child<QCheckBox>(QStringLiteral("hygien_0"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_0")));
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked());
+    // A right or middle release over an unticked box does not toggle it: the box is ticked again by the
+    // release and unticked by the redraw, and the point keeps its state.
+    for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        testing::mouseClick(child<QCheckBox>(QStringLiteral("helfart_0")), b);
+        EXPECT_FLOAT_EQ(w.Mat(3, 1), 0) << b;
+        EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked()) << b;
+        EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_0"))->isChecked()) << b;
+    }
+    // The space bar toggles the box alone: the point keeps its state ...
+    QCheckBox* half = child<QCheckBox>(QStringLiteral("halvfart_0"));
+    half->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(half, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(half, &release);
+    EXPECT_TRUE(half->isChecked());
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
+    // ... until a release of any button over the ticked box sets it: here the right one.
+    testing::mouseClick(half, Qt::RightButton);
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 0.5f);
+    EXPECT_TRUE(half->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("hygien_0"))->isChecked());
 }
 
 TEST_F(ScheduleTools, TheProjectSchedulePanelLooksUpKindSeasonAndRoom)
