@@ -282,16 +282,24 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         use.setEne(2, e2);
         use.TempKallvatten = 10;
         use.TempVarmvatten = 55;
+        // The profile's stored design power, 100 W/m², on an automatic sizing chain that would give
+        // another figure.
+        use.setEff(0, 100);
+        use.QtvvPowc = 1;
         QBuffer buffer;
         buffer.open(QIODevice::ReadOnly);
         BinaryFile f(&buffer);
         HotWater_Class hw;
         HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = 600;
         ScriptedPrompt prompt;
         hw.load(f, 200500, use, env, Swedish(), prompt);
         EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
         EXPECT_EQ(hw.Menu, 1);
         EXPECT_EQ(hw.ConsumeSort, 1);
+        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min.
+        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
+        EXPECT_NEAR(hw.MaxFlow, 60.0 / 45 / 4.181 * 60, 1e-3);
     }
 }
 
