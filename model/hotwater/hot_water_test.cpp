@@ -301,6 +301,23 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
         EXPECT_NEAR(hw.MaxFlow, 60.0 / 45 / 4.181 * 60, 1e-3);
     }
+    // Hot water no warmer than the cold: no flow can be derived from the power, and the flow is 0, not
+    // an infinity that every later calculation would carry.
+    {
+        QVV_Class use;
+        use.setEff(0, 100);
+        use.TempKallvatten = use.TempVarmvatten = 50;
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadOnly);
+        BinaryFile f(&buffer);
+        HotWater_Class hw;
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = 600;
+        ScriptedPrompt prompt;
+        EXPECT_NO_THROW(hw.load(f, 200500, use, env, Swedish(), prompt));
+        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
+        EXPECT_EQ(hw.MaxFlow, 0.0f);
+    }
 }
 
 TEST(HotWaterFlow, FlowTable)
