@@ -523,6 +523,29 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     EXPECT_TRUE(hw.mirror.DurationOfMaxflowConsequenceCaption.startsWith("Dimensionerad effekt "));
 }
 
+// The tank's loss enters the yearly energy of the same calculation: 5 W/K between water at 60 °C and
+// 20 °C is 200 W, 1752 kWh a year, on top of the 10 000 kWh used. (Taken from the run before, a first
+// calculation after the tank was given would leave it out, and the figure would depend on how often
+// the window had calculated.)
+TEST(HotWaterCalc, TheTankLossEntersTheYearlyEnergyOfTheSameCalculation)
+{
+    HotWaterEnvironment env = EvenClimate();
+    env.Kr_Totalyta = 600;
+    ScriptedPrompt prompt;
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.UA = 5;
+    hw.UA_Int = 0;
+    hw.ConsumeSort = 2;
+    hw.Consume = 10000;
+    ASSERT_EQ(hw.LossPower, 0.0f);
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_NEAR(hw.LossPower, 200, 1e-3);
+    EXPECT_NEAR(hw.HotWaterEnergy(0, 0), 10000 + 1752, 0.01);
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_NEAR(hw.HotWaterEnergy(0, 0), 10000 + 1752, 0.01);
+}
+
 TEST(HotWaterCalc, ResultSentencesFollowTheLanguage)
 {
     HotWaterEnvironment env = EvenClimate();
