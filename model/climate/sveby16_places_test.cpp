@@ -223,6 +223,31 @@ TEST(HourFile, ClassesExtremesAndRadiationSums)
     EXPECT_THROW(reader.STRL(3), SubscriptError);
 }
 
+// The day and night means are a Single sum over the hours divided by their count: 3650 day hours of
+// 0.1 °C sum to 365.0 °C in exact figures but to the Single sum below, and the mean is that sum's.
+TEST(HourFile, TheMeansAreOfSingleSums)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.csv");
+    QByteArray text = "h1\r\nh2\r\nh3\r\n";
+    const int dayHours = 3650;
+    float single = 0;
+    for (int i = 0; i < dayHours; ++i) {
+        text += hourLine(12, "0,1");
+        single += 0.1f;
+    }
+    text += hourLine(3, "-5");
+    touch(path, text);
+    SVEBY16_ClimateClass reader;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    ASSERT_TRUE(reader.ReadHourFile(path, ",", climate, prompt));
+    const float mean = single / float(dayHours);
+    ASSERT_NE(mean, float(365.0 / dayHours));  // the Single sum drifts from the exact one
+    EXPECT_EQ(reader.AverageTemp(1), mean);
+    EXPECT_EQ(climate.AverageTempDag, mean);
+}
+
 TEST(HourFile, MissingAndDamagedFiles)
 {
     QTemporaryDir dir;
