@@ -375,6 +375,11 @@ TEST(HotWaterFlow, AccumulatorConversion)
     double x = 100;
     EXPECT_NEAR(HotWater_Class::AccumulatorConvert(x, 0, 1).value(), 100 / 1.8225, 1e-9);
     EXPECT_FALSE(HotWater_Class::AccumulatorConvert(x, 0, 4).has_value());
+    // The limit comes before the kind: 700 kW stays 700 for any kind.
+    for (const std::int16_t kind : {std::int16_t(0), std::int16_t(4)}) {
+        double big = 700;
+        EXPECT_EQ(HotWater_Class::AccumulatorConvert(big, 0, kind).value_or(-1), 700.0) << kind;
+    }
 }
 
 TEST(HotWaterYearSplit, LimitsAndShares)
