@@ -210,17 +210,17 @@ void HotWater_Class::GetDistrub(QString* distributionTexts)
     if (PartNightTimeAuto == 1) {
         PartNightTime = 1400.0f / 24;
         if (distributionTexts)
-            distributionTexts[2] = fmt(PartNightTime, "0.00");
+            distributionTexts[2] = PlainText(DynamicValue(PartNightTime), locale_);
     }
     if (PartWeekendTimeAuto == 1) {
         PartWeekendTime = 200.0f / 7;
         if (distributionTexts)
-            distributionTexts[1] = fmt(PartWeekendTime, "0.00");
+            distributionTexts[1] = PlainText(DynamicValue(PartWeekendTime), locale_);
     }
     if (PartSummerTimeAuto == 1) {
         PartSummerTime = SommerPart * 100;
         if (distributionTexts)
-            distributionTexts[0] = fmt(PartSummerTime, "0.00");
+            distributionTexts[0] = PlainText(DynamicValue(PartSummerTime), locale_);
     }
     const float S = PartSummerTime / 100, K = PartWeekendTime / 100, N = PartNightTime / 100;
     auto& D = DistrubFactors;

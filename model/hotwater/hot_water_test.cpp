@@ -418,7 +418,7 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     QString texts[3];
     hw.GetDistrub(texts);
     EXPECT_NEAR(hw.PartNightTime, 58.333f, 1e-3);
-    EXPECT_EQ(texts[2], "58.33");
+    EXPECT_EQ(texts[2], "58.33333");  // the plain number text, up to seven significant digits
     EXPECT_NEAR(hw.GetDistrubFactors(2, 0, 0), 0.4f, 1e-6);
     EXPECT_NEAR(hw.GetDistrubFactors(1, 2, 1), 0.6f * (2.0f / 7) * (10.0f / 24), 1e-6);
     // Summer use in proportion to summer time gives an intensity of 1 in every cell.
