@@ -1543,7 +1543,7 @@ void Application::openUserFile(const QString& path, std::int16_t clearStoredResu
 
 bool Application::openChosenProject(const QString& path)
 {
-    if (!module_->AskSaveChanges(0))
+    if (!module_->AskSaveChanges(1))
         return false;
     openUserFile(path);
     return true;
@@ -1568,7 +1568,7 @@ void Application::MNUFile_last_Click(std::int16_t index)
         settings_->NewStart = -1;
     const bool asked = settings_->NewStart != 0;
     if (asked) {
-        if (!module_->AskSaveChanges(0))
+        if (!module_->AskSaveChanges(1))
             return;
         mainWindow_->setCursor(Qt::WaitCursor);
     }

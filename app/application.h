@@ -452,7 +452,7 @@ public:
     // Asks for a project file (the proposed name first in the dialog) and opens it; the result options
     // window asks with save mode 1. A non-zero clearStoredResults rebuilds the results window for the
     // project opened; the start form, whose results window is yet to be shown, passes 0.
-    void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0,
+    void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 1,
                             std::int16_t clearStoredResults = -1);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();

@@ -494,7 +494,7 @@ void CombinedRunHost::Finish(const QString& mode)
     modeMenus(false);
     const QString first = a.project_->zones.Kr_BatchFiler(1, 1).Filname;
     bool opened = false;
-    if (!first.isEmpty() && a.module_->AskSaveChanges(0)) {
+    if (!first.isEmpty() && a.module_->AskSaveChanges(1)) {
         const bool read = a.openNamedProject(first, 1);
         a.activeProject_.BackupTag = QStringLiteral("Result CoCo");
         a.module_->AktivateProj(read || !a.activeProject_.Ps_AktuelProjectFile.isEmpty() ? -1 : 0, read);
@@ -528,7 +528,7 @@ void CombinedRunHost::loadZoneList()
         setup_->UpdateFromProject();
         return;
     }
-    if (a.module_->AskSaveChanges(0))
+    if (a.module_->AskSaveChanges(1))
         openSetup();
 }
 

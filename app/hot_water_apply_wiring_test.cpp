@@ -286,6 +286,43 @@ TEST_F(HotWaterApplyOnce, TheDetailedWindowSizesADwellingByTheApartmentsOfTheBui
     std::printf("8 apartments: probable flow %.4f l/s, by hand %.4f, ratio %.6f\n", double(flow), hand, flow / hand);
 }
 
+// A building with no floor area (the building-data window's area cleared) stores the hot-water window's
+// per-m² figures on OK and calculates; only figures for the whole building, which cannot be shared out
+// over no floor, are refused with the window left open and the project as it was.
+TEST_F(HotWaterApplyOnce, WithNoFloorAreaPerSquareMetreFiguresAreStoredAndWholeBuildingFiguresRefused)
+{
+    choose("MNUFile_new1");
+    ProjectModel& project = app->project();
+    project.building.Kr_Totalyta = 0;
+    project.HotWater.Menu = 0;
+    project.HotWater.HeatBalance = 0;
+    const Language& texts = app->settings().Language();
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        prompt.clear();
+        bool shown = false, open = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->objectName(), QStringLiteral("HotWater"));
+            shown = true;
+            auto* unit = control<QRadioButton>(*w, whole ? QStringLiteral("sorv_1") : QStringLiteral("sorv_0"));
+            if (!unit->isChecked())
+                unit->click();
+            control<QLineEdit>(*w, QStringLiteral("HeatBalance"))->setText(QStringLiteral("77"));
+            control<QPushButton>(*w, QStringLiteral("OK_0"))->click();
+            open = w->isVisible();
+            if (open)
+                control<QPushButton>(*w, QStringLiteral("cancel"))->click();
+        });
+        choose("MNUQtvv");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(open, whole);
+        EXPECT_EQ(project.HotWater.HeatBalance, whole ? 0.0f : 77.0f);
+        EXPECT_EQ(prompt.showed(texts.Strings(8789)), whole);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndFloorAreas, HotWaterApply,
                          ::testing::Values(Walk{"Svenska.cod", 600}, Walk{"Svenska.cod", 2400}, Walk{"English.cod", 600},
                                            Walk{"English.cod", 2400}),

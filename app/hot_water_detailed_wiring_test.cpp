@@ -16,6 +16,7 @@
 #include "engine/driver/run_tables.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,31 @@ TEST_F(DetailedHotWaterWindowOfTheProject, ARunTakesTheUseProfileWhateverUnitThe
         },
         "HotWater_II_Form");
     EXPECT_TRUE(detailed);
+}
+
+// A stored water heater of kind 6 (direct heating by district heating) opens in the detailed window's
+// detailed mode with that kind chosen in its list, and an OK keeps it: the opening changes no kind the
+// user did not choose. (The standard mode holds its kind at the standard 1.)
+TEST_F(DetailedHotWaterWindowOfTheProject, AStoredDistrictHeatingKindIsShownAndKeptByOk)
+{
+    choose("MNUFile_new1");
+    ProjectModel& project = app->project();
+    project.HotWater.SetStartupValues();
+    project.HotWater.Menu = 1;
+    project.HotWater.DetaledInputs = 1;
+    project.HotWater.Ackumlatorberäkning = 6;
+    int shown = -1;
+    inModalWindow<QDialog>(
+        "MNUQtvv",
+        [&](QDialog& w) {
+            shown = control<QComboBox>(w, QStringLiteral("Dimensioneringstyp_1"))->currentIndex();
+            EXPECT_EQ(static_cast<HotWater_II_Form&>(w).workingCopy().Ackumlatorberäkning, 6);
+            control<QPushButton>(w, QStringLiteral("Ok"))->click();
+        },
+        "HotWater_II_Form");
+    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(project.HotWater.Ackumlatorberäkning, 6);
+    EXPECT_EQ(project.HotWater.Menu, 1);
 }
 
 }  // namespace

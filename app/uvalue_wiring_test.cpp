@@ -8,6 +8,7 @@
 #include "input/construction/bygg_kon.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "input/ground/ground_window.h"
+#include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/project_model.h"
@@ -102,6 +103,18 @@ TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
     choose("MNUEdit_UcalcBase");
     ASSERT_NE(app->uvalueWindows().slabCalculator(), nullptr);
     app->uvalueWindows().slabCalculator()->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    // The target follows the windows that are open, not window flags kept in the settings' slab record:
+    // flags read with the settings (here the construction window's 2) while no construction window is
+    // open would send the result to a working copy no window holds.
+    auto* record = dynamic_cast<envelope::UvalBaseType*>(app->settings().UvalBase().get());
+    ASSERT_NE(record, nullptr);
+    record->Mode = 2;
+    app->project().building.Kr_Base(2) = 9;
+    choose("MNUEdit_UcalcBase");
+    w = app->uvalueWindows().slabCalculator();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPushButton*>(QStringLiteral("store"))->click();
+    EXPECT_NEAR(app->project().building.Kr_Base(2), QLocale::system().toDouble(shown), 1e-6);
 }
 
 }  // namespace

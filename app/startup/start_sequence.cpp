@@ -462,7 +462,7 @@ bool Application::loadStartProject(int entry, int restoreMode)
     }
     default:
         // The start form's open: the results window is made for the project when the program shows it.
-        MNUFile_load_Click(QStringLiteral("*.kr7"), 0, 0);
+        MNUFile_load_Click(QStringLiteral("*.kr7"), 1, 0);
         return true;
     }
 }

@@ -238,6 +238,14 @@ TEST(NumValueAskSign, Answers)
     EXPECT_EQ(prompt.shown().back().title, QStringLiteral("Non numeric"));
     EXPECT_EQ(NumValueAskSign(QString(), QStringLiteral("Area"), prompt, commaSigns(), german),
               DynamicValue(std::int16_t{0}));
+
+    // No other decimal sign known: nothing to ask about (every text "contains" an empty sign, and the
+    // question would name "a  sign").
+    prompt.clear();
+    DecimalSigns none = commaSigns();
+    none.SDECIMALINV.clear();
+    EXPECT_EQ(NumValueAskSign(QStringLiteral("1,5"), QStringLiteral("Area"), prompt, none, german), DynamicValue(1.5));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(NumValue_A, KindsAndColours)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 using namespace kr7;
 using namespace kr7::testing;
 
@@ -54,6 +56,21 @@ TEST_F(WindowHelpers, CentringKeepsSizeAndAllowsNegativePositions)
     mm.CenterFormInMain(big, 1201, 900);
     EXPECT_EQ(big.size(), QSize(1201, 900));
     EXPECT_EQ(big.pos(), QPoint(-100, -50));
+}
+
+// A window of its own is centred over the main window but keeps its title bar on the screen: the
+// negative top a child may have would put the title bar, and with it the means to move the window,
+// above the screen.
+TEST_F(WindowHelpers, AWindowOfItsOwnKeepsItsTitleBarOnTheScreen)
+{
+    QWidget top;
+    const QScreen* screen = main.widget().screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    top.resize(area.width() + 200, area.height() + 200);
+    mm.CenterFormInMain(top);
+    EXPECT_GE(top.pos().y(), area.top());
+    EXPECT_GE(top.pos().x(), area.left());
 }
 
 TEST_F(WindowHelpers, PlacingAChildNeverAboveTheCorner)

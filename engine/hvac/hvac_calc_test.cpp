@@ -115,6 +115,18 @@ TEST_F(HvacTest, TheGroundPartPullsTheRoomTowardTheSpaceBesideIt)
     EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 0), 8.0, 1e-9);
 }
 
+// The attached space's temperature is the space model's whatever the loss coefficient toward it: a
+// coefficient of 0 only takes its heat loss out of the balance.
+TEST_F(HvacTest, TheAttachedSpaceTemperatureIsTheSpacesOwnAlsoWithoutALossCoefficient)
+{
+    t.Lv_PartUA(7) = 5;
+    const float withLoss = AttachedSpaceMaxTemp(ctx, 1, 20, 10);
+    t.Lv_PartUA(7) = 0;
+    const float without = AttachedSpaceMaxTemp(ctx, 1, 20, 10);
+    EXPECT_EQ(without, withLoss);
+    EXPECT_NE(without, 0.0f);
+}
+
 TEST_F(HvacTest, FlowForARoomTemperature)
 {
     t.Lv_PowerSet(1, 0, 1, 0) = 10;

@@ -61,8 +61,6 @@ bool NightCooling(CalcContext& ctx, float temperature) { return ActiveNightCooli
 
 float AttachedSpaceMaxTemp(CalcContext& ctx, int d, float buildingTemp, float outdoorTemp)
 {
-    if (UA(ctx, 7) == 0)
-        return 0;
     const envelope::AttachedSpaceContext space{
         ctx.tables.climateStep.Kv_MeanOutTemp, ctx.tables.climateStep.Kv_FikPartOfYear, ctx.tables.Lv_InDoorTempCase,
         ctx.USERDAY_I, [&ctx](int direction, int kind, float t) { return GetVstreck(ctx, direction, kind, t); },

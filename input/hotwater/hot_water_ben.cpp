@@ -934,8 +934,6 @@ void HotWater_BEN::OK_Click()
         if (typval[i]->isChecked())
             u.QVV_Type = std::int16_t(i);
     u.DimType = std::int16_t(DimMetod->currentIndex());
-    // The cold-water curve follows the window's temperatures from now on.
-    u.Calc_TempProfile(float(num(box("TempKallvatten_s")->text())), float(num(box("TempKallvatten_v")->text())));
     FinishHotWaterApply(*this, hooks_, QStringLiteral("Varmvatten"), 2);
 }
 

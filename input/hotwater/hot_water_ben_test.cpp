@@ -195,7 +195,9 @@ TEST(NormalisedHotWaterWindow, BenLockAndOk)
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
     EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 60.0f);  // the standard, whatever the window's 58 °C
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Ene(1), 5.0f * 5 / 12, 1e-5);
-    EXPECT_NEAR(f.project.ProjectHotWaterUse.Profile_Temp(7), 15, 1e-3);
+    // The window's cold-water temperatures serve its own figures only: the use profile's cold-water
+    // curve stays as it was.
+    EXPECT_EQ(f.project.ProjectHotWaterUse.Profile_Temp(7), QVV_Class().Profile_Temp(7));
     EXPECT_EQ(f.calculations, 2);
 }
 

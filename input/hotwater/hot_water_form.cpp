@@ -755,8 +755,9 @@ void HotWater::OK_Click()
     if (!fields_.acceptAll())
         return;
     const float A = env_.Kr_Totalyta;
-    if (A == 0) {
-        // Per-m² values cannot be formed without a floor area: nothing is stored, the window stays.
+    if (A == 0 && wholeBuilding_) {
+        // Whole-building figures cannot be turned into per-m² values without a floor area: nothing is
+        // stored, the window stays. Per-m² figures are stored as they stand.
         prompt_.message(tx(8789));
         return;
     }

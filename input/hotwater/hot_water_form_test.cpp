@@ -280,6 +280,7 @@ TEST(HotWaterWindow, CancelAndZeroAreaLeaveTheModel)
 {
     Fixture f;
     f.env.Kr_Totalyta = 0;
+    f.project.ProjectHotWaterUse.sorv = -1;  // whole-building figures: no floor to share them over
     auto w = f.open();
     get<QLineEdit>(*w, "HeatBalance")->setText("77");
     get<QPushButton>(*w, "OK_0")->click();

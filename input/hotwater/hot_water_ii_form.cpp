@@ -563,9 +563,9 @@ void HotWater_II_Form::Form_Load()
     control<QLineEdit>(QStringLiteral("DimPower"))->setText(plain(m.DimEffekt));
     control<QCheckBox>(QStringLiteral("DimPowerAuto"))->setChecked(m.DimEffektAuto == 1);
     DimPowerAuto_Click();
-    // Kind 6 means the district-heating form of the simple window; the detailed window shows kind 0.
-    const int kind = m.Ackumlatorberäkning >= 0 && m.Ackumlatorberäkning <= 5 ? m.Ackumlatorberäkning : 0;
-    m.Ackumlatorberäkning = std::int16_t(kind);
+    // The list shows the stored kind, 6 (district heating) too: a load never switches windows, so the
+    // kind stays as stored until the user chooses another. A number no entry stands for shows the first.
+    const int kind = m.Ackumlatorberäkning >= 0 && m.Ackumlatorberäkning <= 6 ? m.Ackumlatorberäkning : 0;
     control<QComboBox>(QStringLiteral("Dimensioneringstyp_0"))->setCurrentIndex(kind);
     control<QComboBox>(QStringLiteral("Dimensioneringstyp_1"))->setCurrentIndex(kind);
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace kr7 {
 namespace {
 
@@ -116,6 +118,33 @@ TEST_F(LanguageToolTest, CreateTheFileAndTranslateFromIt)
     EXPECT_EQ(shown.findChild<QTabWidget*>("Tabs")->tabText(0), "Energi");
     EXPECT_EQ(shown.findChild<QTreeWidget*>("List")->headerItem()->text(1), "Energi");
     EXPECT_EQ(shown.findChild<QCheckBox*>("Check1")->text(), "Show night");
+}
+
+// The installation ships no window files and no shared file: a window that has no file of its own
+// keeps its texts (already in the program's language) as they stand. Run through the files, every text
+// would be found nowhere and come back with one capital first letter and the rest small, so "kW" would
+// read "Kw" and "W/m2 [kWh]" "W/m2 [kwh]".
+TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnKeepsItsTexts)
+{
+    auto window = [] {
+        auto w = std::make_unique<QWidget>();
+        w->setObjectName("DurationOfPower");
+        w->setWindowTitle("Varaktighet");
+        auto* unit = new QLabel("kW", w.get());
+        unit->setObjectName("Unit");
+        auto* heading = new QLabel("W/m2 [kWh]", w.get());
+        heading->setObjectName("Heading");
+        return w;
+    };
+    StdLang_Class texts(settings, messages, prompt);
+    auto kept = window();
+    SetFormFromWindowFile(texts, *kept, prompt);
+    EXPECT_EQ(kept->findChild<QLabel*>("Unit")->text(), "kW");
+    EXPECT_EQ(kept->findChild<QLabel*>("Heading")->text(), "W/m2 [kWh]");
+    auto reshaped = window();
+    SetForm(texts, *reshaped, prompt);
+    EXPECT_EQ(reshaped->findChild<QLabel*>("Unit")->text(), "Kw");
+    EXPECT_EQ(reshaped->findChild<QLabel*>("Heading")->text(), "W/m2 [kwh]");
 }
 
 TEST_F(LanguageToolTest, ButtonsReachEveryOperation)

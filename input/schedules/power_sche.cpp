@@ -623,6 +623,24 @@ bool PowerSche::eventFilter(QObject* watched, QEvent* event)
         if (code.isValid())
             FocusCode_ = static_cast<std::int16_t>(code.toInt());
     }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QVariant row = watched->property("FanRowBox");
+        const QVariant pattern = watched->property("FanPatternBox");
+        if (row.isValid() || pattern.isValid()) {
+            // The box takes the release first (a left click toggles it); the fan state then follows
+            // whatever button was released over the box.
+            auto* box = static_cast<QCheckBox*>(watched);
+            const bool over = box->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            static_cast<QObject*>(box)->event(event);
+            if (over) {
+                if (row.isValid())
+                    fanBox_MouseUp(row.toInt() / 10, row.toInt() % 10);
+                else
+                    fanPatternBox_MouseUp(pattern.toInt() / 10, pattern.toInt() % 10);
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < 2; ++i)
             if (Lista_[static_cast<std::size_t>(i)] && watched == Lista_[static_cast<std::size_t>(i)]->viewport()) {
@@ -884,6 +902,17 @@ void PowerSche::Graf_MouseDown(Qt::MouseButton button)
     HelpRuta_->show();
     HelpRuta_->raise();
     HelpRutaTimer_->start();
+}
+
+void PowerSche::fanPatternBox_MouseUp(int part, int k)
+{
+    std::array<QCheckBox*, 3>& row = part == 0 ? Fan_a_1_ : Fan_a_2_;
+    for (int j = 0; j < 3; ++j)
+        if (k == j && row[static_cast<std::size_t>(j)]->isChecked())
+            for (int o = 0; o < 3; ++o)
+                if (o != j)
+                    row[static_cast<std::size_t>(o)]->setChecked(false);
+    PatternPreview();
 }
 
 void PowerSche::fanBox_MouseUp(int kind, int r)

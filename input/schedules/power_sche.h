@@ -152,6 +152,7 @@ private:
     void drawTimeAxis(double B);
     void Graf_MouseDown(Qt::MouseButton button);
     void fanBox_MouseUp(int kind, int r);
+    void fanPatternBox_MouseUp(int part, int k);
 
     // Table.
     void Lista_MouseMove(int index, int x, int y);

@@ -4,6 +4,7 @@
 
 #include "model/schedules/schedule_template_file.h"
 
+#include "core/base/conversions.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -260,9 +261,10 @@ void PowerSche::Frrum_Change()
 {
     if (!FR_->isVisible())
         return;
-    // A room that isn't a whole number of a room of the project has no schedule to show.
+    // The room is the typed number as a whole number (halves to the even neighbour); a text the box
+    // refuses (no number, no room of the project) is room 0, which has no schedule to show.
     const auto typed = pickerFields_.value(Frrum_);
-    const int r = typed && *typed == std::floor(*typed) ? static_cast<int>(*typed) : 0;
+    const int r = typed ? CInt(*typed) : 0;
     const int n = std::clamp(r, 0, 99);
     auto nothing = [this] {
         Fr_no_gr_->show();
@@ -313,7 +315,7 @@ void PowerSche::Frrum_Change()
 void PowerSche::stepRoom(int step)
 {
     const auto typed = pickerFields_.value(Frrum_);
-    const double from = typed ? std::floor(*typed) : pickerRoom_;
+    const double from = typed ? *typed : pickerRoom_;
     pickerRoom_ = std::clamp(from + step, 1.0, double(std::max<std::int16_t>(1, ScheRum_)));
     pickerFields_.showAll();
 }

@@ -80,10 +80,14 @@ void PowerSche::buildGraphArea()
         hygien_[static_cast<std::size_t>(r)] = checkBox(input_o_[1], arrayName(QStringLiteral("hygien"), r), QString(), x, 0, 300, 255);
         halvfart_[static_cast<std::size_t>(r)] = checkBox(input_o_[1], arrayName(QStringLiteral("halvfart"), r), QString(), x, 270, 300, 255);
         helfart_[static_cast<std::size_t>(r)] = checkBox(input_o_[1], arrayName(QStringLiteral("helfart"), r), QString(), x, 540, 300, 255);
-        // The boxes act on the release of the mouse button (after the click toggled them).
-        onClick(hygien_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(0, r); });
-        onClick(halvfart_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(1, r); });
-        onClick(helfart_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(2, r); });
+        // The boxes act on the release of any mouse button over them, after a left click toggled them;
+        // the space bar toggles a box alone, and the next redraw sets it back from the point's value.
+        int kind = 0;
+        for (QCheckBox* box : {hygien_[static_cast<std::size_t>(r)], halvfart_[static_cast<std::size_t>(r)],
+                               helfart_[static_cast<std::size_t>(r)]}) {
+            box->setProperty("FanRowBox", kind++ * 10 + r);
+            box->installEventFilter(this);
+        }
     }
     VScrol_l_ = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScrol_l"), FirstColumn + 8 * ColumnWidth, RowsTop, 255, 900, 0);
     VScrol_l_->setMinimum(0);
@@ -331,14 +335,8 @@ void PowerSche::buildPatternPanel()
         fan->addWidget(Fan_a_2_[static_cast<std::size_t>(i)], 2, 1 + i, Qt::AlignHCenter);
         for (auto* row : {&Fan_a_1_, &Fan_a_2_}) {
             QCheckBox* box = (*row)[static_cast<std::size_t>(i)];
-            onClick(box, [this, row, i] {
-                for (int j = 0; j < 3; ++j)
-                    if (i == j && (*row)[static_cast<std::size_t>(j)]->isChecked())
-                        for (int o = 0; o < 3; ++o)
-                            if (o != j)
-                                (*row)[static_cast<std::size_t>(o)]->setChecked(false);
-                PatternPreview();
-            });
+            box->setProperty("FanPatternBox", (row == &Fan_a_1_ ? 0 : 10) + i);
+            box->installEventFilter(this);
         }
     }
     inputs->addWidget(Fan_, 5, 0, 1, 2);

@@ -106,8 +106,8 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
     };
     if (x > 400) {
         const int r = static_cast<int>(std::floor(y * 18.0 / heightTwips - 0.5));
-        // The last row (24:00) tells its time with nothing after it.
-        if (r >= 0 && r < times) {
+        // Beside the last row (24:00) no interval begins: no tool tip, and the boxes keep what they hold.
+        if (r >= 0 && r < times - 1) {
             Lista_[0]->setToolTip(texts_.Strings(2333) + entry(0, r) + texts_.Strings(2334) + entry(0, r + 1));
             fillInterval(r);
         } else {
@@ -161,11 +161,12 @@ void PowerSche::Mode_Click(int index)
         for (int i = 0; i < 3; ++i)
             Mode_[static_cast<std::size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("background-color: rgb(255,0,0);") : QString());
     };
-    // Menu languages other than 0 and 1 keep the captions that depend on the language.
+    // The viewer keeps the captions that depend on the language for menu languages other than 0 and 1,
+    // and its "add" mode also names its part selector; the editor names its normal mode in any language.
     const bool captions = settings.MenyLanguageNr == 0 || settings.MenyLanguageNr == 1;
     switch (index) {
     case 0:
-        if (captions)
+        if (captions || !viewOnly_)
             Graph_mode_->setText(texts_.Strings(468));
         if (GraphFull_ == 1) {
             Förklaring_graf_->hide();
@@ -177,8 +178,10 @@ void PowerSche::Mode_Click(int index)
     case 1:
         if (captions) {
             Graph_mode_->setText(settings.MenyLanguageNr == 0 ? QStringLiteral("Add an switch point") : texts_.Strings(2320));
-            Part_select_text_->setText(texts_.Strings(2362));
-            Part_select_->setText(texts_.Strings(287));
+            if (viewOnly_) {
+                Part_select_text_->setText(texts_.Strings(2362));
+                Part_select_->setText(texts_.Strings(287));
+            }
         }
         if (GraphFull_ == 1) {
             Graph_mode_->setText(texts_.Strings(2320));

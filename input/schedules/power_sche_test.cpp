@@ -283,12 +283,12 @@ TEST_F(PowerScheTest, FanScheduleOffersFullSpeedAndHygieneFlow)
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("halvfart_1"))->isHidden());
     // Hygiene flow for the day part, through the row's box.
-    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_1")));
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
     // Clicking the checked box again keeps it and the value.
-    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_1")));
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
     click(QStringLiteral("Ok"));
@@ -596,6 +596,14 @@ TEST_F(PowerScheTest, PickerTakesOverAnotherLocalSchedule)
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled());
     room->setText(QStringLiteral("4"));
     EXPECT_FALSE(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled());
+    // A typed room is taken as a whole number, halves to the even neighbour: 2,5 and 1,6 are room 2,
+    // 2,6 is room 3 (which holds no persons' schedule).
+    for (const auto& [typed, shows] : {std::pair{"2,5", true}, std::pair{"1,6", true}, std::pair{"2,6", false}}) {
+        room->setText(QStringLiteral("1"));
+        room->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled(), shows) << typed;
+        EXPECT_NE(child<QWidget>(QStringLiteral("Fr_no_gr"))->isVisible(), shows) << typed;
+    }
     room->setText(QStringLiteral("2"));
     click(QStringLiteral("fr_ok"));
     EXPECT_EQ(editor.WorkShema().Namn, QStringLiteral("Personer rum 2"));

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,7 +143,10 @@ std::string describe(const Points& p)
     return s;
 }
 
-TEST_F(ScheduleTools, AValueClickInTheListPutsAPointHalfwayBeforeTheChosenRowsPointAtHalfItsValue)
+// A value click splits the interval of the time row chosen at its middle, both halves keeping the
+// interval's value: one point more and the same profile (a new point at half the next point's value
+// would turn 00:00-08:00 from 1 into 1 and 2).
+TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsValue)
 {
     struct Case {
         int timeRow;  // the row chosen in the time column, -1 none
@@ -150,13 +154,13 @@ TEST_F(ScheduleTools, AValueClickInTheListPutsAPointHalfwayBeforeTheChosenRowsPo
     };
     const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
     const Case cases[] = {
-        // None chosen, the first row or the second: halfway to 08:00, at half of 4; 00:00 stays first.
-        {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
-        {2, {{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}}},
-        // The row of 24:00: halfway from 18:00 to the end, at half the end's value.
-        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 0.5f}, {1440, 1}}},
+        // None chosen or the first row: 00:00-08:00 at 1 is split at 04:00.
+        {-1, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {0, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {1, {{0, 1}, {480, 4}, {780, 4}, {1080, 2}, {1440, 1}}},
+        {2, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
+        // The row of 24:00 has no interval after it: the last one is split.
+        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
     };
     open("0");
     for (const Case& c : cases) {
@@ -180,16 +184,17 @@ TEST_F(ScheduleTools, AScrolledListPutsTheNewPointBeforeTheChosenRowsPoint)
     spread(w, 16, 60, [](int i) { return static_cast<float>(2 * i); });
     trigger("MNU_Show_List");
     child<QScrollBar>(QStringLiteral("ListaSett"))->setValue(2);
-    // The fourth row listed is point 5 (05:00, value 10): the new point 5 stands at 04:30 with 5.
+    // The fourth row listed is point 5 (05:00, value 10): its interval to 06:00 is split at 05:30.
     child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(3);
     EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->item(3)->text(), QStringLiteral("05:00"));
     clickList(1, 3);
     EXPECT_EQ(w.Ntal, 17);
-    EXPECT_FLOAT_EQ(w.Mat(4, 0), 240);
-    EXPECT_FLOAT_EQ(w.Mat(5, 0), 270);
-    EXPECT_FLOAT_EQ(w.Mat(5, 1), 5);
-    EXPECT_FLOAT_EQ(w.Mat(6, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(5, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(5, 1), 10);
+    EXPECT_FLOAT_EQ(w.Mat(6, 0), 330);
     EXPECT_FLOAT_EQ(w.Mat(6, 1), 10);
+    EXPECT_FLOAT_EQ(w.Mat(7, 0), 360);
+    EXPECT_FLOAT_EQ(w.Mat(7, 1), 12);
     EXPECT_FLOAT_EQ(w.Mat(18, 0), 1440);
     EXPECT_EQ(child<QScrollBar>(QStringLiteral("ListaSett"))->maximum(), 3);
     // The graph keeps the small place beside the list.
@@ -202,7 +207,7 @@ TEST_F(ScheduleTools, AScrolledListPutsTheNewPointBeforeTheChosenRowsPoint)
     ASSERT_TRUE(child<QScrollBar>(QStringLiteral("ListaSett"))->isHidden());
     child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(2);
     clickList(1, 1);
-    EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}})) << describe(pointsOf(w));
+    EXPECT_EQ(pointsOf(w), (Points{{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}})) << describe(pointsOf(w));
 }
 
 TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMouse)
@@ -242,11 +247,45 @@ TEST_F(ScheduleTools, TheListShowsItsWholeWindowAndItsHoverReadsTheRowUnderTheMo
         EXPECT_EQ(text("twv_3"), times->item(r + 1)->text()) << r;
         EXPECT_EQ(text("twv_4"), values->item(r)->text()) << r;
     }
-    // Beside the last time, 24:00: its tooltip tells it with nothing after it.
-    hover(QPoint(60, times->visualItemRect(times->item(15)).bottom() - 1));
-    EXPECT_EQ(times->toolTip(), QStringLiteral("Från ") + times->item(15)->text() + QStringLiteral(" till "));
+    // Beside the last time, 24:00, no interval begins: no tooltip, and the boxes keep the interval
+    // before it.
     hover(QPoint(60, times->visualItemRect(times->item(14)).bottom() - 1));
     EXPECT_EQ(times->toolTip(), QStringLiteral("Från ") + times->item(14)->text() + QStringLiteral(" till ") + times->item(15)->text());
+    hover(QPoint(60, times->visualItemRect(times->item(15)).bottom() - 1));
+    EXPECT_EQ(times->toolTip(), QString());
+    EXPECT_EQ(text("twv_0"), times->item(14)->text());
+    EXPECT_EQ(text("twv_1"), times->item(15)->text());
+    EXPECT_EQ(text("twv_2"), values->item(14)->text());
+}
+
+// The editor names its normal mode with text 468 in every menu language, and its "add" mode leaves
+// the part selector alone; in the table view the "add" caption follows menu languages 0 and 1 only.
+TEST_F(ScheduleTools, TheEditorsModeButtonsNameTheNormalModeInEveryMenuLanguage)
+{
+    open("0");
+    QLabel* mode = child<QLabel>(QStringLiteral("Graph_mode"));
+    QLabel* part = child<QLabel>(QStringLiteral("Part_select_text"));
+    part->setText(QStringLiteral("kvar"));
+    trigger("MNU_Show_List");
+    struct Case {
+        std::int16_t language;
+        int button;
+        QString before, after;
+    };
+    const Case cases[] = {
+        {2, 0, QStringLiteral("x"), QStringLiteral("<468>")},
+        {2, 1, QStringLiteral("x"), QStringLiteral("x")},
+        {1, 1, QStringLiteral("x"), QStringLiteral("<2320>")},
+        {0, 1, QStringLiteral("x"), QStringLiteral("Add an switch point")},
+        {0, 0, QStringLiteral("x"), QStringLiteral("<468>")},
+    };
+    for (const Case& c : cases) {
+        window.settings.MenyLanguageNr = c.language;
+        mode->setText(c.before);
+        click(QStringLiteral("Mode_%1").arg(c.button).toLatin1().constData());
+        EXPECT_EQ(mode->text(), c.after) << c.language << " " << c.button;
+        EXPECT_EQ(part->text(), QStringLiteral("kvar")) << c.language << " " << c.button;
+    }
 }
 
 TEST_F(ScheduleTools, OnlyAUsersClickOnAValueInsertsFromTheList)
@@ -479,7 +518,7 @@ TEST_F(ScheduleTools, TheRegularPatternReplacesOrMergesThePointsItCovers)
             for (const auto& [row, ticked] : {std::pair{"Fan_a_1_", c.level1}, std::pair{"Fan_a_2_", c.level2}}) {
                 QCheckBox* b = child<QCheckBox>(QString::fromLatin1(row) + QString::fromLatin1(ticked));
                 if (!b->isChecked())
-                    b->click();
+                    testing::mouseClick(b);
             }
         } else {
             box("Mönster_Eff_0")->setText(QString::fromLatin1(c.level1));
@@ -635,18 +674,40 @@ TEST_F(ScheduleTools, FanStateBoxesSetTheStateOfTheirRowsPoint)
     w.UppEVärde = 0.5f;
     window.DraGrafFolder(4695, 7800);
     child<QScrollBar>(QStringLiteral("VScrol_l"))->setValue(3);
-    child<QCheckBox>(QStringLiteral("halvfart_2"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("halvfart_2")));
     EXPECT_FLOAT_EQ(w.Mat(5, 1), 0.5f);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("halvfart_2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("hygien_2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_2"))->isChecked());
     // A ticked state cannot be cleared, only replaced.
-    child<QCheckBox>(QStringLiteral("helfart_0"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("helfart_0")));
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked());
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 1);
-    child<QCheckBox>(QStringLiteral("hygien_0"))->click();
+    testing::mouseClick(child<QCheckBox>(QStringLiteral("hygien_0")));
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked());
+    // A right or middle release over an unticked box does not toggle it: the box is ticked again by the
+    // release and unticked by the redraw, and the point keeps its state.
+    for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        testing::mouseClick(child<QCheckBox>(QStringLiteral("helfart_0")), b);
+        EXPECT_FLOAT_EQ(w.Mat(3, 1), 0) << b;
+        EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_0"))->isChecked()) << b;
+        EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_0"))->isChecked()) << b;
+    }
+    // The space bar toggles the box alone: the point keeps its state ...
+    QCheckBox* half = child<QCheckBox>(QStringLiteral("halvfart_0"));
+    half->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(half, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(half, &release);
+    EXPECT_TRUE(half->isChecked());
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
+    // ... until a release of any button over the ticked box sets it: here the right one.
+    testing::mouseClick(half, Qt::RightButton);
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 0.5f);
+    EXPECT_TRUE(half->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("hygien_0"))->isChecked());
 }
 
 TEST_F(ScheduleTools, TheProjectSchedulePanelLooksUpKindSeasonAndRoom)

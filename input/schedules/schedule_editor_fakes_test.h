@@ -5,7 +5,10 @@
 #include "input/schedules/power_sche.h"
 #include "model/schedules/shema_grupp.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -43,5 +46,16 @@ public:
     bool TwoFS() const override { return twoSpeed; }
     std::int16_t LI_Different_in_Year(int, int, int) const override { return seasonal; }
 };
+
+// A press and release of a mouse button near the left edge of a control, halfway down (over a check
+// box's mark), as a user's click.
+inline void mouseClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPointF at(5, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 }  // namespace kr7::testing

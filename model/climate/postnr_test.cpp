@@ -240,6 +240,12 @@ TEST(PostNr, ReadsTheListFile)
     EXPECT_FALSE(p.GetList());
     EXPECT_EQ(p.Antal, 4);
     EXPECT_EQ(p.lanOf(1), QStringLiteral("Län Ä"));
+    // A record that points past the county table (30 of at most 25) would end the site window with a
+    // subscript error when chosen: the file is refused and the tables are kept.
+    writePostalFile(dir, {"Län Ä"}, {"Åby"}, {{1, 1, 50, 10, 11111}, {30, 1, 60, 12, 22222}});
+    EXPECT_FALSE(p.GetList());
+    EXPECT_EQ(p.Antal, 4);
+    EXPECT_EQ(p.lanOf(1), QStringLiteral("Län Ä"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
     strl_.fill(0.0f);
     std::int32_t highest[3] = {0, -1000, -1000};
     std::int32_t lowest[3] = {0, 1000, 1000};
-    double sum[3] = {0, 0, 0};
+    float sum[3] = {0, 0, 0};  // Single sums, as the means are kept
     int count[3] = {0, 0, 0};
 
     QFile file(FullFileName);
@@ -86,8 +86,8 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
     file.close();
     if (count[1] == 0 || count[2] == 0)
         throw DivisionByZeroError(FullFileName + QStringLiteral(": no day hours or no night hours"));
-    averageTemp_(1) = static_cast<float>(sum[1] / count[1]);
-    averageTemp_(2) = static_cast<float>(sum[2] / count[2]);
+    averageTemp_(1) = sum[1] / static_cast<float>(count[1]);
+    averageTemp_(2) = sum[2] / static_cast<float>(count[2]);
 
     climate.MaxTempDag = highest[1] / 10.0f;
     climate.MaxTempNatt = highest[2] / 10.0f;

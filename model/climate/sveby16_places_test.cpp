@@ -223,6 +223,31 @@ TEST(HourFile, ClassesExtremesAndRadiationSums)
     EXPECT_THROW(reader.STRL(3), SubscriptError);
 }
 
+// The day and night means are a Single sum over the hours divided by their count: 3650 day hours of
+// 0.1 °C sum to 365.0 °C in exact figures but to the Single sum below, and the mean is that sum's.
+TEST(HourFile, TheMeansAreOfSingleSums)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.csv");
+    QByteArray text = "h1\r\nh2\r\nh3\r\n";
+    const int dayHours = 3650;
+    float single = 0;
+    for (int i = 0; i < dayHours; ++i) {
+        text += hourLine(12, "0,1");
+        single += 0.1f;
+    }
+    text += hourLine(3, "-5");
+    touch(path, text);
+    SVEBY16_ClimateClass reader;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    ASSERT_TRUE(reader.ReadHourFile(path, ",", climate, prompt));
+    const float mean = single / float(dayHours);
+    ASSERT_NE(mean, float(365.0 / dayHours));  // the Single sum drifts from the exact one
+    EXPECT_EQ(reader.AverageTemp(1), mean);
+    EXPECT_EQ(climate.AverageTempDag, mean);
+}
+
 TEST(HourFile, MissingAndDamagedFiles)
 {
     QTemporaryDir dir;
@@ -246,6 +271,39 @@ TEST(HourFile, MissingAndDamagedFiles)
         EXPECT_THROW(reader.ReadHourFile(dir.filePath("bad.csv"), ",", climate, prompt), RuntimeError);
         EXPECT_EQ(climate.MaxTempDag, 99.0f);
     }
+}
+
+// The radiation correction of a place reads its station's hour file only for the radiation: the climate
+// keeps the temperature statistics of the place's own hours, the hours its class tables hold. (Taken
+// from the station, a place at 10 °C read beside a station at 0 °C would show a mean of 0 °C over class
+// tables of 10 °C.)
+TEST_F(PlaceTable, TheRadiationCorrectionKeepsThePlacesOwnTemperatureStatistics)
+{
+    makeFolder();
+    SVEBY16_DataClass t(dir.path());
+    ASSERT_EQ(t.Build(prompt), 0);
+    const std::int16_t number = 1;
+    const QString folder = dir.filePath("Climate/Sveby16/");
+    QByteArray own = "1\r\n2\r\n3\r\n", station = own;
+    for (int d = 0; d < 365; ++d)
+        for (int h = 0; h < 24; ++h) {
+            own += hourLine(h, "10", "2", "4");
+            station += hourLine(h, "0", "1", "1");
+        }
+    ASSERT_FALSE(t.FileName(number, 0).isEmpty());
+    touch(folder + t.FileName(number, 0), own);
+    touch(folder + t.SVEBY_Name(number), station);
+    ClimateTables tables;
+    ClimateClass climate;
+    t.Generation = 0;
+    t.CalcCorr(number, tables, climate, prompt);
+    EXPECT_FLOAT_EQ(climate.AverageTempDag, 10.0f);
+    EXPECT_FLOAT_EQ(climate.AverageTempNatt, 10.0f);
+    EXPECT_FLOAT_EQ(climate.MaxTempDygn, 10.0f);
+    EXPECT_FLOAT_EQ(climate.MinTempDygn, 10.0f);
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 20), 3650);
+    EXPECT_FLOAT_EQ(t.RadCorrection(1), 2.0f);
+    EXPECT_FLOAT_EQ(t.RadCorrection(2), 4.0f);
 }
 
 TEST(HourFile, TheDurationOfAPlaceGoesIntoTheTablesWithItsMonthFile)

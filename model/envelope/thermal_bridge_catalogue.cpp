@@ -231,6 +231,9 @@ DynamicValue ThermalBridges_Class::GetVarText(int index) const
     case 2:
     case 4: return GetVartype(index);
     case 3: return QString::number(NrOfBridgeType());
+    // Numbers 5 and 6 name no variable of the catalogue; within 1..6 the text is still "0".
+    case 5:
+    case 6: return QStringLiteral("0");
     default: return kNotSetValue;
     }
 }

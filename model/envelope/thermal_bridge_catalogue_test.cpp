@@ -20,6 +20,12 @@ TEST(BridgeCatalogue, NewCatalogue)
     EXPECT_THROW(c.Bridge(1), kr7::SubscriptError);
     EXPECT_EQ(c.BridgeType(1).GetVarname(5), "UVal");
     EXPECT_EQ(c.BridgeType(1).GetVarText(7), "False");
+    // The catalogue's texts: the count for 1, "0" for 5 and 6, which name no variable, " - Not Set - "
+    // outside 1..6.
+    EXPECT_EQ(c.GetVarText(1).toString(), "0");
+    EXPECT_EQ(c.GetVarText(5).toString(), "0");
+    EXPECT_EQ(c.GetVarText(6).toString(), "0");
+    EXPECT_EQ(c.GetVarText(7).toString(), " - Not Set - ");
 }
 
 TEST(BridgeCatalogue, ResizingKeepsTheFirstBridges)

@@ -1,7 +1,6 @@
 #include "model/hotwater/hot_water.h"
 
 #include "core/files/binary_file.h"
-#include "model/hotwater/hot_water_sizing.h"
 
 #include <cmath>
 
@@ -385,7 +384,7 @@ bool HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWate
         WaterSpecificHeat = WaterHeatPerLitreKelvin;
         MaxFlowDuration = 15;
         HeatBalance_i = HeatBalance_o = 0;
-        DimEffekt = env.Kr_Totalyta * HotWaterDesignPower(use, env.Kr_Totalyta, 0) / 1000;
+        DimEffekt = env.Kr_Totalyta * use.Eff(0) / 1000;
         // Equal hot- and cold-water temperatures leave no flow to derive; the flow is then 0 rather
         // than an arithmetic error that would end the project read.
         MaxFlow = TempRise != 0 ? DimEffekt / TempRise / WaterHeatPerLitreKelvin * 60 : 0.0f;

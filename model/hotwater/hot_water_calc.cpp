@@ -210,17 +210,17 @@ void HotWater_Class::GetDistrub(QString* distributionTexts)
     if (PartNightTimeAuto == 1) {
         PartNightTime = 1400.0f / 24;
         if (distributionTexts)
-            distributionTexts[2] = fmt(PartNightTime, "0.00");
+            distributionTexts[2] = PlainText(DynamicValue(PartNightTime), locale_);
     }
     if (PartWeekendTimeAuto == 1) {
         PartWeekendTime = 200.0f / 7;
         if (distributionTexts)
-            distributionTexts[1] = fmt(PartWeekendTime, "0.00");
+            distributionTexts[1] = PlainText(DynamicValue(PartWeekendTime), locale_);
     }
     if (PartSummerTimeAuto == 1) {
         PartSummerTime = SommerPart * 100;
         if (distributionTexts)
-            distributionTexts[0] = fmt(PartSummerTime, "0.00");
+            distributionTexts[0] = PlainText(DynamicValue(PartSummerTime), locale_);
     }
     const float S = PartSummerTime / 100, K = PartWeekendTime / 100, N = PartNightTime / 100;
     auto& D = DistrubFactors;
@@ -430,27 +430,16 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
     LossPower = (TankLossUA + ExtraLossUA1 + ExtraLossUA2) * (StoredWaterTemp - 20);
     GetConsume(env, texts, prompt);
 
-    // The use of each part of the time as kWh per m² of floor and day: the part's share of the yearly
-    // energy over its share of the year's time, times the average day's use per m². An even use gives
-    // every part the average day; a part that uses more than its time share lies above it.
+    // The use of each part of the time in kWh per m² of floor: the part's share of the yearly energy
+    // times the year's use per m², the per-cent display in energy. (The product of the share and the
+    // part's intensity is no energy: it squares the shares, so 70 % of the use in winter would show 5.4
+    // times the summer's 30 % and an even year half of the year's use.)
     for (int k = 1; k <= 4; ++k)
-        DistrubCMaxEnergy(k) = 0;
-    {
-        const float averageDay = AnnualEnergy / A / 365;
-        const float seasonTime[3] = {1, WinterPart, SommerPart};
-        const float weekTime[3] = {1, 5.0f / 7, 2.0f / 7};
-        const float dayTime[3] = {1, 10.0f / 24, 14.0f / 24};
-        for (int s = 0; s <= 2; ++s)
-            for (int w = 0; w <= 2; ++w)
-                for (int d = 0; d <= 2; ++d) {
-                    const float time = seasonTime[s] * weekTime[w] * dayTime[d];
-                    const float v = time > 0.0001f ? DistrubFactors(s, w, d) / time * averageDay : 0.0f;
-                    DistrubFactorsEnergy(s, w, d) = v;
-                    for (int k = 1; k <= 4; ++k)
-                        if (SelectDistributionCase(k, s, w, d))
-                            DistrubCMaxEnergy(k) = std::max(DistrubCMaxEnergy(k), v);
-                }
-    }
+        DistrubCMaxEnergy(k) = DistrubMax(k) * AnnualEnergy / A;
+    for (int s = 0; s <= 2; ++s)
+        for (int w = 0; w <= 2; ++w)
+            for (int d = 0; d <= 2; ++d)
+                DistrubFactorsEnergy(s, w, d) = DistrubFactors(s, w, d) * AnnualEnergy / A;
     Annly_Power = AnnualEnergy;
     Annly_AveragePower = AnnualEnergy / A / 8.76f;
 

@@ -114,10 +114,10 @@ std::optional<double> HotWater_Class::AccumulatorConvert(double& value, std::int
     // Heater power with a storage tank for a typical user, against the power of direct heating.
     static constexpr double Steps[3][2] = {{2.1225, 0.003}, {2.1225, 0.0061}, {4.2538, 0.0061}};
     const double limit = 4.2538 / 0.0061;
-    if (kind < 1 || kind > 3)
-        return std::nullopt;
     if (value >= limit)
         return value;
+    if (kind < 1 || kind > 3)
+        return std::nullopt;
     auto step = [direction](double x, int i) {
         const double a = Steps[i][0], b = Steps[i][1];
         return direction == 0 ? x / (a - b * x) : x * (a - b * x);

@@ -282,16 +282,41 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         use.setEne(2, e2);
         use.TempKallvatten = 10;
         use.TempVarmvatten = 55;
+        // The profile's stored design power, 100 W/m², on an automatic sizing chain that would give
+        // another figure.
+        use.setEff(0, 100);
+        use.QtvvPowc = 1;
         QBuffer buffer;
         buffer.open(QIODevice::ReadOnly);
         BinaryFile f(&buffer);
         HotWater_Class hw;
         HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = 600;
         ScriptedPrompt prompt;
         hw.load(f, 200500, use, env, Swedish(), prompt);
         EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
         EXPECT_EQ(hw.Menu, 1);
         EXPECT_EQ(hw.ConsumeSort, 1);
+        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min.
+        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
+        EXPECT_NEAR(hw.MaxFlow, 60.0 / 45 / 4.181 * 60, 1e-3);
+    }
+    // Hot water no warmer than the cold: no flow can be derived from the power, and the flow is 0, not
+    // an infinity that every later calculation would carry.
+    {
+        QVV_Class use;
+        use.setEff(0, 100);
+        use.TempKallvatten = use.TempVarmvatten = 50;
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadOnly);
+        BinaryFile f(&buffer);
+        HotWater_Class hw;
+        HotWaterEnvironment env = EvenClimate();
+        env.Kr_Totalyta = 600;
+        ScriptedPrompt prompt;
+        EXPECT_NO_THROW(hw.load(f, 200500, use, env, Swedish(), prompt));
+        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
+        EXPECT_EQ(hw.MaxFlow, 0.0f);
     }
 }
 
@@ -350,6 +375,11 @@ TEST(HotWaterFlow, AccumulatorConversion)
     double x = 100;
     EXPECT_NEAR(HotWater_Class::AccumulatorConvert(x, 0, 1).value(), 100 / 1.8225, 1e-9);
     EXPECT_FALSE(HotWater_Class::AccumulatorConvert(x, 0, 4).has_value());
+    // The limit comes before the kind: 700 kW stays 700 for any kind.
+    for (const std::int16_t kind : {std::int16_t(0), std::int16_t(4)}) {
+        double big = 700;
+        EXPECT_EQ(HotWater_Class::AccumulatorConvert(big, 0, kind).value_or(-1), 700.0) << kind;
+    }
 }
 
 TEST(HotWaterYearSplit, LimitsAndShares)
@@ -388,7 +418,7 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     QString texts[3];
     hw.GetDistrub(texts);
     EXPECT_NEAR(hw.PartNightTime, 58.333f, 1e-3);
-    EXPECT_EQ(texts[2], "58.33");
+    EXPECT_EQ(texts[2], "58.33333");  // the plain number text, up to seven significant digits
     EXPECT_NEAR(hw.GetDistrubFactors(2, 0, 0), 0.4f, 1e-6);
     EXPECT_NEAR(hw.GetDistrubFactors(1, 2, 1), 0.6f * (2.0f / 7) * (10.0f / 24), 1e-6);
     // Summer use in proportion to summer time gives an intensity of 1 in every cell.
@@ -496,6 +526,29 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     EXPECT_EQ(hw.UA, 0.0f);
     EXPECT_EQ(hw.mirror.ShowAckTimeCaption, "Ingen ackumulering");
     EXPECT_TRUE(hw.mirror.DurationOfMaxflowConsequenceCaption.startsWith("Dimensionerad effekt "));
+}
+
+// The tank's loss enters the yearly energy of the same calculation: 5 W/K between water at 60 °C and
+// 20 °C is 200 W, 1752 kWh a year, on top of the 10 000 kWh used. (Taken from the run before, a first
+// calculation after the tank was given would leave it out, and the figure would depend on how often
+// the window had calculated.)
+TEST(HotWaterCalc, TheTankLossEntersTheYearlyEnergyOfTheSameCalculation)
+{
+    HotWaterEnvironment env = EvenClimate();
+    env.Kr_Totalyta = 600;
+    ScriptedPrompt prompt;
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.UA = 5;
+    hw.UA_Int = 0;
+    hw.ConsumeSort = 2;
+    hw.Consume = 10000;
+    ASSERT_EQ(hw.LossPower, 0.0f);
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_NEAR(hw.LossPower, 200, 1e-3);
+    EXPECT_NEAR(hw.HotWaterEnergy(0, 0), 10000 + 1752, 0.01);
+    hw.Calc(env, Swedish(), prompt);
+    EXPECT_NEAR(hw.HotWaterEnergy(0, 0), 10000 + 1752, 0.01);
 }
 
 TEST(HotWaterCalc, ResultSentencesFollowTheLanguage)
@@ -872,11 +925,13 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_EQ(canvas.clears, clears);
 }
 
-// In kWh the distribution shows the use of each part of the time per m² of floor and day: an even use
-// gives every part the year's average day, a part that takes more than its time share lies above it in
-// proportion. 100 m³ heated by 50 K is 5807 kWh a year: 0.0265 kWh/m² a day on 600 m², 0.0066 on
-// 2400 m².
-TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
+// In kWh the distribution shows the same shares as the per-cent display, as energy: the part's share of
+// the year's use times the year's use per m² of floor. 100 m³ heated by 50 K is 5807 kWh a year, 9.68
+// kWh/m² on 600 m² and 2.42 on 2400 m²; with 30 % of it in summer the winter holds 6.77 and 1.69 kWh/m²,
+// the summer 2.90 and 0.73. (The share times the part's intensity gives the winter 0.245 / winter time
+// share of the year's use per m², 2.37 kWh/m² on 600 m² for a half-year winter: 0.35 of the winter's
+// use, and 5.4 times the summer where the use is 2.3 times it.)
+TEST(HotWaterDiagrams, TheDistributionInKWhIsThePartsShareOfTheYearsUsePerSquareMetre)
 {
     const double annual = 100000.0 * 50 * 4.181 / 3600;
     for (float area : {600.0f, 2400.0f}) {
@@ -884,7 +939,7 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         HotWaterEnvironment env = EvenClimate();
         env.Kr_Totalyta = area;
         ScriptedPrompt prompt;
-        const double day = annual / area / 365;
+        const double year = annual / area;
         HotWater_Class even;
         even.SetStartupValues();
         even.UA = 0;
@@ -893,13 +948,16 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         for (int s = 0; s <= 2; ++s)
             for (int w = 0; w <= 2; ++w)
                 for (int d = 0; d <= 2; ++d)
-                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), day, day * 1e-4) << s << w << d;
+                    EXPECT_NEAR(even.GetDistrubFactorsEnergy(s, w, d), even.GetDistrubFactors(s, w, d) * year, year * 1e-5)
+                        << s << w << d;
+        EXPECT_NEAR(even.GetDistrubFactorsEnergy(0, 0, 0), year, year * 1e-5);
+        EXPECT_NEAR(even.GetDistrubCMaxEnergy(1), std::max(even.WinterPart, even.SommerPart) * year, year * 1e-5);
         // The diagram's axis reaches the next round figure above the largest value.
         RecordingCanvas canvas;
         even.Draw_Distrub(canvas, env, Swedish());
-        const double top = area == 600 ? 0.05 : 0.01;
-        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-7);
-        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2,dygn]")),
+        const double top = area == 600 ? 10.0 : 2.0;
+        EXPECT_NEAR(canvas.scale[1], 1.05 * top, 1e-6);
+        EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QStringLiteral("Förbrukningen [kWh/m2]")),
                   canvas.printed.end());
 
         // 30 % of the use in summer, 70 % of each day's use at night.
@@ -911,13 +969,13 @@ TEST(HotWaterDiagrams, TheDistributionInKWhIsTheUsePerSquareMetreAndDay)
         split.PartNightTimeAuto = 0;
         split.PartNightTime = 70;
         split.Calc(env, Swedish(), prompt);
-        const double winter = split.WinterPart, summer = split.SommerPart;
-        ASSERT_GT(winter, 0.1);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 / winter * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 / summer * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 / (10.0 / 24) * day, day * 1e-4);
-        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 / (winter * 14 / 24) * day, day * 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(2, 0, 0), 0.3 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 2), 0.7 * 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(0, 0, 1), 0.3 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubCMaxEnergy(2), 0.7 * 0.7 * year, year * 1e-5);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0) / split.GetDistrubFactorsEnergy(2, 0, 0), 0.7 / 0.3, 1e-4);
+        EXPECT_NEAR(split.GetDistrubFactorsEnergy(1, 0, 0), area == 600 ? 6.77 : 1.69, 0.005);
     }
 }
 
