@@ -110,6 +110,7 @@ enum : int {
     TextAngleField = 8557,
     TextBack = 8558,
     TextGroundConstruction = 8559,
+    TextEnvelopeApart = 9391,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -453,7 +454,12 @@ QWidget* Bygg_kon::buildAreasPage()
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);
-    grid->setRowStretch(6, 1);
+    // The facades, roof and slab keep the areas their own windows give them: the storeys and the room
+    // height change the floor area and the volume only, and the user is told so here.
+    auto* apart = named(new QLabel(page), QStringLiteral("EnvelopeApart"), TextEnvelopeApart);
+    apart->setWordWrap(true);
+    grid->addWidget(apart, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
 
     connect(fvarde0_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
     connect(fvarde3_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
@@ -1101,12 +1107,11 @@ void Bygg_kon::ShowEnvelopeSummary()
 void Bygg_kon::UMPrint_Click()
 {
     ShowEnvelopeSummary();
-    // The printed page sums as every printed U-value page does, over the window's own values and bridges:
-    // the same building gives the same U and Um whichever window printed it.
+    // The page prints the summary the tab shows, over the window's own values and bridges: the same
+    // building gives the same U and Um on screen and on paper, whichever window printed it.
     ConstructionWorkingCopy& c = *copy_;
     if (hooks_.printSummary)
-        hooks_.printSummary(envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_,
-                                                           envelope::SummaryRule::PrintedPages));
+        hooks_.printSummary(envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_));
 }
 
 QPushButton* Bygg_kon::calculatorButton(QWidget* parent, int index)

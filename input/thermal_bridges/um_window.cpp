@@ -223,7 +223,7 @@ void UM::Show()
 envelope::EnvelopeSummary UM::showUm()
 {
     const envelope::EnvelopeSummary s = envelope::SummarizeWithBridges(
-        copy_->LocalCooldbrige, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
+        copy_->LocalCooldbrige, project_.building, copy_->edit, prompt_);
     const double total = s.value[envelope::TotalArea][6];
     // Without any envelope area there is no average.
     Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));
