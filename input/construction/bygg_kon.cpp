@@ -1129,6 +1129,21 @@ void Bygg_kon::ok()
 {
     using Refusal = ConstructionWorkingCopy::Refusal;
     ConstructionWorkingCopy& c = *copy_;
+    // Nothing typed here and nothing pending elsewhere: after the checks of the envelope's areas the
+    // window closes, storing and recalculating nothing, whatever the other values hold.
+    const bool pending = hooks_.pendingChange && hooks_.pendingChange();
+    if (!changed_ && !pending) {
+        if (c.openingsExceedParts())
+            prompt_.inform(texts_.Strings(TextOpeningsTooLarge), Icon::Exclamation);
+        if (!envelopeAreaAccepted())
+            return;
+        RecalcDone = 1;
+        hide();
+        if (hooks_.closed)
+            hooks_.closed();
+        accept();
+        return;
+    }
     // Every field is checked before anything is taken; a refused one keeps the window open.
     if (!fields_.checkAll())
         return;
@@ -1148,14 +1163,12 @@ void Bygg_kon::ok()
 
     if (c.openingsExceedParts())
         prompt_.inform(texts_.Strings(TextOpeningsTooLarge), Icon::Exclamation);
+    if (!envelopeAreaAccepted())
+        return;
     switch (c.check()) {
     case Refusal::None:
-        break;
     case Refusal::NoEnvelope:
-        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
-                           QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
-                       Icon::Information);
-        return;
+        break;
     case Refusal::NegativeReflection:
         prompt_.inform(texts_.Strings(TextNegativeReflection) + QLatin1Char('\n') + texts_.Strings(TextChangeAndRetry),
                        Icon::Information);
@@ -1167,16 +1180,6 @@ void Bygg_kon::ok()
     case Refusal::BadAngle:
         prompt_.inform(texts_.Strings(TextAngleLimit), Icon::Exclamation);
         vink_->setFocus();
-        return;
-    }
-    // Nothing typed here and nothing pending elsewhere: there is nothing to store or recalculate.
-    const bool pending = hooks_.pendingChange && hooks_.pendingChange();
-    if (!changed_ && !pending) {
-        RecalcDone = 1;
-        hide();
-        if (hooks_.closed)
-            hooks_.closed();
-        accept();
         return;
     }
     if (c.Kr_LeakingEdit > c.Kr_Leaking2Edit) {
@@ -1198,6 +1201,22 @@ void Bygg_kon::ok()
         hooks_.stored(changedParts_.isEmpty() ? QStringLiteral("Byggnadskonstruktion")
                                               : QStringLiteral("Byggnadskonstruktion ") + changedParts_);
     accept();
+}
+
+bool Bygg_kon::envelopeAreaAccepted()
+{
+    ConstructionWorkingCopy& c = *copy_;
+    if (c.check() == ConstructionWorkingCopy::Refusal::NoEnvelope) {
+        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
+                           QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
+                       Icon::Information);
+        return false;
+    }
+    // With hardly any UA of the opaque parts the summary is worked out, which warns of a part whose
+    // openings and bridge areas exceed it.
+    if (envelope::EnvelopeUAOf(c.edit).opaqueUA < 0.1)
+        ShowEnvelopeSummary();
+    return true;
 }
 
 bool Bygg_kon::partWindowOpen() const

@@ -452,6 +452,33 @@ TEST_F(ConstructionWindow, TheSummaryOnScreenAndOnPaperAgreeCellByCell)
         }
 }
 
+// OK on a window where nothing was changed closes it, storing and calculating nothing, before the
+// refusals of the values it would store: a project with no total area, a negative ground reflection
+// and a building turned 100° is left as it is, and no message is shown. An envelope without area is
+// still refused first.
+TEST_F(ConstructionWindow, OkOnAnUnchangedWindowClosesItBeforeTheRefusalsOfWhatItWouldStore)
+{
+    project.building.Kr_Totalyta = 0;
+    project.kr.Kv_MarkReflektion = -0.5f;
+    project.envelope.omgivning.ByggnadsVinkel = 100;
+    window->Show();
+    clickOk();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(project.building.Kr_Totalyta, 0.0f);
+
+    for (int f = 0; f <= 3; ++f)
+        project.building.Kr_Wall(f, 0) = 0, project.building.Kr_Window(f, 0) = 0;
+    project.building.Kr_Roof(0) = 0;
+    window->Show();
+    clickOk();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().back().startsWith(text(408))) << prompt.messages().back().toStdString();
+    window->reject();
+}
+
 TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)
 {
     window->Show();
