@@ -328,6 +328,7 @@ TEST_F(ConstructionPrintWiring, EachWindowsUASaysWhatItHoldsAndTheSummarysMeanUI
             EXPECT_TRUE(line.startsWith(texts.Strings(395))) << line.toStdString();
             EXPECT_TRUE(line.contains(QString::fromLatin1(c.line).replace(QLatin1Char('.'), locale.decimalPoint())))
                 << line.toStdString();
+            kr7::testing::SaveScreenshot(w, QStringLiteral("building_%1_%2").arg(QString::fromLatin1(language)).arg(c.scale));
             control<QPushButton>(w, QStringLiteral("RefView"))->click();
             EXPECT_EQ(control<QLabel>(w, QStringLiteral("IDText_12"))->text(), texts.Strings(4377));
             EXPECT_EQ(control<QLabel>(w, QStringLiteral("SVa_6"))->text(),

@@ -442,6 +442,7 @@ TEST(ThermalBridgeWindowsInEnglish, EveryVisibleTextIsALanguageText)
         const QStringList unbound = testing::UnboundTexts(um, english.texts());
         EXPECT_TRUE(unbound.isEmpty()) << "UM " << tab << ": " << unbound.join(u'\n').toStdString();
     }
+    testing::SaveScreenshot(um, QStringLiteral("um_window_english"));
 }
 
 }  // namespace
