@@ -13,6 +13,13 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_texts.h"
+#include "results/regulation/regulation_windows.h"
+#include "rules/bbr/run_check.h"
+#include "project/services/project_scale.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "core/files/ansi_codec.h"
 #include "core/settings/std_lang.h"
 #include "input/languagetool/formhandler.h"
@@ -20,6 +27,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +41,7 @@ namespace {
 
 class AnalysisWiring : public testing::WiredProgram {
 protected:
+    explicit AnalysisWiring(QStringList folders = basicData()) : WiredProgram(std::move(folders)) {}
     DimEffekt& openDesignPower()
     {
         choose("MNU_DimEff");
@@ -431,6 +441,112 @@ TEST_F(PowerDurationWiring, TheWindowShowsTheLastCalculationAndPrintsAndExportsI
     open();
     w.close();
     EXPECT_FALSE(w.isVisible());
+}
+
+
+// The exhaust-air dwelling heated with electricity in Malmö, at 600 and 2400 m²: each figure of the
+// design power says what it holds. The ventilation air enters unheated: no coil heats it (0, where the
+// fans' heat made it -0.10 W/m² and the total less than the building's own), and its loss stands in the
+// building's power as a negative gain, (EUT − indoor) × flow × 1.2156 W/m² of floor, under a caption
+// that names it gain or loss. The total, building plus ventilation, holds no hot water; the regulation
+// report's installed electric power is the electric heaters' largest power of the year, hot water with
+// it, and says so beside its figure.
+// The heat generation window's fuels come from the shipped heat plants.
+class ElectricDwellingWiring : public AnalysisWiring {
+protected:
+    ElectricDwellingWiring() : AnalysisWiring(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(ElectricDwellingWiring, TheExhaustAirDwellingsDesignPowerAndInstalledPowerSayWhatTheyHold)
+{
+    bool first = true;
+    for (const char* language : {"SVENSKA", "ENGLISH"})
+        for (const double scale : {1.0, 4.0}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(scale));
+            app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+            const Texts& texts = app->settings().Language();
+            if (!first)
+                prompt.answer(Answer::No);  // the case before is not kept
+            first = false;
+            choose("MNUFile_new2");
+            ASSERT_EQ(app->project().hvac.Kr_Systemval(1), 4);  // exhaust air
+            ASSERT_TRUE(ScaleProject(app->project(), scale));
+            const double area = app->project().building.Kr_Totalyta;
+            // The production unit heating with electricity, picked in the heat generation window.
+            choose("MNU_HeatGeneration");
+            QWidget* editor = visibleWindowNamed("EnergiTillforsel");
+            ASSERT_NE(editor, nullptr);
+            control<QListWidget>(*editor, QStringLiteral("SelectSystem"))->setCurrentRow(0);
+            control<QTabWidget>(*editor, QStringLiteral("SSTab2"))->setCurrentIndex(3);
+            control<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+            auto* fuels = control<QListWidget>(*editor, QStringLiteral("StdFuels"));
+            bool picked = false;
+            for (int f = 0; f < fuels->count() && !picked; ++f) {
+                fuels->setCurrentRow(f);
+                control<QPushButton>(*editor, QStringLiteral("SelectThis"))->click();
+                picked = control<QLabel>(*editor, QStringLiteral("FuelNrIn"))->text() == QLatin1String("3");
+                if (!picked)
+                    control<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+            }
+            ASSERT_TRUE(picked) << "no electricity among the fuels";
+            prompt.answer(Answer::Yes);  // store the shown unit's pick
+            control<QPushButton>(*editor, QStringLiteral("ok"))->click();
+            ASSERT_FALSE(editor->isVisible()) << prompt.messages().join(u'|').toStdString();
+            ASSERT_EQ(app->project().heatProduction.Unit(1)->Fuel().nr, 3);
+            std::int32_t malmo = 57401;
+            app->project().kv.Kr_ClimateSite = malmo;
+            app->readClimateFile(malmo);
+            app->calculate();
+
+            DimEffekt& w = openDesignPower();
+            auto number = [&](const char* name) { return NumValueSimple(control<QLabel>(w, QString::fromLatin1(name))->text()); };
+            EXPECT_EQ(control<QCheckBox>(w, QStringLiteral("FreeEff_EGS_1"))->text(), texts.Strings(3573));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("Label2_0"))->text(), texts.Strings(585));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("Label_576"))->text(), texts.Strings(576));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("Label_570"))->text(), texts.Strings(570));
+            const double indoor = NumValueSimple(control<QLineEdit>(w, QStringLiteral("I_Temp"))->text());
+            for (int g = 0; g < 2; ++g) {
+                const std::string part = g == 0 ? "day" : "night";
+                const QString i = QString::number(g);
+                EXPECT_EQ(number(qPrintable(QStringLiteral("EUT_Eff_") + i)), 0.0) << part;
+                EXPECT_EQ(control<QLabel>(w, QStringLiteral("EffTotal_") + i)->text(),
+                          control<QLabel>(w, QStringLiteral("DUT_Eff_") + i)->text()) << part;
+                const double eut = number(qPrintable(QStringLiteral("TempEUT_Kr_") + i));
+                const double flow = number(qPrintable(QStringLiteral("EUT_Eff_") + QString::number(8 + g)));
+                const double hand = (eut - indoor) * flow * 1.2156;
+                const double shown = number(qPrintable(QStringLiteral("FreeEff_KrL_") + i));
+                EXPECT_LT(shown, 0) << part;
+                EXPECT_NEAR(shown, hand, 0.006) << part;
+                std::printf("%s %.0f m² %s: ventilation loss %.2f W/m² (hand %.3f), coil %.2f, building %.2f, total %.2f W/m²\n",
+                            language, area, part.c_str(), shown, hand, number(qPrintable(QStringLiteral("EUT_Eff_") + i)),
+                            number(qPrintable(QStringLiteral("DUT_Eff_") + i)), number(qPrintable(QStringLiteral("EffTotal_") + i)));
+            }
+            const double totalPerM2 = std::max(number("EffTotal_0"), number("EffTotal_1"));
+            kr7::testing::SaveScreenshot(w, QStringLiteral("design_power_%1_%2").arg(QString::fromLatin1(language)).arg(scale));
+            control<QCheckBox>(w, QStringLiteral("Sort"))->setChecked(true);
+            const double totalKW = std::max(number("EffTotal_0"), number("EffTotal_1"));
+            EXPECT_NEAR(totalKW / (totalPerM2 * area / 1000), 1.0, 2e-3) << totalKW;
+            control<QCheckBox>(w, QStringLiteral("Sort"))->setChecked(false);
+            control<QPushButton>(w, QStringLiteral("cancel"))->click();
+
+            choose("MNUSpecEnergy");
+            BBRText13& report = app->regulationWindows().compactReport();
+            ASSERT_TRUE(report.isVisible());
+            const QLabel* holds = control<QLabel>(report, QStringLiteral("ElVärmeEffekt_Innehåll"));
+            ASSERT_NE(holds, nullptr);
+            EXPECT_TRUE(holds->isVisibleTo(&report));
+            EXPECT_EQ(holds->text(), texts.Strings(9392));
+            const float installed = ElectricHeatingPower(*app->heatModel(), float(area));
+            EXPECT_EQ(report.value(QStringLiteral("ElVärmeEffekt_Ärvärde"))->text(), TwoDecimals(installed));
+            // By hand: the design power of building and air, and the hot water's mean power over the year.
+            const double hotWater = app->resultSets().CalcResult.HotWater()->Ene(0) / 1000 * area / 8760;  // kW
+            const double hand = totalPerM2 * area / 1000 + hotWater;
+            std::printf("%s %.0f m²: installed %.2f kW, design %.2f kW + hot water %.2f kW = %.2f kW (ratio %.4f)\n",
+                        language, area, installed, totalPerM2 * area / 1000, hotWater, hand, installed / hand);
+            EXPECT_NEAR(installed / hand, 1.0, 0.01);
+            kr7::testing::SaveScreenshot(report, QStringLiteral("installed_power_%1_%2").arg(QString::fromLatin1(language)).arg(scale));
+            report.close();
+        }
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ envelope::EnvelopeSummary Application::printedUValueSummary(envelope::UmClass& b
     ConstructionWorkingCopy copy(&settings_->Language());
     copy.load(*project_);
     bridges = copy.LocalCooldbrige;
-    return envelope::SummarizeWithBridges(bridges, project_->building, copy.edit, *prompt_,
-                                          envelope::SummaryRule::PrintedPages);
+    return envelope::SummarizeWithBridges(bridges, project_->building, copy.edit, *prompt_);
 }
 
 std::optional<QStringList> Application::graphicInputListing() const

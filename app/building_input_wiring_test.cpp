@@ -34,7 +34,8 @@ protected:
     BuildingInputWiring() : WiredProgram(basicData() << QStringLiteral("Window_Descript")) {}
 };
 
-TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
+// The window works on a record of its own: it opens empty, its average UNDEF, whatever the project holds.
+TEST_F(BuildingInputWiring, TheMenuEntryShowsTheAverageUValueWindowOnARecordOfItsOwn)
 {
     QString swedish = QStringLiteral("Svenska.cod");
     ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
@@ -48,10 +49,14 @@ TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
     EXPECT_TRUE(window.isVisible());
     auto* um = window.findChild<QLabel*>(QStringLiteral("Umres"));
     ASSERT_NE(um, nullptr);
-    EXPECT_NE(um->text(), QStringLiteral("UNDEF"));
+    EXPECT_EQ(um->text(), QStringLiteral("UNDEF"));
+    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->rowCount(), 0);
     // The window's own words: the area groups' count, and the linear bridges' value per metre per bridge.
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Area_NrHeader"))->text(), QStringLiteral("Antal grupper av ytor"));
+    // The lists in the window's order: name, count, value per metre per bridge, length per bridge.
     EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->horizontalHeaderItem(1)->text(),
+              QStringLiteral("Antal"));
+    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->horizontalHeaderItem(2)->text(),
               QStringLiteral("Värmegenomgångskoefficient per meter per brygga"));
     window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(window.isVisible());

@@ -7,6 +7,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
+#include "model/envelope/um_class.h"
+#include "project/services/project_scale.h"
+#include "core/ui/test_window_texts.h"
 #include "engine/driver/run_tables.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -217,4 +221,129 @@ TEST_F(ConstructionPrintWiring, AnOwnTimeConstantOfTheInternalMassIsKeptByTheCal
     choose("MNUBuilding_kon");
     EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("Tyngd_3"))->isChecked());
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("EValIM"))->text(), QStringLiteral("2"));
+}
+
+namespace {
+
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+// Linear bridges of ψ 0.2 W/°C per m, `metres` on each facade.
+void AddLinearBridges(ProjectModel& project, float metres)
+{
+    envelope::UmClass& um = project.envelope.Um;
+    um.Exist = 0;
+    um.setLength_Bridge_Nr(1);
+    um.setLength_Bridge_Name(1, QStringLiteral("Bjälklag"));
+    um.setLength_Bridge_Uvalue(1, 0.2f);
+    um.setLength_Bridge_Length(1, 1);
+    for (int d = 1; d <= 4; ++d)
+        um.setLength_Bridge_NumberPerDirection(d, 1, metres);
+}
+
+}  // namespace
+
+// The dwelling's facades, roof and slab are given in their own windows. Storeys and room height change
+// the floor area and the volume, not the envelope, and the areas page tells the user so.
+// 200 m² per storey: 3 → 4 → 5 storeys give 600 → 800 → 1000 m² and at 3.0 m 3000 m³; 800 m² per storey
+// 2400 → 4000 m² and 12000 m³. The facades stay 195 / 108 m², roof and slab 237 m², the UA line 264 W/°C.
+TEST_F(ConstructionPrintWiring, TheAreasPageSaysTheEnvelopeKeepsItsAreasWhenStoreysAndRoomHeightChange)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"})
+        for (const int perStorey : {200, 800}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(perStorey));
+            app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+            const Texts& texts = app->settings().Language();
+            // The stored change of the case before is not kept.
+            if (app->project().building.Kr_Totalyta != 600)
+                prompt.answer(Answer::No);
+            choose("MNUFile_new2");
+            choose("MNUBuilding_kon");
+            Bygg_kon& w = app->buildingConstruction();
+            ASSERT_TRUE(w.isVisible());
+            const QString uaLine = control<QLabel>(w, QStringLiteral("ua_text_0"))->text();
+            // The UA line says what it holds: facades, windows, doors and roof, no bridges and no slab.
+            EXPECT_TRUE(uaLine.startsWith(texts.Strings(395))) << uaLine.toStdString();
+            EXPECT_TRUE(uaLine.contains(QStringLiteral(" 264 "))) << uaLine.toStdString();
+            control<QPushButton>(w, QStringLiteral("FLOOR"))->click();
+            QLabel* apart = control<QLabel>(w, QStringLiteral("EnvelopeApart"));
+            ASSERT_NE(apart, nullptr);
+            EXPECT_TRUE(apart->isVisible());
+            EXPECT_EQ(apart->text(), texts.Strings(9391));
+            TypeInto(control<QLineEdit>(w, QStringLiteral("fvarde_0")), QString::number(perStorey));
+            for (const int storeys : {3, 4, 5}) {
+                TypeInto(control<QLineEdit>(w, QStringLiteral("fvarde_3")), QString::number(storeys));
+                EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("totyta"))->text(), QString::number(storeys * perStorey));
+            }
+            TypeInto(control<QLineEdit>(w, QStringLiteral("hpp")), QStringLiteral("3"));
+            EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("voltext"))->text(), QString::number(15 * perStorey));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("ua_text_0"))->text(), uaLine);
+            kr7::testing::SaveScreenshot(w, QStringLiteral("areas_%1_%2").arg(QString::fromLatin1(language)).arg(perStorey));
+            control<QPushButton>(w, QStringLiteral("OK_AREAS"))->click();
+            control<QPushButton>(w, QStringLiteral("Ok"))->click();
+            EXPECT_FALSE(w.isVisible());
+            const envelope::BuildingValues& b = app->project().building;
+            EXPECT_EQ(b.Kr_Totalyta, 5.0f * perStorey);
+            EXPECT_EQ(b.Kr_VOLYM, 15.0f * perStorey);
+            EXPECT_EQ(b.Kr_Floor(3), 5.0f);
+            EXPECT_EQ(b.Kr_Wall(0, 0), 195.0f);
+            EXPECT_EQ(b.Kr_Wall(1, 0), 108.0f);
+            EXPECT_EQ(b.Kr_Roof(0), 237.0f);
+            EXPECT_EQ(b.Kr_Base(0), 237.0f);
+        }
+}
+
+// The dwelling with 38.4 W/°C of linear bridges (192 m of ψ 0.2): each window's UA says what it holds.
+// The building window's line: facades 109.2, windows 120 and roof 35.55 = 264.75 W/°C, no bridges and no
+// slab. The summary's sum: 264.75 + slab 11.85 + bridges 38.4 = 315.0 W/°C. The design power's UA: the
+// envelope with its bridges and without the slab, whose heat goes to the ground, 0.303 kW/°C. The
+// summary's mean U of the parts is weighed by their net areas, on screen as on paper:
+// (0.15 × 237 + 0.2 × 546 + 0.05 × 237) / 1020 = 0.1535 W/m²·°C (by the total areas it read 0.1561).
+// Four times the building (2400 m²) has four times the UA and the same U.
+TEST_F(ConstructionPrintWiring, EachWindowsUASaysWhatItHoldsAndTheSummarysMeanUIsWeighedByTheNetAreas)
+{
+    struct Case {
+        double scale;
+        const char* line;    // the building window's UA, cut to three digits
+        const char* sum;     // the summary's sum UA, W/°C
+        const char* design;  // the design power's UA, kW/°C
+    };
+    for (const char* language : {"SVENSKA", "ENGLISH"})
+        for (const Case& c : {Case{1, " 264 ", "315.0", "0.303"}, Case{4, " 1.05 ", "1260", "1.213"}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(c.scale));
+            app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+            const Texts& texts = app->settings().Language();
+            const QLocale locale;
+            choose("MNUFile_new2");
+            ASSERT_TRUE(ScaleProject(app->project(), c.scale));
+            AddLinearBridges(app->project(), float(48 * c.scale));
+            app->calculate();
+            choose("MNUBuilding_kon");
+            Bygg_kon& w = app->buildingConstruction();
+            ASSERT_TRUE(w.isVisible());
+            const QString line = control<QLabel>(w, QStringLiteral("ua_text_0"))->text();
+            EXPECT_TRUE(line.startsWith(texts.Strings(395))) << line.toStdString();
+            EXPECT_TRUE(line.contains(QString::fromLatin1(c.line).replace(QLatin1Char('.'), locale.decimalPoint())))
+                << line.toStdString();
+            kr7::testing::SaveScreenshot(w, QStringLiteral("building_%1_%2").arg(QString::fromLatin1(language)).arg(c.scale));
+            control<QPushButton>(w, QStringLiteral("RefView"))->click();
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("IDText_12"))->text(), texts.Strings(4377));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("SVa_6"))->text(),
+                      QString::fromLatin1(c.sum).replace(QLatin1Char('.'), locale.decimalPoint()));
+            EXPECT_EQ(control<QLabel>(w, QStringLiteral("SVaUval_6"))->text(),
+                      QStringLiteral("0.1535").replace(QLatin1Char('.'), locale.decimalPoint()));
+            kr7::testing::SaveScreenshot(w, QStringLiteral("summary_%1_%2").arg(QString::fromLatin1(language)).arg(c.scale));
+            w.reject();
+
+            choose("MNU_DimEff");
+            QWidget* design = visibleWindowNamed("DimEffekt");
+            ASSERT_NE(design, nullptr);
+            EXPECT_EQ(control<QGroupBox>(*design, QStringLiteral("Frame_UA"))->title(), texts.Strings(564));
+            EXPECT_EQ(control<QLineEdit>(*design, QStringLiteral("UA"))->text(),
+                      QString::fromLatin1(c.design).replace(QLatin1Char('.'), locale.decimalPoint()));
+            control<QPushButton>(*design, QStringLiteral("cancel"))->click();
+        }
 }

@@ -1250,8 +1250,9 @@ TEST_F(RunsWiring, TheStudyChartFollowsTheStepsInStepOrder)
     EXPECT_EQ(handed, (std::vector<std::size_t>{0, 1, 2}));
     const std::vector<double> last = control<charts::BarChartView>(w, "ParamChart")->spec().series.at(0).values;
     ASSERT_EQ(last.size(), 3u);
+    // The table keeps Wh per m² of floor, the chart shows kWh per m² of floor.
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(last[std::size_t(i - 1)], w.table().at(i, 1).toDouble()) << i;
+        EXPECT_EQ(last[std::size_t(i - 1)], w.table().at(i, 1).toDouble() / 1000) << i;
     EXPECT_GT(last[0], 0.0);
     EXPECT_GT(last[1], last[0]);
     EXPECT_GT(last[2], last[1]);
@@ -2413,6 +2414,80 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
             ASSERT_GT(hand, 1.0);
             EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
         }
+    }
+}
+
+// The dwelling's U-value study from 0.6 to 1.4 in steps of 0.2, at 600 and 2400 m²: five cases, the last
+// one 1.4 (four steps of 0.2 added to 0.6 in single precision give 1.4000001, which lost it). The chart
+// shows the year's energies in kWh per m² of floor under an axis that says so, the factor 1 the project's
+// own radiators. The sheet holds the table's first series only, the heating coil, which the exhaust-air
+// dwelling has none of: 0 kWh a year in every case, and the row above the figures says which quantity
+// the column is.
+TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWhatItsFiguresAre)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    const Texts& texts = app->settings().Language();
+    const ResultatClass names(texts);
+    choose("MNUFile_new2");
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString saved = QDir(root.path()).filePath(QStringLiteral("bostad%1.kr7").arg(area));
+        app->saveProjectTo(saved);
+        ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
+        app->calculate();
+        const double radiators = app->resultSets().CalcResult.HeatRad()->Ene(0) / 1000;  // kWh/m² of floor
+        ASSERT_GT(radiators, 10);
+        EXPECT_EQ(app->resultSets().CalcResult.HeatBatt()->Ene(0), 0.0f);
+        const QString path = book(QStringLiteral("ustudie%1.xlsx").arg(area).toLatin1().constData());
+        std::vector<double> shown;
+        QStringList categories;
+        QString axis;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesGenerell& w = app->runs().buildingStudy();
+            control<QComboBox>(w, "Variablelista")->setCurrentIndex(0);
+            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
+            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0.6"));
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1.4"));
+            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.2"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+            categories = spec.categories;
+            axis = spec.valueAxisTitle;
+            if (spec.series.size() > 1)
+                shown = spec.series[1].values;
+            kr7::testing::SaveScreenshot(w, QStringLiteral("ustudy_%1").arg(area));
+            prompt.file(path);
+            control<QPushButton>(w, "EXCEL")->click();
+            control<QPushButton>(w, "Cancel")->click();
+        });
+        choose("MNUParamStudyBuilding");
+        ASSERT_EQ(categories.size(), 5) << categories.join(u' ').toStdString();
+        EXPECT_EQ(categories.back(), QLocale::system().toString(1.4, 'g', 7));
+        EXPECT_EQ(axis, texts.Strings(2101));
+        EXPECT_TRUE(axis.contains(QStringLiteral("kWh/m²"))) << axis.toStdString();
+        ASSERT_EQ(shown.size(), 5u);
+        // Factor 1 (the third case): the project's own radiators, kWh/m² of floor.
+        EXPECT_NEAR(shown[2] / radiators, 1.0, 1e-3) << shown[2] << " " << radiators;
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_GT(shown[i], shown[i - 1]) << i;
+        std::printf("U-value study at %d m²: radiators", area);
+        for (double v : shown)
+            std::printf(" %.2f", v);
+        std::printf(" kWh/m² of floor; own run %.2f\n", radiators);
+
+        const std::optional<office::Workbook> b = office::ReadXlsx(path);
+        ASSERT_TRUE(b.has_value());
+        const office::Sheet& sheet = b->sheets()[0];
+        EXPECT_EQ(sheet.lastColumn(), 2);
+        EXPECT_EQ(sheet.lastRow(), 8);
+        EXPECT_EQ(sheet.text(1, 2), texts.Strings(6066));
+        EXPECT_EQ(sheet.text(2, 2), texts.Strings(9725));
+        EXPECT_EQ(sheet.text(3, 2), names.HeatBatt()->Namn());
+        EXPECT_NEAR(sheet.number(8, 1).value_or(0), 1.4, 1e-9);
+        for (int row = 4; row <= 8; ++row)
+            EXPECT_EQ(sheet.number(row, 2), std::optional<double>(0.0)) << row;
     }
 }
 

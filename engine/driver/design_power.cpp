@@ -270,6 +270,12 @@ DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
             }
         }
         r.CoilInletTemp[g] = T;
+        // Exhaust air and natural draught take the outdoor air in as it is: no coil heats it, and the
+        // formula's remainder is only the fan heat of the exhaust side, negative, which made the total
+        // less than the building's own power.
+        const std::int16_t system = hvac.Kr_Systemval(d);
+        if (system == 4 || system == 5)
+            Pc = 0;
 
         // 11. The building per m² of floor: transmission and leakage, and the gains.
         const double dIn = double(in.IndoorTemp) - DUT;

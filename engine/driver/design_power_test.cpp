@@ -209,6 +209,23 @@ TEST_F(DesignPower, PreHeatingAndSystemTypes)
     EXPECT_NEAR(r.CoilPower[0], 0, 1e-6);
 }
 
+// Exhaust air and natural draught take the outdoor air in unheated: with the fans' heat counted the coil
+// formula's remainder, (EUT − (EUT + rise)) × q × 1.2156, is negative and made the total less than the
+// building's own power. No coil heats this air: its power is 0 and the total is the building's, whatever
+// the rise; the ventilation air's loss stays in the building's power as its negative gain.
+TEST_F(DesignPower, ExhaustAirAndNaturalDraughtHeatNoAirInACoil)
+{
+    in.GainFlags |= 64;
+    for (const std::int16_t system : {std::int16_t(4), std::int16_t(5)}) {
+        rig.project.hvac.Kr_Systemval(1) = system;
+        const DimEffektData r = CalcDesignPower(rig.ctx, in);
+        EXPECT_GT(r.CoilInletTemp[0], r.CalcEut[0]) << system;  // the fans' heat reached the air
+        EXPECT_EQ(r.CoilPower[0], 0.0f) << system;
+        EXPECT_EQ(r.TotalPower[0], r.BuildingPower[0]) << system;
+        EXPECT_NEAR(r.GainVent[0], (-18 - 21) * 1.2 * air, 1e-4) << system;
+    }
+}
+
 TEST_F(DesignPower, PartFlowFactorOfTheFans)
 {
     struct Case {

@@ -110,6 +110,7 @@ enum : int {
     TextAngleField = 8557,
     TextBack = 8558,
     TextGroundConstruction = 8559,
+    TextEnvelopeApart = 9391,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -453,7 +454,12 @@ QWidget* Bygg_kon::buildAreasPage()
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);
-    grid->setRowStretch(6, 1);
+    // The facades, roof and slab keep the areas their own windows give them: the storeys and the room
+    // height change the floor area and the volume only, and the user is told so here.
+    auto* apart = named(new QLabel(page), QStringLiteral("EnvelopeApart"), TextEnvelopeApart);
+    apart->setWordWrap(true);
+    grid->addWidget(apart, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
 
     connect(fvarde0_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
     connect(fvarde3_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
@@ -1101,12 +1107,11 @@ void Bygg_kon::ShowEnvelopeSummary()
 void Bygg_kon::UMPrint_Click()
 {
     ShowEnvelopeSummary();
-    // The printed page sums as every printed U-value page does, over the window's own values and bridges:
-    // the same building gives the same U and Um whichever window printed it.
+    // The page prints the summary the tab shows, over the window's own values and bridges: the same
+    // building gives the same U and Um on screen and on paper, whichever window printed it.
     ConstructionWorkingCopy& c = *copy_;
     if (hooks_.printSummary)
-        hooks_.printSummary(envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_,
-                                                           envelope::SummaryRule::PrintedPages));
+        hooks_.printSummary(envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_));
 }
 
 QPushButton* Bygg_kon::calculatorButton(QWidget* parent, int index)
@@ -1124,6 +1129,21 @@ void Bygg_kon::ok()
 {
     using Refusal = ConstructionWorkingCopy::Refusal;
     ConstructionWorkingCopy& c = *copy_;
+    // Nothing typed here and nothing pending elsewhere: after the checks of the envelope's areas the
+    // window closes, storing and recalculating nothing, whatever the other values hold.
+    const bool pending = hooks_.pendingChange && hooks_.pendingChange();
+    if (!changed_ && !pending) {
+        if (c.openingsExceedParts())
+            prompt_.inform(texts_.Strings(TextOpeningsTooLarge), Icon::Exclamation);
+        if (!envelopeAreaAccepted())
+            return;
+        RecalcDone = 1;
+        hide();
+        if (hooks_.closed)
+            hooks_.closed();
+        accept();
+        return;
+    }
     // Every field is checked before anything is taken; a refused one keeps the window open.
     if (!fields_.checkAll())
         return;
@@ -1143,14 +1163,12 @@ void Bygg_kon::ok()
 
     if (c.openingsExceedParts())
         prompt_.inform(texts_.Strings(TextOpeningsTooLarge), Icon::Exclamation);
+    if (!envelopeAreaAccepted())
+        return;
     switch (c.check()) {
     case Refusal::None:
-        break;
     case Refusal::NoEnvelope:
-        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
-                           QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
-                       Icon::Information);
-        return;
+        break;
     case Refusal::NegativeReflection:
         prompt_.inform(texts_.Strings(TextNegativeReflection) + QLatin1Char('\n') + texts_.Strings(TextChangeAndRetry),
                        Icon::Information);
@@ -1162,16 +1180,6 @@ void Bygg_kon::ok()
     case Refusal::BadAngle:
         prompt_.inform(texts_.Strings(TextAngleLimit), Icon::Exclamation);
         vink_->setFocus();
-        return;
-    }
-    // Nothing typed here and nothing pending elsewhere: there is nothing to store or recalculate.
-    const bool pending = hooks_.pendingChange && hooks_.pendingChange();
-    if (!changed_ && !pending) {
-        RecalcDone = 1;
-        hide();
-        if (hooks_.closed)
-            hooks_.closed();
-        accept();
         return;
     }
     if (c.Kr_LeakingEdit > c.Kr_Leaking2Edit) {
@@ -1193,6 +1201,22 @@ void Bygg_kon::ok()
         hooks_.stored(changedParts_.isEmpty() ? QStringLiteral("Byggnadskonstruktion")
                                               : QStringLiteral("Byggnadskonstruktion ") + changedParts_);
     accept();
+}
+
+bool Bygg_kon::envelopeAreaAccepted()
+{
+    ConstructionWorkingCopy& c = *copy_;
+    if (c.check() == ConstructionWorkingCopy::Refusal::NoEnvelope) {
+        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
+                           QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
+                       Icon::Information);
+        return false;
+    }
+    // With hardly any UA of the opaque parts the summary is worked out, which warns of a part whose
+    // openings and bridge areas exceed it.
+    if (envelope::EnvelopeUAOf(c.edit).opaqueUA < 0.1)
+        ShowEnvelopeSummary();
+    return true;
 }
 
 bool Bygg_kon::partWindowOpen() const

@@ -103,6 +103,9 @@ public:
 
     // OK: checks, stores and recalculates; the window stays open when something is refused.
     void ok();
+    // The refusal of an envelope without area (roof and facades below 0.1 m²), and the summary worked
+    // out when the opaque parts have hardly any UA; false when the window stays open.
+    bool envelopeAreaAccepted();
     // Cancel: the project stays as it was.
     void reject() override;
 

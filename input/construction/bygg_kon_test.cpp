@@ -7,6 +7,9 @@
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/simple_facades.h"
 #include "model/project/project_model.h"
+#include "model/envelope/um_class.h"
+#include "core/numbers/number_format.h"
+#include <QLocale>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -411,6 +414,69 @@ TEST_F(ConstructionWindow, ThePrintButtonPrintsTheSummaryOfTheWindowsValuesAndLe
     EXPECT_NEAR(s.value[PartUvalue][6], 140.0 / 750, 1e-5);
     EXPECT_EQ(stored, 0);
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
+}
+
+// The summary tab and its printed page show the same figures in every cell, bridges with area among
+// them: 10 m² of them at U 1.0 on the south facade take 10 m² out of its net area (90 − 10 = 80 m²)
+// and add their 10 W/°C, so the facade's sum is 0.2 × 80 + 12 + 10 = 38 W/°C (without the bridge 30;
+// leaving their UA out would make the bridge lower it to 28). The parts' mean U weighs each part by its
+// net area: (0.15 × 200 + 0.2 × (80 + 3 × 90) + 0.2 × 200) / 750 = 0.1867 W/m²·°C.
+TEST_F(ConstructionWindow, TheSummaryOnScreenAndOnPaperAgreeCellByCell)
+{
+    envelope::UmClass& um = project.envelope.Um;
+    um.Exist = 0;
+    um.setArea_Bridge_Nr(1);
+    um.setArea_Bridge_Name(1, QStringLiteral("Pelare"));
+    um.setArea_Bridge_Uvalue(1, 1.0f);
+    um.setArea_Bridge_Area(1, 1.0f);
+    um.setArea_Bridge_NumberPerDirection(1, 1, 10);
+    window->Show();
+    find<QPushButton>("RefView")->click();
+    find<QPushButton>("UMPrint")->click();
+    ASSERT_EQ(printed.size(), 1u);
+    const envelope::EnvelopeSummary& s = printed.front();
+    using namespace envelope;
+    EXPECT_NEAR(s.value[NetArea][1], 80, 1e-4);
+    EXPECT_NEAR(s.value[SumUA][1], 38, 1e-4);
+    EXPECT_NEAR(s.value[PartUvalue][6], 140.0 / 750, 1e-5);
+    const char* const rows[SummaryRowCount] = {"SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort",
+                                                "SVUvalPort", "SVAvgUval", "SVaUAval", "SVaPK", "SVaLK",
+                                                "SVa_YK", "SVaYK", "SVa", "SV", "SVaAreaT"};
+    for (int r = 0; r < SummaryRowCount; ++r)
+        for (int c = 0; c < SummaryColumnCount; ++c) {
+            const std::string name = std::string(rows[r]) + "_" + std::to_string(c);
+            auto* cell = find<QLabel>(name.c_str());
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(), FormatByMagnitude(s.value[r][c], QLocale())) << name;
+            EXPECT_EQ(cell->isVisibleTo(window.get()), s.visible[r][c]) << name;
+        }
+}
+
+// OK on a window where nothing was changed closes it, storing and calculating nothing, before the
+// refusals of the values it would store: a project with no total area, a negative ground reflection
+// and a building turned 100° is left as it is, and no message is shown. An envelope without area is
+// still refused first.
+TEST_F(ConstructionWindow, OkOnAnUnchangedWindowClosesItBeforeTheRefusalsOfWhatItWouldStore)
+{
+    project.building.Kr_Totalyta = 0;
+    project.kr.Kv_MarkReflektion = -0.5f;
+    project.envelope.omgivning.ByggnadsVinkel = 100;
+    window->Show();
+    clickOk();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(project.building.Kr_Totalyta, 0.0f);
+
+    for (int f = 0; f <= 3; ++f)
+        project.building.Kr_Wall(f, 0) = 0, project.building.Kr_Window(f, 0) = 0;
+    project.building.Kr_Roof(0) = 0;
+    window->Show();
+    clickOk();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().back().startsWith(text(408))) << prompt.messages().back().toStdString();
+    window->reject();
 }
 
 TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)

@@ -301,8 +301,9 @@ void ParametricWindow::showTable()
         charts::BarSeries s;
         s.name = seriesCaption(table, k);
         s.fill = charts::Fill{true, 16, Qt::black, colours[std::size_t(k - 1) % std::size(colours)]};
+        // The tables keep Wh per m² of floor; the chart shows kWh per m² of floor, as the results do.
         for (int i = 1; i < table.rows(); ++i)
-            s.values.push_back(table.at(i, k).toDouble());
+            s.values.push_back(table.at(i, k).toDouble() / 1000);
         spec.series.push_back(s);
     }
     ParamChart->setSpec(spec);
@@ -336,9 +337,14 @@ bool ParametricWindow::EXCEL_Click()
         return false;
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(exportName().left(31));
-    WriteCells(sheet, parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax), value(ParamStep),
-                                              exportTable(), exportCaptions(), c_.project().building.Kr_Totalyta,
-                                              c_.texts.Strings(YearKWhUnitText)));
+    multirun::Cells cells = parametric::ExportCells(exportName(), exportUnit(), value(ParamMin), value(ParamMax),
+                                                    value(ParamStep), exportTable(), exportCaptions(),
+                                                    c_.project().building.Kr_Totalyta, c_.texts.Strings(YearKWhUnitText));
+    // Under its heading, the row before the figures names the quantity a column holds.
+    const QStringList quantities = exportQuantities();
+    for (int c = 0; c < quantities.size(); ++c)
+        cells.push_back({3, 2 + c, quantities[c], false, {}});
+    WriteCells(sheet, cells);
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
@@ -516,6 +522,14 @@ QString ParametricstudiesGenerell::seriesCaption(const parametric::ResultTable& 
             if (const FysikalPtr f = names.quantity(q))
                 return f->Namn();
     return name;
+}
+
+// The sheet's one column is the table's first series, whatever the chart shows: the heating coil's
+// energy, or the total heat for the sums.
+QStringList ParametricstudiesGenerell::exportQuantities() const
+{
+    const parametric::ResultTable& table = exportTable();
+    return table.columns() < 2 ? QStringList() : QStringList{seriesCaption(table, 1)};
 }
 
 // The steps' figures are the quantities' year energies per m² of floor, as the result model keeps them.

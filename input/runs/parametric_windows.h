@@ -130,6 +130,8 @@ protected:
     // The export's column headings, one per result column it writes from column B on. The building
     // study writes the result table's first column under "Producerad energi", whatever the chart shows.
     virtual QStringList exportCaptions() const;
+    // The quantities the export's columns hold, named in the row under their unit; none by default.
+    virtual QStringList exportQuantities() const { return {}; }
 
     ParametricContext c_;
     NumberFields* fields_ = nullptr;
@@ -175,6 +177,7 @@ private:
     // The sum displays show the second table; the export always writes the result table.
     const parametric::ResultTable& shownTable() const override;
     const parametric::ResultTable& exportTable() const override { return table_; }
+    QStringList exportQuantities() const override;
     QString seriesCaption(const parametric::ResultTable& table, int k) const override;
     QString valueAxisTitle() const override;
     QComboBox* Analys = nullptr;

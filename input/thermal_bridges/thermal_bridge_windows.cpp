@@ -12,7 +12,7 @@ ThermalBridgeWindows::~ThermalBridgeWindows() = default;
 UM& ThermalBridgeWindows::averageUValue()
 {
     if (!averageUValue_) {
-        averageUValue_ = std::make_unique<UM>(c_.project, c_.prompt, c_.texts, c_.mainWindow);
+        averageUValue_ = std::make_unique<UM>(c_.prompt, c_.texts, c_.mainWindow);
         averageUValue_->setWindowFlag(Qt::Window);
     }
     return *averageUValue_;

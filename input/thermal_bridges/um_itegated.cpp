@@ -245,11 +245,11 @@ void UmItegated::build()
     UMPrint_ = Named(new QPushButton(this), QStringLiteral("UMPrint"), TextPrintSummary);
     connect(PrinHole_, &QPushButton::clicked, this, [this] {
         if (print_.input)
-            print_.input(*copy_, summarize(envelope::SummaryRule::PrintedPages));
+            print_.input(*copy_, summarize());
     });
     connect(UMPrint_, &QPushButton::clicked, this, [this] {
         if (print_.summary)
-            print_.summary(summarize(envelope::SummaryRule::PrintedPages));
+            print_.summary(summarize());
     });
     buttons->addWidget(PrinHole_);
     buttons->addWidget(UMPrint_);
@@ -794,11 +794,11 @@ void UmItegated::showPrintButtons()
     UMPrint_->setVisible(bool(print_.summary) && tabs_ && tabs_->currentIndex() == 3);
 }
 
-envelope::EnvelopeSummary UmItegated::summarize(envelope::SummaryRule rule)
+envelope::EnvelopeSummary UmItegated::summarize()
 {
     if (!edit_ || !model_)
         return {};
-    return envelope::SummarizeWithBridges(*copy_, *model_, *edit_, prompt_, rule);
+    return envelope::SummarizeWithBridges(*copy_, *model_, *edit_, prompt_);
 }
 
 void UmItegated::ShowSummary()

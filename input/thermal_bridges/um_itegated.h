@@ -111,7 +111,7 @@ private:
     void selectionChanged(int kind);
     int groupCount(int kind) const;
     // The window shows its own sums; what it prints sums as every printed U-value page does.
-    envelope::EnvelopeSummary summarize(envelope::SummaryRule rule = envelope::SummaryRule::ThermalBridges);
+    envelope::EnvelopeSummary summarize();
     void showPrintButtons();
 
     Prompt& prompt_;

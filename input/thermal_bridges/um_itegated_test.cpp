@@ -435,14 +435,14 @@ TEST(ThermalBridgeWindowsInEnglish, EveryVisibleTextIsALanguageText)
     window.findChild<QPushButton*>(QStringLiteral("Hints1"))->click();
     window.findChild<QPushButton*>(QStringLiteral("DescriptionV"))->click();
     EXPECT_TRUE(testing::UnboundTexts(window, english.texts()).isEmpty()) << testing::UnboundTexts(window, english.texts()).join(u'\n').toStdString();
-    ProjectModel project;
-    UM um(project, prompt, english.texts());
+    UM um(prompt, english.texts());
     um.Show();
     for (int tab = 0; tab < 4; ++tab) {
         um.findChild<QTabWidget*>(QStringLiteral("UmTabs"))->setCurrentIndex(tab);
         const QStringList unbound = testing::UnboundTexts(um, english.texts());
         EXPECT_TRUE(unbound.isEmpty()) << "UM " << tab << ": " << unbound.join(u'\n').toStdString();
     }
+    testing::SaveScreenshot(um, QStringLiteral("um_window_english"));
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/building_dialogs/show_window.h"
-#include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
-#include "model/project/construction_working_copy.h"
-#include "model/project/project_model.h"
+#include "core/base/errors.h"
+#include "core/numbers/num_value.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,7 +38,6 @@ enum : int {
     TextName = 4141,
     TextPointValue = 4142,
     TextLinearValue = 9555,
-    TextAreaValue = 4168,
     TextPointGroups = 4194,
     TextLength = 4195,
     TextAreaPerBridge = 4196,
@@ -47,17 +49,14 @@ enum : int {
     TextResult = 41,
     TextUmIs = 9766,
     TextSumArea = 9767,
-    TextUvalue = 1934,
-    TextArea = 363,
     TextTitle = 9771,
     TextHide = 8366,
-    TextParts = 9768,
     TextEdit = 4178,
     TextChooseToEdit = 4156,
+    TextNumber = 9393,
+    TextAreaUvalue = 9394,
+    TextAreaPerArea = 9395,
 };
-
-// Names of the six envelope parts: roof, the four walls, ground slab.
-const int PartText[6] = {4180, 4380, 4381, 4382, 4383, 4384};
 
 QTableWidget* table(QWidget* parent, const QString& name, std::initializer_list<int> headers)
 {
@@ -76,13 +75,15 @@ QTableWidget* table(QWidget* parent, const QString& name, std::initializer_list<
     return t;
 }
 
-QWidget* page(QLabel*& count, const QString& countName, int countText, QTableWidget* list)
+// A tab with its count box (the design's "-1") and its lists.
+QWidget* page(QLineEdit*& count, const QString& countName, int countText, QTableWidget* list)
 {
     auto* w = new QWidget;
     auto* layout = new QVBoxLayout(w);
     auto* head = new QHBoxLayout;
     head->addWidget(Named(new QLabel(w), countName + QStringLiteral("Header"), countText));
-    count = Named(new QLabel(w), countName);
+    count = Named(new QLineEdit(QStringLiteral("-1"), w), countName);
+    count->setMaximumWidth(80);
     head->addWidget(count);
     head->addStretch();
     layout->addLayout(head);
@@ -101,9 +102,8 @@ void setRow(QTableWidget* t, int row, const QStringList& cells)
 
 }  // namespace
 
-UM::UM(ProjectModel& project, Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), project_(project), prompt_(prompt), texts_(texts),
-      copy_(std::make_unique<ConstructionWorkingCopy>(&texts))
+UM::UM(Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), texts_(texts), um_(std::make_unique<envelope::UmClass>(&texts))
 {
     setObjectName(QStringLiteral("UM"));
     setProperty("Tag", TextTitle);
@@ -129,17 +129,18 @@ void UM::build()
     auto* layout = new QVBoxLayout(this);
     auto* tabs = Named(new QTabWidget(this), QStringLiteral("UmTabs"));
 
-    // Tab 0: the result and the area groups.
-    Area_VName_ = table(nullptr, QStringLiteral("Area_VName"), {TextName, TextAreaValue, TextAreaPerBridge});
+    // Tab 0: the result and the area groups. The area list's count column stays empty.
+    Area_VName_ = table(nullptr, QStringLiteral("Area_VName"), {TextName, TextNumber, TextAreaPerBridge});
     QWidget* result = page(Area_Nr_, QStringLiteral("Area_Nr"), TextAreaGroups, Area_VName_);
-    // The area per bridge may be tried out here: it changes the window's copy and its Um, not the project.
+    // The area per bridge may be tried out here: it changes the window's record and nothing else.
     Area_VName_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
     connect(Area_VName_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { areaEdited(item); });
+    connect(Area_Nr_, &QLineEdit::textChanged, this, [this] { fillAreas(); });
     auto* frame = Named(new QGroupBox(result), QStringLiteral("ResultatFrame"), TextResult);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(Named(new QLabel(frame), QStringLiteral("UmLabel"), TextUmIs), 0, 0);
-    Umres_ = Named(new QLabel(frame), QStringLiteral("Umres"));
+    Umres_ = Named(new QLabel(QStringLiteral("0"), frame), QStringLiteral("Umres"));
     Umres_->setProperty("DataText", true);
     grid->addWidget(Umres_, 0, 1);
     // Unit symbols are the same in every language.
@@ -148,6 +149,7 @@ void UM::build()
     grid->addWidget(umUnit, 0, 2);
     grid->addWidget(Named(new QLabel(frame), QStringLiteral("SumAreaLabel"), TextSumArea), 1, 0);
     SumAreaValue_ = Named(new QLabel(frame), QStringLiteral("SumAreaValue"));
+    SumAreaValue_->setProperty("DataText", true);
     grid->addWidget(SumAreaValue_, 1, 1);
     auto* areaUnit = Named(new QLabel(QStringLiteral("m²"), frame), QStringLiteral("AreaUnit"));
     areaUnit->setProperty("DataText", true);
@@ -156,21 +158,26 @@ void UM::build()
     static_cast<QVBoxLayout*>(result->layout())->insertWidget(0, frame);
     tabs->addTab(result, QString());
 
-    // Tab 1: the parts of the envelope with their U-values and areas.
-    Uval_VName_ = table(nullptr, QStringLiteral("Uval_VName"), {TextName, TextUvalue, TextArea});
-    QWidget* parts = page(Uval_Nr_, QStringLiteral("Uval_Nr"), TextParts, Uval_VName_);
+    // Tab 1: the U-value lists, which nothing fills; a row may be chosen for Edit.
+    Uval_VName_ = table(nullptr, QStringLiteral("Uval_VName"), {TextName, TextNumber, TextAreaUvalue, TextAreaPerArea});
+    QWidget* parts = page(Uval_Nr_, QStringLiteral("Uval_Nr"), TextAreaGroups, Uval_VName_);
+    connect(Uval_Nr_, &QLineEdit::textChanged, this, [this] { showValue(); });
+    connect(Uval_VName_, &QTableWidget::cellClicked, this, [this](int row, int) { uvalRow_ = row + 1; });
     auto* edit = Named(new QPushButton(parts), QStringLiteral("UvalEdit"), TextEdit);
-    // The parts are the construction window's to change: here a choice is only asked for.
     connect(edit, &QPushButton::clicked, this, [this] {
-        if (Uval_VName_->selectionModel()->selectedRows().isEmpty())
+        if (uvalRow_ < 1)
             prompt_.inform(texts_.Strings(TextChooseToEdit));
     });
     static_cast<QVBoxLayout*>(parts->layout())->addWidget(edit, 0, Qt::AlignLeft);
     tabs->addTab(parts, QString());
-    LK_VName_ = table(nullptr, QStringLiteral("LK_VName"), {TextName, TextLinearValue, TextLength});
+
+    // Tabs 2 and 3: as many rows as the count box says, whatever the record holds.
+    LK_VName_ = table(nullptr, QStringLiteral("LK_VName"), {TextName, TextNumber, TextLinearValue, TextLength});
     tabs->addTab(page(LK_Nr_, QStringLiteral("LK_Nr"), TextLinearGroups, LK_VName_), QString());
-    PK_VName_ = table(nullptr, QStringLiteral("PK_VName"), {TextName, TextPointValue});
+    connect(LK_Nr_, &QLineEdit::textChanged, this, [this] { fillBridges(true); });
+    PK_VName_ = table(nullptr, QStringLiteral("PK_VName"), {TextName, TextNumber, TextPointValue});
     tabs->addTab(page(PK_Nr_, QStringLiteral("PK_Nr"), TextPointGroups, PK_VName_), QString());
+    connect(PK_Nr_, &QLineEdit::textChanged, this, [this] { fillBridges(false); });
     const int tabTexts[] = {TextResultTab, TextUvaluesTab, TextLinear, TextPoint};
     for (int i = 0; i < 4; ++i)
         tabs->tabBar()->setTabData(i, tabTexts[i]);
@@ -205,7 +212,7 @@ void UM::build()
     buttons->addStretch();
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
-    // Nothing is edited here: both close.
+    // Nothing reaches the project: both close.
     connect(ok, &QPushButton::clicked, this, [this] { reject(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     buttons->addWidget(ok);
@@ -215,27 +222,69 @@ void UM::build()
 
 void UM::Show()
 {
-    copy_->load(project_);
-    fill();
+    // Each opening works on a record of its own, new and empty.
+    um_ = std::make_unique<envelope::UmClass>(&texts_);
+    uvalRow_ = 0;
+    for (QTableWidget* t : {Uval_VName_, LK_VName_, PK_VName_})
+        t->setRowCount(0);
+    for (QLineEdit* count : {Area_Nr_, Uval_Nr_, LK_Nr_, PK_Nr_}) {
+        const QSignalBlocker block(count);
+        count->setText(QStringLiteral("-1"));
+    }
+    fillAreas();
     ShowInFront(*this);
 }
 
-envelope::EnvelopeSummary UM::showUm()
+void UM::showValue() { Umres_->setText(um_->Value()); }
+
+void UM::fillAreas()
 {
-    const envelope::EnvelopeSummary s = envelope::SummarizeWithBridges(
-        copy_->LocalCooldbrige, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
-    const double total = s.value[envelope::TotalArea][6];
-    // Without any envelope area there is no average.
-    Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));
-    SumAreaValue_->setText(kr7::FormatByMagnitude(total > 0 ? total : 0));
-    return s;
+    envelope::UmClass& um = *um_;
+    filling_ = true;
+    // The rows are the record's, whatever the count box says.
+    const int areas = um.Area_Bridge_Nr();
+    Area_VName_->setRowCount(areas);
+    for (int r = 1; r <= areas; ++r) {
+        setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), QString(), single(um.Area_Bridge_Area(r))});
+        for (int c = 0; c < 2; ++c)
+            Area_VName_->item(r - 1, c)->setFlags(Area_VName_->item(r - 1, c)->flags() & ~Qt::ItemIsEditable);
+    }
+    filling_ = false;
+    showValue();
+}
+
+void UM::fillBridges(bool linear)
+{
+    envelope::UmClass& um = *um_;
+    QTableWidget* list = linear ? LK_VName_ : PK_VName_;
+    // The rows are as many as typed: a text that is no number, or is below 1, lists none.
+    const double typed = NumValue(linear ? LK_Nr_->text() : PK_Nr_->text(), prompt_, texts_).toDouble();
+    const int n = typed >= 1 ? int(std::min(std::nearbyint(typed), 32767.0)) : 0;
+    list->setRowCount(n);
+    for (int r = 1; r <= n; ++r) {
+        if (linear) {
+            setRow(list, r - 1, {um.Length_Bridge_Name(r), QString(), single(um.Length_Bridge_Uvalue(r)),
+                                 single(um.Length_Bridge_Length(r))});
+            continue;
+        }
+        // A row beyond the record's stored rows shows what the record gives for it.
+        QString name = QStringLiteral("EmpyValue");
+        float value = 0;
+        try {
+            name = um.Point_Bridge_Name(r);
+            value = um.Point_Bridge_Uvalue(r);
+        } catch (const SubscriptError&) {
+        }
+        setRow(list, r - 1, {name, QString(), single(value)});
+    }
+    showValue();
 }
 
 void UM::areaEdited(QTableWidgetItem* item)
 {
     if (filling_ || !item || item->column() != 2)
         return;
-    envelope::UmClass& um = copy_->LocalCooldbrige;
+    envelope::UmClass& um = *um_;
     const int r = item->row() + 1;
     constexpr double MaxArea = 1e6;
     const std::optional<double> area = ReadNumberField(item->text(), 0, MaxArea);
@@ -251,42 +300,7 @@ void UM::areaEdited(QTableWidgetItem* item)
         return;
     }
     um.setArea_Bridge_Area(r, float(*area));
-    showUm();
-}
-
-void UM::fill()
-{
-    envelope::UmClass& um = copy_->LocalCooldbrige;
-    const envelope::EnvelopeSummary s = showUm();
-    filling_ = true;
-    const int areas = um.Area_Bridge_Nr();
-    Area_Nr_->setText(QString::number(areas));
-    Area_VName_->setRowCount(areas);
-    for (int r = 1; r <= areas; ++r) {
-        setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), single(um.Area_Bridge_Uvalue(r)), single(um.Area_Bridge_Area(r))});
-        for (int c = 0; c < 2; ++c)
-            Area_VName_->item(r - 1, c)->setFlags(Area_VName_->item(r - 1, c)->flags() & ~Qt::ItemIsEditable);
-    }
-    filling_ = false;
-
-    Uval_Nr_->setText(QStringLiteral("6"));
-    Uval_VName_->setRowCount(6);
-    for (int c = 0; c < 6; ++c)
-        setRow(Uval_VName_, c, {texts_.Strings(PartText[c]),
-                                kr7::FormatByMagnitude(s.value[envelope::PartUvalue][c]),
-                                kr7::FormatByMagnitude(s.value[envelope::TotalArea][c])});
-
-    const int lengths = um.Length_Bridge_Nr();
-    LK_Nr_->setText(QString::number(lengths));
-    LK_VName_->setRowCount(lengths);
-    for (int r = 1; r <= lengths; ++r)
-        setRow(LK_VName_, r - 1, {um.Length_Bridge_Name(r), single(um.Length_Bridge_Uvalue(r)), single(um.Length_Bridge_Length(r))});
-
-    const int points = um.Point_Bridge_Nr();
-    PK_Nr_->setText(QString::number(points));
-    PK_VName_->setRowCount(points);
-    for (int r = 1; r <= points; ++r)
-        setRow(PK_VName_, r - 1, {um.Point_Bridge_Name(r), single(um.Point_Bridge_Uvalue(r))});
+    showValue();
 }
 
 }  // namespace kr7

@@ -59,14 +59,12 @@ void setVisibility(EnvelopeSummary& s, int c)
 
 }  // namespace
 
-EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges, SummaryRule rule)
+EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges)
 {
-    const bool withAreaBridges = rule == SummaryRule::ThermalBridges;
-    const bool byNetArea = rule == SummaryRule::PrintedPages;
     EnvelopeSummary s;
     auto& v = s.value;
     // Sums of the whole envelope: the areas and the U-values weighted by their areas.
-    double sumBO = 0, sumDC = 0, sumFE = 0;
+    double sumBA = 0, sumDC = 0, sumFE = 0;
     for (int c = 0; c <= 5; ++c) {
         const PartSource p = partSource(edit, c);
         const double K = bridges.areaArea[c];
@@ -79,7 +77,9 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
             G = H / p.O;
         }
         const double I = bridges.pointUA[c], J = bridges.lengthUA[c], L = bridges.areaUA[c];
-        const double M = I + H + J + (withAreaBridges ? L : 0.0);
+        // The bridges with area take their area out of the part's own: their UA counts in its stead, as
+        // in the regulation check's average U-value. Leaving it out would make a bridge lower the loss.
+        const double M = I + H + J + L;
         const double N = std::fabs(p.O) > 0.00001 ? M / p.O : 0;
         v[NetArea][c] = A;
         v[PartUvalue][c] = p.B;
@@ -101,7 +101,8 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
         v[BridgeArea][6] += K;
         v[TotalArea][6] += p.O;
         v[NetArea][6] += A;
-        sumBO += p.B * ((withAreaBridges && c == 5) || byNetArea ? A : p.O);
+        // A part's U-value holds for its net area: the windows, doors and bridge areas have their own.
+        sumBA += p.B * A;
         v[WindowArea][6] += p.C;
         sumDC += p.D * p.C;
         v[DoorArea][6] += p.E;
@@ -114,7 +115,7 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
             v[UAWithoutBridges][6] += H;
     }
     auto mean = [](double sum, double divisor) { return divisor != 0 ? sum / divisor : -1.0; };
-    v[PartUvalue][6] = mean(sumBO, byNetArea ? v[NetArea][6] : v[TotalArea][6]);
+    v[PartUvalue][6] = mean(sumBA, v[NetArea][6]);
     v[WindowUvalue][6] = mean(sumDC, v[WindowArea][6]);
     v[DoorUvalue][6] = mean(sumFE, v[DoorArea][6]);
     v[MeanUvalue][6] = mean(v[UAWithoutBridges][6], v[TotalArea][6]);
@@ -124,13 +125,13 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
 }
 
 EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
-                                     Prompt& prompt, SummaryRule rule)
+                                     Prompt& prompt)
 {
     try {
         um.IntegratedCalc(1, UmSources{model, edit, prompt});
-        return SummarizeEnvelope(edit, BridgeTotals::Of(um), rule);
+        return SummarizeEnvelope(edit, BridgeTotals::Of(um));
     } catch (const std::exception&) {
-        return SummarizeEnvelope(edit, {}, rule);
+        return SummarizeEnvelope(edit, {});
     }
 }
 

@@ -43,8 +43,8 @@ enum SummaryRow {
     PointBridgeUA,    // I
     LengthBridgeUA,   // J
     BridgeArea,       // K
-    AreaBridgeUA,     // L (shown, not added into M)
-    SumUA,            // M = I + H + J
+    AreaBridgeUA,     // L
+    SumUA,            // M = I + H + J + L
     Um,               // N = M / O
     TotalArea,        // O
     SummaryRowCount
@@ -61,20 +61,17 @@ struct EnvelopeSummary {
     float summaryUm() const { return static_cast<float>(value[Um][6]); }
 };
 
-// How the sums are made. The construction window leaves the area bridges' UA out of the sum M and weighs
-// every part's U-value by its total area; the thermal-bridge window adds the area bridges into M and
-// weighs the ground slab's U-value by its net area (the slab has no openings, its bridges take area).
-// The printed U-value pages sum as the construction window does, but weigh every part's U-value by its
-// net area, the area that U-value applies to.
-enum class SummaryRule { Construction, ThermalBridges, PrintedPages };
-EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges,
-                                  SummaryRule rule = SummaryRule::Construction);
+// The U-value summary by part and for the whole envelope. Every window that shows or prints it sums
+// alike, so screen and paper agree: a part's sum UA (M) holds its own UA and all its bridges, the bridges
+// with area among them (their area is out of the part's net area); the whole envelope's U-value of the
+// parts is weighed by the net areas it applies to.
+EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges);
 
 // The summary of a record's thermal bridges over the construction windows' working copies: the record's
 // per-direction values are worked out first (IntegratedCalc from the working copies); bridges too large
 // to sum leave the summary without them.
 EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
-                                     Prompt& prompt, SummaryRule rule = SummaryRule::Construction);
+                                     Prompt& prompt);
 
 // The UA of the opaque parts (net walls and net roof) and of the openings (windows, doors, roof windows)
 // in W/K, and the area-weighted mean heaviness of walls and roof (0 when there is no opaque area).

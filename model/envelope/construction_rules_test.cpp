@@ -36,15 +36,17 @@ TEST_F(SouthFacade, SummaryTakesOpeningsAndBridgeAreasOutOfTheNetArea)
     EXPECT_NEAR(s.value[NetArea][1], 55, 1e-4);
     EXPECT_NEAR(s.value[UAWithoutBridges][1], 57, 1e-4);
     EXPECT_NEAR(s.value[MeanUvalue][1], 0.57, 1e-6);
-    // M = I + H + J: the UA of the bridges with area is shown but not added.
-    EXPECT_NEAR(s.value[SumUA][1], 2 + 57 + 3, 1e-4);
-    EXPECT_NEAR(s.value[Um][1], 0.62, 1e-6);
+    // M = I + H + J + L: the bridges with area took their 5 m² out of the facade's net area, their UA
+    // counts in its stead (left out, the bridge would lower the facade's sum from the 63 it has without
+    // the bridge to 62).
+    EXPECT_NEAR(s.value[SumUA][1], 2 + 57 + 3 + 4, 1e-4);
+    EXPECT_NEAR(s.value[Um][1], 0.66, 1e-6);
     EXPECT_NEAR(s.value[AreaBridgeUA][1], 4, 1e-6);
     EXPECT_TRUE(s.visible[WindowArea][1] && s.visible[DoorUvalue][1]);
     EXPECT_FALSE(s.netAreaNegative);
     // The whole envelope is the one facade.
-    EXPECT_NEAR(s.value[SumUA][6], 62, 1e-4);
-    EXPECT_NEAR(s.summaryUm(), 0.62f, 1e-6);
+    EXPECT_NEAR(s.value[SumUA][6], 66, 1e-4);
+    EXPECT_NEAR(s.summaryUm(), 0.66f, 1e-6);
     EXPECT_NEAR(s.value[WindowUvalue][6], 1.2, 1e-6);
 }
 
@@ -194,7 +196,7 @@ TEST(ThermalBridgeSummary, AreaBridgesCountInTheSumAndTheUm)
         b.pointUA[c.column] = 0.5;
         b.lengthUA[c.column] = 1.0;
         b.areaUA[c.column] = 0.4;
-        const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::ThermalBridges);
+        const EnvelopeSummary s = SummarizeEnvelope(e, b);
         EXPECT_NEAR(s.value[NetArea][c.column], 13, 1e-5);
         EXPECT_NEAR(s.value[UAWithoutBridges][c.column], 10.4, 1e-5);
         EXPECT_NEAR(s.value[MeanUvalue][c.column], 0.52, 1e-6);
@@ -204,7 +206,9 @@ TEST(ThermalBridgeSummary, AreaBridgesCountInTheSumAndTheUm)
     }
 }
 
-TEST(ThermalBridgeSummary, SlabWeighsItsUvalueByItsNetArea)
+// The U-value of the parts over the whole envelope is weighed by the net area each part's U-value applies
+// to: a slab of U 0.3 half covered by bridges with area counts with its 50 m², not its 100 m².
+TEST(EnvelopeSummary, TheWholeEnvelopesUvalueWeighsEveryPartByItsNetArea)
 {
     BuildingEditValues e;
     e.Kr_RoofEdit(0) = 100;
@@ -213,14 +217,21 @@ TEST(ThermalBridgeSummary, SlabWeighsItsUvalueByItsNetArea)
     e.Kr_BaseEdit(2) = 0.3f;
     BridgeTotals b;
     b.areaArea[5] = 50;
-    // Roof 0.1 x 100 and slab 0.3 x (100 - 50) over 200 m².
-    EXPECT_NEAR(SummarizeEnvelope(e, b, SummaryRule::ThermalBridges).value[PartUvalue][6], 25.0 / 200, 1e-6);
-    EXPECT_NEAR(SummarizeEnvelope(e, b).value[PartUvalue][6], 40.0 / 200, 1e-6);
-    const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::ThermalBridges);
+    // Roof 0.1 x 100 and slab 0.3 x (100 - 50) over their 150 m²: 0.1667. By the total areas it would be
+    // 0.2 (the bridge area counted as slab), and by the slab's net area over the 200 m² total 0.125.
+    EXPECT_NEAR(SummarizeEnvelope(e, b).value[PartUvalue][6], 25.0 / 150, 1e-6);
+    // A one-part envelope's mean is that part's U-value.
+    BuildingEditValues slabOnly;
+    slabOnly.Kr_BaseEdit(0) = 100;
+    slabOnly.Kr_BaseEdit(2) = 0.1f;
+    BridgeTotals fifth;
+    fifth.areaArea[5] = 20;
+    EXPECT_NEAR(SummarizeEnvelope(slabOnly, fifth).value[PartUvalue][6], 0.1, 1e-6);
+    const EnvelopeSummary s = SummarizeEnvelope(e, b);
     EXPECT_FALSE(s.visible[WindowArea][5] || s.visible[DoorArea][5]);
 }
 
-TEST(PrintedUvalueSummary, WeighsEveryUvalueByItsNetAreaAndLeavesAreaBridgesOutOfTheSum)
+TEST(EnvelopeSummary, WeighsEveryUvalueByItsNetAreaAndSumsEveryBridge)
 {
     BuildingEditValues e;
     e.Kr_RoofEdit(0) = 100;
@@ -235,15 +246,15 @@ TEST(PrintedUvalueSummary, WeighsEveryUvalueByItsNetAreaAndLeavesAreaBridgesOutO
     b.areaArea[5] = 50;
     b.areaUA[5] = 5;
     b.lengthUA[1] = 2;
-    const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::PrintedPages);
+    const EnvelopeSummary s = SummarizeEnvelope(e, b);
     // Net areas 100, 40 and 50: (0.1 x 100 + 0.2 x 40 + 0.3 x 50) / 190.
     EXPECT_NEAR(s.value[PartUvalue][6], 33.0 / 190, 1e-6);
-    // The sum: UA 10 + (8 + 10) + 15 and the linear bridges' 2; the area bridges' 5 is shown, not added.
-    EXPECT_NEAR(s.value[SumUA][6], 45, 1e-5);
+    // The sum: UA 10 + (8 + 10) + 15, the linear bridges' 2 and the area bridges' 5.
+    EXPECT_NEAR(s.value[SumUA][6], 50, 1e-5);
     EXPECT_NEAR(s.value[AreaBridgeUA][6], 5, 1e-6);
-    EXPECT_NEAR(s.value[Um][6], 45.0 / 250, 1e-6);
+    EXPECT_NEAR(s.value[Um][6], 50.0 / 250, 1e-6);
     // No envelope at all: the means are -1.
-    const EnvelopeSummary none = SummarizeEnvelope(BuildingEditValues{}, {}, SummaryRule::PrintedPages);
+    const EnvelopeSummary none = SummarizeEnvelope(BuildingEditValues{}, {});
     EXPECT_EQ(none.value[Um][6], -1);
     EXPECT_EQ(none.value[MeanUvalue][6], -1);
 }

@@ -105,7 +105,12 @@ BBRText13::BBRText13(BBRText13Context context, QWidget* parent) : QDialog(parent
     addRow(row++, 0, TextAverageURequirement, "Um_Krav", TextReportUUnit);
     UMKrav_Godkänd = Named(new QLabel(PicBox), QStringLiteral("UMKrav_Godkänd"));
     grid_->addWidget(UMKrav_Godkänd, row++, 1, 1, 4);
-    addRow(row++, 0, TextInstalledPower, "ElVärmeEffekt_Ärvärde", TextPowerUnit);
+    // The installed power is more than the design power for heating the building and its air: the row
+    // says what it holds, beside its unit.
+    addRow(row, 0, TextInstalledPower, "ElVärmeEffekt_Ärvärde", TextPowerUnit);
+    auto* holds = Named(new QLabel(PicBox), QStringLiteral("ElVärmeEffekt_Innehåll"), TextInstalledPowerHolds);
+    holds->setWordWrap(true);
+    grid_->addWidget(holds, row++, 5);
     addRow(row++, 0, TextInstalledPowerRequirement, "ElVärmeEffekt_Krav", TextPowerUnit);
     ElVärmeEffekt_Godkänd = Named(new QLabel(PicBox), QStringLiteral("ElVärmeEffekt_Godkänd"));
     grid_->addWidget(ElVärmeEffekt_Godkänd, row++, 1, 1, 4);

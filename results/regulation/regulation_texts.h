@@ -105,6 +105,7 @@ enum RegulationText : int {
     TextCoolingWaterCircuit = 7419,
     TextCoolingAir = 7420,
     TextChillerWeight = 9521,  // beside the chillers' electricity, which the regulation counts three times
+    TextInstalledPowerHolds = 9392,  // beside the installed power: the uses its largest power serves
     TextLightingWord = 7421,
     TextHeatedArea = 7422,
     TextEstonia = 7423,

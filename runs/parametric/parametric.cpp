@@ -122,21 +122,29 @@ void ApplyStep(ProjectModel& copy, ParamCorrections& corrections, int parameter,
 namespace {
 
 // Calls `each` for the step values; false when the range has more than MaxSteps of them or stops moving.
+// Step n is the minimum plus n steps, rounded once to single precision: a sum of single-precision steps
+// drifts (0.6 + 0.2 + 0.2 + 0.2 + 0.2 gives 1.4000001), which lost the maximum of the range. A value
+// within a ten-thousandth of a step above the maximum is the maximum reached through that rounding.
 bool EnumerateSteps(float minimum, float maximum, float step, const std::function<void(float)>& each)
 {
     if (!(step > 0))
         return true;
-    int n = 0;
-    for (float x = minimum; x <= maximum; ++n) {
+    const double last = double(maximum) + double(step) * 1e-4;
+    float previous = 0;
+    for (int n = 0;; ++n) {
+        float x = static_cast<float>(double(minimum) + double(n) * double(step));
+        if (!(double(x) <= last))
+            return true;
         if (n == MaxSteps)
             return false;
-        each(x);
-        const float next = x + step;
-        if (!(next > x))
+        if (n > 0 && !(x > previous))
             return false;
-        x = next;
+        // The maximum itself where the rounding went just above it.
+        if (x > maximum)
+            x = maximum;
+        each(x);
+        previous = x;
     }
-    return true;
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ void ApplyStep(ProjectModel& copy, ParamCorrections& corrections, int parameter,
 
 // A study has at most 32767 steps, the range of its step counter.
 constexpr int MaxSteps = 32767;
-// The step values from the minimum while not above the maximum, by single-precision addition; none when
-// the step is not above 0. At most MaxSteps values: the enumeration ends there, and where the step is
+// The step values from the minimum while not above the maximum (step n the minimum plus n steps, and a
+// value a hair above the maximum by rounding the maximum itself); none when the step is not above 0. At most MaxSteps values: the enumeration ends there, and where the step is
 // too small to move the value on in single precision.
 std::vector<float> StepValues(float minimum, float maximum, float step);
 // The number of steps of the range; MaxSteps + 1 for a range that a study does not take (more steps, or

@@ -107,15 +107,20 @@ TEST(Parametric, RangesTablesAndLabels)
     EXPECT_TRUE(StepValues(0, 10, 0).empty());
     EXPECT_TRUE(StepValues(5, 1, 1).empty());
     EXPECT_EQ(TableRows(5, 1, 1), 1);
-    // Single-precision addition decides whether 1 is reached by steps of 0.1.
-    float x = 0;
-    int n = 0;
-    while (x <= 1.0f) {
-        ++n;
-        x = x + 0.1f;
-    }
-    EXPECT_EQ(int(StepValues(0, 1, 0.1f).size()), n);
-    EXPECT_EQ(StepCount(0, 1, 0.1f), n);
+    // The maximum is reached whatever the rounding of the steps: added up in single precision, ten
+    // steps of 0.1 give 1.0000001 and four of 0.2 from 0.6 give 1.4000001, which lost the last case.
+    const std::vector<float> tenths = StepValues(0, 1, 0.1f);
+    ASSERT_EQ(tenths.size(), 11u);
+    EXPECT_EQ(tenths.back(), 1.0f);
+    EXPECT_EQ(tenths[3], 0.3f);
+    EXPECT_EQ(StepCount(0, 1, 0.1f), 11);
+    const std::vector<float> factors = StepValues(0.6f, 1.4f, 0.2f);
+    ASSERT_EQ(factors.size(), 5u);
+    EXPECT_EQ(factors.back(), 1.4f);
+    EXPECT_EQ(StepValueText(factors.back()), QStringLiteral(" 1.4"));
+    EXPECT_EQ(TableRows(0.6f, 1.4f, 0.2f), 5);
+    // A maximum between two steps is not a step.
+    EXPECT_EQ(StepValues(0, 1.05f, 0.1f).size(), 11u);
     EXPECT_EQ(StepCount(0, 10, 0), 0);
 
     // A range beyond the step counter, or a step too small to move the value on, ends the enumeration
