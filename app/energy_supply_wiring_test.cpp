@@ -623,6 +623,46 @@ TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheCoolingMachinesEle
     }
 }
 
+// The same with the type office's own water-borne cooling, over the whole day: where nothing cools (the
+// night part of most classes) the machines draw nothing, so what the cells may cover grows by the
+// machines' electricity of the year (kWh/m² of floor), at 600 and at 2400 m².
+TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheWaterCoolingMachinesElectricityDayAndNight)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    ASSERT_EQ(p.hvac.Kr_Systemval(1), 3);
+    PrimärEnergiUnits& u = *p.heatProduction.Unit(p.heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 14;
+    u.Heater_TypeNr = 3;
+    u.SolarArea = 100000;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.15f;
+    u.SolarEfficiencyDirect = 0.15f;
+    u.OutdoorTempMin = -30;
+    u.NoLimitSolarCell = 0;
+    const std::array<std::int16_t, 3> cooled = {0, p.hvac.Bl_AC(1), p.hvac.Bl_AC(2)};
+    ASSERT_NE(cooled[1], 0);
+    for (const double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+        std::array<double, 2> cells{}, chillers{};  // Wh/m² of floor a year, without and with cooling
+        for (const int cooling : {0, 1}) {
+            for (int day = 1; day <= 2; ++day)
+                p.hvac.Bl_AC(day) = cooling ? cooled[std::size_t(day)] : std::int16_t(0);
+            app->calculate();
+            const ResultatClass& r = app->resultSets().CalcResult;
+            cells[std::size_t(cooling)] = r.SolCellPart()->Ene(0);
+            chillers[std::size_t(cooling)] = r.CoolMachEl()->Ene(0) + r.CoolMachWaterEl()->Ene(0);
+        }
+        ASSERT_GT(chillers[1], 5000.0) << area;
+        const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
+        std::cout << area << " m2: the cells cover " << added / 1000 << " kWh/m2 more with cooling, its machines use "
+                  << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
+        EXPECT_NEAR(added / hand, 1.0, 0.02) << area;
+    }
+}
+
 TEST_F(EnergySupplyWiring, TheConsolesDebugCommandShowsTheEditorsDeveloperControls)
 {
     choose("MNUFile_new1");

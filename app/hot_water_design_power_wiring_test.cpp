@@ -259,6 +259,17 @@ TEST_F(HotWaterDesignPower, AnOfficeStartedAtAnotherSizeSizesItsHotWaterForItsOw
         const ResultatClass& year = app->resultSets().CalcResult;
         for (int p = 0; p <= 2; ++p)
             EXPECT_NEAR(year.HotWater()->Eff(p) / h.powerPerM2, 1.0, 1e-6) << p;
+        // The month results and the year slot of the month table carry the same power, and the month's
+        // total heat power is never below it.
+        for (int m = 0; m <= 12; ++m) {
+            const ResultatClass& month = app->resultSets().MonthResults(1, std::int16_t(m));
+            for (int p = 1; p <= 2; ++p) {
+                EXPECT_NEAR(month.HotWater()->Eff(p) / h.powerPerM2, 1.0, 1e-6) << "month " << m << ", part " << p;
+                if (m > 0) {
+                    EXPECT_GE(month.TotalHeat()->Eff(p), h.powerPerM2 * (1 - 1e-6)) << "month " << m << ", part " << p;
+                }
+            }
+        }
         inHotWaterWindow([&](QDialog& w) { EXPECT_NEAR(Number(at(w, "QtvvPowL")->text()), h.powerPerM2, 1e-9); });
         std::printf("%g m2 started from the quick start: the run's hot-water power %.2f W/m2 (%.2f kW), by hand %.2f "
                     "W/m2 (%.2f kW), ratio %.6f; the file's own %.2f W/m2 would give %.2f kW\n",

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace kr7 {
 namespace {
@@ -78,6 +80,47 @@ TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
     EXPECT_LE(std::abs(w.x() - std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - w.width()))), 4);
     EXPECT_LE(std::abs(w.y() - std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - w.height()))), 4);
     control<QPushButton>(w, "cancel_knapp")->click();
+}
+
+// The highest indoor temperatures of the extremes window are the top of the year's hourly indoor
+// temperatures (the sorted curve of the indoor-temperature diagram, rounded down to one decimal), never
+// warmer than the warmest class's highest indoor temperature; the diagram's figure at the right edge is
+// another one, the mean indoor temperature of the day part in the warmest outdoor class. The dwelling
+// airs its windows: its night part was paired with 49.5 °C at the warmest classes. Each type building at
+// 600 and at 2400 m².
+TEST_F(IndoorAnalysisWiring, TheHighestIndoorTemperaturesAreTheTopOfTheHoursAndNoWarmerThanAnyClass)
+{
+    for (const char* entry : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3"}) {
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(std::string(entry) + " at " + std::to_string(int(area)) + " m²");
+            prompt.answer(Answer::No);
+            choose(entry);
+            ProjectModel& p = app->project();
+            ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+            app->calculate();
+            choose("MNUHelp_ShowExtremTemp");
+            Extrem_Show& w = app->analysisWindows().extremes();
+            ASSERT_TRUE(w.isVisible());
+            ASSERT_EQ(w.ValueKind, 2);
+            const RunTables& t = app->runTables();
+            const std::int16_t U = 1;
+            for (int dp = 1; dp <= 2; ++dp) {
+                const double shown = control<QLineEdit>(w, dp == 1 ? "dvardet_0" : "nvardet_0")->text().toDouble();
+                const int top = t.Kv_MaxTempClass(dp);
+                double warmest = -99;  // °C, the highest indoor temperature any class of the day part reaches
+                for (int c = t.Kv_MinTempClass(dp); c <= top; ++c)
+                    warmest = std::max(warmest, double(t.Lv_InDoorTempCase(U, 0, c)));
+                const double sortedTop = t.Lv_InDoorTempFreq(U, -dp, top);
+                const double meanOfWarmest = t.Lv_InDoorTempCase(U, dp, top);
+                std::printf("%s, %g m2, day part %d: extremes' highest %.1f °C (sorted curve's top %.2f), diagram's "
+                            "figure %.1f °C (mean of the warmest class), warmest class's highest %.2f °C\n",
+                            entry, area, dp, shown, sortedTop, std::floor(10 * meanOfWarmest + 0.5) / 10, warmest);
+                EXPECT_DOUBLE_EQ(shown, std::floor(10 * sortedTop + 1e-9) / 10) << dp;
+                EXPECT_LE(shown, warmest + 0.5) << dp;
+            }
+            control<QPushButton>(w, "cancel_knapp")->click();
+        }
+    }
 }
 
 TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)

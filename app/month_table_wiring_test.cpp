@@ -7,10 +7,13 @@
 #include "core/ui/main_module.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
+#include "project/file/number_text.h"
 #include "results/month/month_data_window.h"
 
 #include "project/file/project_file.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 using namespace kr7;
@@ -120,7 +124,8 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
         months += MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res7_%1").arg(m))->text());
     EXPECT_NEAR(months, shown(7), 0.05 * 12 + 1e-3 * shown(7));
 
-    // The sheet goes to paper with the figures the window shows, and into a workbook.
+    // The sheet goes to paper as a fresh sheet of the latest calculation, at the digits now set (the
+    // window shows its last build), and into a workbook with the figures the window shows.
     app->printEngine().prints().preview = false;
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
@@ -131,7 +136,8 @@ TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
     for (const PageOp& op : printer.lastDocument()->pages[0].ops)
         if (op.kind == PageOp::Kind::Text)
             texts << op.text;
-    EXPECT_TRUE(texts.contains(w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text()));
+    EXPECT_TRUE(texts.contains(NumberToText(1, float(yearKwh(Q::LightPart)), 0, 40)))
+        << texts.join(QLatin1Char('|')).toStdString();
     const QString pdf = QDir(root.path()).filePath(QStringLiteral("month.pdf"));
     EXPECT_TRUE(writePdf(*printer.lastDocument(), pdf));
 
@@ -350,6 +356,108 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
+}
+
+// The office with a heat pump before its district heating, the pump named by the user "Enhet:2
+// Bergvärmepump": every row of a unit carries the unit's own name; the year table gives the units' figures
+// in the workday columns (the workdays stand for the whole week, the holidays not being calculated apart)
+// and the year copy of the workdays is the sum of their months; each row's months add up to its year, in
+// kWh of the building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEveryFloorArea)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 1.8f), 1);
+    Primärenergi& supply = app->project().heatProduction;
+    supply.Unit(1)->Name = QStringLiteral("Enhet:2 Bergvärmepump");
+    ASSERT_EQ(supply.NrOfUnits, 2);
+    const QString district = supply.Unit(2)->Name;
+    ASSERT_FALSE(district.isEmpty());
+    app->settings().ResDecimals = 0;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        ASSERT_FALSE(app->project().kr.HVACDAY == 1);
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__1"))->click();
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+        auto text = [&](int row, int column) {
+            return w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text();
+        };
+        auto cell = [&](int row, int column) { return MonthCaptionNumber(text(row, column)); };
+        for (int r = 16; r <= 23; ++r) {
+            const QString title = w->findChild<QLabel*>(QStringLiteral("Desc_E_%1").arg(r))->text();
+            EXPECT_TRUE(title.startsWith((r < 20 ? QStringLiteral("Enhet:2 Bergvärmepump ") : district + QLatin1Char(' '))))
+                << title.toStdString();
+        }
+        // Each row's months add up to its year (whole kWh, so within half a kWh a month).
+        for (int row : {0, 2, 3, 7, 11, 14, 16, 19, 20, 23, 24, 25}) {
+            double months = 0;
+            for (int m = 1; m <= 12; ++m)
+                months += cell(row, m);
+            EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
+        }
+        // Both units deliver, and together the year's total heat.
+        EXPECT_GT(cell(19, 0), 1000.0);
+        EXPECT_GT(cell(23, 0), 100.0);
+        EXPECT_NEAR(cell(25, 0), cell(3, 0), 1.0);
+        const double heatPerM2 = cell(3, 0) / area;
+        std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",
+                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(25, 1));
+
+        // The year table: the workdays stand for the whole week, so their columns repeat the units' figures.
+        w->findChild<QRadioButton*>(QStringLiteral("TableType__1"))->click();
+        for (int row : {19, 23}) {
+            for (int part = 0; part <= 2; ++part) {
+                EXPECT_FALSE(text(row, 3 + part).isEmpty()) << row;
+                EXPECT_EQ(text(row, 3 + part), text(row, part)) << row << ", part " << part;
+                EXPECT_EQ(cell(row, 6 + part), 0.0) << row;
+            }
+        }
+        // The workdays' heat total is the sum of their months in the window's copy.
+        double months = 0;
+        for (int m = 1; m <= 12; ++m)
+            months += app->resultSets().MonthResults(1, std::int16_t(m)).TotalHeat()->Ene(0);
+        EXPECT_NEAR(cell(3, 3), months * area / 1000.0, 1.0);
+        w->close();
+    }
+}
+
+// A print after a later calculation is a fresh sheet of that calculation, whatever the open window last
+// showed: the lighting row of the sheet gives the new year's lighting in kWh of the building, twice the
+// old one for a building twice as large.
+TEST_F(MonthTableWired, APrintAfterANewCalculationPrintsItsFigures)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().ResDecimals = 0;
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    const QString before = w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text();
+    // The building grows to twice its size; the table stays open and is not built again.
+    ASSERT_TRUE(ScaleProject(app->project(), 2.0));
+    app->calculate();
+    using Q = ResultatClass::Quantity;
+    const QString after = NumberToText(0, float(yearKwh(Q::LightPart)), 0, 40);
+    ASSERT_NE(before, after);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text(), before);
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(after)) << after.toStdString() << " in " << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(before)) << before.toStdString();
+    w->close();
 }
 
 }  // namespace

@@ -257,7 +257,9 @@ TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
     });
     choose("MNUData_editsun");
     EXPECT_FALSE(southConstant.isEmpty());
-    EXPECT_EQ(float(southConstant.toDouble()), app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0));
+    // The box shows the value as a Single is written out, to seven significant digits.
+    const double held = app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0);
+    EXPECT_NEAR(southConstant.toDouble(), held, std::abs(held) * 5e-7) << southConstant.toStdString();
 }
 
 

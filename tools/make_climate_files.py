@@ -531,11 +531,6 @@ def fit_curve(points, step=0.5):
             mean([p for p in points if t_low <= p[0] <= t_high]), 0.0, 0.0, 0.0, 0.0]
 
 
-# The share of a day's sun that the calculation gives its night part in a building of normal storage
-# (from none on the south facade in winter to two thirds on the west in summer; about 0.4 of the year's sun).
-NIGHT_SHARE = 0.4
-
-
 def curve_value(params, t):
     """A solar curve's value at t, as the calculation evaluates it."""
     if t < params[0]:
@@ -548,25 +543,12 @@ def curve_value(params, t):
 def solar_block(hours):
     """Solar curves of variant 2: for component 1 (direct) and 2 (diffuse) and the directions roof, south,
     east, west, north, the radiation of the ten day hours per m² of surface, in units that give W/m² when
-    multiplied by 0.086, by the outdoor temperature, on the half-degree classes the calculation evaluates
-    the curves at. The calculation takes a class's sun at the mean outdoor temperature of the hours it
-    stands for, in its day part and in its night part alike; its night part gives the share of the day's
-    sun that the day part does not take over the night's 1.4 times as many hours, at the night's colder
-    temperatures. A curve made on the day hours alone gives the night part too little.
-
-    The radiation of a day outside its day hours is shared among its day hours. A day hour counts its own
-    value in the class of its temperature; a night hour counts the day's mean day-hour value in the class
-    of its own temperature, weighted by the night part's share of the day's sun against the day part's and
-    by 1/1.4; so the curve over the day part's hours and the night part's, shared that way, gives the
-    year's radiation. The fitted curve is scaled, levels and polynomial alike, to the classes' weighted
-    sum, which the fit would otherwise miss by up to a per cent."""
-    night_weight = NIGHT_SHARE / (1 - NIGHT_SHARE) / 1.4
+    multiplied by 0.086, by the outdoor temperature of the day hours, on the half-degree classes the
+    calculation evaluates the curves at. The radiation of a day outside its day hours is shared among its
+    day hours, so that the curve over the day hours' classes gives the year's radiation; the fitted curve
+    is scaled, levels and polynomial alike, to the classes' sum, which the fit would otherwise miss by up
+    to a per cent. The calculation gives the night part what its day part leaves of this sun."""
     bins = {}
-
-    def add(key, value, weight):
-        v, n = bins.get(key, (0.0, 0.0))
-        bins[key] = (v + value * weight, n + weight)
-
     for d in range(365):
         per_hour = [surfaces(hours, d * 24 + h) for h in range(24)]
         outside = [[0.0, 0.0] for _ in range(5)]
@@ -574,15 +556,13 @@ def solar_block(hours):
             for s in range(5):
                 outside[s][0] += per_hour[h][s][0]
                 outside[s][1] += per_hour[h][s][1]
-        values = {h: [[(per_hour[h][s][comp] + outside[s][comp] / 10.0) / 0.086 for comp in range(2)]
-                      for s in range(5)] for h in range(8, 18)}
-        day_mean = [[sum(values[h][s][comp] for h in values) / 10.0 for comp in range(2)] for s in range(5)]
-        for h in range(24):
+        for h in range(8, 18):
             t = temperature_class(hours["temp"][d * 24 + h]) / 2
-            value, weight = (values[h], 1.0) if h in values else (day_mean, night_weight)
             for s in range(5):
                 for comp in range(2):
-                    add((comp, s, t), value[s][comp], weight)
+                    value = (per_hour[h][s][comp] + outside[s][comp] / 10.0) / 0.086
+                    v, n = bins.get((comp, s, t), (0.0, 0))
+                    bins[(comp, s, t)] = (v + value, n + 1)
     block = []
     for comp in range(2):
         for s in range(5):

@@ -3,6 +3,7 @@
 #include "engine/aggregation/day_parts.h"
 #include "engine/driver/calc_context.h"
 
+#include "model/hotwater/hot_water_sizing.h"
 #include "model/project/project_model.h"
 #include "model/results/fysikal.h"
 #include "model/results/resultat.h"
@@ -104,21 +105,26 @@ void rederive(FysikalClass& q)
     SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
 }
 
-void SetTotalHeat(ResultatClass& R)
+void SetTotalHeat(ResultatClass& R, const TotalHeatWater& water)
 {
     const FysikalClass& HeatRad = *R.HeatRad();
     const FysikalClass& HeatBatt = *R.HeatBatt();
-    const FysikalClass& HotWater = *R.HotWater();
     double P[3] = {0, 0, 0};
     double E[3] = {0, 0, 0};
     for (int p = 1; p <= 2; ++p) {
-        const float water = HotWater.Eff(p);
-        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + water;
-        if (water > P[p])
-            P[p] = water;
-        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + HotWater.Ene(p);
+        const float w = water.power[std::size_t(p)];
+        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + w;
+        if (w > P[p])
+            P[p] = w;
+        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + water.energy[std::size_t(p)];
     }
     SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
+}
+
+float ProfileHotWaterPower(const ProjectModel& project, int p)
+{
+    // On Auto the profile's design power is sized for the floor the project has now.
+    return HotWaterDesignPower(project.QVV, project.building.Kr_Totalyta, p);
 }
 
 void SetElectricityTotal(ResultatClass& R, bool chillers, bool water, const FysikalClass* solarCells)

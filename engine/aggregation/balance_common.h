@@ -50,9 +50,17 @@ void SetFourValues(FysikalClass& q, const DayPartValues& v);
 
 // A quantity's whole-day values formed again from its day-part and night-part values.
 void rederive(FysikalClass& q);
-// Total heat of result set R: radiators, heating coil and hot water, powers and energies alike, the
-// power never below the hot-water power of the day part.
-void SetTotalHeat(ResultatClass& R);
+// The hot water that the total heat counts, day part (1) and night part (2); index 0 is not read.
+struct TotalHeatWater {
+    std::array<float, 3> power{};    // W/m² of floor
+    std::array<double, 3> energy{};  // Wh/m² of floor
+};
+// Total heat of result set R: radiators, heating coil and the given hot water, the power never below the
+// hot-water power of the day part.
+void SetTotalHeat(ResultatClass& R, const TotalHeatWater& water);
+// The hot-water power of the use profile in force for day part p (1, 2), W/m² of floor: the one the
+// total heat counts whichever hot-water model gives the hot water's own figures.
+float ProfileHotWaterPower(const ProjectModel& project, int p);
 // Electricity total of result set R: the maximum powers and the energies of lighting, fans, equipment
 // and extra electricity, with chillers those of the chillers' electricity, with water those of the
 // water-borne cooling's electricity; the energy of solarCells, when given, is taken off.

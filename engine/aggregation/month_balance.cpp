@@ -9,7 +9,6 @@
 #include "model/results/calc_results.h"
 
 #include "core/numbers/arithmetic.h"
-#include "model/hotwater/hot_water_sizing.h"
 
 namespace kr7 {
 
@@ -85,12 +84,13 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
         double f = fM * g;
         if (monthRun)
             f *= double(share(5, m)) * share(0, m);
-        SetDayParts(HotWater, HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 1),
-                    HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 2), ed * f, en * f);
+        SetDayParts(HotWater, ProfileHotWaterPower(project, 1), ProfileHotWaterPower(project, 2), ed * f, en * f);
     }
 
-    // 7. Total heat, with the hot water as the model in use gives it.
-    SetTotalHeat(R);
+    // 7. Total heat: the hot water's energies as step 6 gave them, its powers those of the use profile
+    // whichever model gave the energies.
+    SetTotalHeat(R, {{0.0f, ProfileHotWaterPower(project, 1), ProfileHotWaterPower(project, 2)},
+                     {0.0, HotWater.Ene(1), HotWater.Ene(2)}});
     rederive(HeatRad);
 
     // 8. Building cooling: the cooling the cases took away, as a positive figure.

@@ -131,7 +131,7 @@ TEST_F(MonthBalanceTest, MonthOperatingSharesCountOnceAndOnlyInTheirMonths)
     }
 }
 
-TEST_F(MonthBalanceTest, TheDetailedHotWaterModelGivesPowerAndEnergyOfTheTotalHeat)
+TEST_F(MonthBalanceTest, TheDetailedHotWaterModelGivesTheEnergyOfTheTotalHeatAndTheProfileItsPower)
 {
     tables.HotWater.Menu = 1;
     tables.HotWater.setQm(3, 1, 9);
@@ -141,8 +141,9 @@ TEST_F(MonthBalanceTest, TheDetailedHotWaterModelGivesPowerAndEnergyOfTheTotalHe
     set(*R().BuildingHeat(), -20, 0, 100, 200);
     CalcMonthBalance(ctx, 1, 3);
     expectFour(*R().HotWater(), 9, 0.5, 700, 300, "HotWater");
-    // Day part: heating -20 + 1 + 3 + 9 is below the hot water's 9, so 9.
-    expectFour(*R().TotalHeat(), 9, 0 + 2 + 4 + 0.5, 105 + 30 + 700, 206 + 40 + 300, "TotalHeat");
+    // The power side takes the use profile's hot-water powers (2 and 1 W/m²) whichever model gives the
+    // energies. Day part: heating -20 + 1 + 3 + 2 is below the hot water's 2, so 2.
+    expectFour(*R().TotalHeat(), 2, 0 + 2 + 4 + 1, 105 + 30 + 700, 206 + 40 + 300, "TotalHeat");
 }
 
 TEST_F(MonthBalanceTest, CoolingByPlant)

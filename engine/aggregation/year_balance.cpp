@@ -9,7 +9,6 @@
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
-#include "model/hotwater/hot_water_sizing.h"
 
 #include <cmath>
 
@@ -128,15 +127,15 @@ void yearBalance(CalcContext& ctx)
     const HotWater_Class& detailed = t.HotWater;
     const QVV_Class& QVV = project.QVV;
     FysikalClass& HotWater = *R.HotWater();
+    const TotalHeatWater profile{{0.0f, ProfileHotWaterPower(project, 1), ProfileHotWaterPower(project, 2)},
+                                 {0.0, double(QVV.Ene(0)) * 10 * QVV.ford, (100.0 - QVV.ford) * QVV.Ene(0) * 10}};
     if (detailed.Menu == 1)
         SetDayParts(HotWater, detailed.q(1), detailed.q(2), detailed.q(3), detailed.q(4));
     else
-        SetDayParts(HotWater, HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 1),
-                    HotWaterDesignPower(QVV, project.building.Kr_Totalyta, 2), double(QVV.Ene(0)) * 10 * QVV.ford,
-                    (100.0 - QVV.ford) * QVV.Ene(0) * 10);
+        SetDayParts(HotWater, profile.power[1], profile.power[2], profile.energy[1], profile.energy[2]);
 
-    // 6. Total heat, with the hot water as the model in use gives it.
-    SetTotalHeat(R);
+    // 6. Total heat: the hot water of the use profile in both hot-water models.
+    SetTotalHeat(R, profile);
 
     // 7. Building cooling, from the cases' cooling as the run found it.
     SetDayParts(*R.BuildingCool(), -a.keptCoolCh[0], -a.keptCoolCh[1], -a.keptCoolCh[2], -a.keptCoolCh[3]);

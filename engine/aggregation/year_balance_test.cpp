@@ -145,8 +145,9 @@ TEST_F(YearBalanceTest, ExtraElectricityAndTheDetailedHotWaterModel)
     CalcEnergyBalance(ctx);
     expectFour(*R().ExtraEl(), 2, 2, 2000.0 * 5 / 12, 2000.0 * 7 / 12, "ExtraEl");
     expectFour(*R().HotWater(), 9, 0.5, 7000, 3000, "HotWater");
-    // The total heat counts the hot water of the model in use, not the use profile.
-    expectFour(*R().TotalHeat(), 32 + 9, 35 + 5 + 0.5, 1050 + 300 + 7000, 2060 + 400 + 3000, "TotalHeat");
+    // The total heat counts the hot water of the use profile in both models: 2 and 1 W/m², 20 kWh/m² a
+    // year of which 60 % in the day part.
+    expectFour(*R().TotalHeat(), 32 + 2, 35 + 5 + 1, 1050 + 300 + 12000, 2060 + 400 + 8000, "TotalHeat");
     expectFour(*R().ElTotal(), 4 + 2, 3.2 + 2, 28 + 2000.0 * 5 / 12, 32 + 2000.0 * 7 / 12, "ElTotal");
 }
 

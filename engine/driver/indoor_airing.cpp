@@ -115,6 +115,17 @@ void CalcAiringIndoorTemp(CalcContext& ctx)
         H(i, 0) = CLng(H(i - 1, 0) + 14.0 * F);
     }
 
+    // The warmest indoor class that holds hours of each day part. Every hour is rounded where it is
+    // counted, so an outdoor class's cumulative hours can stand a few above what the indoor classes add up
+    // to: a counter chasing them would then run up to the last class and pair the warmest outdoor classes
+    // with 49.5 °C, an indoor temperature no hour has.
+    int warmestDay = -99, warmestNight = -99;
+    for (int c = -99; c <= 99; ++c) {
+        if (H(c, 3) > 0)
+            warmestDay = c;
+        if (H(c, 4) > 0)
+            warmestNight = c;
+    }
     for (int c = -99; c <= 100; ++c) {
         add(c, 3, H(c - 1, 3));
         add(c, 4, H(c - 1, 4));
@@ -130,11 +141,11 @@ void CalcAiringIndoorTemp(CalcContext& ctx)
     int kd = -99;
     int kn = -99;
     for (int c = -99; c <= 100; ++c) {
-        while (kd < 99 && H(kd, 3) < H(c, 1))
+        while (kd < warmestDay && H(kd, 3) < H(c, 1))
             ++kd;
         if (kd / 2.0 > minimum(d, 1))
             t.Lv_InDoorTempFreq(d, -1, c) = static_cast<float>(kd / 2.0);
-        while (kn < 99 && H(kn, 4) < H(c, 0))
+        while (kn < warmestNight && H(kn, 4) < H(c, 0))
             ++kn;
         if (kn / 2.0 > minimum(d, 2))
             t.Lv_InDoorTempFreq(d, -2, c) = static_cast<float>(kn / 2.0);

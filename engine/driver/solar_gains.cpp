@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kr7 {
 
@@ -71,7 +72,6 @@ WindowShade windowShade(const envelope::BuildingValues& b, int q, float t)
 // direct and diffuse, and the day part's shares of each, once worked out: the day and the night part of a
 // class differ only in the share they take.
 struct SolarFactors {
-    bool known = false;
     float direct = 0;
     float diffuse = 0;
     float dayShareDirect = 0;
@@ -108,7 +108,6 @@ SolarFactors solarFactors(CalcContext& ctx, std::int16_t q, float t)
             ctx.tables.markIncomplete(ctx.texts.Strings(9313));
         }
     }
-    f.known = true;
     return f;
 }
 
@@ -123,33 +122,84 @@ float facadeGlazing(const CalcContext& ctx, std::int16_t q)
     return glazing;
 }
 
-// The solar gain of direction q in day part p at t, W; the direct and diffuse radiation are stored by
-// class. factors, when given, holds the direction's factors at t once worked out; glazing, when given,
-// the direction's facadeGlazing.
-float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
-           SolarFactors* factors = nullptr, const float* glazing = nullptr)
+// The glazed area times the solar factor of direction q: the roof windows for q = 0, the facades'
+// windows that face q otherwise, m².
+float glazingOf(const CalcContext& ctx, std::int16_t q)
 {
-    SolarFactors own;
-    SolarFactors& f = factors ? *factors : own;
-    if (!f.known)
-        f = solarFactors(ctx, q, t);
-    // The solar curve is the mean radiation of the 10 day hours. What the day part does not take is
-    // given off over the 14 night hours: as a power it is spread 1.4 times thinner, so that the day's
-    // solar heat is counted once, 10 x day + 14 x night = 10 x the unsplit gain.
-    const float Fdir = p == 2 ? float((1 - f.dayShareDirect) / NightOverDay) : f.dayShareDirect;
-    const float Fdif = p == 2 ? float((1 - f.dayShareDiffuse) / NightOverDay) : f.dayShareDiffuse;
-    const float DIR = f.direct;
-    const float DIF = f.diffuse;
-    SolarGainTables& solar = ctx.tables.solar;
-    const int base = 18 * (p - 1);
-    solar.SolGainByClass(base + 6 + q, storeClass) = DIR;
-    solar.SolGainByClass(base + 12 + q, storeClass) = DIF;
-
-    const float res = Fdir * DIR + DIF * Fdif;
     const auto& b = ctx.project.building;
     if (q == 0)
-        return res * b.Kr_Roof(3) * b.Kr_Roof(4) * b.Kr_Roof(5) / 100;
-    return res * (glazing ? *glazing : facadeGlazing(ctx, q));
+        return b.Kr_Roof(3) * b.Kr_Roof(4) * b.Kr_Roof(5) / 100;
+    return facadeGlazing(ctx, q);
+}
+
+// The day part's shares of the direct and the diffuse term in day part p. The night part takes what the
+// day part leaves, spread over its own hours by the step's night spread.
+struct PartShares {
+    float direct, diffuse;
+};
+PartShares partShares(const SolarGainTables& solar, std::int16_t p, std::int16_t q, const SolarFactors& f)
+{
+    if (p == 2)
+        return {(1 - f.dayShareDirect) * solar.NightSpread(1, q), (1 - f.dayShareDiffuse) * solar.NightSpread(2, q)};
+    return {f.dayShareDirect, f.dayShareDiffuse};
+}
+
+// Stores the direct and diffuse terms of direction q in day part p under class storeClass and gives the
+// gain, W.
+float storeTerms(SolarGainTables& solar, std::int16_t p, std::int16_t q, std::int16_t storeClass,
+                 const SolarFactors& f, float glazing)
+{
+    const int base = 18 * (p - 1);
+    solar.SolGainByClass(base + 6 + q, storeClass) = f.direct;
+    solar.SolGainByClass(base + 12 + q, storeClass) = f.diffuse;
+    const PartShares F = partShares(solar, p, q, f);
+    return (F.direct * f.direct + f.diffuse * F.diffuse) * glazing;
+}
+
+// The solar gain of direction q in day part p at t, W; the direct and diffuse radiation are stored by
+// class.
+float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+{
+    const SolarFactors f = solarFactors(ctx, q, t);
+    return storeTerms(ctx.tables.solar, p, q, storeClass, f, glazingOf(ctx, q));
+}
+
+// The factors of every direction (0..4) and class (-100..100).
+using ClassFactors = std::array<std::array<SolarFactors, 5>, 201>;
+
+// The night spread of each direction and kind. The solar curve gives the sun of the day hours; the day
+// part keeps its share of it, and what it leaves the building gives off in the night part. The night
+// part's classes lie at the nights' colder temperatures and have their own hours, so a fixed spread
+// (the hours of the day part over those of the night part) does not give off what the day part left: a
+// west facade, whose share moves from the whole of its sun in winter to half of it in summer, got 4 to
+// 7 % less than its sun in the year. The spread is the year's sum of what the day part leaves over the
+// day part's class hours against the same over the night part's class hours, each class taken at the
+// mean temperature of its hours as the year's booking takes it; so the day's sun is given off once,
+// whatever the share.
+void setNightSpread(CalcContext& ctx, const ClassFactors& f)
+{
+    SolarGainTables& solar = ctx.tables.solar;
+    const auto& hours = ctx.tables.Kv_UseHours;
+    const auto& meanTemp = ctx.tables.climateStep.Kv_MeanOutTemp;
+    for (std::int16_t q = 0; q <= 4; ++q)
+        for (int k = 1; k <= 2; ++k) {
+            const auto left = [&](int c) {
+                const SolarFactors& x = f[static_cast<std::size_t>(c + 100)][static_cast<std::size_t>(q)];
+                return k == 1 ? double(1 - x.dayShareDirect) * x.direct : double(1 - x.dayShareDiffuse) * x.diffuse;
+            };
+            double sum[3] = {0, 0, 0};
+            for (int p = 1; p <= 2; ++p)
+                for (int c = -100; c <= 100; ++c) {
+                    const float h = hours(p, c);
+                    if (!(h > 0))
+                        continue;
+                    const double x = 2.0 * double(meanTemp(p, c));
+                    const int low = std::clamp(int(std::floor(x)), -100, 100);
+                    const int high = std::min(low + 1, 100);
+                    sum[p] += double(h) * (left(low) * (low + 1 - x) + left(high) * (x - low));
+                }
+            solar.NightSpread(k, q) = sum[2] > 0 ? float(sum[1] / sum[2]) : float(1 / NightOverDay);
+        }
 }
 
 }  // namespace
@@ -193,15 +243,18 @@ void Sol2a(CalcContext& ctx)
 
 namespace {
 
-float sol2Reported(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
-                   SolarFactors* factors, const float* glazing = nullptr)
+void reportSol2Error(CalcContext& ctx, const RuntimeError& e, std::int16_t p, float t)
+{
+    const QString caseText = ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p);
+    reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2)"), caseText);
+}
+
+float sol2Reported(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
 {
     try {
-        return sol2(ctx, p, q, t, storeClass, factors, glazing);
+        return sol2(ctx, p, q, t, storeClass);
     } catch (const RuntimeError& e) {
-        const QString caseText =
-            ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p);
-        reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2)"), caseText);
+        reportSol2Error(ctx, e, p, t);
         return 0;
     }
 }
@@ -210,7 +263,7 @@ float sol2Reported(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, st
 
 float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
 {
-    return sol2Reported(ctx, p, q, t, storeClass, nullptr);
+    return sol2Reported(ctx, p, q, t, storeClass);
 }
 
 float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t)
@@ -238,25 +291,36 @@ void Sol4(CalcContext& ctx)
         const float shift = project.hvac.Kr_SpecialInairV(1, 12);
         auto& G = ctx.tables.solar.SolGainByClass;
         const std::int16_t d = ctx.USERDAY_I;
-        // The facades' glazed areas hold for the whole day type.
+        // The glazed areas hold for the whole day type.
         std::array<float, 5> glazing{};
-        for (std::int16_t q = 1; q <= 4; ++q)
-            glazing[static_cast<std::size_t>(q)] = facadeGlazing(ctx, q);
+        for (std::int16_t q = 0; q <= 4; ++q)
+            glazing[static_cast<std::size_t>(q)] = glazingOf(ctx, q);
+        // The day and the night part take the same factors; one that fails gives 0 to both and is told
+        // once, as it would be when worked out again.
+        ClassFactors factors{};
         for (int T = -100; T <= 100; ++T) {
             float t = float(T / 2.0);
             if (shifted)
                 t = float(LimitToRange(-50, double(T / 2.0) - shift, 50));
-            // The day and the night part take the same factors; one that fails gives 0 to both and is
-            // told once, as it would be when worked out again.
-            SolarFactors factors[5];
+            for (std::int16_t q = 0; q <= 4; ++q) {
+                try {
+                    factors[static_cast<std::size_t>(T + 100)][static_cast<std::size_t>(q)] = solarFactors(ctx, q, t);
+                } catch (const RuntimeError& e) {
+                    reportSol2Error(ctx, e, 1, t);
+                }
+            }
+        }
+        setNightSpread(ctx, factors);
+        for (int T = -100; T <= 100; ++T) {
             for (std::int16_t p = 1; p <= 2; ++p) {
                 const int base = 18 * (p - 1);
                 float gains = 0, direct = 0, diffuse = 0;
                 for (std::int16_t q = 0; q <= 4; ++q) {
                     // The direct and diffuse terms stay with the class whose gain they make up, also when
                     // the site's temperature correction moves the temperature to another class.
-                    const float g = sol2Reported(ctx, p, q, t, std::int16_t(T), &factors[q],
-                                                 &glazing[static_cast<std::size_t>(q)]);
+                    const SolarFactors& f = factors[static_cast<std::size_t>(T + 100)][static_cast<std::size_t>(q)];
+                    const float g = storeTerms(ctx.tables.solar, p, q, std::int16_t(T), f,
+                                               glazing[static_cast<std::size_t>(q)]);
                     G(base + q, T) = g;
                     gains += g;
                     direct += G(base + 6 + q, T);

@@ -135,6 +135,51 @@ TEST_F(SolarGainsTest, TheDayAndTheNightPartShareTheGainOfACase)
     EXPECT_FLOAT_EQ(10 * day + 14 * night, 10 * (Direct + Diffuse) * 5);
 }
 
+// The night part gives off, over its own classes and hours, what the day part leaves of the day's sun:
+// the year's solar heat of the two parts is the sun of the day hours, whatever the shares. Here the day
+// hours lie at 0..10 °C and the nights at -5..5 °C, the sun grows with the temperature, and the south's
+// day share moves from 0.7 at 0 °C to 0.4 at 8 °C. A fixed spread of the hours' ratio (1/1.4) would give
+// the year 0.82 of the sun, the night part's whole share at the curve's own height 0.94.
+TEST_F(SolarGainsTest, TheNightPartGivesOffWhatTheDayPartLeavesOverTheYear)
+{
+    for (int k = 1; k <= 2; ++k) {
+        climate.Kv_SolarCurves(2, k, 1, 0) = k == 1 ? 1000 : 500;
+        climate.Kv_SolarCurves(2, k, 1, 1) = k == 1 ? 40 : 10;
+        solar.sun.SolDayShare(k, 1, 2) = 0.7f;  // winter
+        solar.sun.SolDayShare(k, 1, 1) = 0.4f;  // summer
+    }
+    tables.climateStep.Kv_Temp20(1) = 0;
+    tables.climateStep.Kv_Temp80(1) = 8;
+    tables.Kv_UseHours.fill(0);
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c)
+            tables.climateStep.Kv_MeanOutTemp(p, c) = float(c / 2.0);
+    for (int c = 0; c <= 20; ++c)
+        tables.Kv_UseHours(1, c) = 10;
+    for (int c = -10; c <= 10; ++c)
+        tables.Kv_UseHours(2, c) = 14;
+    for (const float A : {600.0f, 2400.0f}) {
+        b.Kr_Totalyta = A;
+        Sol4(ctx);
+        double booked = 0, sun = 0, fixed = 0, unspread = 0;  // Wh a year for the building
+        for (int c = -100; c <= 100; ++c) {
+            const double t = c / 2.0;
+            const double F = t > 8 ? 0.4 : t < 0 ? 0.7 : 0.7 - 0.3 * t / 8;
+            const double h1 = tables.Kv_UseHours(1, c), h2 = tables.Kv_UseHours(2, c);
+            booked += A * (h1 * tables.Lv_PowerSet(1, 4, 1, c) + h2 * tables.Lv_PowerSet(1, 4, 2, c));
+            // 5 m² of glazing (10 m² of windows, solar factor 0.5).
+            const double X = (double(direct(1, 1, c)) + diffuse(1, 1, c)) * 5;
+            sun += h1 * X;
+            fixed += h1 * F * X + h2 * (1 - F) * X / 1.4;
+            unspread += h1 * F * X + h2 * (1 - F) * X;
+        }
+        EXPECT_NEAR(booked / sun, 1.0, 1e-5) << A << " m²";
+        EXPECT_NEAR(fixed / sun, 0.82, 0.01) << A << " m²";
+        EXPECT_NEAR(unspread / sun, 0.94, 0.01) << A << " m²";
+    }
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 TEST_F(SolarGainsTest, GroundReflectionAndTheHorizonReachTheTerms)
 {
     project.kr.Kv_MarkReflektion = 0.2f;

@@ -13,6 +13,10 @@ SunFactorTables::SunFactorTables()
         SolDirFactor(i) = start[i];
 }
 
-SolarGainTables::SolarGainTables() : FacadeDirWeight({1, 4}, {1, 4}), SolGainByClass({0, 35}, {-100, 100}) {}
+SolarGainTables::SolarGainTables()
+    : FacadeDirWeight({1, 4}, {1, 4}), SolGainByClass({0, 35}, {-100, 100}), NightSpread({1, 2}, {0, 4})
+{
+    NightSpread.fill(float(1 / 1.4));
+}
 
 }  // namespace kr7

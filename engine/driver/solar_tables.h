@@ -41,6 +41,11 @@ struct SolarGainTables {
     // sum; b + 6 + d the direct term and b + 11 its sum; b + 12 + d the diffuse term and b + 17 its sum.
     // Gains are in the units of the solar curve times window area (W for the building).
     Array<float, 2> SolGainByClass;
+    // How thin the night part spreads the share of the sun that the day part leaves, per unit of that
+    // share (kind 1 direct, 2 diffuse; direction 0..4): the solar-gain step sets it so that the night part
+    // gives off over its hours what the day part leaves over its own; 1/1.4 (the night part's hours over
+    // the day part's) until a step has hours to set it from.
+    Array<float, 2> NightSpread;
     // The solar steps report the first error of a run only; later ones only keep the run incomplete.
     bool errorShown = false;
 };

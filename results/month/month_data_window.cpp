@@ -170,6 +170,25 @@ void paint(QWidget* w, QRgb colour)
     w->setPalette(p);
 }
 
+// The state of the cooling "EL" box: counted as electricity when the cooling is not the plain purchased
+// cooling of both day types (a factor counts as 1 only when it is exactly 1).
+struct CoolingBox {
+    bool ticked = false;
+    bool visible = true;
+};
+CoolingBox coolingBoxOf(const MonthTableInputs& in)
+{
+    const bool one1 = in.Kr_CoolFactor1 == 1.0f;
+    const bool one2 = in.Kr_CoolFactor2 == 1.0f;
+    if (in.HVACDAY != 1)
+        return {!one1, true};
+    if (one1 && one2)
+        return {false, true};
+    if (one1 != one2)
+        return {true, true};
+    return {true, false};
+}
+
 }  // namespace
 
 double MonthCaptionNumber(const QString& caption)
@@ -434,26 +453,21 @@ void MonthData::load()
     choice_.TableType = 0;
     selectFromOptions(detailed());
     // The cooling total counts as electricity when the cooling is not the plain machine cooling of both
-    // day types (a factor counts as 1 only when it is exactly 1).
+    // day types.
     const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
     if (in) {
         QCheckBox* box = isEl_[2];
-        const bool one1 = in->Kr_CoolFactor1 == 1.0f;
-        const bool one2 = in->Kr_CoolFactor2 == 1.0f;
+        const CoolingBox rule = coolingBoxOf(*in);
         box->setEnabled(false);
-        box->setVisible(true);
-        if (in->HVACDAY == 1) {
-            if (one1 && one2)
-                box->setChecked(false);
-            else if (one1 != one2)
-                box->setChecked(true);
-            else {
-                box->setChecked(true);
-                box->setVisible(false);
-            }
-        } else {
-            box->setChecked(!one1);
-        }
+        box->setVisible(rule.visible);
+        box->setChecked(rule.ticked);
+    }
+    // The window's own copy of the month results, taken now: the year table's groups read it until the
+    // window loads again, whatever is calculated meanwhile.
+    copy_.reset();
+    if (in && in->MonthResults) {
+        copy_ = std::make_unique<MonthResultGrid>(&c_.texts);
+        TakeMonthResultCopy(*in->MonthResults, *copy_, true);
     }
     // The production units' boxes are unticked at every opening: the user ticks a unit that buys
     // electricity (a heat pump, an electric boiler) to count it in Total El.
@@ -487,16 +501,25 @@ void MonthData::setRowVisible(int row, bool visible)
         cell->setVisible(visible);
 }
 
+QString MonthData::unitRowTitle(int row, const Primärenergi* heat) const
+{
+    const int u = (row - 16) / 4;
+    const int r = (row - 16) % 4;
+    QString name;
+    if (heat)
+        if (auto unit = heat->Unit(std::int16_t(u + 1)))
+            name = unit->Name;
+    if (name.isEmpty())
+        name = c_.texts.Strings(6651).arg(u + 1);
+    const bool two = heat && heat->NrOfUnits > 1;
+    const int use = r == 3 ? 2872 : two ? TwoUnitUseTexts[r] : UnitUseTexts[r];
+    return name + QLatin1Char(' ') + c_.texts.Strings(use);
+}
+
 void MonthData::unitRows(int units, const Primärenergi* heat)
 {
-    // The month table holds the first two production units. One unit's rows are titled by its name; of
-    // two, only the first unit's total names its unit, the others say "Unit1", "Unit2" and what they hold.
-    const QString unitName1 = [&] {
-        if (heat)
-            if (auto unit = heat->Unit(1); unit && !unit->Name.isEmpty())
-                return unit->Name;
-        return c_.texts.Strings(6651).arg(1);
-    }();
+    // The month table holds the first two production units, each of its rows titled by the unit's own
+    // name: the table's place of a unit is not its name, which may well say another number.
     for (int u = 0; u < 2; ++u) {
         const bool shown = units > u;
         for (int r = 0; r < 4; ++r) {
@@ -504,21 +527,9 @@ void MonthData::unitRows(int units, const Primärenergi* heat)
             setRowVisible(row, shown);
             if (!shown)
                 continue;
-            const QString numbered = c_.texts.Strings(6651).arg(u + 1);
-            QString title;
-            bool named = false;
-            if (units == 1) {
-                title = unitName1 + QLatin1Char(' ') + c_.texts.Strings(UnitUseTexts[r]);
-                named = true;
-            } else if (r == 3) {
-                named = u == 0;
-                title = (named ? unitName1 : numbered) + QLatin1Char(' ') + c_.texts.Strings(2872);
-            } else {
-                title = numbered + QLatin1Char(' ') + c_.texts.Strings(TwoUnitUseTexts[r]);
-            }
-            titles_[row]->setText(title);
+            titles_[row]->setText(unitRowTitle(row, heat));
             // The unit's name is the user's.
-            titles_[row]->setProperty("DataText", named && heat != nullptr);
+            titles_[row]->setProperty("DataText", heat != nullptr);
         }
         isEl_[std::size_t(3 + u)]->setVisible(shown);
     }
@@ -561,55 +572,61 @@ void MonthData::storeTotals(DetailedData_Class& d) const
             d.setET(r, i, values_.Value(std::int16_t(24 + r), i));
 }
 
+MonthData::Built MonthData::compute(const MonthTableChoice& choice, const std::array<bool, 5>& isEl,
+                                   const std::array<float, 13>& days, const MonthResultGrid* copy,
+                                   DetailedData_Class& detailed, MonthTableValues& values) const
+{
+    const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+    const ProgramSettings& s = c_.settings;
+    MonthValueToShow_Class table;
+    Built built;
+    if (in && in->CalcResult && in->MonthResults && in->heat) {
+        const HeatModelReader reader(*in->heat);
+        const ResultTableSources sources{*in->CalcResult, *in->MonthResults, reader,
+                                         in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I};
+        table.Start(sources);
+        detailed.SetValue(sources, detailed.DayPart, s.ResDecimals);
+        built.units = in->heat->NrOfUnits;
+        built.heat = in->heat;
+    }
+    const MonthTableSettings settings{s.UseEnergyCost, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool,
+                                      in ? in->Kr_Totalyta : 0.0f};
+    MonthTableSource source{
+        [&table](std::int16_t row, std::int16_t d) { return table.EValTotal(row, d); },
+        [&table](std::int16_t row, std::int16_t m, std::int16_t d) { return table.EVal1(row, m, d); },
+        // The year values of the day types alone, for the year table, from the copy of the month results.
+        [copy](std::int16_t row, std::int16_t group, std::int16_t d) -> float {
+            return copy ? MonthTableGroupValue(*copy, row, group, d) : 0.0f;
+        },
+        // The electricity each unit of the table bought: its bought amount (step 3) by its energy
+        // content, Wh/m² of floor as the other rows.
+        [heat = in ? in->heat : nullptr](int slot, std::int16_t month, std::int16_t d) -> float {
+            const int number = slot + 1;
+            if (!heat || heat->NrOfUnits < number)
+                return 0.0f;
+            const auto unit = heat->Unit(number);
+            if (!unit)
+                return 0.0f;
+            if (month == 0)
+                return heat->BoughtEnergy(d, 0, number);
+            return heat->EnergyMonth_CAL(d, 0, 3, number, month) * unit->BoughtEnergyContent();
+        },
+        in && in->HolidayDiffers};
+    values.Fill(source, choice, isEl, settings, days);
+    return built;
+}
+
 void MonthData::dataval()
 {
     if (building_)
         return;
     building_ = true;
     try {
-        const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
         const ProgramSettings& s = c_.settings;
-        MonthValueToShow_Class table;
-        int units = 0;
-        if (in && in->CalcResult && in->MonthResults && in->heat) {
-            const HeatModelReader reader(*in->heat);
-            const ResultTableSources sources{*in->CalcResult, *in->MonthResults, reader,
-                                             in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I};
-            table.Start(sources);
-            detailed().SetValue(sources, detailed().DayPart, s.ResDecimals);
-            units = in->heat->NrOfUnits;
-        }
-        const MonthTableSettings settings{s.UseEnergyCost, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool,
-                                          in ? in->Kr_Totalyta : 0.0f};
-        // The year values of the day types alone, for the year table.
-        const ResultatClass* calc = in ? in->CalcResult : nullptr;
-        const MonthResultGrid* grid = in ? in->MonthResults : nullptr;
-        MonthTableSource source{
-            [&table](std::int16_t row, std::int16_t d) { return table.EValTotal(row, d); },
-            [&table](std::int16_t row, std::int16_t m, std::int16_t d) { return table.EVal1(row, m, d); },
-            [calc, grid](std::int16_t row, std::int16_t group, std::int16_t d) -> float {
-                if (!calc || !grid)
-                    return 0.0f;
-                return MonthTableGroupValue(*grid, row, group, d);
-            },
-            // The electricity each unit of the table bought: its bought amount (step 3) by its energy
-            // content, Wh/m² of floor as the other rows.
-            [heat = in ? in->heat : nullptr](int slot, std::int16_t month, std::int16_t d) -> float {
-                const int number = slot + 1;
-                if (!heat || heat->NrOfUnits < number)
-                    return 0.0f;
-                const auto unit = heat->Unit(number);
-                if (!unit)
-                    return 0.0f;
-                if (month == 0)
-                    return heat->BoughtEnergy(d, 0, number);
-                return heat->EnergyMonth_CAL(d, 0, 3, number, month) * unit->BoughtEnergyContent();
-            }};
         std::array<bool, 5> isEl{};
         for (int b = 0; b < 5; ++b)
             isEl[std::size_t(b)] = isEl_[std::size_t(b)]->isChecked();
-        std::array<float, 13> days = days_;
-        values_.Fill(source, choice_, isEl, settings, days);
+        const Built built = compute(choice_, isEl, days_, copy_.get(), detailed(), values_);
 
         corner_->setText(MonthTableHeading(choice_, s.UseEnergyCost, s.EnergyCostSort, c_.texts));
         storeTotals(detailed());
@@ -617,11 +634,13 @@ void MonthData::dataval()
             HeadLabel head(heads_[std::size_t(i)]);
             detailed().SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
         }
-        unitRows(units, in ? in->heat : nullptr);
+        unitRows(built.units, built.heat);
         for (std::int16_t row : MonthTableValues::Rows())
             for (int i = 0; i <= 12; ++i) {
                 QLabel* cell = cells_[row][std::size_t(i)];
-                cell->setText(NumberToText(s.ResDecimals, values_.Value(row, std::int16_t(i)), 0, 40));
+                const float v = values_.Value(row, std::int16_t(i));
+                // A row without a figure in a column shows nothing there, not a 0.
+                cell->setText(std::isnan(v) ? QString() : NumberToText(s.ResDecimals, v, 0, 40));
                 if (choice_.TableType != 0)
                     cell->setVisible(i <= 8 && titles_[row]->isVisibleTo(this));
                 else if (row < 16 || row > 23 || titles_[row]->isVisibleTo(this))
@@ -646,8 +665,11 @@ void MonthData::fillSheet(const MonthSheetWriter& writer) const
         if (auto it = groupLabels_.find(position); it != groupLabels_.end())
             writer.text(sheetRow, 1, it->second->text());
         writer.text(sheetRow, 2, titles_.at(row)->text());
-        for (int i = 0; i <= 12; ++i)
-            writer.number(sheetRow, 3 + i, MonthCaptionNumber(cells_.at(row)[std::size_t(i)]->text()));
+        for (int i = 0; i <= 12; ++i) {
+            const QString text = cells_.at(row)[std::size_t(i)]->text();
+            if (!text.isEmpty())
+                writer.number(sheetRow, 3 + i, MonthCaptionNumber(text));
+        }
         ++sheetRow;
     }
 }
@@ -685,24 +707,45 @@ void MonthData::Print_Click()
         }
     }
     printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
-    // The sheet's own detailed table, set to the chosen options, writes the sheet's headings.
+    // Every print is a fresh sheet of the latest calculation: its own copy of the month results and its
+    // own table, with the window's first four choices over the whole year and the "EL" boxes as a new
+    // sheet has them, the cooling box by the cooling factors.
+    MonthTableChoice choice = choice_;
+    choice.Period = 0;
+    const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+    std::array<bool, 5> isEl{false, true, false, false, false};
+    if (in)
+        isEl[2] = coolingBoxOf(*in).ticked;
+    std::array<float, 13> days{};
+    for (int m = 0; m <= 12; ++m)
+        days[std::size_t(m)] = MonthTableValues::OperatingDays(m);
+    MonthResultGrid copy(&c_.texts);
+    if (in && in->MonthResults)
+        TakeMonthResultCopy(*in->MonthResults, copy, false);
+    // The sheet's own detailed table, set to the choices, writes the sheet's headings.
     if (!printDetailed_) {
         printDetailed_ = std::make_unique<DetailedData_Class>();
         printDetailed_->setHeaderTexts(&c_.texts);
     }
     DetailedData_Class& d = *printDetailed_;
-    selectFromOptions(d);
-    storeTotals(d);
+    d.DayPart = choice.TableType == 0 ? choice.DayPart : std::int16_t(0);
+    d.Sort = choice.Sort;
+    d.Types = choice.Types;
+    d.TableType = choice.TableType;
+    MonthTableValues values;
+    Built built;
     try {
-        const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
-        if (in && in->CalcResult && in->MonthResults && in->heat) {
-            const HeatModelReader reader(*in->heat);
-            d.SetValue({*in->CalcResult, *in->MonthResults, reader, in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I},
-                       d.DayPart, c_.settings.ResDecimals);
-        }
-    } catch (const std::exception&) {
-        // The window has shown the calculation's failure already; the sheet prints what the window shows.
+        built = compute(choice, isEl, days, &copy, d, values);
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const RuntimeError*>(&e);
+        c_.prompt.message(c_.texts.Strings(1307) + (error ? error->description() : QString::fromUtf8(e.what())),
+                          Buttons::Ok, Icon::Information, QStringLiteral("ResSiff-dataval"));
+        return;
     }
+    d.EtZero();
+    for (std::int16_t r = 0; r < 3; ++r)
+        for (std::int16_t i = 0; i <= 12; ++i)
+            d.setET(r, i, values.Value(std::int16_t(24 + r), i));
     for (std::int16_t i = 0; i <= 12; ++i) {
         PrintedHead head;
         d.SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
@@ -712,13 +755,16 @@ void MonthData::Print_Click()
         }
     }
     for (const RowLook& look : Looks) {
-        if (!titles_.at(look.row)->isVisibleTo(this))
+        const bool unitRow = look.row >= 16 && look.row <= 23;
+        if (unitRow && built.units <= (look.row - 16) / 4)
             continue;
         MonthTablePrintout::Row r;
-        r.title = titles_.at(look.row)->text();
+        r.title = unitRow ? unitRowTitle(look.row, built.heat) : titles_.at(look.row)->text();
         r.colour = look.colour;
-        for (std::size_t i = 0; i < printout.heads.size(); ++i)
-            r.cells.push_back(cells_.at(look.row)[i]->text());
+        for (std::size_t i = 0; i < printout.heads.size(); ++i) {
+            const float v = values.Value(std::int16_t(look.row), std::int16_t(i));
+            r.cells.push_back(std::isnan(v) ? QString() : NumberToText(c_.settings.ResDecimals, v, 0, 40));
+        }
         printout.rows.push_back(r);
     }
     PrintMonthTable(*c_.engine, c_.header(), printout);

@@ -95,6 +95,17 @@ public:
     void fillSheet(const MonthSheetWriter& writer) const;
 
 private:
+    // The figures of a table for the choices, the "EL" boxes and the operating days, from the latest
+    // calculation with the group figures of copy; the number of production units shown, or nothing before
+    // a calculation.
+    struct Built {
+        int units = 0;
+        const Primärenergi* heat = nullptr;
+    };
+    Built compute(const MonthTableChoice& choice, const std::array<bool, 5>& isEl, const std::array<float, 13>& days,
+                  const MonthResultGrid* copy, DetailedData_Class& detailed, MonthTableValues& values) const;
+    // The titles of the production units' rows: each unit's own name before what the row holds.
+    QString unitRowTitle(int row, const Primärenergi* heat) const;
     void build();
     void buildTable(QWidget* table);
     void buildDaysPanel(QWidget* panel);
@@ -129,6 +140,8 @@ private:
     bool building_ = false;
     std::unique_ptr<DetailedData_Class> detailed_;
     std::unique_ptr<DetailedData_Class> printDetailed_;  // the print layout's own
+    // The window's copy of the month results, taken when it loads; the year table's groups read it.
+    std::unique_ptr<MonthResultGrid> copy_;
 };
 
 // A caption read as the export reads numbers: every comma is a decimal point, blanks are skipped, the

@@ -141,16 +141,17 @@ TEST_F(MonthTable, TheUnitRowsAreTitledByTheUnit)
     EXPECT_FALSE(control<QLabel>(QStringLiteral("Desc_E_20"))->isVisible());
     EXPECT_FALSE(control<QLabel>(QStringLiteral("Res22_3"))->isVisible());
     EXPECT_FALSE(control<QCheckBox>(QStringLiteral("IsEl_4"))->isVisible());
-    // Two units, and three, of which the first two are shown: numbered rows, the first unit's total under
-    // its name.
+    // Two units, and three, of which the first two are shown: every row under its unit's own name, also
+    // when the name says another number than the unit's place.
     heat.Additem();
     heat.Additem();
     heat.NrOfUnits = 3;
     heat.Unit(1)->Name = QStringLiteral("Panna");
-    heat.Unit(2)->Name = QStringLiteral("Värmepump");
+    heat.Unit(2)->Name = QStringLiteral("Enhet:1 Värmepump");
     control<QCheckBox>(QStringLiteral("IsEl_0"))->click();
-    const char* titles[8] = {"Enhet1 Radiator", "Enhet1 Värmebatt", "Enhet1 Tappvarmvatten", "Panna Totalt",
-                             "Enhet2 Radiator", "Enhet2 Värmebatt", "Enhet2 Tappvarmvatten", "Enhet2 Totalt"};
+    const char* titles[8] = {"Panna Radiator", "Panna Värmebatt", "Panna Tappvarmvatten", "Panna Totalt",
+                             "Enhet:1 Värmepump Radiator", "Enhet:1 Värmepump Värmebatt",
+                             "Enhet:1 Värmepump Tappvarmvatten", "Enhet:1 Värmepump Totalt"};
     for (int r = 0; r < 8; ++r)
         EXPECT_EQ(control<QLabel>(QStringLiteral("Desc_E_%1").arg(16 + r))->text(), QString::fromUtf8(titles[r])) << r;
     EXPECT_TRUE(control<QLabel>(QStringLiteral("Res23_12"))->isVisible());

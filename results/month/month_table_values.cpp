@@ -5,8 +5,11 @@
 #include "core/numbers/units.h"
 #include "model/results/month_results.h"
 #include "model/results/result_table_rows.h"
+#include "model/results/resultat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -120,13 +123,28 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
         }
         return EnergySortValue(energy, EnergyUnitOf(choice.Sort), settings.Kr_Totalyta);
     };
+    // The year table's group of a column (0 all days, 1 workdays, 2 holidays) and its day part.
+    auto groupOf = [](int column) { return std::int16_t(column / 3); };
+    auto partOf = [](int column) { return std::int16_t(column % 3); };
+    // A production unit's figure in a year-table column from its figure of the whole week: the workdays
+    // stand for every day unless the holidays were calculated apart, when neither group has a figure.
+    auto unitGroup = [&](int column, float whole) -> float {
+        const std::int16_t group = groupOf(column);
+        if (group == 0)
+            return whole;
+        if (source.holidaysApart)
+            return std::numeric_limits<float>::quiet_NaN();
+        return group == 1 ? whole : 0.0f;
+    };
     // The energy of a row in a column, before conversion.
     auto energy = [&](std::int16_t row, int column) -> float {
         if (choice.TableType != 0) {
-            const std::int16_t group = std::int16_t(column / 3);
-            const std::int16_t part = std::int16_t(column % 3);
             if (column > 8)
                 return 0.0f;
+            const std::int16_t group = groupOf(column);
+            const std::int16_t part = partOf(column);
+            if (row >= 16 && row <= 23)
+                return unitGroup(column, source.EValTotal(row, part));
             if (group == 0)
                 return source.EValTotal(row, part);
             return source.EValGroup ? source.EValGroup(row, group, part) : 0.0f;
@@ -152,9 +170,9 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
         if (!source.unitElectricity)
             return 0.0f;
         if (choice.TableType != 0) {
-            if (column > 2)
+            if (column > 8)
                 return 0.0f;
-            return source.unitElectricity(slot, 0, std::int16_t(column));
+            return unitGroup(column, source.unitElectricity(slot, 0, partOf(column)));
         }
         if (column > 0) {
             const float month = source.unitElectricity(slot, std::int16_t(column), d);
@@ -185,9 +203,14 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
             values_(6, c) = 0.0f;
         }
     }
+    auto add = [](float& sum, float v) {
+        if (!std::isnan(v))
+            sum += v;
+    };
     for (int c = 0; c <= 12; ++c) {
-        // The totals add the rows as shown; the electricity total takes the cooling machines off again
-        // when cooling is not counted as electricity (they were moved out of the electricity total).
+        // The totals add the rows as shown; the electricity total takes the cooling machines off with the
+        // electricity row, never again on its own, so that it does not fall below zero when the electricity
+        // row is not counted.
         float el = 0.0f, heat = 0.0f, cool = 0.0f;
         if (isEl[0])
             el += values_(3, c);
@@ -195,18 +218,43 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
             el += values_(11, c);
         // A unit counted as electricity adds what it bought of it, priced as its rows are.
         if (isEl[3])
-            el += shown(19, bought(0, c), c);
+            add(el, shown(19, bought(0, c), c));
         else
-            heat += values_(19, c);
+            add(heat, values_(19, c));
         if (isEl[4])
-            el += shown(23, bought(1, c), c);
+            add(el, shown(23, bought(1, c), c));
         else
-            heat += values_(23, c);
+            add(heat, values_(23, c));
         if (!isEl[2])
             cool += values_(14, c);
         values_(24, c) = el;
         values_(25, c) = heat;
         values_(26, c) = cool;
+    }
+}
+
+void TakeMonthResultCopy(const MonthResultGrid& grid, MonthResultGrid& copy, bool forWindow)
+{
+    // A year figure nearer zero than this is raised to it.
+    constexpr float Least = 1.0E-10f;
+    for (int g = 0; g <= 2; ++g) {
+        ResultatClass& year = copy(g, 0);
+        year.Zero();
+        for (int m = 1; m <= 12; ++m) {
+            ResultatClass& month = copy(g, m);
+            month.CopyOf(grid(g, m));
+            if (forWindow)
+                month.SumDay();
+            year.AddOne(grid(g, m));
+        }
+        year.SetMin(Least);
+    }
+    if (forWindow) {
+        ResultatClass& all = copy(0, 0);
+        all.Zero();
+        all.AddOne(copy(1, 0));
+        all.AddOne(copy(2, 0));
+        all.SetMin(Least);
     }
 }
 

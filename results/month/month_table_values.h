@@ -47,7 +47,17 @@ struct MonthTableSource {
     // into Total El (a heat pump's compressor, an electric boiler), not the heat it delivered; without
     // this source such a unit adds nothing to Total El.
     std::function<float(int slot, std::int16_t month, std::int16_t dayPart)> unitElectricity;
+    // The calculation ran the holidays as a day type of their own. The heat-production model does not
+    // split the units' figures by day type: in the year table a unit's workday columns are its figures of
+    // the whole week while the workdays stand for every day, and have no figure (NaN) once they do not.
+    bool holidaysApart = false;
 };
+
+// The window's own copy of a calculation's month results (group 0..2, month 0..12), taken when the window
+// loads: each month a copy of the calculation's, the year of each group the sum of its months, a figure
+// of nothing raised to 1e-10. The window sums the day parts of each month copy and forms the year of
+// group 0 as that of groups 1 and 2 together; the printed sheet does neither.
+void TakeMonthResultCopy(const MonthResultGrid& grid, MonthResultGrid& copy, bool forWindow);
 
 class MonthTableValues {
 public:
@@ -71,7 +81,8 @@ public:
     void Fill(const MonthTableSource& source, const MonthTableChoice& choice, const std::array<bool, 5>& isEl,
               const MonthTableSettings& settings, const std::array<float, 13>& operatingDays);
 
-    // The figure of a row in column 0 (year) to 12; rows outside the table raise the subscript error.
+    // The figure of a row in column 0 (year) to 12, NaN where the row has none; rows outside the table raise
+    // the subscript error.
     float Value(std::int16_t row, std::int16_t column) const { return values_(row, column); }
 
     // The energy unit index of the choice (units of core/numbers/units.h), and its power unit index.
@@ -87,7 +98,7 @@ private:
 };
 
 // The year energy (Wh/m²) of a quantity row for the workdays (group 1) or the holidays (group 2) of a
-// calculation's month grid; the production-unit and total rows are not split by day type and give 0.
+// month grid (the window's copy); the production-unit and total rows are not split by day type and give 0.
 float MonthTableGroupValue(const MonthResultGrid& grid, std::int16_t row, std::int16_t group, std::int16_t dayPart);
 
 // The corner heading of the table: the quantity and its unit ("Energi [kWh]", "Effekt [kW]"), or the

@@ -1,6 +1,9 @@
 #include "results/month/month_table_values.h"
 
 #include "core/testing/shipped_language.h"
+#include "model/results/month_results.h"
+#include "model/results/fysikal.h"
+#include "model/results/resultat.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,44 @@ TEST(MonthTableValues, TheHeadingNamesTheChosenUnit)
     EXPECT_EQ(MonthTablePrintHeading(p, 0, {}, sv.texts()), QStringLiteral("Effekt [MW]"));
     EXPECT_EQ(MonthTablePrintHeading(MonthTableChoice{}, 1, QStringLiteral("kr"), sv.texts()),
               QStringLiteral("Energikostnad [kr]"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window's copy of the month results: each group's year is the sum of its months, the whole week's
+// year that of the workdays and the holidays, and a year figure of nothing is raised to 1e-10 (a negative
+// one stays); the printed sheet's copy keeps the whole week's year of its own months.
+TEST(MonthResultCopy, TheYearOfEachGroupIsTheSumOfItsMonths)
+{
+    using Q = ResultatClass::Quantity;
+    MonthResultGrid grid;
+    auto set = [](FysikalClass& q, float day, float night) {
+        q.setEne(1, day);
+        q.setEne(2, night);
+        q.setEne(0, day + night);
+    };
+    for (int m = 1; m <= 12; ++m) {
+        set(*grid(1, m).quantity(Q::HeatRad), 6, 4);
+        set(*grid(2, m).quantity(Q::HeatRad), 1, 1);
+        set(*grid(1, m).quantity(Q::CoolHX), -1, 0);
+        set(*grid(0, m).quantity(Q::HeatRad), 60, 40);
+    }
+    // The calculation's own year slot is not what the copy reads.
+    grid(1, 0).quantity(Q::HeatRad)->setEne(0, 999);
+    MonthResultGrid copy;
+    TakeMonthResultCopy(grid, copy, true);
+    EXPECT_FLOAT_EQ(copy(1, 0).quantity(Q::HeatRad)->Ene(0), 120);
+    EXPECT_FLOAT_EQ(copy(2, 0).quantity(Q::HeatRad)->Ene(0), 24);
+    EXPECT_FLOAT_EQ(copy(0, 0).quantity(Q::HeatRad)->Ene(0), 144);
+    EXPECT_FLOAT_EQ(copy(1, 0).quantity(Q::CoolHX)->Ene(0), -12);
+    EXPECT_FLOAT_EQ(copy(1, 0).quantity(Q::LightPart)->Ene(0), 1.0E-10f);
+    EXPECT_FLOAT_EQ(copy(1, 7).quantity(Q::HeatRad)->Ene(0), 10);
+    EXPECT_FLOAT_EQ(MonthTableGroupValue(copy, 0, 1, 0), 120);
+    MonthResultGrid sheet;
+    TakeMonthResultCopy(grid, sheet, false);
+    EXPECT_FLOAT_EQ(sheet(0, 0).quantity(Q::HeatRad)->Ene(0), 1200);
 }
 
 }  // namespace

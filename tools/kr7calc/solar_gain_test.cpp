@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -98,10 +99,14 @@ TEST(Kr7calcSolarGain, TheOfficesSolarGainIsTheSunOnItsWindowsOnce)
         for (int q = 1; q <= 4; ++q) {
             ASSERT_EQ(b.Bl_Avskuggning(q - 1), 0);
             ASSERT_EQ(b.Kr_Window(q - 1, 3), 100.0f);
+            // Each class of the day part at the mean outdoor temperature of the hours it stands for.
             double I = 0;  // Wh per m² of facade a year
+            const auto sun = [&](float t) { return double(SolarFactorAt(curve, q, 1, t)) + SolarFactorAt(curve, q, 2, t); };
             for (int c = -100; c <= 100; ++c) {
-                const float t = float(c / 2.0);
-                I += double(ctx.tables.climateStep.Kv_FikHours(1, c)) * (SolarFactorAt(curve, q, 1, t) + SolarFactorAt(curve, q, 2, t));
+                const double x = 2.0 * double(ctx.tables.climateStep.Kv_MeanOutTemp(1, c));
+                const double low = std::floor(x);
+                I += double(ctx.tables.climateStep.Kv_FikHours(1, c)) *
+                     (sun(float(low / 2)) * (low + 1 - x) + sun(float((low + 1) / 2)) * (x - low));
             }
             // A south facade at the office's site gets 600 to 900 kWh per m² a year, a north one 250 to 400.
             if (q == 1) {
@@ -119,12 +124,12 @@ TEST(Kr7calcSolarGain, TheOfficesSolarGainIsTheSunOnItsWindowsOnce)
     }
 }
 
-// The calculation gives each class of its day and night parts the sun of the curve at the mean outdoor
-// temperature of the hours the class stands for (between the two classes around it). Over those class
-// hours, with the day's sun shared as in a building of normal storage (six tenths in the day part, the
-// rest over the night part's 1.4 times as many hours), every facade's and the roof's solar curve gives
-// the year's irradiation of the hour file, on every station and for every heaviness of the type buildings.
-TEST(Kr7calcSolarGain, TheSolarCurvesGiveTheYearsSunOverTheCalculationsClassHours)
+// The calculation gives each class of its day part the sun of the curve at the mean outdoor temperature
+// of the hours the class stands for (between the two classes around it). Over those class hours every
+// facade's and the roof's solar curve gives the year's irradiation of the hour file, on every station and
+// for every heaviness of the type buildings: the curve is the sun of the day hours, which carry the
+// whole day's radiation.
+TEST(Kr7calcSolarGain, TheSolarCurvesGiveTheYearsSunOverTheDayPartsClassHours)
 {
     const QString bin = QCoreApplication::applicationDirPath();
     for (const TypeBuilding& building : {TypeBuildings[0], TypeBuildings[2]})
@@ -143,19 +148,15 @@ TEST(Kr7calcSolarGain, TheSolarCurvesGiveTheYearsSunOverTheCalculationsClassHour
                 auto radiation = [&](float t) {
                     return double(SolarFactorAt(curve, q, 1, t)) + SolarFactorAt(curve, q, 2, t);
                 };
-                double part[3] = {};  // Wh per m² of surface a year
-                for (int p = 1; p <= 2; ++p)
-                    for (int c = -100; c <= 100; ++c) {
-                        const double x = 2.0 * double(step.Kv_MeanOutTemp(p, c));
-                        const double low = std::floor(x);
-                        const double sun = radiation(float(low / 2)) * (low + 1 - x) + radiation(float((low + 1) / 2)) * (x - low);
-                        part[p] += double(step.Kv_FikHours(p, c)) * sun;
-                    }
+                double day = 0;  // Wh per m² of surface a year
+                for (int c = -100; c <= 100; ++c) {
+                    const double x = 2.0 * double(step.Kv_MeanOutTemp(1, c));
+                    const double low = std::floor(x);
+                    const double sun = radiation(float(low / 2)) * (low + 1 - x) + radiation(float((low + 1) / 2)) * (x - low);
+                    day += double(step.Kv_FikHours(1, c)) * sun;
+                }
                 const double I = (*hourly)[std::size_t(q)];
-                const double shared = 0.6 * part[1] + 0.4 * part[2] / 1.4;
-                std::printf("%s on %d, direction %d: day %.3f night %.3f shared %.3f\n", building.name, number, q,
-                            part[1] / I, part[2] / 1.4 / I, shared / I);
-                EXPECT_NEAR(shared / I, 1.0, 0.01) << building.name << " on " << number << ", direction " << q;
+                EXPECT_NEAR(day / I, 1.0, 0.01) << building.name << " on " << number << ", direction " << q;
             }
         }
 }
@@ -195,6 +196,55 @@ TEST(Kr7calcSolarGain, EachTypeBuildingsSolarGainIsTheHourlySunOnItsWindows)
                 std::printf("%s: %.2f against %.2f kWh/m² (%.3f)\n", at.c_str(), program, hand, program / hand);
                 EXPECT_NEAR(program / hand, 1.0, 0.03) << at << ": " << program << " against " << hand << " kWh/m²";
             }
+}
+
+// Windows on one facade only, facing each of the four directions in turn, on five climates from the
+// south to the north, at 600 and at 2400 m² of floor: the year's solar gain is g x A_w x I_sol of that
+// facade with the hour file's irradiation, whatever share of its sun the direction gives the night part
+// (from none on a south facade in winter to two thirds on a west one in summer), for a light, a normal
+// and a heavy building. The hand figure knows no storage of solar heat between days, so the runs have
+// none.
+TEST(Kr7calcSolarGain, EachFacadeDirectionsSolarGainIsTheHourlySunOnItsWindows)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    const char* const directions[] = {"", "south", "east", "west", "north"};
+    double lowest = 10, highest = 0;
+    for (const std::int32_t number : {57401, 57405, 57407, 57408, 57403})
+        for (const float storage : {100000.0f, 500000.0f, 2000000.0f})
+            for (int q = 1; q <= 4; ++q)
+                for (const double scale : {1.0, 4.0}) {
+                    ToolRun r(bin);
+                    ASSERT_TRUE(r.open(tools::ShippedTypeBuilding(bin, 1)));
+                    if (scale != 1.0)
+                        ScaleProject(r.project, scale);
+                    auto& b = r.project.building;
+                    const double area = b.Kr_Totalyta;
+                    // Windows of a twentieth of the floor on facade q, none elsewhere.
+                    for (int f = 1; f <= 4; ++f)
+                        b.Kr_Window(f - 1, 0) = f == q ? float(area / 20) : 0.0f;
+                    b.Kr_Roof(3) = 0;
+                    b.Lv_MaxStoreEffekt = storage;
+                    r.project.kr.Pv_SolLagringFac.fill(0);
+                    ASSERT_TRUE(r.useClimate(number));
+                    ASSERT_TRUE(r.run().complete);
+                    const auto hourly = hourlyIrradiation(bin, number);
+                    ASSERT_TRUE(hourly);
+                    const std::string at = std::string(directions[q]) + " facade on " + std::to_string(number) +
+                                           ", storage " + std::to_string(int(storage)) + ", " +
+                                           std::to_string(int(area)) + " m²";
+                    ASSERT_EQ(r.project.kr.Kv_MarkReflektion, 0.0f) << at;
+                    ASSERT_EQ(r.project.envelope.omgivning.ByggnadsVinkel, 0.0f) << at;
+                    ASSERT_EQ(b.Bl_Avskuggning(q - 1), 0) << at;
+                    // kWh per m² of floor a year
+                    const double hand = double(b.Kr_Window(q - 1, 1)) * b.Kr_Window(q - 1, 0) *
+                                        b.Kr_Window(q - 1, 3) / 100 * (*hourly)[std::size_t(q)] / (1000.0 * area);
+                    const double program = r.context()->results.CalcResult.SolarPart()->Ene(0) / 1000.0;
+                    const double ratio = program / hand;
+                    lowest = std::min(lowest, ratio);
+                    highest = std::max(highest, ratio);
+                    EXPECT_NEAR(ratio, 1.0, 0.02) << at << ": " << program << " against " << hand << " kWh/m²";
+                }
+    std::printf("facades: %.3f to %.3f of the sun on their windows\n", lowest, highest);
 }
 
 }  // namespace
