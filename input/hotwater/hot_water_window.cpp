@@ -110,12 +110,14 @@ std::int16_t HotWaterInputWindow::StoredDimMethod(std::int16_t dimType)
 void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own)
 {
     const int index = DimMetod->currentIndex();
-    if (dwelling && index == 0) {
+    // The guards answer a choice of the list: a type that leaves the list's index as it stands chooses
+    // nothing (the list raises no click then), and is not told that its method is not for it.
+    if (dwelling && index == 0 && !sameIndex_) {
         prompt_.message(tx(2818));
         DimMetod->setCurrentIndex(1);
         return;
     }
-    if (other && index != 0) {
+    if (other && index != 0 && !sameIndex_) {
         prompt_.message(tx(2819));
         DimMetod->setCurrentIndex(0);
         return;
@@ -159,9 +161,12 @@ void HotWaterInputWindow::selectDimMethodFor(bool dwelling)
 {
     DimMethodIndex = dwelling ? DwellingDimIndex : 0;
     DimMetod->setEnabled(dwelling);
-    if (DimMetod->currentIndex() == DimMethodIndex)
+    if (DimMetod->currentIndex() == DimMethodIndex) {
+        // The parameters follow the type all the same.
+        sameIndex_ = true;
         DimMetod_Click();
-    else
+        sameIndex_ = false;
+    } else
         DimMetod->setCurrentIndex(DimMethodIndex);
 }
 
