@@ -246,10 +246,10 @@ TEST_F(HotWaterPanelTexts, BothWindowsFillWhatTheLanguageFileLacks)
     EXPECT_EQ(panelTexts(QStringLiteral("HotWater"), [this] { choose("MNUQtvv"); }), expected);
 }
 
-// The hot-water window of a new type dwelling opens on the dwelling without a word about methods: the
-// building type chosen at its opening keeps the method list's index, which chooses nothing, so the guard
-// that refuses a method for the type says nothing ("This method is not for dwellings" was shown, and then
-// Dwelling chosen). A method the user then picks is still refused where it does not fit.
+// The hot-water window of a new type dwelling opens on the dwelling and its first method without a word
+// about methods: the building type chosen at its opening keeps the method list's index and so chooses no
+// method ("This method is not for dwellings" was shown, and then Dwelling chosen). A method the user then
+// picks is still refused where it does not fit.
 TEST_P(HotWaterCaptions, TheWindowOfANewDwellingOpensWithoutTheMethodMessage)
 {
     chooseLanguage(QString::fromUtf8(GetParam().name));
@@ -271,13 +271,11 @@ TEST_P(HotWaterCaptions, TheWindowOfANewDwellingOpensWithoutTheMethodMessage)
         auto* method = w->findChild<QComboBox*>(QStringLiteral("DimMetod"));
         ASSERT_NE(method, nullptr);
         EXPECT_TRUE(method->isEnabled());
+        EXPECT_EQ(method->currentIndex(), 1);
         // Chosen by the user, method 0 is refused for the dwelling.
-        const int before = method->currentIndex();
-        method->setCurrentIndex(before == 0 ? 1 : 0);
-        if (before != 0) {
-            EXPECT_TRUE(prompt.showed(texts.Strings(2818)));
-            EXPECT_EQ(method->currentIndex(), 1);
-        }
+        method->setCurrentIndex(0);
+        EXPECT_TRUE(prompt.showed(texts.Strings(2818)));
+        EXPECT_EQ(method->currentIndex(), 1);
         w->close();
     });
     choose("MNUQtvv");

@@ -110,15 +110,18 @@ std::int16_t HotWaterInputWindow::StoredDimMethod(std::int16_t dimType)
 void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own)
 {
     const int index = DimMetod->currentIndex();
-    // The guards answer a choice of the list: a type that leaves the list's index as it stands chooses
-    // nothing (the list raises no click then), and is not told that its method is not for it.
-    if (dwelling && index == 0 && !sameIndex_) {
-        prompt_.message(tx(2818));
+    // The guards answer a choice of the list. A building type that leaves the list's index as it
+    // stands (the window's opening on a new dwelling, whose stored method is the first) chooses no
+    // method: it takes the first method that fits it without being told that the other is not for it.
+    if (dwelling && index == 0) {
+        if (!sameIndex_)
+            prompt_.message(tx(2818));
         DimMetod->setCurrentIndex(1);
         return;
     }
-    if (other && index != 0 && !sameIndex_) {
-        prompt_.message(tx(2819));
+    if (other && index != 0) {
+        if (!sameIndex_)
+            prompt_.message(tx(2819));
         DimMetod->setCurrentIndex(0);
         return;
     }
