@@ -65,7 +65,7 @@ void Application::installExcelWindows()
     };
     c.setExportEntryChecked = [this](bool on) {
         if (QAction* entry = menuItem(*mainWindow_, QStringLiteral("MNUExportExcel")))
-            entry->setChecked(on);
+            SetExportCheckMark(*entry, on);
     };
     c.resultsCopy = [this] { res_->CopyToExcel_Click(); };
     c.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -394,6 +394,17 @@ protected:
         const QRect frame = window.frameGeometry();
         EXPECT_LE(frame.width(), 1366) << name.toStdString();
         EXPECT_LE(frame.height(), 768) << name.toStdString();
+        // Under a window manager the whole frame lies on the screen, its bottom edge included.
+        if (QScreen* screen = window.screen(); screen && QGuiApplication::platformName() != u"offscreen") {
+            QEventLoop placed;
+            QTimer::singleShot(300, &placed, &QEventLoop::quit);
+            placed.exec();
+            const QRect area = screen->availableGeometry();
+            const QRect now = window.frameGeometry();
+            EXPECT_TRUE(area.contains(now)) << name.toStdString() << ": frame " << now.x() << "," << now.y() << " "
+                                            << now.width() << "x" << now.height() << " on " << area.width() << "x"
+                                            << area.height();
+        }
         const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
         if (folder.isEmpty())
             return;

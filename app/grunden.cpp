@@ -128,6 +128,9 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     for (const char* name : {"MNUExportSetting", "MNU_ImportExcel", "MNUEdit_sun", "MNUHelp_debug", "MNUHelp_koll",
                              "MNU_ex", "MNU_exportfil"})
         showEntry(name, true);
+    // The entries that only all menus show are hidden from the load on: a menu opened before the
+    // window's first activation (the start's windows in front of it) offers what every activation leaves.
+    showAllMenusEntries();
     // The Excel import's caption says, in every translation of the menus, that the import is still
     // being developed.
     if (QAction* a = item("MNU_ImportExcel"))
@@ -373,12 +376,17 @@ void Grunden::SetString(int n, const QString& text)
         SetMissingLanguageText(*language_, std::int16_t(n), text);
 }
 
+void Grunden::showAllMenusEntries()
+{
+    for (const char* name : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+                             "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
+        showEntry(name, flags.ShowAllMenus != 0);
+}
+
 void Grunden::MDIForm_Activate()
 {
     const MainWindowFlags& f = flags;
-    for (const char* name : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
-                             "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
-        showEntry(name, f.ShowAllMenus != 0);
+    showAllMenusEntries();
     showEntry("MNU_TESTNEW", true);
     try {
         for (const char* name : {"MNU_IndoorTempAverageShow", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow",
@@ -455,8 +463,15 @@ void Grunden::SetExportMenu()
                              Switch{"MNUExportExcel", s.ShowResult, s.FastResult}}) {
         showEntry(sw.name, sw.shown == 1);
         if (QAction* a = item(sw.name))
-            a->setChecked(sw.fast == 1);
+            SetExportCheckMark(*a, sw.fast == 1);
     }
+}
+
+void SetExportCheckMark(QAction& entry, bool on)
+{
+    // An entry in quick mode carries a check mark; any other shows no tick box at all.
+    entry.setCheckable(on);
+    entry.setChecked(on);
 }
 
 void Grunden::LOCKME()

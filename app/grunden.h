@@ -53,7 +53,12 @@ public:
     // The language whose missing menu texts the window fills with its defaults at each activation.
     void setLanguage(Language* language) { language_ = language; }
     // The export menu's switches of the open project, which lay out the export entries.
-    void setExportMenuSettings(const ExportMenuSettingsRecord* settings) { exportMenu_ = settings; }
+    // The export entries follow the settings from the moment the window has them.
+    void setExportMenuSettings(const ExportMenuSettingsRecord* settings)
+    {
+        exportMenu_ = settings;
+        SetExportMenu();
+    }
 
     // Puts the results window into the MDI area.
     void addResultsWindow(QWidget* results);
@@ -154,6 +159,8 @@ protected:
 private:
     QAction* item(const char* name) const;
     void showEntry(const char* name, bool visible);
+    // The entries of all menus, shown exactly when ShowAllMenus is set.
+    void showAllMenusEntries();
     // The captions that the load and every activation give the Excel import and the sensitivity entries.
     void captionEntries();
     void enable(const char* name, bool enabled);
@@ -178,5 +185,8 @@ private:
     std::array<QAction*, 15> fileLast_{};
     std::array<std::array<QString, 26>, 4> fileMemoryAreas_;
 };
+
+// An export entry's check mark: in quick mode the entry carries one, otherwise it shows no tick box.
+void SetExportCheckMark(QAction& entry, bool on);
 
 }  // namespace kr7

@@ -126,6 +126,21 @@ TEST_F(MainWindowMenus, TranslatedAndReachableByTheSharedRoutines)
     EXPECT_TRUE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
 }
 
+// The entries that only all menus show are hidden from the window's load on, before any activation: a
+// menu opened while the start's windows stand in front of the main window offers no "Results" export.
+TEST_F(MainWindowMenus, TheEntriesOfAllMenusAreHiddenBeforeTheFirstActivation)
+{
+    ASSERT_FALSE(w.isActiveWindow());
+    for (const char* name : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+                             "MNU_buildingadministation", "MNU_INdoortemp_2"}) {
+        QAction* a = menuItem(w, QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_FALSE(a->isVisible()) << name;
+    }
+    menuItem(w, QStringLiteral("MNU_ShowAllMenu"))->trigger();
+    EXPECT_TRUE(menuItem(w, QStringLiteral("MNUFileExportResultat"))->isVisible());
+}
+
 TEST_F(MainWindowMenus, EditCopyWorksOnTheFocusedBox)
 {
     w.show();

@@ -1,7 +1,7 @@
 // The heat-plant library at start-up: the program reads the library of its language from the data
-// folder, whatever the letter case of the file name, tells the user of each fault of a damaged one as
-// it meets it (an entry outside its block asks whether to end the program) and starts without one that
-// is missing.
+// folder, whatever the letter case of the file name, tells the user of the faults of a damaged one in
+// one message in the program's language (an entry outside its block asks whether to end the program as
+// it is met) and starts without one that is missing.
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/windows/option_form.h"
@@ -79,7 +79,7 @@ TEST_F(HeatPlantStartup, LetterCaseOfTheFileNameDoesNotMatter)
     EXPECT_EQ(app->heatPlantLibrary().Heaters().Unit(1).HeatersName(), "Bergvärmepump");
 }
 
-TEST_F(HeatPlantStartup, DamagedLibraryIsToldLineByLineAndTheProgramStarts)
+TEST_F(HeatPlantStartup, ADamagedLibraryIsToldOnceInTheProgramsLanguageAndTheProgramStarts)
 {
     ASSERT_NO_FATAL_FAILURE(swedishOnly());
     QFile file(svenska());
@@ -91,16 +91,19 @@ TEST_F(HeatPlantStartup, DamagedLibraryIsToldLineByLineAndTheProgramStarts)
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(prompt.unused(), 0u);
     const QString crlf = QStringLiteral("\r\n");
+    const Texts& texts = app->settings().Language();
+    // The index question, and at the end one message in the program's language that names the library
+    // file, the lines it could not use and the line where its reading stopped.
     EXPECT_EQ(prompt.messages(),
-              (QStringList{"Unknown expr. in Class PrimEnergyData:ReadData Pointer->JUNK",
-                           "You have wrong index in the file \"Data [Selected language].KR7HPData\"" + crlf +
+              (QStringList{"You have wrong index in the file \"Data [Selected language].KR7HPData\"" + crlf +
                                " on row 4 ( SORT*,7,x )" + crlf + " it is 7 and cant be greater then 1" + crlf +
                                "Do you whant to end the program?",
-                           "Unknown expr. in Class PrimEnergyData:ReadData Pointer->MOREJUNK",
-                           "Error when loading data about prim energy"}));
-    ASSERT_EQ(prompt.shown().size(), 4u);
-    EXPECT_EQ(prompt.shown()[1].buttons, Buttons::YesNo);
-    EXPECT_EQ(prompt.shown()[1].title, "Error in conversion");
+                           texts.Strings(4830).arg(QDir::toNativeSeparators(file.fileName())) + "\n" +
+                               texts.Strings(4831).arg("4, 6") + "\n" + texts.Strings(4832).arg(7)}));
+    EXPECT_FALSE(prompt.messages().join(u'|').contains(QStringLiteral("PrimEnergyData")));
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompt.shown()[0].title, "Error in conversion");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(1).Name, "kWh");
     EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(0).Name, "UNSET UnitBlockUnit NAME");
 }

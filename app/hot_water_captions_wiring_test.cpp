@@ -16,9 +16,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTimer>
+#include <QScreen>
+#include <QComboBox>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,42 @@ TEST_F(HotWaterPanelTexts, BothWindowsFillWhatTheLanguageFileLacks)
               expected);
     app->project().HotWater.Menu = 0;
     EXPECT_EQ(panelTexts(QStringLiteral("HotWater"), [this] { choose("MNUQtvv"); }), expected);
+}
+
+// The hot-water window of a new type dwelling opens on the dwelling and its first method without a word
+// about methods: the building type chosen at its opening keeps the method list's index and so chooses no
+// method ("This method is not for dwellings" was shown, and then Dwelling chosen). A method the user then
+// picks is still refused where it does not fit.
+TEST_P(HotWaterCaptions, TheWindowOfANewDwellingOpensWithoutTheMethodMessage)
+{
+    chooseLanguage(QString::fromUtf8(GetParam().name));
+    choose("MNUFile_new2");
+    app->project().HotWater.Menu = 0;
+    const Texts& texts = app->settings().Language();
+    prompt.clear();
+    bool seen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QStringLiteral("HotWater"))
+            return;
+        seen = true;
+        EXPECT_FALSE(prompt.showed(texts.Strings(2818))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        auto* dwelling = w->findChild<QRadioButton*>(QStringLiteral("typval_0"));
+        ASSERT_NE(dwelling, nullptr);
+        EXPECT_TRUE(dwelling->isChecked());
+        auto* method = w->findChild<QComboBox*>(QStringLiteral("DimMetod"));
+        ASSERT_NE(method, nullptr);
+        EXPECT_TRUE(method->isEnabled());
+        EXPECT_EQ(method->currentIndex(), 1);
+        // Chosen by the user, method 0 is refused for the dwelling.
+        method->setCurrentIndex(0);
+        EXPECT_TRUE(prompt.showed(texts.Strings(2818)));
+        EXPECT_EQ(method->currentIndex(), 1);
+        w->close();
+    });
+    choose("MNUQtvv");
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HotWaterCaptions,

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -242,6 +243,167 @@ TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7
         EXPECT_NEAR(shownKwh(*quantity), year.value(QLatin1String(name)).toDouble(),
                     1e-4 * std::max(1.0, shownKwh(*quantity)))
             << name;
+}
+
+// A shipped type building with one byte changed, written beside the tests' root.
+QString DamagedTypeBuilding(const QString& folder, const char* name, qsizetype at, int mask)
+{
+    QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/TypeBuildings/")
+                                                                        + QString::fromUtf8(name)));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = shipped.readAll();
+    if (mask != 0)
+        bytes[at] = static_cast<char>(bytes[at] ^ mask);
+    const QString path = QDir(folder).filePath(QStringLiteral("%1 %2 %3.kr7").arg(QString::fromUtf8(name)).arg(at).arg(mask));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// kr7calc's whole output of a project file, its exit code and what it wrote on the error stream.
+struct Kr7calcRun {
+    int exitCode = -1;
+    QJsonObject out;
+    QString error;
+};
+Kr7calcRun RunKr7calc(const QString& file)
+{
+    QProcess run;
+    run.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7calc")), {file});
+    Kr7calcRun r;
+    if (!run.waitForFinished(120000))
+        return r;
+    r.exitCode = run.exitCode();
+    r.out = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    r.error = QString::fromUtf8(run.readAllStandardError());
+    return r;
+}
+
+// A character of a text whose high byte is damaged (the third copy of the office's place name, the
+// dwelling's unit text of its heat supply): every 16-bit character is read as unsigned, so the text gets
+// one character the code page lacks and the file stays in step. Opened from the File menu, it gives the
+// figures of the good file; kr7calc gives them too and brings nothing into range. Before, the reader
+// took the character as the end of the text and read the rest two bytes off: hot water 1000 kWh/m² and
+// bought energy 1068 kWh/m² for the office's 5 and 92, 38.7 kWh/m² bought for the dwelling's 143.6.
+TEST_F(Kr7calcAgreement, AProjectWithADamagedCharacterReadsInStepWithTheGoodFilesFigures)
+{
+    struct Case {
+        const char* file;
+        qsizetype at;
+        int mask;
+    };
+    for (const Case c : {Case{"Kontor [Svenska].kr7", 879, 128}, Case{"Kontor [Svenska].kr7", 879, 200},
+                         Case{"Kontor [Svenska].kr7", 879, 255}, Case{"Bostad [Svenska].kr7", 9522, 255}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.at) + " " + std::to_string(c.mask));
+        const QString good = DamagedTypeBuilding(root.path(), c.file, c.at, 0);
+        const QString damaged = DamagedTypeBuilding(root.path(), c.file, c.at, c.mask);
+        ASSERT_FALSE(good.isEmpty());
+        ASSERT_FALSE(damaged.isEmpty());
+        const ResultatClass& r = app->resultSets().CalcResult;
+        auto figures = [&](const QString& file) {
+            prompt.clear();
+            prompt.file(file);
+            choose("MNUFile_load");
+            EXPECT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, file);
+            return std::vector<double>{shownKwh(r.TotalHeat()), shownKwh(r.ElTotal()), shownKwh(r.HotWater()),
+                                       shownKwh(r.HeatRad())};
+        };
+        const std::vector<double> expected = figures(good);
+        const QStringList goodMessages = prompt.messages();
+        EXPECT_EQ(figures(damaged), expected);
+        EXPECT_EQ(prompt.messages(), goodMessages);
+        if (c.at == 879) {
+            EXPECT_EQ(app->project().kv.Ps_ClimateText(3), QStringLiteral("G?öteborg"));
+        }
+
+        const Kr7calcRun a = RunKr7calc(good), b = RunKr7calc(damaged);
+        ASSERT_EQ(b.exitCode, 0) << b.error.toStdString();
+        EXPECT_TRUE(b.out.value(QStringLiteral("complete")).toBool());
+        for (const char* name : {"bought_total", "hot_water", "space_heating", "property_electricity"}) {
+            const double x = a.out.value(QStringLiteral("year_kwh")).toObject().value(QLatin1String(name)).toDouble();
+            EXPECT_GT(x, 0.0) << name;
+            EXPECT_EQ(b.out.value(QStringLiteral("year_kwh")).toObject().value(QLatin1String(name)).toDouble(), x)
+                << name;
+        }
+        EXPECT_TRUE(b.out.value(QStringLiteral("brought_into_range")).toArray().isEmpty());
+        EXPECT_TRUE(b.out.value(QStringLiteral("read_messages")).toArray().isEmpty());
+    }
+}
+
+// A byte that puts the reading out of step (the end of a text of the place name, a mark of the heat
+// supply, the mark before the thermal bridges): opened from the File menu, the file is refused as
+// damaged with its name and the place, and the open project stays open and unchanged; kr7calc refuses
+// it too, with the same words. Before, the office of byte 894 was calculated and called complete with
+// bought energy 49.3 kWh/m² and no hot water.
+TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7calc)
+{
+    struct Case {
+        const char* file;
+        qsizetype at;
+        int place;      // the place the message names
+        qsizetype told; // and the byte
+    };
+    choose("MNUFile_new1");
+    const QString open = saved("open.kr7");
+    prompt.file(open);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const double heat = shownKwh(r.TotalHeat());
+    const float area = app->project().building.Kr_Totalyta;
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        for (const Case c : {Case{"Kontor [Svenska].kr7", 859, 4823, 1054}, Case{"Kontor [Svenska].kr7", 894, 4823, 1054},
+                             Case{"Bostad [Svenska].kr7", 8437, 4825, 8437},
+                             Case{"Bostad [Svenska].kr7", 10275, 4826, 10275}}) {
+            SCOPED_TRACE(std::string(language) + " " + c.file + " " + std::to_string(c.at));
+            const QString damaged = DamagedTypeBuilding(root.path(), c.file, c.at, 255);
+            ASSERT_FALSE(damaged.isEmpty());
+            prompt.clear();
+            prompt.file(damaged);
+            choose("MNUFile_load");
+            const QString told = texts.Strings(4822).arg(QDir::toNativeSeparators(damaged), texts.Strings(c.place),
+                                                          QString::number(c.told));
+            EXPECT_EQ(prompt.messages(),
+                      (QStringList{told, texts.Strings(1462) + QStringLiteral("\n") + texts.Strings(1463)}));
+            EXPECT_EQ(app->project().file.Pl_FileError, -1);
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+            EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+            EXPECT_EQ(shownKwh(r.TotalHeat()), heat);
+            if (QByteArray(language) == "ENGLISH") {
+                // kr7calc reads with the English texts.
+                const Kr7calcRun run = RunKr7calc(damaged);
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_TRUE(run.out.isEmpty());
+                EXPECT_TRUE(run.error.contains(told)) << run.error.toStdString();
+            }
+        }
+    }
+}
+
+// kr7calc lists every input a read brought into range in its JSON, with the file's value and the value
+// taken, beside the read's message: here two areas of the west facade of an office with one damaged byte.
+TEST_F(Kr7calcAgreement, Kr7calcListsEveryValueItBroughtIntoRange)
+{
+    const QString damaged = DamagedTypeBuilding(root.path(), "Kontor [Svenska].kr7", 59, 255);
+    const Kr7calcRun run = RunKr7calc(damaged);
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    const QJsonArray inputs = run.out.value(QStringLiteral("brought_into_range")).toArray();
+    ASSERT_EQ(inputs.size(), 2);
+    const QJsonObject first = inputs.at(0).toObject();
+    EXPECT_EQ(first.value(QStringLiteral("input")).toString(), QStringLiteral("Facades, Wall area (windows included), West facade"));
+    EXPECT_EQ(first.value(QStringLiteral("file_value")).toString(), QStringLiteral("-0.1054688"));
+    EXPECT_EQ(first.value(QStringLiteral("taken")).toDouble(), 0.0);
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("input")).toString(),
+              QStringLiteral("Windows, Window area (frame included), West facade"));
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("file_value")).toString(), QStringLiteral("5.04"));
+    const QJsonArray told = run.out.value(QStringLiteral("read_messages")).toArray();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.at(0).toString().endsWith(QStringLiteral("West facade: 5.04 -> 0"))) << told.at(0).toString().toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QPushButton>
+#include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -189,6 +191,58 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
             }
         }
         EXPECT_GE(menus, 8) << language;
+    }
+}
+
+// The manual says where the geometry editor is, with the captions the program shows, and its road
+// works: all menus shown, File > Settings > Numerical or graphic input, Change to graphic mode, and then
+// Building > Building envelope opens the geometry editor (before, it said the building envelope entry
+// opens the editor, which opens the construction window until the graphic input is chosen).
+TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        choose("MNUFile_new1");
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        app->mainWindow().MDIForm_Activate();
+        const Texts& texts = app->settings().Language();
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(source.readAll());
+        auto caption = [](int n, const Texts& t) { return kr7::WithoutAccessMarks(t.Strings(n)).trimmed(); };
+        const QString sep = QStringLiteral(" > ");
+        const QString allMenus = caption(117, texts) + sep + caption(9350, texts) + sep + caption(9353, texts);
+        const QString choice = caption(30, texts) + sep + caption(7031, texts) + sep + caption(7330, texts);
+        const QString building = caption(74, texts) + sep + caption(75, texts);
+        for (const QString& road : {allMenus, choice, caption(5256, texts), building})
+            EXPECT_TRUE(manual.contains(road)) << road.toStdString();
+
+        // Building > Building envelope opens the construction window while the input is numeric.
+        EXPECT_EQ(visibleWindowNamed("Graph_Menu"), nullptr);
+        choose("MNU_ShowAllMenu");
+        QAction* option = menuItem(app->mainWindow(), QStringLiteral("MNUOptionB"));
+        ASSERT_NE(option, nullptr);
+        EXPECT_TRUE(option->isVisible());
+        option->trigger();
+        QWidget* select = visibleWindowNamed("SelectNumOrGraph");
+        ASSERT_NE(select, nullptr);
+        auto* convert = select->findChild<QPushButton*>(QStringLiteral("Convert"));
+        ASSERT_NE(convert, nullptr);
+        EXPECT_EQ(convert->text(), texts.Strings(5256));
+        convert->click();
+        choose("MNUBuilding_kon");
+        QWidget* editor = visibleWindowNamed("Graph_Menu");
+        ASSERT_NE(editor, nullptr);
+        editor->close();
+        // Back to the numeric input, the menus as they were.
+        option->trigger();
+        if (QWidget* back = visibleWindowNamed("SelectNumOrGraph"))
+            back->findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+        prompt.answer(Answer::Yes);
+        choose("MNU_ShowAllMenu");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &app->mainWindow() && top->isVisible() && top->isWindow())
+                top->close();
     }
 }
 

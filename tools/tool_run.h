@@ -51,6 +51,12 @@ public:
         return opener_.open(path, project, GS, climate.info, prompt, texts, USERDAY_I, read, &sections);
     }
 
+    // The inputs the last open set into range, with the values the file gave and the values taken.
+    const std::vector<ProjectFileServices::InputBroughtIntoRange>& broughtIntoRange() const
+    {
+        return opener_.broughtIntoRange();
+    }
+
     // Climate n, or the one the project names when n is empty (unless the open read it already); false
     // when it cannot be read.
     bool useClimate(std::optional<std::int32_t> n = std::nullopt)

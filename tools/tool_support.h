@@ -161,8 +161,12 @@ public:
         f.services = MakeProjectFileServices(geometry, prompt, texts);
         ConnectSectionServices(f.services, sections, project, prompt, texts);
         f.services.ReadClimateFile = std::move(readClimate);
-        return OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0) != 0 && project.file.Pl_FileError == 0;
+        const bool read = OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0) != 0 && project.file.Pl_FileError == 0;
+        broughtIntoRange_ = read ? f.services.broughtIntoRange : decltype(f.services.broughtIntoRange){};
+        return read;
     }
+    // The inputs the last open set into range (none after a read that failed).
+    const std::vector<ProjectFileServices::InputBroughtIntoRange>& broughtIntoRange() const { return broughtIntoRange_; }
 
 private:
     const SettingsEnvironment& environment(const QString& bin, const QString& scratchFolder)
@@ -177,6 +181,7 @@ private:
     SettingsEnvironment env_;
     ProgramSettings settings_;
     BenämningarClass names_;
+    std::vector<ProjectFileServices::InputBroughtIntoRange> broughtIntoRange_;
 };
 
 }  // namespace kr7::tools

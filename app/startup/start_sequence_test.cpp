@@ -139,6 +139,37 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_FALSE(QFile::exists(marker()));
 }
 
+// File > Export offers what its rules give at every start, whatever the starts before it left: the
+// input-data and curve exports, the Excel export, the Excel import and the settings, in this order, and
+// no "Results" (only all menus show it), also before the main window was ever activated. An entry
+// carries a check mark only in quick mode, which a new project has off: no tick boxes.
+TEST_F(StartSequence, TheExportMenuOffersTheSameEntriesWithoutTickBoxesAtEveryStart)
+{
+    const QStringList expected{QStringLiteral("MNUFileExportIndata"), QStringLiteral("MNUFileExportKurvs"),
+                               QStringLiteral("MNUExportExcel"), QStringLiteral("MNU_ImportExcel"),
+                               QStringLiteral("MNUExportSetting")};
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QAction* exportEntry = menuItem(app.mainWindow(), QStringLiteral("MNUFileExport"));
+        ASSERT_NE(exportEntry, nullptr);
+        ASSERT_NE(exportEntry->menu(), nullptr);
+        EXPECT_TRUE(exportEntry->isVisible());
+        QStringList offered;
+        for (QAction* a : exportEntry->menu()->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            offered << a->objectName();
+            EXPECT_FALSE(a->isCheckable()) << a->objectName().toStdString();
+        }
+        EXPECT_EQ(offered, expected);
+        app.removeRunMarker();
+    }
+}
+
 // A window that locks the main menus takes the start form away when it still stands over the main window,
 // as it does while it offers a newer edition.
 TEST_F(StartSequence, AWindowThatLocksTheMenusTakesTheStartFormAway)

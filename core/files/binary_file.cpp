@@ -49,18 +49,23 @@ std::int16_t EncodeFileChar(QChar c)
     return static_cast<std::int16_t>(code);
 }
 
-QString DecodeFileChar(std::int16_t code)
+QString DecodeFileChar(std::uint16_t code)
 {
-    if (code <= 0)
+    if (code == 0)
         return {};
     const int low = code % 128;
     const int high = code / 128;
+    // No writer makes a character code beyond the code page (a code with bit 15 set is one): such a
+    // code comes from a damaged file and reads as a character the page lacks ("?"), so that the field
+    // and everything after it stay in step.
     if (low == kEscapeMarker && high > 0)
-        return QString(ansiChar(high + kEscapeOffset));
+        return QString(high + kEscapeOffset <= 255 ? ansiChar(high + kEscapeOffset) : QChar(u'?'));
     // A half that stands for a control character reads as the writer writes such a character ("~"): a
     // control character read would be written as another text, and a field read, written and read
     // again would differ (the widths of later fields follow some texts' lengths).
     auto half = [](int part) {
+        if (part > 255)
+            return QChar(u'?');
         const QChar c = substituteBack(part);
         return c.unicode() < 32 ? QChar(kTilde) : c;
     };
@@ -267,8 +272,9 @@ QString BinaryFile::readString()
     QString out;
     char b[2];
     while (tryGet(b, 2)) {
-        const auto code = qFromLittleEndian<std::int16_t>(b);
-        if (code <= 0)
+        // Every code is read as unsigned: only the code 0 ends the field.
+        const auto code = qFromLittleEndian<std::uint16_t>(b);
+        if (code == 0)
             break;
         out += DecodeFileChar(code);
     }

@@ -2,7 +2,7 @@
 // Long and Single 4, Double and Date 8, Boolean as the Integer -1 or 0. Texts are written in one of
 // two string forms:
 //
-// String field (writeString/readString): one signed 16-bit code per character, then the code 0.
+// String field (writeString/readString): one 16-bit code per character, then the code 0.
 // Characters are first taken to their Windows-1252 code (0..255), then coded as follows:
 //
 //   character            code written
@@ -12,12 +12,14 @@
 //   control code < 32    126 ("~"): control characters are not carried
 //   any other code       the code itself (32..127)
 //
-// Every code written lies in 1..16385. Reading a code c > 0: when c % 128 is the marker 1, the
-// character of code c / 128 + 127; otherwise the character of c % 128 and, when c / 128 is not 0, the
-// character of c / 128 after it (a form this writer never makes), each substitute read back as its
-// letter. A code of 0 or below, or the end of the file, ends the field. Every character of
-// Windows-1252 but the control characters reads back unchanged; characters outside the code page
-// are stored as "?".
+// Every code written lies in 1..16385. Reading takes every code as unsigned (0..65535), a code c > 0
+// as: when c % 128 is the marker 1, the character of code c / 128 + 127; otherwise the character of
+// c % 128 and, when c / 128 is not 0, the character of c / 128 after it (a form this writer never
+// makes), each substitute read back as its letter. A character code above 255, which only a damaged
+// file holds (a code with bit 15 set, say), reads as "?": the field goes on to its 0, so a damaged
+// character never puts the fields after it out of step. The code 0, or the end of the file, ends the
+// field. Every character of Windows-1252 but the control characters reads back unchanged; characters
+// outside the code page are stored as "?".
 //
 // Coded string (writeCodedString/readCodedString): one byte per character, then the byte 0, used by
 // the geometry and construction records. Bytes below 32 are written as they are; the bytes 32..255
@@ -42,8 +44,8 @@ namespace kr7 {
 
 // The character mapping of the string field, one character at a time.
 std::int16_t EncodeFileChar(QChar c);
-// One or (from older writers) two characters; empty for a code of 0 or below.
-QString DecodeFileChar(std::int16_t code);
+// One or (from older writers) two characters; empty for the code 0.
+QString DecodeFileChar(std::uint16_t code);
 
 // The byte substitution of the coded string.
 std::uint8_t EncodeCodedByte(std::uint8_t plain);

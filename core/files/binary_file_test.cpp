@@ -166,13 +166,38 @@ TEST(StringField, TwoCharacterCodesOfOlderWritersAreRead)
     EXPECT_EQ(DecodeFileChar(static_cast<std::int16_t>(97 + 128 * EncodeFileChar(QChar(u'ö')))), QStringLiteral("aö"));
 }
 
-TEST(StringField, ANegativeCodeOrTheEndOfTheFileEndsTheField)
+TEST(StringField, OnlyTheCodeZeroOrTheEndOfTheFileEndsTheField)
 {
-    Memory m(hex("4100" "0080" "4200" "0000"));
-    EXPECT_EQ(m.file.readString(), QStringLiteral("A"));
-    EXPECT_EQ(m.file.readString(), QStringLiteral("B"));
+    Memory m(hex("4100" "0080" "4200" "0000" "4300" "0000"));
+    EXPECT_EQ(m.file.readString(), QStringLiteral("A~?B"));  // 0x8000: a NUL half and a code beyond the page
+    EXPECT_EQ(m.file.readString(), QStringLiteral("C"));
     Memory end(hex("41004200"));
     EXPECT_EQ(end.file.readString(), QStringLiteral("AB"));
+}
+
+// A code with bit 15 set is no code of any writer: it comes from a damaged byte (the high byte of a
+// character of a place name, xor 128, 200 or 255). Read as unsigned it is one character the code page
+// lacks, and the field ends at its own 0, so the next field is read where it begins.
+TEST(StringField, ACodeWithBit15SetIsOneCharacterAndTheNextFieldStaysInStep)
+{
+    for (const int damage : {128, 200, 255}) {
+        Memory m;
+        m.file.writeString(QStringLiteral("Göteborg"));
+        m.file.writeSingle(201605.0f);
+        QByteArray bytes = m.bytes();
+        bytes[1] = static_cast<char>(bytes[1] ^ damage);
+        Memory damaged(bytes);
+        EXPECT_EQ(damaged.file.readString(), QStringLiteral("G?öteborg")) << damage;
+        EXPECT_EQ(damaged.file.readSingle(), 201605.0f) << damage;
+    }
+    // The escape form and the second character of a code beyond the page read alike, and what is read
+    // writes and reads back the same.
+    EXPECT_EQ(DecodeFileChar(1 + 128 * 200), QStringLiteral("?"));
+    EXPECT_EQ(DecodeFileChar(0xFF47), QStringLiteral("G?"));
+    Memory again;
+    again.file.writeString(DecodeFileChar(0xC847));
+    again.buffer.seek(0);
+    EXPECT_EQ(again.file.readString(), QStringLiteral("G?"));
 }
 
 TEST(StringField, LineBreaksTravelAsBreakTags)

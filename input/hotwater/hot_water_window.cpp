@@ -110,13 +110,18 @@ std::int16_t HotWaterInputWindow::StoredDimMethod(std::int16_t dimType)
 void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own)
 {
     const int index = DimMetod->currentIndex();
+    // The guards answer a choice of the list. A building type that leaves the list's index as it
+    // stands (the window's opening on a new dwelling, whose stored method is the first) chooses no
+    // method: it takes the first method that fits it without being told that the other is not for it.
     if (dwelling && index == 0) {
-        prompt_.message(tx(2818));
+        if (!sameIndex_)
+            prompt_.message(tx(2818));
         DimMetod->setCurrentIndex(1);
         return;
     }
     if (other && index != 0) {
-        prompt_.message(tx(2819));
+        if (!sameIndex_)
+            prompt_.message(tx(2819));
         DimMetod->setCurrentIndex(0);
         return;
     }
@@ -159,9 +164,12 @@ void HotWaterInputWindow::selectDimMethodFor(bool dwelling)
 {
     DimMethodIndex = dwelling ? DwellingDimIndex : 0;
     DimMetod->setEnabled(dwelling);
-    if (DimMetod->currentIndex() == DimMethodIndex)
+    if (DimMetod->currentIndex() == DimMethodIndex) {
+        // The parameters follow the type all the same.
+        sameIndex_ = true;
         DimMetod_Click();
-    else
+        sameIndex_ = false;
+    } else
         DimMetod->setCurrentIndex(DimMethodIndex);
 }
 

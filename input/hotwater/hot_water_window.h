@@ -61,6 +61,8 @@ protected:
     void chooseDimMethod(bool dwelling, bool other, const QVV_Class& own);
     // Selects the method in force for the building type: the dwellings' own choice, else method 0.
     void selectDimMethodFor(bool dwelling);
+    // While a type is chosen that keeps the method list's index: the method's guards do not run.
+    bool sameIndex_ = false;
     // The help text of the help button `index` (0 power, 1 energy, 2 the rest), shown as information.
     void showHelp(int index);
     // The panel a right click opens: go on, close without saving, save and close (runs `save`).

@@ -215,9 +215,10 @@ public:
 
     // Reads the library from the open file to its end and closes it. Each header line replaces its
     // block's entries; entry lines fill the block last reset for their keyword. A line that cannot be
-    // used is told as it is met and skipped; an entry index outside its block asks whether to end the
-    // program (not in the quiet mode), naming `fileName`; a line that breaks the format is told and
-    // ends the reading, and the blocks keep what the lines before it gave. Returns what was met. Where
+    // used is skipped; an entry index outside its block asks whether to end the program (not in the
+    // quiet mode), naming `fileName`; a line that breaks the format ends the reading, and the blocks keep
+    // what the lines before it gave. The skipped lines and the line that ended the reading are told in
+    // one message at the end, in the texts' language, naming the file read. Returns what was met. Where
     // `locale` writes numbers with a decimal comma, every point after a line's keyword is read as a comma.
     PrimEnergyReadReport ReadData(QIODevice& file, const QString& fileName, const QLocale& locale = QLocale::system());
 

@@ -1,6 +1,7 @@
 // Reading the heat-plant library file. Every line is read in full before it changes a block, so a line
-// that breaks the format changes nothing, and the blocks keep what the lines before it gave. The reader
-// tells what it meets in its own fixed words, line by line, as it meets it.
+// that breaks the format changes nothing, and the blocks keep what the lines before it gave. What the
+// reader cannot use is told once, at the end of the reading, in the program's language: the file, the
+// lines skipped and the line where the reading stopped.
 #include "model/heatproduction/prim_energy_data.h"
 
 #include "core/base/conversions.h"
@@ -10,6 +11,8 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/regional.h"
 
+#include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <algorithm>
@@ -19,14 +22,8 @@ namespace kr7 {
 
 namespace {
 
-// The reader's messages.
-QString unknownKeywordText() { return QStringLiteral("Unknown expr. in Class PrimEnergyData:ReadData Pointer->"); }
-QString unknownModeText() { return QStringLiteral("Error in class PrimEnergyDataCOPRead:ModeCheck="); }
-QString unknownCommandText()
-{
-    return QStringLiteral("Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
-}
-QString loadErrorText() { return QStringLiteral("Error when loading data about prim energy"); }
+// The reader's message: the library is damaged, the lines it skipped, the line where it stopped.
+constexpr int TextLibraryDamaged = 4830, TextLinesSkipped = 4831, TextReadingStopped = 4832;
 
 // The keyword and at most 51 fields after it.
 constexpr int MaxFields = 52;
@@ -83,7 +80,8 @@ public:
     // comma before anything is read.
     Reader(PrimEnergyData& lib, bool decimalComma) : lib_(lib), decimalComma_(decimalComma) {}
 
-    PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber, const QString& fileName)
+    PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber, const QString& fileName,
+                             const QString& shownName)
     {
         fileName_ = fileName;
         for (int i = 0; i < lines.size(); ++i) {
@@ -106,30 +104,49 @@ public:
                 break;
             }
         }
+        tellDamage(shownName);
         return report_;
     }
 
 private:
-    void tell(const QString& text) const
+    QString text(int n, const char* english) const
     {
-        if (lib_.prompt_)
-            lib_.prompt_->message(text, Buttons::Ok);
+        return lib_.texts_ ? lib_.texts_->Strings(n) : QString::fromUtf8(english);
+    }
+    // One message for the whole file, when anything could not be used; the report keeps each cause.
+    void tellDamage(const QString& shownName) const
+    {
+        if (!lib_.prompt_ || (toldLines_.empty() && !report_.stopped))
+            return;
+        QString message = text(TextLibraryDamaged, "The heat-plant library %1 is damaged.").arg(shownName);
+        if (!toldLines_.empty()) {
+            QStringList numbers;
+            for (int n : toldLines_)
+                numbers << QString::number(n);
+            message += QLatin1Char('\n')
+                + text(TextLinesSkipped, "Lines that could not be used were skipped: line %1.")
+                      .arg(numbers.join(QStringLiteral(", ")));
+        }
+        if (report_.stopped)
+            message += QLatin1Char('\n')
+                + text(TextReadingStopped, "The reading stopped at line %1; what follows it was not read.")
+                      .arg(report_.skipped.back().number);
+        lib_.prompt_->message(message, Buttons::Ok, Icon::Exclamation);
     }
 
-    // The line is skipped; `told`, when not empty, is shown.
-    void skip(const QString& problem, const QString& told = {})
+    // The line is skipped; `told` when the user is to hear of it (not a line whose index the user was
+    // already asked about).
+    void skip(const QString& problem, bool told = false)
     {
         report_.skipped.push_back({number_, line_, problem});
-        if (!told.isEmpty())
-            tell(told);
+        if (told && (toldLines_.empty() || toldLines_.back() != number_))
+            toldLines_.push_back(number_);
     }
-    // The line ends the reading: the user hears that the library could not be loaded; the report
-    // keeps the cause.
+    // The line ends the reading; the report keeps the cause.
     void stop(const QString& problem)
     {
         report_.skipped.push_back({number_, line_, problem});
         report_.stopped = true;
-        tell(loadErrorText());
     }
 
     QString field(int k) const { return k < fields_.size() ? fields_[k] : QString(); }
@@ -193,7 +210,7 @@ private:
             return table(lib_.sysTemps_);
         if (keyword == QLatin1String("OPTIONS*"))
             return table(lib_.options_);
-        skip(QStringLiteral("unknown keyword %1").arg(keyword), unknownKeywordText() + keyword);
+        skip(QStringLiteral("unknown keyword %1").arg(keyword), true);
     }
 
     void header(PrimEnergyDataUnitBlock& block, bool allFlags, bool noFuelFlag)
@@ -330,14 +347,11 @@ private:
                 for (int j = first; j <= last; ++j)
                     entry->setDisabled(j, 1);
             } else if (first <= last) {
-                // Told once for every position of the line.
-                skip(QStringLiteral("unknown command %1").arg(field(5)));
-                for (int j = first; j <= last; ++j)
-                    tell(unknownCommandText());
+                skip(QStringLiteral("unknown command %1").arg(field(5)), true);
             }
             break;
         default:
-            skip(QStringLiteral("unknown table mode %1").arg(mode), unknownModeText() + QString::number(mode));
+            skip(QStringLiteral("unknown table mode %1").arg(mode), true);
             break;
         }
     }
@@ -345,6 +359,7 @@ private:
     PrimEnergyData& lib_;
     bool decimalComma_;
     PrimEnergyReadReport report_;
+    std::vector<int> toldLines_;
     // The block numbers of the last header line that gave them.
     std::int16_t own_ = 0;
     std::int16_t none_ = 0;
@@ -374,8 +389,11 @@ PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fi
         }
     }
     fileName_ = fileName;
+    // The message names the file that was read, where the library knows it.
+    const auto* read = qobject_cast<const QFileDevice*>(&file);
+    const QString shown = QDir::toNativeSeparators(read && !read->fileName().isEmpty() ? read->fileName() : fileName);
     Reader reader(*this, decimalSignOf(locale) == QLatin1String(","));
-    return reader.run(lines, firstNumber, fileName);
+    return reader.run(lines, firstNumber, fileName, shown);
 }
 
 void PrimEnergyData::setEnding(ProgramExit* exit, std::function<bool()> quiet)

@@ -115,7 +115,8 @@ TEST_F(LibraryFile, UnknownModeIsToldAndStillWidensTheRange)
     read({"t", "COPS-,0,5", "COPS*,5,1,2,6,x"});
     EXPECT_EQ(lib.COPs().Unit(1).IndexStart, 2);
     EXPECT_EQ(lib.COPs().Unit(1).IndexStop, 6);
-    EXPECT_EQ(message(), "Error in class PrimEnergyDataCOPRead:ModeCheck=5");
+    EXPECT_EQ(message(), "The heat-plant library Data [Test].KR7HPData is damaged.\n"
+                         "Lines that could not be used were skipped: line 3.");
 }
 
 // An entry index outside its block asks whether to end the program: No skips the line, Yes ends the
@@ -171,7 +172,7 @@ TEST_F(LibraryFile, EntryOutsideItsBlockAsksWhetherToEnd)
 }
 
 // A line that breaks the format ends the reading; it and the lines after it change nothing, and the
-// user hears that the library could not be loaded; the report keeps the cause.
+// user hears where the reading of the library stopped; the report keeps the cause.
 TEST_F(LibraryFile, FormatBreaksEndTheReading)
 {
     struct Case {
@@ -198,7 +199,9 @@ TEST_F(LibraryFile, FormatBreaksEndTheReading)
         buffer.open(QIODevice::ReadOnly);
         const PrimEnergyReadReport r = fresh.ReadData(buffer, QStringLiteral("x"));
         EXPECT_TRUE(r.stopped) << c.line;
-        EXPECT_EQ(prompt.messages(), QStringList{"Error when loading data about prim energy"}) << c.line;
+        EXPECT_EQ(prompt.messages(), QStringList{"The heat-plant library x is damaged.\n"
+                                                 "The reading stopped at line 7; what follows it was not read."})
+            << c.line;
         ASSERT_FALSE(r.skipped.empty());
         EXPECT_EQ(r.skipped.back().problem, QString::fromLatin1(c.told)) << c.line;
         EXPECT_EQ(r.skipped.back().number, 7) << c.line;
@@ -210,9 +213,10 @@ TEST_F(LibraryFile, FormatBreaksEndTheReading)
     }
 }
 
-// Every unknown keyword is told as it is met, and an unknown word of a disabling line once for each of
-// its positions; the reading goes on.
-TEST_F(LibraryFile, UnusableLinesAreToldOneByOne)
+// Unknown keywords and an unknown word of a disabling line are skipped, and the reading goes on; the
+// user hears of them once, at the end, in the program's language: the library file and the lines, with no
+// English of the reader's own and no internal names.
+TEST_F(LibraryFile, UnusableLinesAreToldOnceInTheProgramsLanguage)
 {
     QStringList lines{"t"};
     for (int i = 0; i < 3; ++i)
@@ -221,13 +225,23 @@ TEST_F(LibraryFile, UnusableLinesAreToldOneByOne)
     const PrimEnergyReadReport r = read(lines);
     EXPECT_FALSE(r.stopped);
     EXPECT_EQ(r.skipped.size(), 4u);
-    const QString unknown = QStringLiteral("Unrecognized command! Following are approved : Visa_ej, Avaktivera, Första_prioritet");
-    EXPECT_EQ(prompt.messages(), (QStringList{"Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE0",
-                                              "Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE1",
-                                              "Unknown expr. in Class PrimEnergyData:ReadData Pointer->NONSENSE2",
-                                              unknown, unknown, unknown, unknown}));
+    EXPECT_EQ(prompt.messages(), QStringList{"The heat-plant library Data [Test].KR7HPData is damaged.\n"
+                                             "Lines that could not be used were skipped: line 2, 3, 4, 6."});
+    EXPECT_EQ(prompt.shown().front().icon, Icon::Exclamation);
     EXPECT_EQ(lib.COPs().Unit(0).Disabled(5), 1);
     EXPECT_EQ(lib.COPs().Unit(0).Disabled(1), 0);
+
+    // In Swedish, with the lines skipped and the line where the reading stopped in one message.
+    testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    prompt.clear();
+    PrimEnergyData svensk(&prompt, &swedish.texts());
+    QByteArray bytes = toAnsi((lines + QStringList{"SORT-,3,1"}).join(QStringLiteral("\r\n")));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    svensk.ReadData(buffer, QStringLiteral("Data [Svenska].KR7HPData"));
+    EXPECT_EQ(prompt.messages(), QStringList{"Värmeverksbiblioteket Data [Svenska].KR7HPData är skadat.\n"
+                                             "Rader som inte gick att använda hoppades över: rad 2, 3, 4, 6.\n"
+                                             "Läsningen slutade vid rad 8; det som följer efter den lästes inte."});
 }
 
 TEST_F(LibraryFile, TooManyFieldsEndTheReading)
@@ -236,7 +250,8 @@ TEST_F(LibraryFile, TooManyFieldsEndTheReading)
     for (int i = 0; i < 51; ++i)
         line += QStringLiteral(",x");
     const PrimEnergyReadReport r = read({"t", "SORT-,0,0", line});
-    EXPECT_EQ(message(), "Error when loading data about prim energy");
+    EXPECT_EQ(message(), "The heat-plant library Data [Test].KR7HPData is damaged.\n"
+                         "The reading stopped at line 3; what follows it was not read.");
     EXPECT_EQ(r.skipped.back().problem, "the line has more than 52 fields");
     line.chop(2);
     prompt.clear();

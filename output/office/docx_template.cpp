@@ -168,6 +168,26 @@ bool DocxTemplate::open(const QString& path, QString* error)
     return openBytes(f.readAll(), error);
 }
 
+WordFileForEditing CheckWordFileForEditing(const QString& path)
+{
+    const QFileInfo info(path);
+    QFile f(path);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return WordFileForEditing::NotADocument;
+    const QByteArray bytes = f.readAll();
+    // A zip package written as one begins with the signature of its first local header.
+    if (!bytes.startsWith(QByteArrayLiteral("PK\x03\x04")))
+        return WordFileForEditing::NotADocument;
+    ZipReader zip;
+    if (!zip.open(bytes, nullptr) || !zip.contains(QLatin1String(DocumentPart)))
+        return WordFileForEditing::NotADocument;
+    const QFileDevice::Permissions run =
+        QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (info.permissions() & run)
+        return WordFileForEditing::Executable;
+    return WordFileForEditing::Document;
+}
+
 bool DocxTemplate::openBytes(const QByteArray& bytes, QString* error)
 {
     ZipReader zip;

@@ -109,6 +109,14 @@ private:
     QString fontName_;
 };
 
+// Whether a file may be handed to the desktop's word processor as it stands. The desktop picks the
+// program by the file's type, which it may take from what the file holds anywhere (a shell script with
+// a Word package appended is called a Word document), and starts a file marked executable as a
+// program: only a file that begins as a Word package does (a zip's first local header), holds a Word
+// document, and carries no execute permission goes to it.
+enum class WordFileForEditing { Document, NotADocument, Executable };
+WordFileForEditing CheckWordFileForEditing(const QString& path);
+
 // The names of the built-in diagram types: 1 "ComparEkonomi_2"; empty outside.
 QString GetGraphName(int Index);
 inline constexpr int NrOfGraph = 1;

@@ -68,6 +68,8 @@ void BodyWalk::damaged(int n) const
     message(path.isEmpty() ? Strings(n) : Strings(n) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
+void BodyWalk::slotMarkMissing(qint64 /*at*/) { c.prompt.beep(); }
+
 void BodyWalk::fourLoads(Array5<float>& a, int d, int j, int I_)
 {
     S(a(d, j, 1, 1, I_));
@@ -241,7 +243,7 @@ void BodyWalk::scheduleSlots(int d)
             for (int J = 1; J <= 2; ++J) {
                 if (rd) {
                     if (f.readInteger() != body::SlotMark)
-                        c.prompt.beep();
+                        slotMarkMissing(f.pos() - 2);
                     const std::int16_t e = f.readInteger();
                     // The slot is taken through the group, which marks it in use and counts it, so a
                     // schedule added later never lands in a slot that a read schedule holds.

@@ -27,6 +27,11 @@ inline constexpr int TextFirstPartOld = 1273;
 inline constexpr int TextFirstPart = 1274;
 inline constexpr int TextSectionsOutOfStep = 8908;
 inline constexpr int TextReadingError = 8909;
+// A project file whose contents are out of step: the file, the place (one of the texts below) and the
+// byte where the reader found it.
+inline constexpr int TextDamagedOutOfStep = 4822;
+inline constexpr int PlaceVentilationMark = 4823, PlaceSchedules = 4824, PlaceHeatProduction = 4825,
+                     PlaceBeforeThermalBridges = 4826, PlaceThermalBridges = 4827, PlaceSectionMark = 4828;
 
 // A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
 // file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
@@ -40,6 +45,7 @@ inline QString versionText(double v) { return QString::number(v, 'g', 10); }
 class BodyWalk {
 public:
     BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version);
+    virtual ~BodyWalk() = default;
 
     BinaryFile& f;
     ProjectFileContext& c;
@@ -65,6 +71,9 @@ public:
     void message(const QString& text) const;
     // A damage the reading passes over: language text n and the file it was found in.
     void damaged(int n) const;
+    // The mark in front of a usage-schedule slot is not there. The template reader beeps and reads on;
+    // the project reader refuses the file.
+    virtual void slotMarkMissing(qint64 at);
     QString Strings(int n) const;
 
     // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).

@@ -38,9 +38,26 @@ namespace kr7 {
 
 namespace {
 
-// Ends a read with its result code.
+// Ends a read with its result code; `told` when the reader has already said why.
 struct StopRead {
     int code;
+    bool told = false;
+};
+
+// Gathers what a class reader tells while it reads its section of a project file: the project reader
+// tells the user once, in the program's language, where the file went out of step.
+class SectionTold : public Prompt {
+public:
+    bool anything = false;
+
+protected:
+    Answer showMessage(const QString&, Buttons, Icon, const QString&) override
+    {
+        anything = true;
+        return Answer::Ok;
+    }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
 };
 
 using namespace body;
@@ -71,6 +88,9 @@ QString hundredsText(float endMark)
     return hundreds ? QString::number(*hundreds) : versionText(endMark / 100.0);
 }
 
+// Reads the day-type block of day type d; a file out of step inside it ends the read (StopRead).
+bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead);
+
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
 class Body : public BodyWalk {
@@ -82,6 +102,9 @@ public:
 
     // Reader state.
     bool firstPass = true;
+    // The version of the file as it was opened: the section marks of a file in step carry it, or the
+    // version being read.
+    float asRead = 0.0f;
     bool oldFile = false;
     float separator = 0.0f;
     QString installationUser;
@@ -94,8 +117,26 @@ public:
 
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
-    // A mark read into the version variable.
-    void versionMark() { v = markS(v); }
+    // A mark read into the version variable. Every writer puts the version there, so any other value
+    // means that the reading has gone out of step.
+    void versionMark()
+    {
+        const float mark = markS(v);
+        if (rd && mark != v && mark != asRead)
+            outOfStep(PlaceSectionMark, f.pos() - 4);
+        v = mark;
+    }
+    // The contents are out of step at a place of the layout: the file is damaged, and reading on would
+    // fill the project with values taken from the wrong places. The read ends with one message that
+    // names the file, the place and the byte where the reader found it.
+    [[noreturn]] void outOfStep(int place, qint64 at) const
+    {
+        const QString path = QDir::toNativeSeparators(f.fileName());
+        c.prompt.message(Strings(TextDamagedOutOfStep).arg(path, Strings(place), QString::number(at)), Buttons::Ok,
+                         Icon::Exclamation);
+        throw StopRead{2, true};
+    }
+    void slotMarkMissing(qint64 at) override { outOfStep(PlaceSchedules, at); }
 
     // The detailed fan schedule's text has a place of its own in the layout, as raw bytes without a
     // length, that no reader can measure: a text stored there would put every later field out of step
@@ -352,8 +393,8 @@ void Body::secondSection()
     I(k.Kr_A_Sam);
     extraElectricity();
     if (v > 199900.0f) {
-        if (markS(VentilationMark) != VentilationMark)
-            message(Strings(TextNoVentilationMark));
+        if (markS(VentilationMark) != VentilationMark && rd)
+            outOfStep(PlaceVentilationMark, f.pos() - 4);
         oldFile = true;
         S(h.Lv_BörTemp(1, 1));
         S(h.Lv_BörTemp(1, 2));
@@ -619,19 +660,23 @@ void Body::fifthSection()
     // Heat-production model.
     if (rd) {
         const auto& hp = c.services.heatProduction;
+        const qint64 heatStart = f.pos();
+        bool inStep = true;
         if (v == 201010.0f) {
             const std::uint8_t first = f.readByte();
             if (first == 0x32) {
                 f.readBytes(3);
-                if (hp) hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
+                if (hp) inStep = hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
             } else {
                 c.settings.FileVersion = 200999;
                 f.readByte();
-                if (hp) hp(f, QStringLiteral("Read"), static_cast<float>(first), first);
+                if (hp) inStep = hp(f, QStringLiteral("Read"), static_cast<float>(first), first);
             }
         } else if (hp) {
-            hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
+            inStep = hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
         }
+        if (!inStep)
+            outOfStep(PlaceHeatProduction, heatStart);
         if (c.services.supplyCurvesFromSection)
             if (const auto curves = c.services.supplyCurvesFromSection())
                 m.heatProduction.readCurveBytes(*curves);  // a damaged block raises as a damaged section does
@@ -646,9 +691,14 @@ void Body::fifthSection()
         if (v >= 201010.0f) {
             separator = f.readSingle();
             if (separator != v)
-                damaged(body::TextSectionsOutOfStep);
+                outOfStep(PlaceBeforeThermalBridges, f.pos() - 4);
         }
-        m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt, c.texts);
+        // The record tells in its own words where it stopped; here that is where the file went out of step.
+        const qint64 bridgesStart = f.pos();
+        SectionTold bridgesTold;
+        m.envelope.Um.filing(QStringLiteral("load"), f, v, bridgesTold, c.texts);
+        if (bridgesTold.anything)
+            outOfStep(PlaceThermalBridges, bridgesStart);
         if (c.services.bridgeKindsFromSection)
             if (const auto kinds = c.services.bridgeKindsFromSection())
                 m.envelope.Um.setBridgeKinds(*kinds);
@@ -814,7 +864,7 @@ void Body::dayTypeBlockOrCopy()
     for (int i = 0; i <= 12; ++i)
         S(h.Kr_SpecialInairV(1, i));
     if (rd) {
-        if (!ReadDayTypeBlock(f, c, 2, v))
+        if (!readDayTypeBlock(f, c, 2, v, asRead))
             throw StopRead{2};
     } else {
         WriteDayTypeBlock(f, c, 2, v);
@@ -1494,7 +1544,7 @@ bool DayBlock::walk(int d)
             for (int K = 0; K <= 3; ++K)
                 for (int J = 1; J <= 2; ++J) {
                     if (f.readInteger() != SlotMark)
-                        b.c.prompt.beep();
+                        b.slotMarkMissing(f.pos() - 2);
                     const std::int16_t e = f.readInteger();
                     const bool kept = k.Pl_DetailMode != 0 || (K == 0 && k.HVACDAY == 1);
                     if (kept) {
@@ -1567,6 +1617,15 @@ bool DayBlock::walk(int d)
     return true;
 }
 
+bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead)
+{
+    DayBlock block(file, ctx, true, v);
+    block.body.asRead = asRead;
+    const bool ok = block.walk(d);
+    v = block.body.v;
+    return ok;
+}
+
 }  // namespace
 
 void WriteDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float version)
@@ -1577,10 +1636,11 @@ void WriteDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float v
 
 bool ReadDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v)
 {
-    DayBlock block(file, ctx, true, v);
-    const bool ok = block.walk(d);
-    v = block.body.v;
-    return ok;
+    try {
+        return readDayTypeBlock(file, ctx, d, v, v);
+    } catch (const StopRead&) {
+        return false;
+    }
 }
 
 void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
@@ -1722,14 +1782,24 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
         v = static_cast<float>(fs.Pl_ForcedFileVersion);
         fs.Pl_ForcedFileVersion = 0;
     }
+    // The file's own version, which its section marks carry (a version chosen for the read aside).
+    float asRead = v;
     try {
-        if (fs.Pl_ReadVersionField != 0)
+        if (fs.Pl_ReadVersionField != 0) {
             v = file.readSingle();
+            asRead = v;
+        }
         const qint64 bodyStart = file.pos();
         bool firstPass = true;
+        // The reader's own messages about a file out of step name the file.
+        const QString path = QDir::toNativeSeparators(file.fileName());
+        auto named = [&path](const QString& text) {
+            return path.isEmpty() ? text : text + QLatin1Char('\n') + path;
+        };
         for (;;) {
             Body b(file, ctx, true, v);
             b.firstPass = firstPass;
+            b.asRead = asRead;
             ctx.settings.FileVersion = WholeFromFile<std::int32_t>(v, WholeRounding::Nearest).value_or(0);
             b.header({});
             b.firstSection();
@@ -1750,15 +1820,15 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                     ? ctx.texts.Strings(TextFirstPart) + versionText(endMark)
                     : ctx.texts.Strings(TextFirstPartOld) + hundredsText(endMark) + QStringLiteral(") ->")
                           + versionText(endMark);
-                ctx.prompt.message(text, Buttons::Ok);
+                ctx.prompt.message(named(text), Buttons::Ok);
                 return 2;
             }
             b.fourthSection();
             b.fifthSection();
             b.tailStart();
             if (b.separator != b.v) {
-                const QString text = ctx.texts.Strings(TextLatePartError) + versionText(b.v) + QStringLiteral(" - ")
-                    + versionText(b.separator) + QStringLiteral("\n");
+                const QString text = named(ctx.texts.Strings(TextLatePartError) + versionText(b.v) + QStringLiteral(" - ")
+                    + versionText(b.separator)) + QStringLiteral("\n");
                 if (ctx.services.ReportMessage)
                     ctx.services.ReportMessage(text);
                 else
@@ -1769,9 +1839,9 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
             try {
                 b.latePart({});
             } catch (const StopRead& stop) {
-                if (stop.code == 2) {
-                    const QString text = ctx.texts.Strings(TextLatePartError) + versionText(b.v)
-                        + QStringLiteral(" - ") + versionText(b.separator) + QStringLiteral("\n");
+                if (stop.code == 2 && !stop.told) {
+                    const QString text = named(ctx.texts.Strings(TextLatePartError) + versionText(b.v)
+                        + QStringLiteral(" - ") + versionText(b.separator)) + QStringLiteral("\n");
                     if (ctx.services.ReportMessage)
                         ctx.services.ReportMessage(text);
                     else

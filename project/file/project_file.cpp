@@ -343,6 +343,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
 
 void BringReadInputsIntoRange(ProjectFileContext& ctx)
 {
+    ctx.services.broughtIntoRange.clear();
     const std::vector<InputOutsideRange> outside = BringInputsIntoRange(ctx.model, ctx.texts);
     if (outside.empty())
         return;
@@ -355,8 +356,10 @@ void BringReadInputsIntoRange(ProjectFileContext& ctx)
     for (const InputOutsideRange& input : outside) {
         const double taken = NearestInRange(input.value, input.range);
         const QString line = input.name + QStringLiteral(": ") + number(input.value) + QStringLiteral(" -> ") + number(taken);
-        if (!lines.contains(line))
-            lines << line;
+        if (lines.contains(line))
+            continue;
+        lines << line;
+        ctx.services.broughtIntoRange.push_back({input.name, number(input.value), taken});
     }
     for (const QString& line : lines)
         text += QLatin1Char('\n') + line;

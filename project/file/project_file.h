@@ -91,8 +91,8 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
 
 // After a complete read of a project or template file: every input that lies outside what its window
 // accepts is set to the nearer end of that range, and one message names each with the value the file
-// gave and the value taken (through ReportMessage when the services have it). Nothing when all lie in
-// their ranges.
+// gave and the value taken (through ReportMessage when the services have it), and ctx.services.broughtIntoRange
+// lists them. Nothing when all lie in their ranges.
 void BringReadInputsIntoRange(ProjectFileContext& ctx);
 
 // The total floor area stored in a project file, without opening the project; the current Kr_Totalyta

@@ -55,8 +55,9 @@ struct ProjectFileServices {
     // (none when the section carried none).
     std::function<void(const QByteArray&)> supplyCurvesToSection;
     std::function<std::optional<QByteArray>()> supplyCurvesFromSection;
-    // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
-    std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
+    // Heat-production model: file, "Save"/"Read", version as Single, version as Long. Reading, false when
+    // the section's own markers are not the file's version: the file is out of step there.
+    std::function<bool(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
     ProjectSectionHook totalAnalysis;
     ProjectSectionHook passiveHouse;
     ProjectSectionHook regulation;        // the last section of the body
@@ -115,6 +116,14 @@ struct ProjectFileServices {
     // The user has been told that the run backups cannot be written in the data folder: told once, not
     // before every run, until a backup is written again.
     bool backupRefusalTold = false;
+    // What the last complete read of a project file set into range: each input by its name in its
+    // window, the value the file gave (as the message shows it) and the value taken.
+    struct InputBroughtIntoRange {
+        QString name;
+        QString fileValue;
+        double taken = 0.0;
+    };
+    std::vector<InputBroughtIntoRange> broughtIntoRange;
 };
 
 // The services of the program's project file, by name and whether each is set. DiskFreeSpace is left

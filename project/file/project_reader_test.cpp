@@ -122,17 +122,21 @@ TEST_F(Reader, AMissingRoomTableMarkFailsTheOpenWithoutChangingTheProject)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T1462\nT1463")});
 }
 
-TEST_F(Reader, AMissingVentilationMarkIsReportedAndReadingGoesOn)
+// A project whose ventilation mark is damaged is out of step there: it is refused as damaged, with one
+// message naming the file, the place and the byte, and the open project stays as it was (reading on would
+// calculate values taken from the wrong places).
+TEST_F(Reader, AMissingVentilationMarkRefusesTheFileAsDamaged)
 {
     QByteArray bytes = saved();
     const qsizetype at = bytes.indexOf(single(9932.0f));
     ASSERT_GT(at, 0);
     bytes.replace(at, 4, single(9931.0f));
     open(bytes);
-    EXPECT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_TRUE(prompt.showed(QStringLiteral("T1272")));
-    EXPECT_EQ(model.building.Kr_Totalyta, 500.0f);
-    EXPECT_EQ(model.lv.Ps_Typename(3), QStringLiteral("Kontor"));
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("T4822 %1 | T4823 | %2").arg(name).arg(at),
+                                              QStringLiteral("T1462\nT1463")}));
 }
 
 TEST_F(Reader, ABlockMarkBelow2010StopsTheReadWithItsMessage)

@@ -12,10 +12,16 @@
 
 namespace kr7::testing {
 
-// Every language text is "T" followed by its number, so a test can assert which text was shown.
+// Every language text is "T" followed by its number, so a test can assert which text was shown. A text
+// that its caller fills in carries its places after the number ("T4822 %1 | %2 | %3").
 class NumberTexts : public Texts {
 public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+    QString Strings(int n) const override
+    {
+        if (n == 4822)  // a project file out of step: the file, the place, the byte
+            return QStringLiteral("T4822 %1 | %2 | %3");
+        return QStringLiteral("T%1").arg(n);
+    }
 };
 
 // A program whose folders all lie in folder, with Swedish number forms and a fixed date.

@@ -486,6 +486,83 @@ TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
     }
 }
 
+QByteArray longBytes(std::int32_t v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// Every mark the reader tests, damaged in a saved project: the file is out of step there, so it is refused
+// as damaged with one message that names the file, the place and the byte, and the open project stays as
+// it was. Reading on, as for a file in step, would calculate values taken from the wrong places.
+TEST(ProjectSections, AFileOutOfStepAtAnyOfItsMarksIsRefusedAsDamaged)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    const QString path = dir.filePath(QStringLiteral("good.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray good = fileBytes(path);
+    const QByteArray v = singleBytes(201605.0f);
+    // The heat section opens and closes with its Long marker; the two section marks follow it, then the
+    // thermal bridges, which end with their coded end word and their own mark.
+    const qsizetype heatEnd = good.indexOf(longBytes(201605) + v + v);
+    ASSERT_GT(heatEnd, 0);
+    const qsizetype heatStart = good.lastIndexOf(v + longBytes(201605), heatEnd - 1) + 4;
+    ASSERT_GT(heatStart, 4);
+    const qsizetype bridges = heatEnd + 12;
+    QByteArray breakUm;
+    for (char ch : QByteArrayLiteral("BreakUm"))
+        if (ch)
+            breakUm.append(static_cast<char>(EncodeCodedByte(static_cast<std::uint8_t>(ch))));
+    const qsizetype breakAt = good.indexOf(breakUm, bridges);
+    ASSERT_GT(breakAt, bridges);
+    const qsizetype ventilation = good.indexOf(singleBytes(9932.0f));
+    ASSERT_GT(ventilation, 0);
+    // A usage-schedule slot: its mark 99 and whether a schedule follows (the new office has none).
+    const QByteArray slot = QByteArray::fromHex("63000000");
+    const qsizetype firstSlot = good.indexOf(slot + slot + slot, ventilation);
+    const qsizetype holidaySlot = good.indexOf(slot + slot + slot, bridges);
+    ASSERT_GT(firstSlot, 0);
+    ASSERT_GT(holidaySlot, bridges);
+    struct Case {
+        const char* what;
+        qsizetype at;
+        QByteArray bytes;
+        int place;
+        qsizetype told;  // the byte the message names
+    };
+    const Case cases[] = {
+        {"the ventilation mark", ventilation, singleBytes(9931.0f), 4823, ventilation},
+        {"a usage-schedule slot", firstSlot, QByteArray::fromHex("6200"), 4824, firstSlot},
+        {"the heat section's closing marker", heatEnd, longBytes(201604), 4825, heatStart},
+        {"the mark before the thermal bridges", heatEnd + 8, singleBytes(201604.0f), 4826, heatEnd + 8},
+        {"the thermal bridges' end word", breakAt, QByteArray(1, 'x'), 4827, bridges},
+        {"the section mark after the thermal bridges", breakAt + 8 + 4, singleBytes(12345.0f), 4828, breakAt + 8 + 4},
+        {"a usage-schedule slot of the holiday", holidaySlot, QByteArray::fromHex("0000"), 4824, holidaySlot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        const QString name = dir.filePath(QStringLiteral("damaged.kr7"));
+        ASSERT_TRUE(testing::putFileBytes(name, bytes));
+        Program q(dir.path());
+        const float area = q.model.building.Kr_Totalyta = 777.0f;
+        OpenProjectOrTemplate(q.context, name, -1, 1);
+        EXPECT_EQ(q.model.file.Pl_FileError, -1);
+        EXPECT_EQ(q.model.building.Kr_Totalyta, area);
+        EXPECT_EQ(q.prompt.messages(),
+                  (QStringList{QStringLiteral("T4822 %1 | T%2 | %3").arg(QDir::toNativeSeparators(name)).arg(c.place).arg(c.told),
+                               QStringLiteral("T1462\nT1463")}));
+    }
+    // The project as saved reads in step and saves to the same bytes.
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, path, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(u'|').toStdString();
+}
+
 TEST(ProjectSections, TheTwoHorizonsStandBetweenVersionMarks)
 {
     QTemporaryDir dir;

@@ -11,8 +11,12 @@
 // A type building is the project file the program ships and its start menu opens (data/KR7start.ini),
 // read as the program reads any project file, so its figures are those a user who picks it gets.
 //
+// What the read of a project file told goes to the error stream and into the JSON: "read_messages"
+// holds its messages, "brought_into_range" every input it set into the range its window accepts (the
+// input's name, the value the file gave as text and the value taken).
+//
 // Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
-// cannot be read, 2 on bad arguments.
+// cannot be read (a damaged project file, one read out of step, among them), 2 on bad arguments.
 #include "tools/kr7calc/project_variables.h"
 #include "tools/tool_run.h"
 #include "tools/tool_support.h"
@@ -156,9 +160,18 @@ int main(int argc, char** argv)
     if (!calc.open(path))
         return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(path)
                                               : prompt.shown.join(QLatin1Char('\n')));
-    // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
+    // What the read told (a value it replaced, say) goes with the figures' caveats, not into them: on
+    // the error stream and in the JSON, with every input the read set into range.
     for (const QString& m : prompt.shown)
         std::fprintf(stderr, "kr7calc: %s: %s\n", qPrintable(path), qPrintable(m));
+    QJsonArray readMessages;
+    for (const QString& m : prompt.shown)
+        readMessages.append(m);
+    QJsonArray broughtIntoRange;
+    for (const auto& input : calc.broughtIntoRange())
+        broughtIntoRange.append(QJsonObject{{QStringLiteral("input"), input.name},
+                                            {QStringLiteral("file_value"), input.fileValue},
+                                            {QStringLiteral("taken"), input.taken}});
 
     if (o.scale != 1.0)
         ScaleProject(project, o.scale);
@@ -182,6 +195,8 @@ int main(int argc, char** argv)
     for (const QString& m : prompt.shown)
         messages.append(m);
     out.insert(QStringLiteral("messages"), messages);
+    out.insert(QStringLiteral("read_messages"), readMessages);
+    out.insert(QStringLiteral("brought_into_range"), broughtIntoRange);
     QJsonArray incomplete;
     for (const QString& m : outcome.incomplete)
         incomplete.append(m);

@@ -331,11 +331,15 @@ void ReportGenerate::Editinword_Click()
                             Icon::Exclamation);
         return;
     }
-    // A definition from someone else may name any file as its template (a script, a desktop entry):
-    // only a Word document, by its name and by what it holds, goes to the desktop.
-    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
-    if (!templ.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) || !doc.open(templ)) {
-        ctx_.prompt.message(ctx_.texts.Strings(T::NotAWordDocument).arg(QDir::toNativeSeparators(templ)), Buttons::Ok,
+    // A definition from someone else may name any file as its template (a script, a desktop entry, a
+    // script with a Word package appended): only a Word document, by its name, by how it begins and by
+    // what it holds, and one that cannot be run as a program, goes to the desktop.
+    const office::WordFileForEditing check = templ.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)
+        ? office::CheckWordFileForEditing(templ)
+        : office::WordFileForEditing::NotADocument;
+    if (check != office::WordFileForEditing::Document) {
+        const int text = check == office::WordFileForEditing::Executable ? T::ExecutableTemplate : T::NotAWordDocument;
+        ctx_.prompt.message(ctx_.texts.Strings(text).arg(QDir::toNativeSeparators(templ)), Buttons::Ok,
                             Icon::Exclamation);
         return;
     }

@@ -1153,11 +1153,28 @@ TEST_F(ReportGenerateWindow, OnlyAWordDocumentIsHandedToTheDesktopForEditing)
     ASSERT_TRUE(testing::putFileBytes(posing, "#!/bin/sh\necho hi\n"));
     const QString word = dir.filePath(QStringLiteral("word.DOCX"));
     ASSERT_TRUE(QFile::copy(templatePath(), word));
+    QFile::setPermissions(word, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // A shell script with a Word package appended: the desktop's type lookup calls it a Word document,
+    // and marked executable it would be started as a program.
+    const QByteArray package = testing::fileBytes(templatePath());
+    const QString appended = dir.filePath(QStringLiteral("appended.docx"));
+    const QString appendedRunnable = dir.filePath(QStringLiteral("appended-755.docx"));
+    const QString wordRunnable = dir.filePath(QStringLiteral("word-755.docx"));
+    for (const QString& f : {appended, appendedRunnable})
+        ASSERT_TRUE(testing::putFileBytes(f, QByteArray("#!/bin/sh\necho hi\nexit 0\n") + package));
+    ASSERT_TRUE(testing::putFileBytes(wordRunnable, package));
+    const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(appendedRunnable, runnable));
+    ASSERT_TRUE(QFile::setPermissions(wordRunnable, runnable));
     struct Case {
         QString file;
         bool handed;
+        int told = T::NotAWordDocument;
     };
-    for (const Case& c : {Case{script, false}, Case{entry, false}, Case{posing, false}, Case{word, true}}) {
+    for (const Case& c : {Case{script, false}, Case{entry, false}, Case{posing, false}, Case{appended, false},
+                          Case{appendedRunnable, false}, Case{wordRunnable, false, T::ExecutableTemplate},
+                          Case{word, true}}) {
         SCOPED_TRACE(c.file.toStdString());
         auto w = window(english.texts());
         w->InstrucFileList_Click(0);
@@ -1168,7 +1185,7 @@ TEST_F(ReportGenerateWindow, OnlyAWordDocumentIsHandedToTheDesktopForEditing)
         child<QPushButton>(*w, "Editinword")->click();
         EXPECT_EQ(handed, c.handed ? QStringList{c.file} : QStringList{});
         EXPECT_EQ(prompt.messages(), c.handed ? QStringList{}
-                                               : QStringList{english.texts().Strings(T::NotAWordDocument)
+                                               : QStringList{english.texts().Strings(c.told)
                                                                  .arg(QDir::toNativeSeparators(c.file))});
     }
 }
