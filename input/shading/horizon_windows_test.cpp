@@ -375,12 +375,17 @@ TEST(HorizonDiagram, ColoursAndASkyViewItCannotShow)
     sky.grab();  // paints without the map
 
     h.SkyView(30, 40) = -0.005f;
+    h.SkyView(31, 40) = 1.0f;
     EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, false, prompt, texts, QLocale::c()));
     EXPECT_TRUE(sky.mapDrawn());
+    // The fine map keeps what it shows: black, stored as 0; white, kept at 1.
+    EXPECT_EQ(h.SkyView(30, 40), 0.0f);
+    EXPECT_EQ(h.SkyView(31, 40), 1.0f);
     sky.grab();
-    // The coarse map shows any value.
+    // The coarse map shows any value and changes none.
     h.SkyView(30, 40) = 7;
     EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, true, prompt, texts, QLocale::c()));
+    EXPECT_EQ(h.SkyView(30, 40), 7.0f);
 }
 
 TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
