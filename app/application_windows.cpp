@@ -752,7 +752,9 @@ GraphMenuContext Application::geometryEditorContext()
 
 void Application::prepareGeometry()
 {
-    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+    // A default geometry of the building values only when the editor has never been started for the
+    // project: a drawing left for the numeric input is still there when the drawing is chosen again.
+    if (project_->kr.BL_GraphmenuStarted == 0) {
         geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
         project_->kr.BL_ArchFileUsed = 1;
     }
