@@ -282,6 +282,20 @@ TEST(ProjectDefaults, DwellingHotWater)
     EXPECT_FLOAT_EQ(f.model.QVV.sannofl, 0.349f);
 }
 
+// The program starts with the detailed hot-water model in force. A type building's hot water is its own
+// use profile (the table's Eff and Ene, per m² of floor), which the hot-water command then shows and the
+// run uses; its shipped file holds the same choice. The general defaults leave the choice as it was.
+TEST(ProjectDefaults, TypeBuildingsShowTheirOwnHotWaterProfile)
+{
+    for (const std::int16_t type : {General, Office, Dwelling, School}) {
+        Fixture f;
+        f.model.HotWater.SetStartupValues();
+        ASSERT_EQ(f.model.HotWater.Menu, 1);
+        NewProject(f.ctx, type);
+        EXPECT_EQ(f.model.HotWater.Menu, type == General ? 1 : 0) << type;
+    }
+}
+
 TEST(ProjectDefaults, EstonianLanguageChoosesItsClimateInAnyCase)
 {
     for (const QString& name : {QStringLiteral("EESTI"), QStringLiteral("eesti"), QStringLiteral("Eesti")}) {
