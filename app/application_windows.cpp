@@ -72,6 +72,7 @@
 #include "project/backup/program_backup.h"
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
+#include "project/template/template_file.h"
 #include "results/figures/figure_menus.h"
 #include "results/month/month_data_window.h"
 #include "results/views/analysis_windows.h"
@@ -747,7 +748,47 @@ GraphMenuContext Application::geometryEditorContext()
         PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
         printEngine_->printer().EndDoc();
     };
+    ctx.openGeometryFile = [this] { return openGeometryFile(); };
     return ctx;
+}
+
+bool Application::openGeometryFile()
+{
+    const Texts& texts = settings_->Language();
+    FileChoice choice;
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.fileName = QStringLiteral("*.kr7_graph");
+    choice.filter = QStringLiteral("KR\u2077 grafik (*.kr7_graph)|*.kr7_graph|Alla filer (*.*)|*.*");
+    const std::optional<QString> chosen = prompt_->openFile(choice);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    geometry::GraphMenuModel editor;
+    std::unique_ptr<geometry::KR7ArchFile> section = templates::LoadGeometryFile(*chosen, editor, *prompt_, texts);
+    // A file that is no geometry file leaves the project's geometry as it was.
+    if (!section)
+        return false;
+    geometry_->arch = std::move(section);
+    geometry_->editor = std::move(editor);
+    // The drawing read is the project's now: a change to save.
+    module_->StampProjectChange();
+    return true;
+}
+
+void Application::MNUFile_save_graph_Click()
+{
+    if (!module_->AskSaveChanges(0))
+        return;
+    const Texts& texts = settings_->Language();
+    FileChoice choice;
+    choice.title = texts.Strings(220);
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.fileName = QStringLiteral("*.kr7_graph");
+    choice.filter = texts.Strings(5261);
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7_graph"), texts.Strings(2359));
+    if (!chosen || chosen->isEmpty())
+        return;
+    templates::SaveGeometryFile(*chosen, *geometry_->arch, geometry_->editor, *prompt_, texts);
 }
 
 void Application::prepareGeometry()

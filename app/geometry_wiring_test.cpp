@@ -283,6 +283,62 @@ TEST_F(GeometryEditorWiring, AllBodiesTakenAwayStayAwayAtTheNextOpening)
     EXPECT_EQ(editor.CubeNr(), 0);
 }
 
+// The main window's geometry save writes the geometry section alone to a file of the user's choice; the
+// editor's open makes the section of such a file the project's, and a file that is none leaves the
+// drawing as it was.
+TEST_F(GeometryEditorWiring, TheGeometryIsSavedToAFileOfItsOwnAndOpenedFromTheEditor)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    const int drawn = editor.CubeNr();
+    editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    editor.Cube(drawn + 1).XL = 7;
+    editor.close();
+
+    QAction* save = menuItem(app->mainWindow(), QStringLiteral("MNUFile_save_graph"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), app->settings().Language().Strings(220));
+    const QString file = QDir(root.path()).filePath(QStringLiteral("house"));
+    prompt.clear();
+    prompt.answer(Answer::No);  // the changed project is not saved first
+    prompt.file(file);
+    choose("MNUFile_save_graph");
+    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".kr7_graph")))
+        << prompt.messages().join(u'|').toStdString();
+    ASSERT_GE(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown().back().text, app->settings().Language().Strings(220));
+
+    // Another project: its editor opens on its default body, then reads the file.
+    prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_EQ(editor.CubeNr(), drawn);
+    auto* open = editor.findChild<QPushButton*>(QStringLiteral("filing"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isVisible());
+    const QString notGeometry = QDir(root.path()).filePath(QStringLiteral("notes.kr7_graph"));
+    {
+        QFile f(notGeometry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a geometry file");
+    }
+    prompt.clear();
+    prompt.file(notGeometry);
+    open->click();
+    EXPECT_EQ(editor.CubeNr(), drawn);
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    const auto stamp = app->activeProject().ChangeStamp;
+    prompt.file(file + QStringLiteral(".kr7_graph"));
+    open->click();
+    EXPECT_EQ(editor.CubeNr(), drawn + 1);
+    EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 1);
+    EXPECT_FLOAT_EQ(editor.Cube(drawn + 1).XL, 7);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
 TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
 {
     choose("MNUFile_new1");

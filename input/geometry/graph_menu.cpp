@@ -61,6 +61,7 @@ enum Text {
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
+    TextOpen = 32,
     TextCopyOf = 8243,
 };
 
@@ -186,6 +187,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     buttons->addWidget(right);
     buttons->addSpacing(12);
     auto* print = button("PrintGraph", TextPrint);
+    auto* filing = button("filing", TextOpen);
     side_ = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
     buttons->addWidget(side_);
     scrollPic_ = new MiniMapView(*this, this);
@@ -249,6 +251,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
+    connect(filing, &QPushButton::clicked, this, [this] { filing_Click(); });
     connect(side_, &QCheckBox::toggled, this, [this] { Side_Click(); });
     connect(picScroll_, &QScrollBar::valueChanged, this, [this] { PicScroll_Change(); });
     connect(newSquar_, &QPushButton::clicked, this, [this] { NewSquar_Click(); });
@@ -298,6 +301,16 @@ void GraphMenu::Options_Click()
     }
     options_dialog_->setWindowFlag(Qt::Window);
     options_dialog_->Show();
+}
+
+void GraphMenu::filing_Click()
+{
+    if (!ctx_.openGeometryFile || !ctx_.openGeometryFile())
+        return;
+    // The bodies read take the place of those drawn: shown afresh, nothing selected.
+    clearSelection();
+    rebuild();
+    Form_Resize();
 }
 
 void GraphMenu::PrintGraph_Click()

@@ -816,7 +816,8 @@ TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
 
 TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
 {
-    window->resize(1000, 700);
+    // The window at its own opening size, wide enough for its buttons and the fill mode's scroll bar.
+    window->resize(1100, 700);
     QApplication::processEvents();
     auto* side = find<QCheckBox>(*window, "Side");
     auto* bar = find<QScrollBar>(*window, "PicScroll");
