@@ -71,6 +71,7 @@
 #include "output/reports/thermal_bridge_sheets.h"
 #include "project/backup/program_backup.h"
 #include "project/file/number_text.h"
+#include "project/file/run_backups.h"
 #include "project/services/project_services.h"
 #include "project/template/template_file.h"
 #include "results/figures/figure_menus.h"
@@ -350,7 +351,12 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); },
+                            [this] {
+                                // The calculation after the editor's OK with its automatic backup first.
+                                RunWithBackup([this] { runTables_->reset(); },
+                                              [this] { programBackup().SaveBackup(project_->file.Pl_ReadVersionField != 0); },
+                                              [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); });
+                            },
                             [this] { return climateControlWindows_->fluidPowerHelp(); },
                             // The tariff window on the edited unit's own tariff, modal, without the
                             // results window's recalculation: the editor's OK calculates.
