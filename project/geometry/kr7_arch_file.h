@@ -124,8 +124,8 @@ public:
     Integer Fileing(BinaryFile& file, const QString& direction, GraphMenuModel& editor, Prompt& prompt);
     // The number of damaged places the last load passed over.
     int DamagedPlaces() const { return damagedPlaces_; }
-    // The message of a load that found no section: the identity read and the file.
-    void ReportNotGeometry(Prompt& prompt, const QString& path) const;
+    // The message of a load that found no section, with the identity read.
+    void ReportNotGeometry(Prompt& prompt) const;
     // One message naming the file and the number of damaged places, when the last load found any.
     void ReportDamage(Prompt& prompt, const QString& path) const;
 
