@@ -236,14 +236,27 @@ void PrimEnergyData::tell(const QString& text) const
         prompt_->message(text, Buttons::Ok, Icon::Exclamation);
 }
 
-void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names) const
+void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names,
+                                               const std::vector<const PrimEnergyDataUnitBlockUnit*>& tables) const
 {
-    constexpr int TextLibraryLacksValues = 9551;
+    constexpr int TextLibraryLacksValues = 9551, TextTableHolds = 9558;
     if (names.isEmpty() || !prompt_)
         return;
     const QString pattern = texts_ ? texts_->Strings(TextLibraryLacksValues) : QStringLiteral("%1: %2: %3");
-    prompt_->message(pattern.arg(QDir::toNativeSeparators(fileName_), heater, names.join(QStringLiteral(", "))),
-                     Buttons::Ok, Icon::Exclamation);
+    QString text = pattern.arg(QDir::toNativeSeparators(fileName_), heater, names.join(QStringLiteral(", ")));
+    // The names each such table can be asked for, five to a row, each row on a line of its own.
+    for (const PrimEnergyDataUnitBlockUnit* table : tables) {
+        QString rows;
+        const QStringList known = table->shortNames();
+        for (int i = 0; i < known.size(); ++i) {
+            if (i % 5 == 0)
+                rows += QLatin1Char('\n');
+            rows += known[i] + QStringLiteral(", ");
+        }
+        const QString holds = texts_ ? texts_->Strings(TextTableHolds) : QStringLiteral("%1:%2");
+        text += QLatin1Char('\n') + holds.arg(table->Name, rows);
+    }
+    prompt_->message(text, Buttons::Ok, Icon::Exclamation);
 }
 
 bool PrimEnergyData::ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const

@@ -246,7 +246,9 @@ public:
     void tell(const QString& text) const;
     // One message, in the texts' language, for the values a heater type's standard values could not
     // find in the tables it names: the library file, the heater type and the names.
-    void tellMissingStandardValues(const QString& heater, const QStringList& names) const;
+    // tables: the table entries that lacked a value; the message names the values each of them holds.
+    void tellMissingStandardValues(const QString& heater, const QStringList& names,
+                                   const std::vector<const PrimEnergyDataUnitBlockUnit*>& tables = {}) const;
     // The file the library was last read from.
     const QString& fileName() const { return fileName_; }
 
