@@ -216,26 +216,6 @@ QStringList PrimEnergyData::Lista_Fuel(std::int16_t highestMenu, std::vector<int
     return names;
 }
 
-QString PrimEnergyData::missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const
-{
-    // The names that can be asked for, five to a row, each row on a line of its own.
-    QString text = QStringLiteral("Can't find Parameter ") + name + QStringLiteral(" in PrimEnergyDataUnitBlockUnit:") +
-                   entry.Name + QLatin1Char('\n') + QStringLiteral("You can slelect by following words.");
-    const QStringList known = entry.shortNames();
-    for (int i = 0; i < known.size(); ++i) {
-        if (i % 5 == 0)
-            text += QLatin1Char('\n');
-        text += known[i] + QStringLiteral(", ");
-    }
-    return text;
-}
-
-void PrimEnergyData::tell(const QString& text) const
-{
-    if (prompt_)
-        prompt_->message(text, Buttons::Ok, Icon::Exclamation);
-}
-
 void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names,
                                                const std::vector<const PrimEnergyDataUnitBlockUnit*>& tables) const
 {
@@ -257,14 +237,6 @@ void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStr
         text += QLatin1Char('\n') + holds.arg(table->Name, rows);
     }
     prompt_->message(text, Buttons::Ok, Icon::Exclamation);
-}
-
-bool PrimEnergyData::ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const
-{
-    if (entry.ReadParam(name, value))
-        return true;
-    tell(missingParamText(entry, name));
-    return false;
 }
 
 }  // namespace kr7
