@@ -129,6 +129,28 @@ TEST(HorizonEditor, ARefusedCellKeepsTheEditPendingAndTheHorizon)
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+// The cells and the angle-help boxes are read as every typed number is: a number too large to hold with
+// the other decimal sign (a comma where the window's sign is a point) is told, not drawn as 0 in silence.
+TEST(HorizonEditor, ANumberTooLargeToHoldIsToldWhileTheSketchesAreDrawn)
+{
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    prompt.clear();
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("12");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("1,5e999");
+    EXPECT_FALSE(prompt.messages().isEmpty());
+
+    HorizontalShadingW1 simple(building, 1, hooksFor(calls), prompt, texts);
+    prompt.clear();
+    find<QLineEdit>(simple, "Distance")->setText("1,5e999");
+    EXPECT_FALSE(prompt.messages().isEmpty());
+}
+
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
 {
     ShadingFactor building = openHorizon();
