@@ -700,9 +700,14 @@ private:
                 const float S = t_.Lv_GainTemp(d_, part - 1, c_);
                 return float((R - S) + G * (Tout_ + S - t_.Lv_GroundSideTemp(0, plane, c_)));
             };
+            // The values of the two periods, taken in their order: with the periods as they come the first
+            // goes to the second cell and the second to the first (the common end works both cells out
+            // again).
             trace(196, Swapped_ ? 1 : 2);
-            CN1_ = need(1, Lday, 1);
-            CN2_ = need(2, Lnight, 2);
+            const float first = need(1, L_[1], 1);
+            const float second = need(2, L_[2], 2);
+            CN1_ = Swapped_ ? first : second;
+            CN2_ = Swapped_ ? second : first;
         }
         indoor(0) = L_[1];
         indoor(-1) = L_[1];
