@@ -321,9 +321,14 @@ void GraphMenu::PrintGraph_Click()
     QStringList lines;
     try {
         arch().Printme(count, lines, bodies());
-    } catch (const std::exception&) {
+    } catch (const geometry::KR7ArchFile::ListingTooLong&) {
         // More lines than the listing holds: nothing is printed rather than a cut description.
         ctx_.prompt->message(text(TextDescriptionTooLong), Buttons::Ok, Icon::Exclamation);
+        return;
+    } catch (const RuntimeError& e) {
+        // Any other error of the listing (a face that names no description) is told as it is, and
+        // nothing is printed.
+        ctx_.prompt->message(e.message(), Buttons::Ok, Icon::Exclamation);
         return;
     }
     if (ctx_.print)

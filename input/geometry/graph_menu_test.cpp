@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <QImage>
 
+#include "core/base/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -674,6 +676,21 @@ TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)
     EXPECT_EQ(arch.CubeNr, 5);
     EXPECT_EQ(stamped, stampedBefore);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// A body whose base names no description cannot be listed: the message says so as the error is, not
+// that the description is too long, and nothing is printed.
+TEST_F(GraphMenuTest, ABodyWithoutABaseDescriptionIsToldAsItIsAndNotPrinted)
+{
+    click("NewSquar");
+    window->Cube(1).FasadDataRef(0) = 0;
+    prompt.clear();
+    click("PrintGraph");
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_NE(prompt.messages().first(), lang.texts().Strings(8190));
+    EXPECT_TRUE(prompt.messages().first().startsWith(SubscriptError().description()))
+        << prompt.messages().first().toStdString();
 }
 
 TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)

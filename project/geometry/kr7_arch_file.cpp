@@ -746,7 +746,7 @@ KR7ArchFile::Integer KR7ArchFile::Printme(Integer& count, QStringList& lines, co
     int last = -1;
     auto line = [&](int index) -> QString& {
         if (index < 0 || index >= lines.size())
-            throw SubscriptError(QStringLiteral("listing line %1").arg(index));
+            throw ListingTooLong(QStringLiteral("listing line %1").arg(index));
         last = std::max(last, index);
         return lines[index];
     };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/errors.h"
 #include "model/envelope/descriptions.h"
 #include "model/envelope/um_bridge_kinds.h"
 #include "model/project/ref_kalkyl_extra.h"
@@ -154,6 +155,11 @@ public:
 
     // The listing for print: fills lines from 0 (a list of 10 000 lines) and sets count to the last
     // index written plus 1; 0. A listing longer than the list raises SubscriptError.
+    // The listing has more lines than the list it fills holds (a subscript error of its own kind).
+    class ListingTooLong : public SubscriptError {
+    public:
+        using SubscriptError::SubscriptError;
+    };
     Integer Printme(Integer& count, QStringList& lines);
     // The same listing with the given bodies in place of the section's own (the editor's drawing).
     Integer Printme(Integer& count, QStringList& lines, const Bodies& bodies);
