@@ -535,6 +535,7 @@ private:
         ResultatClass& result = ctx_.results.CalcResult;
         own([&] { DayTypeMeans(ctx_, d, workHoliday()); });
         call(h_.DayTypeWeights, "DayTypeWeights");
+        own([&] { DayTypeDirectionRatios(ctx_, d, workHoliday()); });
         if (workHoliday())
             ctx_.results.Multi.AddResult(result, d, project.kr.KR_TimePart);
         call(h_.DayTypeCopies, "DayTypeCopies");
