@@ -88,13 +88,14 @@ void Primärenergi::set_Combined()
         const int H = unit.Heater_Nr;
         const int F = unit.FuelNr;
         // Only the bought amount is in the fuel's measure; demand and delivered heat are heat already,
-        // and the cost is money. A unit that buys nothing (sort -1) adds nothing of any kind.
+        // and the cost is money. A unit that buys nothing (sort -1: the solar collectors) buys nothing
+        // here either, but its demand and the heat it delivers count: the regulation check's collector
+        // line and the export read the collectors' heat from these groups.
         const float content = unit.BoughtEnergyContent();
-        const bool buysNothing = unit.SortNr == -1;
         for (int g = 0; g <= 3; ++g)
             for (int t = 1; t <= 4; ++t)
                 for (int d = 1; d <= 2; ++d) {
-                    const float w = buysNothing ? 0.0f : t == 3 ? Energy(d, g, t, i) * content : Energy(d, g, t, i);
+                    const float w = t == 3 ? Energy(d, g, t, i) * content : Energy(d, g, t, i);
                     for (int day : {d, 0}) {
                         combined_(0, g, day, t) += w;
                         if (F == 3)
