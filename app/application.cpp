@@ -631,7 +631,9 @@ void Application::makeProgramObjects()
     fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
     fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();
-        module_->AktivateProj(-1, true);  // True: the project was just read from its file
+        // True: the project was just read from its file. The open of the start form (no clearing of the
+        // stored results) activates quietly: the start goes on with its own calculations and display.
+        module_->AktivateProj(-1, clearStoredResults != 0);
         // The results window is built again for the project opened and captioned with it.
         if (clearStoredResults != 0)
             res_->StoredataAreaCancel_Click();

@@ -456,6 +456,8 @@ public:
                             std::int16_t clearStoredResults = -1);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
+    // The geometry section alone to a geometry file of the user's choice.
+    void MNUFile_save_graph_Click();
     // Opens a file named without the file dialog as one the user chose, after the question about
     // unsaved changes; false when the user kept the open project.
     bool openChosenProject(const QString& path);
@@ -674,6 +676,8 @@ private:
     // Opens a file the user named (project or template) and shows it.
     void openUserFile(const QString& path, std::int16_t clearStoredResults = -1);
     void saveCorrectedProjectAs();
+    // The geometry editor's open: a geometry file's section becomes the project's; false when none was read.
+    bool openGeometryFile();
 
     QString programFolder_;
     QString dataFolder_;

@@ -49,7 +49,9 @@ std::optional<float> ProposedFlow(CalcContext& ctx, ClimateControlWindows* windo
     if (windows) {
         const V_VAL& system = windows->system();
         if (system.isVisible())
-            return hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1, float(NumValueSimple(system.highestDayTemperatureText())));
+            return hvac::CalcAirFlowForm(
+                ctx, supplyTemp, peakClass, 1,
+                float(NumValue(system.highestDayTemperatureText(), ctx.prompt, ctx.texts).toDouble()));
     }
     return hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1);
 }

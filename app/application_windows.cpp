@@ -71,7 +71,9 @@
 #include "output/reports/thermal_bridge_sheets.h"
 #include "project/backup/program_backup.h"
 #include "project/file/number_text.h"
+#include "project/file/run_backups.h"
 #include "project/services/project_services.h"
+#include "project/template/template_file.h"
 #include "results/figures/figure_menus.h"
 #include "results/month/month_data_window.h"
 #include "results/views/analysis_windows.h"
@@ -349,7 +351,12 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); },
+                            [this] {
+                                // The calculation after the editor's OK with its automatic backup first.
+                                RunWithBackup([this] { runTables_->reset(); },
+                                              [this] { programBackup().SaveBackup(project_->file.Pl_ReadVersionField != 0); },
+                                              [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); });
+                            },
                             [this] { return climateControlWindows_->fluidPowerHelp(); },
                             // The tariff window on the edited unit's own tariff, modal, without the
                             // results window's recalculation: the editor's OK calculates.
@@ -747,12 +754,54 @@ GraphMenuContext Application::geometryEditorContext()
         PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
         printEngine_->printer().EndDoc();
     };
+    ctx.openGeometryFile = [this] { return openGeometryFile(); };
     return ctx;
+}
+
+bool Application::openGeometryFile()
+{
+    const Texts& texts = settings_->Language();
+    FileChoice choice;
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.fileName = QStringLiteral("*.kr7_graph");
+    choice.filter = QStringLiteral("KR\u2077 grafik (*.kr7_graph)|*.kr7_graph|Alla filer (*.*)|*.*");
+    const std::optional<QString> chosen = prompt_->openFile(choice);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    geometry::GraphMenuModel editor;
+    std::unique_ptr<geometry::KR7ArchFile> section = templates::LoadGeometryFile(*chosen, editor, *prompt_, texts);
+    // A file that is no geometry file leaves the project's geometry as it was.
+    if (!section)
+        return false;
+    geometry_->arch = std::move(section);
+    geometry_->editor = std::move(editor);
+    // The drawing read is the project's now: a change to save.
+    module_->StampProjectChange();
+    return true;
+}
+
+void Application::MNUFile_save_graph_Click()
+{
+    if (!module_->AskSaveChanges(0))
+        return;
+    const Texts& texts = settings_->Language();
+    FileChoice choice;
+    choice.title = texts.Strings(220);
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.fileName = QStringLiteral("*.kr7_graph");
+    choice.filter = texts.Strings(5261);
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7_graph"), texts.Strings(2359));
+    if (!chosen || chosen->isEmpty())
+        return;
+    templates::SaveGeometryFile(*chosen, *geometry_->arch, geometry_->editor, *prompt_, texts);
 }
 
 void Application::prepareGeometry()
 {
-    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+    // A default geometry of the building values only when the editor has never been started for the
+    // project: a drawing left for the numeric input is still there when the drawing is chosen again.
+    if (project_->kr.BL_GraphmenuStarted == 0) {
         geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
         project_->kr.BL_ArchFileUsed = 1;
     }

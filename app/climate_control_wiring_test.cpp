@@ -84,6 +84,28 @@ T* climateChild(QWidget& w, const char* name)
     return w.findChild<T*>(QString::fromUtf8(name));
 }
 
+// The design-flow proposal of the air-handling windows reads the highest temperature typed in the open
+// climate-control window as every typed number is read: a number too large to hold with the other
+// decimal sign is told and the proposal still comes, where an unread overflow would end it.
+TEST_F(ClimateControlWiring, TheFlowProposalReadsTheTypedHighestTemperatureAsATypedNumber)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    const float proposed = app->necessaryAirFlow(1);
+    EXPECT_GT(proposed, 0.0f);
+    const QString sign = QLocale::system().decimalPoint() == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+    climateChild<QLineEdit>(*w, "tvarde_1")->setText(QStringLiteral("1") + sign + QStringLiteral("5e999"));
+    prompt.clear();
+    float flow = -1;
+    EXPECT_NO_THROW(flow = app->necessaryAirFlow(1));
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(std::isfinite(flow));
+    w->reject();
+}
+
 TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollows)
 {
     // A question about the order of the temperatures would wait for an answer: it is closed, which

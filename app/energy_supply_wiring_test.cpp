@@ -2,6 +2,7 @@
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
 #include "app/language_choice_fixture.h"
+#include "core/ui/main_module.h"
 #include "core/ui/test_window_texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -21,12 +22,15 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
+#include "project/backup/program_backup.h"
 #include "project/services/project_scale.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -110,6 +114,38 @@ TEST_F(EnergySupplyWiring, TheEditorStoresTheEfficiencyOnOkOnly)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, 0.5f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// The editor's OK stores an automatic backup before its calculation: the data folder's latest backup
+// goes, and the run makes its own run backup; while an earlier run is restored nothing is touched.
+TEST_F(EnergySupplyWiring, TheEditorsOkCalculatesAfterItsAutomaticBackup)
+{
+    choose("MNUFile_new1");
+    const QString latest = app->programBackup().path(ProgramBackup_Class::latestBackupName());
+    for (const bool restoring : {true, false}) {
+        QDir().mkpath(QFileInfo(latest).path());
+        QFile f(latest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        app->project().file.Pl_ReadVersionField = restoring ? -1 : 0;
+        int runs = 0;
+        const auto calculate = app->mainModule().hooks.calculate;
+        app->mainModule().hooks.calculate = [&] {
+            ++runs;
+            calculate();
+        };
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        prompt.answer(Answer::Yes);
+        child<QPushButton>(*w, "ok")->click();
+        app->mainModule().hooks.calculate = calculate;
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(runs, 1) << restoring;
+        EXPECT_EQ(QFileInfo::exists(latest), restoring) << restoring;
+    }
+    app->project().file.Pl_ReadVersionField = 0;
 }
 
 // The height a window has under a window manager at a 1366 x 768 screen, title bar and frame included.

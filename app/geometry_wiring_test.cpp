@@ -7,6 +7,8 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
 #include "core/ui/test_window_texts.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "input/building_dialogs/select_num_or_graph.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
 #include "model/envelope/envelope_math.h"
@@ -220,6 +222,121 @@ TEST_F(GeometryEditorWiring, WhatIsDrawnStaysWhenTheEditorIsClosedAndOpenedAgain
     choose("MNUBuilding_kon_sel_graf");
     EXPECT_EQ(editor.CubeNr(), drawn + 2);
     EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 2);
+}
+
+// A drawing left for the numeric input is the drawing found when the drawing is chosen again: the editor
+// makes its default box of the building values only for a project it has never been started for.
+TEST_F(GeometryEditorWiring, ADrawingLeftForTheNumericInputIsThereWhenTheDrawingIsChosenAgain)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->project().kr.BL_GraphmenuStarted, 0);
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(app->project().kr.BL_GraphmenuStarted, 1);
+    const int drawn = editor.CubeNr();
+    ASSERT_GE(drawn, 1);
+    editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    editor.Cube(drawn + 1).XL = 7;
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_FALSE(editor.isVisible());
+    ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+
+    // The numeric input, then the drawing again, through the input-mode window and the building command.
+    choose("MNUOptionB");
+    SelectNumOrGraph& mode = app->buildingDialogs().selectNumOrGraph();
+    mode.findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+    ASSERT_EQ(app->uiState().GraphicInputMode, 0);
+    ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    choose("MNUOptionB");
+    mode.findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+    ASSERT_EQ(app->uiState().GraphicInputMode, 1);
+    choose("MNUBuilding_kon");
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), drawn + 1);
+    EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 1);
+    EXPECT_FLOAT_EQ(editor.Cube(drawn + 1).XL, 7);
+    // Still out of use until its values are accepted again.
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+}
+
+// Without bodies, because the user took them all away, the editor opens on the empty plot: nothing is
+// put in their place.
+TEST_F(GeometryEditorWiring, AllBodiesTakenAwayStayAwayAtTheNextOpening)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    while (editor.CubeNr() > 0) {
+        editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
+        prompt.answer(Answer::Yes);
+        editor.PropL_Click(3);
+    }
+    editor.close();
+    choose("MNUBuilding_kon_sel_graf");
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), 0);
+}
+
+// The main window's geometry save writes the geometry section alone to a file of the user's choice; the
+// editor's open makes the section of such a file the project's, and a file that is none leaves the
+// drawing as it was.
+TEST_F(GeometryEditorWiring, TheGeometryIsSavedToAFileOfItsOwnAndOpenedFromTheEditor)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    const int drawn = editor.CubeNr();
+    editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    editor.Cube(drawn + 1).XL = 7;
+    editor.close();
+
+    QAction* save = menuItem(app->mainWindow(), QStringLiteral("MNUFile_save_graph"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), app->settings().Language().Strings(220));
+    const QString file = QDir(root.path()).filePath(QStringLiteral("house"));
+    prompt.clear();
+    prompt.answer(Answer::No);  // the changed project is not saved first
+    prompt.file(file);
+    choose("MNUFile_save_graph");
+    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".kr7_graph")))
+        << prompt.messages().join(u'|').toStdString();
+    ASSERT_GE(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown().back().text, app->settings().Language().Strings(220));
+
+    // Another project: its editor opens on its default body, then reads the file.
+    prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_EQ(editor.CubeNr(), drawn);
+    auto* open = editor.findChild<QPushButton*>(QStringLiteral("filing"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isVisible());
+    const QString notGeometry = QDir(root.path()).filePath(QStringLiteral("notes.kr7_graph"));
+    {
+        QFile f(notGeometry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a geometry file");
+    }
+    prompt.clear();
+    prompt.file(notGeometry);
+    open->click();
+    EXPECT_EQ(editor.CubeNr(), drawn);
+    EXPECT_FALSE(prompt.messages().isEmpty());
+    const auto stamp = app->activeProject().ChangeStamp;
+    prompt.file(file + QStringLiteral(".kr7_graph"));
+    open->click();
+    EXPECT_EQ(editor.CubeNr(), drawn + 1);
+    EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 1);
+    EXPECT_FLOAT_EQ(editor.Cube(drawn + 1).XL, 7);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
 TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)

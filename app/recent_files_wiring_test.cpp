@@ -24,6 +24,36 @@ namespace {
 
 using RecentFilesWiring = kr7::testing::WiredProgram;
 
+// An open from the File menu activates the project read as the user sees it (two calculations, the
+// diagrams and the menus); the start form's open, which keeps the stored results, activates it quietly
+// with one calculation, the start going on with its own.
+TEST_F(RecentFilesWiring, TheStartFormsOpenActivatesTheProjectQuietly)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("opened.kr7"));
+    app->activeProject().Ps_AktuelProjectFile = path;
+    app->MNUFile_save_Click();
+    ASSERT_TRUE(QFile::exists(path));
+    int runs = 0;
+    const auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
+    struct Case {
+        std::int16_t clearStoredResults;
+        int runs;
+    };
+    for (const Case c : {Case{-1, 2}, Case{0, 1}}) {
+        runs = 0;
+        prompt.clear();
+        prompt.file(path);
+        app->MNUFile_load_Click(QStringLiteral("*.kr7"), 0, c.clearStoredResults);
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(runs, c.runs) << c.clearStoredResults;
+    }
+}
+
 TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
 {
     ProgramSettings& s = app->settings();

@@ -43,6 +43,7 @@ std::vector<MenuTreeEntry> makeTree()
         {1, "MNU11", 0, "-", 0, nullptr},
         {1, "MNUFile_save", 36, nullptr, 0, nullptr},
         {1, "MNUFile_save_as", 37, nullptr, 0, nullptr},
+        {1, "MNUFile_save_graph", 220, nullptr, 0, nullptr},
         {1, "mnu12", 0, "-", 0, nullptr},
         {1, "MNUPrint", 38, nullptr, 0, "Ctrl+P"},
         {1, "mnuStandardPrint", 9320, "Standardutskrift", H, nullptr},

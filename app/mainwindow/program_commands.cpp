@@ -22,6 +22,7 @@ void registerProgramCommands(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("MNUFile_load"), [&app] { app.MNUFile_load_Click(); });
     openers.add(QStringLiteral("MNUFile_save"), [&app] { app.MNUFile_save_Click(); });
     openers.add(QStringLiteral("MNUFile_save_as"), [&app] { app.MNUFile_save_as_Click(); });
+    openers.add(QStringLiteral("MNUFile_save_graph"), [&app] { app.MNUFile_save_graph_Click(); });
     for (std::int16_t type = 1; type <= 3; ++type)
         openers.add(QStringLiteral("MNUFile_new%1").arg(type), [&app, type] { app.newFromTypeBuilding(type); });
     for (std::int16_t i = 1; i <= 15; ++i)

@@ -262,7 +262,7 @@ void MainModule::SetMainMenusVisible(bool visible)
         return;
     QWidget& m = main->widget();
     for (const char* name : {"MNULoc", "MNUBuilding", "MNUVkv", "MNUPrint", "MNU11", "MNUFile_save",
-                             "MNUFile_save_as", "MNUData", "mnuFile", "MNUEdit", "MNUFile_id", "MNUEDit_m15",
+                             "MNUFile_save_as", "MNUFile_save_graph", "MNUData", "mnuFile", "MNUEdit", "MNUFile_id", "MNUEDit_m15",
                              "MNUHelp_aboat", "MNUFileExport"}) {
         if (QAction* a = menuItem(m, QString::fromLatin1(name)))
             a->setVisible(visible);

@@ -259,6 +259,29 @@ TEST_F(ClimateStepTest, ATemperatureShiftMovesBothDistributionsAndKeepsEveryHour
     }
 }
 
+// The site's temperature shift is the user's choice for the climate, and it reaches a very light and a
+// very heavy building as it reaches every other: stopping the step after the end cases' copy would leave
+// their hours where they were (a building at heaviness 0.2 shifted, one just above it not).
+TEST_F(ClimateStepTest, TheSitesShiftAlsoMovesTheHoursOfTheVeryLightAndTheVeryHeavyBuilding)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 1;
+    project.hvac.Kr_SpecialInairV(1, 12) = 1.0f;  // two classes up
+    for (const float heaviness : {0.3f, 0.001f}) {
+        roofOnly(heaviness);
+        for (int p = 1; p <= 2; ++p)
+            for (int k = -100; k <= 100; ++k)
+                hours(p, k, std::int16_t(0));
+        hours(1, 4, 3650);
+        hours(2, 6, 5110);
+        run();
+        EXPECT_FLOAT_EQ(t.Kv_FikHours(1, 6), 3650) << heaviness;
+        EXPECT_FLOAT_EQ(t.Kv_FikHours(1, 4), 0) << heaviness;
+        EXPECT_FLOAT_EQ(t.Kv_FikHours(2, 8), 5110) << heaviness;
+        EXPECT_EQ(t.Kv_ClimateHours(1, 1, 6), 3650) << heaviness;
+        EXPECT_EQ(t.Kv_ClimateHours(2, 1, 8), 5110) << heaviness;
+    }
+}
+
 TEST_F(ClimateStepTest, ColdestAndWarmestTemperaturesAndTheirClasses)
 {
     veryHeavy();

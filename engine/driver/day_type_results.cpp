@@ -130,8 +130,9 @@ void DayTypeMeans(CalcContext& ctx, std::int16_t d, bool split)
         t.Lv_CoolElDayType(2) = t.Lv_CoolElDayType(1) * 2 / 5;
         weekdayMeans(t);
     }
-    directionRatios(t, d, split);
 }
+
+void DayTypeDirectionRatios(CalcContext& ctx, std::int16_t d, bool split) { directionRatios(ctx.tables, d, split); }
 
 }  // namespace kr7
 

@@ -13,9 +13,12 @@ struct CalcContext;
 // Indoor means (RunTables Lv_IndoorMeanAcc, Lv_IndoorMeanWeight) of day type d: periods 0 the year,
 // 1..12 the months, 13 weighted to the warm and 14 to the cold classes (the line between the 20 % and the
 // 80 % class); groups 1 weekday, 2 holiday, 0 the week; parts 1 day, 2 night, 0 both. The cooling
-// electricity of the day type (Lv_CoolElDayType) and the direction ratios (Lv_DirSums) too. split is
-// true when the run calculates the weekday and the holiday.
+// electricity of the day type (Lv_CoolElDayType) too. split is true when the run calculates the weekday
+// and the holiday.
 void DayTypeMeans(CalcContext& ctx, std::int16_t d, bool split);
+// The direction sums of day type d (Lv_DirSums) made ratios of its own sums, after the day type's week
+// weighting.
+void DayTypeDirectionRatios(CalcContext& ctx, std::int16_t d, bool split);
 
 }  // namespace kr7
 

@@ -73,7 +73,7 @@ TEST_F(MeansTest, DirectionSumsBecomeRatiosOfTheDayTypesOwnSums)
     s(1, 2, 1) = 3;
     // Direction 2: nothing to divide by: the raw sums stay.
     s(2, 1, 1) = 5;
-    DayTypeMeans(ctx, 1, true);
+    DayTypeDirectionRatios(ctx, 1, true);
     EXPECT_FLOAT_EQ(s(1, 0, 1), 0.5f);
     EXPECT_FLOAT_EQ(s(1, 1, 1), 0.5f);
     EXPECT_FLOAT_EQ(s(1, 2, 1), 0.5f);
@@ -86,7 +86,7 @@ TEST_F(MeansTest, DirectionSumsBecomeRatiosOfTheDayTypesOwnSums)
     s(1, 2, 0) = 0;
     s(1, 1, 2) = 1;
     s(1, 2, 2) = 0;
-    DayTypeMeans(ctx, 2, true);
+    DayTypeDirectionRatios(ctx, 2, true);
     EXPECT_FLOAT_EQ(s(1, 1, 2), 0.25f);
     EXPECT_NEAR(s(1, 1, 0), 2.0 / 7 * 0.25 + 5.0 / 7 * 0.5, 1e-6);
 }

@@ -402,11 +402,11 @@ private:
                     s_.Lv_DirSums(dir, q, d) = 0;
                     s_.Lv_DirSums(dir, q, 0) = 0;
                 }
-            call(h_.DayTypeStart, "DayTypeStart");
             ctx_.results.Multi.SetFact(d, project.kr.KR_TimePart);
             if (ctx_.endRequested && ctx_.endRequested())
                 return false;
             s_.Pv_ComponentShare = ComponentShare(project, d);
+            call(h_.DayTypeStart, "DayTypeStart");
             own([&] { ResetClassArrays(s_, d); });
             s_.Lv_ActualInDoorTemp(0) = s_.Lv_InDoorTemp_Min(d, 0, 1);
             s_.Lv_ActualInDoorTemp(1) = s_.Lv_InDoorTemp_Min(d, 0, 2);
@@ -535,6 +535,7 @@ private:
         ResultatClass& result = ctx_.results.CalcResult;
         own([&] { DayTypeMeans(ctx_, d, workHoliday()); });
         call(h_.DayTypeWeights, "DayTypeWeights");
+        own([&] { DayTypeDirectionRatios(ctx_, d, workHoliday()); });
         if (workHoliday())
             ctx_.results.Multi.AddResult(result, d, project.kr.KR_TimePart);
         call(h_.DayTypeCopies, "DayTypeCopies");

@@ -182,11 +182,14 @@ void PresetClassTemps(CalcContext& ctx)
     preset(0, 100, s.Lv_InDoorTemp_Max);
 
     ClimateStepTables& k = s.climateStep;
-    for (int part = 0; part <= 2; ++part)
-        k.Kv_FikHoursTotal(part) = 0;
-    for (int part = 1; part <= 2; ++part)
+    k.Kv_FikHoursTotal(0) = 0;
+    // Each part's hours summed in double precision, stored as a Single.
+    for (int part = 1; part <= 2; ++part) {
+        double total = 0;
         for (int c = -100; c <= 100; ++c)
-            k.Kv_FikHoursTotal(part) += k.Kv_FikHours(part, c);
+            total += k.Kv_FikHours(part, c);
+        k.Kv_FikHoursTotal(part) = float(total);
+    }
 
     ResultatClass& r = ctx.results.CalcResult;
     r.CoolCh()->setEne(1, 0);

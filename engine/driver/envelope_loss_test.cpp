@@ -234,6 +234,13 @@ TEST_F(EnvelopeLoss, PresetClassTemps)
         EXPECT_EQ(r.CoolCh()->Ene(k) + r.BuildingHeat()->Ene(k), 0.0f);
     EXPECT_EQ(r.CoolCh()->Ene(0), 7.0f);
     EXPECT_EQ(r.BuildingHeat()->Ene(0), 8.0f);
+
+    // The hours are summed in double precision and only the total is a Single: 1e7 hours and 200
+    // classes of 0.4 give 10 000 080, where a running Single sum would stay at 1e7.
+    for (int c = -100; c <= 100; ++c)
+        t.climateStep.Kv_FikHours(1, c) = c == -100 ? 1e7f : 0.4f;
+    PresetClassTemps(rig.ctx);
+    EXPECT_EQ(t.climateStep.Kv_FikHoursTotal(1), 10000080.0f);
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ void SetCaseBalanceTemps(CalcContext& ctx, int c, float RoomTemp1, float RoomTem
     (void)GetMinFlow(ctx, 1, Tc);
     (void)GetMinFlow(ctx, 2, Tc);
     const auto& base = ctx.project.building.Kr_Base;
-    const double A = ctx.project.building.Kr_Totalyta;
+    const float A = ctx.project.building.Kr_Totalyta;
     const float room[3] = {0, RoomTemp1, RoomTemp2};
     const float indoor[3] = {0, IndoorTemp1, IndoorTemp2};
     HvacTables& t = ctx.tables.hvac;
     for (int k = 1; k <= 2; ++k) {
-        const double C = double(base(2)) * base(0) / A * ReheatFactor(ctx, k, c);
+        // The coupling of the single-precision inputs, in single precision.
+        const float C = base(2) * base(0) / A * ReheatFactor(ctx, k, c);
         const double X = LoadTempRise(ctx, k, c) - C * (double(room[k]) - AdjacentTemp(ctx, k, c));
         ctx.tables.Lv_BalansTemp(U, k - 1, c) = float(indoor[k] - X);
         t.Lv_BalansTempOffset(U, k, c) = float(room[k] - X);

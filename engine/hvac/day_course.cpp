@@ -308,12 +308,13 @@ private:
         boundsAtLimit();
     }
 
-    // Without storage each period settles at once: at what the unit holds, never below the set
-    // temperature when one is set, and never below the period's lowest allowed temperature.
+    // Without storage nothing floats: with a set temperature the system keeps each period at its lowest
+    // allowed temperature (a result starts at 0 and is raised to the limit); only without one (a set
+    // temperature at most 0) does the period settle at what the unit holds.
     float settled(float U, float L, int itemSet, int itemHeld, int itemLow)
     {
         float R = 0;
-        if (SetT_ > 0) {
+        if (SetT_ <= 0) {
             R = U;
             trace(itemSet, 1);
             if (U < SetT_) {
@@ -333,7 +334,9 @@ private:
         trace(181, 2);
         const float first = settled(U_[1], L_[1], 185, 186, 187);
         const float second = settled(U_[2], L_[2], 189, 190, 191);
-        // The results leave by day part, whichever order the periods were taken in.
+        // The result cells hold the day part and the night part. Periods taken in swapped order go back
+        // to their own day parts, as they do after the day course with storage: kept in period order,
+        // the day part's cell would get the night's lower limit and the night's cell the day's.
         R1_ = Swapped_ ? second : first;
         R2_ = Swapped_ ? first : second;
         boundsAtLimit();
@@ -697,9 +700,14 @@ private:
                 const float S = t_.Lv_GainTemp(d_, part - 1, c_);
                 return float((R - S) + G * (Tout_ + S - t_.Lv_GroundSideTemp(0, plane, c_)));
             };
+            // The values of the two periods, taken in their order: with the periods as they come the first
+            // goes to the second cell and the second to the first (the common end works both cells out
+            // again).
             trace(196, Swapped_ ? 1 : 2);
-            CN1_ = need(1, Lday, 1);
-            CN2_ = need(2, Lnight, 2);
+            const float first = need(1, L_[1], 1);
+            const float second = need(2, L_[2], 2);
+            CN1_ = Swapped_ ? first : second;
+            CN2_ = Swapped_ ? second : first;
         }
         indoor(0) = L_[1];
         indoor(-1) = L_[1];

@@ -93,38 +93,33 @@ TEST_F(DayCourseTest, AiringOnWarmDaysMovesTheDayPartTowardTheOutdoorTemperature
     }
 }
 
-TEST_F(DayCourseTest, WithoutStorageEachPartSettlesAtOnceNeverBelowTheSetTemperature)
+// Without storage (a figure below 1) nothing floats: a set temperature keeps each part at its lowest
+// allowed temperature, here 20 °C by day and 16 °C at night, whatever the unit supplies; only without a
+// set temperature does a part settle at what the unit holds.
+TEST_F(DayCourseTest, WithoutStorageASetTemperatureKeepsEachPartAtItsLowestAllowedTemperature)
 {
     h.Kr_Systemval(1) = 1;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 16;
     store(0.5f);
-    run();
-    EXPECT_EQ(trace(181), 2);
-    // The unit's air is warm: both parts settle above the set temperature, at what the unit gives.
-    EXPECT_FLOAT_EQ(R(1), unitTemp(1));
-    EXPECT_FLOAT_EQ(R(2), unitTemp(2));
-    ASSERT_GT(unitTemp(2), SetT);
-
-    // A set temperature above what the unit gives is held; it is no longer lost to the lower limit.
-    SetT = 28;
-    run();
-    EXPECT_EQ(R(1), 28);
-    EXPECT_EQ(R(2), 28);
-    EXPECT_EQ(trace(186), 1);
-
-    // Only without a set temperature do both parts rest at their lowest allowed temperature. Read the
-    // other way round ("a set temperature at most 0"), the rule would put every room without storage
-    // at its lower limit whatever the unit supplied and whatever temperature was set; a positive set
-    // temperature (the ordinary case, 21 °C) gives the unit's or the set temperature instead.
+    ASSERT_GT(unitTemp(1), 22);
+    ASSERT_GT(unitTemp(2), 22);
+    for (const float set : {21.0f, 22.0f, 28.0f}) {
+        SetT = set;
+        run();
+        EXPECT_EQ(trace(181), 2) << set;
+        EXPECT_EQ(R(1), 20) << set;
+        EXPECT_EQ(R(2), 16) << set;
+        EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), trace(178) == 2 ? 16 : 20) << set;
+        EXPECT_EQ(trace(185), 0) << set;
+        EXPECT_EQ(trace(187), 1) << set;
+        EXPECT_EQ(trace(191), 1) << set;
+    }
     SetT = 0;
     run();
-    EXPECT_EQ(R(1), 20);
-    EXPECT_EQ(R(2), 20);
-    EXPECT_EQ(trace(187), 1);
-    EXPECT_EQ(trace(191), 1);
-    SetT = 21;
-    run();
-    EXPECT_GT(R(1), 20);
-    EXPECT_FLOAT_EQ(R(1), std::max(unitTemp(1), 21.0f));
+    EXPECT_FLOAT_EQ(R(1), unitTemp(1));
+    EXPECT_FLOAT_EQ(R(2), unitTemp(2));
+    EXPECT_EQ(trace(185), 1);
+    EXPECT_EQ(trace(189), 1);
 }
 
 TEST_F(DayCourseTest, WithVeryLargeStorageTheDayIsLevel)
@@ -198,14 +193,13 @@ TEST_F(DayCourseTest, AnErrorIsShownAndMarksTheRunIncomplete)
     EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T%1").arg(DayCourseText::DayCourseIncomplete)));
 }
 
-
 TEST_F(DayCourseTest, WithoutStorageTheResultsLeaveByDayPartWhenThePeriodsAreSwapped)
 {
     // A cold day-part supply and a warm night-part supply: only the day part's unit temperature lies
-    // at or below the set temperature, so the night part is taken first. Each period still settles at
-    // its own unit temperature, never below the set temperature, and the day part's result is the day
-    // part's: taken literally in period order, the day part would get the night's 23 °C and the night
-    // part the set temperature.
+    // at or below the set temperature, so the night part is taken first. With the set temperature at
+    // 21 °C each period rests at its lowest allowed temperature, and each result goes to its own day
+    // part: kept in period order, the day part's cell would get the night's 18 °C and the night part's
+    // cell the day's 20 °C.
     h.Kr_Systemval(1) = 1;
     store(0.5f);
     tables.Lv_SupplyAirTemp(1, 1, c) = 10;
@@ -217,11 +211,8 @@ TEST_F(DayCourseTest, WithoutStorageTheResultsLeaveByDayPartWhenThePeriodsAreSwa
     ASSERT_GT(unitTemp(2), SetT);
     EXPECT_EQ(trace(178), 2);
     EXPECT_EQ(trace(181), 2);
-    EXPECT_EQ(R(1), 21);
-    EXPECT_FLOAT_EQ(R(2), unitTemp(2));
-    // With the set temperature at 21 °C neither part rests at its lower limit (20 and 18 °C).
-    EXPECT_NE(R(1), 20);
-    EXPECT_NE(R(2), 18);
+    EXPECT_EQ(R(1), 20);
+    EXPECT_EQ(R(2), 18);
     // The period-boundary cells hold the lower limit of the period taken first (the night's).
     EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), 18);
     EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 18);

@@ -187,7 +187,9 @@ double SolarRad(std::int16_t n, float Gsc, float d, float phi)
     const float ws = SunsetAngle(d, phi);
     const double E = 1 + 0.033 * std::cos(6.28 * n / 365.0);
     const double K = Gsc * 86400.0 / Pi;
-    const double S = std::sin(d) * (std::sin(phi) * ws) + std::sin(ws) * (std::cos(d) * std::cos(phi));
+    // The sines and cosines of the single-precision angles in double precision, and so the products.
+    const double D = d, P = phi, W = ws;
+    const double S = std::sin(D) * (std::sin(P) * W) + std::sin(W) * (std::cos(D) * std::cos(P));
     const double result = S * (E * K);
     if (!std::isfinite(result))
         throw OverflowError();

@@ -85,6 +85,14 @@ TEST(SunGeometry, SunsetAngleAndDailyRadiation)
     const double expected = (1 + 0.033 * std::cos(6.28 * 100 / 365)) * 1367 * 86400 / 3.14 * std::cos(lat);
     EXPECT_NEAR(SolarRad(100, 1367, 0, lat), expected, expected * 1e-6);
     EXPECT_NEAR(SunsetAngle(0.3f, 0.8f) + SunsetAngle(0.3f, -0.8f), 3.14159265, 1e-5);
+    // The sines and cosines are of the single-precision angles, in double precision, and so are the
+    // products: to the last bits of a double, not only to the digits of a Single.
+    const float d = 0.3f, phi = 1.0f;
+    const double ws = SunsetAngle(d, phi);
+    const double D = d, P = phi;
+    const double S = std::sin(D) * (std::sin(P) * ws) + std::sin(ws) * (std::cos(D) * std::cos(P));
+    const double exact = S * ((1 + 0.033 * std::cos(6.28 * 172 / 365.0)) * (1367.0f * 86400.0 / Pi));
+    EXPECT_DOUBLE_EQ(SolarRad(172, 1367, d, phi), exact);
 }
 
 TEST(SunGeometry, NumbersFromTextsAndValueHelpers)

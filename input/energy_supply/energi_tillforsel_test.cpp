@@ -1474,7 +1474,8 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOffersItsStandardValues)
 }
 
 // A heat-plant library whose heat-pump table lacks most of its values: choosing the heat pump tells
-// once, in the program's language, which library and heater type lack which values.
+// once, in the program's language, which library and heater type lack which values, and which values
+// the table holds.
 TEST_F(EnergySupplyEditorTest, AHeaterTypeOfADamagedLibraryTellsOnceWhatItLacks)
 {
     const Texts& t = swedish.texts();
@@ -1501,7 +1502,11 @@ TEST_F(EnergySupplyEditorTest, AHeaterTypeOfADamagedLibraryTellsOnceWhatItLacks)
                                   QStringLiteral("BrineLowLimit, BrineHighLimit, HeatCircLowLimit, HeatCircHighLimit, "
                                                  "BrineLow, BrineHigh, HeatCircLow, HeatCircHigh, COPBrineHighHeatCircHigh, "
                                                  "COPBrineLowHeatCircHigh, COPBrineHighHeatCircLow, COPBrineLowHeatCircLow, "
-                                                 "UMinDt, NoLoEff")));
+                                                 "UMinDt, NoLoEff")) +
+                  QLatin1Char('\n') +
+                  t.Strings(9558).arg(library.COPs().Unit(cop).Name,
+                                      QStringLiteral("\nOld1, Old2, Old3, Old4, Old5, \nOld6, Old7, Old8, Old9, Old10, "
+                                                     "\nOld11, Old12, Old13, Old14, ")));
     EXPECT_TRUE(prompt.shown().back().text.startsWith(QStringLiteral("Värmeverksbiblioteket "))) << prompt.shown().back().text.toStdString();
     click(*w, "cancel");
 }

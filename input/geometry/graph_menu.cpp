@@ -61,6 +61,7 @@ enum Text {
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
+    TextOpen = 32,
     TextCopyOf = 8243,
 };
 
@@ -186,6 +187,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     buttons->addWidget(right);
     buttons->addSpacing(12);
     auto* print = button("PrintGraph", TextPrint);
+    auto* filing = button("filing", TextOpen);
     side_ = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
     buttons->addWidget(side_);
     scrollPic_ = new MiniMapView(*this, this);
@@ -249,6 +251,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
+    connect(filing, &QPushButton::clicked, this, [this] { filing_Click(); });
     connect(side_, &QCheckBox::toggled, this, [this] { Side_Click(); });
     connect(picScroll_, &QScrollBar::valueChanged, this, [this] { PicScroll_Change(); });
     connect(newSquar_, &QPushButton::clicked, this, [this] { NewSquar_Click(); });
@@ -300,6 +303,16 @@ void GraphMenu::Options_Click()
     options_dialog_->Show();
 }
 
+void GraphMenu::filing_Click()
+{
+    if (!ctx_.openGeometryFile || !ctx_.openGeometryFile())
+        return;
+    // The bodies read take the place of those drawn: shown afresh, nothing selected.
+    clearSelection();
+    rebuild();
+    Form_Resize();
+}
+
 void GraphMenu::PrintGraph_Click()
 {
     // The description of the bodies as drawn, with the section's descriptions and constructions. The
@@ -308,9 +321,14 @@ void GraphMenu::PrintGraph_Click()
     QStringList lines;
     try {
         arch().Printme(count, lines, bodies());
-    } catch (const std::exception&) {
+    } catch (const geometry::KR7ArchFile::ListingTooLong&) {
         // More lines than the listing holds: nothing is printed rather than a cut description.
         ctx_.prompt->message(text(TextDescriptionTooLong), Buttons::Ok, Icon::Exclamation);
+        return;
+    } catch (const RuntimeError& e) {
+        // Any other error of the listing (a face that names no description) is told as it is, and
+        // nothing is printed.
+        ctx_.prompt->message(e.message(), Buttons::Ok, Icon::Exclamation);
         return;
     }
     if (ctx_.print)

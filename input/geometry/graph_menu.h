@@ -70,6 +70,8 @@ struct GraphMenuContext {
     std::function<int(QDialog&)> execDialog;
     // Prints the pages of the geometry description as one job.
     std::function<void(const std::vector<geometry::DescriptionPage>&)> print;
+    // Asks for a geometry file and makes the section it holds the project's; true when one was read.
+    std::function<bool()> openGeometryFile;
 };
 
 class BuildPart;
@@ -140,6 +142,7 @@ public:
     void PropL_Click(int index);
     void Options_Click();
     void PrintGraph_Click();
+    void filing_Click();
     void Side_Click();
     void PicScroll_Change();
     // Lays out the plot for the window's size (and in fill mode the scroll bar and the mini-map), then

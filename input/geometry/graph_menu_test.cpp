@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <QImage>
 
+#include "core/base/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -676,6 +678,21 @@ TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// A body whose base names no description cannot be listed: the message says so as the error is, not
+// that the description is too long, and nothing is printed.
+TEST_F(GraphMenuTest, ABodyWithoutABaseDescriptionIsToldAsItIsAndNotPrinted)
+{
+    click("NewSquar");
+    window->Cube(1).FasadDataRef(0) = 0;
+    prompt.clear();
+    click("PrintGraph");
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_NE(prompt.messages().first(), lang.texts().Strings(8190));
+    EXPECT_TRUE(prompt.messages().first().startsWith(SubscriptError().description()))
+        << prompt.messages().first().toStdString();
+}
+
 TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
 {
     click("NewSquar");
@@ -816,7 +833,8 @@ TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
 
 TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
 {
-    window->resize(1000, 700);
+    // The window at its own opening size, wide enough for its buttons and the fill mode's scroll bar.
+    window->resize(1100, 700);
     QApplication::processEvents();
     auto* side = find<QCheckBox>(*window, "Side");
     auto* bar = find<QScrollBar>(*window, "PicScroll");

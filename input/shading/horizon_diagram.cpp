@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kr7 {
 
 // ---- SkyDiagram ----
@@ -86,7 +88,7 @@ void FactorDiagram::paintEvent(QPaintEvent*)
     DrawFactorBox(p, QRectF(rect()), values_[0], values_[1], values_[2]);
 }
 
-bool DrawHorizonDiagram(const ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
+bool DrawHorizonDiagram(ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
                         Prompt& prompt, const Texts& texts, const QLocale& locale)
 {
     const bool computed = h.Manual == 0;
@@ -104,6 +106,11 @@ bool DrawHorizonDiagram(const ShadingFactor& h, SkyDiagram& sky, FactorDiagram* 
                               .arg(bad->row),
                           Icon::Exclamation);
             drawn = false;
+        } else {
+            // The fine map keeps the sky view as it shows it: a value a hair below 0 becomes 0.
+            for (int i = 0; i <= 359; ++i)
+                for (int j = 0; j <= 89; ++j)
+                    h.SkyView(i, j) = std::clamp(h.SkyView(i, j), 0.0f, 1.0f);
         }
     }
     sky.display(h, coarse, computed && drawn);

@@ -63,14 +63,15 @@ private:
     float values_[3] = {1, 1, 1};
 };
 
-// Fills the ten boxes (direct 0..4, diffuse 5..9) and the sky diagram from h. When the fine map meets a
-// sky-view value it cannot show, the message says which and the map is left out; false then.
 // The help pictures of the horizon editor: an example horizon of a house and a row of trees, its sky
 // diagram as the editor draws it (the sun paths at 59.33 degrees north).
 ShadingFactor ExampleHorizon(const Texts& texts);
 QPixmap ExampleSkyPicture(const ShadingFactor& example, QSize size);
 
-bool DrawHorizonDiagram(const ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
+// Fills the ten boxes (direct 0..4, diffuse 5..9) and the sky diagram from h. When the fine map meets a
+// sky-view value it cannot show, the message says which and the map is left out; false then. A fine map
+// drawn stores each sky-view value as it shows it, within 0..1, back into h.
+bool DrawHorizonDiagram(ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
                         Prompt& prompt, const Texts& texts, const QLocale& locale);
 
 }  // namespace kr7

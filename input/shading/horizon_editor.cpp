@@ -315,7 +315,7 @@ void HorizontalShading::build()
     answer->addWidget(answerClose);
     QuestionAnserFrame_->hide();
     layout->addWidget(QuestionAnserFrame_);
-    AngleHelp_ = new AngleHelpPanel(texts_, hooks_.locale, this);
+    AngleHelp_ = new AngleHelpPanel(prompt_, texts_, hooks_.locale, this);
     AngleHelp_->hide();
     layout->addWidget(AngleHelp_);
 
@@ -430,11 +430,7 @@ void HorizontalShading::drawSketches()
         return;
     // Each cell as typed so far: a comma or a point, the leading number, an empty cell 0.
     auto cell = [this](int c) {
-        try {
-            return NumValueSimple(cellBoxes_[c]->text());
-        } catch (const RuntimeError&) {
-            return 0.0;
-        }
+        return NumValue(cellBoxes_[c]->text(), prompt_, texts_, hooks_.locale).toDouble();
     };
     Im_[2]->setAngles(cell(0), cell(1));
     Im_[0]->setAngles(cell(4), cell(2), cell(10), cell(6));

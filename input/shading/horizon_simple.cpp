@@ -64,7 +64,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor& horizon, std::int16_t Mo
     layout->addLayout(form);
 
     // The angle help.
-    AngleHelp_ = new AngleHelpPanel(texts_, hooks_.locale, this);
+    AngleHelp_ = new AngleHelpPanel(prompt_, texts_, hooks_.locale, this);
     AngleHelp_->hide();
     layout->addWidget(AngleHelp_);
 

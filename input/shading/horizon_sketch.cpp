@@ -130,8 +130,8 @@ protected:
 
 }  // namespace
 
-AngleHelpPanel::AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidget* parent)
-    : QFrame(parent), texts_(texts), locale_(locale)
+AngleHelpPanel::AngleHelpPanel(Prompt& prompt, const Texts& texts, const QLocale& locale, QWidget* parent)
+    : QFrame(parent), prompt_(prompt), texts_(texts), locale_(locale)
 {
     setObjectName(QStringLiteral("AngleHelp"));
     setFrameShape(QFrame::StyledPanel);
@@ -176,13 +176,7 @@ void AngleHelpPanel::mousePressEvent(QMouseEvent* event)
 void AngleHelpPanel::recompute()
 {
     // The boxes are read as the program reads a typed number: a comma or a point, the leading number.
-    auto number = [](const QLineEdit* box) {
-        try {
-            return NumValueSimple(box->text());
-        } catch (const RuntimeError&) {
-            return 0.0;  // a number too large to hold
-        }
-    };
+    auto number = [this](const QLineEdit* box) { return NumValue(box->text(), prompt_, texts_, locale_).toDouble(); };
     const double D = number(Distance_), H = number(Shaddowheight_), B = number(Buildingheight_);
     const float angles[3] = {ElevationAngle(H, B / 2, D), ElevationAngle(H, B, D), ElevationAngle(H, 0, D)};
     for (int i = 0; i < 3; ++i)

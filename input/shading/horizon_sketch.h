@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace kr7 {
 
+class Prompt;
 class Texts;
 
 // Colour number of a section's line at elevation angle vinkel of a section from Vink1 to Vink2 with the
@@ -48,7 +49,7 @@ private:
 // seen from the building's mid-height, roof and foot.
 class AngleHelpPanel : public QFrame {
 public:
-    AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidget* parent = nullptr);
+    AngleHelpPanel(Prompt& prompt, const Texts& texts, const QLocale& locale, QWidget* parent = nullptr);
     void recompute();
 
 protected:
@@ -56,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    Prompt& prompt_;
     const Texts& texts_;
     QLocale locale_;
     QLineEdit* Distance_;

@@ -129,6 +129,28 @@ TEST(HorizonEditor, ARefusedCellKeepsTheEditPendingAndTheHorizon)
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+// The cells and the angle-help boxes are read as every typed number is: a number too large to hold with
+// the other decimal sign (a comma where the window's sign is a point) is told, not drawn as 0 in silence.
+TEST(HorizonEditor, ANumberTooLargeToHoldIsToldWhileTheSketchesAreDrawn)
+{
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    prompt.clear();
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("12");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("1,5e999");
+    EXPECT_FALSE(prompt.messages().isEmpty());
+
+    HorizontalShadingW1 simple(building, 1, hooksFor(calls), prompt, texts);
+    prompt.clear();
+    find<QLineEdit>(simple, "Distance")->setText("1,5e999");
+    EXPECT_FALSE(prompt.messages().isEmpty());
+}
+
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
 {
     ShadingFactor building = openHorizon();
@@ -375,12 +397,17 @@ TEST(HorizonDiagram, ColoursAndASkyViewItCannotShow)
     sky.grab();  // paints without the map
 
     h.SkyView(30, 40) = -0.005f;
+    h.SkyView(31, 40) = 1.0f;
     EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, false, prompt, texts, QLocale::c()));
     EXPECT_TRUE(sky.mapDrawn());
+    // The fine map keeps what it shows: black, stored as 0; white, kept at 1.
+    EXPECT_EQ(h.SkyView(30, 40), 0.0f);
+    EXPECT_EQ(h.SkyView(31, 40), 1.0f);
     sky.grab();
-    // The coarse map shows any value.
+    // The coarse map shows any value and changes none.
     h.SkyView(30, 40) = 7;
     EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, true, prompt, texts, QLocale::c()));
+    EXPECT_EQ(h.SkyView(30, 40), 7.0f);
 }
 
 TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)

@@ -88,7 +88,9 @@ void Primärenergi::set_Combined()
         const int H = unit.Heater_Nr;
         const int F = unit.FuelNr;
         // Only the bought amount is in the fuel's measure; demand and delivered heat are heat already,
-        // and the cost is money.
+        // and the cost is money. A unit that buys nothing (sort -1: the solar collectors) buys nothing
+        // here either, but its demand and the heat it delivers count: the regulation check's collector
+        // line and the export read the collectors' heat from these groups.
         const float content = unit.BoughtEnergyContent();
         for (int g = 0; g <= 3; ++g)
             for (int t = 1; t <= 4; ++t)

@@ -73,7 +73,7 @@ TEST(CombinedSystem, EnergiesAreSummedByHeaterAndTheBoughtAmountConvertedByItsCo
     EXPECT_EQ(m.Combined(4, 1, 0, 3), 0.0f);
     // Delivered heat (kind 2) is heat already: summed as it is, whatever the fuel's measure.
     EXPECT_FLOAT_EQ(m.Combined(10, 1, 0, 2), 22.0f);
-    EXPECT_FLOAT_EQ(m.Combined(4, 1, 0, 2), 11.0f);
+    EXPECT_FLOAT_EQ(m.Combined(4, 1, 0, 2), 11.0f);  // the heat of a unit that buys nothing counts
     EXPECT_FLOAT_EQ(m.Combined(0, 1, 0, 2), 33.0f);
     EXPECT_EQ(m.Combined(10, 2, 0, 2), 0.0f);
     // The bought energy of one unit, as the readers take it.

@@ -216,42 +216,27 @@ QStringList PrimEnergyData::Lista_Fuel(std::int16_t highestMenu, std::vector<int
     return names;
 }
 
-QString PrimEnergyData::missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const
+void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names,
+                                               const std::vector<const PrimEnergyDataUnitBlockUnit*>& tables) const
 {
-    // The names that can be asked for, five to a row, each row on a line of its own.
-    QString text = QStringLiteral("Can't find Parameter ") + name + QStringLiteral(" in PrimEnergyDataUnitBlockUnit:") +
-                   entry.Name + QLatin1Char('\n') + QStringLiteral("You can slelect by following words.");
-    const QStringList known = entry.shortNames();
-    for (int i = 0; i < known.size(); ++i) {
-        if (i % 5 == 0)
-            text += QLatin1Char('\n');
-        text += known[i] + QStringLiteral(", ");
-    }
-    return text;
-}
-
-void PrimEnergyData::tell(const QString& text) const
-{
-    if (prompt_)
-        prompt_->message(text, Buttons::Ok, Icon::Exclamation);
-}
-
-void PrimEnergyData::tellMissingStandardValues(const QString& heater, const QStringList& names) const
-{
-    constexpr int TextLibraryLacksValues = 9551;
+    constexpr int TextLibraryLacksValues = 9551, TextTableHolds = 9558;
     if (names.isEmpty() || !prompt_)
         return;
     const QString pattern = texts_ ? texts_->Strings(TextLibraryLacksValues) : QStringLiteral("%1: %2: %3");
-    prompt_->message(pattern.arg(QDir::toNativeSeparators(fileName_), heater, names.join(QStringLiteral(", "))),
-                     Buttons::Ok, Icon::Exclamation);
-}
-
-bool PrimEnergyData::ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const
-{
-    if (entry.ReadParam(name, value))
-        return true;
-    tell(missingParamText(entry, name));
-    return false;
+    QString text = pattern.arg(QDir::toNativeSeparators(fileName_), heater, names.join(QStringLiteral(", ")));
+    // The names each such table can be asked for, five to a row, each row on a line of its own.
+    for (const PrimEnergyDataUnitBlockUnit* table : tables) {
+        QString rows;
+        const QStringList known = table->shortNames();
+        for (int i = 0; i < known.size(); ++i) {
+            if (i % 5 == 0)
+                rows += QLatin1Char('\n');
+            rows += known[i] + QStringLiteral(", ");
+        }
+        const QString holds = texts_ ? texts_->Strings(TextTableHolds) : QStringLiteral("%1:%2");
+        text += QLatin1Char('\n') + holds.arg(table->Name, rows);
+    }
+    prompt_->message(text, Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

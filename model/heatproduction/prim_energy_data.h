@@ -238,16 +238,11 @@ public:
     // "NoData"), so that a shortened list still picks the fuel it shows.
     QStringList Lista_Fuel(std::int16_t highestMenu, std::vector<int>* fuelOf = nullptr) const;
 
-    // ReadParam of a table entry that tells the user, when the name is missing, which names can be
-    // asked for; the value then stays as it was.
-    bool ReadParam(const PrimEnergyDataUnitBlockUnit& entry, const QString& name, float& value) const;
-    // The message for a name missing from a table entry, with the names the entry holds.
-    QString missingParamText(const PrimEnergyDataUnitBlockUnit& entry, const QString& name) const;
-    // Shows a text through the library's prompt, when it has one.
-    void tell(const QString& text) const;
     // One message, in the texts' language, for the values a heater type's standard values could not
     // find in the tables it names: the library file, the heater type and the names.
-    void tellMissingStandardValues(const QString& heater, const QStringList& names) const;
+    // tables: the table entries that lacked a value; the message names the values each of them holds.
+    void tellMissingStandardValues(const QString& heater, const QStringList& names,
+                                   const std::vector<const PrimEnergyDataUnitBlockUnit*>& tables = {}) const;
     // The file the library was last read from.
     const QString& fileName() const { return fileName_; }
 

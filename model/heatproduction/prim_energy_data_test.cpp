@@ -366,14 +366,19 @@ TEST(PrimEnergyDataLibrary, ReadParamByExactShortName)
         table.setData(i, float(i) * 1.5f);
     }
     float value = -1.0f;
-    EXPECT_TRUE(lib.ReadParam(table, QStringLiteral("P3"), value));
+    EXPECT_TRUE(table.ReadParam(QStringLiteral("P3"), value));
     EXPECT_FLOAT_EQ(value, 4.5f);
+    // A name that differs only in case is not found, and the value stays; the heater type's standard
+    // values tell what they missed, with the names the table holds.
     value = -1.0f;
-    EXPECT_FALSE(lib.ReadParam(table, QStringLiteral("p3"), value));
+    EXPECT_FALSE(table.ReadParam(QStringLiteral("p3"), value));
     EXPECT_FLOAT_EQ(value, -1.0f);
+    EXPECT_EQ(table.shortNames(), (QStringList{"P1", "P2", "P3", "P4", "P5", "P6", "P7"}));
+    lib.tellMissingStandardValues(QStringLiteral("Heater"), {QStringLiteral("p3")}, {&table});
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_EQ(prompt.messages().first(), "Can't find Parameter p3 in PrimEnergyDataUnitBlockUnit:Pump\n"
-                                         "You can slelect by following words.\nP1, P2, P3, P4, P5, \nP6, P7, ");
+    EXPECT_TRUE(prompt.messages().first().endsWith(
+        english.texts().Strings(9558).arg(QStringLiteral("Pump"), QStringLiteral("\nP1, P2, P3, P4, P5, \nP6, P7, "))))
+        << prompt.messages().first().toStdString();
 }
 
 // The shipped libraries, as the build copies them beside the program.

@@ -6,6 +6,9 @@
 #include "core/base/conversions.h"
 #include "model/heatproduction/prim_energy_data.h"
 
+#include <algorithm>
+#include <vector>
+
 
 namespace kr7 {
 
@@ -15,12 +18,16 @@ namespace {
 // noted, so that the heater type's standard values tell them all in one message.
 class TableReader {
 public:
-    TableReader(const PrimEnergyDataUnitBlockUnit& entry, QStringList& missing) : entry_(entry), missing_(missing) {}
+    TableReader(const PrimEnergyDataUnitBlockUnit& entry, QStringList& missing,
+                std::vector<const PrimEnergyDataUnitBlockUnit*>& lacking)
+        : entry_(entry), missing_(missing), lacking_(lacking)
+    {
+    }
 
     void read(const char* name, float& target)
     {
         if (!entry_.ReadParam(QString::fromLatin1(name), target))
-            missing_ << QString::fromLatin1(name);
+            miss(name);
     }
     void read(const char* name, std::int16_t& target)
     {
@@ -28,7 +35,7 @@ public:
         if (entry_.ReadParam(QString::fromLatin1(name), value))
             target = CInt(value);
         else
-            missing_ << QString::fromLatin1(name);
+            miss(name);
     }
     // Into a working value first, then stored: a name the table lacks leaves the working value as the
     // read before it left it.
@@ -39,8 +46,15 @@ public:
     }
 
 private:
+    void miss(const char* name)
+    {
+        missing_ << QString::fromLatin1(name);
+        if (std::find(lacking_.begin(), lacking_.end(), &entry_) == lacking_.end())
+            lacking_.push_back(&entry_);
+    }
     const PrimEnergyDataUnitBlockUnit& entry_;
     QStringList& missing_;
+    std::vector<const PrimEnergyDataUnitBlockUnit*>& lacking_;
 };
 
 }  // namespace
@@ -49,13 +63,14 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
 {
     const PrimEnergyDataUnitBlockUnit& H = Databas.Heaters().Unit(HeaterNr);
     QStringList missing;
+    std::vector<const PrimEnergyDataUnitBlockUnit*> lacking;
 
     TypeNr = H.HeatersChoise();
     Heater_TypeNr = H.HeatersChoise();
 
     COPMenyNr = CInt(H.HeatersCOP());
     if (COPMenyNr == 3 || COPMenyNr == 4 || COPMenyNr == 6) {
-        TableReader C(Databas.COPs().Unit(COPMenyNr), missing);
+        TableReader C(Databas.COPs().Unit(COPMenyNr), missing, lacking);
         C.read("BrineLowLimit", BrineLowLimit);
         C.read("BrineHighLimit", BrineHighLimit);
         C.read("HeatCircLowLimit", HeatCircLowLimit);
@@ -71,7 +86,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
         C.read("UMinDt", UMinDt);
         C.read("NoLoEff", NoLoEff);
     } else if (COPMenyNr == 5 || COPMenyNr == 7) {
-        TableReader C(Databas.COPs().Unit(COPMenyNr), missing);
+        TableReader C(Databas.COPs().Unit(COPMenyNr), missing, lacking);
         C.read("SolarCirkPumpCap", SolarCirkPumpCap);
         C.read("SolarCirkPumpEff", SolarCirkPumpEff);
         C.read("SolarEfficiencyDiffuse", SolarEfficiencyDiffuse);
@@ -89,7 +104,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
 
     SysTempMenyNr = CInt(H.HeatersSysTemp());
     if (SysTempMenyNr >= 1 && SysTempMenyNr <= 7) {
-        TableReader S(Databas.SysTemps().Unit(SysTempMenyNr), missing);
+        TableReader S(Databas.SysTemps().Unit(SysTempMenyNr), missing, lacking);
         S.read("OutdoorTempMax", OutdoorTempMax);
         if (SysTempMenyNr >= 2) {
             S.read("OutdoorTempHigh", OutdoorTempHigh);
@@ -139,7 +154,7 @@ void PrimärEnergiUnits::SetStandardValues(const PrimEnergyData& Databas, std::i
     LimitedPowerTypeData = 3;
     NoLimitSolarCell = 0;
     TypeNr = H.HeatersMenyNr();
-    Databas.tellMissingStandardValues(H.Name, missing);
+    Databas.tellMissingStandardValues(H.Name, missing, lacking);
 }
 
 }  // namespace kr7

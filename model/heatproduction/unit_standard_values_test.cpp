@@ -148,7 +148,8 @@ TEST_F(StandardValues, TableNumbersSelectWhatIsRead)
         EXPECT_EQ(unit.COPMenyNr, c.copEntry) << c.cop;
         EXPECT_FLOAT_EQ(unit.BrineLow, c.readsTable ? -3.0f : 99.0f) << c.cop;
         // The other twelve heat-pump names are missing from the small table: one message, in the
-        // program's language, names the library, the heater type and the names.
+        // program's language, names the library, the heater type and the names, and the names the
+        // table holds, five to a row.
         EXPECT_EQ(prompt.messages().size(), c.readsTable ? 1 : 0) << c.cop;
         if (c.readsTable) {
             EXPECT_EQ(prompt.messages().first(),
@@ -156,7 +157,10 @@ TEST_F(StandardValues, TableNumbersSelectWhatIsRead)
                                                         QStringLiteral("BrineLowLimit, BrineHighLimit, HeatCircLowLimit, "
                                                                        "HeatCircHighLimit, BrineHigh, HeatCircLow, HeatCircHigh, "
                                                                        "COPBrineHighHeatCircHigh, COPBrineLowHeatCircHigh, "
-                                                                       "COPBrineHighHeatCircLow, UMinDt, NoLoEff")));
+                                                                       "COPBrineHighHeatCircLow, UMinDt, NoLoEff")) +
+                          QLatin1Char('\n') +
+                          english.texts().Strings(9558).arg(lib.COPs().Unit(c.copEntry).Name,
+                                                            QStringLiteral("\nBrineLow, COPBrineLowHeatCircLow, ")));
             EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("The heat-plant library test is damaged")))
                 << prompt.messages().first().toStdString();
         }
@@ -179,9 +183,15 @@ TEST_F(StandardValues, MissingSupplyTemperatureTakesTheReadBeforeIt)
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircLow(3), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(1), 60.0f);
     EXPECT_FLOAT_EQ(unit.SysTempHeatCircHigh(2), 70.0f);
-    EXPECT_EQ(prompt.messages(), QStringList{english.texts().Strings(9551).arg(
-                                     QStringLiteral("test"), QStringLiteral("Radiators"),
-                                     QStringLiteral("SysTempHeatCircLow_2, SysTempHeatCircHigh_1"))});
+    EXPECT_EQ(prompt.messages(),
+              QStringList{english.texts().Strings(9551).arg(QStringLiteral("test"), QStringLiteral("Radiators"),
+                                                            QStringLiteral("SysTempHeatCircLow_2, SysTempHeatCircHigh_1")) +
+                          QLatin1Char('\n') +
+                          english.texts().Strings(9558).arg(
+                              lib.SysTemps().Unit(2).Name,
+                              QStringLiteral("\nOutdoorTempMax, OutdoorTempHigh, OutdoorTempLow, OutdoorTempMin, "
+                                             "SysTempHeatCircLow_1, \nSysTempHeatCircLow_3, SysTempHeatCircHigh_2, "
+                                             "SysTempHeatCircHigh_3, "))});
 
     // The first of them missing: the working value starts at 0.
     PrimEnergyData other(nullptr, nullptr);

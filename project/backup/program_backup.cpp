@@ -185,6 +185,16 @@ void ProgramBackup_Class::SetAux_One(const QString& idtext, const std::function<
         LastAction_Aux_1 += QLatin1Char(',') + shortLabel;
 }
 
+void ProgramBackup_Class::SaveBackup(bool suspended)
+{
+    if (suspended)
+        return;
+    FileNameOfBackup = path(latestBackupName());
+    QDir().mkpath(BackupFileArea);
+    if (QFileInfo::exists(FileNameOfBackup))
+        QFile::remove(FileNameOfBackup);
+}
+
 QString ProgramBackup_Class::path(const QString& name) const
 {
     return QDir(BackupFileArea).filePath(name);

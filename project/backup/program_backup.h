@@ -94,6 +94,13 @@ public:
     // user's language.
     void SetAux_One(const QString& idtext, const std::function<QString(const QString&)>& label);
 
+    // The automatic backup before the energy-supply editor's calculation: makes the area when it is
+    // missing and deletes its "Latest_Backup.KR7"; while a backup or an earlier run is restored
+    // (suspended) it does nothing. The run backup itself is written by the calculation. Errors end it
+    // quietly.
+    void SaveBackup(bool suspended);
+    static QString latestBackupName() { return QStringLiteral("Latest_Backup.KR7"); }
+
     QString path(const QString& name) const;
     QString markerPath() const { return path(markerName()); }
     QString settingsPath() const { return path(settingsName()); }
@@ -108,6 +115,8 @@ public:
     bool DeleteWhenStart = true;
     bool DeleteWhenEnd = true;
     QString BackupFileArea;
+    // The area's "Latest_Backup.KR7", once SaveBackup has run.
+    QString FileNameOfBackup;
     // The label of the last user action, and of the parts changed last, comma-separated (SetAux_One).
     QString LastAction;
     QString LastAction_Aux_1;

@@ -282,6 +282,42 @@ TEST(ProjectDefaults, DwellingHotWater)
     EXPECT_FLOAT_EQ(f.model.QVV.sannofl, 0.349f);
 }
 
+// The program starts with the detailed hot-water model in force. A type building's hot water is its own
+// use profile (the table's Eff and Ene, per m² of floor), which the hot-water command then shows and the
+// run uses; its shipped file holds the same choice. The general defaults leave the choice as it was.
+TEST(ProjectDefaults, TypeBuildingsShowTheirOwnHotWaterProfile)
+{
+    for (const std::int16_t type : {General, Office, Dwelling, School}) {
+        Fixture f;
+        f.model.HotWater.SetStartupValues();
+        ASSERT_EQ(f.model.HotWater.Menu, 1);
+        NewProject(f.ctx, type);
+        EXPECT_EQ(f.model.HotWater.Menu, type == General ? 1 : 0) << type;
+    }
+}
+
+// A new project keeps none of the regulation choices of the project before it, and a type building is
+// checked in its own category (an office and a school as premises, a dwelling as a multi-family house):
+// left as it was, the check would take the previous project's category and its limit.
+TEST(ProjectDefaults, ANewProjectIsCheckedInTheCategoryOfItsType)
+{
+    const struct {
+        std::int16_t type;
+        float code;
+    } cases[] = {{General, 0}, {Office, 4}, {Dwelling, 2}, {School, 4}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.model.kr.BBRMinne(3) = 7;
+        f.model.kr.BBRMinne(9) = 55;
+        f.model.kr.BBR_Text(1) = 3;
+        NewProject(f.ctx, c.type);
+        EXPECT_EQ(f.model.kr.BBRMinne(3), c.code) << c.type;
+        EXPECT_EQ(f.model.kr.BBRMinne(9), 0.0f) << c.type;
+        EXPECT_EQ(f.model.kr.BBR_Text(1), 0) << c.type;
+        EXPECT_EQ(f.model.kr.BBRMinne(5), 6.0f) << c.type;
+    }
+}
+
 TEST(ProjectDefaults, EstonianLanguageChoosesItsClimateInAnyCase)
 {
     for (const QString& name : {QStringLiteral("EESTI"), QStringLiteral("eesti"), QStringLiteral("Eesti")}) {

@@ -1292,8 +1292,8 @@ void Body::latePart(const QString& projectPath)
         slab.Area = m.building.Kr_Base(0);
         slab.Uval = m.building.Kr_Base(2);
         slab.GroundTemp = m.building.Kr_Base(3);
-        if (c.services.baseAirInfluence)
-            slab.AirInfluence = c.services.baseAirInfluence();
+        // The air influence is what the base-construction windows show of a project that holds none:
+        // the open starts from a new project's values, and the windows show the project they are given.
     }
     if (rd)
         m.envelope.renewSimpleFacades(m.building);

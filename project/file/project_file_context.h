@@ -71,8 +71,6 @@ struct ProjectFileServices {
     std::function<void(ProjectModel&)> SetDefaultIdTexts;
     // Built-in detailed climate-control values by system type 0..9, row 1..6, column 0..6.
     std::function<float(int, int, int)> detailDefaults;
-    // The base air-influence value of the base-construction windows (older files).
-    std::function<float()> baseAirInfluence;
     // The main window's menus follow the system type just read (day type 1 of a current file, the current
     // day type of an old one); an old file's body never shows the energy help.
     std::function<void(std::int16_t kind, bool oldFile)> systemTypeMenus;
@@ -127,8 +125,7 @@ struct ProjectFileServices {
 };
 
 // The services of the program's project file, by name and whether each is set. DiskFreeSpace is left
-// out: without it the file system is asked. So is baseAirInfluence, which no window of the program
-// supplies yet: an older file's ground slab keeps the air influence it has.
+// out: without it the file system is asked.
 inline std::vector<std::pair<const char*, bool>> HookStates(const ProjectFileServices& s)
 {
     return {{"archFile.save", bool(s.archFile.save)},

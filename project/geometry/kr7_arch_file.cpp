@@ -307,11 +307,9 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
     return 0;
 }
 
-void KR7ArchFile::ReportNotGeometry(Prompt& prompt, const QString& path) const
+void KR7ArchFile::ReportNotGeometry(Prompt& prompt) const
 {
-    // The identity read, then the file it was read from.
-    prompt.message(text(TextNotArchSection) + rejectedIdentity_ + QLatin1Char('\n') + QDir::toNativeSeparators(path),
-                   Buttons::Ok, Icon::Exclamation);
+    prompt.message(text(TextNotArchSection) + rejectedIdentity_, Buttons::Ok);
 }
 
 void KR7ArchFile::ReportDamage(Prompt& prompt, const QString& path) const
@@ -748,7 +746,7 @@ KR7ArchFile::Integer KR7ArchFile::Printme(Integer& count, QStringList& lines, co
     int last = -1;
     auto line = [&](int index) -> QString& {
         if (index < 0 || index >= lines.size())
-            throw SubscriptError(QStringLiteral("listing line %1").arg(index));
+            throw ListingTooLong(QStringLiteral("listing line %1").arg(index));
         last = std::max(last, index);
         return lines[index];
     };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/errors.h"
 #include "model/envelope/descriptions.h"
 #include "model/envelope/um_bridge_kinds.h"
 #include "model/project/ref_kalkyl_extra.h"
@@ -124,8 +125,8 @@ public:
     Integer Fileing(BinaryFile& file, const QString& direction, GraphMenuModel& editor, Prompt& prompt);
     // The number of damaged places the last load passed over.
     int DamagedPlaces() const { return damagedPlaces_; }
-    // The message of a load that found no section: the identity read and the file.
-    void ReportNotGeometry(Prompt& prompt, const QString& path) const;
+    // The message of a load that found no section, with the identity read.
+    void ReportNotGeometry(Prompt& prompt) const;
     // One message naming the file and the number of damaged places, when the last load found any.
     void ReportDamage(Prompt& prompt, const QString& path) const;
 
@@ -154,6 +155,11 @@ public:
 
     // The listing for print: fills lines from 0 (a list of 10 000 lines) and sets count to the last
     // index written plus 1; 0. A listing longer than the list raises SubscriptError.
+    // The listing has more lines than the list it fills holds (a subscript error of its own kind).
+    class ListingTooLong : public SubscriptError {
+    public:
+        using SubscriptError::SubscriptError;
+    };
     Integer Printme(Integer& count, QStringList& lines);
     // The same listing with the given bodies in place of the section's own (the editor's drawing).
     Integer Printme(Integer& count, QStringList& lines, const Bodies& bodies);

@@ -250,8 +250,8 @@ TEST(KR7ArchFile, WrongIdentityIsRejectedAndLeavesOneEmptyItemEach)
     ScriptedPrompt prompt;
     EXPECT_EQ(load(s, bytes, editor, prompt), 1);
     EXPECT_TRUE(prompt.messages().isEmpty());
-    s.ReportNotGeometry(prompt, QStringLiteral("hus.kr7"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T5110B7\nhus.kr7")});
+    s.ReportNotGeometry(prompt);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T5110B7")});
     EXPECT_EQ(s.CubeNr, 1);
     EXPECT_EQ(s.ConstructNr(), 1);
     EXPECT_EQ(s.FasadeDataNr(), 1);

@@ -35,7 +35,7 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
             g->pendingEditor = std::move(editor);
             g->pendingPath = file.fileName();
         } else {
-            section->ReportNotGeometry(*p, file.fileName());
+            section->ReportNotGeometry(*p);
         }
     };
     services.bridgeKindsToSection = [g, t](const envelope::UmBridgeKinds& kinds) {

@@ -431,7 +431,7 @@ void LoadTemplateFile(TemplateContext& t)
             v = file.readSingle();
             code = ReadTemplateBody(file, c, v);
         } else {
-            section->ReportNotGeometry(c.prompt, path);
+            section->ReportNotGeometry(c.prompt);
         }
     } catch (const RuntimeError&) {
         code = 1;
@@ -501,7 +501,7 @@ std::unique_ptr<geometry::KR7ArchFile> LoadGeometryFile(const QString& path, geo
         if (!file.open(path, BinaryFile::Mode::Read))
             throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
         if (section->Fileing(file, QStringLiteral("load"), scratch, prompt) != 0) {
-            section->ReportNotGeometry(prompt, path);
+            section->ReportNotGeometry(prompt);
             return nullptr;
         }
     } catch (const RuntimeError&) {

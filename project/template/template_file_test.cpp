@@ -244,7 +244,7 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
         QStringList expected{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
         if (noSection)
-            expected.prepend(QStringLiteral("T5110\n") + QDir::toNativeSeparators(bad));
+            expected.prepend(QStringLiteral("T5110"));
         EXPECT_EQ(q.prompt.messages(), expected);
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
