@@ -245,6 +245,13 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     timeS_->setTextVisible(false);
     timeS_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(255, 128, 0); }"));
     progress->addWidget(timeS_);
+    // The bar of the splitting of the walls at each other, shown while that pass runs.
+    splitBar_ = Named(new QProgressBar(showCalcs_), QStringLiteral("TimeS_2"));
+    splitBar_->setRange(0, 100);
+    splitBar_->setTextVisible(false);
+    splitBar_->setMaximumHeight(8);
+    splitBar_->hide();
+    progress->addWidget(splitBar_);
     showCalcs_->hide();
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
@@ -535,11 +542,17 @@ void GraphMenu::Calculate_Click()
             timeS_->setValue(static_cast<int>(std::lround(share * 100)));
             showCalcs_->repaint();
         };
+        model_.splitProgress = [this](double share) {
+            splitBar_->setVisible(share >= 0);
+            splitBar_->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * 100)));
+            showCalcs_->repaint();
+        };
         struct Done {
             GraphMenu& m;
             ~Done()
             {
                 m.model_.progress = {};
+                m.model_.splitProgress = {};
                 m.showCalcs_->hide();
             }
         } done{*this};

@@ -325,7 +325,23 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
         barAtTheDialog = find<QProgressBar>(*window, "TimeS")->value();
         return int(QDialog::Rejected);
     };
+    // The splitting of the walls has a bar of its own, painted at each scan: one body, one scan that
+    // splits nothing, half way (scan 2 of 4 per body); it goes when the pass ends.
+    auto* splitBar = find<QProgressBar>(*window, "TimeS_2");
+    ASSERT_NE(splitBar, nullptr);
+    std::vector<std::pair<int, bool>> painted;  // value and shown, at each change of the bar
+    QObject::connect(splitBar, &QProgressBar::valueChanged,
+                     [&](int v) { painted.emplace_back(v, splitBar->isVisibleTo(panel)); });
+    bool splitBarAtTheDialog = true;
+    answerDialog = [&](QDialog&) {
+        shownWhileWorking = panel->isVisible();
+        barAtTheDialog = find<QProgressBar>(*window, "TimeS")->value();
+        splitBarAtTheDialog = splitBar->isVisible();
+        return int(QDialog::Rejected);
+    };
     click("Calculate");
+    EXPECT_EQ(painted, (std::vector<std::pair<int, bool>>{{50, true}, {0, false}}));
+    EXPECT_FALSE(splitBarAtTheDialog);
     EXPECT_FALSE(shownWhileWorking);  // gone before the values are shown
     EXPECT_EQ(barAtTheDialog, 100);
     EXPECT_FALSE(panel->isVisible());
