@@ -892,10 +892,7 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
             DrawPolynom(poly);
         shared += poly.CalcAreaForPolygon();
     }
-    // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
-    if (shared < 1e-4)
-        shared = 0;
-    return std::max(0.0, own - shared);
+    return own - shared;
 }
 
 double GeometryModel::CalcAreaForTwoCube(const Bodies& bodies, int first, int second)
