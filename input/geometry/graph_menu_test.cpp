@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QImage>
 
@@ -355,6 +356,26 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     // Changing the bodies takes it away.
     click("NewSquar");
     EXPECT_TRUE(window->shownOutline().empty());
+}
+
+// A press on the plot waiting in the queue when the calculation starts runs after it, not inside it: run
+// inside, it would rebuild the plan lists under the calculation's scan of them.
+TEST_F(GraphMenuTest, WorkWaitingWhenTheCalculationStartsRunsAfterIt)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    QWidget* panel = find<QWidget>(*window, "ShowCalcs");
+    bool ran = false, ranInside = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ran = true;
+        ranInside = panel->isVisible();
+        click(QPointF(20, 20));
+    });
+    click("Calculate");
+    EXPECT_FALSE(ran);
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ranInside);
 }
 
 TEST_F(GraphMenuTest, ADrawingThatCannotBeWorkedOutSaysSoAndHandsNothingOver)
