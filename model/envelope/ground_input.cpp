@@ -157,7 +157,6 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     basement.Ground.SetValue(belowArea, belowUval);
     basement.Outdoor.UA = aboveArea * aboveUval;
     basement.Ground.UA = belowArea * belowUval;
-    basement.GroundSlab.UA = basement.GroundSlab.Area * basement.GroundSlab.Uval;
 
     GroundSlab_Class& slab = base.GroundSlab;
     slab.Area = e.slabArea;
