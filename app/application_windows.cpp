@@ -795,6 +795,7 @@ void Application::installUValueWindows()
             res_->select_staple();
         mainWindow_->unsetCursor();
     };
+    hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
     hooks.materialFolder = [this] {
         const AdressSpecPtr entry = settings_->Adress().Material();
         return entry ? entry->Dir : QString();

@@ -88,6 +88,38 @@ TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
 
 namespace {
 
+// Each activation of the layer calculator makes it the Edit menu's current form and offers the material
+// library as it stands then, its first item chosen; the window stays where the user put it.
+TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    auto* materials = w->findChild<QComboBox*>(QStringLiteral("MaterialLista"));
+    ASSERT_NE(materials, nullptr);
+    envelope::Material& library = app->materialLibrary();
+    const int before = materials->count();
+    ASSERT_EQ(before, library.NrOfMaterial + 1);
+    app->mainWindow().show();
+    app->mainWindow().activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(app->uiState().CurrentForm, w);
+    // The library grows in another window while the calculator is open.
+    library.NrOfMaterial = std::int16_t(library.NrOfMaterial - 1);
+    materials->setCurrentIndex(3);
+    w->move(w->pos() + QPoint(40, 30));
+    const QPoint placed = w->pos();
+    w->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->uiState().CurrentForm, w);
+    EXPECT_EQ(materials->count(), before - 1);
+    EXPECT_EQ(materials->currentIndex(), 0);
+    EXPECT_EQ(w->pos(), placed);
+    library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
+    w->reject();
+}
+
 TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
 {
     choose("MNUFile_new1");

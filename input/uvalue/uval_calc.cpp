@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -266,6 +267,19 @@ void Uval_calc::load()
             parts_[f]->setChecked(facades[f]);
     }
     refreshFromLibrary();
+}
+
+void Uval_calc::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (hooks_.SetCurrentForm)
+        hooks_.SetCurrentForm(this);
+    // The window stays where the user put it: moved back at every activation it could never be put
+    // beside the window it works for.
+    fillMaterials();
+    RecalcUValue();
 }
 
 void Uval_calc::fillMaterials()

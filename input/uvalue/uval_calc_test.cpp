@@ -143,6 +143,17 @@ TEST_F(LayerCalculator, FixedThicknessStaysWhenTheMaterialChanges)
     EXPECT_FALSE(settings.LagerMaterial_T(1)->Editerad);
 }
 
+// An empty row shows the list's empty entry: the first material chosen for it then counts. Showing the
+// row's own number (item nr + 1 = 1 for an empty row) would make that choice no change, and the row would
+// stay empty.
+TEST_F(LayerCalculator, AMaterialChosenForAnEmptyRowAlwaysCounts)
+{
+    chooseRow(5);
+    EXPECT_EQ(find<QComboBox>("MaterialLista")->currentIndex(), 0);
+    chooseMaterial(0);
+    EXPECT_EQ(find<QListWidget>("Vägg_Lista_Namn")->item(5)->text(), library.Lists(0)->Name);
+}
+
 TEST_F(LayerCalculator, InsertAndRemoveMoveTheRows)
 {
     chooseRow(0);
