@@ -120,6 +120,31 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     w->reject();
 }
 
+// A layer U-value handed to the open wall window changes no building value yet: the calculator's OK
+// neither marks the project changed nor calculates, and the wall window's Cancel leaves the project as it
+// was.
+TEST_F(UValueWired, AValueHandedToTheWallWindowIsNoChangeUntilThatWindowsOk)
+{
+    choose("MNUFile_new1");
+    const float south = app->project().building.Kr_Wall(0, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    QDialog* walls = openWallWindow(construction);
+    ASSERT_NE(walls, nullptr);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_TRUE(w && w->isVisible());
+    for (int f = 1; f <= 4; ++f)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(f == 1);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(walls->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), w->resultText());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    walls->reject();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
+}
+
 TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
 {
     choose("MNUFile_new1");

@@ -509,7 +509,7 @@ void Uval_calc::ok()
         return;
     }
     bool recalc = false;
-    if (!anyPart && !sender_ && hooks_.inputChanged)
+    if (!anyPart && hooks_.inputChanged)
         hooks_.inputChanged();
     if (sender_) {
         sender_(caption);

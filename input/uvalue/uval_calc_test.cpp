@@ -305,6 +305,16 @@ TEST_F(LayerCalculator, SenderReceivesTheTextOnceOnly)
     EXPECT_FLOAT_EQ(building.Kr_Roof(2), 5.88f);
 }
 
+// With nothing ticked the input counts as changed, also when a construction window opened the calculator
+// and takes the text.
+TEST_F(LayerCalculator, NothingTickedMarksTheInputChangedAlsoForASender)
+{
+    window->setSender([this](const QString& text) { sent = text; }, 2);
+    click("buidquit");
+    EXPECT_EQ(sent, "5.88");
+    EXPECT_EQ(inputChanged, 1);
+}
+
 TEST_F(LayerCalculator, TwelveLayersSurviveTheirFile)
 {
     for (int r = 0; r < 12; ++r) {
