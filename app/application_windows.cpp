@@ -838,6 +838,10 @@ void Application::installUValueWindows()
         return taken;
     };
     listHooks.inputChanged = hooks.inputChanged;
+    listHooks.selectResult = [this] {
+        if (res_)
+            res_->select_staple();
+    };
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();
