@@ -738,6 +738,30 @@ TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
     }
 }
 
+// A day type whose advanced heat-recovery switch is off may still hold settings that the run reads whatever
+// the switch ("no heating after the heat recovery", the duct transmissions), as a system file or an older
+// project file leaves them: opening the unit window and pressing OK keeps them. Unticking the box by hand
+// wipes them.
+TEST_F(UnitPanels, OpeningTheWindowWipesNoHeatRecoverySettingsOnlyUntickingDoes)
+{
+    hvac.Kr_VerkningsgradVariUse(1, 1) = 0;
+    hvac.Kr_VerkningsgradVariUse(1, 4) = 1;
+    hvac.Kr_VerkningsgradVariUse(1, 5) = 1;
+    hvac.Kr_VerkningsgradVariabel(1, 0, 5) = 12;
+    open();
+    ASSERT_FALSE(get<QCheckBox>("AdvancedVVX")->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 1.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 5), 1.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariabel(1, 0, 5), 12.0f);
+    open();
+    get<QCheckBox>("AdvancedVVX")->setChecked(true);
+    get<QCheckBox>("AdvancedVVX")->setChecked(false);
+    ok();
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 0.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariabel(1, 0, 5), 0.0f);
+}
+
 // Without a highest allowed temperature the active night cooling stays, its help about cooling goes.
 TEST_F(UnitPanels, WithoutAHighestTemperatureTheNightCoolingHasNoHelp)
 {
