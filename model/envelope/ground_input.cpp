@@ -239,7 +239,7 @@ std::vector<GraphLine> BasementTempGraph(Basement_Value_Class& v, int cmin, int 
     v.SetTempCurve();
     const double xs = classScale(cmin, cmax);
     auto x = [&](double c) { return (c - cmin) / xs; };
-    const double r = double(v.SetTemp_Max) - double(v.SetTemp_Min);
+    const double r = double(v.SetTemp_Max - v.SetTemp_Min);  // in single precision
     if (!(r > FlatRange)) {
         lines.push_back({0, FlatY, GraphWidth, FlatY, Black, 2});
         return lines;
