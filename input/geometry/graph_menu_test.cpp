@@ -555,6 +555,7 @@ TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
     mouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::LeftButton);
     const QImage image = lot.grab().toImage();
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_drag"));
     auto colours = [&](QPointF plan, QPoint across) {
         std::vector<QColor> seen;
         for (int k = -5; k <= 5; ++k)
