@@ -154,6 +154,32 @@ TEST_F(AirHandlingUnitWiring, ANewProjectsFlowsReadAsTheWindowWritesThem)
     child<QPushButton>(*unit, "cancel_0")->click();
 }
 
+// The SFP at the day hygiene flow typed in the unit window reaches the project through both windows' OK
+// as typed: no split of the total SFP overwrites it (half of 2.5 would be 1.25, and an exhaust-air unit's
+// day value 0), and the night value keeps "by the fan-power curve".
+TEST_F(AirHandlingUnitWiring, TheHygieneFlowSfpTypedInTheUnitWindowReachesTheProject)
+{
+    choose("MNUFile_new1");
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;
+    h.Kr_Fantal(1) = 2.5f;
+    ASSERT_EQ(h.Bl_FanSplit, 0);
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QCheckBox>(*unit, "SFP_FlowData_MCH_1")->setChecked(false);
+    child<QLineEdit>(*unit, "SFP_FlowData_M_1")->setText(QStringLiteral("1.8"));
+    child<QCheckBox>(*unit, "SFP_FlowData_MCH_2")->setChecked(true);
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    child<QPushButton>(*system, "OK_0")->click();
+    ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(h.Kr_Sfp_HygDay(1), 1.8f);
+    EXPECT_FLOAT_EQ(h.Kr_SFP_HygNight(1), -999.0f);
+    EXPECT_FLOAT_EQ(h.Kr_Fantal(1), 2.5f);
+}
+
 TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
 {
     choose("MNUFile_new1");

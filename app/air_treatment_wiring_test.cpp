@@ -68,8 +68,9 @@ TEST_F(AirTreatmentWiring, TheLatentCoolingEntrySetsTheClimatesFactor)
     });
     EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.7f);
 
-    // A bad own value is refused with a message and changes nothing.
-    for (const char* bad : {"abc", "-1", "11", "1e40"}) {
+    // An own value that is no number, or more than the factor holds, is refused with a message and
+    // changes nothing.
+    for (const char* bad : {"abc", "1e40"}) {
         const qsizetype shown = prompt.messages().size();
         latentCool([bad](QWidget& w) {
             own(w, QString::fromLatin1(bad));
@@ -79,12 +80,15 @@ TEST_F(AirTreatmentWiring, TheLatentCoolingEntrySetsTheClimatesFactor)
         EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.7f) << bad;
     }
 
-    // A good own value is taken; the factor belongs to the climate, so the project is not stamped.
-    latentCool([](QWidget& w) {
-        own(w, QStringLiteral("0,5"));
-        w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
-    });
-    EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.5f);
+    // An own value has no limits: one below 0 or above 10 is taken as typed. The factor belongs to the
+    // climate, so the project is not stamped.
+    for (const auto& [typed, factor] : {std::pair{"-1", -1.0f}, std::pair{"11", 11.0f}, std::pair{"0,5", 0.5f}}) {
+        latentCool([typed](QWidget& w) {
+            own(w, QString::fromLatin1(typed));
+            w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, factor) << typed;
+    }
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 

@@ -844,6 +844,7 @@ void Application::installUValueWindows()
             res_->select_staple();
         mainWindow_->unsetCursor();
     };
+    hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
     hooks.materialFolder = [this] {
         const AdressSpecPtr entry = settings_->Adress().Material();
         return entry ? entry->Dir : QString();
@@ -886,6 +887,10 @@ void Application::installUValueWindows()
         return taken;
     };
     listHooks.inputChanged = hooks.inputChanged;
+    listHooks.selectResult = [this] {
+        if (res_)
+            res_->select_staple();
+    };
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();

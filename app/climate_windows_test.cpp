@@ -12,9 +12,15 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "results/window/res.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "project/services/project_sections.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -515,3 +521,52 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
         modal("MNULoc_selinfo", QStringLiteral("ClimateData_Sveby"));
     }
 }
+
+namespace {
+
+// A project on Jokkmokk's climate file with no Sveby place chosen and the zone "by climate": the check
+// judges it in Jokkmokk's zone I, not in the zone IV stored before, and the settings window, the results
+// window, the report and the figures of the export all name that zone.
+TEST_F(ClimateWindowsInProgram, TheZoneByClimateIsTheStationsAndEveryViewShowsTheZoneTheCheckUsed)
+{
+    choose("MNUFile_new1");
+    app->settings().ClimatInputMode = std::int16_t{0};
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        auto* list = w->findChild<QListWidget*>(QStringLiteral("Ortlista"));
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QStringLiteral("Jokkmokk")))
+                list->setCurrentRow(r);
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    choose("MNULoc_sel");
+    ASSERT_EQ(app->climate().SiteNr, 57403);
+    ASSERT_EQ(app->project().kv.SVEBY16, 0);
+    BBR_Class& record = app->projectSections().CurrentBBR;
+    record.Version = 24;
+    record.Zon_Auto = 1;
+    record.ZON = 4;
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    ASSERT_NE(properties, nullptr);
+    properties->click();
+    BBR_Options& w = app->buildingDialogs().bbrOptions();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("ZonAuto"))->isChecked());
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ZonCom"))->currentText(), QStringLiteral("I"));
+    w.findChild<QPushButton*>(QStringLiteral("Ok_Button"))->click();
+    ASSERT_FALSE(w.isVisible()) << prompt.messages().join(u'|').toStdString();
+    app->calculate();
+    const ProjectSections& sections = app->projectSections();
+    EXPECT_EQ(sections.CheckedBBR.ZON, 1);
+    EXPECT_EQ(sections.CurrentBBR24.Klimatzon, 1);
+    EXPECT_EQ(app->resultsWindow().findChild<QLabel*>(QStringLiteral("BBR_ZON"))->text(), QStringLiteral("I"));
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    const QString header = report.findChild<QLabel*>(QStringLiteral("SEC_HEADER"))->text();
+    EXPECT_TRUE(header.contains(QStringLiteral(" 1"))) << header.toStdString();
+    EXPECT_FALSE(header.contains(QStringLiteral(" 4"))) << header.toStdString();
+    report.reject();
+}
+
+}  // namespace

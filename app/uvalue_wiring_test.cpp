@@ -89,6 +89,63 @@ TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
 
 namespace {
 
+// Each activation of the layer calculator makes it the Edit menu's current form and offers the material
+// library as it stands then, its first item chosen; the window stays where the user put it.
+TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    auto* materials = w->findChild<QComboBox*>(QStringLiteral("MaterialLista"));
+    ASSERT_NE(materials, nullptr);
+    envelope::Material& library = app->materialLibrary();
+    const int before = materials->count();
+    ASSERT_EQ(before, library.NrOfMaterial + 1);
+    app->mainWindow().show();
+    app->mainWindow().activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(app->uiState().CurrentForm, w);
+    // The library grows in another window while the calculator is open.
+    library.NrOfMaterial = std::int16_t(library.NrOfMaterial - 1);
+    materials->setCurrentIndex(3);
+    w->move(w->pos() + QPoint(40, 30));
+    const QPoint placed = w->pos();
+    w->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->uiState().CurrentForm, w);
+    EXPECT_EQ(materials->count(), before - 1);
+    EXPECT_EQ(materials->currentIndex(), 0);
+    EXPECT_EQ(w->pos(), placed);
+    library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
+    w->reject();
+}
+
+// A layer U-value handed to the open wall window changes no building value yet: the calculator's OK
+// neither marks the project changed nor calculates, and the wall window's Cancel leaves the project as it
+// was.
+TEST_F(UValueWired, AValueHandedToTheWallWindowIsNoChangeUntilThatWindowsOk)
+{
+    choose("MNUFile_new1");
+    const float south = app->project().building.Kr_Wall(0, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    QDialog* walls = openWallWindow(construction);
+    ASSERT_NE(walls, nullptr);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_TRUE(w && w->isVisible());
+    for (int f = 1; f <= 4; ++f)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(f == 1);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(walls->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), w->resultText());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    walls->reject();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
+}
+
 TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
 {
     choose("MNUFile_new1");

@@ -359,15 +359,19 @@ void UnitLossPanel::fill(const ahu::LossPanelValues& v)
     for (int i = 0; i <= 5; ++i)
         Lees_[std::size_t(i)]->setText(PlainText(DynamicValue(float(v.ductShares[std::size_t(i)]))));
     Lees_[7]->setText(PlainText(DynamicValue(float(v.afterSensorShare))));
+    LowLimit_->setText(PlainText(DynamicValue(float(v.lowLimit))));
+    filling_ = false;
+    // The fans' efficiencies and motor places are written as typed ones are: each change that the
+    // opening makes runs the loss calculation too. Their positions are set without one, as by no mouse.
     const std::array<const ahu::FanInputs*, 2> fans{&v.supply, &v.exhaust};
     for (std::size_t f = 0; f < 2; ++f) {
         EngEff_[f]->setText(PlainText(DynamicValue(float(fans[f]->motorEfficiency))));
         FanEff_[f]->setText(PlainText(DynamicValue(float(fans[f]->fanEfficiency))));
+        filling_ = true;
         position_[f][std::size_t(std::clamp(fans[f]->position, 0, 1))]->setChecked(true);
+        filling_ = false;
         EngHeat_[f][std::size_t(std::clamp(fans[f]->placement, 0, 2))]->setChecked(true);
     }
-    LowLimit_->setText(PlainText(DynamicValue(float(v.lowLimit))));
-    filling_ = false;
 }
 
 void UnitLossPanel::open(const LossPanelOpening& o)

@@ -1948,7 +1948,9 @@ bool V_CAV::Ok_Click()
         StoreAdvancedRecovery(h, day, Kr_VVXCav);
         h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
         // 5. Special functions.
-        h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
+        // The box as it stands: the opening clears and hides it on every unit but a CAV unit without a
+        // cooling machine.
+        h.Kr_SupplyTempByDemand(day) = STemp_->isChecked() ? 1 : 0;
         for (int k = 0; k <= 12; ++k)
             h.Kr_SpecialInairV(day, k) = PanelValues[k];
         h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
@@ -1977,7 +1979,7 @@ bool V_CAV::Ok_Click()
         for (int k = 0; k <= 12; ++k)
             h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
         // 9. Order of the outdoor limits: Yes keeps them, No raises the upper to the lower.
-        if (!DiffrentInAirTemp_[0]->isChecked() && number(invalue_[4]) < number(invalue_[2])) {
+        if (number(invalue_[4]) < number(invalue_[2])) {
             const Answer a = prompt_.message(texts_.Strings(TextLimitsOrder1) + QLatin1Char('\n') +
                                                  texts_.Strings(TextLimitsOrder2) + QStringLiteral("\r\n") + keep,
                                              Buttons::YesNo, Icon::Question, title);
@@ -2024,10 +2026,10 @@ bool V_CAV::Ok_Click()
             if (low != typed)
                 unitChanged(SlotMin);
             h.Kr_MinFlow(day, 0) = low;
-            h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100);
             h.Kr_FlowExcSort(day, 2) = std::int16_t(flowSort_[SlotMin]);
             h.Kr_FlowExcData(day, 2) = MinFlowExc_->text();
         };
+        auto storeBreakPoint = [&] { h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100); };
         auto storeHygiene = [&](int i, int k, QLineEdit* base, QLineEdit* entry, int part) {
             (void)i;
             if (base->parentWidget()->isVisibleTo(this)) {
@@ -2046,11 +2048,12 @@ bool V_CAV::Ok_Click()
             h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
             h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(input_ranges::AirFlow.max)) : 0.0f;
             if (on) {
+                // Field 2 takes the day text the window opened with.
+                h.Kr_FlowExcData(day, 2) = h.Kr_FlowExcData(day, 5);
                 h.Kr_FlowExcSort(day, 5) = std::int16_t(flowSort_[SlotHygDay2]);
                 h.Kr_FlowExcSort(day, 6) = std::int16_t(flowSort_[SlotHygNight2]);
                 h.Kr_FlowExcData(day, 5) = HygDayExc_[1]->text();
                 h.Kr_FlowExcData(day, 6) = HygNightExc_[1]->text();
-                h.Kr_FlowExcData(day, 2) = HygDayExc_[1]->text();
             } else {
                 for (int k : {2, 5, 6})
                     h.Kr_FlowExcData(day, k) = QStringLiteral("0");
@@ -2058,17 +2061,22 @@ bool V_CAV::Ok_Click()
         } else {
             if (s == 1) {
                 h.Kr_HygienFlow(day, 1) = 0;
-                failureText = TextTwoSpeedFailed;
-                h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
                 // The outdoor-controlled flow runs between the low-speed and the full flow.
                 if (TwoFS_->isChecked() || outdtcaf_->isChecked()) {
-                    failureText = TextBreakFailed;
                     storeLowSpeed();
+                    failureText = TextTwoSpeedFailed;
+                    h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
+                    failureText = TextBreakFailed;
+                    storeBreakPoint();
+                } else {
+                    h.Bl_TwoFlow(day) = 0;
                 }
                 h.Kr_FlowExcSort(day, 3) = 0;
                 h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
             } else {
                 // Water-borne cooling always shows its flow at the other level, so it is always stored.
+                // Its minimum flow enters the calculation (the design flow is at least that flow), and the
+                // window shows it: stored, or an edit of it would be lost.
                 const bool outdoor = (s == 3 || s == 4) && outdtcaf_->isChecked();
                 if (s == 3 || outdoor)
                     storeLowSpeed();
@@ -2080,6 +2088,7 @@ bool V_CAV::Ok_Click()
                     } else {
                         h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
                         failureText = TextBreakFailed;
+                        storeBreakPoint();
                         h.Kr_FlowExcSort(day, 3) = 0;
                         h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
                     }

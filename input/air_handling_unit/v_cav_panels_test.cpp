@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "model/hvac/special_inair.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -682,6 +684,82 @@ TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
         EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
         EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
     }
+}
+
+// OK stores what the boxes hold, case by case: the supply-air control by cooling demand as its box stands;
+// an exhaust-air unit's outdoor-controlled flow has no break point; a natural-draught unit's field 2 takes
+// the day text the window opened with.
+TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
+{
+    {
+        SCOPED_TRACE("demand control beside a cooling machine ticked in the window");
+        hvac.Bl_AC(1) = 0;
+        open();
+        ASSERT_TRUE(shown("STemp"));
+        get<QCheckBox>("STemp")->setChecked(true);
+        get<QCheckBox>("AC")->setChecked(true);
+        ok();
+        EXPECT_EQ(hvac.Kr_SupplyTempByDemand(1), 1);
+    }
+    {
+        SCOPED_TRACE("exhaust air with the outdoor-controlled flow");
+        hvac.Kr_Systemval(1) = 4;
+        hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 1;
+        hvac.Kr_DFlowBreak(1, 1) = 5;
+        open();
+        ASSERT_TRUE(get<QCheckBox>("outdtcaf")->isChecked());
+        get("invalue_8")->setText(QStringLiteral("12"));
+        ok();
+        EXPECT_FLOAT_EQ(hvac.Kr_DFlowBreak(1, 1), 5);
+        hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 0;
+    }
+    {
+        // Its minimum flow is shown and enters the calculation: an edit of it is stored.
+        SCOPED_TRACE("water-borne cooling without the outdoor-controlled flow");
+        hvac.Kr_Systemval(1) = 3;
+        hvac.Kr_FlowExcSort(1, 2) = 0;
+        open();
+        ASSERT_TRUE(shown("MinFlowExc"));
+        get("MinFlowExc")->setText(QStringLiteral("0.2"));
+        ok();
+        EXPECT_FLOAT_EQ(hvac.Kr_MinFlow(1, 0), 0.2f);
+    }
+    {
+        SCOPED_TRACE("natural draught with support ventilation");
+        hvac.Kr_Systemval(1) = 5;
+        hvac.Kr_HygienExist(1) = 1;
+        hvac.Kr_FlowExcSort(1, 5) = 0;
+        hvac.Kr_FlowExcData(1, 5) = QStringLiteral("0.3");
+        open();
+        get("HygDayExc_1")->setText(QStringLiteral("0.5"));
+        ok();
+        EXPECT_EQ(hvac.Kr_FlowExcData(1, 5), QStringLiteral("0.5"));
+        EXPECT_EQ(hvac.Kr_FlowExcData(1, 2), QStringLiteral("0.3"));
+    }
+}
+
+// A day type whose advanced heat-recovery switch is off may still hold settings that the run reads whatever
+// the switch ("no heating after the heat recovery", the duct transmissions), as a system file or an older
+// project file leaves them: opening the unit window and pressing OK keeps them. Unticking the box by hand
+// wipes them.
+TEST_F(UnitPanels, OpeningTheWindowWipesNoHeatRecoverySettingsOnlyUntickingDoes)
+{
+    hvac.Kr_VerkningsgradVariUse(1, 1) = 0;
+    hvac.Kr_VerkningsgradVariUse(1, 4) = 1;
+    hvac.Kr_VerkningsgradVariUse(1, 5) = 1;
+    hvac.Kr_VerkningsgradVariabel(1, 0, 5) = 12;
+    open();
+    ASSERT_FALSE(get<QCheckBox>("AdvancedVVX")->isChecked());
+    ok();
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 1.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 5), 1.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariabel(1, 0, 5), 12.0f);
+    open();
+    get<QCheckBox>("AdvancedVVX")->setChecked(true);
+    get<QCheckBox>("AdvancedVVX")->setChecked(false);
+    ok();
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 0.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariabel(1, 0, 5), 0.0f);
 }
 
 // Without a highest allowed temperature the active night cooling stays, its help about cooling goes.

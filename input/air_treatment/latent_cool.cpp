@@ -42,8 +42,9 @@ LatentCool::LatentCool(Prompt& prompt, const Texts& texts, ClimateClass& climate
     OptionDvalue_ = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("OptionDvalue"));
     OptionDvalue_->setMaximumWidth(90);
     grid->addWidget(OptionDvalue_, 3, 1);
-    // The own value is kept in its box until OK; only a chosen own value is checked there.
-    fields_.addHeld(OptionDvalue_, OwnText, 0.0, LatentFactorMax);
+    // The own value is kept in its box until OK; only a chosen own value is checked there. It has no
+    // limits beyond what the factor can hold.
+    fields_.addHeld(OptionDvalue_, OwnText, -LatentFactorMax, LatentFactorMax);
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), OkText);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), CancelText);
     cancel->setProperty("CancelsInput", true);
@@ -52,8 +53,6 @@ LatentCool::LatentCool(Prompt& prompt, const Texts& texts, ClimateClass& climate
     grid->addWidget(cancel, 4, 1);
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // The box is checked only while the own value is chosen.
-    connect(OptionD_[2], &QRadioButton::toggled, OptionDvalue_, &QLineEdit::setEnabled);
     SetFormLanguageTexts(*this, texts);
 }
 
@@ -69,7 +68,6 @@ void LatentCool::Form_Load()
     } else {
         OptionD_[1]->setChecked(true);
     }
-    OptionDvalue_->setEnabled(OptionD_[2]->isChecked());
 }
 
 void LatentCool::Show()

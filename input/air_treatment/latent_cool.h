@@ -22,9 +22,8 @@ class Texts;
 // The two fixed factors the window offers.
 inline constexpr float StandardLatentFactor = 0.3f;
 inline constexpr float HumidLatentFactor = 0.7f;
-// The accepted own factors: the factor multiplies the coil's temperature drop, so a negative one or one
-// far above the humid value gives no meaningful cooling need.
-inline constexpr double LatentFactorMax = 10.0;
+// The largest own latent cooling factor: what a Single holds.
+inline constexpr double LatentFactorMax = 3.4028234663852886e38;
 
 class LatentCool : public QDialog {
 public:

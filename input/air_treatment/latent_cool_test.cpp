@@ -46,7 +46,7 @@ TEST_F(LatentCoolTest, OpensOnTheOptionOfTheClimatesFactor)
         open(c.factor);
         EXPECT_TRUE(option(c.option)->isChecked()) << c.factor;
         EXPECT_EQ(own()->text(), QString::fromLatin1(c.own)) << c.factor;
-        EXPECT_EQ(own()->isEnabled(), c.option == 2) << c.factor;
+        EXPECT_TRUE(own()->isEnabled()) << c.factor;  // the box is there to type in whatever is chosen
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(LatentCoolTest, OkStoresTheChosenFactorAndCancelNothing)
 
 TEST_F(LatentCoolTest, ABadOwnValueIsRefusedAndTheFactorStays)
 {
-    for (const char* bad : {"", "abc", "-0.1", "1e40", "11"}) {
+    for (const char* bad : {"", "abc", "1e40"}) {
         open(0.3f);
         option(2)->setChecked(true);
         own()->setText(QString::fromLatin1(bad));
@@ -88,6 +88,15 @@ TEST_F(LatentCoolTest, ABadOwnValueIsRefusedAndTheFactorStays)
         EXPECT_TRUE(w->isVisible()) << bad;
         EXPECT_EQ(prompt.messages().size(), 1) << bad;
         prompt.clear();
+    }
+    // The own value has no limits: a factor below 0 or above 10 is stored as typed.
+    for (const auto& [typed, factor] : {std::pair{"-0.1", -0.1f}, std::pair{"11", 11.0f}}) {
+        open(0.3f);
+        option(2)->setChecked(true);
+        own()->setText(QString::fromLatin1(typed));
+        click("ok");
+        EXPECT_FLOAT_EQ(climate.Fuktkompensering, factor) << typed;
+        EXPECT_TRUE(prompt.messages().isEmpty()) << typed;
     }
     // A bad text in the box does not matter while a fixed value is chosen.
     open(0.45f);

@@ -227,12 +227,15 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     buttons->addWidget(cancel);
     page->addLayout(buttons);
 
+    // A flow may run either way (the schematic has an arrow for each direction) and a temperature is any
+    // number; only an efficiency outside 0..100 % cannot be.
     const int flowName = 7559, tempName = 7560;
-    fields_.addHeld(ExtFlow_Text_, flowName, 0, 1e7);
-    fields_.addHeld(ReFlow_Text_, 7566, 0, 1e7);
-    fields_.addHeld(SupFlow_Text_, flowName, 0, 1e7);
-    fields_.addHeld(ExtTemp_Text_, tempName, -100, 100);
-    fields_.addHeld(InletTemp_Text_, tempName, -100, 100);
+    constexpr double any = 1e7;
+    fields_.addHeld(ExtFlow_Text_, flowName, -any, any);
+    fields_.addHeld(ReFlow_Text_, 7566, -any, any);
+    fields_.addHeld(SupFlow_Text_, flowName, -any, any);
+    fields_.addHeld(ExtTemp_Text_, tempName, -any, any);
+    fields_.addHeld(InletTemp_Text_, tempName, -any, any);
     fields_.addHeld(Effency2_, 6865, 0, 100);
     fields_.addHeld(Effency3_, 6865, 0, 100);
 

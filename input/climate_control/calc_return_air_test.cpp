@@ -81,6 +81,19 @@ TEST_F(ReturnAirTest, FlowsHoldTogetherAndLeakageShows)
     EXPECT_EQ(w->findChild<QLabel*>("ExtFlow_LabelS")->text(), english.texts().Strings(7549));
 }
 
+// A flow may run either way: a negative supply flow is taken and its arrow turns; a temperature is any
+// number; only an efficiency outside 0..100 % is refused.
+TEST_F(ReturnAirTest, FlowsTakeEitherDirectionAndOnlyAnEfficiencyHasLimits)
+{
+    auto w = open(english.texts());
+    edit(*w, "SupFlow_Text")->setText("-2");
+    EXPECT_EQ(w->schematic().lineDirection[ReturnAirSchematic::Sup], -1);
+    edit(*w, "ExtTemp_Text")->setText("150");
+    edit(*w, "InletTemp_Text")->setText("-120");
+    w->findChild<QPushButton*>("Ok")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(ReturnAirTest, OkHandsTheEfficiencyToTheClimateWindowOrTheProject)
 {
     project.hvac.Kr_Verkningsgrad.fill(80);

@@ -633,6 +633,48 @@ TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
     EXPECT_EQ(project.hvac.Kr_Systemval(2), 0);
 }
 
+// The split turned off while the holiday is shown: the workday is the system that stays, and the window
+// shows it; what it showed of the holiday would otherwise be edited for a day type OK copies over.
+TEST_F(V_VALTest, TurningTheSplitOffWhileTheHolidayIsShownShowsTheWorkday)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Lv_MinTillatenTemp(1, 1) = 20;
+    project.hvac.Lv_MinTillatenTemp(2, 1) = 16;
+    auto w = open();
+    click(*w, "Week_1");
+    ASSERT_EQ(box(*w, 0)->text(), "16");
+    control<QCheckBox>(*w, "workholi")->click();
+    EXPECT_EQ(box(*w, 0)->text(), "20");
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(2, 1), 20.0f);
+}
+
+// The window is centred when it opens, not again at each activation: a window the user moved aside would
+// jump back over the main window at every click into it.
+TEST_F(V_VALTest, TheWindowIsCentredWhenItOpensAndStaysWhereTheUserPutsIt)
+{
+    V_VALHooks hooks;
+    hooks.project = [this]() -> ProjectModel& { return project; };
+    hooks.schedules = [this] { return &schedules; };
+    hooks.showNoClimateSystem = [this]() -> std::int16_t& { return showNone; };
+    hooks.designPowers = [this] { return powers; };
+    int centred = 0;
+    hooks.centerInMain = [&centred](QWidget&) { ++centred; };
+    V_VAL w(std::move(hooks), prompt, swedish.texts());
+    w.Show();
+    EXPECT_EQ(centred, 1);
+    w.move(w.pos() + QPoint(50, 40));
+    const QPoint placed = w.pos();
+    for (int i = 0; i < 2; ++i) {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activation);
+    }
+    EXPECT_EQ(centred, 1);
+    EXPECT_EQ(w.pos(), placed);
+    w.reject();
+}
+
 TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
 {
     project.kr.HVACDAY = 1;

@@ -426,9 +426,10 @@ void WindCalculation_II::putIntoBuilding()
     p.building.Kr_Leaking2 = shown(7);
     p.building.Kr_Leakfakt = envelope::LeakGrowthFactor(p.building.Kr_Leaking, p.building.Kr_Leaking2);
     storeInputs();
-    accept();
+    // The calculation runs before the window closes.
     if (hooks_.stored)
         hooks_.stored();
+    accept();
 }
 
 }  // namespace kr7

@@ -43,9 +43,13 @@ protected:
         h.project = [this]() -> ProjectModel& { return project; };
         h.swedish = [swedish] { return swedish; };
         h.estonian = [estonian] { return estonian; };
-        h.stored = [this] { ++stores; };
+        h.stored = [this] {
+            ++stores;
+            openWhileCalculated = window_ && window_->isVisible();
+        };
         h.inputsKept = [this] { ++kept; };
         auto w = std::make_unique<WindCalculation_II>(std::move(h), prompt, texts);
+        window_ = w.get();
         w->Show();
         return w;
     }
@@ -57,6 +61,8 @@ protected:
     ProjectModel project;
     int stores = 0;
     int kept = 0;
+    WindCalculation_II* window_ = nullptr;
+    bool openWhileCalculated = false;
 };
 
 TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
@@ -78,6 +84,7 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     EXPECT_FLOAT_EQ(project.building.Kr_Leaking2, 0.12f);
     EXPECT_NEAR(project.building.Kr_Leakfakt, 11.18f, 0.01f);
     EXPECT_EQ(stores, 1);
+    EXPECT_TRUE(openWhileCalculated);  // the calculation runs before the window closes
     // The next opening starts from what was kept, the roof box included.
     project.building.Kr_Roof(0) = 200;
     w->Show();

@@ -239,11 +239,12 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     right->addLayout(buttons);
     page->addLayout(right, 1);
 
-    // The inputs are numbers; a refused text gives back the last accepted one. A wind speed, an area
-    // share and a height are not negative; the angle of incidence is only wrapped by whole turns, and
-    // the pitches and the ridge direction are taken within -90..90 degrees by the calculation.
+    // The inputs are numbers; a refused text gives back the last accepted one. An area share and a height
+    // are not negative; the wind speed enters squared, so it takes any sign; the angle of incidence is only
+    // wrapped by whole turns, and the pitches and the ridge direction are taken within -90..90 degrees by
+    // the calculation.
     constexpr double any = 1e9;
-    fields_.addHeld(Indata_[0], 3171, 0, any);
+    fields_.addHeld(Indata_[0], 3171, -any, any);
     for (int i = 1; i <= 7; ++i) {
         fields_.addHeld(Indata_[std::size_t(2 * i - 1)], 3172, -any, any);
         fields_.addHeld(Indata_[std::size_t(2 * i)], 3173, 0, any);

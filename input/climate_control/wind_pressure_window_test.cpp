@@ -68,6 +68,20 @@ TEST_F(WindPressureTest, OwnFactorsNoAreaAndABadNumber)
     EXPECT_EQ(box(w, 1)->text(), fixed(0.27, "0.00"));
 }
 
+// The wind speed enters squared: a negative one is taken and gives the pressures of its magnitude.
+TEST_F(WindPressureTest, ANegativeWindSpeedGivesThePressuresOfItsMagnitude)
+{
+    WindPressure w(prompt, english.texts());
+    w.Show();
+    box(w, 0)->setText(QStringLiteral("20"));
+    const QString twenty = box(w, 17)->text();
+    box(w, 0)->setText(QStringLiteral("5"));
+    ASSERT_NE(box(w, 17)->text(), twenty);
+    box(w, 0)->setText(QStringLiteral("-20"));
+    EXPECT_EQ(box(w, 17)->text(), twenty);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 // The side view: grey outside above each roof slope and beside the walls, which stand where steep slopes
 // meet the eaves; the plan's arrow runs at the angle of incidence.
 TEST_F(WindPressureTest, TheSideViewDrawsTheRoofSlopesOverTheHouse)

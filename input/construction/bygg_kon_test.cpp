@@ -159,6 +159,18 @@ TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
     EXPECT_EQ(project.kr.Bl_VolChange, -1);
 }
 
+// Without a floor area there is no room height: the box is empty, not the height the last opening showed.
+TEST_F(ConstructionWindow, WithoutAFloorAreaTheRoomHeightBoxIsEmpty)
+{
+    window->Show();
+    EXPECT_EQ(find("hpp")->text(), "2.7");
+    window->reject();
+    project.building.Kr_Totalyta = 0;
+    window->Show();
+    EXPECT_TRUE(find("hpp")->text().isEmpty());
+    window->reject();
+}
+
 TEST_F(ConstructionWindow, OkWithoutAnyChangeStoresAndCalculatesNothing)
 {
     window->Show();

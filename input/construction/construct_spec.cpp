@@ -8,6 +8,8 @@
 #include "input/construction/part_window.h"
 
 #include <QCheckBox>
+
+#include <limits>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -274,8 +276,10 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
             mark(box);
         });
     };
-    number(UVal_, TextUValue, 100, &envelope::ConstructValues::UvalT);
-    number(Thickness_, TextThickness, 100, &envelope::ConstructValues::ThicknessT);
+    // Only what cannot be is refused: a U-value or a thickness below 0, a share above 1.
+    constexpr double single = std::numeric_limits<float>::max();
+    number(UVal_, TextUValue, single, &envelope::ConstructValues::UvalT);
+    number(Thickness_, TextThickness, single, &envelope::ConstructValues::ThicknessT);
     number(GlasPart_, TextGlassShare, 1, &envelope::ConstructValues::GlasPartT);
     number(SolarFactor_, TextSolarFactor, 1, &envelope::ConstructValues::SolarFactorT);
     connect(intshade_, &QCheckBox::clicked, this, [this](bool on) {

@@ -102,6 +102,26 @@ TEST_F(ConstructionSpecWindow, CancelDropsAndABadNumberIsRefused)
     EXPECT_EQ(lists->Construct(1).Thickness, 0.0f);
 }
 
+// No value is limited beyond what cannot be: a U-value or thickness above 100 is saved as typed; a
+// negative U-value is refused.
+TEST_F(ConstructionSpecWindow, OnlyImpossibleValuesAreRefused)
+{
+    open(1);
+    find("UVal")->setText(QStringLiteral("150"));
+    find("Thickness")->setText(QStringLiteral("120"));
+    find<QPushButton>("StorIt")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(lists->Construct(1).Uval, 150.0f);
+    EXPECT_EQ(lists->Construct(1).Thickness, 120.0f);
+    for (const auto& [box, text] : {std::pair{"UVal", "-1"}, std::pair{"Thickness", "-0.1"}}) {
+        prompt.clear();
+        open(1);
+        find(box)->setText(QString::fromLatin1(text));
+        find<QPushButton>("StorIt")->click();
+        EXPECT_EQ(prompt.messages().size(), 1) << box;
+    }
+}
+
 TEST_F(ConstructionSpecWindow, SwitchingAsksOnlyAfterAChangeAndAWindowTurnedWallHasNoGlass)
 {
     open(1);

@@ -79,7 +79,7 @@ void OrientationPicture::paintEvent(QPaintEvent*)
     const QColor colours[4] = {Qt::blue, Qt::black, Qt::red, Qt::black};  // north, west, south, east
     for (int i = 0; i < 4; ++i) {
         pen.setColor(colours[i]);
-        pen.setWidthF(i == 0 || i == 2 ? 2.5 : 0);
+        pen.setWidthF(0);  // line width 1
         pen.setCosmetic(true);
         p.setPen(pen);
         p.drawLine(corner(corners[i]), corner(corners[i + 1]));

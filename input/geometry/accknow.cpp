@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,13 +203,26 @@ Accknow::Accknow(const GraphResultClass& calc, GraphResultClass& reviderat, Prom
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
+    translate();
+    Refersh();
+    resize(1100, 720);
+}
+
+void Accknow::translate()
+{
     SetFormLanguageTexts(*this, texts_);
     SNAP_->setTabText(0, texts_.Strings(TextInputTab));
     SNAP_->setTabText(1, texts_.Strings(TextReadingTab));
     SNAP_->setTabText(2, texts_.Strings(TextShadingTab));
     SNAP_->setTabText(3, texts_.Strings(TextShadingReadingTab));
-    Refersh();
-    resize(1100, 720);
+}
+
+void Accknow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Each activation translates the window and names its tabs again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        translate();
 }
 
 void Accknow::SetData(AccknowDrawing drawing)

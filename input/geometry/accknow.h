@@ -56,10 +56,16 @@ public:
     // "Återställ": every slot back to reviderat's value (marked) or the computed one (clear).
     void Refersh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
+
     // The slots: 0..53 (facades, roof, single values) and 100..129 (shading factors).
     static bool isSlot(int slot) { return (slot >= 0 && slot <= 53) || (slot >= 100 && slot <= 129); }
 
 private:
+    void translate();
     struct Slot {
         int index = 0;
         QString name;  // heading and column, as a refused value's message names it

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -94,6 +95,19 @@ TEST(GeometryValuesWords, TitleAndTabsInEitherLanguage)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(c.tabs[i])) << i;
     }
+}
+
+// Each activation translates the window and names its four tabs again.
+TEST_F(GeometryValues, EachActivationNamesTheTabsAgain)
+{
+    window->show();
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SNAP"));
+    ASSERT_NE(tabs, nullptr);
+    const QString first = tabs->tabText(0);
+    tabs->setTabText(0, QStringLiteral("x"));
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->tabText(0), first);
 }
 
 TEST_F(GeometryValues, TheColdPeriodShadingRowsAreHeadedInTheWindowsOwnWords)

@@ -580,12 +580,9 @@ void FasadeSpec::showAddControls(bool on)
 
 void FasadeSpec::AddConstructpart_Click()
 {
+    // The new part takes the measure type and the value shown, those of the part clicked last.
     showAddControls(true);
     deldata_->show();
-    measure_[1]->setChecked(true);
-    constructPart_->show();
-    partValue_ = 0;
-    fields_.show(constructPart_);
 }
 
 void FasadeSpec::SelParCancel_Click()
@@ -771,8 +768,9 @@ void FasadeSpec::DelFasade_Click()
         showNoData(true);
         return;
     }
-    // The description that took the deleted one's place, or the last one.
-    selectPosition(std::min(position, static_cast<int>(listNr_.size()) - 1));
+    // The entry at the position one below the deleted description's number, or the last one.
+    const int listed = static_cast<int>(listNr_.size());
+    selectPosition(n < listed ? n - 1 : listed - 1);
 }
 
 }  // namespace kr7

@@ -122,6 +122,25 @@ TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)
     EXPECT_EQ(w->working().mvarConstructNrT, parts);
 }
 
+// A part added takes the measure type and the value shown, those of the part clicked last.
+TEST_F(FasadeSpecTest, APartAddedTakesTheMeasureAndValueOfThePartClickedLast)
+{
+    auto w = open();
+    const int parts = w->working().mvarConstructNrT;
+    ASSERT_GE(parts, 2);
+    auto* list = find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"));
+    list->setCurrentRow(1);
+    find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_2"))->click();
+    find<QLineEdit>(*w, QStringLiteral("ConstructPart"))->setText(QStringLiteral("4"));
+    find<QPushButton>(*w, QStringLiteral("AddConstructpart"))->click();
+    EXPECT_TRUE(find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_2"))->isChecked());
+    find<QComboBox>(*w, QStringLiteral("ValLista"))->setCurrentIndex(0);
+    EXPECT_TRUE(w->SelParOk_Click());
+    ASSERT_EQ(w->working().mvarConstructNrT, parts + 1);
+    EXPECT_EQ(w->working().mvarConstructMeasureTypeT(parts + 1), 2);
+    EXPECT_FLOAT_EQ(w->working().mvarConstructPartT(parts + 1), 4.0f);
+}
+
 TEST_F(FasadeSpecTest, TheMenuTypeDecidesWhichTemperatureTheSurfaceFaces)
 {
     auto w = open();
@@ -223,6 +242,25 @@ TEST_F(FasadeSpecTest, ChangesToTheShownDescriptionAreKeptOnlyWhenTheUserSaysSo)
     EXPECT_EQ(prompt.messages().size(), asked);
 }
 
+// Opened without a description to show, the window still asks before an edit of the one chosen since is
+// left for another: without the question the edit would be lost unseen.
+TEST_F(FasadeSpecTest, OpenedWithoutADescriptionAnEditIsStillAskedAbout)
+{
+    auto w = std::make_unique<FasadeSpec>(arch.lists(), 1, 0, prompt, lang.texts());
+    w->show();
+    w->AddFasade_Click();
+    const int second = w->IndexToEdit();
+    QComboBox* list = find<QComboBox>(*w, QStringLiteral("DataLista"));
+    const int firstPosition = list->findText(arch.FasadeData(wall).Name);
+    ASSERT_GE(firstPosition, 0);
+    w->DataLista_Click(firstPosition);
+    find<QLineEdit>(*w, QStringLiteral("Namn"))->setText(QStringLiteral("Ändrad"));
+    prompt.answer(Answer::Yes);
+    w->DataLista_Click(list->findText(arch.FasadeData(second).Name));
+    EXPECT_EQ(prompt.messages().back(), lang.texts().Strings(4042));
+    EXPECT_EQ(arch.FasadeData(wall).Name, QStringLiteral("Ändrad"));
+}
+
 TEST_F(FasadeSpecTest, ADescriptionInUseStaysAndAnotherGoesWithTheReferencesFollowing)
 {
     auto w = open();
@@ -254,6 +292,34 @@ TEST_F(FasadeSpecTest, ADescriptionInUseStaysAndAnotherGoesWithTheReferencesFoll
     EXPECT_EQ(geometry::ReferenceAfterDeletion(1, 7, 2), 6);  // description 3 becomes 2
     EXPECT_EQ(geometry::ReferenceAfterDeletion(1, 6, 2), 6);  // description 2 itself stays
     EXPECT_EQ(geometry::ReferenceAfterDeletion(3, 1, 2), 1);  // "as side 1" is no description
+}
+
+// After deleting description n the entry at position n - 1 is shown when n is below the number of entries
+// left, otherwise the last one.
+TEST_F(FasadeSpecTest, AfterADeletionTheEntryBelowTheDeletedNumberIsShown)
+{
+    auto w = open();
+    for (int i = 0; i < 6; ++i)
+        w->AddFasade_Click();
+    QComboBox* list = find<QComboBox>(*w, QStringLiteral("DataLista"));
+    auto listedNumber = [&](int position) {
+        int seen = -1;
+        for (int k = 1; k <= arch.FasadeDataNr(); ++k)
+            if (arch.FasadeData(k).MenuType == 1 && ++seen == position)
+                return k;
+        return 0;
+    };
+    for (int position : {list->count() - 1, 1}) {
+        const int n = listedNumber(position);
+        ASSERT_GT(n, 0);
+        w->DataLista_Click(position);
+        prompt.answer(Answer::Yes);
+        find<QPushButton>(*w, QStringLiteral("DelFasade"))->click();
+        const int listed = list->count();
+        SCOPED_TRACE(n);
+        EXPECT_EQ(list->currentIndex(), n < listed ? n - 1 : listed - 1);
+        EXPECT_EQ(w->IndexToEdit(), listedNumber(list->currentIndex()));
+    }
 }
 
 TEST_F(FasadeSpecTest, WithoutADescriptionOfTheTypeTheWindowSaysSoAndCloses)

@@ -247,6 +247,13 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     timeS_->setTextVisible(false);
     timeS_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: rgb(255, 128, 0); }"));
     progress->addWidget(timeS_);
+    // The bar of the splitting of the walls at each other, shown while that pass runs.
+    splitBar_ = Named(new QProgressBar(showCalcs_), QStringLiteral("TimeS_2"));
+    splitBar_->setRange(0, 100);
+    splitBar_->setTextVisible(false);
+    splitBar_->setMaximumHeight(8);
+    splitBar_->hide();
+    progress->addWidget(splitBar_);
     showCalcs_->hide();
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
@@ -553,11 +560,17 @@ void GraphMenu::Calculate_Click()
             timeS_->setValue(static_cast<int>(std::lround(share * 100)));
             showCalcs_->repaint();
         };
+        model_.splitProgress = [this](double share) {
+            splitBar_->setVisible(share >= 0);
+            splitBar_->setValue(static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * 100)));
+            showCalcs_->repaint();
+        };
         struct Done {
             GraphMenu& m;
             ~Done()
             {
                 m.model_.progress = {};
+                m.model_.splitProgress = {};
                 m.showCalcs_->hide();
             }
         } done{*this};
@@ -962,34 +975,35 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
         geometry::CubeClass& b = Cube(i);
         b.HandleRadius = r;
         const bool selected = i == ValdFigur_;
-        if (selected && preview_)
-            p.setOpacity(0.35);
+        // While a body is dragged it stays at its stored place, with its handles, drawn all in black
+        // beside the dashed outline of where it would go.
+        const bool dragged = selected && preview_;
+        const auto ink = [dragged](const QColor& c) { return dragged ? QColor(Qt::black) : c; };
         if (selected) {
             // The rotation ring: a dotted light-grey circle with grey hatching inside.
-            p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1, Qt::DotLine));
-            p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::FDiagPattern));
+            p.setPen(QPen(ink(QColor(0xE0, 0xE0, 0xE0)), 1, Qt::DotLine));
+            p.setBrush(QBrush(ink(QColor(0xB0, 0xB0, 0xB0)), Qt::FDiagPattern));
             p.drawEllipse(px(b.Xo, b.Yo), b.Radie * f.scale, b.Radie * f.scale);
             p.setBrush(Qt::NoBrush);
         }
         for (int s = 1; s <= 4; ++s) {
             const int t = s % 4 + 1;
-            p.setPen(QPen(sideColours[s - 1], 5));
+            p.setPen(QPen(ink(sideColours[s - 1]), 5));
             p.drawLine(px(b.CornerXAt(s), b.CornerYAt(s)), px(b.CornerXAt(t), b.CornerYAt(t)));
         }
         if (selected) {
             p.setPen(QPen(Qt::black, 1));
-            p.setBrush(QColor(0, 0xFF, 0));
+            p.setBrush(ink(QColor(0, 0xFF, 0)));
             p.drawEllipse(px(b.Xo, b.Yo), handle, handle);
             // A body not turned shows its corners too; they mark its extent and take no drag.
             if (b.Angle == 0)
                 for (int k = 1; k <= 4; ++k)
                     p.drawEllipse(px(b.CornerXAt(k), b.CornerYAt(k)), handle, handle);
-            p.setBrush(QColor(0, 0, 0xFF));
+            p.setBrush(ink(QColor(0, 0, 0xFF)));
             for (int k = 1; k <= 4; ++k)
                 p.drawEllipse(px(b.MittX(k), b.MittY(k)), handle, handle);
             p.setBrush(Qt::NoBrush);
         }
-        p.setOpacity(1.0);
     }
     if (!turnCross_.empty()) {
         p.setPen(QPen(Qt::black, 1));

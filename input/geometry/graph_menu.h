@@ -219,6 +219,7 @@ private:
     // The progress of the geometry calculation, shown on the plot while it runs.
     QFrame* showCalcs_ = nullptr;
     QProgressBar* timeS_ = nullptr;
+    QProgressBar* splitBar_ = nullptr;
     // The outline of the lowest height interval of the last calculation, drawn until the bodies change.
     std::vector<std::array<float, 4>> outline_;
     std::vector<geometry::DrawnPolygon> polygons_;  // drawn by the last calculation, shown with its outline

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QImage>
 
@@ -327,7 +328,23 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
         barAtTheDialog = find<QProgressBar>(*window, "TimeS")->value();
         return int(QDialog::Rejected);
     };
+    // The splitting of the walls has a bar of its own, painted at each scan: one body, one scan that
+    // splits nothing, half way (scan 2 of 4 per body); it goes when the pass ends.
+    auto* splitBar = find<QProgressBar>(*window, "TimeS_2");
+    ASSERT_NE(splitBar, nullptr);
+    std::vector<std::pair<int, bool>> painted;  // value and shown, at each change of the bar
+    QObject::connect(splitBar, &QProgressBar::valueChanged,
+                     [&](int v) { painted.emplace_back(v, splitBar->isVisibleTo(panel)); });
+    bool splitBarAtTheDialog = true;
+    answerDialog = [&](QDialog&) {
+        shownWhileWorking = panel->isVisible();
+        barAtTheDialog = find<QProgressBar>(*window, "TimeS")->value();
+        splitBarAtTheDialog = splitBar->isVisible();
+        return int(QDialog::Rejected);
+    };
     click("Calculate");
+    EXPECT_EQ(painted, (std::vector<std::pair<int, bool>>{{50, true}, {0, false}}));
+    EXPECT_FALSE(splitBarAtTheDialog);
     EXPECT_FALSE(shownWhileWorking);  // gone before the values are shown
     EXPECT_EQ(barAtTheDialog, 100);
     EXPECT_FALSE(panel->isVisible());
@@ -341,6 +358,26 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     // Changing the bodies takes it away.
     click("NewSquar");
     EXPECT_TRUE(window->shownOutline().empty());
+}
+
+// A press on the plot waiting in the queue when the calculation starts runs after it, not inside it: run
+// inside, it would rebuild the plan lists under the calculation's scan of them.
+TEST_F(GraphMenuTest, WorkWaitingWhenTheCalculationStartsRunsAfterIt)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    QWidget* panel = find<QWidget>(*window, "ShowCalcs");
+    bool ran = false, ranInside = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ran = true;
+        ranInside = panel->isVisible();
+        click(QPointF(20, 20));
+    });
+    click("Calculate");
+    EXPECT_FALSE(ran);
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ranInside);
 }
 
 TEST_F(GraphMenuTest, ADrawingThatCannotBeWorkedOutSaysSoAndHandsNothingOver)
@@ -506,6 +543,42 @@ TEST_F(GraphMenuTest, TheSelectedBodyIsDrawnWithItsHatchedRingWideSidesAndHandle
     EXPECT_NEAR(window->Cube(1).HandleRadius, expected, 1e-5);
     EXPECT_FLOAT_EQ(geometry::CubeClass::HandleRadiusOf(100, 62, 6000, 9000), 50.0f * 162 / 15000);
     EXPECT_EQ(geometry::CubeClass::HandleRadiusOf(100, 62, 0, 0), 0.0f);
+}
+
+// While the body is dragged it stays drawn at its stored place, all in black, beside the dashed outline of
+// where it goes; let go, it is drawn in its colours at its new place.
+TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
+{
+    click("NewSquar");  // 10 x 10 m about (10, 10)
+    PlotView& lot = window->lot();
+    lot.resize(600, 600);
+    click(QPointF(10, 10));
+    ASSERT_EQ(window->ValdFigur(), 1);
+    mouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::LeftButton);
+    const QImage image = lot.grab().toImage();
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_drag"));
+    auto colours = [&](QPointF plan, QPoint across) {
+        std::vector<QColor> seen;
+        for (int k = -5; k <= 5; ++k)
+            seen.push_back(image.pixelColor((lot.toPixel(plan).toPoint() + across * k) * image.devicePixelRatio()));
+        return seen;
+    };
+    auto count = [](const std::vector<QColor>& seen, const QColor& c) { return std::count(seen.begin(), seen.end(), c); };
+    // Side 1 (red) and side 2 (blue) of the stored place: black, none of their own colour.
+    const auto top = colours(QPointF(7, 15), QPoint(0, 1)), right = colours(QPointF(15, 7), QPoint(1, 0));
+    EXPECT_GE(count(top, Qt::black), 4);
+    EXPECT_EQ(count(top, QColor(0xFF, 0, 0)), 0);
+    EXPECT_GE(count(right, Qt::black), 4);
+    EXPECT_EQ(count(right, QColor(0, 0, 0xFF)), 0);
+    mouse(QEvent::MouseButtonRelease, QPointF(40, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(window->Cube(1).Xo, 40, 0.15);
+    const QImage after = lot.grab().toImage();
+    int red = 0;
+    for (int k = -5; k <= 5; ++k)
+        red += after.pixelColor((lot.toPixel(QPointF(37, 45)).toPoint() + QPoint(0, k)) * after.devicePixelRatio())
+               == QColor(0xFF, 0, 0);
+    EXPECT_GE(red, 4);
 }
 
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
@@ -808,6 +881,22 @@ TEST_F(GraphMenuTest, OptionsTurnToTheBuildingDataAtEveryActivation)
     activate();
     EXPECT_EQ(tabs->currentIndex(), 1);
     find<QPushButton>(*options, "Cancel")->click();
+}
+
+// Opening the options and cancelling leaves the project unchanged (no question about saving an unchanged
+// project at the end); an OK that changes the plot marks it changed.
+TEST_F(GraphMenuTest, OnlyAnOptionsOkThatChangesSomethingMarksTheProjectChanged)
+{
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    find<QPushButton>(*options, "Cancel")->click();
+    EXPECT_EQ(stamped, 0);
+    click("options");
+    find<QLineEdit>(*options, "Lot_Width")->setText(QStringLiteral("120"));
+    find<QPushButton>(*options, "OK")->click();
+    EXPECT_FLOAT_EQ(arch.Lot_Width, 120);
+    EXPECT_EQ(stamped, 1);
 }
 
 TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)

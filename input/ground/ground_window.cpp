@@ -10,6 +10,7 @@
 #include "core/ui/picture_box.h"
 #include "model/project/construction_working_copy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -539,6 +540,11 @@ void GroundWindow::ok()
     // The ground is named among the last actions that the next run backup records.
     if (hooks_.recordAction)
         hooks_.recordAction(QStringLiteral("Ground slab"));
+    // The hourglass while the ground is stored, the default pointer again however the storing ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Pointer {
+        ~Pointer() { QApplication::restoreOverrideCursor(); }
+    } pointer;
     // Every field of the main area is checked before anything is stored.
     if (!mainFields_.checkAll())
         return;

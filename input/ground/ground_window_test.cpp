@@ -29,6 +29,7 @@ struct GroundWindows : ::testing::Test {
     std::unique_ptr<ConstructionWorkingCopy> copy;
     bool exploring = false;
     int confirmed = 0;
+    bool hourglassWhileStoring = false;
     bool changed = false;
     int closed = 0;
     std::unique_ptr<GroundWindow> window;
@@ -52,6 +53,8 @@ struct GroundWindows : ::testing::Test {
         h.confirmed = [this](bool c) {
             ++confirmed;
             changed = c;
+            const QCursor* pointer = QApplication::overrideCursor();
+            hourglassWhileStoring = pointer && pointer->shape() == Qt::WaitCursor;
         };
         h.closed = [this] { ++closed; };
         return h;
@@ -89,6 +92,25 @@ TEST_F(GroundWindows, SlabWindowShowsAndStoresTheSlab)
     EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 120);
     EXPECT_NEAR(copy->edit.Kr_BaseEdit(2), 0.2, 1e-6);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Both ground windows show the hourglass while their OK stores, and the default pointer afterwards, also
+// when a refused field ends the OK.
+TEST_F(GroundWindows, TheOkShowsTheHourglassWhileItStores)
+{
+    open<Kon_base>();
+    click("ok_0");
+    EXPECT_TRUE(hourglassWhileStoring);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    open<Kon_base_2>();
+    box("bvarde_0")->setText(QStringLiteral("abc"));
+    click("ok_0");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    box("bvarde_0")->setText(QStringLiteral("100"));
+    hourglassWhileStoring = false;
+    click("ok_0");
+    EXPECT_TRUE(hourglassWhileStoring);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GroundWindows, CancelLeavesTheWorkingCopy)

@@ -462,7 +462,8 @@ void SetIndata::rowChanged(int row)
     if (!factor) {
         persons_[row]->setText(QStringLiteral("*"));
     } else {
-        // A count that is no good number counts as none until it is mended.
+        // A count that is not yet a good number leaves the row at the last good one; leaving the box says
+        // so and shows that count again.
         const double count = apartmentValue_[row];
         persons_[row]->setText(Format(count * *factor, QStringLiteral("0.00"), QLocale()));
     }
@@ -507,10 +508,11 @@ void SetIndata::shareEdited(int box)
 
 void SetIndata::setPersonHeat()
 {
-    // Every count and share must be good before anything goes into the project.
+    // A press of the button is an edit whatever follows; every count and share must be good before
+    // anything goes into the project.
+    EditDone = true;
     if (!fields_.checkAll())
         return;
-    EditDone = true;
     if (!internalHeat_->isChecked())
         return;
     const standard_use::PersonHeat h = standard_use::PersonHeatOf(

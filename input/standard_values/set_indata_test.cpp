@@ -148,6 +148,7 @@ TEST_F(StandardValuesWindow, ARefusedShareLeavesBothSharesAsTheyWereBeforeTheTyp
 
 TEST_F(StandardValuesWindow, BadCountIsRefusedNamingItsRowAndNothingGoesIn)
 {
+    const float load = project.lv.Lv_Load(1, 2, 1, 1, 1);
     window->Show();
     for (const char* bad : {"abc", "-1", "1e40"}) {
         prompt.clear();
@@ -157,9 +158,11 @@ TEST_F(StandardValuesWindow, BadCountIsRefusedNamingItsRowAndNothingGoesIn)
         EXPECT_TRUE(prompt.messages().first().contains(QStringLiteral("3 rom och kök"))) << bad;
         EXPECT_EQ(find<QLineEdit>(QStringLiteral("AntalLägenheter_3"))->text(), QStringLiteral("0"));
     }
-    EXPECT_FALSE(window->EditDone);
+    // The press is an edit whatever follows it: the close recalculates, with nothing put in.
+    EXPECT_TRUE(window->EditDone);
     window->close();
-    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_EQ(stored.size(), 1);
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 1, 1, 1), load);
     EXPECT_EQ(closed, 1);
 }
 

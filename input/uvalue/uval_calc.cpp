@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -268,6 +269,19 @@ void Uval_calc::load()
     refreshFromLibrary();
 }
 
+void Uval_calc::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (hooks_.SetCurrentForm)
+        hooks_.SetCurrentForm(this);
+    // The window stays where the user put it: moved back at every activation it could never be put
+    // beside the window it works for.
+    fillMaterials();
+    RecalcUValue();
+}
+
 void Uval_calc::fillMaterials()
 {
     auto mark = loading_.set();
@@ -495,7 +509,7 @@ void Uval_calc::ok()
         return;
     }
     bool recalc = false;
-    if (!anyPart && !sender_ && hooks_.inputChanged)
+    if (!anyPart && hooks_.inputChanged)
         hooks_.inputChanged();
     if (sender_) {
         sender_(caption);

@@ -68,6 +68,8 @@ struct UvalCalcHooks {
     std::function<void()> alternative;
     // The folder of the material library, where construction files are offered.
     std::function<QString()> materialFolder;
+    // Makes the window the current form of the main window's Edit menu (at every activation).
+    std::function<void(QWidget*)> SetCurrentForm;
 };
 
 class Uval_calc : public QDialog {
@@ -95,6 +97,12 @@ public:
     void ok();
     void reject() override;
 
+protected:
+    // Each activation makes the window the Edit menu's current form, offers the material library as it
+    // stands now (item 0 chosen) and shows the U-value again.
+    void changeEvent(QEvent* event) override;
+
+public:
     // The result as shown ("-*-" when the layers give no resistance).
     QString resultText() const;
 

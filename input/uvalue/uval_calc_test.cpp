@@ -143,6 +143,17 @@ TEST_F(LayerCalculator, FixedThicknessStaysWhenTheMaterialChanges)
     EXPECT_FALSE(settings.LagerMaterial_T(1)->Editerad);
 }
 
+// An empty row shows the list's empty entry: the first material chosen for it then counts. Showing the
+// row's own number (item nr + 1 = 1 for an empty row) would make that choice no change, and the row would
+// stay empty.
+TEST_F(LayerCalculator, AMaterialChosenForAnEmptyRowAlwaysCounts)
+{
+    chooseRow(5);
+    EXPECT_EQ(find<QComboBox>("MaterialLista")->currentIndex(), 0);
+    chooseMaterial(0);
+    EXPECT_EQ(find<QListWidget>("Vägg_Lista_Namn")->item(5)->text(), library.Lists(0)->Name);
+}
+
 TEST_F(LayerCalculator, InsertAndRemoveMoveTheRows)
 {
     chooseRow(0);
@@ -292,6 +303,16 @@ TEST_F(LayerCalculator, SenderReceivesTheTextOnceOnly)
     click("buidquit");
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_FLOAT_EQ(building.Kr_Roof(2), 5.88f);
+}
+
+// With nothing ticked the input counts as changed, also when a construction window opened the calculator
+// and takes the text.
+TEST_F(LayerCalculator, NothingTickedMarksTheInputChangedAlsoForASender)
+{
+    window->setSender([this](const QString& text) { sent = text; }, 2);
+    click("buidquit");
+    EXPECT_EQ(sent, "5.88");
+    EXPECT_EQ(inputChanged, 1);
 }
 
 TEST_F(LayerCalculator, TwelveLayersSurviveTheirFile)

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace kr7 {
@@ -52,14 +53,17 @@ struct ColumnDesign {
     int width;  // pixels
     double min, max;
 };
+// No value is limited beyond what cannot be: a thickness, conductivity, resistance or U-value below 0, or a
+// number a layer cannot hold (beyond single precision). The stud fraction is stored as typed.
+constexpr double SingleMax = std::numeric_limits<float>::max();
 const ColumnDesign ColumnDesigns[UvalueMenu::Columns] = {
     {"Namn_U_", "", "Namn_U", 160, 0, 0},
-    {"Tjocklek_", "mm", "Tjocklek", 72, 0, 10000},
-    {"Lambdavärde_", "W/m K", "Lambdavärde", 90, 0, 1000},
-    {"Regelandel_", "0-1", "Andel regel", 72, 0, 1},
-    {"Lambdavärderegel_", "W/m K", "Lambdavärde", 90, 0, 1000},
-    {"Ri_", "m²K/W", "Ri", 72, 0, 100},
-    {"U_Värde_", "W/m²K", "U-Värde", 72, 0, 1000},
+    {"Tjocklek_", "mm", "Tjocklek", 72, 0, SingleMax},
+    {"Lambdavärde_", "W/m K", "Lambdavärde", 90, 0, SingleMax},
+    {"Regelandel_", "0-1", "Andel regel", 72, -SingleMax, SingleMax},
+    {"Lambdavärderegel_", "W/m K", "Lambdavärde", 90, 0, SingleMax},
+    {"Ri_", "m²K/W", "Ri", 72, 0, SingleMax},
+    {"U_Värde_", "W/m²K", "U-Värde", 72, 0, SingleMax},
 };
 const char* const LabelArrays[UvalueMenu::Columns + 1] = {"Namn_U_Label", "Type_Label", "Tjocklek_Label",
     "Lambdavärde_Label", "Regelandel_Label", "Lambdavärderegel_Label", "Ri_Label", "U_Värde_Label"};
@@ -99,7 +103,7 @@ QLabel* columnLabel(QWidget* parent, const char* array, int index, const QString
 }  // namespace
 
 UvalueMenu::UvalueMenu(envelope::UVal_Construction& list, Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), list_(list), work_(list), prompt_(prompt), texts_(texts)
+    : QDialog(parent), list_(list), prompt_(prompt), texts_(texts)
 {
     setObjectName(QStringLiteral("UvalueMenu"));
     setWindowTitle(QStringLiteral("UvalueMenu"));
@@ -293,7 +297,7 @@ void UvalueMenu::AddRow_U(int row)
     connect(r.type, &QComboBox::currentIndexChanged, this, [this, row](int index) {
         if (filling_.isSet() || index < 0)
             return;
-        UVal_LayerData& layer = work_.UVal_Layer(row);
+        UVal_LayerData& layer = list_.UVal_Layer(row);
         layer.TypeOfLayer = std::int16_t(index);
         layer.Calc();
         showU(row);
@@ -344,12 +348,11 @@ QLineEdit* UvalueMenu::GetTextBox(int row, int column) const
 
 void UvalueMenu::Form_Load()
 {
-    // Each opening starts from the given list; the rows of an earlier opening go.
-    work_ = list_;
+    // Each opening shows the given list; the rows of an earlier opening go.
     for (int r = Rows_Shown; r >= 2; --r)
         RemoveRow_U(r);
     Rows_Shown = 0;
-    Rows_Wanted = std::clamp(work_.UVal_Layer_Nr(), 1, envelope::UVal_Construction::MaxLayers);
+    Rows_Wanted = std::clamp(list_.UVal_Layer_Nr(), 1, envelope::UVal_Construction::MaxLayers);
     const QString count = QString::number(Rows_Wanted);
     if (NrOfLayer->text() == count)
         NrOfLayer_Change();
@@ -384,12 +387,15 @@ void UvalueMenu::MoveTB()
 
 void UvalueMenu::NameIt()
 {
-    const auto scope = EditMark::Scope(filling_);
+    // Every cell the fill changes counts as an edit of that cell; only the type lists, emptied and filled
+    // again, store nothing.
     for (int i = 1; i <= Rows_Shown; ++i) {
-        const UVal_LayerData& layer = work_.UVal_Layer(i);
+        const UVal_LayerData& layer = list_.UVal_Layer(i);
         Row& r = rows_[std::size_t(i)];
         r.number->setText(QString::number(layer.nr));
         r.cells[0]->setText(layer.Name);
+        // The type list's own changes while it is filled store nothing (the cells' do: see above).
+        const auto scope = EditMark::Scope(filling_);
         r.type->clear();
         const QStringList types = texts_.Strings(LayeredLayerTypesText).split(QLatin1Char('|'));
         for (int t = 0; t < LayeredLayerTypeCount; ++t)
@@ -417,44 +423,43 @@ void UvalueMenu::NameIt()
 
 bool UvalueMenu::showsListEntry(int column, int row) const
 {
-    const UVal_LayerData& layer = const_cast<envelope::UVal_Construction&>(work_).UVal_Layer(row);
+    const UVal_LayerData& layer = list_.UVal_Layer(row);
     return (column == 3 && layer.Lambda_M == 1) || (column == 5 && layer.RegelLambda_M == 1);
 }
 
 void UvalueMenu::ChangeTextbox(int column, int row)
 {
-    if (filling_.isSet() || column < 1 || column > Columns || row < 1 || row > Rows_Shown)
+    if (column < 1 || column > Columns || row < 1 || row > Rows_Shown)
         return;
-    UVal_LayerData& layer = work_.UVal_Layer(row);
+    UVal_LayerData& layer = list_.UVal_Layer(row);
     const QString text = GetTextBox(row, column)->text();
     if (column == 1) {
         layer.Name = text;
-    } else {
-        // A text that is not yet a number in range stores nothing; leaving the cell says so.
+    } else if (!showsListEntry(column, row)) {
+        // A text that is not yet a number stores nothing; leaving the cell says so.
         const ColumnDesign& d = ColumnDesigns[column - 1];
-        const std::optional<double> value = ReadNumberField(text, d.min, d.max);
-        if (!value || showsListEntry(column, row))
-            return;
-        const float v = float(*value);
-        switch (column) {
-        case 2: layer.Thickness = v; break;
-        case 3: layer.Lambda = v; break;
-        case 4: layer.Regelandel = v; break;
-        case 5: layer.RegelLambda = v; break;
-        case 6: layer.ri = v; break;
-        default: layer.U_Value = v; break;
+        if (const std::optional<double> value = ReadNumberField(text, d.min, d.max)) {
+            const float v = float(*value);
+            switch (column) {
+            case 2: layer.Thickness = v; break;
+            case 3: layer.Lambda = v; break;
+            case 4: layer.Regelandel = v; break;
+            case 5: layer.RegelLambda = v; break;
+            case 6: layer.ri = v; break;
+            default: layer.U_Value = v; break;
+            }
         }
     }
     layer.Calc();
-    // The U-value cell being typed in is left alone; it shows the layer's value when the user leaves it.
+    // The U-value cell being typed in is left alone: rewritten at each keystroke it would take the
+    // decimal sign away ("0," shown as "0"); it shows the layer's value when the user leaves it.
     if (column != Columns)
         showU(row);
 }
 
 void UvalueMenu::showU(int row)
 {
-    const auto scope = EditMark::Scope(filling_);
-    rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(work_.UVal_Layer(row).U_Value));
+    rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(list_.UVal_Layer(row).U_Value));
 }
 
 QString UvalueMenu::header(int column) const
@@ -492,8 +497,7 @@ bool UvalueMenu::checkCell(int column, int row)
     QLineEdit* box = GetTextBox(row, column);
     if (showsListEntry(column, row)) {
         // Typing over a listed lambda stored nothing: the cell names the list entry again.
-        const UVal_LayerData& layer = work_.UVal_Layer(row);
-        const auto scope = EditMark::Scope(filling_);
+        const UVal_LayerData& layer = list_.UVal_Layer(row);
         box->setText(column == 3 ? layer.Lambda_Str : layer.RegelLambda_Str);
         return true;
     }
@@ -502,8 +506,7 @@ bool UvalueMenu::checkCell(int column, int row)
         return true;
     // The cell shows the layer's value again: the refused text changed nothing.
     {
-        const auto scope = EditMark::Scope(filling_);
-        const UVal_LayerData& layer = work_.UVal_Layer(row);
+        const UVal_LayerData& layer = list_.UVal_Layer(row);
         const float values[] = {0, layer.Thickness, layer.Lambda, layer.Regelandel, layer.RegelLambda, layer.ri, layer.U_Value};
         box->setText(NumberFieldText(values[column - 1]));
     }
@@ -520,7 +523,7 @@ void UvalueMenu::ClickTextbox(int column, int row)
     Set_Lambda[0]->setVisible(column == 3);
     Set_Lambda[1]->setVisible(column == 5);
     clickedRow_ = row;
-    UVal_LayerData& layer = work_.UVal_Layer(row);
+    UVal_LayerData& layer = list_.UVal_Layer(row);
     std::int16_t* mode = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
     if (mode && *mode == 1
         && prompt_.message(texts_.Strings(LayeredOwnLambdaQuestionText), Buttons::YesNo, Icon::Question,
@@ -531,7 +534,7 @@ void UvalueMenu::ClickTextbox(int column, int row)
 void UvalueMenu::Set_Lambda_Click(int index)
 {
     // The value goes to the layer whose cell the user clicked to show the button.
-    UVal_LayerData& layer = work_.UVal_Layer(std::clamp(clickedRow_, 1, Rows_Shown));
+    UVal_LayerData& layer = list_.UVal_Layer(std::clamp(clickedRow_, 1, Rows_Shown));
     if (index == 0) {
         layer.Lambda_Str = LooseFill;
         layer.Lambda = LooseFillLambda;
@@ -563,16 +566,16 @@ void UvalueMenu::SubRow_Click(int index)
 void UvalueMenu::moveMarked(int step)
 {
     for (int i = 1; i <= Rows_Shown; ++i)
-        work_.UVal_Layer(i).Chk = rows_[std::size_t(i)].mark->isChecked() ? 1 : 0;
+        list_.UVal_Layer(i).Chk = rows_[std::size_t(i)].mark->isChecked() ? 1 : 0;
     // The scan runs against the direction of movement, so a run of marked rows moves as one.
     if (step > 0) {
         for (int i = Rows_Shown - 1; i >= 1; --i)
-            if (work_.UVal_Layer(i).Chk == 1)
-                work_.ChangeRow(i, i + 1);
+            if (list_.UVal_Layer(i).Chk == 1)
+                list_.ChangeRow(i, i + 1);
     } else {
         for (int i = 2; i <= Rows_Shown; ++i)
-            if (work_.UVal_Layer(i).Chk == 1)
-                work_.ChangeRow(i, i - 1);
+            if (list_.UVal_Layer(i).Chk == 1)
+                list_.ChangeRow(i, i - 1);
     }
     NameIt();
 }
@@ -591,9 +594,9 @@ void UvalueMenu::MNU_Load_Click() { prompt_.message(texts_.Strings(LayeredLoadTe
 
 void UvalueMenu::MNU_Exit_Click()
 {
-    if (prompt_.message(texts_.Strings(LayeredExitQuestionText), Buttons::YesNoCancel, Icon::Question,
-                        texts_.Strings(LayeredExitTitleText)) == Answer::Yes)
-        reject();
+    // The question is asked and the window goes on as before, whatever the answer.
+    prompt_.message(texts_.Strings(LayeredExitQuestionText), Buttons::YesNoCancel, Icon::Question,
+                    texts_.Strings(LayeredExitTitleText));
 }
 
 void UvalueMenu::Ok_Click()
@@ -604,7 +607,6 @@ void UvalueMenu::Ok_Click()
                 GetTextBox(row, column)->setFocus();
                 return;
             }
-    list_ = work_;
     accept();
 }
 

@@ -52,7 +52,7 @@ public:
     // The text box of grid cell (row, column), columns 1..7; none outside the rows shown.
     QLineEdit* GetTextBox(int row, int column) const;
 
-    const envelope::UVal_Construction& work() const { return work_; }
+    const envelope::UVal_Construction& work() const { return list_; }
     int Rows_Wanted = 1;
     int Rows_Shown = 0;
 
@@ -85,8 +85,8 @@ private:
     bool checkCell(int column, int row);
     bool showsListEntry(int column, int row) const;
 
+    // The layer list handed to the window: every cell edit is written into it at once.
     envelope::UVal_Construction& list_;
-    envelope::UVal_Construction work_;
     Prompt& prompt_;
     const Texts& texts_;
     EditMark filling_;

@@ -111,7 +111,8 @@ TEST_F(LayerEditor, AnEditRecomputesTheRowsUValueAndOkHandsTheListOver)
     type("Lambdavärderegel_2", "0.14");
     EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, (0.9 * 0.04 + 0.1 * 0.14) / 0.25, 1e-6);
     type("Namn_U_2", "Regelvägg");
-    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 100);  // nothing handed over yet
+    // Every edit is in the handed list at once: there is nothing to hand over.
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 250);
     click("Ok");
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 250);
@@ -120,19 +121,49 @@ TEST_F(LayerEditor, AnEditRecomputesTheRowsUValueAndOkHandsTheListOver)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
 }
 
-TEST_F(LayerEditor, CancelLeavesTheListAsItWas)
+// Avbryt closes as Ok does: the edits already live in the list, and the next opening shows them.
+TEST_F(LayerEditor, CancelClosesWithTheEditsTheListAlreadyHolds)
 {
     type("Tjocklek_1", "30");
     click("Cancel");
     EXPECT_EQ(window->result(), QDialog::Rejected);
-    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 100);
-    // The next opening starts from the list again.
+    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 30);
     window->Form_Load();
-    EXPECT_EQ(find("Tjocklek_1")->text(), "100");
+    EXPECT_EQ(find("Tjocklek_1")->text(), "30");
+}
+
+// Filling the rows is an edit of every cell it changes: a stored U-value that its layer does not give is
+// worked out again when the window opens.
+TEST_F(LayerEditor, FillingTheRowsEditsTheCellsItChanges)
+{
+    list.UVal_Layer(2).U_Value = 99;
+    open();
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).U_Value, 10);
+    EXPECT_EQ(find("U_Värde_2")->text(), "10");
+}
+
+// An edit of a cell showing a listed lambda stores nothing but still works the row's U-value out and shows
+// it; an edit of the U-value cell is not written back while it is typed, which would take the decimal
+// sign away ("0," shown as "0").
+TEST_F(LayerEditor, EveryCellEditWorksTheRowOutAndTheUValueCellKeepsWhatIsTyped)
+{
+    press("Lambdavärde_3");
+    click("Set_Lambda_0");
+    list.UVal_Layer(3).U_Value = 99;
+    find("Lambdavärde_3")->setText(QStringLiteral("Lösull (0.03) x"));
+    EXPECT_FLOAT_EQ(list.UVal_Layer(3).Lambda, 0.03f);
+    EXPECT_NEAR(list.UVal_Layer(3).U_Value, 0.3, 1e-6);
+    EXPECT_EQ(find("U_Värde_3")->text(), "0.3");
+    find<QComboBox>("LayerType_1")->setCurrentIndex(envelope::LayerOfKnownUValue);
+    find("U_Värde_1")->setText(QStringLiteral("0,"));
+    EXPECT_EQ(find("U_Värde_1")->text(), "0,");
+    find("U_Värde_1")->setText(QStringLiteral("0,25"));
+    EXPECT_FLOAT_EQ(list.UVal_Layer(1).U_Value, 0.25f);
 }
 
 TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
 {
+    // Not a number, beyond what a layer holds, or a thickness below 0.
     for (const char* bad : {"abc", "", "1e40", "-5"}) {
         prompt.clear();
         type("Tjocklek_3", QString::fromUtf8(bad));
@@ -141,9 +172,11 @@ TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
         EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Thickness, 100) << bad;
         EXPECT_EQ(find("Tjocklek_3")->text(), "100") << bad;
     }
+    // A stud fraction is stored as typed, also outside 0..1.
     prompt.clear();
     type("Regelandel_1", "1.5");
-    EXPECT_TRUE(prompt.messages().last().contains("Regelandel i skikt 1"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(1).Regelandel, 1.5f);
     // A bad text left in a cell keeps OK from handing anything over.
     prompt.clear();
     find("Ri_2")->setText(QStringLiteral("x"));
@@ -264,11 +297,14 @@ TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
     window->findChild<QAction*>("MNU_Exit")->trigger();
     EXPECT_EQ(prompt.messages(), QStringList({"Spara", "Hämta", "Vill du avsluta?"}));
     EXPECT_TRUE(window->isVisible());
+    // Whatever the answer, the window goes on as before.
     type("Tjocklek_1", "30");
-    prompt.answer(Answer::Yes);
-    window->findChild<QAction*>("MNU_Exit")->trigger();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 100);
+    for (Answer a : {Answer::Yes, Answer::Cancel}) {
+        prompt.answer(a);
+        window->findChild<QAction*>("MNU_Exit")->trigger();
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 30);
 }
 
 // Every caption comes from the chosen language: the Part's own Swedish texts, and English in an

@@ -170,6 +170,8 @@ void WinList::OK_knapp_Click()
         supervisor_(uText, gText);
         supervisor_ = nullptr;
         accept();
+        if (hooks_.selectResult)
+            hooks_.selectResult();
         return;
     }
     std::array<bool, 4> ticked{};

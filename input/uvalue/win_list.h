@@ -36,6 +36,9 @@ struct WinListHooks {
     std::function<void(const QString& reason)> recalculate;
     // OK tells the results window that the input changed, before it writes.
     std::function<void()> inputChanged;
+    // After an OK that hands the values to a supervisor: the results window selects its result (without a
+    // supervisor the recalculation does it, last).
+    std::function<void()> selectResult;
 };
 
 class WinList : public QDialog {

@@ -24,6 +24,7 @@ struct WindowTypeList : ::testing::Test {
     ConstructionWorkingCopy copy;
     bool constructionOpen = false;
     QStringList recalculated;
+    int resultSelected = 0;
     std::unique_ptr<WinList> window;
 
     void SetUp() override { ASSERT_TRUE(swedish.loaded()); }
@@ -39,6 +40,7 @@ struct WindowTypeList : ::testing::Test {
         WinListHooks hooks;
         hooks.workingCopy = [this] { return constructionOpen ? &copy : nullptr; };
         hooks.recalculate = [this](const QString& reason) { recalculated << reason; };
+        hooks.selectResult = [this] { ++resultSelected; };
         window = std::make_unique<WinList>(table, building, swedish.texts(), hooks);
         window->show();
     }
@@ -122,6 +124,8 @@ TEST_F(WindowTypeList, SupervisorGetsBothValuesAndTheFacadesAreHidden)
     EXPECT_EQ(u, "0");
     EXPECT_EQ(g, "0");
     EXPECT_TRUE(recalculated.isEmpty());
+    // Last, also here: the results window selects its result.
+    EXPECT_EQ(resultSelected, 1);
 }
 
 TEST_F(WindowTypeList, CancelWritesNothingAndAMissingLibraryShowsNoRows)

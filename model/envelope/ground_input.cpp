@@ -157,7 +157,6 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     basement.Ground.SetValue(belowArea, belowUval);
     basement.Outdoor.UA = aboveArea * aboveUval;
     basement.Ground.UA = belowArea * belowUval;
-    basement.GroundSlab.UA = basement.GroundSlab.Area * basement.GroundSlab.Uval;
 
     GroundSlab_Class& slab = base.GroundSlab;
     slab.Area = e.slabArea;
@@ -240,7 +239,7 @@ std::vector<GraphLine> BasementTempGraph(Basement_Value_Class& v, int cmin, int 
     v.SetTempCurve();
     const double xs = classScale(cmin, cmax);
     auto x = [&](double c) { return (c - cmin) / xs; };
-    const double r = double(v.SetTemp_Max) - double(v.SetTemp_Min);
+    const double r = double(v.SetTemp_Max - v.SetTemp_Min);  // in single precision
     if (!(r > FlatRange)) {
         lines.push_back({0, FlatY, GraphWidth, FlatY, Black, 2});
         return lines;

@@ -169,6 +169,15 @@ TEST(GroundStore, EditedSettingsAndSwitchesCountAsChanges)
         Working w;
         EXPECT_FALSE(StoreGroundEntries(slab(0, 0, 0), loaded, base, w.values()));
     }
+    {
+        // The outdoor air's influence alone is a change: the construction window stores only what
+        // changed, so uncounted it would never reach the project.
+        BaseOfBuilding_Class base;
+        base.CopyOf(loaded);
+        Working w;
+        EXPECT_TRUE(StoreGroundEntries(slab(0, 0, 0.5f), loaded, base, w.values()));
+        EXPECT_FLOAT_EQ(base.GroundSlab.AirInfluence, 0.5f);
+    }
 }
 
 // The record a ground window starts from: one that holds the ground is kept, one that never held it

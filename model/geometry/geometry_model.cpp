@@ -29,6 +29,10 @@ namespace {
 constexpr int TextCircularWallReference = 4097;
 // The message of a point that a body registers twice.
 constexpr int TextDuplicateBodyOwner = 6264;
+// The warnings of a line whose two ends are one point, or lie closer than the drawing can tell apart.
+constexpr int TextLineIsAPoint = 6265, TextLineSeemsAPoint = 6266;
+// The messages of a pair of lines that cannot be split because one of them is a point.
+constexpr int TextSplitThisIsAPoint = 6267, TextSplitOtherIsAPoint = 6268, TextSplitLineIsAPoint = 6269;
 
 // Two levels closer than this are one level.
 constexpr double kLevelTolerance = 1e-4;
@@ -76,34 +80,52 @@ int KR7ToNorm(int direction)
 
 void PointClass::AddCubeOwner(std::int16_t owner)
 {
-    if (std::find(Owner.begin(), Owner.end(), owner) == Owner.end())
-        Owner.push_back(owner);
-    free = false;
+    // A body listed already is listed again: the caller has told the user.
+    if (Owner.size() >= kMaxOwners)
+        throw SubscriptError(QStringLiteral("Owner(%1)").arg(Owner.size() + 1));
+    Owner.push_back(owner);
 }
 
 void PointClass::AddLineOwner(std::int16_t owner)
 {
-    if (std::find(LineOwner.begin(), LineOwner.end(), owner) == LineOwner.end())
-        LineOwner.push_back(owner);
-    free = false;
+    if (std::find(LineOwner.begin(), LineOwner.end(), owner) != LineOwner.end())
+        return;
+    if (LineOwner.size() >= kMaxOwners)
+        throw SubscriptError(QStringLiteral("LineOwner(%1)").arg(LineOwner.size() + 1));
+    LineOwner.push_back(owner);
 }
+
+namespace {
+
+// The owner's only entry is taken away: the point is free when it has no owner of the other kind.
+bool TakeTheOnlyOwner(std::vector<std::int16_t>& list, const std::vector<std::int16_t>& other, std::int16_t owner,
+                      bool& free)
+{
+    if (list.size() != 1 || list.front() != owner)
+        return false;
+    list.clear();
+    if (other.empty())
+        free = true;
+    return true;
+}
+
+}  // namespace
 
 bool PointClass::CubeRemove(std::int16_t owner)
 {
-    const auto before = Owner.size();
+    if (TakeTheOnlyOwner(Owner, LineOwner, owner, free))
+        return true;
     Owner.erase(std::remove(Owner.begin(), Owner.end(), owner), Owner.end());
-    if (Owner.empty() && LineOwner.empty())
-        free = true;
-    return Owner.size() != before;
+    return !Owner.empty();
 }
 
 bool PointClass::RemoveLineOwner(std::int16_t owner)
 {
+    if (TakeTheOnlyOwner(LineOwner, Owner, owner, free))
+        return true;
     const auto before = LineOwner.size();
     LineOwner.erase(std::remove(LineOwner.begin(), LineOwner.end(), owner), LineOwner.end());
-    if (Owner.empty() && LineOwner.empty())
-        free = true;
-    return LineOwner.size() != before;
+    return LineOwner.size() != before && !LineOwner.empty();
 }
 
 // ------------------------------------------------------------------ lines
@@ -128,24 +150,28 @@ void LineClass::setExposedArea(int direction, int h, float value)
 
 float LineClass::Yv(double x, const GeometryModel& m) const
 {
-    if (std::fabs(Xmax - Xmin) < 0.01f)
-        return Ymax;
+    // Beyond an end the line's y is that of the end point holding the x extreme: of a falling line that
+    // is its lowest y, not Ymax. A line without an x extent has no such end and answers Ymax or Ymin.
+    const bool upright = std::fabs(Xmax - Xmin) < 0.01f;
     if (x >= Xmax)
-        return m.Punkt(XmaxP).Y;
+        return upright ? Ymax : m.Punkt(XmaxP).Y;
     if (x <= Xmin)
-        return m.Punkt(XminP).Y;
+        return upright ? Ymin : m.Punkt(XminP).Y;
+    if (upright)
+        return Ymax;
     const double y1 = m.Punkt(XminP).Y, y2 = m.Punkt(XmaxP).Y;
     return static_cast<float>(y1 + (y2 - y1) * (x - Xmin) / (Xmax - Xmin));
 }
 
 float LineClass::Xv(double y, const GeometryModel& m) const
 {
-    if (std::fabs(Ymax - Ymin) < 0.01f)
-        return Xmax;
+    const bool flat = std::fabs(Ymax - Ymin) < 0.01f;
     if (y >= Ymax)
-        return m.Punkt(YmaxP).x;
+        return flat ? Xmax : m.Punkt(YmaxP).x;
     if (y <= Ymin)
-        return m.Punkt(YminP).x;
+        return flat ? Xmin : m.Punkt(YminP).x;
+    if (flat)
+        return Xmax;
     const double x1 = m.Punkt(YminP).x, x2 = m.Punkt(YmaxP).x;
     return static_cast<float>(x1 + (x2 - x1) * (y - Ymin) / (Ymax - Ymin));
 }
@@ -247,7 +273,7 @@ int GeometryModel::AddNewPunktI(float x, float y)
             break;
         }
     if (slot == points_.size()) {
-        if (points_.size() >= 32000)
+        if (points_.size() >= std::size_t(INT16_MAX))
             throw OverflowError(QStringLiteral("too many plan points"));
         points_.emplace_back();
         points_.back().MyNr = static_cast<float>(points_.size());
@@ -306,7 +332,7 @@ int GeometryModel::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p
 {
     if (p1 == p2)
         return 0;
-    if (lines_.size() >= 32000)
+    if (lines_.size() >= std::size_t(INT16_MAX))
         throw OverflowError(QStringLiteral("too many plan lines"));
     LineClass l;
     l.MyNr = static_cast<std::int16_t>(lines_.size() + 1);
@@ -324,6 +350,8 @@ int GeometryModel::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p
 void GeometryModel::SetPrimValues(int l)
 {
     LineClass& s = Streck(l);
+    if (s.P1 == s.P2 && ownerPrompt_)
+        ownerPrompt_->message(TextOf(texts, TextLineIsAPoint));
     const PointClass& a = Punkt(s.P1);
     const PointClass& b = Punkt(s.P2);
     s.Xp1 = a.x, s.Yp1 = a.Y, s.Xp2 = b.x, s.Yp2 = b.Y;
@@ -368,11 +396,7 @@ void GeometryModel::Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt
     points_.clear();
     lines_.clear();
     facades_.clear();
-    ownerPrompt_ = prompt;
-    struct Release {
-        Prompt*& p;
-        ~Release() { p = nullptr; }
-    } release{ownerPrompt_};
+    const NoticesTo notices(ownerPrompt_, prompt);
     for (CubeClass* b : bodies)
         b->SetPunktsAndLines(*this);
 }
@@ -441,6 +465,15 @@ private:
 
 }  // namespace
 
+int GeometryModel::LineStyleOf(int line)
+{
+    const LineClass& l = Streck(line);
+    const int style = l.LineStyle();
+    if (style == -99 && ownerPrompt_)
+        ownerPrompt_->message(TextOf(texts, TextLineSeemsAPoint).arg(l.MyNr));
+    return style;
+}
+
 int GeometryModel::LineSherPoints(int i, int k)
 {
     const LineClass& a = Streck(i);
@@ -448,11 +481,21 @@ int GeometryModel::LineSherPoints(int i, int k)
     // Lines that meet in an end point have nothing to split.
     if (a.P1 == b.P1 || a.P1 == b.P2 || a.P2 == b.P1 || a.P2 == b.P2)
         return 0;
-    const int mine = a.LineStyle(), other = b.LineStyle();
+    const int mine = LineStyleOf(i), other = LineStyleOf(k);
     constexpr int sloped = 0, vertical = 1, horizontal = 2;
-    if ((mine != sloped && mine != vertical && mine != horizontal)
-        || (other != sloped && other != vertical && other != horizontal))
-        return 0;  // a line that is a point
+    const auto known = [](int style) { return style == sloped || style == vertical || style == horizontal; };
+    if (!known(mine) || !known(other)) {
+        // A line that is a point: its class is taken again for the message.
+        if (ownerPrompt_) {
+            if (!known(mine))
+                ownerPrompt_->message(TextOf(texts, TextSplitThisIsAPoint).arg(LineStyleOf(i)));
+            else if (mine != horizontal)
+                ownerPrompt_->message(TextOf(texts, TextSplitOtherIsAPoint).arg(LineStyleOf(k)));
+            else
+                ownerPrompt_->message(TextOf(texts, TextSplitLineIsAPoint).arg(b.MyNr).arg(LineStyleOf(k)));
+        }
+        return 0;
+    }
     ModelEditor editor(*this);
     PlanLine& me = editor.Streck(static_cast<std::int16_t>(i));
     PlanLine& it = editor.Streck(static_cast<std::int16_t>(k));
@@ -469,13 +512,24 @@ int GeometryModel::LineSherPoints(int i, int k)
     }
 }
 
-void GeometryModel::SplitAllLines(const Bodies&)
+void GeometryModel::SplitAllLines(const Bodies& bodies)
 {
     // Every pair of lines is split against each other; after a split the scan starts again from the
     // first pair, as the new pieces may meet lines already passed. A pair can answer that it met
     // without a split (a crossing at both their ends): that starts nothing again, so the scan ends.
-    // The bound only guards against a tolerance case that would keep splitting.
-    for (int pass = 0; pass < 10000; ++pass) {
+    // Each scan moves the pass's own bar by one part in four per body; the bar goes when the pass ends.
+    const double parts = 4.0 * static_cast<double>(std::max<std::size_t>(1, bodies.size()));
+    struct Hide {
+        const std::function<void(double)>& bar;
+        ~Hide()
+        {
+            if (bar)
+                bar(-1);
+        }
+    } hide{splitProgress};
+    for (int pass = 2;; ++pass) {
+        if (splitProgress)
+            splitProgress(pass / parts);
         bool split = false;
         for (int i = 1; i <= StreckNr() && !split; ++i)
             for (int k = i + 1; k <= StreckNr() && !split; ++k) {
@@ -541,7 +595,7 @@ void GeometryModel::MarkOutline(const Bodies& bodies, const std::vector<int>& me
     for (int i = 1; i <= StreckNr(); ++i) {
         LineClass& l = Streck(i);
         const int o = LineBody(i);
-        if (!member(o) || l.Length <= 0.0f)
+        if (!member(o))
             continue;
         l.Used = 1;
         for (int c : members)
@@ -838,10 +892,7 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
             DrawPolynom(poly);
         shared += poly.CalcAreaForPolygon();
     }
-    // Bodies that only touch or stand apart share nothing; what is left is the rounding of the sums.
-    if (shared < 1e-4)
-        shared = 0;
-    return std::max(0.0, own - shared);
+    return own - shared;
 }
 
 double GeometryModel::CalcAreaForTwoCube(const Bodies& bodies, int first, int second)
@@ -1259,6 +1310,9 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
             progress(share);
     };
     done(0.1);
+    // The drawing's own warnings (a point registered twice, a line that is a point) go to the user
+    // throughout the calculation.
+    const NoticesTo notices(ownerPrompt_, &prompt);
     CalcHeights(bodies);
     Set_all_point_and_lines(bodies, &prompt);
     SplitAllLines(bodies);

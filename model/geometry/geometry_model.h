@@ -48,14 +48,19 @@ struct PointClass {
     std::vector<std::int16_t> Owner;      // bodies
     std::vector<std::int16_t> LineOwner;  // lines
 
+    // Each owner list holds at most this many entries; one more is a subscript error.
+    static constexpr std::size_t kMaxOwners = 999;
+
     int OwnerNr() const { return static_cast<int>(Owner.size()); }
     int LineOwnerNr() const { return static_cast<int>(LineOwner.size()); }
-    // Appends a body owner; a body listed already is not listed twice.
+    // Appends a body owner, also one listed already.
     void AddCubeOwner(std::int16_t owner);
     // Appends a line owner; a line listed already is not listed twice.
     void AddLineOwner(std::int16_t owner);
-    // Takes the owner away; the point becomes free when it has no owner of either kind left. True
-    // when the owner was listed.
+    // Takes the owner away. When it was the list's only entry the point becomes free if it has no owner
+    // of the other kind, and the answer is true. Otherwise every entry of the owner goes, and the answer
+    // is true when body owners are left (also when none was removed); for a line owner, when one was
+    // removed and line owners are left. Only the first path frees the point.
     bool CubeRemove(std::int16_t owner);
     bool RemoveLineOwner(std::int16_t owner);
 };
@@ -148,6 +153,9 @@ public:
     // Told the share of the calculation done (0 to 1) after each of its steps, so that a window can
     // show the progress; may be empty.
     std::function<void(double)> progress;
+    // The splitting pass's own bar: at the start of each scan its height as a share of the full bar
+    // (scan number over four times the body count; it may pass 1), and -1 when the pass ends.
+    std::function<void(double)> splitProgress;
 
     // Clears the drawing model: points, lines, facades and everything derived from them. The drawing
     // steps stay as they are, so a geometry read into an open editor still merges its points.
@@ -188,12 +196,16 @@ public:
     // A body that registers one point twice (its own points merge on the grid) is reported through
     // prompt, when one is given.
     void Set_all_point_and_lines(const Bodies& bodies, Prompt* prompt = nullptr);
+    // Where the drawing's own warnings go outside a rebuild or a calculation (null: nowhere).
+    void setNoticePrompt(Prompt* prompt) { ownerPrompt_ = prompt; }
     // Splits every line at the crossings with, and the end points on it of, the other lines, so that
     // walls that meet or overlap share their end points.
     void SplitAllLines(const Bodies& bodies);
     // Splits lines i and k against each other at their crossing and at the end points of each that lie
     // on the other; above 0 when they met. Lines that share an end point are left as they are.
     int LineSherPoints(int i, int k);
+    // The direction class of line i (LineClass::LineStyle), with the drawing's warning when it is a point.
+    int LineStyleOf(int i);
 
     // Height levels (ascending) and intervals 1..HeigthNr from Heigth(i - 1) to Heigth(i).
     int HeigthNr() const { return static_cast<int>(heigth_.size()) - 1; }
@@ -320,8 +332,20 @@ private:
     std::vector<std::vector<std::array<float, 4>>> outline_;
     std::vector<std::array<float, 4>> sketch_;
     std::vector<int> circularReported_;
-    // Where a duplicate body owner of a point is reported while the bodies register; null: nowhere.
+    // Where the drawing's own warnings go (a body registered twice at a point, a line that is a point)
+    // while the bodies register or the drawing is worked out; null: nowhere.
     Prompt* ownerPrompt_ = nullptr;
+    // Sets the warnings' prompt for a scope (a null prompt keeps the one already set) and puts the
+    // earlier one back at its end.
+    struct NoticesTo {
+        NoticesTo(Prompt*& slot, Prompt* prompt) : slot_(slot), before_(slot) { if (prompt) slot_ = prompt; }
+        ~NoticesTo() { slot_ = before_; }
+        NoticesTo(const NoticesTo&) = delete;
+        NoticesTo& operator=(const NoticesTo&) = delete;
+    private:
+        Prompt*& slot_;
+        Prompt* before_;
+    };
     double heavySum_ = 0, volumeSum_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "model/geometry/geometry_model.h"
 
+#include "core/base/errors.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -85,6 +86,128 @@ TEST(GeometryPoints, ResetKeepsTheDrawingSteps)
     EXPECT_FLOAT_EQ(m.Udy, 0.1f);
     m.AddNewPunktI(1, 1);
     EXPECT_EQ(m.AddNewPunktI(1.05f, 1.0f), 1);
+}
+
+// A body registered twice at a point is told and listed twice; taking an owner away answers by the
+// list left, and only an owner's last entry frees the point.
+TEST(GeometryPoints, OwnersAreListedAndTakenAwayByTheirCounts)
+{
+    GeometryModel m;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{6264, QStringLiteral("there are already Cube owner %1 regestrated for point %2")}};
+    m.texts = &texts;
+    m.setNoticePrompt(&prompt);
+    const int p = m.AddNewCubePunkt(2, 5, 5);
+    EXPECT_EQ(m.AddNewCubePunkt(2, 5, 5), p);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("there are already Cube owner 2 regestrated for point 1")});
+    EXPECT_EQ(m.Punkt(p).Owner, (std::vector<std::int16_t>{2, 2}));
+    // Both entries go, but not by the last-entry path: the point is not freed and the answer is no.
+    EXPECT_FALSE(m.Punkt(p).CubeRemove(2));
+    EXPECT_EQ(m.Punkt(p).OwnerNr(), 0);
+    EXPECT_FALSE(m.Punkt(p).free);
+
+    struct Case {
+        const char* name;
+        std::vector<std::int16_t> bodies, lines;
+        bool body;  // CubeRemove, else RemoveLineOwner
+        std::int16_t owner;
+        bool answer, free;
+        std::vector<std::int16_t> left;
+    };
+    for (const Case& c : {Case{"only body owner, no lines", {2}, {}, true, 2, true, true, {}},
+                          Case{"only body owner, one line left", {2}, {7}, true, 2, true, false, {}},
+                          Case{"another body", {2}, {}, true, 9, true, false, {2}},
+                          Case{"no body owners", {}, {7}, true, 9, false, false, {}},
+                          Case{"one of two bodies", {2, 3}, {}, true, 3, true, false, {2}},
+                          Case{"another line", {}, {4, 5}, false, 9, false, false, {4, 5}},
+                          Case{"one of two lines", {}, {4, 5}, false, 4, true, false, {5}},
+                          Case{"only line owner", {}, {4}, false, 4, true, true, {}}}) {
+        SCOPED_TRACE(c.name);
+        PointClass pt;
+        pt.Owner = c.bodies;
+        pt.LineOwner = c.lines;
+        EXPECT_EQ(c.body ? pt.CubeRemove(c.owner) : pt.RemoveLineOwner(c.owner), c.answer);
+        EXPECT_EQ(pt.free, c.free);
+        EXPECT_EQ(c.body ? pt.Owner : pt.LineOwner, c.left);
+    }
+    // Each list holds 999 owners; the next is a subscript error.
+    PointClass full;
+    for (int i = 1; i <= 999; ++i)
+        full.AddCubeOwner(static_cast<std::int16_t>(i));
+    EXPECT_THROW(full.AddCubeOwner(1000), SubscriptError);
+}
+
+// A model whose drawing steps are 0 still merges a point requested twice at one spot: without it, two
+// bodies side by side would keep their shared wall as two outer walls.
+TEST(GeometryPoints, AStepOfZeroStillMergesOnePlace)
+{
+    GeometryModel m;
+    m.Udx = m.Udy = 0;
+    const int a = m.AddNewPunktI(3, 3);
+    EXPECT_EQ(m.AddNewPunktI(10, 0), a + 1);
+    EXPECT_EQ(m.AddNewPunktI(10, 0), a + 1);
+    EXPECT_EQ(m.PunktNr(), 2);
+}
+
+// Beyond its ends a sloped line answers the y of the end it passes, also when it falls; a line without
+// an x extent answers its largest y beyond its right and its smallest beyond its left.
+TEST(GeometryLines, CoordinatesAlongTheLineBeyondItsEnds)
+{
+    GeometryModel m;
+    const auto a = static_cast<std::int16_t>(m.AddNewPunktI(0, 5));
+    const auto b = static_cast<std::int16_t>(m.AddNewPunktI(10, 0));
+    const auto c = static_cast<std::int16_t>(m.AddNewPunktI(20, 0));
+    const auto d = static_cast<std::int16_t>(m.AddNewPunktI(20, 8));
+    const int falling = m.AddStreck(1, a, b), upright = m.AddStreck(1, c, d);
+    EXPECT_FLOAT_EQ(m.Streck(falling).Yv(12, m), 0.0f);  // not Ymax = 5
+    EXPECT_FLOAT_EQ(m.Streck(falling).Yv(-1, m), 5.0f);
+    EXPECT_FLOAT_EQ(m.Streck(falling).Yv(4, m), 3.0f);
+    EXPECT_FLOAT_EQ(m.Streck(falling).Xv(6, m), 0.0f);
+    EXPECT_FLOAT_EQ(m.Streck(falling).Xv(-1, m), 10.0f);
+    EXPECT_FLOAT_EQ(m.Streck(upright).Yv(25, m), 8.0f);
+    EXPECT_FLOAT_EQ(m.Streck(upright).Yv(15, m), 0.0f);
+    EXPECT_FLOAT_EQ(m.Streck(upright).Yv(20, m), 8.0f);
+}
+
+// A line whose ends lie closer than the drawing can tell apart is a point: it is told, and a pair with
+// it is not split, with a message naming which of the two is the point.
+TEST(GeometryLines, ALineThatIsAPointIsToldAndNotSplit)
+{
+    GeometryModel m;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{6265, QStringLiteral("This line is a point! (Light Error)")},
+                                 {6266, QStringLiteral("It seems that Line(%1) is a point (Warning)")},
+                                 {6267, QStringLiteral("Unhandebly error in LineSherPoints Me.Linestyle=%1")},
+                                 {6268, QStringLiteral("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=%1")},
+                                 {6269, QStringLiteral("Unhandebly error in LineSherPoints %1.Linestyle=%2")}};
+    m.texts = &texts;
+    const auto p = [&](float x, float y) { return static_cast<std::int16_t>(m.AddNewPunktI(x, y)); };
+    const int horizontal = m.AddStreck(1, p(0, 0), p(10, 0));
+    const int sloped = m.AddStreck(1, p(0, 3), p(10, 8));
+    const std::int16_t e = p(30, 30), f = p(31, 30);
+    const int dot = m.AddStreck(1, e, f);
+    m.Punkt(f).x = m.Punkt(e).x + 0.000001f;
+    m.SetPrimValues(dot);
+    m.setNoticePrompt(&prompt);
+    EXPECT_EQ(m.LineSherPoints(dot, horizontal), 0);
+    EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("It seems that Line(3) is a point (Warning)"),
+                                              QStringLiteral("It seems that Line(3) is a point (Warning)"),
+                                              QStringLiteral("Unhandebly error in LineSherPoints Me.Linestyle=-99")}));
+    prompt.clear();
+    EXPECT_EQ(m.LineSherPoints(sloped, dot), 0);
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=-99"));
+    prompt.clear();
+    EXPECT_EQ(m.LineSherPoints(horizontal, dot), 0);
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Unhandebly error in LineSherPoints 3.Linestyle=-99"));
+    EXPECT_EQ(m.StreckNr(), 3);
+    // Both ends one point number: the derived values are that point's, after the message.
+    prompt.clear();
+    m.Streck(dot).P2 = e;
+    m.SetPrimValues(dot);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("This line is a point! (Light Error)")});
+    EXPECT_FLOAT_EQ(m.Streck(dot).Length, 0.0f);
+    EXPECT_EQ(m.Streck(dot).XmaxP, e);
+    EXPECT_EQ(m.Streck(dot).YminP, e);
 }
 
 TEST(GeometryLines, SplittingAndDerivedValues)
@@ -306,9 +429,10 @@ TEST(GeometryPoints, ABodyRegisteringAPointTwiceIsReported)
     bl.model.Set_all_point_and_lines(bl.bodies);
     EXPECT_TRUE(bl.prompt.messages().isEmpty()) << "no prompt, no message";
     bl.model.Set_all_point_and_lines(bl.bodies, &bl.prompt);
-    // The nine points of the first body are one: eight registrations after the first.
-    EXPECT_EQ(bl.prompt.messages(), QStringList(8, QStringLiteral("owner 1 point 1")));
-    EXPECT_EQ(bl.model.Punkt(1).Owner, std::vector<std::int16_t>{1});
+    // The nine points of the first body are one: each registration after the first is told once for
+    // every entry of the body already listed (1 + 2 + ... + 8), and listed too.
+    EXPECT_EQ(bl.prompt.messages(), QStringList(36, QStringLiteral("owner 1 point 1")));
+    EXPECT_EQ(bl.model.Punkt(1).Owner, std::vector<std::int16_t>(9, 1));
 }
 
 TEST(GeometryLines, KindOfAPairOfCoincidingLines)

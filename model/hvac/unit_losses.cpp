@@ -6,7 +6,16 @@ namespace kr7::ahu {
 
 namespace {
 
-double SafeRatio(double a, double b) { return b == 0 ? 0.0 : a / b; }
+// 0 for a zero divisor; a quotient beyond the double range falls back to 1e25 with the operands' signs.
+double SafeRatio(double a, double b)
+{
+    if (b == 0)
+        return 0.0;
+    const double q = a / b;
+    if (std::isfinite(q))
+        return q;
+    return ((a < 0) != (b < 0) ? -1.0 : 1.0) * 1e25;
+}
 
 }  // namespace
 
