@@ -33,6 +33,9 @@ struct HelpBoxText {
     QString frameTitle;
     QString button;
     QString caption;
+    // The heading replaces that of a help box already open; without it an open box keeps its own heading
+    // and shows only the new text.
+    bool newHeading = false;
 };
 
 class Prompt {
