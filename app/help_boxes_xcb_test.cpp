@@ -99,6 +99,8 @@ TEST_F(HelpBoxesOnX, TheClimateControlWindowsHelpTakesTheKeyboardAndReturnOrEsca
             ASSERT_NE(box, nullptr);
             EXPECT_FALSE(box->isModal());
             expectInFrontOverWithTheKeyboard(*box, *system);
+            if (HasFatalFailure())
+                return;
             testing::SaveScreen(QStringLiteral("help_climate_control_%1").arg(QString::fromLatin1(language).left(2)));
             press(key);
             EXPECT_EQ(visibleBox("Infobox"), nullptr) << key;

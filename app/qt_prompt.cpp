@@ -320,6 +320,38 @@ void PlaceOver(QWidget& box, const QWidget* window)
     box.move(at);
 }
 
+// While a help box is open beside the window it helps with, Return and Escape typed into that window
+// close the box and reach the window no further: also where the window manager left the keyboard with the
+// window (the box takes it as it opens), the key meant for the box never presses the window's OK.
+class KeysToTheBox : public QObject {
+public:
+    KeysToTheBox(QDialog& box, QWidget* window) : QObject(&box), box_(&box), window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeysToTheBox() override { qApp->removeEventFilter(this); }
+    void helping(QWidget* window) { window_ = window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !box_ || !box_->isVisible() || !window_)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        box_->reject();
+        return true;
+    }
+
+private:
+    QPointer<QDialog> box_;
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 void QtPrompt::showHelpBox(const HelpBoxText& help)
@@ -353,6 +385,10 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
             }
         });
         PlaceOver(*infobox_, window);
+        if (auto* keys = infobox_->findChild<KeysToTheBox*>())
+            keys->helping(window);
+        else
+            new KeysToTheBox(*infobox_, window);
     }
     // In front, with the keyboard: Return or Escape closes it, not the window behind.
     infobox_->show();
@@ -396,7 +432,13 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 
 QWidget* QtPrompt::owner() const
 {
-    return OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
+    QWidget* opening = OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
+    // A window that a modal one blocks asks nothing: the modal window does, also while the window manager
+    // has not yet made it the active one.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && opening && opening != modal && !BelongsTo(*opening, *modal))
+        return modal;
+    return opening;
 }
 
 void QtPrompt::makeBeep()

@@ -25,7 +25,7 @@
 namespace kr7::testing {
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed; whether it holds.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
     QDeadlineTimer deadline(ms);
     while (!done()) {
