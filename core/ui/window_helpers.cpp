@@ -259,8 +259,10 @@ void MainModule::LockMainMenus(const void* owner)
     if (res)
         res->widget().setEnabled(false);
     setPointer(true);
+    // Undo too: it would put another state of the project under the open window, whose OK then wrote
+    // its older copy over it.
     if (main)
-        setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, false);
+        setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MnuBackUp_1"}, false);
     if (hooks.unloadStartForm)
         hooks.unloadStartForm();
 }
@@ -276,7 +278,7 @@ void MainModule::UnlockMainMenus(const void* owner)
         res->widget().setEnabled(true);
     if (!main)
         return;
-    setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, true);
+    setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MnuBackUp_1"}, true);
     main->widget().setVisible(true);
     setShowEnergyItem(main->widget(), state.DiagramKind);
 }
