@@ -1169,6 +1169,16 @@ TEST_F(BatchSetupWiring, ACombinedRunWritesNoZoneFile)
     launcher.actions[QStringLiteral("Control batch")]();
     Batch& w = app->combinedRun().setupNew();
     ASSERT_TRUE(w.isVisible());
+    // The files chosen again through the file panel, which loads and calculates each at once.
+    for (const auto& [k, file] : {std::pair{0, a}, std::pair{1, b}}) {
+        QPushButton* button = w.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k));
+        if (!button)
+            continue;
+        button->click();
+        in<QLineEdit>(w, QStringLiteral("Filename"))->setText(file);
+        in<QPushButton>(w, QStringLiteral("OK_SFN"))->click();
+    }
+    unchanged("the newer window's file panel");
     in<QPushButton>(w, QStringLiteral("RUN_0"))->click();
     ASSERT_NE(w.combined(), nullptr) << prompt.messages().join(u'|').toStdString();
     unchanged("the newer window's run");
