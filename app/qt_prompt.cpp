@@ -327,6 +327,7 @@ class KeysToTheBox : public QObject {
 public:
     KeysToTheBox(QDialog& box, QWidget* window) : QObject(&box), box_(&box), window_(window)
     {
+        setObjectName(QStringLiteral("KeysToTheBox"));
         qApp->installEventFilter(this);
     }
     ~KeysToTheBox() override { qApp->removeEventFilter(this); }
@@ -385,7 +386,9 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
             }
         });
         PlaceOver(*infobox_, window);
-        if (auto* keys = infobox_->findChild<KeysToTheBox*>())
+        // Found by its name: the helper has no meta-object of its own that a typed search could tell.
+        if (auto* keys = dynamic_cast<KeysToTheBox*>(
+                infobox_->findChild<QObject*>(QStringLiteral("KeysToTheBox"), Qt::FindDirectChildrenOnly)))
             keys->helping(window);
         else
             new KeysToTheBox(*infobox_, window);
