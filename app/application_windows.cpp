@@ -1,6 +1,7 @@
 // The application object's wiring of the folders' windows: each folder's windows object gets what its
 // windows need of the program-wide objects, and each folder registers its openers in the table.
 #include "app/application.h"
+#include "model/climate/climate_info.h"
 
 #include "app/grunden.h"
 #include "app/mainwindow/main_commands.h"
@@ -655,19 +656,41 @@ ByggKonHooks Application::constructionHooks()
 EasyInputHooks Application::typeBuildingHooks()
 {
     EasyInputHooks hooks;
-    hooks.libraryFolder = [this] { return settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_); };
+    hooks.libraryFolder = [this] {
+        // The shipped library holds the type buildings of each language in a folder of the language's
+        // name; a library of the user's own is the folder itself.
+        const QString library = settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_);
+        const QString language = settings_->DefinedLanguage().trimmed();
+        for (const QString& entry : QDir(library).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!language.isEmpty() && entry.compare(language, Qt::CaseInsensitive) == 0)
+                return QDir(library).filePath(entry);
+        return library;
+    };
     hooks.sites = [this] {
-        // The numbered climate files, then the old built-in ones, as their folders list them.
+        // The numbered climate files, then the old built-in ones, as their folders list them; each under
+        // the place's name as the climate index writes it (with its letters å, ä, ö), and a climate
+        // whose place another climate of the list already bears under its number as well, so that no
+        // two entries read alike.
         std::vector<ClimateSiteEntry> sites;
         const ClimateFolders folders = ClimateFolders::of(settings_->Adress());
+        ClimatInfoClass index;
+        if (const AdressSpecPtr climate = settings_->Adress().Climate())
+            index.ReadFile(*climate);
         const std::pair<QString, QString> kinds[] = {{folders.Climate, QStringLiteral("*.clm")},
                                                      {folders.ClimateKLM, QStringLiteral("*.klm")}};
+        QStringList taken;
         for (const auto& [folder, pattern] : kinds) {
             if (folder.isEmpty())
                 continue;
             for (QString name : QDir(folder).entryList({pattern}, QDir::Files)) {
                 const std::int32_t nr = ClimateClass::CheckSiteNr(name);
-                sites.push_back({nr, ClimateClass::CheckFilenameId(nr, name)});
+                QString text = ClimateClass::CheckFilenameId(nr, name);
+                if (const int at = index.indexOfId(nr); at >= 0 && !index.Name(std::int16_t(at)).trimmed().isEmpty())
+                    text = index.Name(std::int16_t(at)).trimmed();
+                if (taken.contains(text, Qt::CaseInsensitive))
+                    text += QStringLiteral(" (%1)").arg(nr);
+                taken << text;
+                sites.push_back({nr, text});
             }
         }
         return sites;

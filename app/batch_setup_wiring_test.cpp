@@ -1113,3 +1113,80 @@ TEST_F(BatchSetupWiring, ACombinedRunLetsTheWindowsRepaintWhileItCalculates)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// A combined run reads its zone files and writes none of them: after the run from the first window and
+// from the newer one, and after the combined window is closed without saving, every zone file has its
+// bytes and its time stamp as before.
+TEST_F(BatchSetupWiring, ACombinedRunWritesNoZoneFile)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString a = QDir(root.path()).filePath(QStringLiteral("Zon A.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("Zon B.kr7"));
+    const float area = p.building.Kr_Totalyta;
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    p.building.Kr_Totalyta = area;
+    const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+    std::map<QString, QByteArray> bytes;
+    for (const QString& f : {a, b}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes[f] = file.readAll();
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const auto unchanged = [&](const char* after) {
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << after;
+            EXPECT_EQ(file.readAll(), bytes[f]) << after << " " << f.toStdString();
+            EXPECT_EQ(QFileInfo(f).lastModified(), old) << after << " " << f.toStdString();
+        }
+    };
+
+    runAreaZonesFromFirstWindow({a, b});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    unchanged("the first window's run");
+    prompt.answer(Answer::No);
+    app->combinedRun().window().close();
+    unchanged("the combined window closed");
+
+    zonelist::ZoneList& z = Zones(*app, 1, 2);
+    for (int k = 1; k <= 2; ++k) {
+        z.Kr_BatchFiler(0, k).AreaSort = 0;
+        z.Kr_BatchFiler(0, k).Area = 50;
+        z.Kr_BatchFiler(0, k).TotArea = 0;
+    }
+    z.Kr_BatchFiler(1, 1).Filname = a;
+    z.Kr_BatchFiler(1, 2).Filname = b;
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Control batch")));
+    launcher.actions[QStringLiteral("Control batch")]();
+    Batch& w = app->combinedRun().setupNew();
+    ASSERT_TRUE(w.isVisible());
+    // The files chosen again through the file panel, which loads and calculates each at once.
+    for (const auto& [k, file] : {std::pair{0, a}, std::pair{1, b}}) {
+        QPushButton* button = w.findChild<QPushButton*>(QStringLiteral("a1_%1").arg(k));
+        if (!button)
+            continue;
+        button->click();
+        in<QLineEdit>(w, QStringLiteral("Filename"))->setText(file);
+        in<QPushButton>(w, QStringLiteral("OK_SFN"))->click();
+    }
+    unchanged("the newer window's file panel");
+    in<QPushButton>(w, QStringLiteral("RUN_0"))->click();
+    ASSERT_NE(w.combined(), nullptr) << prompt.messages().join(u'|').toStdString();
+    unchanged("the newer window's run");
+    if (ChangeResults* shown = app->combinedRun().combinedResultsWindow())
+        shown->close();
+    in<QPushButton>(w, QStringLiteral("cancel"))->click();
+    unchanged("the newer window cancelled");
+}
+
+}  // namespace
+}  // namespace kr7

@@ -22,7 +22,9 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -503,5 +505,92 @@ TEST_P(BuildingInputWindowsInLanguage, OpenFromTheirEntries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuildingInputWindowsInLanguage, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace
+
+namespace {
+
+// The program as installed with its type-building library and its climates.
+class TypeBuildingLibrary : public kr7::testing::WiredProgram {
+protected:
+    static QStringList libraryData()
+    {
+        QStringList folders = basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Climate/klm");
+        for (const char* type : {"Svenska/Kontor", "Svenska/Bostad", "Svenska/Skola", "English/Office",
+                                 "English/Dwelling", "English/School"})
+            folders << QStringLiteral("TypicalBuildings/") + QString::fromLatin1(type);
+        return folders;
+    }
+    TypeBuildingLibrary() : WiredProgram(libraryData()) {}
+};
+
+// File > Type building in either language: the shipped library lists the language's own types, each
+// with its construction and description, the sites under their places' names (with å, ä, ö) and no two
+// alike; OK starts the construction at the dimensions given.
+TEST_F(TypeBuildingLibrary, TheShippedLibraryListsTheLanguagesTypesAndTheSitesOnceEachByName)
+{
+    const struct {
+        const char* language;
+        QStringList types;
+    } cases[] = {{"Svenska", {QStringLiteral("Bostad"), QStringLiteral("Kontor"), QStringLiteral("Skola")}},
+                 {"English", {QStringLiteral("Dwelling"), QStringLiteral("Office"), QStringLiteral("School")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(c.language).toUpper(), prompt);
+        ASSERT_EQ(app->settings().DefinedLanguage().toUpper(), QString::fromLatin1(c.language).toUpper());
+        choose("MNUTypicalBuilding");
+        kr7::EasyInput& window = app->typeBuildingStart();
+        ASSERT_TRUE(window.isVisible());
+        auto* types = window.findChild<QListWidget*>(QStringLiteral("I_Type"));
+        auto* constructions = window.findChild<QListWidget*>(QStringLiteral("I_Constr"));
+        auto* sites = window.findChild<QListWidget*>(QStringLiteral("I_Site"));
+        auto* info = window.findChild<QPlainTextEdit*>(QStringLiteral("I_Info"));
+        ASSERT_TRUE(types && constructions && sites && info);
+        QStringList listed;
+        for (int i = 0; i < types->count(); ++i)
+            listed << types->item(i)->text();
+        listed.sort();
+        EXPECT_EQ(listed, c.types);
+        for (int i = 0; i < types->count(); ++i) {
+            types->setCurrentRow(i);
+            ASSERT_EQ(constructions->count(), 1) << types->item(i)->text().toStdString();
+            EXPECT_EQ(constructions->item(0)->text(), types->item(i)->text());
+            EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("600 m²"))) << info->toPlainText().toStdString();
+        }
+        QStringList placeNames;
+        for (int i = 0; i < sites->count(); ++i)
+            placeNames << sites->item(i)->text();
+        for (const char* place : {"Malmö", "Östersund", "Karlstad", "Göteborg", "Umeå", "Växjö"})
+            EXPECT_TRUE(placeNames.contains(QString::fromUtf8(place))) << place << " in " << placeNames.join(u'|').toStdString();
+        for (const char* plain : {"Malmo", "karlstad", "Ostersund"})
+            EXPECT_FALSE(placeNames.contains(QString::fromUtf8(plain))) << plain;
+        EXPECT_EQ(QSet<QString>(placeNames.begin(), placeNames.end()).size(), placeNames.size()) << placeNames.join(u'|').toStdString();
+        window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, 2400);
+        EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+        kr7::testing::SaveScreenshot(window, QStringLiteral("type_building_%1").arg(QString::fromLatin1(c.language).left(2)));
+    }
+}
+
+// The library's constructions are the start menu's type buildings of the same language, byte for byte.
+TEST(TypeBuildingLibraryFiles, TheConstructionsAreTheStartMenusTypeBuildings)
+{
+    const struct {
+        const char* library;
+        const char* start;
+    } cases[] = {{"Svenska/Kontor/Kontor.kr7", "Kontor [Svenska].kr7"}, {"Svenska/Bostad/Bostad.kr7", "Bostad [Svenska].kr7"},
+                 {"Svenska/Skola/Skola.kr7", "Skola [Svenska].kr7"}, {"English/Office/Office.kr7", "Kontor [English].kr7"},
+                 {"English/Dwelling/Dwelling.kr7", "Bostad [English].kr7"}, {"English/School/School.kr7", "Skola [English].kr7"}};
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const auto& c : cases) {
+        const QByteArray library = bytes(kr7::testing::sourcePath(QStringLiteral("data/TypicalBuildings/") + QString::fromLatin1(c.library)));
+        ASSERT_FALSE(library.isEmpty()) << c.library;
+        EXPECT_EQ(library, bytes(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/") + QString::fromUtf8(c.start)))) << c.library;
+    }
+}
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -712,8 +713,21 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
         EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), weighted, 0.051);
         // Mixed fuels: the row and the sentence of the figure say that it is weighted, and by what.
         EXPECT_EQ(control<QLabel>(w, "Names_4")->text(), t.Strings(9522));
-        EXPECT_TRUE(control<QLabel>(w, "Label6_3")->text().endsWith(QStringLiteral(" (") + t.Strings(9523) + u')'))
+        const QLocale l = QLocale::system();
+        const QString terms = t.Strings(9523).arg(l.toString(2.5), l.toString(0.8), l.toString(0.4));
+        EXPECT_TRUE(control<QLabel>(w, "Label6_3")->text().endsWith(QStringLiteral(" (") + terms + u')'))
             << control<QLabel>(w, "Label6_3")->text().toStdString();
+        // Every figure of the window with the one decimal sign of the system, the weights included.
+        const QString other = l.decimalPoint() == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+        const QRegularExpression mixed(QStringLiteral("\\d") + QRegularExpression::escape(other) + QStringLiteral("\\d"));
+        for (int i = 0; i < 4; ++i) {
+            const QString text = control<QLabel>(w, QStringLiteral("Label6_%1").arg(i).toLatin1().constData())->text();
+            EXPECT_FALSE(text.contains(mixed)) << text.toStdString();
+        }
+        for (int i = 0; i <= 11; ++i)
+            if (auto* box = w.findChild<QLineEdit*>(QStringLiteral("ET_%1").arg(i))) {
+                EXPECT_FALSE(box->text().contains(mixed)) << box->text().toStdString();
+            }
         control<QPushButton>(w, "Cancel")->click();
     }
     EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);

@@ -248,3 +248,50 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// Help > Manual through the system's own desktop service on a machine without the opener (a PDF viewer
+// may be there, xdg-open is not): the user is told, in the program's language, where the manual lies, so
+// that the viewer can be given it by hand. (The opener named is a path that does not exist: no program
+// of the desktop is started.)
+TEST(ManualWithoutOpener, HelpManualSaysWhereTheManualLiesInBothLanguages)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        QStandardPaths::setTestModeEnabled(true);
+        testing::RemoveSettingsFile();
+        QTemporaryDir root;
+        const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+        ASSERT_TRUE(testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"),
+                                                    QStringLiteral("Climate"), QStringLiteral("Manual")}));
+        testing::ScriptedPrompt prompt;
+        StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
+        setup.desktopOpener = std::make_shared<SystemDesktop>(QDir(root.path()).filePath(QStringLiteral("no-xdg-open")));
+        auto app = std::make_unique<Application>(root.path(), &prompt, setup);
+        ASSERT_TRUE(app->start());
+        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        const QString manual = QDir::toNativeSeparators(app->manualFile());
+        ASSERT_FALSE(manual.isEmpty());
+        prompt.clear();
+        QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUManual"));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        const QDeadlineTimer deadline(20000);
+        while (prompt.messages().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const Texts& t = app->settings().Language();
+        const QStringList lines = prompt.messages().front().split(u'\n');
+        EXPECT_EQ(lines.value(0), t.Strings(239));
+        EXPECT_EQ(lines.value(2), t.Strings(7169).arg(manual));
+        EXPECT_TRUE(QFileInfo::exists(app->manualFile()));
+        app.reset();
+        testing::RemoveSettingsFile();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -301,6 +301,60 @@ void QtPrompt::showWarningBox(const QString& heading, const QString& text, const
     box.exec();
 }
 
+namespace {
+
+// A help box over the window it belongs to: at the top left of that window's inside, the whole box kept
+// on that window's screen.
+void PlaceOver(QWidget& box, const QWidget* window)
+{
+    if (!window)
+        return;
+    box.adjustSize();
+    QPoint at = window->mapToGlobal(QPoint(0, 0));
+    if (const QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = box.frameGeometry().size().expandedTo(box.size());
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    }
+    box.move(at);
+}
+
+// While a help box is open beside the window it helps with, Return and Escape typed into that window
+// close the box and reach the window no further: also where the window manager left the keyboard with the
+// window (the box takes it as it opens), the key meant for the box never presses the window's OK.
+class KeysToTheBox : public QObject {
+public:
+    KeysToTheBox(QDialog& box, QWidget* window) : QObject(&box), box_(&box), window_(window)
+    {
+        setObjectName(QStringLiteral("KeysToTheBox"));
+        qApp->installEventFilter(this);
+    }
+    ~KeysToTheBox() override { qApp->removeEventFilter(this); }
+    void helping(QWidget* window) { window_ = window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !box_ || !box_->isVisible() || !window_)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        box_->reject();
+        return true;
+    }
+
+private:
+    QPointer<QDialog> box_;
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
 void QtPrompt::showHelpBox(const HelpBoxText& help)
 {
     // A box that belonged to the main window while a modal window waits could not be reached.
@@ -310,6 +364,9 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
         infobox_->close();
         infobox_ = nullptr;
     }
+    // A box already open only shows the new text (and a new heading where the caller gives one); a box
+    // loaded afresh takes the caller's heading and its place over the window it helps with.
+    const bool open = infobox_ && infobox_->isVisible();
     if (!infobox_) {
         infobox_ = new HelpBox(QStringLiteral("Infobox"), belongs);
         infobox_->setWindowFlag(Qt::Tool);
@@ -317,14 +374,30 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
         infobox_->setAttribute(Qt::WA_DeleteOnClose);
         infobox_->setMainWindow(parent_);
     }
-    infobox_->setHelp(help);
-    // At the top left of the main window's client area: the area its child windows stand in.
-    if (parent_) {
-        const QMdiArea* area = parent_->findChild<QMdiArea*>();
-        infobox_->move(area ? area->mapToGlobal(QPoint(0, 0)) : parent_->mapToGlobal(QPoint(0, 0)));
+    infobox_->setHelp(help, open && !help.newHeading);
+    if (!open) {
+        // When the box closes, the window it helped with has the keyboard again.
+        QPointer<QWidget> window = owner();
+        QObject::disconnect(infobox_, &QDialog::finished, nullptr, nullptr);
+        QObject::connect(infobox_, &QDialog::finished, infobox_, [window] {
+            if (window && window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
+        PlaceOver(*infobox_, window);
+        // Found by its name: the helper has no meta-object of its own that a typed search could tell.
+        if (auto* keys = dynamic_cast<KeysToTheBox*>(
+                infobox_->findChild<QObject*>(QStringLiteral("KeysToTheBox"), Qt::FindDirectChildrenOnly)))
+            keys->helping(window);
+        else
+            new KeysToTheBox(*infobox_, window);
     }
+    // In front, with the keyboard: Return or Escape closes it, not the window behind.
     infobox_->show();
     infobox_->raise();
+    infobox_->activateWindow();
+    infobox_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QtPrompt::showModalHelpBox(const HelpBoxText& help)
@@ -333,8 +406,7 @@ void QtPrompt::showModalHelpBox(const HelpBoxText& help)
     HelpBox box(QStringLiteral("nci_box"), owner.owner());
     box.setMainWindow(parent_);
     box.setHelp(help);
-    const QScreen* screen = owner.owner() ? owner.owner()->screen() : QGuiApplication::primaryScreen();
-    box.move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+    PlaceOver(box, owner.owner());
     box.exec();
 }
 
@@ -363,7 +435,13 @@ std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 
 QWidget* QtPrompt::owner() const
 {
-    return OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
+    QWidget* opening = OpeningWindow(lastOwner_ && lastOwner_->isVisible() ? lastOwner_.data() : parent_);
+    // A window that a modal one blocks asks nothing: the modal window does, also while the window manager
+    // has not yet made it the active one.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && opening && opening != modal && !BelongsTo(*opening, *modal))
+        return modal;
+    return opening;
 }
 
 void QtPrompt::makeBeep()

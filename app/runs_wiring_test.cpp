@@ -90,11 +90,24 @@ protected:
     }
     // Runs the workbook's total sheet: the message says the runs are written into the workbook, and the
     // sheet holds the first column's results. A sheet as made names its heat file by the placeholder
-    // only, which is no file: that message is the only other one, and the run goes on.
+    // only, which is no file: that is told under it, and the run goes on.
     void onlyHeatFileTold()
     {
-        for (const QString& m : problems())
-            EXPECT_TRUE(m.startsWith(app->settings().Language().Strings(5668))) << m.toStdString();
+        const Texts& t = app->settings().Language();
+        int runs = 0;
+        for (const auto& shown : prompt.shown()) {
+            if (shown.kind != testing::ScriptedPrompt::Kind::Message ||
+                shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
+                continue;
+            ++runs;
+            const QStringList lines = shown.text.split(u'\n');
+            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << lines.value(0).toStdString();
+            for (const QString& m : lines.mid(1))
+                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
+            EXPECT_EQ(shown.icon, Icon::Information);
+        }
+        EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
         prompt.clear();
     }
     void runTotalSheet(Multiruns& w, const QString& path)
@@ -230,12 +243,23 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(created->sheet(multirun::InputSheet)->number(60, 2), double(app->project().building.Kr_Totalyta));
     EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
 
-    // The workbook as the program made it runs unchanged; its heat-file placeholder is no file, which
-    // is told by the column's letter.
+    // The workbook as the program made it runs unchanged: the runs are said to be done and written, and
+    // its heat-file placeholder, which is no file, is told by the column's letter under that.
     const ProjectModel before = app->project();
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    EXPECT_EQ(problems(), QStringList{app->settings().Language().Strings(5668) + QStringLiteral("B")});
+    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(prompt.messages().front(),
+              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
+                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
+    EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
+    {
+        const std::optional<office::Workbook> ran = office::ReadXlsx(path);
+        ASSERT_TRUE(ran.has_value());
+        ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
+        EXPECT_GT(ran->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+    }
     prompt.clear();
 
     // A column that names a heat file that is not there is told by its letter; the run goes on.

@@ -1,6 +1,7 @@
 // The total analysis from "Totalanalys": a run of the office with three measures in its window, its
 // stored cases, the result window, the service-life window and the building reset.
 #include "app/total_analysis_office.h"
+#include <QElapsedTimer>
 #include "app/wiring_fixture.h"
 #include "economy/total/system_file_test_rig.h"
 
@@ -914,6 +915,69 @@ TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CalcylInLanguage, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The seconds the time text of the analysis's finished line says (its pattern 4785 with the time units
+// 4791: "12sek ", "1min 5sek ", "1tim 2min "), or -1.
+int SecondsOf(const QString& line, const Texts& t)
+{
+    QString before;
+    qsizetype at = -1;
+    for (int pattern : {4785, 4783}) {
+        before = t.Strings(pattern).section(QStringLiteral("%2"), 0, 0).section(QStringLiteral("%1"), 1);
+        if ((at = line.indexOf(before)) >= 0)
+            break;
+    }
+    if (at < 0)
+        return -1;
+    const QString rest = line.mid(at + before.size());
+    const QStringList units = t.Strings(4791).split(u'|');
+    for (int h = 1; h < 100; ++h)
+        for (int m = 0; m < 60; ++m)
+            if (rest.startsWith(units.value(2).arg(h).arg(m)))
+                return 3600 * h + 60 * m;
+    for (int m = 1; m < 60; ++m)
+        for (int s = 0; s < 60; ++s)
+            if (rest.startsWith(units.value(1).arg(m).arg(s)))
+                return 60 * m + s;
+    for (int s = 59; s >= 0; --s)
+        if (rest.startsWith(units.value(0).arg(s)))
+            return s;
+    return -1;
+}
+
+// The finished line of a stepwise analysis says how long the run took: the whole seconds from the click
+// on its button to its end.
+TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
+{
+    TotalAnalys& w = openOffice();
+    // The stepwise analysis and the analysis of each measure alone.
+    for (const char* button : {"AutoAnalyse_0", "AutoAnalyse_2"}) {
+        SCOPED_TRACE(button);
+        QElapsedTimer clock;
+        clock.start();
+        control<QPushButton>(w, button)->click();
+        w.waitForRun();
+        const qint64 took = clock.elapsed() / 1000;
+        const QString line = control<QLabel>(w, "RunindicSiffX")->text();
+        const int said = SecondsOf(line, app->settings().Language());
+        ASSERT_GE(said, 0) << line.toStdString();
+        if (QLatin1String(button) == QLatin1String("AutoAnalyse_0")) {
+            // The whole seconds the run took.
+            EXPECT_LE(said, took) << line.toStdString();
+            EXPECT_GE(said, took - 1) << line.toStdString() << " after " << took << " s";
+        } else if (took >= 2) {
+            // The last progress line: its smoothed estimate of the whole run, never nothing.
+            EXPECT_GT(said, 0) << line.toStdString() << " after " << took << " s";
+        }
+        prompt.clear();
+    }
+}
 
 }  // namespace
 }  // namespace kr7

@@ -3,11 +3,13 @@
 #include "app/combined_run_host.h"
 #include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
+#include "input/air_handling_unit/v_cav.h"
 #include "results/views/combined/batch_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -86,15 +88,67 @@ TEST_F(StackingWired, AfterTheUnitWindowsHelpTheUnitWindowIsInFront)
             break;
         }
     ASSERT_NE(help, nullptr);
-    boxes.closed.clear();
+    // The explanation comes in the information window beside the unit window, which stays usable; when
+    // it closes, the unit window is in front again.
     help->click();
-    ASSERT_EQ(boxes.closed.size(), 1u);
-    EXPECT_EQ(boxes.closed[0].owner, unit) << boxes.closed[0].text.toStdString();
+    QApplication::processEvents();
+    QDialog* info = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("Infobox") && w->isVisible())
+            info = qobject_cast<QDialog*>(w);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isModal());
+    EXPECT_NE(QApplication::activeModalWidget(), info);
+    EXPECT_TRUE(unit->isEnabled());
+    control<QPushButton>(*info, QStringLiteral("cancel"))->click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), unit);
     EXPECT_TRUE(unit->isVisible());
     control<QPushButton>(*unit, QStringLiteral("cancel_0"))->click();
     control<QPushButton>(*system, QStringLiteral("OK_0"))->click();
+}
+
+// The unit window's explanations come in one information window beside it: the heat recovery's advanced
+// note (button 35) gives it its own heading, which the next explanation keeps until the window is closed;
+// loaded afresh, it is headed "Information" again.
+TEST_F(StackingWired, TheHeatRecoveryHeadingStaysInTheInformationWindowUntilItCloses)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    choose("MNUVkv");
+    QWidget* system = visibleWindowNamed("V_VAL");
+    ASSERT_NE(system, nullptr);
+    control<QPushButton>(*system, QStringLiteral("WorkMode_0"))->click();
+    QWidget* unit = visibleWindowNamed("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    const Texts& t = app->settings().Language();
+    const auto info = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("Infobox") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto heading = [&] { return info() ? info()->findChild<QLabel*>(QStringLiteral("Label1"))->text() : QString(); };
+    const auto text = [&] { return info() ? info()->findChild<QLabel*>(QStringLiteral("Ifotxt"))->text() : QString(); };
+    auto* v = dynamic_cast<V_CAV*>(unit);
+    ASSERT_NE(v, nullptr);
+    v->hlp_Click(35);
+    EXPECT_EQ(heading(), t.Strings(7727));
+    v->hlp_Click(5);
+    EXPECT_EQ(heading(), t.Strings(7727));
+    EXPECT_EQ(text(), t.Strings(3291));
+    control<QPushButton>(*info(), QStringLiteral("cancel"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(info(), nullptr);
+    v->hlp_Click(5);
+    EXPECT_EQ(heading(), t.Strings(1816));
+    // Button 29 shows the diagram's examples, no information window.
+    control<QPushButton>(*info(), QStringLiteral("cancel"))->click();
+    QApplication::processEvents();
+    v->hlp_Click(29);
+    EXPECT_EQ(info(), nullptr);
+    control<QPushButton>(*unit, QStringLiteral("cancel_0"))->click();
+    control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(StackingWired, AfterTheZoneFileChoiceTheCombinedRunIsInFront)

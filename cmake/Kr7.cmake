@@ -216,6 +216,40 @@ function(kr7_add_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# kr7_add_xcb_tests(<name> SOURCES ... LIBS ...): window tests of what the offscreen platform cannot show
+# (the clipboard, keyboard focus, modal boxes, stacking), on the xcb platform on a virtual X display with
+# a window manager. The display is a test fixture (tools/testing/xcb_display.sh) that ctest starts before
+# the first of them and ends after the last; they share it one at a time (a box that takes the keyboard
+# would take it from another test's window), and run beside every other test. Label: xcb.
+function(kr7_add_xcb_tests name)
+  if(NOT KR7_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _kr7_moc_without_pch(${name})
+  _kr7_test_code(${name})
+  target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} kr7_testing GTest::gtest GTest::gmock kr7_test_main_widgets
+                        Qt6::Widgets)
+  kr7_use_pch(${name} test_widgets)
+  add_dependencies(${name} kr7_data)
+  set(display "${CMAKE_BINARY_DIR}/xcb-display")
+  if(NOT TEST kr7_xcb_display_start)
+    add_test(NAME kr7_xcb_display_start COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" start "${display}")
+    add_test(NAME kr7_xcb_display_stop COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" stop "${display}")
+    set_tests_properties(kr7_xcb_display_start PROPERTIES FIXTURES_SETUP kr7_xcb LABELS xcb TIMEOUT 60)
+    set_tests_properties(kr7_xcb_display_stop PROPERTIES FIXTURES_CLEANUP kr7_xcb LABELS xcb TIMEOUT 60)
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
+    # One variable: the list of a discovered test's properties keeps only the first of several. The test
+    # entry turns it into the xcb platform on that display.
+    PROPERTIES ENVIRONMENT "KR7_XCB_DISPLAY_FILE=${display}/display"
+               FIXTURES_REQUIRED kr7_xcb RESOURCE_LOCK kr7_xcb_display LABELS xcb TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # Copies data/ next to the executables, file by file and only what changed.
 function(kr7_copy_data)
   add_custom_target(kr7_data ALL

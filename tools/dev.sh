@@ -25,7 +25,7 @@ packages=(cmake g++ ninja-build ccache mold pkg-config python3
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
           libgl-dev libzip-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils)
+          xvfb xauth openbox fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 

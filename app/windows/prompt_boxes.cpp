@@ -173,6 +173,10 @@ HelpBox::HelpBox(const QString& name, QWidget* parent) : QDialog(parent)
             main_->unsetCursor();
         close();
     });
+    // The box takes the keyboard: Return presses its button, Escape closes it (the dialog's own).
+    cancel->setAutoDefault(true);
+    cancel->setDefault(true);
+    setFocusProxy(cancel);
     top->addWidget(cancel);
     outer->addLayout(top);
     Frame1 = new QGroupBox(this);
@@ -190,10 +194,11 @@ HelpBox::HelpBox(const QString& name, QWidget* parent) : QDialog(parent)
         w->setProperty("DataText", true);
 }
 
-void HelpBox::setHelp(const HelpBoxText& help)
+void HelpBox::setHelp(const HelpBoxText& help, bool keepHeading)
 {
     setWindowTitle(help.caption.isEmpty() ? help.frameTitle : help.caption);
-    Label1->setText(help.heading);
+    if (!keepHeading)
+        Label1->setText(help.heading);
     Frame1->setTitle(help.frameTitle);
     Ifotxt->setText(help.text);
     cancel->setText(help.button);

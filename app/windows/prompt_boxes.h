@@ -48,7 +48,8 @@ class HelpBox : public QDialog {
 public:
     // `name` is the box's object name, "Infobox" or "nci_box".
     HelpBox(const QString& name, QWidget* parent);
-    void setHelp(const HelpBoxText& help);
+    // The box's texts; `keepHeading` leaves the heading it shows.
+    void setHelp(const HelpBoxText& help, bool keepHeading = false);
     // Avbryt: the main window's pointer back to the arrow, and the box closed.
     void setMainWindow(QWidget* main) { main_ = main; }
 

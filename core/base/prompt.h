@@ -33,6 +33,9 @@ struct HelpBoxText {
     QString frameTitle;
     QString button;
     QString caption;
+    // The heading replaces that of a help box already open; without it an open box keeps its own heading
+    // and shows only the new text.
+    bool newHeading = false;
 };
 
 class Prompt {
@@ -126,8 +129,8 @@ protected:
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
     virtual void makeBeep() {}
     // A prompt without boxes of the program's own look asks and tells through its standard ones; the help
-    // boxes are then messages that wait, titled by the caption or else the frame's title (the modal one
-    // by its heading, or the frame's title when it has none).
+    // boxes are then messages that wait, titled by the caption or else the frame's title, or the heading
+    // a help gives its box (the modal one by its heading, or the frame's title when it has none).
     virtual int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled)
     {
         return chooseButton(text, buttonTexts, Icon::Question, {}, disabled);
@@ -138,7 +141,8 @@ protected:
     }
     virtual void showHelpBox(const HelpBoxText& help)
     {
-        showMessage(help.text, Buttons::Ok, Icon::Information, help.caption.isEmpty() ? help.frameTitle : help.caption);
+        showMessage(help.text, Buttons::Ok, Icon::Information,
+                    !help.caption.isEmpty() ? help.caption : help.newHeading ? help.heading : help.frameTitle);
     }
     virtual void showModalHelpBox(const HelpBoxText& help)
     {

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QMimeData>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -190,6 +192,32 @@ void MainModule::SetCurrentForm(QWidget* window)
     state.CurrentForm = window;
 }
 
+namespace {
+
+// Whether the control lies in a child window of the main window (one of its sub-windows).
+bool InChildWindow(const QWidget& control)
+{
+    for (const QWidget* w = &control; w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w))
+            return true;
+    return false;
+}
+
+// The chart's own copy, where the chart has one (its picture and its figures); else its picture.
+QMimeData* ChartCopy(QWidget& chart)
+{
+    QMimeData* data = nullptr;
+    if (chart.metaObject()->indexOfMethod("copyData()") >= 0)
+        QMetaObject::invokeMethod(&chart, "copyData", Qt::DirectConnection, Q_RETURN_ARG(QMimeData*, data));
+    if (!data) {
+        data = new QMimeData;
+        data->setImageData(chart.grab().toImage());
+    }
+    return data;
+}
+
+}  // namespace
+
 void MainModule::EditClipboard(std::int16_t action)
 {
     const QString formName = state.CurrentForm ? state.CurrentForm->objectName() : QString();
@@ -197,9 +225,12 @@ void MainModule::EditClipboard(std::int16_t action)
         QWidget* focused = QApplication::focusWidget();
         if (!focused && QApplication::activeWindow())
             focused = QApplication::activeWindow()->focusWidget();
-        if (formName == texts.Strings(1179))
-            return;
         if (!focused)
+            return;
+        // The main window has nothing of its own to copy; its child windows (the results window) have.
+        // Each activation of the main window makes it the current form, also when the control with the
+        // focus lies in one of its child windows: the command then acts on that child.
+        if (formName == texts.Strings(1179) && !InChildWindow(*focused))
             return;
         if (auto* picture = qobject_cast<PictureBox*>(focused)) {
             if (action == 1 || action == 2) {
@@ -211,7 +242,7 @@ void MainModule::EditClipboard(std::int16_t action)
         if (focused->inherits("QChartView") || focused->inherits("QtCharts::QChartView")) {
             if (action == 1 || action == 2) {
                 QApplication::clipboard()->clear();
-                QApplication::clipboard()->setPixmap(focused->grab());
+                QApplication::clipboard()->setMimeData(ChartCopy(*focused));
             }
             return;
         }
@@ -228,8 +259,10 @@ void MainModule::LockMainMenus(const void* owner)
     if (res)
         res->widget().setEnabled(false);
     setPointer(true);
+    // Undo too: it would put another state of the project under the open window, whose OK then wrote
+    // its older copy over it.
     if (main)
-        setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, false);
+        setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MnuBackUp_1"}, false);
     if (hooks.unloadStartForm)
         hooks.unloadStartForm();
 }
@@ -245,7 +278,7 @@ void MainModule::UnlockMainMenus(const void* owner)
         res->widget().setEnabled(true);
     if (!main)
         return;
-    setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, true);
+    setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MnuBackUp_1"}, true);
     main->widget().setVisible(true);
     setShowEnergyItem(main->widget(), state.DiagramKind);
 }

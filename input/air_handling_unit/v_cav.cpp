@@ -1,4 +1,6 @@
 #include "input/air_handling_unit/v_cav.h"
+
+#include "core/base/message_boxes.h"
 #include "model/project/input_ranges.h"
 
 #include "input/air_handling_unit/print_cav_loss.h"
@@ -1161,7 +1163,11 @@ void V_CAV::hlp_Click(int k)
         break;
     }
     }
-    prompt_.inform(text, Icon::Information, title);
+    // In the information window beside the unit window, which stays usable. The heading of button 35
+    // stays in the window for the explanations after it, until the window is closed.
+    HelpBoxText help{text, title, texts_.Strings(TextInformation), texts_.Strings(MessageBoxes::TextCancel), {}};
+    help.newHeading = k == 35;
+    prompt_.help(help);
 }
 
 namespace {

@@ -258,10 +258,14 @@ bool Multiruns::Command2_Click()
         told << c_.texts.Strings(CannotWriteText).arg(path, error);
         ok = false;
     }
+    // Runs written into the workbook are said first, also when a column had something to tell: a column
+    // without its heat file (as a workbook made here is) is calculated and written all the same.
+    const bool onlyHeatFiles = told.size() == (noHeatFile.isEmpty() ? 0 : 1);
+    if (ok && !changes.cells.isEmpty())
+        told.prepend(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)));
     if (!told.isEmpty())
-        c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
-    else if (!changes.cells.isEmpty())
-        c_.prompt.message(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Information);
+        c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok,
+                          ok && onlyHeatFiles && !changes.cells.isEmpty() ? Icon::Information : Icon::Exclamation);
     return ok;
 }
 

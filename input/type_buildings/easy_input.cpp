@@ -1,5 +1,7 @@
 #include "input/type_buildings/easy_input.h"
 
+#include <QFontMetrics>
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
@@ -251,6 +253,10 @@ void EasyInput::Show()
         I_Site_->addItem(s.text);
     if (sites_.empty())
         I_Site_->addItem(texts_.Strings(TextNoFiles));
+    // Rows with room above the capitals, so that the dots of an Ö or Å are not cut off.
+    const QFontMetrics metrics(I_Site_->font());
+    for (int i = 0; i < I_Site_->count(); ++i)
+        I_Site_->item(i)->setSizeHint(QSize(metrics.horizontalAdvance(I_Site_->item(i)->text()) + 8, metrics.height() + 4));
     I_Site_->setCurrentRow(0);
     resize(std::max(width(), 900), std::max(height(), 560));
     ShowInFront(*this);

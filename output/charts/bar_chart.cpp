@@ -1,6 +1,8 @@
 #include "output/charts/bar_chart.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
+#include <QMimeData>
 #include <QResizeEvent>
 
 #include <QBarCategoryAxis>
@@ -552,6 +554,28 @@ void BarChartView::mouseMoveEvent(QMouseEvent* event)
 {
     emit pointerMoved();
     QChartView::mouseMoveEvent(event);
+}
+
+QMimeData* BarChartView::copyData() const
+{
+    // The figures as a spreadsheet pastes them: the unit in the corner, the series' names over their
+    // columns, a row for each category.
+    QString table = spec_.valueAxisTitle;
+    for (const BarSeries& series : spec_.series)
+        table += QLatin1Char('\t') + series.name;
+    table += QStringLiteral("\r\n");
+    for (qsizetype row = 0; row < spec_.categories.size(); ++row) {
+        table += spec_.categories[row];
+        for (const BarSeries& series : spec_.series)
+            table += QLatin1Char('\t') + (std::size_t(row) < series.values.size()
+                                               ? QLocale().toString(series.values[std::size_t(row)], 'g', 7)
+                                               : QString());
+        table += QStringLiteral("\r\n");
+    }
+    auto* data = new QMimeData;
+    data->setImageData(ChartImage(spec_, size()));
+    data->setText(table);
+    return data;
 }
 
 QStringList BarChartView::shownCategories() const

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QChart;
+class QMimeData;
 class QPainter;
 class QRectF;
 
@@ -140,6 +141,9 @@ public:
     // The category labels the axis shows: with labels on end, only as many as stand apart at the
     // chart's width (the others blank); otherwise every category the chart was given.
     QStringList shownCategories() const;
+    // The chart's own copy: its picture for a document and its figures for a spreadsheet (a row for each
+    // category, a column for each series, cells apart by tabs). The Edit menu's copy asks for it.
+    Q_INVOKABLE QMimeData* copyData() const;
 
 signals:
     // A mouse button other than the left one was pressed over the chart.

@@ -736,7 +736,9 @@ void Feby12CriteriaWindow::SkrivKrav()
     // With mixed fuels and not electrically heated the sum weights the carriers; else it is one carrier's.
     const bool weighted = mixed && !electric;
     const QString energy = t.Strings(T::Energy).arg(Format(double(work_.E_sum_), QStringLiteral("0.0")));
-    Label6[3]->setText(weighted ? energy + QStringLiteral(" (") + t.Strings(T::WeightedSumTerms) + u')' : energy);
+    // The weights are written as every figure of the window is, with the same decimal sign.
+    const QString terms = t.Strings(T::WeightedSumTerms).arg(Text(2.5f), Text(0.8f), Text(0.4f));
+    Label6[3]->setText(weighted ? energy + QStringLiteral(" (") + terms + u')' : energy);
     Names[4]->setText(weighted ? t.Strings(T::WeightedSum) : rowLabel(4));
     const bool shown[4] = {electric || mixed, mixed, !electric, mixed};
     for (int i = 0; i < 4; ++i)

@@ -133,6 +133,8 @@ Res::Res(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 4; ++i) {
         viewButtons_[i] = Named(new QPushButton(QString::fromUtf8(captions[i]), this), QString::fromLatin1(names[i]), tags[i]);
         buttons->addWidget(viewButtons_[i]);
+        // A click on a view keeps the focus on the chart, which the Edit menu's copy takes.
+        viewButtons_[i]->setFocusPolicy(Qt::TabFocus);
     }
     outer->addLayout(buttons);
     onClick(viewButtons_[0], [this] { ViewEnergyStapleSelect_Click(); });
@@ -1614,6 +1616,11 @@ void Res::Form_Activate()
     // Every activation brings the window back to the energy bars.
     ViewMode = 1;
     ViewEnergyStapleSelect_Click();
+    // The chart holds the focus, so that the Edit menu's copy (Ctrl+C) takes the chart and its figures,
+    // unless the user is in a box of the window.
+    const QWidget* focused = focusWidget();
+    if (!focused || qobject_cast<const QPushButton*>(focused))
+        chartEP_->setFocus(Qt::OtherFocusReason);
 }
 
 void Res::ViewEnergy_Click() { SetMeAt(settings().Precentation_Mode_G, 3); }

@@ -70,6 +70,20 @@ int main(int argc, char** argv)
     // Window tests run without a display, also when the build lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests of a real X display run on the virtual one that ctest started for them
+    // (tools/testing/xcb_display.sh), never on the developer's own.
+    if (const QByteArray file = qgetenv("KR7_XCB_DISPLAY_FILE"); !file.isEmpty() && !::testing::GTEST_FLAG(list_tests)) {
+        QFile f(QString::fromLocal8Bit(file));
+        const QByteArray display = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+        if (display.isEmpty()) {
+            std::fprintf(stderr, "No virtual display: %s is missing (ctest starts it with kr7_xcb_display_start)\n",
+                         file.constData());
+            return 1;
+        }
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
     // The user's folders of a test lie in a home of its own that goes with the test: no test reads or
     // writes the real user's files. The application object starts in a home of the run.
     QTemporaryDir home;

@@ -1,0 +1,147 @@
+// Undo under a window manager, from the entries a user takes: the first change after a project was
+// opened is undone, and while an input window holds the main menus grey, Undo is grey with them.
+#include "app/heat_pump_fixture.h"
+#include "app/wiring_fixture.h"
+#include "app/xcb_test_support.h"
+#include "input/internal_gains/user.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
+#include "core/ui/active_project.h"
+#include "engine/driver/run_tables.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace kr7 {
+namespace {
+
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen.
+std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button)
+{
+    testing::ClickStartMenuEntryWhenShown(button);
+    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
+    setup.startSequence = true;
+    setup.interactive = true;
+    auto app = std::make_unique<Application>(root, &prompt, setup);
+    if (!app->start())
+        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
+    return app;
+}
+
+// Building > Internal gains, the lighting of the day raised by `more` W/m², OK.
+void RaiseTheLighting(Application& app, testing::ScriptedPrompt& prompt, float more)
+{
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    User& gains = app.internalGains();
+    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    prompt.clear();
+}
+
+// The office saved with a heat pump into the user's projects folder, the program ended, started again
+// and the project opened by the start menu's "last saved"; then the first change: Undo takes it back.
+TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    testing::RemoveSettingsFile();
+    QTemporaryDir root;
+    testing::ScriptedPrompt prompt;
+    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
+    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna.kr7"));
+    float lighting = 0;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        std::unique_ptr<Application> app =
+            StartFromTheMenu(root.path(), prompt, run == 1 ? QStringLiteral("TextIn_0") : QStringLiteral("TextIn_3"));
+        ASSERT_NE(app, nullptr);
+        app->mainWindow().showMaximized();
+        testing::Settle();
+        if (run == 1) {
+            // The heat pump before the district heating, calculated, then saved.
+            ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 60), 1);
+            app->mainModule().StampProjectChange();
+            menuItem(app->mainWindow(), QStringLiteral("MNU_recalc"))->trigger();
+            prompt.file(path);
+            menuItem(app->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+            ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(QFileInfo(app->activeProject().Ps_AktuelProjectFile).canonicalFilePath(),
+                      QFileInfo(path).canonicalFilePath())
+                << prompt.messages().join(u'|').toStdString();
+        }
+        lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+        ASSERT_GT(lighting, 0);
+        // The user takes more than the few seconds in which a calculation writes no backup of its own.
+        testing::Settle(3500);
+        RaiseTheLighting(*app, prompt, 5);
+        ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
+        EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        // Saved, so that the next run opens it unchanged.
+        prompt.clear();
+        menuItem(app->mainWindow(), QStringLiteral("MNUFile_save"))->trigger();
+        prompt.clear();
+        // File > Exit: the program ends as it should, and the next start is no resume of an interrupted run.
+        menuItem(app->mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+        EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+        app->removeRunMarker();
+        app.reset();
+    }
+    testing::RemoveSettingsFile();
+}
+
+// While the internal-gains window is open the main window's menus are grey, Undo among them; after its
+// OK they are usable again.
+TEST(UndoOnX, UndoIsGreyWhileAnInputWindowIsOpen)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    testing::RemoveSettingsFile();
+    QTemporaryDir root;
+    testing::ScriptedPrompt prompt;
+    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
+    std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+    app->mainWindow().showMaximized();
+    app->runKeep().Pv_LastCalcTime = 0;
+    RaiseTheLighting(*app, prompt, 5);
+    app->runKeep().Pv_LastCalcTime = 0;
+    RaiseTheLighting(*app, prompt, 5);
+    app->mainWindow().MDIForm_Activate();
+    QAction* undo = menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isVisible());
+    EXPECT_TRUE(undo->isEnabled());
+    menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_user"))->trigger();
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    testing::Settle();
+    QAction* building = menuItem(app->mainWindow(), QStringLiteral("MNUBuilding"));
+    ASSERT_NE(building, nullptr);
+    ASSERT_FALSE(building->isEnabled()) << "the input window leaves the main menus usable";
+    EXPECT_FALSE(undo->isEnabled()) << "Undo stays usable while the input window is open";
+    testing::SaveScreen(QStringLiteral("undo_grey"));
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    testing::Settle();
+    app->mainWindow().MDIForm_Activate();
+    EXPECT_TRUE(building->isEnabled());
+    EXPECT_TRUE(undo->isEnabled());
+    app.reset();
+    testing::RemoveSettingsFile();
+}
+
+}  // namespace
+}  // namespace kr7
