@@ -54,11 +54,12 @@ set(CPACK_PACKAGE_NAME kr7)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Tallbacken Data AB")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "energy use, heating and cooling power of one building")
-set(CPACK_PACKAGE_DESCRIPTION
-    "KR7 calculates the yearly energy balance of one building, hour by hour over the year, from its site and "
-    "climate, envelope, use, ventilation and heat production, and checks it against the Swedish building "
-    "regulations, the passive-house criteria and its economy. It is made for building-services and energy "
-    "engineers.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "KR7 calculates the yearly energy balance of one building, hour by hour over\n"
+    "the year, from its site and climate, envelope, use, ventilation and heat\n"
+    "production, and checks it against the Swedish building regulations, the\n"
+    "passive-house criteria and its economy. It is made for building-services\n"
+    "and energy engineers.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tallbacken Data AB <kr7@tallbacken.invalid>")
