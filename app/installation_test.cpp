@@ -152,7 +152,8 @@ TEST(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigur
     const QDir p(prefix);
     for (const char* file : {"bin/kr7", "bin/kr7calc", "share/kr7/KR7start.ini", "share/kr7/Language/English.cod",
                              "share/kr7/TypeBuildings/Kontor [English].kr7", "share/doc/kr7/kr7_manual English.PDF",
-                             "share/doc/kr7/kr7_manual Svenska.PDF", "share/applications/kr7.desktop",
+                             "share/doc/kr7/kr7_manual Svenska.PDF", "share/doc/kr7/copyright",
+                             "share/applications/kr7.desktop",
                              "share/mime/packages/kr7-project.xml", "share/icons/hicolor/16x16/apps/kr7.png",
                              "share/icons/hicolor/256x256/apps/kr7.png",
                              "share/icons/hicolor/48x48/mimetypes/application-x-kr7-project.png"})

@@ -4,7 +4,7 @@
 #   bin/kr7, bin/kr7calc                      the program and the calculation harness
 #   share/kr7/                                the data folder, only read (the program finds it as
 #                                             ../share/kr7 beside its bin folder)
-#   share/doc/kr7/                            the manual, one PDF per language
+#   share/doc/kr7/                            the manual, one PDF per language, and the licence
 #   share/applications/kr7.desktop            the program's entry in the desktop's menu, opening .kr7 files
 #   share/mime/packages/kr7-project.xml       the project file's type: *.kr7 and the file's own header
 #   share/icons/hicolor/<n>x<n>/...           the program's icon and the project file's icon
@@ -37,6 +37,8 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/bin/data/" DESTINATION "${CMAKE_INSTALL_D
 install(FILES "${CMAKE_BINARY_DIR}/bin/data/Manual/kr7_manual Svenska.PDF"
               "${CMAKE_BINARY_DIR}/bin/data/Manual/kr7_manual English.PDF"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}" PERMISSIONS ${KR7_READ_ONLY_FILE})
+install(FILES "${CMAKE_SOURCE_DIR}/app/desktop/copyright" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  PERMISSIONS ${KR7_READ_ONLY_FILE})
 install(FILES "${CMAKE_SOURCE_DIR}/app/desktop/kr7.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
   PERMISSIONS ${KR7_READ_ONLY_FILE})
 install(FILES "${CMAKE_SOURCE_DIR}/app/desktop/kr7-project.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
