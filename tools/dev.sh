@@ -32,8 +32,9 @@ packages=(cmake g++ ninja-build ccache mold pkg-config python3
 
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
-# The package's dependencies are read from the binaries' shared libraries by dpkg-shlibdeps.
-package_packages=(dpkg-dev)
+# The package's dependencies are read from the binaries' shared libraries by dpkg-shlibdeps, which
+# CPack calls on the files that `file` finds to be binaries.
+package_packages=(dpkg-dev file)
 
 die() { echo "tools/dev.sh: $*" >&2; exit 1; }
 
