@@ -153,9 +153,13 @@ case "$cmd" in
   test)
     build_all
     cd "$build"
+    # The tests' installations, homes and projects lie in a folder in memory where the machine has one
+    # (/dev/shm): the program syncs every file it writes to the disk, and on a disk each sync waits.
+    tests_tmp="$(mktemp -d /dev/shm/kr7-tests.XXXXXX 2>/dev/null || mktemp -d)"
+    trap 'rm -rf "$tests_tmp"' EXIT
     # Twice as many tests as cores: a window test spends much of its time starting up and waiting on its
     # event loop, so with one test a core the cores stand idle for a third of the run.
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
+    TMPDIR="$tests_tmp" QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
     ;;
   build)
     build_all
