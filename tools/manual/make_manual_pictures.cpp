@@ -45,13 +45,11 @@ using namespace kr7;
 
 namespace {
 
-bool offscreen();
-
-// Lets the window manager place and draw what was shown; off-screen nothing waits on a screen, and a
-// fifth of the time lets the windows lay themselves out.
+// Lets the window manager place and draw what was shown, and the program's own timers (the notice of a
+// file read, the panels shown after a calculation) run, off-screen as well.
 void settle(int ms)
 {
-    const QDeadlineTimer deadline(offscreen() ? ms / 5 : ms);
+    const QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
@@ -190,7 +188,7 @@ int main(int argc, char** argv)
     auto shoot = [&](const char* name, const std::function<void()>& open,
                      const std::function<void(QWidget&)>& read = {}) {
         bool done = false;
-        QTimer::singleShot(offscreen() ? 500 : 2500, &qt, [&] {
+        QTimer::singleShot(2500, &qt, [&] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w)
                 w = QApplication::activeWindow();
