@@ -852,12 +852,26 @@ bool Application::mainWindowClosing()
     return true;
 }
 
+QString Application::associationProgramFile() const
+{
+    return setup_.programFile.isEmpty() ? QCoreApplication::applicationFilePath() : setup_.programFile;
+}
+
 void Application::registerFileType()
 {
     // Only the user's own data folder is touched, and only when no entry there opens project files with
     // this program.
     const XdgAssociation association(setup_.associationDataHome);
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = associationProgramFile();
+    if (!XdgAssociation::installedBeside(program).isEmpty()) {
+        // An installed program is associated by its package's desktop entry and MIME type: it writes no
+        // copy of its own. An entry in the user's folder left by a copy of the program that is gone would
+        // hide the package's (the user's own entry comes first): it goes.
+        const QString other = association.installed() ? execProgram(association.desktopFile()) : QString();
+        if (QFileInfo(other).isAbsolute() && !QFileInfo::exists(other))
+            association.remove();
+        return;
+    }
     if (association.installed() && execProgram(association.desktopFile()) == program)
         return;
     QString error;
@@ -1771,7 +1785,11 @@ void Application::MNU_ex_Click()
 
 QString Application::manualFile() const
 {
-    const QString folder = QDir(dataFolder_).filePath(QStringLiteral("Manual"));
+    // The build tree keeps the manual in the data folder; an installation in its documentation folder,
+    // share/doc/kr7 beside share/kr7.
+    QString folder = QDir(dataFolder_).filePath(QStringLiteral("Manual"));
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::cleanPath(QDir(dataFolder_).filePath(QStringLiteral("../doc/kr7")));
     auto ofLanguage = [&folder](const QString& language) {
         return FileInFolderAnyCase(folder, QStringLiteral("kr7_manual %1.PDF").arg(language));
     };

@@ -187,6 +187,9 @@ struct StartSetup {
     // (associationDataHome; empty for the standard one) when no entry there opens them with it.
     bool registerFileType = false;
     QString associationDataHome;
+    // The program file that the association names and beside which an installation's association lies
+    // (<prefix>/bin/kr7 with <prefix>/share); empty for the running executable.
+    QString programFile;
     // True: the start-up runs the start sequence: run marker and restore of an interrupted run, the
     // description libraries, the start menu (interactive runs), the start project and its first
     // calculation, and the project file named on the command line.
@@ -287,6 +290,8 @@ public:
     std::unique_ptr<Registry> openRegistry() const;
     // The user's data folder of the desktop's association of project files (empty: the standard one).
     const QString& associationDataHome() const { return setup_.associationDataHome; }
+    // The program file of the association: the running executable unless the setup names another.
+    QString associationProgramFile() const;
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
     ProjectSections& projectSections() { return *sections_; }

@@ -3,6 +3,7 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_class.h"

@@ -7,6 +7,9 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -104,6 +107,48 @@ TEST_F(CleanRegistryWiring, ShowsTheEditionsFoundAndRemovesOneOnYes)
     EXPECT_TRUE(otherUnbound.isEmpty()) << otherUnbound.join(u'\n').toStdString();
     EXPECT_TRUE(again.TakeAway[4]->isVisible());
     kr7::testing::SaveScreenshot(again, QStringLiteral("clean_registry_") + other.left(2));
+}
+
+// For an installed program the window shows the icon of the association its installation brought, and a
+// new icon goes into the registry alone: the installation's entry is not written over and no entry of
+// the user's own is made beside it. With the user's own entry, that entry's icon is shown and changed.
+TEST_F(CleanRegistryWiring, TheIconOfAnInstalledProgramIsItsInstallationsAndStaysSo)
+{
+    QTemporaryDir prefix;
+    const QDir p(prefix.path());
+    ASSERT_TRUE(p.mkpath(QStringLiteral("bin")));
+    const XdgAssociation installed(p.filePath(QStringLiteral("share")));
+    ASSERT_TRUE(installed.install(QStringLiteral("/usr/bin/kr7"), QStringLiteral("kr7")));
+    QFile entry(installed.desktopFile());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray installedEntry = entry.readAll();
+    entry.close();
+    QTemporaryDir home;
+    const XdgAssociation own(home.path());
+    const Texts& t = app->settings().Language();
+    {
+        CleanReg w(app->openRegistry(), t, prompt, nullptr, home.path(), p.filePath(QStringLiteral("bin/kr7")));
+        EXPECT_EQ(w.Std_icon->text(), QStringLiteral("kr7"));
+        w.Std_icon->setText(QStringLiteral("/opt/icons/house.png"));
+        w.SetNewValue->click();
+    }
+    EXPECT_FALSE(own.installed());
+    EXPECT_FALSE(QFileInfo::exists(own.desktopFile()));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entry.readAll(), installedEntry);
+    entry.close();
+    {
+        std::unique_ptr<Registry> registry = app->openRegistry();
+        EXPECT_EQ(registry->GetRegString(RegRoot::ClassesRoot, QStringLiteral("KR7_\\DefaultIcon"), QString()),
+                  std::optional<QString>(QStringLiteral("/opt/icons/house.png")));
+    }
+
+    ASSERT_TRUE(own.install(QStringLiteral("/home/me/kr7/build/bin/kr7"), QStringLiteral("/home/me/kr7.png")));
+    CleanReg w(app->openRegistry(), t, prompt, nullptr, home.path(), p.filePath(QStringLiteral("bin/kr7")));
+    EXPECT_EQ(w.Std_icon->text(), QStringLiteral("/home/me/kr7.png"));
+    w.Std_icon->setText(QStringLiteral("/home/me/other.png"));
+    w.SetNewValue->click();
+    EXPECT_EQ(own.icon(), QStringLiteral("/home/me/other.png"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunReq
     return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount, cancel, progress);
 }
 
-QString RunsHost::typeBuildingFolder() const { return QDir(app_.programFolder()).filePath(QStringLiteral("data/Scenario")); }
+QString RunsHost::typeBuildingFolder() const { return QDir(app_.dataFolder()).filePath(QStringLiteral("Scenario")); }
 
 QString RunsHost::typeBuildingPath(int building) const
 {

@@ -97,9 +97,11 @@ struct Wired : ::testing::Test {
         if (setup.registryFolder.isEmpty()) {
             const bool fileType = setup.registerFileType;
             const QString home = setup.associationDataHome;
+            const QString programFile = setup.programFile;
             setup = StartSetup::quiet(registry);
             setup.registerFileType = fileType;
             setup.associationDataHome = home;
+            setup.programFile = programFile;
         }
         auto a = std::make_unique<Application>(root.path(), &prompt, setup);
         if (!a->start())
@@ -1247,6 +1249,57 @@ TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
     app = start(setup);
     EXPECT_TRUE(desktop().contains(QCoreApplication::applicationFilePath()));
     EXPECT_FALSE(desktop().contains(QStringLiteral("/opt/other/kr7")));
+}
+
+// An installed program (<prefix>/bin/kr7 beside the desktop entry and MIME type of <prefix>/share) is
+// associated by what the installation brought: it writes no copy into the user's folder, keeps the
+// user's entry of another copy of the program that is there, and removes one whose program is gone, which
+// would hide the installation's.
+TEST_F(Wired, AnInstalledProgramLeavesTheAssociationToWhatTheInstallationBrought)
+{
+    QTemporaryDir prefix;
+    const QDir p(prefix.path());
+    ASSERT_TRUE(p.mkpath(QStringLiteral("bin")));
+    const XdgAssociation installed(p.filePath(QStringLiteral("share")));
+    ASSERT_TRUE(installed.install(QStringLiteral("/usr/bin/kr7"), QStringLiteral("kr7")));
+    const auto text = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray installedEntry = text(installed.desktopFile());
+    const QByteArray installedType = text(installed.mimeFile());
+
+    QTemporaryDir home;
+    StartSetup setup;
+    setup.registerFileType = true;
+    setup.associationDataHome = home.path();
+    setup.programFile = p.filePath(QStringLiteral("bin/kr7"));
+    const XdgAssociation own(home.path());
+
+    app.reset();
+    app = start(setup);
+    ASSERT_TRUE(app);
+    EXPECT_FALSE(QFileInfo::exists(own.desktopFile()));
+    EXPECT_FALSE(QFileInfo::exists(own.mimeFile()));
+
+    // The user's entry of a copy of the program that is there stays as it is.
+    const QString build = QCoreApplication::applicationFilePath();
+    ASSERT_TRUE(own.install(build, QString()));
+    const QByteArray kept = text(own.desktopFile());
+    app.reset();
+    app = start(setup);
+    EXPECT_EQ(text(own.desktopFile()), kept);
+
+    // One whose program is gone goes.
+    ASSERT_TRUE(own.install(QDir(home.path()).filePath(QStringLiteral("gone/bin/kr7")), QString()));
+    app.reset();
+    app = start(setup);
+    EXPECT_FALSE(own.installed());
+    EXPECT_FALSE(QFileInfo::exists(own.desktopFile()));
+
+    // The installation's own files are never written.
+    EXPECT_EQ(text(installed.desktopFile()), installedEntry);
+    EXPECT_EQ(text(installed.mimeFile()), installedType);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #   tools/dev.sh test   install what is missing, build, run every test
 #   tools/dev.sh build  install what is missing, build
 #   tools/dev.sh bench  build and run the benchmarks
+#   tools/dev.sh package
+#                       install what is missing, build, and make the Debian package of this
+#                       distribution (kr7_<version>-1~deb<N>_<arch>.deb in the build folder) by CPack
 #   tools/dev.sh fuzz [kind...]
 #                       install clang-14 and its sanitizer runtime, build the fuzz targets of the file
 #                       readers (fuzz/) with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
@@ -28,6 +31,10 @@ packages=(cmake g++ ninja-build ccache mold pkg-config python3
           xvfb xauth openbox fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 fuzz_packages=(clang-14 libclang-rt-14-dev)
+
+# The package's dependencies are read from the binaries' shared libraries by dpkg-shlibdeps, which
+# CPack calls on the files that `file` finds to be binaries.
+package_packages=(dpkg-dev file)
 
 die() { echo "tools/dev.sh: $*" >&2; exit 1; }
 
@@ -146,9 +153,13 @@ case "$cmd" in
   test)
     build_all
     cd "$build"
+    # The tests' installations, homes and projects lie in a folder in memory where the machine has one
+    # (/dev/shm): the program syncs every file it writes to the disk, and on a disk each sync waits.
+    tests_tmp="$(mktemp -d /dev/shm/kr7-tests.XXXXXX 2>/dev/null || mktemp -d)"
+    trap 'rm -rf "$tests_tmp"' EXIT
     # Twice as many tests as cores: a window test spends much of its time starting up and waiting on its
     # event loop, so with one test a core the cores stand idle for a third of the run.
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
+    TMPDIR="$tests_tmp" QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
     ;;
   build)
     build_all
@@ -161,8 +172,14 @@ case "$cmd" in
   fuzz)
     fuzz_all "${@:2}"
     ;;
+  package)
+    install_missing "${package_packages[@]}"
+    build_all
+    ( cd "$build" && cpack -G DEB ) || die "the package could not be made (see the message above)"
+    ls "$build"/kr7_*.deb
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|build|bench|fuzz" >&2
+    echo "usage: tools/dev.sh run|test|build|bench|fuzz|package" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,7 @@
 // project file and of the shipped type buildings.
 #pragma once
 
+#include "core/base/data_folder.h"
 #include "core/base/prompt.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
@@ -32,6 +33,14 @@
 #include <utility>
 
 namespace kr7::tools {
+
+// The program's data folder for the folder a tool runs from: data/ beside it in the build tree,
+// <prefix>/share/kr7 for an installed one (bin/data when neither exists, for the messages).
+inline QString ToolDataFolder(const QString& bin)
+{
+    const QString found = findDataFolder(bin);
+    return found.isEmpty() ? QDir(bin).filePath(QStringLiteral("data")) : found;
+}
 
 class ToolPrompt : public Prompt {
 public:
@@ -70,7 +79,8 @@ struct ToolTexts {
     LanguageEnvironment environment;
     Language texts{environment};
 
-    ToolTexts(const QString& bin, QString languageFile) : parent(QDir(bin).filePath(QStringLiteral("data/Language")))
+    ToolTexts(const QString& bin, QString languageFile)
+        : parent(QDir(ToolDataFolder(bin)).filePath(QStringLiteral("Language")))
     {
         texts.setParent(&parent);
         texts.SetLanguage(languageFile);
@@ -88,7 +98,7 @@ struct ToolClimate {
     ToolClimate(const QString& bin, const Texts& texts, Prompt& prompt)
         : reader(info, tables, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}})
     {
-        adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
+        adress.Climate()->Dir = QDir(ToolDataFolder(bin)).filePath(QStringLiteral("Climate"));
         adress.Program()->Dir = bin;
     }
     // Reads climate n with the project's Sveby choice; the climate number read goes back to the project.
@@ -109,7 +119,7 @@ struct ToolClimate {
 inline bool UseHeatPlantLibrary(PrimEnergyData& library, ProjectModel& project, const QString& bin,
                                 const QString& language)
 {
-    QFile file(QDir(bin).filePath(QStringLiteral("data/HeatPlants/Data [%1].KR7HPData").arg(language)));
+    QFile file(QDir(ToolDataFolder(bin)).filePath(QStringLiteral("HeatPlants/Data [%1].KR7HPData").arg(language)));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     library.ReadData(file, file.fileName());
@@ -124,7 +134,7 @@ inline bool UseHeatPlantLibrary(PrimEnergyData& library, ProjectModel& project, 
 // cannot be read or has no such entry.
 inline QString ShippedTypeBuilding(const QString& bin, int type)
 {
-    const QDir data(QDir(bin).filePath(QStringLiteral("data")));
+    const QDir data(ToolDataFolder(bin));
     QFile ini(data.filePath(QStringLiteral("KR7start.ini")));
     if (type < 1 || type > 3 || !ini.open(QIODevice::ReadOnly))
         return {};

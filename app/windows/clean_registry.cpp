@@ -6,6 +6,7 @@
 #include "core/ui/form_translation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +34,10 @@ int OtherEdition(int removed, const std::array<bool, 5>& present)
 }
 
 CleanReg::CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent,
-                   QString associationDataHome)
+                   QString associationDataHome, QString programFile)
     : QDialog(parent), registry_(std::move(registry)), texts_(texts), prompt_(prompt), env_(*registry_, prompt),
-      associationDataHome_(std::move(associationDataHome))
+      associationDataHome_(std::move(associationDataHome)),
+      programFile_(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(programFile))
 {
     setObjectName(QStringLiteral("CleanReg"));
     setProperty("Tag", Caption);
@@ -73,7 +75,10 @@ CleanReg::CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Promp
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(texts_.Strings(Caption));
     ShowInstalledVersions();
-    Std_icon->setText(env_.Standard_Icon());
+    // The icon of the association that opens project files on this desktop (the user's own entry, or the
+    // one an installation brought); the registry's when there is none.
+    const QString inForce = XdgAssociation::iconInForce(associationDataHome_, programFile_);
+    Std_icon->setText(inForce.isEmpty() ? env_.Standard_Icon() : inForce);
 }
 
 CleanReg::~CleanReg() = default;
@@ -93,7 +98,8 @@ void CleanReg::SetNewValue_Click()
     const QString icon = Std_icon->text();
     env_.setStandard_Icon(icon);
     // The desktop shows project files by the icon of the association that opens them with the program;
-    // the registry value alone would change nothing there.
+    // the registry value alone would change nothing there. An installation's own entry is its package's
+    // and is not written over, nor copied into the user's folder.
     const XdgAssociation association(associationDataHome_);
     if (!icon.isEmpty() && association.installed())
         association.setIcon(icon);

@@ -28,9 +28,10 @@ public:
     static constexpr int Rows = 5;
 
     // associationDataHome: the user's data folder that holds the desktop's association of project files
-    // (empty for the standard one).
+    // (empty for the standard one); programFile: the program file of the association (empty for the
+    // running executable), beside which an installation's association lies.
     CleanReg(std::unique_ptr<Registry> registry, const Texts& texts, Prompt& prompt, QWidget* parent = nullptr,
-             QString associationDataHome = {});
+             QString associationDataHome = {}, QString programFile = {});
     ~CleanReg() override;
 
     std::array<QCheckBox*, Rows> Versiondata{};
@@ -50,6 +51,7 @@ private:
     Prompt& prompt_;
     KR7_Enviroment env_;
     QString associationDataHome_;
+    QString programFile_;
     std::array<bool, Rows> present_{};
 };
 

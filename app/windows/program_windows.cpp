@@ -57,7 +57,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         if (!registry)
             return;
         auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow(),
-                                    app.associationDataHome());
+                                    app.associationDataHome(), app.associationProgramFile());
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     });

@@ -5,17 +5,34 @@
 
 namespace kr7 {
 
+namespace {
+
+QString besideProgram(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("data")); }
+
+QString installed(const QString& programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/kr7")));
+}
+
+}  // namespace
+
 QString findDataFolder(const QString& programFolder)
 {
-    const QFileInfo info(QDir(programFolder).filePath(QStringLiteral("data")));
-    return info.isDir() ? info.absoluteFilePath() : QString();
+    for (const QString& place : {besideProgram(programFolder), installed(programFolder)}) {
+        const QFileInfo info(place);
+        if (info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return {};
 }
 
 QString missingDataFolderMessage(const QString& programFolder)
 {
-    return QStringLiteral("The data folder is missing: %1\nThe program needs its language files and libraries "
-                          "there. Reinstall the program or rebuild it so that data/ is copied beside it.")
-        .arg(QDir::toNativeSeparators(QDir(programFolder).filePath(QStringLiteral("data"))));
+    return QStringLiteral("The data folder is missing: %1 (or, for an installed program, %2)\nThe program needs its "
+                          "language files and libraries there. Reinstall the program or rebuild it so that data/ is "
+                          "copied beside it.")
+        .arg(QDir::toNativeSeparators(besideProgram(programFolder)),
+             QDir::toNativeSeparators(installed(programFolder)));
 }
 
 }  // namespace kr7

@@ -1,12 +1,13 @@
 // The shipped data (language files, libraries, climate files, templates) lies in the folder "data"
-// beside the executable.
+// beside the executable (the build tree, a copied program folder), or, for an installed program
+// (<prefix>/bin/kr7), in <prefix>/share/kr7. Either is only read.
 #pragma once
 
 #include <QString>
 
 namespace kr7 {
 
-// The data folder for a program folder, or an empty text when it does not exist.
+// The data folder for a program folder, or an empty text when neither place exists.
 QString findDataFolder(const QString& programFolder);
 
 // The message shown when the data folder is missing.

@@ -441,6 +441,40 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 
 }  // namespace
 
+QByteArray XdgAssociation::mimeDefinition()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"application/x-kr7-project\">\n"
+           "    <comment>KR7 project</comment>\n"
+           "    <comment xml:lang=\"sv\">KR7-projekt</comment>\n"
+           "    <!-- A project file begins with its file version, 201605 as a little-endian single. -->\n"
+           "    <magic priority=\"60\">\n"
+           "      <match type=\"little32\" value=\"0x4844e140\" offset=\"0\"/>\n"
+           "    </magic>\n"
+           "    <glob pattern=\"*.kr7\"/>\n"
+           "    <glob pattern=\"*.KR7\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+QString XdgAssociation::installedBeside(const QString& programFile)
+{
+    const QString share =
+        QDir::cleanPath(QDir(QFileInfo(programFile).absolutePath()).filePath(QStringLiteral("../share")));
+    const XdgAssociation installed(share);
+    return installed.installed() ? share : QString();
+}
+
+QString XdgAssociation::iconInForce(const QString& dataHome, const QString& programFile)
+{
+    const XdgAssociation own(dataHome);
+    if (own.installed())
+        return own.icon();
+    const QString share = installedBeside(programFile);
+    return share.isEmpty() ? QString() : XdgAssociation(share).icon();
+}
+
 XdgAssociation::XdgAssociation(const QString& dataHome)
     : dataHome_(dataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : dataHome)
 {
@@ -458,16 +492,7 @@ QString XdgAssociation::desktopFile() const
 
 bool XdgAssociation::install(const QString& programPath, const QString& iconPath, QString* error) const
 {
-    const QByteArray mime =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-kr7-project\">\n"
-        "    <comment>KR7 project</comment>\n"
-        "    <comment xml:lang=\"sv\">KR7-projekt</comment>\n"
-        "    <glob pattern=\"*.kr7\"/>\n"
-        "    <glob pattern=\"*.KR7\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n";
+    const QByteArray mime = mimeDefinition();
     QString desktop = QStringLiteral("[Desktop Entry]\nType=Application\nName=KR7\nComment=Building energy calculation\n"
                                      "Comment[sv]=Energiberäkning för byggnader\n");
     desktop += QStringLiteral("Exec=") + quotedExecArgument(programPath) + QStringLiteral(" %f\n");

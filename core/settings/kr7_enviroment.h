@@ -11,6 +11,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/settings/registry.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -106,7 +107,9 @@ private:
 void ForgetInstalledVersions(KR7_Enviroment& environment);
 
 // The file association of the desktop: a MIME type for .kr7 project files and a desktop entry that opens
-// them with the program, in the user's own data folder (never system-wide).
+// them with the program. An installed program's association is the one its package brought
+// (<prefix>/share); a program run from its build folder writes its own in the user's data folder
+// (never system-wide).
 class XdgAssociation {
 public:
     static constexpr const char* MimeType = "application/x-kr7-project";
@@ -116,6 +119,16 @@ public:
 
     QString mimeFile() const;      // <dataHome>/mime/packages/kr7-project.xml
     QString desktopFile() const;   // <dataHome>/applications/kr7.desktop
+
+    // The project file's MIME type as install() writes it, the same as an installation brings it.
+    static QByteArray mimeDefinition();
+    // The <prefix>/share folder of an installed program (<prefix>/bin/kr7) when it holds the desktop
+    // entry and the MIME type that the installation brought, under the same names; empty for a program
+    // run from its build folder or a copied program folder.
+    static QString installedBeside(const QString& programFile);
+    // The Icon of the association that opens project files for this user: the one in the user's own
+    // data folder, else the installation's; empty when there is neither.
+    static QString iconInForce(const QString& dataHome, const QString& programFile);
 
     // Writes both files (each through a temporary file). False with a reason when one cannot be written.
     bool install(const QString& programPath, const QString& iconPath, QString* error = nullptr) const;

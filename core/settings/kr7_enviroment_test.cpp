@@ -1,7 +1,10 @@
 #include "core/settings/kr7_enviroment.h"
 
 #include "core/base/errors.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -163,6 +166,69 @@ TEST(XdgAssociationTest, DesktopEntryAndMimeType)
     EXPECT_EQ(xdg.icon(), "/other.png");
     xdg.remove();
     EXPECT_FALSE(xdg.installed());
+}
+
+// The MIME type a program run from its build folder writes for its user is the one the installation
+// brings (app/desktop/kr7-project.xml): the same globs, the same header rule, the same names.
+TEST(XdgAssociationTest, TheUsersMimeTypeIsTheOneAnInstallationBrings)
+{
+    QFile installed(kr7::testing::sourcePath(QStringLiteral("app/desktop/kr7-project.xml")));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly)) << installed.fileName().toStdString();
+    EXPECT_EQ(XdgAssociation::mimeDefinition(), installed.readAll());
+
+    QTemporaryDir dir;
+    const XdgAssociation xdg(dir.path());
+    ASSERT_TRUE(xdg.install("/opt/kr7/bin/kr7", QString()));
+    QFile written(xdg.mimeFile());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), XdgAssociation::mimeDefinition());
+}
+
+// An installation's association lies in <prefix>/share beside <prefix>/bin of the program: both its
+// desktop entry and its MIME type, under the names the program uses itself.
+TEST(XdgAssociationTest, AnInstallationsAssociationLiesBesideItsProgram)
+{
+    struct Case {
+        const char* what;
+        bool desktopEntry;
+        bool mimeType;
+        bool installed;
+    };
+    const Case cases[] = {
+        {"both", true, true, true},
+        {"the desktop entry alone", true, false, false},
+        {"the MIME type alone", false, true, false},
+        {"neither (a build folder)", false, false, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir prefix;
+        const QDir p(prefix.path());
+        ASSERT_TRUE(p.mkpath("bin"));
+        const XdgAssociation share(p.filePath("share"));
+        ASSERT_TRUE(share.install("/usr/bin/kr7", "kr7"));
+        if (!c.desktopEntry)
+            QFile::remove(share.desktopFile());
+        if (!c.mimeType)
+            QFile::remove(share.mimeFile());
+        EXPECT_EQ(XdgAssociation::installedBeside(p.filePath("bin/kr7")),
+                  c.installed ? QDir::cleanPath(p.filePath("share")) : QString())
+            << c.what;
+    }
+}
+
+// The icon in force is the user's own entry's, else the installation's, else none.
+TEST(XdgAssociationTest, TheIconInForceIsTheUsersOwnEntrysElseTheInstallations)
+{
+    QTemporaryDir prefix;
+    QTemporaryDir home;
+    const QDir p(prefix.path());
+    ASSERT_TRUE(p.mkpath("bin"));
+    const QString program = p.filePath("bin/kr7");
+    EXPECT_EQ(XdgAssociation::iconInForce(home.path(), program), QString());
+    ASSERT_TRUE(XdgAssociation(p.filePath("share")).install("/usr/bin/kr7", "kr7"));
+    EXPECT_EQ(XdgAssociation::iconInForce(home.path(), program), "kr7");
+    ASSERT_TRUE(XdgAssociation(home.path()).install("/home/me/kr7/build/bin/kr7", "/home/me/kr7.png"));
+    EXPECT_EQ(XdgAssociation::iconInForce(home.path(), program), "/home/me/kr7.png");
 }
 
 }  // namespace

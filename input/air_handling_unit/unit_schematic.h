@@ -17,6 +17,7 @@ class QLabel;
 namespace kr7 {
 
 class UnitSchematic : public QWidget {
+    Q_OBJECT
 public:
     // The side of the exchanger a fan is drawn on: toward the outdoors or toward the room.
     enum Side { OutdoorSide = 0, RoomSide = 1 };

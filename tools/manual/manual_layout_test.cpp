@@ -154,10 +154,12 @@ TEST(ShippedManual, EachLanguageHasItsPdfWithItsPages)
         EXPECT_TRUE(bytes.startsWith("%PDF-")) << language;
         const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
         EXPECT_GE(pages, 10) << language;
-        // The pictures of the main windows, taken from the program in the manual's language.
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        // The pictures of the main windows, taken from the program in the manual's language by the build,
+        // beside the text with the program's figures put in.
+        const QDir made(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../manual")));
+        QFile source(made.filePath(QStringLiteral("%1.md").arg(QLatin1String(language))));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << language;
-        const Document d = Parse(QString::fromUtf8(source.readAll()), kr7::testing::sourcePath(QStringLiteral("data/Manual")));
+        const Document d = Parse(QString::fromUtf8(source.readAll()), made.path());
         int pictures = 0;
         for (const Block& b : d.blocks)
             if (b.kind == Kind::Picture) {
