@@ -418,7 +418,8 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     QString texts[3];
     hw.GetDistrub(texts);
     EXPECT_NEAR(hw.PartNightTime, 58.333f, 1e-3);
-    EXPECT_EQ(texts[2], "58.33333");  // the plain number text, up to seven significant digits
+    // A blank before the number, a point as the decimal sign, up to seven significant digits.
+    EXPECT_EQ(texts[2], " 58.33333");
     EXPECT_NEAR(hw.GetDistrubFactors(2, 0, 0), 0.4f, 1e-6);
     EXPECT_NEAR(hw.GetDistrubFactors(1, 2, 1), 0.6f * (2.0f / 7) * (10.0f / 24), 1e-6);
     // Summer use in proportion to summer time gives an intensity of 1 in every cell.
@@ -426,6 +427,33 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     hw.WinterPart = 0;
     hw.GetDistrub();
     EXPECT_EQ(hw.GetPartOfFactors(1, 1, 1), 0.0f);
+}
+
+// The automatic shares go into the detailed window's boxes in one form whatever the user's locale: a
+// blank before the number, a point as the decimal sign and no 0 before the point of a share below 1.
+TEST(HotWaterDistribution, AutomaticShareTextsHaveALeadingBlankAndAPointInEveryLocale)
+{
+    HotWaterEnvironment env = EvenClimate();
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    ScriptedPrompt prompt;
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.PartSummerTimeAuto = 1;
+    hw.PartWeekendTimeAuto = 1;
+    hw.PartNightTimeAuto = 1;
+    hw.Calc(env, Swedish(), prompt);
+    const QString* texts = hw.mirror.DistributionOverTimeText;
+    EXPECT_EQ(texts[1], " 28.57143");
+    EXPECT_EQ(texts[2], " 58.33333");
+    EXPECT_EQ(texts[0], QLatin1Char(' ') + QString::number(double(hw.PartSummerTime), 'g', 7)) << hw.PartSummerTime;
+    // A share below 1 loses the 0 before its point.
+    HotWater_Class small;
+    small.SetStartupValues();
+    small.PartSummerTimeAuto = 1;
+    small.SommerPart = 0.005f;
+    QString shares[3];
+    small.GetDistrub(shares);
+    EXPECT_EQ(shares[0], " .5");
 }
 
 TEST(HotWaterCalc, YearlyEnergyMatchesPowerTimesHours)
