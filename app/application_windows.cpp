@@ -783,7 +783,7 @@ bool Application::openGeometryFile()
 
 void Application::MNUFile_save_graph_Click()
 {
-    if (!module_->AskSaveChanges(0))
+    if (!module_->AskSaveChanges(1))
         return;
     const Texts& texts = settings_->Language();
     FileChoice choice;
