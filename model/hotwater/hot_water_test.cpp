@@ -286,20 +286,25 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         // another figure.
         use.setEff(0, 100);
         use.QtvvPowc = 1;
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadOnly);
-        BinaryFile f(&buffer);
-        HotWater_Class hw;
-        HotWaterEnvironment env = EvenClimate();
-        env.Kr_Totalyta = 600;
-        ScriptedPrompt prompt;
-        hw.load(f, 200500, use, env, Swedish(), prompt);
-        EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
-        EXPECT_EQ(hw.Menu, 1);
-        EXPECT_EQ(hw.ConsumeSort, 1);
-        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min.
-        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
-        EXPECT_NEAR(hw.MaxFlow, 60.0 / 45 / 4.181 * 60, 1e-3);
+        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min; 2400 m² gives
+        // 240 kW and 76.53 l/min.
+        for (float area : {600.0f, 2400.0f}) {
+            SCOPED_TRACE(area);
+            QBuffer buffer;
+            buffer.open(QIODevice::ReadOnly);
+            BinaryFile f(&buffer);
+            HotWater_Class hw;
+            HotWaterEnvironment env = EvenClimate();
+            env.Kr_Totalyta = area;
+            ScriptedPrompt prompt;
+            hw.load(f, 200500, use, env, Swedish(), prompt);
+            EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
+            EXPECT_EQ(hw.Menu, 1);
+            EXPECT_EQ(hw.ConsumeSort, 1);
+            const double power = area * 100.0 / 1000;
+            EXPECT_FLOAT_EQ(hw.DimEffekt, float(power));
+            EXPECT_NEAR(hw.MaxFlow, power / 45 / 4.181 * 60, 1e-3 * area / 600);
+        }
     }
     // Hot water no warmer than the cold: no flow can be derived from the power, and the flow is 0, not
     // an infinity that every later calculation would carry.
