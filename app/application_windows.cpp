@@ -787,7 +787,8 @@ bool Application::openGeometryFile()
     FileChoice choice;
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
     choice.fileName = QStringLiteral("*.kr7_graph");
-    choice.filter = QStringLiteral("KR\u2077 grafik (*.kr7_graph)|*.kr7_graph|Alla filer (*.*)|*.*");
+    // The geometry files, then all files, in the user's language.
+    choice.filter = texts.Strings(5261) + QStringLiteral(";;") + texts.Strings(7828);
     const std::optional<QString> chosen = prompt_->openFile(choice);
     if (!chosen || chosen->isEmpty())
         return false;
@@ -805,7 +806,7 @@ bool Application::openGeometryFile()
 
 void Application::MNUFile_save_graph_Click()
 {
-    if (!module_->AskSaveChanges(0))
+    if (!module_->AskSaveChanges(1))
         return;
     const Texts& texts = settings_->Language();
     FileChoice choice;

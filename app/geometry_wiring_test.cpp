@@ -339,6 +339,34 @@ TEST_F(GeometryEditorWiring, TheGeometryIsSavedToAFileOfItsOwnAndOpenedFromTheEd
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+// The editor's open dialog names the geometry files and all files in the user's language.
+TEST_F(GeometryEditorWiring, TheEditorsOpenDialogNamesItsFilesInTheUsersLanguage)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        auto* open = editor.findChild<QPushButton*>(QStringLiteral("filing"));
+        ASSERT_NE(open, nullptr);
+        prompt.clear();
+        prompt.file(std::nullopt);
+        open->click();
+        ASSERT_FALSE(prompt.shown().empty());
+        const auto& dialog = prompt.shown().back();
+        ASSERT_EQ(dialog.kind, kr7::testing::ScriptedPrompt::Kind::Open);
+        ASSERT_EQ(dialog.choices.size(), 2);
+        const Texts& texts = app->settings().Language();
+        EXPECT_EQ(dialog.choices[1], texts.Strings(5261) + QStringLiteral(";;") + texts.Strings(7828));
+        if (QByteArray(language) == "ENGLISH") {
+            EXPECT_FALSE(dialog.choices[1].contains(QStringLiteral("Alla filer"))) << dialog.choices[1].toStdString();
+        }
+        editor.close();
+    }
+}
+
 TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
 {
     choose("MNUFile_new1");

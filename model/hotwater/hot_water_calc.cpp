@@ -198,6 +198,21 @@ bool HotWater_Class::SelectDistributionCase(int k, int s, int w, int d)
     }
 }
 
+namespace {
+
+// A share as the distribution writes it into the window's box: a blank before a number that is not
+// negative, a point as the decimal sign whatever the user's locale, no 0 before the point of a number
+// below 1, up to seven significant digits.
+QString ShareText(float value)
+{
+    QString text = PlainText(DynamicValue(std::fabs(value)), QLocale::c());
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
+
+}  // namespace
+
 void HotWater_Class::GetDistrub(QString* distributionTexts)
 {
     PartOfTime(0, 0) = WinterPart;
@@ -210,17 +225,17 @@ void HotWater_Class::GetDistrub(QString* distributionTexts)
     if (PartNightTimeAuto == 1) {
         PartNightTime = 1400.0f / 24;
         if (distributionTexts)
-            distributionTexts[2] = PlainText(DynamicValue(PartNightTime), locale_);
+            distributionTexts[2] = ShareText(PartNightTime);
     }
     if (PartWeekendTimeAuto == 1) {
         PartWeekendTime = 200.0f / 7;
         if (distributionTexts)
-            distributionTexts[1] = PlainText(DynamicValue(PartWeekendTime), locale_);
+            distributionTexts[1] = ShareText(PartWeekendTime);
     }
     if (PartSummerTimeAuto == 1) {
         PartSummerTime = SommerPart * 100;
         if (distributionTexts)
-            distributionTexts[0] = PlainText(DynamicValue(PartSummerTime), locale_);
+            distributionTexts[0] = ShareText(PartSummerTime);
     }
     const float S = PartSummerTime / 100, K = PartWeekendTime / 100, N = PartNightTime / 100;
     auto& D = DistrubFactors;

@@ -286,20 +286,25 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         // another figure.
         use.setEff(0, 100);
         use.QtvvPowc = 1;
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadOnly);
-        BinaryFile f(&buffer);
-        HotWater_Class hw;
-        HotWaterEnvironment env = EvenClimate();
-        env.Kr_Totalyta = 600;
-        ScriptedPrompt prompt;
-        hw.load(f, 200500, use, env, Swedish(), prompt);
-        EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
-        EXPECT_EQ(hw.Menu, 1);
-        EXPECT_EQ(hw.ConsumeSort, 1);
-        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min.
-        EXPECT_FLOAT_EQ(hw.DimEffekt, 60.0f);
-        EXPECT_NEAR(hw.MaxFlow, 60.0 / 45 / 4.181 * 60, 1e-3);
+        // 600 m² × 100 W/m² = 60 kW, and 60 kW / 45 K / 4.181 kJ/(l·K) × 60 = 19.13 l/min; 2400 m² gives
+        // 240 kW and 76.53 l/min.
+        for (float area : {600.0f, 2400.0f}) {
+            SCOPED_TRACE(area);
+            QBuffer buffer;
+            buffer.open(QIODevice::ReadOnly);
+            BinaryFile f(&buffer);
+            HotWater_Class hw;
+            HotWaterEnvironment env = EvenClimate();
+            env.Kr_Totalyta = area;
+            ScriptedPrompt prompt;
+            hw.load(f, 200500, use, env, Swedish(), prompt);
+            EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
+            EXPECT_EQ(hw.Menu, 1);
+            EXPECT_EQ(hw.ConsumeSort, 1);
+            const double power = area * 100.0 / 1000;
+            EXPECT_FLOAT_EQ(hw.DimEffekt, float(power));
+            EXPECT_NEAR(hw.MaxFlow, power / 45 / 4.181 * 60, 1e-3 * area / 600);
+        }
     }
     // Hot water no warmer than the cold: no flow can be derived from the power, and the flow is 0, not
     // an infinity that every later calculation would carry.
@@ -418,7 +423,8 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     QString texts[3];
     hw.GetDistrub(texts);
     EXPECT_NEAR(hw.PartNightTime, 58.333f, 1e-3);
-    EXPECT_EQ(texts[2], "58.33333");  // the plain number text, up to seven significant digits
+    // A blank before the number, a point as the decimal sign, up to seven significant digits.
+    EXPECT_EQ(texts[2], " 58.33333");
     EXPECT_NEAR(hw.GetDistrubFactors(2, 0, 0), 0.4f, 1e-6);
     EXPECT_NEAR(hw.GetDistrubFactors(1, 2, 1), 0.6f * (2.0f / 7) * (10.0f / 24), 1e-6);
     // Summer use in proportion to summer time gives an intensity of 1 in every cell.
@@ -426,6 +432,33 @@ TEST(HotWaterDistribution, SharesAreHeldInPerCent)
     hw.WinterPart = 0;
     hw.GetDistrub();
     EXPECT_EQ(hw.GetPartOfFactors(1, 1, 1), 0.0f);
+}
+
+// The automatic shares go into the detailed window's boxes in one form whatever the user's locale: a
+// blank before the number, a point as the decimal sign and no 0 before the point of a share below 1.
+TEST(HotWaterDistribution, AutomaticShareTextsHaveALeadingBlankAndAPointInEveryLocale)
+{
+    HotWaterEnvironment env = EvenClimate();
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    ScriptedPrompt prompt;
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.PartSummerTimeAuto = 1;
+    hw.PartWeekendTimeAuto = 1;
+    hw.PartNightTimeAuto = 1;
+    hw.Calc(env, Swedish(), prompt);
+    const QString* texts = hw.mirror.DistributionOverTimeText;
+    EXPECT_EQ(texts[1], " 28.57143");
+    EXPECT_EQ(texts[2], " 58.33333");
+    EXPECT_EQ(texts[0], QLatin1Char(' ') + QString::number(double(hw.PartSummerTime), 'g', 7)) << hw.PartSummerTime;
+    // A share below 1 loses the 0 before its point.
+    HotWater_Class small;
+    small.SetStartupValues();
+    small.PartSummerTimeAuto = 1;
+    small.SommerPart = 0.005f;
+    QString shares[3];
+    small.GetDistrub(shares);
+    EXPECT_EQ(shares[0], " .5");
 }
 
 TEST(HotWaterCalc, YearlyEnergyMatchesPowerTimesHours)
