@@ -17,6 +17,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
 
@@ -184,11 +185,15 @@ TEST_F(TariffWired, TheLauncherOpensTheHeatProductionSystemWindowOnACopy)
     EXPECT_EQ(app->project().heatProduction.FrWaterFram, 45.0f);
 }
 
-TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
+// OK stores a changed angle and marks the project as changed, so that the question before the program
+// ends keeps it; it starts no calculation: the results stay the last calculation's.
+TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkWithoutACalculation)
 {
     choose("MNUFile_new1");
     app->calculate();
     const double stampBefore = app->activeProject().ChangeStamp;
+    const Primärenergi* heatBefore = app->heatModel().get();
+    const float heatFigure = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
@@ -203,6 +208,9 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
     EXPECT_TRUE(shown);
     EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, 30.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->heatModel().get(), heatBefore);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatFigure);
 }
 
 // An angle stored outside 0..360 (the construction window keeps -45..45) is brought into 0..360 by the
