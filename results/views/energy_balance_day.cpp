@@ -387,7 +387,7 @@ int EnergybalanceDay::chosenDay() const
 void EnergybalanceDay::refreshTable()
 {
     const balance::DayTable t =
-        balance::DailyTable(inputs_, UnitIndex, chosenDay(), Text1->text(), QLocale::system(), *c_.texts);
+        balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(), QLocale::system(), *c_.texts);
     tableFilled_ = true;
     HeadLine->setText(t.headLine);
     DataT1[0]->setText(text(EbdDayText));
