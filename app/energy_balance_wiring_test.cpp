@@ -1,5 +1,6 @@
 #include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
+#include "core/ui/typing_test_support.h"
 
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_openers.h"
@@ -411,6 +412,36 @@ TEST_F(EnergyBalanceLanguage, TheDailyBalanceShowsTheChosenLanguageAndFollowsASw
     EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Powers for day no. = 40 in W/m²"));
     EXPECT_EQ(w.chart()->spec().series[17].name, QStringLiteral("Storage"));
     EXPECT_NE(swedishHead, control<QLabel>(w, "HeadLine")->text());
+}
+
+// From the menu entry: the chart's range takes any number as typed, the table's temperature any number,
+// limited to -50..50 °C without a word; only a text that is no number is refused with a message.
+TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesTakeAnyNumberAndRefuseOnlyText)
+{
+    choose("MNUFile_new1");
+    app->openers().open(QStringLiteral("MNUEnergyBalanceTemp"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    ASSERT_TRUE(t.isVisible());
+    const Array<float, 1>& option = app->uiState().TempBalanceOption;
+    prompt.clear();
+    const auto type = [&](const char* name, const char* text) {
+        QLineEdit* box = control<QLineEdit>(t, name);
+        kr7::testing::TypeInto(box, QString::fromLatin1(text));
+        emit box->editingFinished();
+    };
+    type("Frtemp", "-80");
+    type("Tltemp", "60");
+    type("FTempToView", "1e40");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(option(1), -80);
+    EXPECT_FLOAT_EQ(option(2), 60);
+    EXPECT_FLOAT_EQ(option(3), 50);
+    EXPECT_EQ(t.grid().categories.front(), QStringLiteral("-25C"));
+    EXPECT_EQ(t.grid().categories.back(), QStringLiteral("25C"));
+    type("FTempToView", "abc");
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(option(3), 50);
+    t.reject();
 }
 
 TEST_F(EnergyBalanceWiring, TheTemperatureWindowIsModelessFromTheYearAndModalFromTheMonthAndTheDay)
