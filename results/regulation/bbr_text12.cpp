@@ -1321,12 +1321,11 @@ void BBRText12::CmdPrint_Click()
             wait.exec();
         disconnect(tick);
     } else {
-        const bool settingShown = ShowSetting->isVisible();
         ShowSetting->setVisible(false);
         // A cancelled printer dialog prints nothing.
         if ((!c_.choosePrinter || c_.choosePrinter()) && c_.print)
             c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
-        ShowSetting->setVisible(settingShown);
+        ShowSetting->setVisible(true);
     }
     SetMenuEs(true);
 }
