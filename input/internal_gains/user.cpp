@@ -1408,8 +1408,7 @@ void User::EditSh_Click(int k)
 void User::tid_Click(int k)
 {
     w_.Pst_Typename(VScroll1_->value()) = typnamn_->text();
-    // The editor works on the loads the boxes show.
-    skriv(Ll_RoomTypeShown);
+    // The editor reads the loads the boxes show; the window stores them when it is activated again.
     openScheduleEditor(k);
 }
 
