@@ -231,6 +231,8 @@ void EnergybalanceDay::build()
     }
     grid->removeWidget(DataT1[20]);
     grid->addWidget(DataT1[20], 21, 0, 1, 4);
+    // A caption longer than the table breaks its line rather than running past the table's edges.
+    DataT1[20]->setWordWrap(true);
     DataT1[20]->show();
     TableBack->hide();
 
