@@ -30,6 +30,7 @@ void Application::installEnergyBalanceWindows()
     c.dayInputs = [this] {
         balance::DayBalanceInputs in;
         in.balanceByTemp = &runTables_->caseBalance.Lv_BalanceByTemp;
+        in.useHours = &runTables_->Kv_UseHours;
         in.climateHours = [this](int part, int cls) {
             return float(runTables_->climateStep.Kv_ClimateHours(part, 1, cls));
         };

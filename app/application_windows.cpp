@@ -1012,10 +1012,13 @@ SunWindowContext Application::sunWindowContext()
     auto vstreck = [this, shown](int direction, int kind, float temperature) {
         return lastRunVstreck(direction, kind, temperature, shown.get());
     };
+    // The display starts no calculation: the results stay those of the last one until the next. The
+    // project is marked as changed, so that the question before the program ends or another project
+    // opens keeps the new angle and reflectance.
     auto store = [this](float angle, float reflectance) {
         project_->envelope.omgivning.ByggnadsVinkel = angle;
         project_->kr.Kv_MarkReflektion = reflectance;
-        calculateAfterInput(QStringLiteral("Editsun"), 1);
+        module_->StampProjectChange();
     };
     auto opening = [shown] { *shown = false; };
     return SunWindowContext{*prompt_, settings_->Language(), project, relocation, vstreck, store, opening};

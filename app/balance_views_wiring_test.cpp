@@ -278,6 +278,14 @@ TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeave
     EXPECT_NE(control<QLabel>(w, "Totvarde_0")->text(), "0");
     const float walls = r.Transmission(1, 6)->Ene(0);
     EXPECT_GT(walls, 0);
+    // Without the ventilation counted the walls stay a share of all the losses, the ventilation's among
+    // them.
+    control<QCheckBox>(w, "Vent")->setChecked(false);
+    const double all = double(r.Transmission(1, 0)->Ene(0)) + r.OfriVent(1)->Ene(0) + r.Vent(1)->Ene(0) +
+                       r.HeatWaterWaist()->Ene(0);
+    ASSERT_GT(r.Vent(1)->Ene(0), 0.0f);
+    EXPECT_EQ(control<QLabel>(w, "Totvarde_0")->text(), ResV(100.0 * walls / all, false));
+    control<QCheckBox>(w, "Vent")->setChecked(true);
 
     // The export calculates the project once more for its rows and writes a workbook; the program's own
     // run keeps its figures and its switches.

@@ -422,6 +422,44 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
     EXPECT_TRUE(checked);
 }
 
+// Under edition 24 a calculation on a chosen Sveby place gives the regulation choices the place's zone:
+// Kiruna lies in zone I, the zone option 3 (4 − 1), in both places the choices hold it. A project on a
+// station's file, with no place chosen, keeps the option it has.
+TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceStoresItsZoneAsTheRegulationZoneOption)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->project().kr.BBRMinne(5), 6.0f);  // edition 24
+    app->project().kr.BBR_Text(1) = 1;
+    app->project().kr.BBRMinne(6) = 1;
+    app->calculate();
+    EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
+    choose("mnusveby16");
+    QWidget* site = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            site = top;
+    ASSERT_NE(site, nullptr);
+    auto* list = control<QListWidget>(*site, "Ortlista");
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == QStringLiteral("Kiruna"))
+            list->setCurrentRow(r);
+    control<QPushButton>(*site, "Ok")->click();
+    ASSERT_GT(app->project().kv.SVEBY16, 0);
+    app->project().kr.BBR_Text(1) = 1;
+    app->project().kr.BBRMinne(6) = 1;
+    app->calculate();
+    EXPECT_EQ(app->project().kr.BBR_Text(1), 3);
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 3.0f);
+    // Another edition leaves the choices as they are.
+    app->project().kr.BBRMinne(5) = 5.0f;
+    app->project().kr.BBR_Text(1) = 1;
+    app->project().kr.BBRMinne(6) = 1;
+    app->calculate();
+    EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
+}
+
 namespace {
 
 

@@ -1,5 +1,6 @@
 #include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
+#include "core/ui/typing_test_support.h"
 
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_openers.h"
@@ -31,7 +32,9 @@
 #include <QChart>
 #include <QValueAxis>
 
+#include <iostream>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <optional>
 
@@ -411,6 +414,36 @@ TEST_F(EnergyBalanceLanguage, TheDailyBalanceShowsTheChosenLanguageAndFollowsASw
     EXPECT_NE(swedishHead, control<QLabel>(w, "HeadLine")->text());
 }
 
+// From the menu entry: the chart's range takes any number as typed, the table's temperature any number,
+// limited to -50..50 °C without a word; only a text that is no number is refused with a message.
+TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesTakeAnyNumberAndRefuseOnlyText)
+{
+    choose("MNUFile_new1");
+    app->openers().open(QStringLiteral("MNUEnergyBalanceTemp"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    ASSERT_TRUE(t.isVisible());
+    const Array<float, 1>& option = app->uiState().TempBalanceOption;
+    prompt.clear();
+    const auto type = [&](const char* name, const char* text) {
+        QLineEdit* box = control<QLineEdit>(t, name);
+        kr7::testing::TypeInto(box, QString::fromLatin1(text));
+        emit box->editingFinished();
+    };
+    type("Frtemp", "-80");
+    type("Tltemp", "60");
+    type("FTempToView", "1e40");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(option(1), -80);
+    EXPECT_FLOAT_EQ(option(2), 60);
+    EXPECT_FLOAT_EQ(option(3), 50);
+    EXPECT_EQ(t.grid().categories.front(), QStringLiteral("-25C"));
+    EXPECT_EQ(t.grid().categories.back(), QStringLiteral("25C"));
+    type("FTempToView", "abc");
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(option(3), 50);
+    t.reject();
+}
+
 TEST_F(EnergyBalanceWiring, TheTemperatureWindowIsModelessFromTheYearAndModalFromTheMonthAndTheDay)
 {
     choose("MNUFile_new1");
@@ -522,12 +555,14 @@ TEST_F(EnergyBalanceWiring, TheWindowsShowInBothLanguages)
     w.hide();
 }
 
-// A bar chosen shows that day's balance in the table, each row under its part's name: the powers of the
-// day's outdoor-temperature class in W/m² of floor, whatever the floor area, and in kW the chart's bar.
-TEST_F(EnergyBalanceWiring, TheDailyTableShowsTheChosenDaysBalanceUnderItsPartsNamesAtEveryFloorArea)
+// The table summarises the year in each part of the day, whatever bar is chosen: each part's mean power
+// in W/m² of floor over the hours the calculation used, each class weighed by its hours, and in the
+// energy view that power over those hours, Wh/m²; the radiators' energy there is the year result's
+// radiator heat at every floor area. Row 19 is the sum of series 1..17 of the chart's last day.
+TEST_F(EnergyBalanceWiring, TheDailyTableSummarisesTheYearUnderItsPartsNamesAtEveryFloorArea)
 {
     choose("MNUFile_new1");
-    std::map<int, double> winterRadiators;  // day 15, whole day, W/m², by floor area
+    std::map<int, double> meanRadiators;  // the year, whole day, W/m², by floor area
     for (int area : {600, 2400}) {
         SCOPED_TRACE(area);
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
@@ -538,10 +573,7 @@ TEST_F(EnergyBalanceWiring, TheDailyTableShowsTheChosenDaysBalanceUnderItsPartsN
                 // The window closes whatever the checks find.
                 const std::unique_ptr<EnergybalanceDay, void (*)(EnergybalanceDay*)> close(&w, [](EnergybalanceDay* d) { d->reject(); });
                 const Array<float, 3>& B = app->runTables().caseBalance.Lv_BalanceByTemp;
-                const auto classOf = [&](int day) {
-                    return balance::OutdoorClass(
-                        app->climate().OutdoorTempDay(1, std::int16_t(day), app->runTables().climateStep.Kv_HeavinessRow));
-                };
+                const Array<float, 2>& H = app->runTables().Kv_UseHours;
                 const Texts& texts = app->settings().Language();
                 // A label's text; a missing label fails the test without ending it.
                 const auto labelText = [&](const QString& name) {
@@ -556,49 +588,65 @@ TEST_F(EnergyBalanceWiring, TheDailyTableShowsTheChosenDaysBalanceUnderItsPartsN
                 const auto shown = [&](const char* column, int row) {
                     return number(labelText(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row)));
                 };
-                std::map<int, double> dayRadiators;
+                // By hand: Σ B·H / Σ H over the classes with hours, the whole day's hours those of both parts.
+                const auto hand = [&](int p, int n, bool energy) {
+                    double e = 0, h = 0;
+                    for (int k = -100; k <= 100; ++k) {
+                        const double hours = p == 0 ? double(H(1, k)) + H(2, k) : double(H(p, k));
+                        if (hours > 0)
+                            e += double(B(p, n, k)) * hours, h += hours;
+                    }
+                    return energy ? e : h > 0 ? e / h : 0.0;
+                };
+                std::map<int, std::array<double, 4>> byDay;
                 for (int day : {15, 200}) {
                     SCOPED_TRACE(day);
-                    const std::optional<int> k = classOf(day);
-                    ASSERT_TRUE(k.has_value());
-                    // The bar of the day chosen in the chart.
                     emit w.chart()->partClicked(0, day - 1);
                     EXPECT_TRUE(control<QWidget>(w, "TableBack")->isVisible());
-                    for (int part : {1, 3, 11, 16}) {
-                        EXPECT_NEAR(shown("DataT", part), B(0, part, *k), 0.0051) << part;
-                        EXPECT_NEAR(shown("DataT1", part), B(1, part, *k), 0.0051) << part;
-                        EXPECT_NEAR(shown("DataT2", part), B(2, part, *k), 0.0051) << part;
+                    EXPECT_TRUE(labelText(QStringLiteral("HeadLine")).contains(QString::number(day)));
+                    for (int part : {1, 3, 11, 16, 18}) {
+                        EXPECT_NEAR(shown("DataT", part), hand(0, part, false), 0.0051) << part;
+                        EXPECT_NEAR(shown("DataT1", part), hand(1, part, false), 0.0051) << part;
+                        EXPECT_NEAR(shown("DataT2", part), hand(2, part, false), 0.0051) << part;
                     }
-                    // The whole-day column is the day's bar of the chart ("Dygn", W/m²), storage included,
-                    // and it closes.
+                    // Row 19: the chart's last day, series 1..17 ("Dygn", W/m²), in every column.
                     ASSERT_EQ(w.PeriodIndex, 0);
-                    for (int part = 1; part <= 18; ++part)
-                        EXPECT_NEAR(shown("DataT", part), w.shown().days[std::size_t(day - 1)][std::size_t(part)], 0.0051) << part;
+                    const auto& last = w.shown().days.back();
+                    const double lastSum = std::accumulate(last.begin() + 1, last.begin() + 18, 0.0);
                     for (const char* column : {"DataT", "DataT1", "DataT2"})
-                        EXPECT_NEAR(shown(column, 19), 0.0, 0.0051) << column;
-                    dayRadiators[day] = shown("DataT", 1);
+                        EXPECT_NEAR(shown(column, 19), lastSum, 0.0051) << column;
+                    byDay[day] = {shown("DataT", 1), shown("DataT1", 1), shown("DataT2", 1), shown("DataT", 11)};
                 }
-                // A winter day needs more radiator heat than a summer day.
-                EXPECT_GT(dayRadiators[15], dayRadiators[200] + 1.0);
-                winterRadiators[area] = dayRadiators[15];
-                // In kW the chart's bar is the building's: W/m² × floor area; the table the day's Wh/m².
+                // The year: the same whatever day is chosen.
+                EXPECT_EQ(byDay[15], byDay[200]);
+                meanRadiators[area] = byDay[15][0];
+                // Wh/m²: each part's energy over the year; the radiators' that of the year result.
                 control<QRadioButton>(w, "SortOption_1")->setChecked(true);
                 QEventLoop drawn;  // the chart is drawn again after its timer
                 QTimer::singleShot(300, &drawn, &QEventLoop::quit);
                 drawn.exec();
-                const int k = *classOf(15);
                 emit w.chart()->partClicked(0, 14);
-                EXPECT_NEAR(w.shown().days[14][1], B(0, 1, k) * area / 1000.0, 1e-4 * area);
-                EXPECT_NEAR(shown("DataT1", 1), B(1, 1, k) * 10.0, 0.51);  // the 10 hours of the day part
-                EXPECT_NEAR(shown("DataT2", 1), B(2, 1, k) * 14.0, 0.51);
-                EXPECT_NEAR(shown("DataT", 1), B(0, 1, k) * 24.0, 0.51);
+                EXPECT_NEAR(shown("DataT", 1), hand(0, 1, true), 0.51);
+                EXPECT_NEAR(shown("DataT1", 1), hand(1, 1, true), 0.51);
+                EXPECT_NEAR(shown("DataT2", 1), hand(2, 1, true), 0.51);
+                const double year = app->resultSets().CalcResult.HeatRad()->Ene(0);
+                ASSERT_GT(year, 1000.0);
+                EXPECT_NEAR(shown("DataT", 1) / year, 1.0, 2e-3);
+                std::cerr << area << " m2: radiators over the year " << shown("DataT", 1) << " Wh/m2 of floor, year result "
+                          << year << " Wh/m2 (ratio " << shown("DataT", 1) / year << "); mean power "
+                          << meanRadiators[area] << " W/m2, by hand " << hand(0, 1, false) << '\n';
+                // kW: the chart's bar is the building's, W/m² × floor area.
+                const std::optional<int> k = balance::OutdoorClass(
+                    app->climate().OutdoorTempDay(1, std::int16_t(15), app->runTables().climateStep.Kv_HeavinessRow));
+                ASSERT_TRUE(k.has_value());
+                EXPECT_NEAR(w.shown().days[14][1], B(0, 1, *k) * area / 1000.0, 1e-4 * area);
                 control<QRadioButton>(w, "SortOption_0")->setChecked(true);
             });
         });
         app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
     }
-    ASSERT_EQ(winterRadiators.size(), 2u);
-    EXPECT_NEAR(winterRadiators[2400], winterRadiators[600], 0.02 + 1e-3 * winterRadiators[600]);
+    ASSERT_EQ(meanRadiators.size(), 2u);
+    EXPECT_NEAR(meanRadiators[2400], meanRadiators[600], 0.02 + 1e-3 * meanRadiators[600]);
 }
 
 }  // namespace

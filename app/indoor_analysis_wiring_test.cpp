@@ -154,9 +154,13 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     EXPECT_EQ(koll::colourOf(21), QColor(192, 64, 0));
     control<QPushButton>(hours, "Command1")->click();
     EXPECT_FALSE(hours.isVisible());
-    // The next opening starts again at the class of 0 °C.
+    // The next opening starts again at the class of 0 °C, its boxes filled when the scroll bar moves.
     choose("MNUHelp_koll");
     EXPECT_EQ(control<QScrollBar>(hours, "HScroll1")->value(), 0);
+    EXPECT_TRUE(control<QLineEdit>(hours, "Text1_1")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(hours, "Text2_5")->text().isEmpty());
+    control<QScrollBar>(hours, "HScroll1")->setValue(1);
+    control<QScrollBar>(hours, "HScroll1")->setValue(0);
     EXPECT_EQ(control<QLineEdit>(hours, "Text1_1")->text(), QStringLiteral("0"));
     EXPECT_EQ(control<QLineEdit>(hours, "Text2_5")->text(),
               QString::number(app->runTables().climateStep.Kv_ClimateHours(2, 1, 0)));

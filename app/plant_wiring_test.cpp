@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "results/views/plant/plant_windows.h"
 #include "app/combined_run_host.h"
+#include "runs/combined/combined_run.h"
 #include "core/settings/language.h"
 #include "core/files/ansi_codec.h"
 #include "core/settings/std_lang.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <tuple>
+#include <vector>
 
 #include "input/economy/ekonomi.h"
 
@@ -636,6 +638,87 @@ TEST_F(CombinedRunWiring, AThreeZoneCombinedRunGivesTheSameFiguresOnOneAndOnFour
     // The open project stays as it was.
     EXPECT_EQ(app->project().hvac, open.hvac);
     EXPECT_EQ(app->project().building.Kr_Totalyta, open.building.Kr_Totalyta);
+}
+
+namespace {
+
+// Every figure of a result set that a combined run combines: energy, power and largest power of each
+// quantity in each part of the day, the regulation figures left out (the combined building is checked on
+// its own, never from its zones' checks).
+std::vector<float> AllFigures(const ResultatClass& r)
+{
+    std::vector<float> v;
+    const FysikalClass* regulation = r.BBR().get();
+    r.forEachQuantity(ResultatClass::AllGroups, [&v, regulation](const FysikalClass& q) {
+        if (&q == regulation)
+            return;
+        for (int i = 0; i <= 2; ++i)
+            v.insert(v.end(), {q.Ene(i), q.Eff(i), q.Maxeff(i)});
+    });
+    return v;
+}
+
+// Every energy of the heat-production model: each unit, use, kind and part of the day.
+std::vector<float> AllEnergies(const Primärenergi& heat)
+{
+    std::vector<float> v;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        for (int use = 0; use <= 3; ++use)
+            for (int kind = 1; kind <= 5; ++kind)
+                for (int p = 0; p <= 2; ++p)
+                    v.push_back(heat.Energy(p, use, kind, u));
+    return v;
+}
+
+}  // namespace
+
+// A zone file is calculated once, in objects of its own. Opened as the project, calculated as another
+// building and then three times in a row as itself, with the diagrams' memory curves kept, it gives the
+// same year result and the same heat-production energies at every one of the three: the memory curves
+// that the first run takes from the building before change no figure, and the combined run reads no
+// others.
+TEST_F(CombinedRunWiring, AZoneFileCalculatedOnceGivesWhatItsThreeCalculationsAsTheOpenProjectGive)
+{
+    choose("MNUFile_new1");
+    const QString file = QDir(root.path()).filePath(QStringLiteral("zon.kr7"));
+    app->project().hvac.Lv_BörTemp(1, 1) += 1.0f;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+    QString error;
+    const std::optional<combined::ZoneFigures> once = app->combinedRun().calculateZoneFile(file, error);
+    ASSERT_TRUE(once && once->results && once->heat) << error.toStdString();
+    const std::vector<float> onceFigures = AllFigures(once->results->CalcResult);
+    const std::vector<float> onceEnergies = AllEnergies(*once->heat);
+    ASSERT_GT(once->results->CalcResult.TotalHeat()->Ene(0), 0.0f);
+
+    // The zone file opened, with the options window's memory boxes on; calculated first as another
+    // building (5 K warmer by day), whose curves the diagrams then keep.
+    prompt.file(file);
+    app->MNUFile_load_Click();
+    app->settings().Pl_BalMem = 1;
+    app->settings().Pl_RetMem = 1;
+    app->settings().Pl_OutMem = 1;
+    app->project().hvac.Lv_BörTemp(1, 1) += 5.0f;
+    app->calculate();
+    app->project().hvac.Lv_BörTemp(1, 1) -= 5.0f;
+    std::vector<Array<float, 2>> memory;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        app->calculate();
+        EXPECT_EQ(AllFigures(app->resultSets().CalcResult), onceFigures);
+        EXPECT_EQ(AllEnergies(*app->heatModel()), onceEnergies);
+        memory.push_back(app->runKeep().Lv_DiagIndoorTemp);
+    }
+    // The indoor temperatures' memory curve: at the first calculation the one the other building left,
+    // at the next two the zone's own.
+    int moved = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = -100; c <= 100; ++c) {
+            moved += memory[0](p, c) != memory[1](p, c);
+            for (std::size_t k = 2; k < memory.size(); ++k)
+                EXPECT_EQ(memory[k](p, c), memory[1](p, c)) << p << ' ' << c;
+        }
+    EXPECT_GT(moved, 0);
+    std::cerr << "memory-curve cells the zone's own runs moved from the other building's: " << moved << '\n';
 }
 
 TEST_F(CombinedRunWiring, ACombinedRunWithAMissingZoneFileStopsAndShowsNoCombinedResult)

@@ -441,6 +441,46 @@ TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
     w.close();
 }
 
+// The installed-power requirement of electric heating shows whether or not the regulation's requirements
+// are shown: an electric dwelling of edition 19 and electric premises of edition 24, "Visa BBR's krav"
+// unticked, each with its power lines.
+TEST_F(RegulationWindowsWired, TheInstalledPowerLinesOfElectricHeatingShowWithoutTheRequirements)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    child<QCheckBox>(w, "BBRhelp")->setChecked(false);
+    struct Case {
+        int edition;
+        bool premises;
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {{EditionBBR19, false, {"mx_0", "mx_1", "Spec_21"}}, {EditionBBR24, true, {"mx_0", "mx_1", "mx_2"}}};
+    for (const Case& c : cases) {
+        child<QComboBox>(w, "Site")->setCurrentIndex(c.edition);
+        if (c.edition == EditionBBR24)
+            w.findChild<QComboBox*>(QStringLiteral("BuildType_Combo"))->setCurrentIndex(CategoryPremises);
+        else
+            child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(false);
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        ASSERT_FALSE(child<QCheckBox>(w, "BBRhelp")->isChecked());
+        ASSERT_TRUE(w.figures().power) << c.edition;
+        EXPECT_EQ(w.figures().premises, c.premises) << c.edition;
+        for (const char* name : c.shown) {
+            EXPECT_TRUE(child<QLabel>(w, name)->isVisible()) << c.edition << ' ' << name;
+            EXPECT_FALSE(child<QLabel>(w, name)->text().isEmpty()) << c.edition << ' ' << name;
+        }
+        // Not electric: no power lines.
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(false);
+        for (const char* name : c.shown)
+            EXPECT_FALSE(child<QLabel>(w, name)->isVisible()) << c.edition << ' ' << name;
+    }
+    w.close();
+}
+
 }  // namespace
 
 namespace {

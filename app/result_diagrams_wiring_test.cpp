@@ -916,7 +916,10 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsHelpStoreAndPrintCommands)
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
     printer.clearLastDocument();
+    QApplication::clipboard()->clear();
     options->findChild<QPushButton*>(QStringLiteral("printmu"))->click();
+    // The print leaves the chart on the clipboard, drawn 4800 by 7600 twips.
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(320, 506));
     ASSERT_TRUE(printer.lastDocument().has_value());
     EXPECT_EQ(printer.lastDocument()->pageCount(), 1);
     QStringList pageTexts;

@@ -17,8 +17,15 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
+#include "core/settings/program_settings.h"
+#include "project/services/project_scale.h"
+#include "output/charts/bar_chart.h"
+#include "output/charts/heat_production_chart.h"
+#include "results/views/result_co_energy.h"
+#include "results/views/result_view_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +35,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <iostream>
 #include <QtEndian>
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +77,39 @@ TEST_F(TariffWired, EveryCalculationBillsAUnitByItsTariff)
     EXPECT_FLOAT_EQ(t.Totalkostnad_Resultat, t.FastAvgift_Resultat + t.Effektavgift_Resultat + t.Energiavgift_Resultat);
     // The bill is the run's: the project's own tariff holds no bill.
     EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Totalkostnad_Resultat, 0.0f);
+}
+
+// The heat-production window's fuel-cost chart of a unit billed by its tariff shows the tariff's bill,
+// shared out over the uses by their fuel cost, as the results window's chart and the window's own cost
+// figures do; the unit's fuel times its price (which no bill charges) stands nowhere.
+TEST_F(TariffWired, TheHeatProductionWindowsCostChartOfATariffUnitShowsItsBill)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        billedOffice();
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const Primärenergi& heat = *app->heatModel();
+        const double billed = bill().Totalkostnad_Resultat;
+        ASSERT_GT(billed, 0.0);
+        double fuelTimesPrice = 0;
+        for (int p = 1; p <= 3; ++p)
+            fuelTimesPrice += WholeBuildingEnergy(heat.Energy(0, p, 4, 1), float(area));
+        app->settings().Precentation_Mode_PE = 3;
+        app->resultViewWindows().openHeatProduction();
+        ResultCoEnergy& w = app->resultViewWindows().heatProduction();
+        ASSERT_TRUE(w.isVisible());
+        const charts::BarChartSpec& spec = w.ChartEP().spec();
+        ASSERT_FALSE(spec.categories.isEmpty());
+        double charted = 0;
+        for (const charts::BarSeries& s : spec.series)
+            charted += s.values.at(0);
+        EXPECT_NEAR(charted / billed, 1.0, 1e-5);
+        std::cerr << area << " m2: the chart's cost " << charted << " kr, the tariff's bill " << billed
+                  << " kr (ratio " << charted / billed << "); the unit's fuel times its price " << fuelTimesPrice
+                  << " kr (" << fuelTimesPrice / billed << " of the bill)\n";
+        w.close();
+    }
 }
 
 TEST_F(TariffWired, TheTariffWindowFromTheResultsWindowChangesTheNextBill)
@@ -184,11 +225,15 @@ TEST_F(TariffWired, TheLauncherOpensTheHeatProductionSystemWindowOnACopy)
     EXPECT_EQ(app->project().heatProduction.FrWaterFram, 45.0f);
 }
 
-TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
+// OK stores a changed angle and marks the project as changed, so that the question before the program
+// ends keeps it; it starts no calculation: the results stay the last calculation's.
+TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkWithoutACalculation)
 {
     choose("MNUFile_new1");
     app->calculate();
     const double stampBefore = app->activeProject().ChangeStamp;
+    const Primärenergi* heatBefore = app->heatModel().get();
+    const float heatFigure = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
@@ -203,6 +248,9 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
     EXPECT_TRUE(shown);
     EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, 30.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->heatModel().get(), heatBefore);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatFigure);
 }
 
 // An angle stored outside 0..360 (the construction window keeps -45..45) is brought into 0..360 by the

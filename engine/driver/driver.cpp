@@ -39,6 +39,12 @@ void ApplyRunToProject(const RunTables& tables, ProjectModel& project, ShemaGrup
 {
     if (tables.solar.ByggnadsVinkelSet)
         project.envelope.omgivning.ByggnadsVinkel = tables.solar.ByggnadsVinkel;
+    // The zone of the chosen Sveby place as the regulation choices' zone option, in both places that
+    // hold it.
+    if (tables.BBR24ZoneChoice >= 0) {
+        project.kr.BBR_Text(1) = tables.BBR24ZoneChoice;
+        project.kr.BBRMinne(6) = float(tables.BBR24ZoneChoice);
+    }
     for (int U = 1; U <= 2; ++U) {
         if (!tables.hvac.FanScheduleCopied(U))
             continue;

@@ -67,8 +67,10 @@ SunFigures SunDisplayFigures(const SunDisplayProject& p, int c,
     }
     for (int d = 0; d < 4; ++d)
         out.diffuse[std::size_t(d)] = float(r3(dif[std::size_t(d)]));
-    if (p.floorArea == 0)
-        throw DivisionByZeroError(QStringLiteral("SunDisplay"));
+    if (p.floorArea == 0) {
+        out.gridError = DivisionByZeroError(QStringLiteral("SunDisplay")).description();
+        return out;
+    }
     for (int d = 0; d < 4; ++d)
         for (int k = 0; k < 2; ++k)
             for (int f = 0; f < 4; ++f) {

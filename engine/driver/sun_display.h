@@ -35,6 +35,9 @@ struct SunFigures {
     std::array<std::array<float, 4>, 4> directCell{}, diffuseCell{};  // [direction][facade], W/m² floor
     std::array<double, 4> facadeSum{};                // the eight cells of a facade as shown
     double total = 0;
+    // The description of the error that ended the figures after the radiation block (a floor area of 0
+    // makes the grid's division fail); empty when the grid and its sums were formed.
+    QString gridError;
 };
 
 // The class of a temperature: twice the temperature rounded down, or 0 outside -50..50 °C.
@@ -45,7 +48,7 @@ SunAreaBlock SunDisplayAreas(const SunDisplayProject& project);
 
 // The radiation block and the distribution grid at temperature class c. vstreck(direction 1..4, kind
 // 1 direct / 2 diffuse, outdoor temperature °C) is the calculation's solar lookup. A floor area of 0
-// raises DivisionByZeroError.
+// ends the figures after the radiation block, with gridError saying so.
 SunFigures SunDisplayFigures(const SunDisplayProject& project, int temperatureClass,
                              const std::function<float(int direction, int kind, float temperature)>& vstreck);
 

@@ -92,8 +92,15 @@ TEST(SunDisplay, NoGlassNoCellsAndNoFloorAnError)
     p.window(2, 3) = 0;
     const SunFigures f = SunDisplayFigures(p, 0, lookup);
     EXPECT_EQ(f.facadeSum[2], 0.0);
+    // No floor: the radiation block is formed, the grid not.
     p.floorArea = 0;
-    EXPECT_THROW(SunDisplayFigures(p, 0, lookup), DivisionByZeroError);
+    const SunFigures none = SunDisplayFigures(p, 0, lookup);
+    EXPECT_FALSE(none.gridError.isEmpty());
+    EXPECT_EQ(none.direct, f.direct);
+    EXPECT_EQ(none.diffuse, f.diffuse);
+    EXPECT_EQ(none.solarFactor, f.solarFactor);
+    EXPECT_EQ(none.total, 0.0);
+    EXPECT_TRUE(f.gridError.isEmpty());
 }
 
 }  // namespace

@@ -687,16 +687,18 @@ void System::showEvent(QShowEvent* event)
 
 void System::Advanced_Click()
 {
-    work_->Advanced = Advanced_->isChecked() ? 1 : 0;
-    // The system settings and the building's curves belong to the advanced view.
-    SystemFrame_->setVisible(work_->Advanced != 0);
-    Building_->setVisible(work_->Advanced != 0);
-    if (work_->Advanced == 0) {
+    // The system settings and the building's curves belong to the advanced view; without it the system
+    // with one primary heat source is chosen first.
+    const bool advanced = Advanced_->isChecked();
+    if (!advanced) {
         loading_ = true;
         SystemOption_[0]->setChecked(true);
         loading_ = false;
         SystemOption_Click(0);
     }
+    SystemFrame_->setVisible(advanced);
+    Building_->setVisible(advanced);
+    work_->Advanced = advanced ? 1 : 0;
 }
 
 bool System::UnitNr_Change()

@@ -491,6 +491,8 @@ TEST_F(SystemTables, TheLowerBlocksUnitIsTypedIntoItsSelector)
         typeOverText(selector, QString::fromLatin1(c.typed));
         EXPECT_EQ(cell(3, 83), QStringLiteral("System %1").arg(c.unit)) << c.typed;
         EXPECT_EQ(cell(3, 85), QStringLiteral("Enhet %1").arg(c.unit)) << c.typed;
+        // The fuel row's caption names the system the block shows, not the second of the table.
+        EXPECT_TRUE(cell(3, 45).endsWith(QStringLiteral(" %1").arg(c.unit))) << c.typed << ' ' << cell(3, 45).toStdString();
         EXPECT_EQ(cell(3, 46), QString::number(float(1000 * c.unit + 112) + 0.6f)) << c.typed;
         click(QStringLiteral("UnitOptionSet_6"));
         EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_0"))->text(), QStringLiteral("System %1").arg(c.unit)) << c.typed;

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -29,18 +31,21 @@ constexpr int Rows = 5;
 QString rowName(const char* name, int i) { return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i); }
 QString number(float v) { return PlainText(DynamicValue(v)); }
 
-// The number boxes of a row: Antal, Drifttid, Data_1..Data_3, their headings and accepted ranges.
+// The number boxes of a row: Antal, Drifttid, Data_1..Data_3, their headings and accepted ranges. A count,
+// a power or a time below 0 is none, a year has no more than 8784 hours and a share no more than 100 %;
+// above that any number a Single holds.
 struct NumberField {
     const char* name;
     const char* heading;
     int tag;
     double min, max;
 };
+constexpr double Single = std::numeric_limits<float>::max();
 const NumberField Numbers[5] = {
-    {"Text2", "Antal", 984, 0, 1e6},
+    {"Text2", "Antal", 984, 0, Single},
     {"Text3", "Drifttid [tim/år]", 1094, 0, 8784},
-    {"Text4", "Data 1", 1098, 0, 1e9},
-    {"Text5", "Data 2", 1097, 0, 1e9},
+    {"Text4", "Data 1", 1098, 0, Single},
+    {"Text5", "Data 2", 1097, 0, Single},
     {"Text6", "Data 3", 1092, 0, 100},
 };
 

@@ -93,6 +93,13 @@ TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
         EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(1).Antal, 1) << bad;
     }
     EXPECT_TRUE(t.host.calculations.isEmpty());
+    // Two million users is many, not impossible: stored.
+    t.prompt.clear();
+    t.w.Show();
+    t.find(QStringLiteral("Text2_1"))->setText(QStringLiteral("2000000"));
+    t.find<QPushButton>(QStringLiteral("ok"))->click();
+    EXPECT_TRUE(t.prompt.messages().isEmpty()) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(1).Antal, 2000000);
 }
 
 // A number typed with the other decimal sign asks whether to change it: Yes stores the number, No

@@ -922,10 +922,10 @@ void User::New_rt_Click(int index)
         setRoomScroll(n, n);
         if (n > HighestRoomType) {
             HighestRoomType = n;
-            // A brand-new room type: no loads, coincidence factors 1.
-            w_.Pst_Typename(n) = texts_.Strings(TextNewRoomType);
+            // A brand-new room type: no loads, coincidence factors 1; its name, like the loads, goes into
+            // the working copy when the boxes are stored.
             ++filling_;
-            typnamn_->setText(w_.Pst_Typename(n));
+            typnamn_->setText(texts_.Strings(TextNewRoomType));
             for (int k = 0; k < 3; ++k)
                 for (int i = 0; i < 4; ++i) {
                     gridBox(k, 0, i)->setText(QStringLiteral("0"));
@@ -1408,8 +1408,7 @@ void User::EditSh_Click(int k)
 void User::tid_Click(int k)
 {
     w_.Pst_Typename(VScroll1_->value()) = typnamn_->text();
-    // The editor works on the loads the boxes show.
-    skriv(Ll_RoomTypeShown);
+    // The editor reads the loads the boxes show; the window stores them when it is activated again.
     openScheduleEditor(k);
 }
 

@@ -819,6 +819,8 @@ TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 3);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 3), 8);
+    // The new room type's name reached the project with its boxes.
+    EXPECT_EQ(w.project.lv.Ps_Typename(3), QStringLiteral("<3133>"));
 }
 
 // Removing a room type shows the new highest one, whichever was shown; what was typed into the one shown

@@ -284,6 +284,12 @@ void show_sun::Inp_Change()
             put(5 + i, f.direct[std::size_t(i)]);
             put(9 + i, f.diffuse[std::size_t(i)]);
         }
+        // The radiation block stands; the grid that could not be formed keeps what it showed.
+        if (!f.gridError.isEmpty()) {
+            c_.prompt.message(c_.texts.Strings(TextUpdateError) + QLatin1Char('\n') + f.gridError, Buttons::Ok,
+                              Icon::Exclamation, c_.texts.Strings(TextTitle));
+            return;
+        }
         for (int d = 0; d < 4; ++d)
             for (int fa = 0; fa < 4; ++fa) {
                 put(GridBox[d][0][fa], f.directCell[std::size_t(d)][std::size_t(fa)]);

@@ -169,12 +169,20 @@ TEST_F(SunWindow, ATemperatureThatIsNoNumberIsToldAndTheFiguresStay)
     EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
 }
 
-TEST_F(SunWindow, ANoFloorAreaIsReportedNotACrash)
+// Without a floor area the update ends at the grid with its message; the radiation block written
+// before it stands, the grid keeps what it showed.
+TEST_F(SunWindow, ANoFloorAreaIsReportedNotACrashAndTheRadiationBlockStands)
 {
     project.floorArea = 0;
     w->Form_Load();
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages()[0].startsWith(swedish.texts().Strings(3004)));
+    const auto box = [this](int i) { return w->findChild<QLineEdit*>(QStringLiteral("Sol_%1").arg(i))->text(); };
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_FALSE(box(i).isEmpty()) << i;
+    EXPECT_NE(box(5), QStringLiteral("0"));  // the south's direct radiation
+    for (int i : {15, 63, 67})
+        EXPECT_TRUE(box(i).isEmpty()) << i;
 }
 
 TEST_F(SunWindow, EveryTextComesFromTheLanguageInBothLanguages)

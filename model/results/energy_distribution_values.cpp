@@ -92,9 +92,11 @@ DistributionFigures DistributionOf(const ResultatClass& result, const Distributi
     const double leakage = result.OfriVent(std::int16_t(s))->Ene(0);
     const double ventilation = result.Vent(std::int16_t(s))->Ene(0);
     const double drain = result.HeatWaterWaist()->Ene(0);
-    // The shares are of the losses shown: the ventilation belongs to the whole only while it is counted,
-    // so that the shares of a table add up to 100 % either way.
-    const double whole = transmission + leakage + drain + (o.vent ? ventilation : 0.0);
+    // The shares of the summary are of all losses, the ventilation among them whether it is counted or
+    // not; the detailed table and the small chart take the ventilation into the whole only while it is
+    // counted.
+    const double shown = transmission + leakage + drain + (o.vent ? ventilation : 0.0);
+    const double whole = o.detail ? shown : transmission + leakage + drain + ventilation;
     const double b = o.absolute ? 1.0 : whole / 100.0;
     const bool basis = std::fabs(b) > 1e-20;
 
@@ -104,8 +106,9 @@ DistributionFigures DistributionOf(const ResultatClass& result, const Distributi
     else
         f.groups = {transmission, leakage, drain};
     f.leakageCell = o.vent ? 3 : 2;
+    const double chartBasis = o.absolute ? 1.0 : shown / 100.0;
     for (double& g : f.groups)
-        g = basis ? g / b : 0.0;
+        g = std::fabs(chartBasis) > 1e-20 ? g / chartBasis : 0.0;
 
     f.dayParts = o.dayParts ? std::vector<int>{1, 2, 0} : std::vector<int>{0};
     f.seriesCount = (o.detail ? 8 : 7) - (o.vent ? 0 : 1);

@@ -71,7 +71,10 @@ TEST(EnergyDistributionValues, SummarySharesOfTheWhole)
     EXPECT_EQ(f.leakageCell, 3);
 }
 
-TEST(EnergyDistributionValues, WithoutVentilationTheSharesStillAddUpToAHundred)
+// Without the ventilation counted the summary's shares stay shares of all losses, the ventilation among
+// them (they add up to 85 % of 100), while the detailed table and the small chart share out the losses
+// shown (100 % of 85).
+TEST(EnergyDistributionValues, WithoutVentilationTheSummaryKeepsItInItsBasisAndTheDetailedTableNot)
 {
     Losses l;
     for (const bool detail : {false, true}) {
@@ -83,15 +86,20 @@ TEST(EnergyDistributionValues, WithoutVentilationTheSharesStillAddUpToAHundred)
         double sum = 0;
         for (int s = 1; s <= f.seriesCount; ++s)
             sum += f.series[0][std::size_t(s)].value_or(0);
-        EXPECT_NEAR(sum, 100, 1e-9) << detail;
-        // Walls: 30 of 85.
-        EXPECT_EQ(f.texts[2][detail ? 13 : 0], "35.3%");
+        EXPECT_NEAR(sum, detail ? 100 : 85, 1e-9) << detail;
+        // Walls: 30 of 100 in the summary, of 85 in the detailed table.
+        EXPECT_EQ(f.texts[2][detail ? 13 : 0], detail ? "35.3%" : "30.0%");
     }
     DistributionOptions o;
     o.vent = false;
     const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
     EXPECT_EQ(f.groups.size(), 3u);
     EXPECT_EQ(f.leakageCell, 2);
+    // The small chart: 60, 20 and 5 of the 85 shown.
+    EXPECT_NEAR(f.groups[0], 6000.0 / 85, 1e-9);
+    EXPECT_NEAR(f.groups[0] + f.groups[1] + f.groups[2], 100, 1e-9);
+    // The ventilation row stands outside the series with its share of all losses.
+    EXPECT_EQ(f.texts[2][6], "15.0%");
     EXPECT_EQ(DistributionSeries(0, false, false), 6);
     EXPECT_EQ(DistributionSeries(6, false, false), 0);
     EXPECT_EQ(DistributionSeries(6, false, true), 2);

@@ -185,8 +185,16 @@ QString FstrKr(float value, const QLocale& locale)
         return pattern(value, "0.00", locale);
     if (a < 1000)
         return pattern(value, "0.0", locale);
-    // Every digit is kept: the last groups are not replaced by zeros.
-    return figures::FstrKr(value, locale);
+    if (a >= 1e12)
+        return pattern(value, "0.0E+00", locale);
+    // Kronor in groups of three: from a million on the first two groups, the rest as zeros.
+    const QString s = pattern(value, "0", locale);
+    const qsizetype L = s.size();
+    if (a < 1e6)
+        return s.left(L - 3) + QLatin1Char(' ') + s.right(3);
+    if (a < 1e9)
+        return s.left(L - 6) + QLatin1Char(' ') + s.mid(L - 6, 3) + QStringLiteral(" 000");
+    return s.left(L - 9) + QLatin1Char(' ') + s.mid(L - 9, 3) + QStringLiteral(" 000 000");
 }
 
 QString AFstr(float produced, float demand, const QLocale& locale)

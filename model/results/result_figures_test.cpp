@@ -89,8 +89,11 @@ TEST(ResultFigures, TheHeatProductionWindowKeepsTheDecimalsOfSmallFiguresPerSqua
         {"FstrKr 500", [] { return co_energy::FstrKr(500, point); }, "500.0"},
         {"FstrKr 12345", [] { return co_energy::FstrKr(12345, point); }, "12 345"},
         {"FstrKr -12345", [] { return co_energy::FstrKr(-12345, point); }, "-12 345"},
-        // Every digit stays: 1 234 567 kr is not shown as 1 234 000.
-        {"FstrKr 1234567", [] { return co_energy::FstrKr(1234567, point); }, "1 234 567"},
+        // From a million kronor the first two groups, the rest as zeros.
+        {"FstrKr 1234567", [] { return co_energy::FstrKr(1234567, point); }, "1 234 000"},
+        {"FstrKr -1234567", [] { return co_energy::FstrKr(-1234567, point); }, "-1 234 000"},
+        {"FstrKr 1234567890", [] { return co_energy::FstrKr(1234567890.0f, point); }, "1 234 000 000"},
+        {"FstrKr 999999", [] { return co_energy::FstrKr(999999, point); }, "999 999"},
         {"FstrKr 2e12", [] { return co_energy::FstrKr(2e12f, point); }, "2.0E+12"},
         {"AFstr 0 7", [] { return co_energy::AFstr(0, 7, point); }, "- - -"},
         {"AFstr 1234 1234", [] { return co_energy::AFstr(1234, 1234, point); }, "1234 Wh/m²"},

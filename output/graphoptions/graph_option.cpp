@@ -1,5 +1,7 @@
 #include "output/graphoptions/graph_option.h"
 
+#include "core/numbers/number_format.h"
+
 #include "output/charts/chart_control.h"
 #include "output/charts/report_diagram_file.h"
 #include "output/graphoptions/option_legend.h"
@@ -730,7 +732,7 @@ void GraphOption::connectHandlers()
         ChartOption = 1;
         const double v[4] = {r.left(), r.top(), r.right(), r.bottom()};
         for (int i = 0; i < 4; ++i)
-            PictureBoxScale[std::size_t(i)]->setText(QString::number(v[i], 'f', 1));
+            PictureBoxScale[std::size_t(i)]->setText(Format(v[i], QStringLiteral("0.0"), QLocale()));
     });
 }
 

@@ -727,6 +727,15 @@ TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARe
     EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
     EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
     EXPECT_EQ(w->mschart().picture(), before);
+    // In the user's own decimal sign.
+    {
+        const QLocale was;
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        emit w->mschart().plotUpdated(QRectF(QPointF(150, 300), QPointF(7050.5, 4800)));
+        EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), QStringLiteral("7050,5"));
+        EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
+        QLocale::setDefault(was);
+    }
     // The chart sized by its corner: the definition takes the size, the size boxes stay as they were.
     emit w->mschart().chartUpdated(QRectF(0, 0, 7500, 5400));
     EXPECT_FLOAT_EQ(w->graph().Size(3), 7500.0f);

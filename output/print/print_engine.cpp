@@ -326,7 +326,8 @@ bool PrintEngine::PrintSetX(double& start, double& end)
 {
     const PrinterProp& p = prints();
     const double span = end - start;
-    if (double(p.Max_X) - double(p.Min_X) < span)
+    // The usable width as a Single, as the page's limits are held.
+    if (double(float(double(p.Max_X) - double(p.Min_X))) < span)
         return false;
     if (end > double(p.Max_X)) {
         start = double(p.Max_X) - span;
@@ -353,7 +354,7 @@ bool PrintEngine::PrintSetY(double& start, double& end)
 {
     const PrinterProp& p = prints();
     const double span = end - start;
-    if (double(p.Max_Y) - double(p.Min_Y) < span)
+    if (double(float(double(p.Max_Y) - double(p.Min_Y))) < span)
         return false;
     if (end > double(p.Max_Y)) {
         start = double(p.Max_Y) - span - 0.2;

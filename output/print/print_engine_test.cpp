@@ -148,6 +148,10 @@ TEST_F(PrintFixture, SpansAreMovedIntoTheAreaOrRefused)
     double s = 0.0, e = 19.0;  // wider than 19.7 - 1.4
     EXPECT_FALSE(engine.PrintSetX(s, e));
     EXPECT_DOUBLE_EQ(engine.printer().CurrentX, -1);
+    // The usable width is taken as a Single: 18.3000011, so a span of 18.300001 still fits.
+    s = 1.4;
+    e = 1.4 + 18.300001;
+    EXPECT_TRUE(engine.PrintSetX(s, e));
 
     s = 18.0;
     e = 21.0;  // ends beyond Max_X: moved left to end there

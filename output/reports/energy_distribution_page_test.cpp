@@ -83,16 +83,18 @@ TEST_F(DistributionPage, TheSummaryWithDayAndNightColumns)
     EXPECT_EQ(images, 2);
 }
 
-TEST_F(DistributionPage, WithoutVentilationItsRowIsLeftOutAndTheSharesAreOfTheRest)
+TEST_F(DistributionPage, WithoutVentilationItsRowIsLeftOutAndTheSharesAreOfAllLosses)
 {
     EnergyDistributionPrint how;
     how.vent = false;
     const QStringList printed = print(how, r);
     EXPECT_FALSE(printed.contains(QStringLiteral("t7309")));
     EXPECT_TRUE(printed.contains(QStringLiteral("t7360")));
-    // Walls 30 of 85.
-    EXPECT_TRUE(printed.contains(QStringLiteral("35%")));
-    const PageOp* walls = textOp(QStringLiteral("35%"));
+    // Walls 30 of 100: the summary's shares are of all losses, the ventilation left out of the table
+    // among them.
+    EXPECT_TRUE(printed.contains(QStringLiteral("30%")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("35%")));
+    const PageOp* walls = textOp(QStringLiteral("30%"));
     ASSERT_TRUE(walls);
     EXPECT_NEAR(pageRect(walls->rect).center().x(), 1.6 + (2700 + 855 / 2.0) / 567.0, 0.1);
 }

@@ -815,7 +815,8 @@ void Feby12CriteriaWindow::Print_Click()
     printAt(Klimatzon, Klimatzon->currentText());
     printAt(DVUT_12_Lista, DVUT_12_Lista->currentText());
     for (QLineEdit* box : {DVUT_12, Verksamhetstid})
-        printAt(box, box->text());
+        if (shown(box))
+            printAt(box, box->text());
     for (int r = 0; r < Rows; ++r) {
         // The sum row is printed whatever the energy rows show.
         const bool always = r == 4;

@@ -1007,8 +1007,9 @@ void BBRText12::composeRequirement()
     FlowSelLa[4]->setText(ElectricHeat->text());
     FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
 
-    // The installed electric power and the average U-value.
-    const bool power = figures_.power && help;
+    // The installed electric power and the average U-value. The power lines state the requirement of
+    // electric heating whether or not the regulation's requirements are shown.
+    const bool power = figures_.power;
     for (QLabel* l : mx)
         l->setVisible(power);
     if (figures_.power) {
@@ -1320,12 +1321,11 @@ void BBRText12::CmdPrint_Click()
             wait.exec();
         disconnect(tick);
     } else {
-        const bool settingShown = ShowSetting->isVisible();
         ShowSetting->setVisible(false);
         // A cancelled printer dialog prints nothing.
         if ((!c_.choosePrinter || c_.choosePrinter()) && c_.print)
             c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
-        ShowSetting->setVisible(settingShown);
+        ShowSetting->setVisible(true);
     }
     SetMenuEs(true);
 }

@@ -652,6 +652,10 @@ TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     child<QPushButton>(w, "Helpok_0")->click();
     EXPECT_FALSE(panel->isVisibleTo(&w));
+    // The Estonian entry has no Swedish counties: no panel, rather than the last edition's counties.
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+    child<QPushButton>(w, "Help_3")->click();
+    EXPECT_FALSE(panel->isVisibleTo(&w));
 }
 
 TEST(SpecificEnergyWindow, TheRegulationTextPanelsSwapAndCloseTogether)

@@ -231,6 +231,8 @@ void EnergybalanceDay::build()
     }
     grid->removeWidget(DataT1[20]);
     grid->addWidget(DataT1[20], 21, 0, 1, 4);
+    // A caption longer than the table breaks its line rather than running past the table's edges.
+    DataT1[20]->setWordWrap(true);
     DataT1[20]->show();
     TableBack->hide();
 
@@ -387,7 +389,7 @@ int EnergybalanceDay::chosenDay() const
 void EnergybalanceDay::refreshTable()
 {
     const balance::DayTable t =
-        balance::DailyTable(inputs_, UnitIndex, chosenDay(), Text1->text(), QLocale::system(), *c_.texts);
+        balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(), QLocale::system(), *c_.texts);
     tableFilled_ = true;
     HeadLine->setText(t.headLine);
     DataT1[0]->setText(text(EbdDayText));

@@ -8,6 +8,7 @@
 #include "model/results/calc_results.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace kr7::balance {
 
@@ -297,10 +298,8 @@ double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float,
     return hours > 0 ? weighted / hours : 0.0;
 }
 
-double PartOfDayHours(int p) { return p == 1 ? 10.0 : p == 2 ? 14.0 : 24.0; }
-
-DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString& dayText, const QLocale& locale,
-                    const Texts& texts)
+DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
+                    const QLocale& locale, const Texts& texts)
 {
     DayTable t;
     const bool energy = unit == 1;
@@ -311,34 +310,29 @@ DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString
         column.fill(none);
     t.imbalance.fill(none);
     t.hours.fill(none);
-    const std::optional<int> kd = (day >= 1 && day <= 365) ? ClassOfDay(in, day) : std::nullopt;
-    if (!kd)
-        return t;
-    if (in.balanceByTemp) {
+    if (in.balanceByTemp && in.useHours) {
+        // Rows 1..18 summarise the year in each part of the day over the classes that had hours: the mean
+        // power in W/m², each class weighed by its hours so that the mean times the hours is the energy,
+        // or that energy itself in Wh/m².
         const QString pattern = energy ? QStringLiteral("0") : QStringLiteral("0.00");
-        for (int p = 0; p <= 2; ++p) {
-            // W/m² of the day's class, or that power over the part of the day's hours: Wh/m². The storage
-            // is what closes the day's parts 1..17, as in the day's bar: the class values were fitted to
-            // the year result after the calculation found its own storage.
-            const double factor = energy ? PartOfDayHours(p) : 1.0;
-            std::array<float, 19> v{};
-            float sum = 0;
-            for (int n = 1; n <= 17; ++n) {
-                v[std::size_t(n)] = float(double((*in.balanceByTemp)(p, n, *kd)) * factor);
-                sum += v[std::size_t(n)];
-            }
-            v[18] = -sum;
-            double rest = 0;
+        for (int p = 0; p <= 2; ++p)
             for (int n = 1; n <= 18; ++n) {
-                rest += v[std::size_t(n)];
-                t.parts[std::size_t(p)][std::size_t(n)] = Format(v[std::size_t(n)], pattern, locale);
+                double hours = 0;
+                const double mean = HourWeightedMean(*in.balanceByTemp, *in.useHours, p, n, &hours);
+                t.parts[std::size_t(p)][std::size_t(n)] = Format(energy ? mean * hours : mean, pattern, locale);
             }
-            t.imbalance[std::size_t(p)] = Format(float(rest), pattern, locale);
-        }
     }
-    if (in.climateHours) {
-        // The hours are the climate's over the year at the class the day's temperature falls in, never
-        // the day's own: the caption says so, with the class's temperature (class k is k/2 °C).
+    // Row 19: the sum of the series 1..17 of the chart's last day, in the chart's part of the day and unit.
+    const DayBalance chart = DailyBalance(in, period, unit);
+    if (!chart.days.empty() && chart.known.back()) {
+        const auto& last = chart.days.back();
+        const float lastDaySum = std::accumulate(last.begin() + 1, last.begin() + 18, 0.0f);
+        t.imbalance.fill(Format(lastDaySum, QStringLiteral("0.00"), locale));
+    }
+    const std::optional<int> kd = (day >= 1 && day <= 365) ? ClassOfDay(in, day) : std::nullopt;
+    if (kd && in.climateHours) {
+        // Row 21: the climate's hours over the year at the class the chosen day's temperature falls in,
+        // never the day's own: the caption says so, with the class's temperature (class k is k/2 °C).
         t.hoursCaption = texts.Strings(FrequencyText) + QLatin1Char(' ') +
                          texts.Strings(FrequencyPerYearText).arg(Format(*kd / 2.0, QStringLiteral("0.0"), locale));
         const float h1 = in.climateHours(1, *kd);

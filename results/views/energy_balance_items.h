@@ -118,6 +118,8 @@ struct DayBalanceInputs {
     const Array<float, 3>* balanceByTemp = nullptr;
     // the climate's hours of each class (part 1 and 2, class), column 1 of the climate step's table
     std::function<float(int part, int cls)> climateHours;
+    // the hours of each class (part of the day 0..2, class) that the calculation used
+    const Array<float, 2>* useHours = nullptr;
     // the daytime mean outdoor temperature of a day 0..370, °C; -999 without daily temperatures
     std::function<float(int day)> dayTemperature;
     float Kr_Totalyta = 0;
@@ -131,12 +133,12 @@ struct DayBalance {
 };
 DayBalance DailyBalance(const DayBalanceInputs& in, int period, int unit);
 
-// The table of the daily window for a chosen day: the balance of that day, the one its bar in the chart
-// shows, in each part of the day.
+// The table of the daily window: the year's balance of each part in each part of the day, headed by a
+// chosen day.
 struct DayTable {
     // [column 0 "Totalt" (part 0), 1 "Dag" (part 1), 2 "Natt" (part 2)][row 1..18], formatted
     std::array<std::array<QString, 19>, 3> parts;
-    std::array<QString, 3> imbalance;  // row 19: what rows 1..18 leave unbalanced, by column (0 as in the bar)
+    std::array<QString, 3> imbalance;  // row 19: the sum of the series 1..17 of the chart's last day
     std::array<QString, 3> hours;      // row 21: the climate hours of the chosen day's class
     // The caption of row 21: the frequency in hours, per year, at the class of the chosen day (empty for a
     // day without a class).
@@ -150,15 +152,13 @@ struct DayTable {
 double HourWeightedMean(const Array<float, 3>& balanceByTemp, const Array<float, 2>& useHours, int p, int n,
                         double* hours = nullptr);
 
-// The hours of a part of the day in one day: 10 of the day part, 14 of the night part, 24 of the whole.
-double PartOfDayHours(int p);
-// The chosen day (1..365) is read at the outdoor-temperature class of its daytime mean, as its bar is
-// drawn. unit 0: each balance part's power in W/m² ("0.00"); unit 1: its energy over the hours of that
-// part of the day, in Wh/m² ("0"). Row 18, the storage, closes parts 1..17 as in the bar. A day that is not one of the year's, or has no class, shows "-" in
-// every cell. dayText is the day box's text as typed; day the day number it gives. The caption is in the
-// loaded language.
-DayTable DailyTable(const DayBalanceInputs& in, int unit, int day, const QString& dayText, const QLocale& locale,
-                    const Texts& texts);
+// Rows 1..18 summarise the year over the classes that had hours in the calculation: unit 0 each part's
+// mean power in W/m² ("0.00"), unit 1 its energy in Wh/m² ("0"). Row 19 is the sum of the series 1..17
+// of day 365 of the chart drawn for period and unit ("0.00"), row 21 the climate's hours at the class of
+// the chosen day (1..365). What a table cannot be given shows "-", never a failure. dayText is the day
+// box's text as typed, which the caption carries in the loaded language.
+DayTable DailyTable(const DayBalanceInputs& in, int period, int unit, int day, const QString& dayText,
+                    const QLocale& locale, const Texts& texts);
 
 }  // namespace balance
 }  // namespace kr7

@@ -261,53 +261,73 @@ public:
     }
 };
 
-TEST_F(DailyBalanceTest, TheTableShowsTheChosenDaysBalanceInEachPartOfTheDay)
+// Rows 1..18 summarise the year over the classes that had hours: the mean power weighed by the hours,
+// so that it times the hours is the energy of the Wh/m² view (a plain mean over the classes, each once,
+// gives 20 W/m² for class 2 at 10 W/m² over 150 h and class -10 at 30 W/m² over 1 h, where the energy
+// of 1530 Wh/m² over its 151 h is 10.13 W/m²); row 19 the sum of series 1..17 of day 365 in the chart's part of the day and
+// unit, in all three columns; only the caption and row 21 follow the chosen day.
+TEST_F(DailyBalanceTest, TheTableSummarisesTheYearAndRow19TheChartsLastDay)
 {
     const QLocale c(QLocale::C);
     const CaptionTexts texts;
-    table(0, 18, 2) = -99;  // the calculation's own storage, found before the parts were fitted
-    const DayTable t = DailyTable(in, 0, 200, QStringLiteral("200"), c, texts);
+    Array<float, 2> hours({0, 2}, {-100, 100});
+    hours(1, 2) = 100;
+    hours(2, 2) = 50;
+    hours(1, -10) = 1;
+    hours(0, 2) = 9999;  // the whole day's hours are the day part's and the night part's, never this
+    in.useHours = &hours;
+    table(0, 18, 2) = -99;  // the storage as the calculation found it
+    table(0, 18, -10) = -1;
+    table(2, 1, 2) = 4;
+    const DayTable t = DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts);
     EXPECT_EQ(t.headLine, QStringLiteral("Effekter för dagnr = 200 i W/m²"));
-    // Day 200 lies in class 2: its own powers by part of the day, as its bar shows them.
-    EXPECT_EQ(t.parts[0][1], QStringLiteral("10.00"));
-    EXPECT_EQ(t.parts[1][1], QStringLiteral("6.00"));
-    EXPECT_EQ(t.parts[2][1], QStringLiteral("0.00"));
-    EXPECT_EQ(t.parts[0][11], QStringLiteral("-4.00"));
-    // Row 18: the storage that closes the day's parts, as the bar's; row 19 what is left: nothing.
-    EXPECT_EQ(t.parts[0][18], QStringLiteral("-6.00"));
-    EXPECT_EQ(t.parts[1][18], QStringLiteral("-6.00"));
-    EXPECT_EQ(t.imbalance[0], QStringLiteral("0.00"));
-    EXPECT_EQ(t.imbalance[1], QStringLiteral("0.00"));
-    // Another day of another class shows that class's balance.
-    const DayTable cold = DailyTable(in, 0, 300, QStringLiteral("300"), c, texts);
-    EXPECT_EQ(cold.parts[0][1], QStringLiteral("30.00"));
-    EXPECT_EQ(cold.parts[1][1], QStringLiteral("20.00"));
+    // Whole day: (10 × 150 + 30 × 1) / 151; day part (6 × 100 + 20 × 1) / 101; night part 4 over its 50 h.
+    EXPECT_EQ(t.parts[0][1], QStringLiteral("10.13"));
+    EXPECT_EQ(t.parts[1][1], QStringLiteral("6.14"));
+    EXPECT_EQ(t.parts[2][1], QStringLiteral("4.00"));
+    EXPECT_EQ(t.parts[0][11], QStringLiteral("-3.97"));  // -4 × 150 / 151
+    EXPECT_EQ(t.parts[0][18], QStringLiteral("-98.35"));  // (-99 × 150 - 1) / 151
+    // Row 19: day 365 (class -10) of the whole-day chart in W/m²: 30, in every column.
+    for (const QString& cell : t.imbalance)
+        EXPECT_EQ(cell, QStringLiteral("30.00"));
+    // In kW (600 m²) of the day part: 20 W/m² × 600 m² = 12 kW.
+    for (const QString& cell : DailyTable(in, 1, 1, 200, QStringLiteral("200"), c, texts).imbalance)
+        EXPECT_EQ(cell, QStringLiteral("12.00"));
+    // Another day shows the same year; its caption and its hours are its own.
+    const DayTable cold = DailyTable(in, 0, 0, 300, QStringLiteral("300"), c, texts);
+    EXPECT_EQ(cold.parts, t.parts);
+    EXPECT_EQ(cold.headLine, QStringLiteral("Effekter för dagnr = 300 i W/m²"));
     // Row 21: the climate hours of the day's class (2): 102 by day, 202 by night.
     EXPECT_EQ(t.hours[1], QStringLiteral("102.00"));
     EXPECT_EQ(t.hours[2], QStringLiteral("202.00"));
     EXPECT_EQ(t.hours[0], QStringLiteral("304.00"));
-    // Energies: the day's Wh/m², the power over the 10 hours of the day part, the 14 of the night part
-    // and the 24 of the whole day.
-    const DayTable e = DailyTable(in, 1, 200, QStringLiteral("200"), c, texts);
+    EXPECT_EQ(cold.hours[1], QStringLiteral("90.00"));
+    // Energies: each part's Wh/m² over the year's hours.
+    const DayTable e = DailyTable(in, 0, 1, 200, QStringLiteral("200"), c, texts);
     EXPECT_EQ(e.headLine, QStringLiteral("Energier för dagnr = 200 i Wh/m²"));
-    EXPECT_EQ(e.parts[1][1], QStringLiteral("60"));
-    EXPECT_EQ(e.parts[0][1], QStringLiteral("240"));
-    EXPECT_EQ(e.parts[0][11], QStringLiteral("-96"));
-    EXPECT_EQ(e.parts[1][18], QStringLiteral("-60"));
-    EXPECT_EQ(e.imbalance[1], QStringLiteral("0"));
+    EXPECT_EQ(e.parts[0][1], QStringLiteral("1530"));
+    EXPECT_EQ(e.parts[1][1], QStringLiteral("620"));
+    EXPECT_EQ(e.parts[2][1], QStringLiteral("200"));
     // Per m² of floor: the floor area does not enter.
     for (float area : {600.0f, 2400.0f}) {
         in.Kr_Totalyta = area;
-        EXPECT_EQ(DailyTable(in, 0, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("10.00")) << area;
-        EXPECT_EQ(DailyTable(in, 1, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("240")) << area;
+        EXPECT_EQ(DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("10.13")) << area;
+        EXPECT_EQ(DailyTable(in, 0, 1, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("1530")) << area;
     }
-    // No day of the year, a day without a class and a missing table: "-", never a failure.
-    for (int day : {0, 366, 9999})
-        EXPECT_EQ(DailyTable(in, 0, day, QString::number(day), c, texts).parts[0][1], QStringLiteral("-")) << day;
+    // No day of the year or a day without a class: the year's rows stand, the day's hours are "-".
+    for (int day : {0, 366, 9999}) {
+        const DayTable none = DailyTable(in, 0, 0, day, QString::number(day), c, texts);
+        EXPECT_EQ(none.parts[0][1], QStringLiteral("10.13")) << day;
+        EXPECT_EQ(none.hours[0], QStringLiteral("-")) << day;
+    }
+    // A part of the day without hours has no mean: 0; without daily temperatures no last day: "-".
+    Array<float, 2> noHours({0, 2}, {-100, 100});
+    in.useHours = &noHours;
+    EXPECT_EQ(DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts).parts[0][1], QStringLiteral("0.00"));
     in.dayTemperature = [](int) { return -999.0f; };
-    EXPECT_EQ(DailyTable(in, 0, 200, QStringLiteral("200"), c, texts).hours[0], QStringLiteral("-"));
+    EXPECT_EQ(DailyTable(in, 0, 0, 200, QStringLiteral("200"), c, texts).imbalance[0], QStringLiteral("-"));
     DayBalanceInputs empty;
-    EXPECT_EQ(DailyTable(empty, 0, 1, QStringLiteral("1"), c, texts).parts[0][1], QStringLiteral("-"));
+    EXPECT_EQ(DailyTable(empty, 0, 0, 1, QStringLiteral("1"), c, texts).parts[0][1], QStringLiteral("-"));
 }
 
 }  // namespace

@@ -280,12 +280,16 @@ void koll::Form_Load()
     const RunTables* t = c_.results ? c_.results() : nullptr;
     Text3[0]->setText(t ? PlainText(DynamicValue(t->climateStep.Kv_MaxTempReal(0))) : QString());
     Text3[1]->setText(t ? PlainText(DynamicValue(t->climateStep.Kv_MinTempReal(0))) : QString());
-    // Each opening starts at the class of 0 °C.
+    // Each opening starts at the class of 0 °C with the boxes of a new window: they are filled when the
+    // scroll bar moves.
     {
         const QSignalBlocker quiet(HScroll1);
         HScroll1->setValue(0);
     }
-    HScroll1_Change();
+    for (QLineEdit* box : Text1)
+        box->clear();
+    for (QLineEdit* box : Text2)
+        box->clear();
     // Modal over the main window, without waiting here.
     open();
 }

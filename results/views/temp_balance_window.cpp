@@ -21,6 +21,7 @@
 #include <QStackedLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -311,12 +312,16 @@ void EnergybalanceTemp::build()
     grid->setRowStretch(0, 1);
 
     Array<float, 1>& option = c_.TempBalanceOption;
-    fields_.add(Frtemp, FromText, -50, 50, [&option] { return double(option(1)); },
+    // The chart's range is stored as typed, any number a Single holds; the drawing keeps its classes
+    // within -25..25 °C. Only a text that is no number is refused.
+    constexpr double single = std::numeric_limits<float>::max();
+    fields_.add(Frtemp, FromText, -single, single, [&option] { return double(option(1)); },
                 [&option](double v) { option(1) = float(v); }, oneDecimal);
-    fields_.add(Tltemp, ToText, -50, 50, [&option] { return double(option(2)); },
+    fields_.add(Tltemp, ToText, -single, single, [&option] { return double(option(2)); },
                 [&option](double v) { option(2) = float(v); }, oneDecimal);
-    // The table's temperature is limited to -50..50 °C when it is used; far beyond is a typing error.
-    fields_.add(FTempToView, FictiveTempText, -1000, 1000, [&option] { return double(option(3)); },
+    // The table's temperature is limited to -50..50 °C without a word, also beyond what a Single holds.
+    constexpr double any = std::numeric_limits<double>::max();
+    fields_.add(FTempToView, FictiveTempText, -any, any, [&option] { return double(option(3)); },
                 [&option](double v) { option(3) = float(LimitTableTemperature(v)); }, oneDecimal);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -137,8 +137,9 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     pressReturn(box);
     EXPECT_FLOAT_EQ(option(3), 2.3f);
     EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "1.15");  // class 5
-    // A bad number is refused with a message naming the field, and the box shows the stored value.
-    for (const char* bad : {"abc", "", "1e40"}) {
+    // A text that is no number is refused with a message naming the field, and the box shows the stored
+    // value.
+    for (const char* bad : {"abc", ""}) {
         prompt.clear();
         if (*bad)
             testing::TypeInto(box, QString::fromLatin1(bad));
@@ -151,6 +152,15 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
         }
         EXPECT_FLOAT_EQ(option(3), 2.3f) << bad;
         EXPECT_EQ(box->text().replace(u',', u'.'), "2.3") << bad;
+    }
+    // A number beyond any temperature is limited as 75 is, without a word, also beyond what a Single
+    // holds.
+    for (const char* far : {"-1000", "1e40"}) {
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(far));
+        pressReturn(box);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << far << ' ' << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(option(3), far[0] == '-' ? -50.0f : 50.0f) << far;
     }
 }
 
@@ -187,6 +197,17 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     // From above To draws nothing new.
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
     EXPECT_EQ(w->grid().categories.size(), 1);
+    // The boxes take any number as typed, with no message; the chart keeps within -25..25 °C.
+    prompt.clear();
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("-80"));
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("60"));
+    EXPECT_FLOAT_EQ(option(1), -80);
+    EXPECT_FLOAT_EQ(option(2), 60);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(w->grid().categories.size(), 101);
+    EXPECT_EQ(w->grid().categories.front(), "-25C");
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("25.5"));
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
     w->reject();
     auto again = make();
     EXPECT_EQ(control<QComboBox>(*again, "Combo2")->currentIndex(), 3);

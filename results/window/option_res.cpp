@@ -369,12 +369,18 @@ void OptionRes::load()
     for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
         peSort_->addItem(QString::fromUtf8(unit));
     peSort_->setCurrentIndex(s.PrimEnergySort);
-    for (int i = 0; i <= 5; ++i)
-        pSort_->addItem(PowerSortText(i));
-    for (int i = 0; i <= 7; ++i)
-        eSort_->addItem(EnergySortText(i, texts.Strings(YearWordText)));
-    pSort_->setCurrentIndex(s.StaplesPropPSort);
-    eSort_->setCurrentIndex(s.StaplesPropESort);
+    // The power and energy unit lists, filled and set to the stored units; again after the other boxes.
+    const auto unitLists = [this, &texts, &s] {
+        pSort_->clear();
+        eSort_->clear();
+        for (int i = 0; i <= 5; ++i)
+            pSort_->addItem(PowerSortText(i));
+        for (int i = 0; i <= 7; ++i)
+            eSort_->addItem(EnergySortText(i, texts.Strings(YearWordText)));
+        pSort_->setCurrentIndex(s.StaplesPropPSort);
+        eSort_->setCurrentIndex(s.StaplesPropESort);
+    };
+    unitLists();
     for (int bar = 1; bar <= 12; ++bar)
         stapleNames_[std::size_t(bar - 1)] = res_.sources().store->GetStaplename(bar);
     for (int i = 0; i < s.StaplesPropNrOfCol && i < 21; ++i)
@@ -424,6 +430,7 @@ void OptionRes::load()
     eCostSort_->setText(s.EnergyCostSort);
     pCostSort_->setText(s.PowerCostSort);
     showPrices();
+    unitLists();
     bw_->setChecked(s.StaplesPropBW);
     cool_->setChecked(s.StaplesPropCool);
     loading_ = false;

@@ -1445,6 +1445,9 @@ void Res::printShownChart(const QString& title)
 {
     if (!sources_.printChart || !module_)
         return;
+    // The chart drawn 4800 by 7600 twips (320 by 507 pixels) goes to the clipboard, where the print
+    // leaves it.
+    QApplication::clipboard()->setImage(charts::ChartImage(chartEP_->spec(), QSize(4800 / 15, 7600 / 15)));
     QString error;
     const QImage chart = charts::ChartImage(chartEP_->spec(), QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
     if (!sources_.printChart(title, chart, &error))

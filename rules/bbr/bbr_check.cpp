@@ -134,7 +134,7 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     r = c;
 }
 
-void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in)
+std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in)
 {
     requireArea(in.Kr_Totalyta);
     auto legacy = [&BBRMinne](int n) { return BBRMinne(n + 1); };
@@ -144,9 +144,11 @@ void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckIn
     for (int i = 0; i <= 6; ++i)
         if (edition == float(i))
             c.Version = versions[i];
-    // The zone of the climate belongs to this figure set; the project's own choices stay as they are.
-    if (edition == 6.0f && in.climateZone > 0)
-        c.Klimatzon = in.climateZone;
+    // Edition 24 on a chosen Sveby place: the place's zone becomes the choices' zone option (0 the
+    // southernmost zone IV, 3 zone I).
+    std::int16_t zoneChoice = -1;
+    if (edition == 6.0f && in.svebyPlace > 0 && in.climateZone >= 1 && in.climateZone <= 4)
+        zoneChoice = std::int16_t(4 - in.climateZone);
     c.UM = 0.001f;
     c.ATempArea = in.Kr_Totalyta;
     auto combined = [&in](int a, int b, int d, int e) { return in.Combined ? in.Combined(a, b, d, e) : 0.0f; };
@@ -174,6 +176,7 @@ void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckIn
     c.Tillägg_Luftflöde = 0.0f;
     c.Tillägg_Area = 0.0f;
     r = c;
+    return zoneChoice;
 }
 
 }  // namespace kr7

@@ -38,6 +38,8 @@ struct BbrCheckInputs {
     // The regulation zone (1..4) of the climate the run used (RegulationZoneOfClimate); 0 when it has
     // none, and then the record's own zone counts.
     std::int16_t climateZone = 0;
+    // The Sveby place chosen for the project's climate (SelectedSvebyPlace); 0 when none is.
+    std::int16_t svebyPlace = 0;
 };
 
 // The mean flow of kind 0..3; any other kind gives 0.
@@ -53,8 +55,10 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in);
 // The edition module's part of the check: limits, allowances and verdicts from the code and zone r holds.
 void CheckEdition(BBR_Class& r, float Kr_Totalyta);
 
-// Fills the 2016-edition energies from the window's choices BBRMinne (1..15: choice n at n + 1). The
-// zone of the climate goes into Klimatzon. DivisionByZeroError when the floor area is 0 or less.
-void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in);
+// Fills the 2016-edition energies from the window's choices BBRMinne (1..15: choice n at n + 1) and gives
+// the zone option the regulation choices take: with edition 24 chosen and a Sveby place chosen, 4 − the
+// place's zone (climateZone); -1 otherwise, when the choices keep theirs. DivisionByZeroError when the
+// floor area is 0 or less.
+std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in);
 
 }  // namespace kr7

@@ -199,13 +199,22 @@ TEST(BBRCheck, The2016FiguresTakeTheWindowsChoices)
     legacy(5) = 7;  // the Estonian entry keeps the edition before
     CalcBBR24(b, legacy, run.in);
     EXPECT_EQ(b.Version, 19);
-    // The climate's zone goes into the figures, not into the project's choices.
-    legacy(5) = 6;
-    legacy(6) = 3;
-    run.in.climateZone = 3;
-    CalcBBR24(b, legacy, run.in);
-    EXPECT_EQ(b.Klimatzon, 3);
-    EXPECT_EQ(legacy(6), 3.0f);
+    // Edition 24 gives the zone option of a chosen Sveby place, 4 − its zone; without a place, or under
+    // another edition, the choices keep their own.
+    struct Case {
+        float edition;
+        std::int16_t place, zone, option;
+    };
+    for (const Case& c : {Case{6, 12, 1, 3}, Case{6, 12, 3, 1}, Case{6, 12, 4, 0}, Case{6, 0, 3, -1}, Case{5, 12, 3, -1}}) {
+        legacy(5) = c.edition;
+        legacy(6) = 2;
+        run.in.svebyPlace = c.place;
+        run.in.climateZone = c.zone;
+        EXPECT_EQ(CalcBBR24(b, legacy, run.in), c.option) << c.edition << ' ' << c.place << ' ' << c.zone;
+        // The figures have no zone of their own, and the window's choices are read, never written.
+        EXPECT_EQ(b.Klimatzon, 1);
+        EXPECT_EQ(legacy(6), 2.0f);
+    }
 }
 
 }  // namespace

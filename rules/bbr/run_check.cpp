@@ -69,6 +69,7 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     const ClimateClass* climate = ctx.climateObject;
     in.climateZone = RegulationZoneOfClimate(project.kv.SVEBY16, climate ? climate->Latitude : 0.0f,
                                              climate ? climate->Longitude : 0.0f);
+    in.svebyPlace = project.kv.SVEBY16;
     in.averageFlows = RegulationAirFlows(ctx.tables, project);
     in.dvutFlow = DesignWinterAirFlow(ctx.tables);
     BBR_Class checked;
@@ -76,7 +77,7 @@ Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, Pro
     BBR24_Class energies = sections.CurrentBBR24;
     // The energies of the 2016 form come first and tell the user why they cannot be had; the run goes on.
     try {
-        CalcBBR24(energies, project.kr.BBRMinne, in);
+        ctx.tables.BBR24ZoneChoice = CalcBBR24(energies, project.kr.BBRMinne, in);
     } catch (const RuntimeError& e) {
         ctx.prompt.message(QStringLiteral("Error in BBRText12:BBR22,BBR24 ErrorMessage:") + e.description(), Buttons::Ok);
         return {};

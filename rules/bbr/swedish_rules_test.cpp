@@ -173,6 +173,18 @@ TEST_F(LinkTable, TheShippedFileFindsEveryReferenceStation)
     EXPECT_EQ(link.FEBY_Index, 26);
     EXPECT_EQ(link.BBR19Zon, 3);
     EXPECT_FALSE(rules.SiteLink(1).found);
+    EXPECT_FALSE(rules.SiteLink(999999).found);
+    EXPECT_FALSE(rules.SiteLink(-5).found);
+    // Every entry of the file is found by its site number, with its station and zone.
+    for (int i = 1; i <= rules.linkCount(); ++i) {
+        const FileLink_Class& entry = rules.FileLink(i);
+        const FEBY12SiteLink found = rules.SiteLink(entry.IdNr);
+        EXPECT_TRUE(found.found) << entry.IdNr;
+        EXPECT_EQ(found.FEBY_Index, rules.FileLink(rules.GetIndex(entry.IdNr)).FEBY_Index) << entry.IdNr;
+    }
+    Swedish_Roules_Class none;
+    EXPECT_FALSE(none.LoadLinkFile_(QStringLiteral("/no/such/file.prn")));
+    EXPECT_FALSE(none.SiteLink(57401).found);
 }
 
 TEST(RuleSet, SlotsAndDiagramsOutsideTheirRangeAreSubscriptErrors)

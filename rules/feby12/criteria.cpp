@@ -1,8 +1,6 @@
 #include "rules/feby12/criteria.h"
 
 #include "core/base/errors.h"
-#include "core/files/binary_file.h"
-#include "core/files/file_link.h"
 #include "core/numbers/number_format.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
@@ -52,38 +50,6 @@ QString ValInfo(const FEBY12_class& table, int station)
         return QStringLiteral("Ingen info för ") + QString::number(station);
     return SingleText(table.DUT_DUT(station, 1)) + QStringLiteral(" till ") + SingleText(table.DUT_DUT(station, 12))
         + QStringLiteral(" °C");
-}
-
-std::vector<FileLink_Class> ReadStandardLinks(const QString& path)
-{
-    std::vector<FileLink_Class> links;
-    BinaryFile file;
-    if (!file.open(path, BinaryFile::Mode::Read))
-        return links;
-    try {
-        // The count follows its type tag; the records follow the count.
-        file.readInteger();
-        const std::int16_t count = file.readInteger();
-        for (int i = 1; i <= count; ++i) {
-            FileLink_Class link;
-            if (link.LoadFile(file) < 0)
-                break;
-            links.push_back(std::move(link));
-        }
-    } catch (const RuntimeError&) {
-        // A damaged file gives the links read before the damage.
-    }
-    return links;
-}
-
-FEBY12SiteLink SiteLinkOf(const std::vector<FileLink_Class>& links, std::int32_t siteNr)
-{
-    if (siteNr > 999998)
-        return {};
-    for (const FileLink_Class& link : links)
-        if (link.IdNr == siteNr)
-            return {true, link.FEBY_Index, link.BBR19Zon};
-    return {};
 }
 
 FEBY12SiteLink PlaceSiteLink(const FEBY12_class& table, const QString& name, double latitude, double longitudeEast,

@@ -22,7 +22,6 @@
 
 namespace kr7 {
 
-class FileLink_Class;
 class ProjectModel;
 struct RunTables;
 
@@ -35,12 +34,6 @@ namespace feby12 {
 int GetIndex(const FEBY12_class& table, const QString& TestOrt, double latitude, double longitude);
 // The station's DVUT range as one line: "-30.3 till -24.3 °C", or "Ingen info för " and the number.
 QString ValInfo(const FEBY12_class& table, int station);
-
-// The standard-climate links of the climate sites (the file Standard_Link.prn): empty when the file
-// cannot be read.
-std::vector<FileLink_Class> ReadStandardLinks(const QString& path);
-// The link of a climate site by its id; found false when there is none or the id is above 999998.
-FEBY12SiteLink SiteLinkOf(const std::vector<FileLink_Class>& links, std::int32_t siteNr);
 
 // The station and the zone of a standard-climate place that has no link of its own: the station of
 // its name or its position (longitude in degrees east), and the zone of the later editions (the place

@@ -1,6 +1,5 @@
 #include "rules/feby12/criteria.h"
 
-#include "core/files/file_link.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/paths.h"
 
@@ -64,19 +63,6 @@ TEST(Feby12Stations, APlaceWithoutALinkTakesTheStationOfItsPositionAndItsZone)
         EXPECT_EQ(link.FEBY_Index, c.station) << c.name;
         EXPECT_EQ(link.BBR19Zon, c.linkZone) << c.name;
     }
-}
-
-TEST(Feby12Stations, TheShippedLinksGiveTheSitesTheirStationAndZone)
-{
-    const std::vector<FileLink_Class> links =
-        ReadStandardLinks(testing::sourcePath(QStringLiteral("data/Climate/Standard_Link.prn")));
-    ASSERT_FALSE(links.empty());
-    const FEBY12SiteLink first = SiteLinkOf(links, links.front().IdNr);
-    EXPECT_TRUE(first.found);
-    EXPECT_EQ(first.FEBY_Index, links.front().FEBY_Index);
-    EXPECT_FALSE(SiteLinkOf(links, 999999).found);
-    EXPECT_FALSE(SiteLinkOf(links, -5).found);
-    EXPECT_TRUE(ReadStandardLinks(QStringLiteral("/no/such/file.prn")).empty());
 }
 
 class Feby12Criteria : public ::testing::Test {

@@ -20,7 +20,6 @@
 #include "results/month/hour_data_file.h"
 #include "results/regulation/zone_map.h"
 #include "rules/bbr/swedish_rules.h"
-#include "rules/feby12/criteria.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,12 +266,6 @@ QString runLinkFileRules(const ReaderRunPlace& place, const QByteArray& bytes)
         if (again.linkCount() != std::min(rules.linkCount(), Swedish_Roules_Class::Slots - 1))
             return QStringLiteral("a link table that was read and written read back another count");
     }
-    // The passive-house criteria's list of the same file.
-    const std::vector<FileLink_Class> links = feby12::ReadStandardLinks(path);
-    for (std::int32_t site : {0, 1, 37405, 57401, 999998, 999999})
-        feby12::SiteLinkOf(links, site);
-    for (const FileLink_Class& link : links)
-        feby12::SiteLinkOf(links, link.IdNr);
     return {};
 }
 

@@ -9,7 +9,7 @@
 // added to the program adds its row.
 #include "tools/tool_run.h"
 
-#include "core/files/file_link.h"
+#include "rules/bbr/swedish_rules.h"
 #include "engine/driver/envelope_um.h"
 #include "model/results/resultat.h"
 #include "project/services/project_scale.h"
@@ -81,7 +81,9 @@ Figures ResultsRegulationRow(ToolRun& r)
 Figures PassiveHouseCriteria(ToolRun& r)
 {
     const QString links = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Standard_Link.prn"));
-    const FEBY12SiteLink site = feby12::SiteLinkOf(feby12::ReadStandardLinks(links), r.climate.info.SiteNr);
+    Swedish_Roules_Class rules;
+    rules.LoadLinkFile_(links);
+    const FEBY12SiteLink site = rules.SiteLink(r.climate.info.SiteNr);
     const double um = CalcBridgeUA(r.project, r.prompt);
     std::optional<float> ua;
     if (um >= 0)
