@@ -699,6 +699,99 @@ TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheWaterCoolingMachin
     }
 }
 
+// Air cooling with cooling machines, with and without cooling in the night part: solar cells far larger
+// than the building needs, held to the building's own electricity, cover over the whole year exactly
+// the electricity the machines draw (kWh/m² of floor): none where the machines stand still (the night
+// part without night cooling), and the fans' heat that the coil takes away with the rest, at 600 and at
+// 2400 m².
+TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverWhatTheAirCoolingMachinesDrawDayAndNight)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    PrimärEnergiUnits& u = *p.heatProduction.Unit(p.heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 14;
+    u.Heater_TypeNr = 3;
+    u.SolarArea = 100000;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.15f;
+    u.SolarEfficiencyDirect = 0.15f;
+    u.OutdoorTempMin = -30;
+    u.NoLimitSolarCell = 0;
+    for (const std::int16_t night : {std::int16_t(0), std::int16_t(-1)})
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(std::string(night ? "night cooling, " : "no night cooling, ") + std::to_string(int(area)) + " m²");
+            ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+            std::array<double, 2> cells{}, chillers{};  // Wh/m² of floor a year, without and with cooling
+            for (const int cooling : {0, 1}) {
+                for (int day = 1; day <= 2; ++day) {
+                    p.hvac.Kr_Systemval(day) = 1;
+                    p.hvac.Bl_AC(day) = std::int16_t(cooling ? -1 : 0);
+                    p.hvac.Bl_ACnight(day) = night;
+                    p.hvac.Kr_CoolFactor(day) = 3;
+                }
+                app->calculate();
+                const ResultatClass& r = app->resultSets().CalcResult;
+                cells[std::size_t(cooling)] = r.SolCellPart()->Ene(0);
+                chillers[std::size_t(cooling)] = r.CoolMachEl()->Ene(0) + r.CoolMachWaterEl()->Ene(0);
+            }
+            ASSERT_GT(chillers[1], 1000.0);
+            const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
+            std::cout << area << " m2, night " << night << ": the cells cover " << added / 1000
+                      << " kWh/m2 more with cooling, its machines draw " << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
+            EXPECT_NEAR(added / hand, 1.0, 0.01);
+        }
+}
+
+// The type office's water-borne cooling on its own climate and in Stockholm: solar cells far larger than
+// the building needs, held to the building's own electricity, cover over the whole year what the
+// machines draw (kWh/m² of floor), the water circuit's own need in each class and not its peak so far, at
+// 600 and at 2400 m².
+TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverWhatTheWaterCoolingMachinesDrawInEachClass)
+{
+    for (const std::int32_t climate : {0, 57407})
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(std::to_string(climate) + ", " + std::to_string(int(area)) + " m²");
+            prompt.answer(Answer::No);
+            choose("MNUFile_new1");
+            ProjectModel& p = app->project();
+            ASSERT_EQ(p.hvac.Kr_Systemval(1), 3);
+            if (climate != 0) {
+                std::int32_t n = climate;
+                p.kv.Kr_ClimateSite = n;
+                app->readClimateFile(n);
+            }
+            PrimärEnergiUnits& u = *p.heatProduction.Unit(p.heatProduction.UnitNr);
+            u.TypeNr = 3;
+            u.Heater_Nr = 14;
+            u.Heater_TypeNr = 3;
+            u.SolarArea = 100000;
+            u.SolarDirection = 0;
+            u.SolarInClin = 45;
+            u.SolarEfficiencyDiffuse = 0.15f;
+            u.SolarEfficiencyDirect = 0.15f;
+            u.OutdoorTempMin = -30;
+            u.NoLimitSolarCell = 0;
+            const std::array<std::int16_t, 3> cooled = {0, p.hvac.Bl_AC(1), p.hvac.Bl_AC(2)};
+            ASSERT_TRUE(ScaleProject(p, area / p.building.Kr_Totalyta));
+            std::array<double, 2> cells{}, chillers{};  // Wh/m² of floor a year, without and with cooling
+            for (const int cooling : {0, 1}) {
+                for (int day = 1; day <= 2; ++day)
+                    p.hvac.Bl_AC(day) = cooling ? cooled[std::size_t(day)] : std::int16_t(0);
+                app->calculate();
+                const ResultatClass& r = app->resultSets().CalcResult;
+                cells[std::size_t(cooling)] = r.SolCellPart()->Ene(0);
+                chillers[std::size_t(cooling)] = r.CoolMachEl()->Ene(0) + r.CoolMachWaterEl()->Ene(0);
+            }
+            ASSERT_GT(chillers[1], 5000.0);
+            const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
+            std::cout << climate << ", " << area << " m2: the cells cover " << added / 1000
+                      << " kWh/m2 more with cooling, its machines draw " << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
+            EXPECT_NEAR(added / hand, 1.0, 0.001);
+        }
+}
+
 TEST_F(EnergySupplyWiring, TheConsolesDebugCommandShowsTheEditorsDeveloperControls)
 {
     choose("MNUFile_new1");

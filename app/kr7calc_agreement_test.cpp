@@ -334,9 +334,9 @@ TEST_F(Kr7calcAgreement, AProjectWithADamagedCharacterReadsInStepWithTheGoodFile
 }
 
 // A byte that puts the reading out of step (the end of a text of the place name, a mark of the heat
-// supply, the mark before the thermal bridges): opened from the File menu, the file is refused as
-// damaged with its name and the place, and the open project stays open and unchanged; kr7calc refuses
-// it too, with the same words. Before, the office of byte 894 was calculated and called complete with
+// supply, the mark before the thermal bridges, an empty schedule slot that announces a schedule): opened
+// from the File menu, the file is refused as damaged with its name and the place, and the open project
+// stays open and unchanged; kr7calc refuses it too, with the same words. Before, the office of byte 894 was calculated and called complete with
 // bought energy 49.3 kWh/m² and no hot water.
 TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7calc)
 {
@@ -359,7 +359,10 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
         const Texts& texts = app->settings().Language();
         for (const Case c : {Case{"Kontor [Svenska].kr7", 859, 4823, 1054}, Case{"Kontor [Svenska].kr7", 894, 4823, 1054},
                              Case{"Bostad [Svenska].kr7", 8437, 4825, 8437},
-                             Case{"Bostad [Svenska].kr7", 10275, 4826, 10275}}) {
+                             Case{"Bostad [Svenska].kr7", 10275, 4826, 10275},
+                             // An empty usage-schedule slot made to announce a schedule: the reader takes
+                             // the section mark and what follows as one, and the mark it meets then is none.
+                             Case{"Kontor [Svenska].kr7", 1548, 4828, 1616}}) {
             SCOPED_TRACE(std::string(language) + " " + c.file + " " + std::to_string(c.at));
             const QString damaged = DamagedTypeBuilding(root.path(), c.file, c.at, 255);
             ASSERT_FALSE(damaged.isEmpty());

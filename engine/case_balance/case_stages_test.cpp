@@ -398,6 +398,22 @@ TEST_F(CoolingCoilTest, TheNightPartCoolsOnlyWhenTheCoilMayRunAtNight)
     EXPECT_GT(cc.CoolCoilLoad(2), 0);
 }
 
+// The cooling machines' class grid, which the solar cells' limit reads, holds what they draw for the
+// coil's load (W/m² of floor): a third of it at a cooling factor of 3, nothing in a night part whose coil
+// may not run.
+TEST_F(CoolingCoilTest, TheMachinesClassGridHoldsWhatTheyDrawForTheLoad)
+{
+    tables.caseBalance.inputs.taken(1) = 0;
+    project.hvac.Kr_CoolFactor(1) = 3;
+    ctx.results.CalcResult.SetNew();
+    CoolingCoil(cc);
+    ASSERT_GT(cc.CoolCoilLoad(1), 0);
+    EXPECT_FLOAT_EQ(ctx.results.CalcResult.CoolMachEl()->Energy(1, c), cc.CoolCoilLoad(1) / 3);
+    cc.Dag_ = 2;
+    CoolingCoil(cc);
+    EXPECT_EQ(ctx.results.CalcResult.CoolMachEl()->Energy(2, c), 0);
+}
+
 TEST_F(CoolingCoilTest, WithoutUpperLimitAWarmerExtractGoesToTheRecoveryWhenItRunsFully)
 {
     project.hvac.Kr_SupplyAirTemp_high(1) = -99;

@@ -356,8 +356,13 @@ void CoolingCoil(CaseCall& cc)
         if (cf > 0.01f) {
             if (std::fabs(cf - 1) < 0.001f)
                 bookCooling(cc, ResultUnit<"CoolMachDi">(), load, weight, *result.CoolMachDi());
-            else
+            else {
                 bookCooling(cc, ResultUnit<"CoolMachEl">(), load / cf, weight, *result.CoolMachEl());
+                // The machines' class grid, which the solar cells' limit reads as their electricity, holds
+                // what they draw for this load: the fans' heat the coil takes away included, and nothing
+                // in a night part without night cooling.
+                result.CoolMachEl()->AddEnergy(std::int16_t(d), std::int16_t(c), load / cf);
+            }
         }
         cb.Lv_CoolBattPower(d, c) = load;
         record[2] = load;

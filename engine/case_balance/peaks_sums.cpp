@@ -20,15 +20,6 @@
 
 namespace kr7::casebalance {
 
-namespace {
-
-// The power a cooling machine draws in a class for its class grid (W/m² of floor), which the solar
-// cells' limit reads as the machines' electricity: a case where the coil or the water circuit has
-// nothing to cool (its balance power below zero) draws nothing, it gives no electricity back.
-float DrawnPower(float E) { return E > 0 ? E : 0.0f; }
-
-}  // namespace
-
 void GainPartsAndCoilPeaks(CaseCall& cc)
 {
     CalcContext& ctx = cc.ctx;
@@ -142,8 +133,8 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
                     recordPeak(ctx, months, R.CoolMachDi(), ResultUnit<"CoolMachDi">(), Pc, t, d);
                 } else {
                     const float E = CSng(double(Pc) / factor);
+                    // The class grid takes what the machines draw for the coil's own load (the coil stage).
                     recordPeak(ctx, months, R.CoolMachEl(), ResultUnit<"CoolMachEl">(), E, t, d, 0);
-                    R.CoolMachEl()->AddEnergy(d, t, DrawnPower(E));
                 }
                 recordPeak(ctx, months, R.CoolMach(), ResultUnit<"CoolMach">(), Pc, t, d);
             }
@@ -167,8 +158,8 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
             recordPeak(ctx, months, R.CoolMachWaterDi(), ResultUnit<"CoolMachWaterDi">(), W, t, d, 0);
         } else {
             const float E = CSng(double(W) / factor);
+            // The class grid takes what the machines draw for the class's own need (comfort cooling).
             recordPeak(ctx, months, R.CoolMachWaterEl(), ResultUnit<"CoolMachWaterEl">(), E, t, d, 0);
-            R.CoolMachWaterEl()->AddEnergy(d, t, DrawnPower(E));
         }
         cb.Lv_WaterCoolCase(u, d, t) = W < 0 ? 0.0f : W;
         recordPeak(ctx, months, R.CoolMachWater(), ResultUnit<"CoolMachWater">(), W, t, d, 0);

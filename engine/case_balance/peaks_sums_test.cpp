@@ -83,7 +83,8 @@ TEST_F(PeakTest, AChillerBooksAThirdAsElectricity)
     hvac().Kr_CoolFactor(u) = 3;
     PeakPowersAndCoolingSplit(cc);
     EXPECT_FLOAT_EQ(R().CoolMachEl()->Eff(1), coil / 3);
-    EXPECT_FLOAT_EQ(R().CoolMachEl()->Energy(1, t), coil / 3);
+    // The class grid is the coil stage's: what the machines draw for the coil's own load.
+    EXPECT_EQ(R().CoolMachEl()->Energy(1, t), 0);
     EXPECT_FLOAT_EQ(R().CoolMachEl()->KostEff(1), coil / 3 * 0.001f);
     EXPECT_FLOAT_EQ(R().CoolMach()->Eff(1), coil);
     EXPECT_FLOAT_EQ(R().CoolBatt()->Eff(1), coil);

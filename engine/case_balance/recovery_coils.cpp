@@ -294,6 +294,9 @@ void ComfortCooling(CaseCall& cc)
         AddGainPart(ctx, ResultUnit<"CoolMachWaterEl">(), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
         R.CoolMachWaterDi()->setEne(d, 0);
         addEnergy(R.CoolMachWaterEl(), d, double(cc.MachCool) * w / factor);
+        // The machines' class grid, which the solar cells' limit reads as their electricity, holds what
+        // they draw for this class's own need.
+        R.CoolMachWaterEl()->AddEnergy(d, t, CSng(double(cc.MachCool) / factor));
     }
     bookCase(ctx, R.CoolMachWater(), ResultUnit<"CoolMachWater">(), cc.MachCool, w, t, d);
     T.caseBalance.Lv_CaseCoolPower(d, t)[3] = coolNeed - ventCool;

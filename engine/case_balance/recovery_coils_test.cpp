@@ -364,6 +364,8 @@ TEST_F(ComfortCoolingTest, AChillerBooksItsElectricityInsteadOfPurchasedCooling)
     EXPECT_EQ(R().CoolMachWaterDi()->Ene(1), 0);
     EXPECT_FLOAT_EQ(R().CoolMachWaterEl()->Ene(1), 100 * need / 4);
     EXPECT_FLOAT_EQ(R().CoolMachWater()->Ene(1), 100 * need);
+    // The machines' class grid, which the solar cells' limit reads, holds what they draw for this need.
+    EXPECT_FLOAT_EQ(R().CoolMachWaterEl()->Energy(1, t), need / 4);
 }
 
 TEST_F(ComfortCoolingTest, FreeCoolingWhenTheSurroundingsAreCoolEnough)

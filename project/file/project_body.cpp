@@ -518,8 +518,10 @@ void Body::airFlowSection()
 {
     auto& h = m.hvac;
     if (v > 200700.0f) {
+        // The section mark after the first day type's schedules, read into the version variable: a
+        // schedule read where the file holds none ends on something else.
         if (rd)
-            v = f.readSingle();
+            versionMark();
         for (int i = 0; i <= 12; ++i) {
             if (rd)
                 h.Kr_FlowExcData(1, i) = f.readDecimalText(m.file.Ps_FileDecimalSign, c.settings.SDECIMAL);
@@ -1778,12 +1780,12 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
 {
     auto& fs = ctx.model.file;
     fs.Pl_NewResultPending = 1;
+    // The file's own version, which its section marks carry (a version chosen for the read aside).
+    float asRead = v;
     if (fs.Pl_ForcedFileVersion > 0) {
         v = static_cast<float>(fs.Pl_ForcedFileVersion);
         fs.Pl_ForcedFileVersion = 0;
     }
-    // The file's own version, which its section marks carry (a version chosen for the read aside).
-    float asRead = v;
     try {
         if (fs.Pl_ReadVersionField != 0) {
             v = file.readSingle();
