@@ -62,6 +62,32 @@ TEST_F(Bars, CoolingFactorSplitsCoolingIntoElectricityOrDistrictCooling)
     EXPECT_FALSE(p.showCool);
 }
 
+// The power bars' remaining electricity is what the total electric power leaves of the parts' own largest
+// powers, also for a set that keeps its detailed rows (whose fans' own peak is another figure), so that the
+// electric parts of a bar stack up to the total; the copied power figures leave the extra users out. A total
+// below its parts' peaks together leaves nothing, not a power below 0.
+TEST_F(Bars, TheRemainingElectricPowerIsWhatTheTotalLeavesOfTheParts)
+{
+    settings.StaplesPropNrOfCol = 2;
+    set(1, 2.5f, 20.0f);  // powers: total 30, auxiliary 4, lighting 5, extra 2, cooling 20 by a factor 2.5
+    set(2, 0.0f, 0.0f);
+    store.SetStoredData(2, 3, 9.0f);                 // a total below its parts' peaks together (4 + 5 + 2)
+    store.SetStoredDataMem(11, 1, 3, 30.0f);         // detailed rows kept: the total's and the fans' peaks
+    store.SetStoredDataMem(9, 1, 3, 7.0f);
+    const BarChartMatrix p = PowerBars(source(), 0);  // W/m²
+    EXPECT_DOUBLE_EQ(p.values[0][1], 30.0 - 8.0 - 4 - 2 - 5);
+    double electric = 0;
+    for (int c = 0; c < 5; ++c)
+        electric += p.values[0][std::size_t(c)];
+    EXPECT_DOUBLE_EQ(electric, 30.0);
+    EXPECT_DOUBLE_EQ(p.values[1][1], 0.0);
+    const FigureTables t = CopyFigureTables(source(), QStringLiteral("år"));
+    EXPECT_DOUBLE_EQ(t.values[0][11], 30.0 - 8.0 - 4 - 5);
+    EXPECT_DOUBLE_EQ(t.values[1][11], 0.0);
+    // The energies add up: the copied remainder is the total less the parts.
+    EXPECT_NEAR(t.values[0][4], 3.0 - 0.8 - 0.4 - 0.5, 1e-5);
+}
+
 TEST_F(Bars, SummaryBarsCostsUnitsAndRounding)
 {
     settings.StaplesPropNrOfCol = 1;

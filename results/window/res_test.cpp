@@ -281,28 +281,35 @@ TEST(ResultsWindow, WithoutTheSeriesListAnEmptyFirstColumnTakesTheLatestCalculat
     EXPECT_FLOAT_EQ(w.store.GetStoredData(1, 7), 30000.0f);
 }
 
-TEST(ResultsWindow, ThePowerBarsShowTheFansLargestPowerAsTheTableDoes)
+TEST(ResultsWindow, ThePowerBarsShowWhatTheTotalLeavesOfItsPartsAndNothingBelow0)
 {
     kr7::testing::MapTexts texts = plainTexts();
     texts.set(1476, QStringLiteral("Fläktar"));
-    Window w(texts);
-    // Peaks at different hours: the total electricity's 13 W/m² by day, the chillers' 10 W/m² by night;
-    // lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2.
-    w.keys(1, 0) = 2.2f;  // key 6
-    w.keys(2, 2) = 22;    // key 2
-    w.keys(3, 2) = 13;    // key 3
-    w.keys(4, 2) = 3;     // key 4
-    w.keys(5, 2) = 5;     // key 5
-    w.result.FanPart()->setMaxeff(0, 1);
-    w.result.ElTotal()->setMaxeff(0, 13);
-    w.calculate(1000);
-    w.res.ViewPowerStapleSelect_Click();
-    const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
-    ASSERT_NE(fans, nullptr);
-    EXPECT_DOUBLE_EQ(fans->values[0], 1.0);
-    // Every part of the bar is a power, none below 0.
-    for (const charts::BarSeries& series : w.res.chartEP().spec().series)
-        EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
+    struct Case {
+        float total;
+        double fans;
+    };
+    // Lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2: peaks in the
+    // same hour make a total of 19 W/m², which leaves the fans their 1 W/m²; the total electricity's 13 W/m²
+    // by day with the chillers' 10 W/m² by night leaves less than nothing, shown as nothing.
+    for (const Case c : {Case{19, 1.0}, Case{13, 0.0}}) {
+        Window w(texts);
+        w.keys(1, 0) = 2.2f;  // key 6
+        w.keys(2, 2) = 22;    // key 2
+        w.keys(3, 2) = c.total;  // key 3
+        w.keys(4, 2) = 3;     // key 4
+        w.keys(5, 2) = 5;     // key 5
+        w.result.FanPart()->setMaxeff(0, 1);
+        w.result.ElTotal()->setMaxeff(0, c.total);
+        w.calculate(1000);
+        w.res.ViewPowerStapleSelect_Click();
+        const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
+        ASSERT_NE(fans, nullptr);
+        EXPECT_NEAR(fans->values[0], c.fans, 1e-6) << c.total;
+        // Every part of the bar is a power, none below 0.
+        for (const charts::BarSeries& series : w.res.chartEP().spec().series)
+            EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
+    }
 }
 
 TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
