@@ -290,13 +290,17 @@ TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcu
     }
 }
 
-// "Copy figures" of the results window puts the shown figures on the clipboard.
+// "Copy figures" of the results window says once that the copied figures are not the charts' own, then
+// puts the shown figures on the clipboard.
 TEST_F(MenuLookupsWired, CopyFiguresOfTheResultsWindowCopiesItsFigures)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
     app->calculate();
+    const std::size_t shown = prompt.shown().size();
     const QString copied = copyFromTheResultsWindow();
+    ASSERT_EQ(prompt.shown().size(), shown + 1);
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Not correct !  "));
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }

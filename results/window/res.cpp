@@ -1164,6 +1164,10 @@ void Res::DrawHeatProductionDiagram()
 
 void Res::SetToString()
 {
+    // The copied figures are arranged without the extra users and the solar cells: every copy says first
+    // that they are not the charts' own.
+    if (module_)
+        module_->prompt.message(QStringLiteral("Not correct !  "), Buttons::Ok);
     try {
         // Made whole before the clipboard is touched: a fault leaves the clipboard as it was.
         const QString text = FiguresCopyText(chartSource(), texts().Strings(735), QLocale::system());

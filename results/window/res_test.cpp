@@ -532,10 +532,11 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Energi"));
 
-    // Copying the figures shows no message and puts them on the clipboard.
+    // Copying the figures says once that they are not the charts' own, then puts them on the clipboard.
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
-    EXPECT_EQ(w.prompt.shown().size(), shown);
+    ASSERT_EQ(w.prompt.shown().size(), shown + 1);
+    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("Not correct !  "));
     // Eight headed sections of the shown set's figures; the heating energy row of the one set.
     const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
