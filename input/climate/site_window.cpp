@@ -233,10 +233,11 @@ bool SiteWindowBase::FillPlaceList()
     filling_ = false;
     CurrentPlace = table_.currentPlace(siteNr);
     ChosenName = ctx_.climate.Name;
-    if (CurrentPlace < 0) {
-        // The project's climate file is no longer in the folder: nothing is preselected, and OK waits
-        // for a choice.
+    if (CurrentPlace == -1) {
+        // The project's climate file is no longer in the folder: nothing is preselected (place 0 is no
+        // row of the climate files shown), and OK waits for a choice.
         ctx_.prompt.message(ctx_.texts.Strings(2944) + QString::number(siteNr) + QLatin1Char(')'), Buttons::Ok);
+        CurrentPlace = 0;
     }
     ChosenPlace = -1;
     const int row = rowOf(CurrentPlace);
