@@ -259,6 +259,30 @@ TEST_F(SiteWindows, TheProjectsFileMissingFromTheFolderGivesNoChoiceUntilTheUser
     EXPECT_TRUE(w.isVisible());
 }
 
+// The switch of the file kinds draws the map of Sweden in its wider box and shows both maps; a shown
+// place draws it in its own box again.
+TEST_F(SiteWindows, TheSwitchOfTheFileKindsAndAShownPlaceEachDrawTheMapsInTheirOwnBox)
+{
+    climate.SiteNr = 12345;
+    project.kv.Kr_ClimateSite = 12345;
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* sweden = w.findChild<ClimateMap*>(QStringLiteral("Karta"));
+    auto* estonia = w.findChild<ClimateMap*>(QStringLiteral("Estonia"));
+    ASSERT_FALSE(estonia->isVisible());
+    auto box = [](const ClimateMap* m) { return std::array<double, 4>{m->west(), m->north(), m->east(), m->south()}; };
+    w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(true);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
+    EXPECT_EQ(box(estonia), (std::array<double, 4>{21.0, 59.75, 28.5, 57.5}));
+    EXPECT_TRUE(estonia->isVisible());
+    EXPECT_TRUE(sweden->isVisible());
+    choose(w, QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.15, 69.2, 26, 54.3}));
+    w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(false);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
+}
+
 TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)
 {
     settings.Adress().Climate()->Dir = QDir(root.path()).filePath(QStringLiteral("nothing"));
