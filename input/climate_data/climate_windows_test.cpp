@@ -896,6 +896,22 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_TRUE(rig.changes.isEmpty());
 }
 
+// The manual scale takes any temperature: 60 °C puts the top of the diagram above the table's 50 °C; a top
+// far beyond any climate draws its grid thinned out instead of a line per half degree.
+TEST(UserClimate, TheManualScaleTakesAnyTemperature)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* picture = find<CurvePicture>(window, QStringLiteral("Kurva"));
+    find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 120);
+    find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("1e9"));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 2e9);
+    EXPECT_LT(picture->items().size(), 10000u);
+    EXPECT_TRUE(rig.prompt.shown().empty());
+}
+
 // Every level button changes the climate in force at once; Lämna menyn keeps the change.
 TEST(UserClimate, LevelsChangeTheSharedTablesAtOnce)
 {
