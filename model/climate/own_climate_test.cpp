@@ -151,14 +151,16 @@ TEST(ChangeMeanTemperature, ShiftsByWholeClassesThenCorrectsTheMean)
     struct Case {
         float dT;
         int wholeClasses;
-    } cases[] = {{1.0f, 2}, {0.25f, 0}, {0.75f, 2}, {-2.0f, -4}, {3.3f, 7}};
+    } cases[] = {{1.0f, 2}, {0.25f, 0}, {0.75f, 2}, {-2.0f, -4}, {3.3f, 7}, {0.05f, 0}, {-0.05f, 0}};
     for (const Case& c : cases) {
         ClimateTables t = readClimate();
         const float mean = MeanOfHours(t.Kv_ClassHoursCopy);
         ASSERT_EQ(ChangeMeanTemperature(t, mean, c.dT), MeanChangeOutcome::Changed);
         // The class shift: the coldest hours of the climate as read (class -40) move by whole classes.
         EXPECT_EQ(t.Kv_ClassHours(1, 1, -40 + c.wholeClasses), t.Kv_ClassHoursCopy(1, 1, -40)) << c.dT;
-        EXPECT_NEAR(MeanOfHours(t.Kv_ClassHours), mean + c.dT, 0.03) << c.dT;
+        // Each class's share of the correction in whole hours, what its rounding leaves carried on: a
+        // change of 0.05 °C, whose amounts stay below half an hour in every class, still moves the mean.
+        EXPECT_NEAR(MeanOfHours(t.Kv_ClassHours), mean + c.dT, 0.003) << c.dT;
         EXPECT_FLOAT_EQ(t.Kv_DurationCurves(2, 5), -15.0f + 20.0f + c.dT);
         EXPECT_FLOAT_EQ(t.Kv_ClimateAdjust(0), c.dT);
         for (int k = -100; k <= 100; ++k)
