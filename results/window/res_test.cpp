@@ -1192,6 +1192,7 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     }
     Taxesystem_Class& tariff = heat.Unit(9)->Price().Taxa();
     heat.Unit(9)->Price().TaxeSystem = 1;
+    heat.Unit(3)->Price().TaxeSystem = 1;
     tariff.MaxEffekt_Resultat = 12.345f;
     tariff.FastAvgift_Resultat = 1500;
     w.res.sources().heatModel = [&heat] { return &heat; };
@@ -1207,7 +1208,19 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("DescriptLab1_8"))->text(), QStringLiteral("Enhet 9"));
     EXPECT_EQ(panel->chartKind(), 1);
 
-    // The ninth unit's total shows the ninth unit's tariff, placed by its own row.
+    // The third unit's total shows its tariff 1500 twips (100 pixels) below the top of the fourth row's
+    // total, at the left edge of that row's hot-water figure.
+    auto* tariffBox = panel->findChild<QWidget*>(QStringLiteral("DescribeTaxa"));
+    QEvent pointed(QEvent::Enter);
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_2")), &pointed);
+    EXPECT_EQ(panel->TaxaUnitNr, 3);
+    ASSERT_TRUE(tariffBox->isVisibleTo(panel));
+    const int hotWaterLeft = panel->findChild<QWidget*>(QStringLiteral("ValueT3_3"))->geometry().left();
+    EXPECT_EQ(tariffBox->pos(), QPoint(std::min(hotWaterLeft, panel->width() - tariffBox->width()),
+                                       panel->findChild<QWidget*>(QStringLiteral("ValueSum3_3"))->geometry().top() + 100));
+    tariffBox->hide();
+    // The ninth unit's total shows the ninth unit's tariff, placed as the rows before it are, one row
+    // further down, and kept on the panel.
     auto* box = panel->findChild<QWidget*>(QStringLiteral("DescribeTaxa"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8")), &enter);
@@ -1216,14 +1229,17 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     const QString text = panel->findChild<QLabel*>(QStringLiteral("DescribeTaxa_Label"))->text();
     EXPECT_EQ(text.split(u'\n').value(0), QStringLiteral("Installerad effekt = ") + QLocale::system().toString(12.3, 'f', 1) + QStringLiteral(" kW"));
     EXPECT_EQ(text.split(u'\n').value(1), QStringLiteral("<8068>1500 kr "));
-    EXPECT_EQ(box->y(), panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8"))->geometry().bottom() + 1);
+    const QRect row8 = panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8"))->geometry();
+    const QRect row7 = panel->findChild<QWidget*>(QStringLiteral("ValueSum3_7"))->geometry();
+    EXPECT_EQ(box->y(), std::max(0, std::min(row8.top() + (row8.top() - row7.top()) + 100, panel->height() - box->height())));
+    EXPECT_LE(box->geometry().bottom(), panel->height() - 1);
     panel->findChild<QPushButton*>(QStringLiteral("COPY"))->click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Maxeffekt\t")));
     EXPECT_FALSE(panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"))->isEnabled());
     // A unit without a tariff shows no box of its own, but the buttons now act on it.
     box->hide();
-    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_2")), &enter);
-    EXPECT_EQ(panel->TaxaUnitNr, 3);
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_1")), &enter);
+    EXPECT_EQ(panel->TaxaUnitNr, 2);
     EXPECT_FALSE(box->isVisibleTo(panel));
 
     // The chart kind is the option chosen; the CO2 switch rebuilds the view with CO2 figures.
