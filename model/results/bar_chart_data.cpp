@@ -177,11 +177,6 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
     return t;
 }
 
-namespace {
-// The names of the heating, electricity and cooling groups in the copied figures.
-constexpr int HeatGroupText = 722, ElectricityGroupText = 715, CoolingGroupText = 713;
-}  // namespace
-
 QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, const QLocale& locale)
 {
     const FigureTables t = CopyFigureTables(src, yearWord);
@@ -219,12 +214,10 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
     for (const Section& section : sections) {
         const QString unit = section.energy ? EnergySortText(p.StaplesPropESort, yearWord) : PowerSortText(p.StaplesPropPSort);
         out += src.texts.Strings(section.heading) + end + names + end;
-        // Every stored row from the radiators on, each group under its own name: three rows are called
-        // "Totalt" and two "Återvinning", which only the group tells apart.
+        // Every stored row from the radiators on, the net needs under their own heading.
         for (int row = 0; row <= 17; ++row) {
-            if (row == 0 || row == 5 || row == 12 || row == 16)
-                out += src.texts.Strings(row == 0 ? HeatGroupText : row == 5 ? ElectricityGroupText
-                                                  : row == 12 ? CoolingGroupText : 7081) + end;
+            if (row == 16)
+                out += src.texts.Strings(7081) + end;
             QString line = src.store.StoredDataLabel(row);
             for (int set = 1; set <= sets; ++set) {
                 const float raw = src.store.GetStoredDataMem(row, set, section.kind);

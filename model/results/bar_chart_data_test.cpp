@@ -151,24 +151,21 @@ TEST_F(Bars, TheCopiedFiguresTextHasEightHeadedSectionsOfTheShownSets)
     // Rows end in a line feed, which a spreadsheet paste takes as a new row; no carriage return is left.
     EXPECT_FALSE(lines.join(QString()).contains(u'\r'));
     // Heading, names, rows: 6 + 6 figure rows, 6 sections of the 18 stored rows from the radiators on, with a
-    // group line before the heating, electricity and cooling rows and one before row 16.
-    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 18 + 4) + 1);
+    // line before row 16.
+    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 18 + 1) + 1);
     EXPECT_EQ(lines.last(), QString());
     const int headings[8] = {2786, 7023, 7075, 7078, 7076, 7079, 7077, 7080};
     int at = 0;
     for (int section = 0; section < 8; ++section) {
         EXPECT_EQ(lines[at], QStringLiteral("<%1>").arg(headings[section])) << section;
         EXPECT_EQ(lines[at + 1], QStringLiteral("\tA\tB"));
-        at += section < 2 ? 8 : 24;
+        at += section < 2 ? 8 : 21;
     }
     // Each row: the caption, two values and the unit; heating energy of set 1 is 1 kWh/m².
     EXPECT_EQ(lines[2], QStringLiteral("<7016>\t1\t1\tkWh/m²,år"));
     const int wholeDay = 16;  // section 3 starts after the two figure sections
-    EXPECT_EQ(lines[wholeDay + 2], QStringLiteral("<722>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 1 + 3].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
-    EXPECT_EQ(lines[wholeDay + 2 + 6], QStringLiteral("<715>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 14], QStringLiteral("<713>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 19], QStringLiteral("<7081>"));
-    const int dayPower = 16 + 3 * 24;
-    EXPECT_EQ(lines[dayPower + 2 + 1 + 3].split(u'\t')[2], QStringLiteral("2,25"));
+    EXPECT_EQ(lines[wholeDay + 2 + 3].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
+    EXPECT_EQ(lines[wholeDay + 2 + 16], QStringLiteral("<7081>"));
+    const int dayPower = 16 + 3 * 21;
+    EXPECT_EQ(lines[dayPower + 2 + 3].split(u'\t')[2], QStringLiteral("2,25"));
 }
