@@ -309,6 +309,22 @@ void Present::offerUpdate(const QString& availability)
     NewVersionSquar->setVisible(true);
 }
 
+void Present::shrinkSplash()
+{
+    const QSize inner = contentsRect().size();
+    if (MyFront->isVisible() && inner.height() > 0) {
+        // 100 twips at 15 twips a pixel.
+        constexpr double Step = 100.0 / 15.0;
+        for (double h = inner.height(); h >= 1.0; h -= Step) {
+            MyFront->setFixedSize(int(h / inner.height() * inner.width()), int(h));
+            QCoreApplication::processEvents();
+        }
+    }
+    MyFront->setVisible(false);
+    MyFront->setMinimumSize(0, 0);
+    MyFront->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void Present::showMenu()
 {
     MyFront->setVisible(false);

@@ -103,6 +103,10 @@ public:
     void showProgress(const QString& text);
     // Every progress text shown so far, in order: the start-up's steps as the user saw them pass.
     const QStringList& progressShown() const { return progressShown_; }
+    // The splash picture shrinks away, its height in steps of 100 twips from the form's inner height
+    // down to nothing, keeping its proportions and letting the window system run after each step; then
+    // it is hidden.
+    void shrinkSplash();
     // The start menu: the progress panel makes room for the entries.
     void showMenu();
     // Shows the menu once the splash has been up for the TimerBase interval (at once when the timer

@@ -149,6 +149,7 @@ bool Application::runStartSequence(const QString& startFile)
         endProgram();
         return false;
     }
+    present_->shrinkSplash();
 
     int entry = Present::Office;
     if (startFile.isEmpty()) {

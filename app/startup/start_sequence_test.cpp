@@ -133,6 +133,8 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_EQ(app.startForm()->Label2->text(), app.settings().Language().Strings(5063));
     EXPECT_EQ(app.startForm()->Label8->text(), QStringLiteral("A 070801"));
     EXPECT_EQ(app.startForm()->pip[1]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
+    // The splash picture shrank away once the program was ready, also without the start menu.
+    EXPECT_FALSE(app.startForm()->MyFront->isVisible());
     EXPECT_NE(app.startForm()->pip[0]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
