@@ -22,6 +22,9 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/heatproduction/primar_energi.h"
+#include "engine/driver/run_tables.h"
 #include "project/backup/program_backup.h"
 
 #include <QColor>
@@ -139,6 +142,53 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
     EXPECT_FALSE(QFile::exists(marker()));
+}
+
+// The start calculates its project twice. Two runs more, as a start of four runs would make, change no
+// figure: every result quantity, every heat-production energy of every unit, the key values the results
+// window stores, and the diagrams' memory curves, which each run takes from the one before, are the same
+// after the fourth run as after the second.
+TEST_F(StartSequence, TwoMoreRunsAfterTheStartChangeNoFigureAndNoMemoryCurve)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    struct Figures {
+        std::vector<float> values;
+        bool operator==(const Figures&) const = default;
+    };
+    const auto figures = [&app] {
+        Figures f;
+        const ResultatClass& r = app.resultSets().CalcResult;
+        for (int q = 0; q < ResultatClass::SingleCount; ++q)
+            if (const FysikalPtr& p = r.quantity(ResultatClass::Quantity(q)))
+                for (int d = 0; d <= 2; ++d)
+                    f.values.insert(f.values.end(), {p->Ene(d), p->Maxeff(d), p->Eff(d)});
+        const Primärenergi& heat = *app.heatModel();
+        for (int u = 1; u <= heat.UnitNr; ++u)
+            for (int period = 0; period <= 2; ++period)
+                for (int kind = 0; kind <= 5; ++kind)
+                    f.values.push_back(heat.Energy(period, kind, 0, u));
+        const RunKeep& keep = app.runKeep();
+        for (float v : keep.Lv_ResultSummary)
+            f.values.push_back(v);
+        for (const auto* curve : {&keep.Lv_DiagBalansTemp, &keep.Lv_DiagIndoorTemp, &keep.Lv_DiagPartOfYear,
+                                  &keep.Lv_DiagPower, &keep.Lv_DiagBalansB, &keep.Lv_LastPartOfYear})
+            for (float v : *curve)
+                f.values.push_back(v);
+        for (const auto* curve : {&keep.Lv_LastBalansTemp, &keep.Lv_LastIndoorTemp, &keep.Lv_LastPower, &keep.Lv_LastBalansB})
+            for (float v : *curve)
+                f.values.push_back(v);
+        return f;
+    };
+    const Figures afterTwo = figures();
+    ASSERT_GT(afterTwo.values.size(), 1000u);
+    app.calculate();
+    app.calculate();
+    const Figures afterFour = figures();
+    ASSERT_EQ(afterFour.values.size(), afterTwo.values.size());
+    for (std::size_t i = 0; i < afterTwo.values.size(); ++i)
+        EXPECT_EQ(afterFour.values[i], afterTwo.values[i]) << i;
+    app.removeRunMarker();
 }
 
 // A window that locks the main menus takes the start form away when it still stands over the main window,
