@@ -208,6 +208,9 @@ TEST_F(ProjectHeader, FieldsAreRenamedInTheirPanelAndTheNamesReachTheSettingsOnl
         EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
         EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Beskr_0"))->isEnabled());
         EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->isEnabled());
+        // The help buttons rest too: their panel's closing would wake the window's buttons under this one.
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Help_%1").arg(k))->isEnabled()) << k;
         child<QLineEdit>(w, QStringLiteral("SelectFieldText"))->setText(name);
         EXPECT_EQ(child<QListWidget>(w, QStringLiteral("SelectFieldList"))->item(field)->text(), name);
     };
