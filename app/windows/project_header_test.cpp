@@ -271,6 +271,13 @@ TEST_F(ProjectHeader, HelpButtonsShowTheirTextAndTheFileButtonFillsTheName)
     prompt.file(file);
     child<QPushButton>(w, QStringLiteral("Command1"))->click();
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyFilename"))->text(), file);
+    // A name that is a pattern, or none, stores nothing: no file named by a wildcard is made.
+    for (const QString& name : {QDir(root.path()).filePath(QStringLiteral("*.kr7head")),
+                                QDir(root.path()).filePath(QStringLiteral("?.kr7head")), QStringLiteral("  ")}) {
+        child<QLineEdit>(w, QStringLiteral("MyFilename"))->setText(name);
+        child<QPushButton>(w, QStringLiteral("StorLoad_Store"))->click();
+    }
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ProjectHeader, InSwedishTheStorePanelReadsInTheWindowsOwnWords)
