@@ -1,5 +1,6 @@
 // The start sequence of the application object, on an installation of its own with the shipped data.
 #include "app/application.h"
+#include "app/backup/restore_old_runs_form.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
@@ -37,6 +38,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -142,6 +144,40 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
     EXPECT_FALSE(QFile::exists(marker()));
+}
+
+// A run restored from the list of earlier runs becomes unsaved work of its own: the project's file is
+// not its file, so a save asks for a name and never writes the backup over the file that was open.
+TEST_F(StartSequence, ARestoredRunIsUnsavedWorkAndASaveNeverWritesItOverTheOpenFile)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    app.activeProject().Ps_AktuelProjectFile = path;
+    app.MNUFile_save_Click();
+    ASSERT_TRUE(QFile::exists(path));
+    const QByteArray saved = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    app.project().building.Kr_Floor(0) = 42.0f;  // a change, calculated, so that its run is kept
+    app.calculate();
+    app.openRestoreOldRuns();
+    Restore_OldRuns_Form* form = app.restoreOldRunsForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->AllBackupFiles_ListBox->count(), 0);
+    form->AllBackupFiles_ListBox->setCurrentRow(0);
+    emit form->AllBackupFiles_ListBox->itemClicked(form->AllBackupFiles_ListBox->item(0));
+    form->Ok_CommandButton->click();
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+    EXPECT_EQ(app.activeProject().ProjectName, app.settings().Language().Strings(222));
+    // The save asks for a name; without one nothing is written.
+    prompt.file(std::nullopt);
+    app.MNUFile_save_Click();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), saved);
+    app.removeRunMarker();
 }
 
 // The start calculates its project twice. Two runs more, as a start of four runs would make, change no
