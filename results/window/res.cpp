@@ -753,10 +753,9 @@ void Res::showBars(std::int32_t view)
         s.Precentation_Mode_D = 1;
     if (s.Precentation_Mode_D == 4)
         s.Precentation_Mode_D = 2;
-    typeOfDuration_->hide();
-    s.Precentation_Mode_G = view;
-    Staples_NewData();
     SetMeAt(view, s.Precentation_Mode_D);
+    typeOfDuration_->hide();
+    Staples_NewData();
 }
 
 void Res::ViewEnergyStapleSelect_Click() { showBars(1); }
@@ -1001,7 +1000,15 @@ void Res::Staples_NewData()
     if (!latest)
         return;
     try {
-        sources_.store->Staples_NewData(settings(), *latest, texts());
+        // A result stored at once is drawn at once: the energy chart in the energy and duration views,
+        // the power chart otherwise.
+        if (sources_.store->Staples_NewData(settings(), *latest, texts())) {
+            const ProgramSettings& s = settings();
+            if (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 3)
+                DrawEnergy(*chartEP_, s.StaplesPropEAuto, s.StaplesPropESort);
+            else
+                DrawPower(*chartEP_, s.StaplesPropPAuto, s.StaplesPropPSort);
+        }
     } catch (const std::exception& e) {
         reportError(QStringLiteral("Res-Staples_NewData"), e);
     }

@@ -187,6 +187,28 @@ TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
     EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
 }
 
+// A result that a calculation stores at once is drawn at once, before anything else shows the window again:
+// the energy chart in the energy and duration views, the power chart in the power view. A bar-chart view
+// button shows its view, then takes the latest result again.
+TEST(ResultsWindow, AResultStoredAtOnceIsDrawnAtOnce)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(50000);
+    w.keys(1, 4) = 30000;
+    w.keys(1, 2) = 300;
+    w.res.Staples_NewData();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 30.0);  // kWh/m²
+    w.find<QPushButton>("ViewPowerStapleSelect")->click();
+    w.keys(1, 2) = 200;
+    w.res.Staples_NewData();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 200.0);  // W/m²
+    w.keys(1, 4) = 20000;
+    w.find<QPushButton>("ViewEnergyStapleSelect")->click();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 20.0);
+    EXPECT_DOUBLE_EQ(w.store.GetStoredData(1, 7), 20000.0f);
+}
+
 TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
 {
     kr7::testing::MapTexts texts = plainTexts();
