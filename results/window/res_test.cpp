@@ -209,6 +209,24 @@ TEST(ResultsWindow, AResultStoredAtOnceIsDrawnAtOnce)
     EXPECT_DOUBLE_EQ(w.store.GetStoredData(1, 7), 20000.0f);
 }
 
+// The duration-type panel offers the holiday's diagrams only while the project has a holiday of its own:
+// a project without one hides them, also after a project that had one showed them.
+TEST(ResultsWindow, TheHolidaysDurationDiagramsAreOfferedOnlyWithAHolidayOfItsOwn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    bool split = true;
+    w.res.sources().dayTypeSplit = [&split] { return split; };
+    w.res.show();
+    w.find<QPushButton>("ViewDurationSelect")->click();
+    EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelH_0")->isVisibleTo(&w.res));
+    split = false;
+    w.find<QPushButton>("ViewDurationSelect")->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(w.res.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_%1").arg(i))->isVisibleTo(&w.res)) << i;
+    EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelV_0")->isVisibleTo(&w.res));
+}
+
 TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
 {
     kr7::testing::MapTexts texts = plainTexts();
