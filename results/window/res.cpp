@@ -777,27 +777,26 @@ void Res::ViewDurationSelect_Click()
     typeOfDuration_->raise();
 }
 
-void Res::TypeOfDurSelV_Click(int index)
+void Res::TypeOfDurSelV_Click(int index) { chooseDuration(index, 1); }
+
+void Res::TypeOfDurSelH_Click(int index) { chooseDuration(index, 2); }
+
+void Res::chooseDuration(int index, std::int16_t dayType)
 {
     ProgramSettings& s = settings();
     if (s.Precentation_Mode_D == 1)
         s.Precentation_Mode_D = 3;
     if (s.Precentation_Mode_D == 2)
         s.Precentation_Mode_D = 4;
+    SetMeAt(3, s.Precentation_Mode_D);
     module_->state.DiagramKind = DurationKinds[index];
-    module_->state.DisplayDayType = 1;
     // The main window's rule holds here too: an entry whose window comes later stays disabled.
     if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr;
         a && !a->property("kr7Later").toBool())
         a->setEnabled(index == 2);
+    module_->state.DisplayDayType = dayType;
     typeOfDuration_->hide();
-    SetMeAt(3, s.Precentation_Mode_D);
-}
-
-void Res::TypeOfDurSelH_Click(int index)
-{
-    TypeOfDurSelV_Click(index);
-    chooseDayType(2);
+    redraw();
 }
 
 void Res::ViewSystemSelect_Click()

@@ -1405,6 +1405,27 @@ TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
     EXPECT_FALSE(w.prompt.messages().isEmpty());
 }
 
+// Choosing the holiday's flow diagram: the duration view first, then the diagram kind 4 and day type 2, and
+// the diagrams drawn last with them; the energy figures become the duration view's.
+TEST(ResultsWindow, ADurationDiagramIsDrawnLastWithItsKindAndDayType)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    std::vector<std::pair<int, int>> drawn;
+    w.module.diagrams.Draw_Klimat_FTemp = [&w, &drawn](std::int16_t, bool) {
+        drawn.emplace_back(w.state.DiagramKind, w.state.USERDAY_I);
+    };
+    w.res.show();
+    w.settings.Precentation_Mode_D = 1;
+    w.res.TypeOfDurSelH_Click(4);
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 3);
+    EXPECT_EQ(w.state.DiagramKind, 4);
+    EXPECT_EQ(w.state.DisplayDayType, 2);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair<int, int>{4, 2}));
+}
+
 TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
