@@ -234,8 +234,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
     numberScroll_->setWidget(panel);
     body->addWidget(numberScroll_);
     connect(serie_, &QListWidget::itemClicked, this, [this] { Redisplay(); });
-    serie_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(serie_, &QListWidget::customContextMenuRequested, this, [this] { openNameEditor(); });
+    // The release of the right button over the list opens the name editor; the press does nothing.
+    serie_->setContextMenuPolicy(Qt::PreventContextMenu);
+    serie_->viewport()->installEventFilter(this);
 
     // The chart holder: the bar chart, or the two duration pictures.
     chartHolder_ = Named(new QStackedWidget(this), QStringLiteral("ChartHolder"));
@@ -1525,6 +1526,11 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
              watched == bbrStorCheck_) &&
             bbrReady_)
             BBR_Calc();
+    }
+    if (watched == serie_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        openNameEditor();
+        return true;
     }
     if (event->type() == QEvent::Enter && module_ && module_->settings) {
         if (watched == viewButtons_[2] && viewButtons_[2]->isEnabled())

@@ -1426,6 +1426,30 @@ TEST(ResultsWindow, ADurationDiagramIsDrawnLastWithItsKindAndDayType)
     EXPECT_EQ(drawn.back(), (std::pair<int, int>{4, 2}));
 }
 
+// The series list opens the name editor on the release of the right button over it; the press does not.
+TEST(ResultsWindow, ARightButtonReleasedOverTheSeriesListOpensTheNameEditor)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.calculate(20000);
+    w.res.show();
+    auto* serie = w.res.findChild<QListWidget*>(QStringLiteral("SERIE"));
+    auto* editor = w.res.findChild<QWidget*>(QStringLiteral("EditNameBase"));
+    ASSERT_NE(serie, nullptr);
+    ASSERT_NE(editor, nullptr);
+    const QPointF at(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, serie->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(serie->viewport(), &press);
+    EXPECT_FALSE(editor->isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, serie->viewport()->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(serie->viewport(), &release);
+    EXPECT_TRUE(editor->isVisible());
+}
+
 TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
