@@ -1358,6 +1358,15 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
         ASSERT_NE(l, nullptr) << unit;
         EXPECT_EQ(l->text(), QStringLiteral("°C"));
     }
+    // The building's temperature diagram names the pointed place in the caption; another diagram's release
+    // shows the window's own caption, not the one the building's diagram left.
+    w.res.TypeOfDurSelV_Click(0);
+    w.res.Varak_MouseUp(1, 700, 215);
+    const QString building = w.res.informationWindow()->windowTitle();
+    EXPECT_TRUE(building.startsWith(texts.Strings(3234))) << building.toStdString();
+    w.res.TypeOfDurSelV_Click(2);
+    w.res.Varak_MouseUp(1, 700, 215);
+    EXPECT_EQ(w.res.informationWindow()->windowTitle(), texts.Strings(8080));
 }
 
 TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
