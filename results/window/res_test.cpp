@@ -628,6 +628,36 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_FALSE(text->text().isEmpty());
 }
 
+// With several sets shown and none chosen in the series list, the table shows column 1, and the box beside
+// a figure explains that figure: column 1's, not the hidden slot 0's.
+TEST(ResultsWindow, WithNoSetChosenTheBoxExplainsTheFigureOfColumnOne)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropESort = 1;  // kWh/m²
+    w.settings.UseEnergyCost = 0;
+    w.settings.StaplesPropNrOfCol = 2;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.result.LightPart()->setEne(0, 12345.6f);
+    w.calculate(30000);
+    w.store.SetStoredDataMem(7, 0, 6, 99000.0f);  // something else in the hidden slot 0
+    w.res.SetMeAt(1, 1);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    auto* serie = w.res.findChild<QListWidget*>(QStringLiteral("SERIE"));
+    ASSERT_TRUE(serie->isVisibleTo(&w.res));
+    serie->setCurrentRow(-1);
+    w.res.Redisplay();
+    NumberTableView* table = w.res.numberTable();
+    auto* text = table->findChild<QLabel*>(QStringLiteral("Full_text"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+    EXPECT_TRUE(text->text().startsWith(QLocale::system().toString(12.346, 'f', 3))) << text->text().toStdString();
+    EXPECT_TRUE(table->cell("Restot_E", 7)->text().startsWith(QLocale::system().toString(12.3, 'f', 1).left(2)));
+}
+
 TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea)
 {
     const kr7::testing::MapTexts texts = plainTexts();
