@@ -861,14 +861,14 @@ void Res::fillNumberTable()
     const ProgramSettings& s = settings();
     const std::int32_t G = s.Precentation_Mode_G;
     const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
+    // The print panel marks figures that the design-power window has locked, in every view.
+    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
+    description_->setText(texts().Strings(FiguresDescriptionText));
     const bool shown = latest && (G == 1 || G == 2 || G == 3) &&
                        figures::TableKind(G, s.Precentation_Mode_D, s.Precentation_Mode_PE, 0) != 0;
     numberTable_->setVisible(shown);
     if (!shown)
         return;
-    // The print panel marks figures that the design-power window has locked.
-    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
-    description_->setText(texts().Strings(FiguresDescriptionText));
     // Several sets shown: the set selected in the list; else the latest calculation.
     const int column = serie_->isVisibleTo(this) ? std::max(serie_->currentRow(), 0) + 1 : -1;
     const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);

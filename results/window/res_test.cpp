@@ -1554,6 +1554,12 @@ TEST(ResultsWindow, ThePrintPanelMarksFiguresLockedToTheDesignPower)
         EXPECT_EQ(marker->isVisibleTo(panel), value != 0) << value;
         EXPECT_EQ(w.find<QLabel>("Description")->text(), QStringLiteral("Resultat i siffror"));
     }
+    // The energy-supply view marks them as well.
+    for (const std::int16_t value : {1, 0}) {
+        locked = value;
+        w.res.SetMeAt(6, 1);
+        EXPECT_EQ(marker->isVisibleTo(panel), value != 0) << value;
+    }
     // The panel is for printing: it never shows in the window.
     EXPECT_FALSE(panel->isVisibleTo(&w.res));
 }
