@@ -1,5 +1,7 @@
 #include "app/startup/present.h"
 
+#include "core/settings/language.h"
+
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
@@ -134,6 +136,27 @@ private:
 };
 
 }  // namespace
+
+void SetStartFormDefaultTexts(Language& language)
+{
+    static const std::pair<int, const char*> defaults[] = {
+        {4354, "Avsluta KR7"},
+        {4355, "Steg i sekvens"},
+        {4356, "Visa inte denna meny vid startupp"},
+        {4357, "Nytt projekt"},
+        {4358, "Filen"},
+        {4359, " kan ej hittas! Som startvärden används inbyggd kontortyp."},
+        {4361, "typkontor"},
+        {4362, "typbostad"},
+        {4363, "typskola"},
+        {4364, "senaste sparade"},
+        {4365, "kontorstyp"},
+        {4366, "öppna projekt"},
+        {4367, "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+    };
+    for (const auto& [n, text] : defaults)
+        SetMissingLanguageText(language, std::int16_t(n), QString::fromUtf8(text));
+}
 
 Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
 {

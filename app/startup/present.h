@@ -23,7 +23,12 @@ class QWidget;
 
 namespace kr7 {
 
+class Language;
+
 class Texts;
+
+// The start form's texts with their built-in wording, for the numbers a language file lacks.
+void SetStartFormDefaultTexts(Language& language);
 
 class Present : public QDialog {
     Q_OBJECT

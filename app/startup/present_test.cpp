@@ -19,6 +19,8 @@
 
 #include <vector>
 
+#include "core/settings/language.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -128,6 +130,22 @@ TEST(Present, ThePicturesChooseAsTheirEntriesDo)
 
 // Once the program is made ready, the splash picture shrinks away in steps of 100 twips, keeping its
 // proportions, and is then hidden.
+// A language file that lacks a text of the start form gives it its built-in wording; one that has it keeps
+// its own.
+TEST(Present, TheStartFormsTextsHaveTheirBuiltInWordingWhereTheLanguageLacksThem)
+{
+    Language language;
+    for (int n : {4354, 4359, 4367})
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(4366, QStringLiteral("open project"));
+    SetStartFormDefaultTexts(language);
+    EXPECT_EQ(language.Strings(4354), QStringLiteral("Avsluta KR7"));
+    EXPECT_EQ(language.Strings(4359), QStringLiteral(" kan ej hittas! Som startvärden används inbyggd kontortyp."));
+    EXPECT_EQ(language.Strings(4367),
+              QStringLiteral("Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"));
+    EXPECT_EQ(language.Strings(4366), QStringLiteral("open project"));
+}
+
 TEST(Present, TheSplashPictureShrinksAwayInStepsOf100Twips)
 {
     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));

@@ -90,6 +90,7 @@ void Application::openStartForm()
 {
     if (present_)
         return;
+    SetStartFormDefaultTexts(settings_->Language());
     present_ = std::make_unique<Present>(settings_->Language());
     if (setup_.interactive) {
         present_->show();
