@@ -133,6 +133,27 @@ TEST_F(SiteWindows, OpensOnTheProjectsPlaceAndOkReadsAnotherOneAndRecalculates)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
 }
 
+// The help box and the window's return to the front keep the place the user chose: OK then reads it, not
+// the project's place the window opened on.
+TEST_F(SiteWindows, TheHelpBoxKeepsThePlaceChosen)
+{
+    int helps = 0;
+    ctx->hooks.showHelp = [&helps](const QString&) { ++helps; };
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    choose(w, QStringLiteral("Stockholm"));
+    const std::int32_t chosen = w.table().place(w.ChosenPlace).PlaceNr;
+    ASSERT_NE(chosen, 37405);
+    click(w, "ask_0");
+    EXPECT_EQ(helps, 1);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentItem()->text(), QStringLiteral("Stockholm"));
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{chosen});
+}
+
 TEST_F(SiteWindows, CancelAndAnUnchangedPlaceLeaveTheProjectAlone)
 {
     SelOrt w(*ctx);

@@ -168,6 +168,32 @@ TEST(ChangeMeanTemperature, ShiftsByWholeClassesThenCorrectsTheMean)
     }
 }
 
+// The classes a shift empties hold no hours: a climate with hours in the table's coldest class, moved one
+// degree warmer, keeps its year's hours. Repeating that end class into the emptied classes (5 hours into
+// classes -100 and -99 each) would make hours the climate never had.
+TEST(ChangeMeanTemperature, TheClassesAShiftEmptiesHoldNoHours)
+{
+    ClimateTables t = readClimate();
+    for (int s = 1; s <= 5; ++s) {
+        t.Kv_ClassHoursCopy(1, s, -100) = 5;
+        t.Kv_ClassHoursCopy(2, s, -100) = 5;
+    }
+    t.Kv_ClassHours = t.Kv_ClassHoursCopy;
+    auto total = [](const Array<std::int16_t, 3>& h, int d) {
+        int n = 0;
+        for (int c = -100; c <= 100; ++c)
+            n += h(d, 1, c);
+        return n;
+    };
+    const int before = total(t.Kv_ClassHoursCopy, 1);
+    const float mean = MeanOfHours(t.Kv_ClassHoursCopy);
+    ASSERT_EQ(ChangeMeanTemperature(t, mean, 1.0f), MeanChangeOutcome::Changed);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -100), 0);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -99), 0);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -98), 5);
+    EXPECT_NEAR(total(t.Kv_ClassHours, 1), before, 2);
+}
+
 TEST(ChangeMeanTemperature, ChangesStartFromTheClimateAsReadAndZeroRestores)
 {
     ClimateTables t = readClimate();
