@@ -1732,7 +1732,9 @@ void Application::openVersionDateWindow()
         ReadFileWhithDate::Hooks hooks;
         hooks.chooseFile = [this]() -> std::optional<QString> {
             FileChoice choice;
-            choice.title = settings_->Language().Strings(220);
+            // Titled as the project's own open dialog: text 220 titles the geometry file's save dialog
+            // and reads "Save geometry".
+            choice.title = settings_->Language().Strings(4366);
             choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
             choice.fileName = QStringLiteral("*.kr7");
             choice.filter = settings_->Language().Strings(215);

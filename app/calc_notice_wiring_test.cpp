@@ -4,6 +4,7 @@
 #include "app/mainwindow/calc_notice.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,6 +45,24 @@ TEST_F(CalcNoticeWiring, TheNoticeLivesWhileTheClassesAreCalculated)
     // The class loop of the calculation makes its notice and removes it.
     EXPECT_GE(watch.made, 1);
     EXPECT_FALSE(noticeLeft());
+}
+
+// The bar moves without letting queued work run: a click or a timer waiting meanwhile (here a
+// calculation of its own) would otherwise start in the middle of the calculation, on its half-done tables.
+TEST_F(CalcNoticeWiring, QueuedWorkWaitsUntilTheCalculationHasEnded)
+{
+    choose("MNUFile_new1");
+    bool ranDuring = false;
+    bool calculating = true;
+    QTimer::singleShot(0, [&] {
+        ranDuring = calculating;
+        app->mainModule().hooks.calculate();
+    });
+    app->mainModule().hooks.calculate();
+    calculating = false;
+    EXPECT_FALSE(ranDuring);
+    QApplication::processEvents();
+    EXPECT_FALSE(ranDuring);
 }
 
 }  // namespace

@@ -96,16 +96,22 @@ TEST_F(InternalGainsWiring, OkCalculatesAndTheResultsWindowTakesUpTheResultAlsoW
     choose("MNUFile_new1");
     const double stamp = app->activeProject().ChangeStamp;
     app->project().file.Pl_NewResultPending = 0;
-    // A result waiting for its column: with one column shown the results window stores it there.
+    // A result waiting for its column (a project opened): with one column shown the calculation goes to
+    // that column as it ends, and the waiting result to slot 0, which no chart shows; it stays waiting.
     app->settings().StaplesPropNrOfCol = 1;
     app->resultStore().Witch_do = 1;
+    app->resultStore().SetStoredData(0, 7, 0.0f);
     choose("MNUBuilding_user");
     User& gains = app->internalGains();
     ASSERT_TRUE(gains.isVisible());
     gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
     EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
-    EXPECT_EQ(app->resultStore().Witch_do, 0);
+    EXPECT_EQ(app->resultStore().Witch_do, 1);
+    const float heating = app->runKeep().Lv_ResultSummary(1, 4);
+    EXPECT_GT(heating, 0.0f);
+    EXPECT_EQ(app->resultStore().GetStoredData(1, 7), heating);
+    EXPECT_EQ(app->resultStore().GetStoredData(0, 7), heating);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 

@@ -290,13 +290,17 @@ TEST_F(MenuLookupsWired, TheMenusHaveTheirLettersAndTheCommonEntriesTheirShortcu
     }
 }
 
-// "Copy figures" of the results window puts the shown figures on the clipboard.
+// "Copy figures" of the results window says once that the copied figures are not the charts' own, then
+// puts the shown figures on the clipboard.
 TEST_F(MenuLookupsWired, CopyFiguresOfTheResultsWindowCopiesItsFigures)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
     app->calculate();
+    const std::size_t shown = prompt.shown().size();
     const QString copied = copyFromTheResultsWindow();
+    ASSERT_EQ(prompt.shown().size(), shown + 1);
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Not correct !  "));
     EXPECT_FALSE(copied.isEmpty());
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }
@@ -327,10 +331,9 @@ TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
 }
 
-// The copied figures hold every stored row, the radiators first, each group of rows under its name, so
-// that the three "Totalt" rows say whose total they are; the radiators' figure is the number table's, at
-// either floor area.
-TEST_F(MenuLookupsWired, CopiedFiguresHoldTheRadiatorRowAndNameEachGroup)
+// The copied figures hold every stored row, the radiators first, and the net needs under their own
+// heading; the radiators' figure is the number table's, at either floor area.
+TEST_F(MenuLookupsWired, CopiedFiguresHoldTheRadiatorRowAndHeadTheNetNeeds)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
@@ -343,13 +346,13 @@ TEST_F(MenuLookupsWired, CopiedFiguresHoldTheRadiatorRowAndNameEachGroup)
         const QStringList lines = copyFromTheResultsWindow().split(u'\n');
         const qsizetype at = lines.indexOf(t.Strings(7075));  // the whole-day energy of the stored rows
         ASSERT_GE(at, 0);
-        const int captions[] = {722, 2892, 2889, 1542, 2872, 2891, 715, 7066, 7065, 879, 881, 1476, 1545, 2872,
-                                713, 2883, 2890, 2872, 2891, 7081, 1497, 1500};
+        const int captions[] = {2892, 2889, 1542, 2872, 2891, 7066, 7065, 879, 881, 1476, 1545, 2872,
+                                2883, 2890, 2872, 2891, 7081, 1497, 1500};
         ASSERT_GT(lines.size(), at + 2 + qsizetype(std::size(captions)));
         for (std::size_t i = 0; i < std::size(captions); ++i)
             EXPECT_EQ(lines[at + 2 + qsizetype(i)].section(u'\t', 0, 0), t.Strings(captions[i])) << i;
         // The radiators' whole-day energy as the number table shows it, in kWh/m² and year.
-        const QString radiators = lines[at + 3].section(u'\t', 1, 1);
+        const QString radiators = lines[at + 2].section(u'\t', 1, 1);
         const QString table = app->resultsWindow().numberTable()->cell("Restot_E", 0)->text();
         const double copied = QLocale::system().toDouble(radiators), shown = QLocale::system().toDouble(table);
         EXPECT_GT(shown, 1.0);

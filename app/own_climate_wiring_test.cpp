@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +55,26 @@ TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
     EXPECT_EQ(app->climate().SiteNr, -99);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
     EXPECT_FALSE(construction->isVisible());
+
+    // The site window then finds no place of its list for the own climate, and says nothing of a missing
+    // file: it lists the older sites with none chosen.
+    app->settings().ClimatInputMode = std::int16_t{0};
+    const std::size_t told = prompt.shown().size();
+    bool olderSites = false;
+    int chosenRow = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), "sel_ort");
+        olderSites = w->findChild<QCheckBox*>(QStringLiteral("Läge"))->isChecked();
+        chosenRow = w->findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentRow();
+        w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    choose("MNULoc_sel");
+    EXPECT_EQ(prompt.shown().size(), told);
+    EXPECT_TRUE(olderSites);
+    EXPECT_EQ(chosenRow, -1);
+    EXPECT_EQ(app->climate().SiteNr, -99);
 
     // A later calculation keeps the own climate.
     app->calculate();

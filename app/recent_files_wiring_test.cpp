@@ -54,6 +54,24 @@ TEST_F(RecentFilesWiring, TheStartFormsOpenActivatesTheProjectQuietly)
     }
 }
 
+// File > Open asks for the project in a dialog titled "open project" in the language chosen; text 220
+// titles the geometry file's save dialog and reads "Save geometry".
+TEST_F(RecentFilesWiring, TheOpenDialogIsTitledOpenProject)
+{
+    choose("MNUFile_new1");
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        prompt.clear();
+        prompt.file(std::nullopt);
+        choose("MNUFile_load");
+        ASSERT_FALSE(prompt.shown().empty()) << file;
+        EXPECT_EQ(prompt.shown().back().kind, kr7::testing::ScriptedPrompt::Kind::Open) << file;
+        EXPECT_EQ(prompt.shown().back().text, app->settings().Language().Strings(4366)) << file;
+        EXPECT_NE(prompt.shown().back().text, app->settings().Language().Strings(220)) << file;
+    }
+}
+
 TEST_F(RecentFilesWiring, OkStoresTheEditedListAndCancelNothing)
 {
     ProgramSettings& s = app->settings();

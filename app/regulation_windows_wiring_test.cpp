@@ -35,6 +35,8 @@
 
 #include "engine/driver/run_tables.h"
 
+#include "rules/bbr/run_check.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -321,6 +323,29 @@ TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)
     EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                   .filePath(QStringLiteral("BBRStandard.txt"))))
         << prompt.messages().join(u'|').toStdString();
+}
+
+// With the installed power given by the user, the panel's power row shows and judges that power, as the
+// check does: the heat-production model's electric power (none for the office's district heating) would
+// show the requirement met where the check finds it exceeded.
+TEST_F(RegulationWindowsWired, ThePanelsPowerRowIsTheInstalledPowerTheCheckJudges)
+{
+    choose("MNUFile_new1");
+    BBR_Class& settings = app->projectSections().CurrentBBR;
+    settings.Effekt_MaxInstallerad_Auto = 0;
+    settings.Effekt_MaxInstallerad_Eget = 500.0f;
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.BBR_Calc();
+    const BBR_Class& r = app->projectSections().CheckedBBR;
+    ASSERT_NE(r.Byggnads_Kod, 0);
+    ASSERT_EQ(r.Effekt_ÄrVärde, 500.0f);
+    ASSERT_LT(r.Effekt_MaxInstallerad, 500.0f);
+    EXPECT_EQ(r.Effekt_MaxInstallerad_Godkänd, 0.0f);
+    auto* power = res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_1"));
+    EXPECT_EQ(power->text(), QLocale::system().toString(500.0, 'f', 1));
+    EXPECT_EQ(power->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(ElectricHeatingPower(*app->heatModel(), app->project().building.Kr_Totalyta), 0.0f);
 }
 
 TEST_F(RegulationWindowsWired, TheSettingsWindowsEditionAndZoneReachTheSpecificEnergyWindow)

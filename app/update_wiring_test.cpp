@@ -145,5 +145,41 @@ TEST_F(UpdateWiring, TheAboutWindowShowsItsPicturesAndBecomesTheCurrentForm)
     about->reject();
 }
 
+// A press on the about window's pictures or version lines leaves it open; one on its heading closes it.
+// Opened again after another language was chosen, it speaks that language.
+TEST_F(UpdateWiring, TheAboutWindowClosesFromItsBackgroundAndHeadingsAndOpensInTheLanguageChosen)
+{
+    choose("MNUHelp_aboat");
+    auto* about = visibleWindowNamed<QDialog>("Present1");
+    ASSERT_NE(about, nullptr);
+    const auto press = [](QWidget* w) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+    };
+    for (const char* name : {"Image2", "Image3", "Versionstext_0"}) {
+        auto* label = about->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        press(label);
+        EXPECT_TRUE(about->isVisible()) << name;
+    }
+    press(about->findChild<QLabel*>(QStringLiteral("Label4")));
+    EXPECT_FALSE(about->isVisible());
+
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        choose("MNUHelp_aboat");
+        about = visibleWindowNamed<QDialog>("Present1");
+        ASSERT_NE(about, nullptr) << file;
+        EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+                  app->settings().Language().Strings(2431) + QStringLiteral(" 2016"))
+            << file;
+        EXPECT_EQ(about->findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), app->settings().Language().Strings(287))
+            << file;
+        about->reject();
+    }
+}
+
 }  // namespace
 }  // namespace kr7

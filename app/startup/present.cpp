@@ -1,5 +1,7 @@
 #include "app/startup/present.h"
 
+#include "core/settings/language.h"
+
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
@@ -134,6 +136,27 @@ private:
 };
 
 }  // namespace
+
+void SetStartFormDefaultTexts(Language& language)
+{
+    static const std::pair<int, const char*> defaults[] = {
+        {4354, "Avsluta KR7"},
+        {4355, "Steg i sekvens"},
+        {4356, "Visa inte denna meny vid startupp"},
+        {4357, "Nytt projekt"},
+        {4358, "Filen"},
+        {4359, " kan ej hittas! Som startvärden används inbyggd kontortyp."},
+        {4361, "typkontor"},
+        {4362, "typbostad"},
+        {4363, "typskola"},
+        {4364, "senaste sparade"},
+        {4365, "kontorstyp"},
+        {4366, "öppna projekt"},
+        {4367, "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+    };
+    for (const auto& [n, text] : defaults)
+        SetMissingLanguageText(language, std::int16_t(n), QString::fromUtf8(text));
+}
 
 Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
 {
@@ -307,6 +330,22 @@ void Present::offerUpdate(const QString& availability)
 {
     Label4_1->setText(availability);
     NewVersionSquar->setVisible(true);
+}
+
+void Present::shrinkSplash()
+{
+    const QSize inner = contentsRect().size();
+    if (MyFront->isVisible() && inner.height() > 0) {
+        // 100 twips at 15 twips a pixel.
+        constexpr double Step = 100.0 / 15.0;
+        for (double h = inner.height(); h >= 1.0; h -= Step) {
+            MyFront->setFixedSize(int(h / inner.height() * inner.width()), int(h));
+            QCoreApplication::processEvents();
+        }
+    }
+    MyFront->setVisible(false);
+    MyFront->setMinimumSize(0, 0);
+    MyFront->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Present::showMenu()

@@ -23,7 +23,12 @@ class QWidget;
 
 namespace kr7 {
 
+class Language;
+
 class Texts;
+
+// The start form's texts with their built-in wording, for the numbers a language file lacks.
+void SetStartFormDefaultTexts(Language& language);
 
 class Present : public QDialog {
     Q_OBJECT
@@ -103,6 +108,10 @@ public:
     void showProgress(const QString& text);
     // Every progress text shown so far, in order: the start-up's steps as the user saw them pass.
     const QStringList& progressShown() const { return progressShown_; }
+    // The splash picture shrinks away, its height in steps of 100 twips from the form's inner height
+    // down to nothing, keeping its proportions and letting the window system run after each step; then
+    // it is hidden.
+    void shrinkSplash();
     // The start menu: the progress panel makes room for the entries.
     void showMenu();
     // Shows the menu once the splash has been up for the TimerBase interval (at once when the timer

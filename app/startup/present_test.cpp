@@ -15,6 +15,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QCoreApplication>
+#include <QResizeEvent>
+
+#include <vector>
+
+#include "core/settings/language.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -120,6 +126,55 @@ TEST(Present, ThePicturesChooseAsTheirEntriesDo)
         EXPECT_EQ(form.SelType, 2) << i;
         EXPECT_EQ(form.SetMode, i);
     }
+}
+
+// Once the program is made ready, the splash picture shrinks away in steps of 100 twips, keeping its
+// proportions, and is then hidden.
+// A language file that lacks a text of the start form gives it its built-in wording; one that has it keeps
+// its own.
+TEST(Present, TheStartFormsTextsHaveTheirBuiltInWordingWhereTheLanguageLacksThem)
+{
+    Language language;
+    for (int n : {4354, 4359, 4367})
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(4366, QStringLiteral("open project"));
+    SetStartFormDefaultTexts(language);
+    EXPECT_EQ(language.Strings(4354), QStringLiteral("Avsluta KR7"));
+    EXPECT_EQ(language.Strings(4359), QStringLiteral(" kan ej hittas! Som startvärden används inbyggd kontortyp."));
+    EXPECT_EQ(language.Strings(4367),
+              QStringLiteral("Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"));
+    EXPECT_EQ(language.Strings(4366), QStringLiteral("open project"));
+}
+
+TEST(Present, TheSplashPictureShrinksAwayInStepsOf100Twips)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    Present form(english.texts());
+    form.show();
+    QApplication::processEvents();
+    const QSize inner = form.contentsRect().size();
+    std::vector<QSize> sizes;
+    struct Recorder : QObject {
+        std::vector<QSize>& sizes;
+        explicit Recorder(std::vector<QSize>& s) : sizes(s) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                sizes.push_back(static_cast<QResizeEvent*>(e)->size());
+            return false;
+        }
+    } recorder(sizes);
+    form.MyFront->installEventFilter(&recorder);
+    form.shrinkSplash();
+    ASSERT_GT(sizes.size(), std::size_t(inner.height() / 7));
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_LT(sizes[i].height(), sizes[i - 1].height()) << i;
+        EXPECT_LE(sizes[i - 1].height() - sizes[i].height(), 7) << i;
+        EXPECT_NEAR(double(sizes[i].width()) / inner.width(), double(sizes[i].height()) / inner.height(), 0.05) << i;
+    }
+    EXPECT_LE(sizes.back().height(), 7);
+    EXPECT_FALSE(form.MyFront->isVisible());
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(Present, AKeyOrAClickPutsTheSplashAway)

@@ -90,6 +90,7 @@ void Application::openStartForm()
 {
     if (present_)
         return;
+    SetStartFormDefaultTexts(settings_->Language());
     present_ = std::make_unique<Present>(settings_->Language());
     if (setup_.interactive) {
         present_->show();
@@ -149,6 +150,7 @@ bool Application::runStartSequence(const QString& startFile)
         endProgram();
         return false;
     }
+    present_->shrinkSplash();
 
     int entry = Present::Office;
     if (startFile.isEmpty()) {

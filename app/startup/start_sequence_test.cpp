@@ -1,5 +1,6 @@
 // The start sequence of the application object, on an installation of its own with the shipped data.
 #include "app/application.h"
+#include "app/backup/restore_old_runs_form.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "app/startup/present.h"
@@ -22,6 +23,9 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/heatproduction/primar_energi.h"
+#include "engine/driver/run_tables.h"
 #include "project/backup/program_backup.h"
 
 #include <QColor>
@@ -34,6 +38,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -133,6 +138,8 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
     EXPECT_EQ(app.startForm()->Label2->text(), app.settings().Language().Strings(5063));
     EXPECT_EQ(app.startForm()->Label8->text(), QStringLiteral("A 070801"));
     EXPECT_EQ(app.startForm()->pip[1]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
+    // The splash picture shrank away once the program was ready, also without the start menu.
+    EXPECT_FALSE(app.startForm()->MyFront->isVisible());
     EXPECT_NE(app.startForm()->pip[0]->property("fillColour").value<QColor>(), QColor(0, 255, 0));
     EXPECT_TRUE(QFile::exists(marker()));
     app.removeRunMarker();
@@ -168,6 +175,87 @@ TEST_F(StartSequence, TheExportMenuOffersTheSameEntriesWithoutTickBoxesAtEverySt
         EXPECT_EQ(offered, expected);
         app.removeRunMarker();
     }
+}
+
+// A run restored from the list of earlier runs becomes unsaved work of its own: the project's file is
+// not its file, so a save asks for a name and never writes the backup over the file that was open.
+TEST_F(StartSequence, ARestoredRunIsUnsavedWorkAndASaveNeverWritesItOverTheOpenFile)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    app.activeProject().Ps_AktuelProjectFile = path;
+    app.MNUFile_save_Click();
+    ASSERT_TRUE(QFile::exists(path));
+    const QByteArray saved = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    app.project().building.Kr_Floor(0) = 42.0f;  // a change, calculated, so that its run is kept
+    app.calculate();
+    app.openRestoreOldRuns();
+    Restore_OldRuns_Form* form = app.restoreOldRunsForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->AllBackupFiles_ListBox->count(), 0);
+    form->AllBackupFiles_ListBox->setCurrentRow(0);
+    emit form->AllBackupFiles_ListBox->itemClicked(form->AllBackupFiles_ListBox->item(0));
+    form->Ok_CommandButton->click();
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+    EXPECT_EQ(app.activeProject().ProjectName, app.settings().Language().Strings(222));
+    // The save asks for a name; without one nothing is written.
+    prompt.file(std::nullopt);
+    app.MNUFile_save_Click();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), saved);
+    app.removeRunMarker();
+}
+
+// The start calculates its project twice. Two runs more, as a start of four runs would make, change no
+// figure: every result quantity, every heat-production energy of every unit, the key values the results
+// window stores, and the diagrams' memory curves, which each run takes from the one before, are the same
+// after the fourth run as after the second.
+TEST_F(StartSequence, TwoMoreRunsAfterTheStartChangeNoFigureAndNoMemoryCurve)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    struct Figures {
+        std::vector<float> values;
+        bool operator==(const Figures&) const = default;
+    };
+    const auto figures = [&app] {
+        Figures f;
+        const ResultatClass& r = app.resultSets().CalcResult;
+        for (int q = 0; q < ResultatClass::SingleCount; ++q)
+            if (const FysikalPtr& p = r.quantity(ResultatClass::Quantity(q)))
+                for (int d = 0; d <= 2; ++d)
+                    f.values.insert(f.values.end(), {p->Ene(d), p->Maxeff(d), p->Eff(d)});
+        const Primärenergi& heat = *app.heatModel();
+        for (int u = 1; u <= heat.UnitNr; ++u)
+            for (int period = 0; period <= 2; ++period)
+                for (int kind = 0; kind <= 5; ++kind)
+                    f.values.push_back(heat.Energy(period, kind, 0, u));
+        const RunKeep& keep = app.runKeep();
+        for (float v : keep.Lv_ResultSummary)
+            f.values.push_back(v);
+        for (const auto* curve : {&keep.Lv_DiagBalansTemp, &keep.Lv_DiagIndoorTemp, &keep.Lv_DiagPartOfYear,
+                                  &keep.Lv_DiagPower, &keep.Lv_DiagBalansB, &keep.Lv_LastPartOfYear})
+            for (float v : *curve)
+                f.values.push_back(v);
+        for (const auto* curve : {&keep.Lv_LastBalansTemp, &keep.Lv_LastIndoorTemp, &keep.Lv_LastPower, &keep.Lv_LastBalansB})
+            for (float v : *curve)
+                f.values.push_back(v);
+        return f;
+    };
+    const Figures afterTwo = figures();
+    ASSERT_GT(afterTwo.values.size(), 1000u);
+    app.calculate();
+    app.calculate();
+    const Figures afterFour = figures();
+    ASSERT_EQ(afterFour.values.size(), afterTwo.values.size());
+    for (std::size_t i = 0; i < afterTwo.values.size(); ++i)
+        EXPECT_EQ(afterFour.values[i], afterTwo.values[i]) << i;
+    app.removeRunMarker();
 }
 
 // A window that locks the main menus takes the start form away when it still stands over the main window,

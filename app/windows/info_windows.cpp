@@ -143,6 +143,11 @@ Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t m
     buttons->addWidget(Cancel);
     layout->addLayout(buttons);
 
+    // A press on the pictures or the version lines closes nothing; the background, the headings and
+    // Cancel close the window.
+    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3),
+                       static_cast<QWidget*>(Versionstext[0]), static_cast<QWidget*>(Versionstext[1])})
+        w->setAttribute(Qt::WA_NoMousePropagation);
     SetFormLanguageTexts(*this, texts);
     Label4->setText(texts.Strings(2431) + QStringLiteral(" 2016"));
     Versionstext[0]->setText(AboutVersionLine(minor, revision));

@@ -208,6 +208,9 @@ TEST_F(ProjectHeader, FieldsAreRenamedInTheirPanelAndTheNamesReachTheSettingsOnl
         EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
         EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Beskr_0"))->isEnabled());
         EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->isEnabled());
+        // The help buttons rest too: their panel's closing would wake the window's buttons under this one.
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Help_%1").arg(k))->isEnabled()) << k;
         child<QLineEdit>(w, QStringLiteral("SelectFieldText"))->setText(name);
         EXPECT_EQ(child<QListWidget>(w, QStringLiteral("SelectFieldList"))->item(field)->text(), name);
     };
@@ -268,6 +271,13 @@ TEST_F(ProjectHeader, HelpButtonsShowTheirTextAndTheFileButtonFillsTheName)
     prompt.file(file);
     child<QPushButton>(w, QStringLiteral("Command1"))->click();
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyFilename"))->text(), file);
+    // A name that is a pattern, or none, stores nothing: no file named by a wildcard is made.
+    for (const QString& name : {QDir(root.path()).filePath(QStringLiteral("*.kr7head")),
+                                QDir(root.path()).filePath(QStringLiteral("?.kr7head")), QStringLiteral("  ")}) {
+        child<QLineEdit>(w, QStringLiteral("MyFilename"))->setText(name);
+        child<QPushButton>(w, QStringLiteral("StorLoad_Store"))->click();
+    }
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ProjectHeader, InSwedishTheStorePanelReadsInTheWindowsOwnWords)

@@ -27,6 +27,8 @@ namespace {
 constexpr int NoInstallerText = 4968;
 // The installer is not signed with the maker's key.
 constexpr int NotSignedText = 5725;
+// "Gammal fil": the information file is not of the present hour.
+constexpr int OldInfoFileText = 8172;
 // The largest signature file taken: a signature is 88 characters of base64.
 constexpr qint64 SignatureMaxBytes = 1024;
 }  // namespace
@@ -172,6 +174,16 @@ void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> do
             if (!r.fetched && r.unreachable) {
                 done(Outcome::Silent, QString());
                 return;
+            }
+            // The copy must be of this hour: a file of another hour is not the server's present one.
+            if (r.fetched) {
+                const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
+                const QDateTime present = now ? now() : QDateTime::currentDateTime();
+                if (HourRes(QFileInfo(local).lastModified()) != HourRes(present)) {
+                    prompt_.message(texts_.Strings(OldInfoFileText));
+                    done(Outcome::Reported, QString());
+                    return;
+                }
             }
             const UpdateVerdict v = r.fetched ? JudgeInfoFile(r.body, settings_.minor, settings_.revision) : UpdateVerdict{};
             if (v.kind == UpdateVerdict::Kind::Unreadable) {

@@ -120,6 +120,8 @@ public:
     void fetchVerifiedInstaller(std::function<void(const std::optional<QString>& installer)> done);
 
     const UpdateSettings& settings() const { return settings_; }
+    // The clock the start-time check takes the present hour from (the system's when empty).
+    std::function<QDateTime()> now;
 
 private:
     UpdateSettings settings_;

@@ -201,6 +201,37 @@ TEST_F(Update, ANewerVersionIsOfferedAnEqualOrOlderOneIsNot)
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// The start-time check takes only an information file of the present hour (month, day and hour; the year
+// takes no part): a copy of another hour says "Gammal fil" and offers nothing.
+TEST_F(Update, AnInformationFileOfAnotherHourIsOld)
+{
+    struct Case {
+        const char* name;
+        qint64 shiftSeconds;
+        int shiftYears;
+        bool old;
+    };
+    const Case cases[] = {{"an hour later", 3600, 0, true}, {"a day later", 86400, 0, true},
+                          {"a year later", 0, 1, false}, {"now", 0, 0, false}};
+    for (const Case& c : cases) {
+        infoFile("2017", "0", "0");
+        prompt.clear();
+        UpdateCheck check(settings(server.address()), prompt, english.texts());
+        check.now = [c] { return QDateTime::currentDateTime().addSecs(c.shiftSeconds).addYears(c.shiftYears); };
+        QString availability;
+        const UpdateCheck::Outcome outcome = run(check, availability);
+        if (c.old) {
+            EXPECT_EQ(outcome, UpdateCheck::Outcome::Reported) << c.name;
+            ASSERT_EQ(prompt.shown().size(), 1u) << c.name;
+            EXPECT_EQ(prompt.shown()[0].text, english.texts().Strings(8172)) << c.name;
+            EXPECT_TRUE(availability.isEmpty()) << c.name;
+        } else {
+            EXPECT_EQ(outcome, UpdateCheck::Outcome::Newer) << c.name;
+            EXPECT_TRUE(prompt.shown().empty()) << c.name;
+        }
+    }
+}
+
 TEST_F(Update, AServerThatCannotBeReachedEndsTheCheckSilently)
 {
     UpdateSettings s = settings(server.address());

@@ -137,7 +137,8 @@ TEST_F(VersionDateFromTheMenu, TheRestoreWindowOpensItAndTheFileIsReadAsTheDateP
     control<QPushButton>(*w, QStringLiteral("SelectFile"))->click();
     ASSERT_FALSE(prompt.shown().empty());
     EXPECT_EQ(prompt.shown().front().kind, kr7::testing::ScriptedPrompt::Kind::Open);
-    EXPECT_EQ(prompt.shown().front().text, app->settings().Language().Strings(220));
+    // Titled "open project", as the project's own open dialog is; text 220 reads "Save geometry".
+    EXPECT_EQ(prompt.shown().front().text, app->settings().Language().Strings(4366));
     EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("FileName"))->text(), path);
     EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(8212) + QStringLiteral("201605")));
 

@@ -93,6 +93,10 @@ void Application::openCheckUpdate()
 
 void Application::openAbout()
 {
+    // A closed window is loaded afresh at the next opening: its texts in the language then chosen and
+    // the start option as the settings hold it.
+    if (about_ && !about_->isVisible())
+        about_.reset();
     if (!about_) {
         about_ = std::make_unique<Present1>(*settings_, settings_->Language(), kVersionMinor, kVersionRevision,
                                             QString::fromLatin1(kVersionComment), updateSettings().HomePageAddress,

@@ -41,11 +41,13 @@ void FitClassBalanceParts(CalcContext& ctx)
                     V(k, j, c) *= factor;
             } else if (hourSum[k] > 0) {
                 // The cases recorded next to nothing of this part by class: its energy is shown as an
-                // even power over the hours of the day part, so the breakdown still adds up.
+                // even power over the hours of the day part, so the breakdown still adds up. The extra
+                // slot 101 takes the part's unsigned energy over 18 times the day part's hours.
                 const float mean = T / hourSum[k];
                 for (int c = -100; c <= 100; ++c)
                     if (hours(k, c) > 0)
                         V(k, j, c) = mean;
+                V(k, j, 101) = std::fabs(T) / (18.0f * hourSum[k]);
             }
         }
     }

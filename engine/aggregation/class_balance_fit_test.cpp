@@ -76,6 +76,8 @@ TEST_F(ClassBalanceFitTest, APartWithoutClassValuesGetsTheMeanPowerOfItsEnergy)
     EXPECT_FLOAT_EQ(V(2, 8, 6), -2);
     EXPECT_FLOAT_EQ(V(2, 8, 0), 5);
     EXPECT_FLOAT_EQ(V(2, 8, -4) * hours(2, -4) + V(2, 8, 6) * hours(2, 6), -120);
+    // The extra slot: the unsigned energy over 18 times the day part's hours.
+    EXPECT_FLOAT_EQ(V(2, 8, 101), 120.0f / (18.0f * (hours(2, -4) + hours(2, 6))));
 }
 
 }  // namespace

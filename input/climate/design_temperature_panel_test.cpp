@@ -77,6 +77,8 @@ TEST_F(Panel, AnAshraeSiteShowsItsPublishedValuesOnly)
     EXPECT_FALSE(p.TemperaturTimma(10)->isVisible());
     EXPECT_FALSE(p.TemperaturTimma(0)->isVisible());
     EXPECT_TRUE(p.TemperaturTimma(1)->isVisible());
+    // The reference data give no mean: the climate file's mean is not shown beside another site's values.
+    EXPECT_FALSE(p.TemperaturTimma(3)->isVisible());
     const QStringList unbound = testing::UnboundTexts(p, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
 }

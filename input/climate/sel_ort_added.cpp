@@ -4,6 +4,8 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 
@@ -146,9 +148,10 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
         if (row < 0)
             return;
         const auto place = std::int16_t(row + 1);
+        // As a Single is written in the locale's own form: up to seven significant digits.
         const QLocale locale = QLocale::system();
-        Lat_TextBox->setText(locale.toString(double(places_.Latitude(place)), 'g', 6));
-        Long_TextBox->setText(locale.toString(double(places_.Longitud(place)), 'g', 6));
+        Lat_TextBox->setText(PlainText(DynamicValue(places_.Latitude(place)), locale));
+        Long_TextBox->setText(PlainText(DynamicValue(places_.Longitud(place)), locale));
         RefSite_TextBox->setText(FetchStandardRef_List->item(row)->text());
     });
     connect(placeCancel, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });

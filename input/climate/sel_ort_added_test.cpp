@@ -163,6 +163,19 @@ TEST_F(AddedClimate, TheReferencePlaceGivesItsPosition)
     EXPECT_EQ(w.pages->currentIndex(), 0);
     EXPECT_EQ(w.RefSite_TextBox->text(), places.SiteName(1, 0));
     EXPECT_EQ(w.Lat_TextBox->text(), QLocale::system().toString(double(places.Latitude(1)), 'g', 6));
+    // A position of seven significant digits is written whole, as a Single is.
+    SVEBY16_DataClass exact;
+    exact.SetData(1, QStringLiteral("Exakt"), 59.35333f, 18.06111f, QStringLiteral("Stockholms län"), 3, 0, QString(),
+                  QString(), prompt);
+    SelOrtAdded x(settings, exact, english.texts(), prompt);
+    x.Form_Load();
+    x.show();
+    x.FetchRef->click();
+    x.FetchStandardRef_List->setCurrentRow(0);
+    x.FetchStandardRef_Ok->click();
+    const QLocale locale = QLocale::system();
+    EXPECT_EQ(x.Lat_TextBox->text(), locale.toString(59.35333, 'f', 5));
+    EXPECT_EQ(x.Long_TextBox->text(), locale.toString(18.06111, 'f', 5));
 }
 
 TEST_F(AddedClimate, EveryTextIsALanguageText)

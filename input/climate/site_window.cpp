@@ -148,7 +148,7 @@ QWidget* SiteWindowBase::makeListColumn()
         if (filling_)
             return;
         RefillPlaceList();
-        listRefilled();
+        olderFilesClicked();
     });
     return column;
 }
@@ -233,10 +233,11 @@ bool SiteWindowBase::FillPlaceList()
     filling_ = false;
     CurrentPlace = table_.currentPlace(siteNr);
     ChosenName = ctx_.climate.Name;
-    if (CurrentPlace < 0) {
-        // The project's climate file is no longer in the folder: nothing is preselected, and OK waits
-        // for a choice.
+    if (CurrentPlace == -1) {
+        // The project's climate file is no longer in the folder: nothing is preselected (place 0 is no
+        // row of the climate files shown), and OK waits for a choice.
         ctx_.prompt.message(ctx_.texts.Strings(2944) + QString::number(siteNr) + QLatin1Char(')'), Buttons::Ok);
+        CurrentPlace = 0;
     }
     ChosenPlace = -1;
     const int row = rowOf(CurrentPlace);
@@ -405,9 +406,22 @@ void SelOrt::DrawPlaceDots(ClimateMap& map, int highlighted)
 
 void SelOrt::placeShown()
 {
+    // A shown place draws both maps in their own boxes; the Estonian setting keeps its plain picture
+    // over the area of the map of Sweden.
+    Karta->setScale(8.15, 69.2, 26, 54.3);
+    Estonia->setScale(21.0, 59.75, 28.5, 57.5);
+    Estonia->setVisible(true);
     DrawPlaceDots(*Karta, ChosenPlace);
     DrawPlaceDots(*Estonia, ChosenPlace);
+}
+
+void SelOrt::olderFilesClicked()
+{
+    // The switch of the file kinds draws the dots in the wider box of the map of Sweden, none chosen.
+    Karta->setScale(8.65, 69, 26, 54.3);
+    Estonia->setScale(21.0, 59.75, 28.5, 57.5);
     Estonia->setVisible(true);
+    listRefilled();
 }
 
 void SelOrt::listRefilled()

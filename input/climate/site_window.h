@@ -70,6 +70,8 @@ protected:
     virtual void placeShown() {}
     // The check box of the older sites changed the list.
     virtual void listRefilled() {}
+    // After the user switched between the older and the newer climate files.
+    virtual void olderFilesClicked() { listRefilled(); }
     // The window's own inputs on OK: checked before anything is stored (false: refused, the window
     // stays open), stored once the site has been read (true: the project changed).
     virtual bool checkInputs() { return true; }
@@ -114,6 +116,7 @@ public:
 protected:
     void placeShown() override;
     void listRefilled() override;
+    void olderFilesClicked() override;
     QString changeText() const override { return QStringLiteral("Val av ort"); }
 
 private:

@@ -133,6 +133,27 @@ TEST_F(SiteWindows, OpensOnTheProjectsPlaceAndOkReadsAnotherOneAndRecalculates)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
 }
 
+// The help box and the window's return to the front keep the place the user chose: OK then reads it, not
+// the project's place the window opened on.
+TEST_F(SiteWindows, TheHelpBoxKeepsThePlaceChosen)
+{
+    int helps = 0;
+    ctx->hooks.showHelp = [&helps](const QString&) { ++helps; };
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    choose(w, QStringLiteral("Stockholm"));
+    const std::int32_t chosen = w.table().place(w.ChosenPlace).PlaceNr;
+    ASSERT_NE(chosen, 37405);
+    click(w, "ask_0");
+    EXPECT_EQ(helps, 1);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentItem()->text(), QStringLiteral("Stockholm"));
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{chosen});
+}
+
 TEST_F(SiteWindows, CancelAndAnUnchangedPlaceLeaveTheProjectAlone)
 {
     SelOrt w(*ctx);
@@ -257,6 +278,30 @@ TEST_F(SiteWindows, TheProjectsFileMissingFromTheFolderGivesNoChoiceUntilTheUser
     EXPECT_TRUE(prompt.showed(english.texts().Strings(8355)));
     EXPECT_TRUE(reads.empty());
     EXPECT_TRUE(w.isVisible());
+}
+
+// The switch of the file kinds draws the map of Sweden in its wider box and shows both maps; a shown
+// place draws it in its own box again.
+TEST_F(SiteWindows, TheSwitchOfTheFileKindsAndAShownPlaceEachDrawTheMapsInTheirOwnBox)
+{
+    climate.SiteNr = 12345;
+    project.kv.Kr_ClimateSite = 12345;
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* sweden = w.findChild<ClimateMap*>(QStringLiteral("Karta"));
+    auto* estonia = w.findChild<ClimateMap*>(QStringLiteral("Estonia"));
+    ASSERT_FALSE(estonia->isVisible());
+    auto box = [](const ClimateMap* m) { return std::array<double, 4>{m->west(), m->north(), m->east(), m->south()}; };
+    w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(true);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
+    EXPECT_EQ(box(estonia), (std::array<double, 4>{21.0, 59.75, 28.5, 57.5}));
+    EXPECT_TRUE(estonia->isVisible());
+    EXPECT_TRUE(sweden->isVisible());
+    choose(w, QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.15, 69.2, 26, 54.3}));
+    w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(false);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
 }
 
 TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)

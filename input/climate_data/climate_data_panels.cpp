@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -218,8 +220,10 @@ DegreeHourPanel::DegreeHourPanel(const QString& name, const QString& suffix, std
     results_.place(*g, this, 2);
     g->setColumnStretch(4, 1);
     g->setHorizontalSpacing(18);
-    fields_.addHeld(UppT, cooling ? 541 : 478, -50, 50);
-    fields_.addHeld(UppTs, cooling ? 542 : 477, -50, 50);
+    // Any temperature a Single holds: a limit beyond the class table counts the classes it holds.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    fields_.addHeld(UppT, cooling ? 541 : 478, -Largest, Largest);
+    fields_.addHeld(UppTs, cooling ? 542 : 477, -Largest, Largest);
 }
 
 DegreeKind DegreeHourPanel::kind() const

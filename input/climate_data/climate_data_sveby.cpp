@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -119,8 +121,14 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
         row->addWidget(procLabel_[std::size_t(i)], 1);
         g->addLayout(row, 2 + rowOfInput[i], 3);
         proc_[std::size_t(i)]->setMaximumWidth(70);
-        // The boxes hold shares of 0..100 % or temperatures of the class table.
-        fields_.addHeld(proc_[std::size_t(i)], 8407, -100, 100);
+        // The boxes hold shares of the time, 0..100 %, or any temperature (one beyond the class table
+        // counts the classes the table holds).
+        fields_.addHeld(
+            proc_[std::size_t(i)], [this](const Texts& t) { return t.Strings(giveTime_[1]->isChecked() ? 8408 : 8407); },
+            [this] {
+                constexpr double Largest = std::numeric_limits<float>::max();
+                return giveTime_[1]->isChecked() ? std::pair{-Largest, Largest} : std::pair{0.0, 100.0};
+            });
         onChange(proc_[std::size_t(i)], [this] { ParOfDay_Combo_Click(); });
     }
     g->setColumnStretch(0, 1);
@@ -156,10 +164,12 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     }
     results_.place(*d, deg, 3);
     layout->addWidget(deg);
-    // The base temperature and the limits; limits beyond the table count only its classes.
-    fields_.addHeld(uppT_, 478, -50, 50);
-    fields_.addHeld(uppTs1_, 477, -100, 100);
-    fields_.addHeld(uppTs2_, 542, -100, 100);
+    // The base temperature and the limits, any temperature a Single holds; limits beyond the table count
+    // only its classes.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    fields_.addHeld(uppT_, 478, -Largest, Largest);
+    fields_.addHeld(uppTs1_, 477, -Largest, Largest);
+    fields_.addHeld(uppTs2_, 542, -Largest, Largest);
 
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
@@ -178,6 +188,9 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     uppT_->setText(PlainText(DynamicValue(base), ctx_.locale));
     uppTs1_->setText(PlainText(DynamicValue(upper), ctx_.locale));
     uppTs2_->setText(PlainText(DynamicValue(lower), ctx_.locale));
+    // A placeholder in every row until the statistics fill them.
+    for (QLabel* value : tempVal_)
+        value->setText(QStringLiteral("9999"));
     parOfDay_->setCurrentIndex(std::clamp(int(set_(17)), 0, 2));
 
     for (int i = 0; i < 2; ++i)

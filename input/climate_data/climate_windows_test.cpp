@@ -210,6 +210,29 @@ TEST(ClimateData, DegreeHoursFollowTheBoxesAndABadValueIsRefused)
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
 }
 
+// Any temperature counts: a base or a limit beyond the class table is worked out with the classes the table
+// holds; only a text that is no number is refused.
+TEST(ClimateData, TheDegreeHoursTakeAnyTemperature)
+{
+    Rig rig;
+    ClimateData window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* sum = find<QLabel>(window, QStringLiteral("GrTs_0"));
+    find<QLineEdit>(window, QStringLiteral("UppTs"))->setText(QStringLiteral("60"));
+    find<QLineEdit>(window, QStringLiteral("UppT"))->setText(QStringLiteral("60"));
+    const auto expected = YearDegreeHours(rig.tables.Kv_ClassHours, 60, 60, DegreeKind::Heating);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(sum->text(), QString::number(std::lround(expected->sum())));
+    // Every hour of the year counts with 60 °C less its own temperature: the year's 8760 hours at a mean
+    // below 60 °C give more than 8760 × (60 - 30) degree hours.
+    EXPECT_GT(expected->sum(), 8760.0f * 30);
+    // A base so far away that its degree hours are beyond a Single leaves the figures as they were.
+    const QString shown = sum->text();
+    find<QLineEdit>(window, QStringLiteral("UppT"))->setText(QStringLiteral("1e37"));
+    EXPECT_EQ(sum->text(), shown);
+    EXPECT_TRUE(rig.prompt.shown().empty());
+}
+
 TEST(ClimateData, EveryTextComesFromTheLanguageFiles)
 {
     Rig rig;
@@ -272,6 +295,43 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     EXPECT_EQ(find<QComboBox>(again, QStringLiteral("ParOfDay_Combo"))->currentIndex(), 0);
     EXPECT_TRUE(testing::UnboundTexts(again, rig.english.texts()).isEmpty())
         << testing::UnboundTexts(again, rig.english.texts()).join(u'\n').toStdString();
+}
+
+// The statistics take a share of the time from 0 to 100 % and any temperature; a temperature beyond the
+// class table counts the classes it holds. The limits of the degree hours may lie beyond the table too.
+// Until the statistics have filled the table, each row shows the placeholder 9999.
+TEST(ClimateData_Sveby, SharesFrom0To100AndAnyTemperatureCount)
+{
+    Rig rig;
+    rig.project.kv.SVEBY16 = 1;
+    const float defaults[18] = {0.4f, 1, 2, 98, 99, 150, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+    for (int i = 0; i < 18; ++i)
+        rig.project.kv.Kv_SvebyViewSet(i) = defaults[i];
+    ClimateData_Sveby window(rig.context(rig.swedish.texts()));
+    window.show();
+    // A share of 150 % stored from before: the statistics wait, the rows keep their placeholder.
+    for (int r = 0; r <= 8; ++r)
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("TempVal1_%1").arg(r))->text(), "9999") << r;
+    find<QLineEdit>(window, QStringLiteral("Proc_5"))->setText(QStringLiteral("99.6"));
+    EXPECT_NE(find<QLabel>(window, QStringLiteral("TempVal1_7"))->text(), "9999");
+    find<QRadioButton>(window, QStringLiteral("GiveTime_Option_1"))->setChecked(true);
+    // 60 °C on the warm side is above every hour, -120 °C on the cold side below every hour.
+    find<QLineEdit>(window, QStringLiteral("Proc_0"))->setText(QStringLiteral("60"));
+    find<QLineEdit>(window, QStringLiteral("Proc_3"))->setText(QStringLiteral("-120"));
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("TempVal1_1"))->text(), "0");
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("TempVal1_5"))->text(), "0");
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Descr_val_1"))->text(),
+              rig.swedish.texts().Strings(8405) + QStringLiteral("60") + rig.swedish.texts().Strings(1067));
+    // An upper limit of 200 °C counts the whole table, as 50 °C does.
+    auto* sum = find<QLabel>(window, QStringLiteral("GrTs_0"));
+    find<QLineEdit>(window, QStringLiteral("UppTs1"))->setText(QStringLiteral("50"));
+    const QString atTheEnd = sum->text();
+    find<QLineEdit>(window, QStringLiteral("UppTs1"))->setText(QStringLiteral("10"));
+    EXPECT_NE(sum->text(), atTheEnd);
+    find<QLineEdit>(window, QStringLiteral("UppTs1"))->setText(QStringLiteral("200"));
+    EXPECT_EQ(sum->text(), atTheEnd);
+    EXPECT_NE(atTheEnd, "-");
+    EXPECT_TRUE(rig.prompt.shown().empty());
 }
 
 TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
@@ -834,6 +894,22 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_EQ(other.workingTables().Kv_ClassHours(2, 2, 20), before.Kv_ClassHours(2, 2, 20));
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
     EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+// The manual scale takes any temperature: 60 °C puts the top of the diagram above the table's 50 °C; a top
+// far beyond any climate draws its grid thinned out instead of a line per half degree.
+TEST(UserClimate, TheManualScaleTakesAnyTemperature)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* picture = find<CurvePicture>(window, QStringLiteral("Kurva"));
+    find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 120);
+    find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("1e9"));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 2e9);
+    EXPECT_LT(picture->items().size(), 10000u);
+    EXPECT_TRUE(rig.prompt.shown().empty());
 }
 
 // Every level button changes the climate in force at once; Lämna menyn keeps the change.

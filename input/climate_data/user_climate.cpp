@@ -20,7 +20,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+
+#include <limits>
 
 namespace kr7 {
 
@@ -235,8 +238,10 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
     scale->addStretch(1);
     right->addLayout(scale);
     layout->addLayout(right, 1);
-    fields_.addHeld(maxv_, 3106, -50, 50);
-    fields_.addHeld(minv_, 3107, -50, 50);
+    // The scale takes any temperature a Single holds.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    fields_.addHeld(maxv_, 3106, -Largest, Largest);
+    fields_.addHeld(minv_, 3107, -Largest, Largest);
 
     SetFormLanguageTexts(*this, ctx_.texts);
     levelList();
@@ -441,22 +446,26 @@ void UserClimate::Rita_kurva()
     const double bottom = ymin_ <= 0 ? 1.15 * ymin_ : 0.85 * ymin_;
     k.Scale(-5, top, 107, bottom);
     k.FilledBox(-5, top, 107, bottom, Qt::white);
-    auto series = [&](int step, auto draw) {
-        for (int y = 0; y <= ymax_; y += step)
+    auto series = [&](double step, auto draw) {
+        // A scale far beyond any climate's temperatures would draw its lines by the million: they thin
+        // out tenfold until each side has at most a thousand.
+        while (std::max(ymax_, -ymin_) / step > 1000)
+            step *= 10;
+        for (double y = 0; y <= ymax_; y += step)
             draw(y);
-        for (int y = 0; y >= ymin_; y -= step)
+        for (double y = 0; y >= ymin_; y -= step)
             draw(y);
     };
-    series(2, [&](int y) { k.Line(0, y, 100, y, LightGrey); });
-    series(10, [&](int y) { k.Line(0, y, 100, y, Grey); });
+    series(2, [&](double y) { k.Line(0, y, 100, y, LightGrey); });
+    series(10, [&](double y) { k.Line(0, y, 100, y, Grey); });
     for (int x = 0; x <= 100; x += 10)
         k.Line(x, ymin_, x, ymax_, Grey);
     k.Line(0, ymin_, 0, ymax_, Qt::black);
     k.Line(0, 0, 100, 0, Qt::black);
-    series(10, [&](int y) { k.Line(99, y, 101, y, Qt::black); });
+    series(10, [&](double y) { k.Line(99, y, 101, y, Qt::black); });
     for (int x = 0; x <= 100; x += 10)
         k.Line(x, 1.02 * ymin_, x, 0.98 * ymin_, Qt::black);
-    series(20, [&](int y) { k.Text(102, y + (ymax_ - ymin_) / 40, Format(y / 2.0, QStringLiteral("0"), ctx_.locale)); });
+    series(20, [&](double y) { k.Text(102, y + (ymax_ - ymin_) / 40, Format(y / 2.0, QStringLiteral("0"), ctx_.locale)); });
     for (int x = 0; x <= 100; x += 10)
         k.Text(x - 2, 1.02 * ymin_, QString::number(x));
     for (const auto& [part, kind] : pairs)

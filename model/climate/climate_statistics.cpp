@@ -54,6 +54,9 @@ std::optional<DegreeHours> YearDegreeHours(const Array<std::int16_t, 3>& hours, 
     }
     d.day *= factors->first;
     d.night *= factors->second;
+    // A base so far from the climate that its degree hours are beyond a Single has no figure to show.
+    if (!std::isfinite(d.day) || !std::isfinite(d.night))
+        return std::nullopt;
     return d;
 }
 
@@ -99,6 +102,8 @@ std::optional<DegreeHours> BandDegreeHours(const Array<std::int16_t, 3>& hours, 
     }
     d.day *= factors->first;
     d.night *= factors->second;
+    if (!std::isfinite(d.day) || !std::isfinite(d.night))
+        return std::nullopt;
     return d;
 }
 

@@ -293,7 +293,13 @@ MeanChangeOutcome ChangeMeanTemperature(ClimateTables& t, float averageTemperatu
             }
         };
         pass(1.0f);
-        const float M1 = MeanOfHours(t.Kv_ClassHours);
+        // The mean after the first pass over the classes of the new range, where the passes work.
+        float T = 0.0f, H = 0.0f;
+        for (int c = std::max(j0, Lo); c <= std::min(j1, Hi); ++c) {
+            T += float(t.Kv_ClassHours(1, 1, c)) * float(c) / 2 + float(t.Kv_ClassHours(2, 1, c)) * float(c) / 2;
+            H += float(t.Kv_ClassHours(1, 1, c)) + float(t.Kv_ClassHours(2, 1, c));
+        }
+        const float M1 = H > 0.0f ? T / H : 0.0f;
         if (M1 != M0)
             pass((target - M1) / (M1 - M0));
     }

@@ -151,19 +151,47 @@ TEST(ChangeMeanTemperature, ShiftsByWholeClassesThenCorrectsTheMean)
     struct Case {
         float dT;
         int wholeClasses;
-    } cases[] = {{1.0f, 2}, {0.25f, 0}, {0.75f, 2}, {-2.0f, -4}, {3.3f, 7}};
+    } cases[] = {{1.0f, 2}, {0.25f, 0}, {0.75f, 2}, {-2.0f, -4}, {3.3f, 7}, {0.05f, 0}, {-0.05f, 0}};
     for (const Case& c : cases) {
         ClimateTables t = readClimate();
         const float mean = MeanOfHours(t.Kv_ClassHoursCopy);
         ASSERT_EQ(ChangeMeanTemperature(t, mean, c.dT), MeanChangeOutcome::Changed);
         // The class shift: the coldest hours of the climate as read (class -40) move by whole classes.
         EXPECT_EQ(t.Kv_ClassHours(1, 1, -40 + c.wholeClasses), t.Kv_ClassHoursCopy(1, 1, -40)) << c.dT;
-        EXPECT_NEAR(MeanOfHours(t.Kv_ClassHours), mean + c.dT, 0.03) << c.dT;
+        // Each class's share of the correction in whole hours, what its rounding leaves carried on: a
+        // change of 0.05 °C, whose amounts stay below half an hour in every class, still moves the mean.
+        EXPECT_NEAR(MeanOfHours(t.Kv_ClassHours), mean + c.dT, 0.003) << c.dT;
         EXPECT_FLOAT_EQ(t.Kv_DurationCurves(2, 5), -15.0f + 20.0f + c.dT);
         EXPECT_FLOAT_EQ(t.Kv_ClimateAdjust(0), c.dT);
         for (int k = -100; k <= 100; ++k)
             EXPECT_GE(t.Kv_ClassHours(2, 3, k), 0);
     }
+}
+
+// The classes a shift empties hold no hours: a climate with hours in the table's coldest class, moved one
+// degree warmer, keeps its year's hours. Repeating that end class into the emptied classes (5 hours into
+// classes -100 and -99 each) would make hours the climate never had.
+TEST(ChangeMeanTemperature, TheClassesAShiftEmptiesHoldNoHours)
+{
+    ClimateTables t = readClimate();
+    for (int s = 1; s <= 5; ++s) {
+        t.Kv_ClassHoursCopy(1, s, -100) = 5;
+        t.Kv_ClassHoursCopy(2, s, -100) = 5;
+    }
+    t.Kv_ClassHours = t.Kv_ClassHoursCopy;
+    auto total = [](const Array<std::int16_t, 3>& h, int d) {
+        int n = 0;
+        for (int c = -100; c <= 100; ++c)
+            n += h(d, 1, c);
+        return n;
+    };
+    const int before = total(t.Kv_ClassHoursCopy, 1);
+    const float mean = MeanOfHours(t.Kv_ClassHoursCopy);
+    ASSERT_EQ(ChangeMeanTemperature(t, mean, 1.0f), MeanChangeOutcome::Changed);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -100), 0);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -99), 0);
+    EXPECT_EQ(t.Kv_ClassHours(1, 1, -98), 5);
+    EXPECT_NEAR(total(t.Kv_ClassHours, 1), before, 2);
 }
 
 TEST(ChangeMeanTemperature, ChangesStartFromTheClimateAsReadAndZeroRestores)

@@ -168,7 +168,7 @@ std::vector<int> SitePlaceTable::rows(bool olderSites) const
 
 int SitePlaceTable::currentPlace(std::int32_t siteNr) const
 {
-    if (siteNr >= 0 && siteNr < OlderSites)
+    if (siteNr < OlderSites)
         return siteNr;
     for (int i = OlderSites; i <= LastPlace(); ++i)
         if (places_[std::size_t(i)].PlaceNr == siteNr)

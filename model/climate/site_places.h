@@ -63,8 +63,9 @@ public:
     // The place index of each list row.
     std::vector<int> rows(bool olderSites) const;
 
-    // The index of the project's current climate: 0..5 for an older site, else the first climate file
-    // with that number; -1 when the folder holds no such file.
+    // The index of the project's current climate: a site number up to 5 is its own (an older site, or no
+    // place of the table: an own climate made from the one read has -99), a larger one the first climate
+    // file with that number, -1 when the folder holds no such file.
     int currentPlace(std::int32_t siteNr) const;
 
     // The site name that OK gives the climate: the upper-case names of the six older sites, else the

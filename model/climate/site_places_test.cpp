@@ -121,6 +121,8 @@ TEST_F(SitePlacesTest, ClimateFilesAreReadFromTheirHeadsInFolderOrder)
     EXPECT_EQ(table.currentPlace(57402), 7);
     EXPECT_EQ(table.currentPlace(99999), -1);
     EXPECT_EQ(table.currentPlace(4), 4);
+    // An own climate (site -99) is no place of the table and no missing file either.
+    EXPECT_EQ(table.currentPlace(-99), -99);
     EXPECT_EQ(table.chosenName(7), QStringLiteral("Karlstad"));
     EXPECT_EQ(table.place(9).PlaceNr, 57404);
     EXPECT_EQ(table.place(9).eastLongitude(), 16.5);

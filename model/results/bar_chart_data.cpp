@@ -33,19 +33,15 @@ double coolingElectricity(const SetKeys& s) { return (s.factor != 0.0 && s.facto
 double districtCooling(const SetKeys& s) { return s.factor == 1.0 ? s.cool : 0.0; }
 
 // The electricity left besides the chillers, lighting, equipment and extra users: mainly the fans'.
-// Energies add up, so the energy chart takes the total less the other parts. Largest powers do not:
-// each part has its own peak hour, and the total's peak is less than the sum of the parts' peaks, so
-// the total less the other peaks can even fall below 0. The power chart takes the fans' own largest
-// power where the set keeps its detailed rows (as the number table shows it), and otherwise what the
-// total leaves, never less than nothing.
-double remainingElectricity(const ResultSetStore& store, int slot, const SetKeys& s, double coolEl, bool energy)
+// What the total leaves of the other parts, so that the electric parts of a bar stack up to the total;
+// the energy chart adds the solar cells' electricity back, which the total is net of. Energies add up;
+// largest powers need not: each part has its own peak hour, and where they fall in different day parts
+// the total's peak is less than the parts' peaks together. What the total then leaves is less than
+// nothing, which is no power of the fans: the power chart shows nothing there.
+double remainingElectricity(const SetKeys& s, double coolEl, bool energy)
 {
-    if (energy)
-        return s.elTotal - coolEl - s.aux - s.extra - s.light + s.solarCells;
-    constexpr int ElTotalRow = 11, FanRow = 9, WholeDayPower = 3;
-    if (store.GetStoredDataMem(ElTotalRow, slot, WholeDayPower) != 0.0f)
-        return double(store.GetStoredDataMem(FanRow, slot, WholeDayPower));
-    return std::max(0.0, s.elTotal - coolEl - s.aux - s.extra - s.light);
+    const double rest = s.elTotal - coolEl - s.aux - s.extra - s.light;
+    return energy ? rest + s.solarCells : std::max(0.0, rest);
 }
 
 float price(const ProgramSettings& p, bool energy, Price kind)
@@ -91,7 +87,7 @@ BarChartMatrix bars(const BarChartSource& src, std::int32_t sortNr, bool energy)
         if (m.detailed) {
             // The solar cells' electricity is added back in the energy chart, so that the electric parts
             // stack up to the building's gross electricity.
-            const double remaining = remainingElectricity(src.store, r, s, coolEl, energy);
+            const double remaining = remainingElectricity(s, coolEl, energy);
             raw = {coolEl, remaining, s.light, s.aux, s.extra, s.heat, districtCooling(s)};
         } else {
             // The electricity bar stacks the same way as the detailed bars do.
@@ -163,9 +159,7 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
             if (detailed) {
                 // The copied figures leave the extra users and the solar cells out of the remainder.
                 v[0] = s.heat, v[1] = districtCooling(s), v[2] = coolEl;
-                v[3] = energy ? s.elTotal - coolEl - s.aux - s.light
-                              : remainingElectricity(src.store, r, SetKeys{s.heat, s.cool, s.elTotal, s.aux, s.light, 0.0, 0.0, s.factor},
-                                                     coolEl, false);
+                v[3] = remainingElectricity(SetKeys{s.heat, s.cool, s.elTotal, s.aux, s.light, 0.0, 0.0, s.factor}, coolEl, energy);
                 v[4] = s.aux, v[5] = s.light;
             } else {
                 v[0] = s.heat, v[1] = districtCooling(s), v[2] = s.elTotal, v[3] = v[4] = v[5] = 0.0;
@@ -182,11 +176,6 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
     }
     return t;
 }
-
-namespace {
-// The names of the heating, electricity and cooling groups in the copied figures.
-constexpr int HeatGroupText = 722, ElectricityGroupText = 715, CoolingGroupText = 713;
-}  // namespace
 
 QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, const QLocale& locale)
 {
@@ -225,12 +214,10 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
     for (const Section& section : sections) {
         const QString unit = section.energy ? EnergySortText(p.StaplesPropESort, yearWord) : PowerSortText(p.StaplesPropPSort);
         out += src.texts.Strings(section.heading) + end + names + end;
-        // Every stored row from the radiators on, each group under its own name: three rows are called
-        // "Totalt" and two "Återvinning", which only the group tells apart.
+        // Every stored row from the radiators on, the net needs under their own heading.
         for (int row = 0; row <= 17; ++row) {
-            if (row == 0 || row == 5 || row == 12 || row == 16)
-                out += src.texts.Strings(row == 0 ? HeatGroupText : row == 5 ? ElectricityGroupText
-                                                  : row == 12 ? CoolingGroupText : 7081) + end;
+            if (row == 16)
+                out += src.texts.Strings(7081) + end;
             QString line = src.store.StoredDataLabel(row);
             for (int set = 1; set <= sets; ++set) {
                 const float raw = src.store.GetStoredDataMem(row, set, section.kind);

@@ -62,6 +62,32 @@ TEST_F(Bars, CoolingFactorSplitsCoolingIntoElectricityOrDistrictCooling)
     EXPECT_FALSE(p.showCool);
 }
 
+// The power bars' remaining electricity is what the total electric power leaves of the parts' own largest
+// powers, also for a set that keeps its detailed rows (whose fans' own peak is another figure), so that the
+// electric parts of a bar stack up to the total; the copied power figures leave the extra users out. A total
+// below its parts' peaks together leaves nothing, not a power below 0.
+TEST_F(Bars, TheRemainingElectricPowerIsWhatTheTotalLeavesOfTheParts)
+{
+    settings.StaplesPropNrOfCol = 2;
+    set(1, 2.5f, 20.0f);  // powers: total 30, auxiliary 4, lighting 5, extra 2, cooling 20 by a factor 2.5
+    set(2, 0.0f, 0.0f);
+    store.SetStoredData(2, 3, 9.0f);                 // a total below its parts' peaks together (4 + 5 + 2)
+    store.SetStoredDataMem(11, 1, 3, 30.0f);         // detailed rows kept: the total's and the fans' peaks
+    store.SetStoredDataMem(9, 1, 3, 7.0f);
+    const BarChartMatrix p = PowerBars(source(), 0);  // W/m²
+    EXPECT_DOUBLE_EQ(p.values[0][1], 30.0 - 8.0 - 4 - 2 - 5);
+    double electric = 0;
+    for (int c = 0; c < 5; ++c)
+        electric += p.values[0][std::size_t(c)];
+    EXPECT_DOUBLE_EQ(electric, 30.0);
+    EXPECT_DOUBLE_EQ(p.values[1][1], 0.0);
+    const FigureTables t = CopyFigureTables(source(), QStringLiteral("år"));
+    EXPECT_DOUBLE_EQ(t.values[0][11], 30.0 - 8.0 - 4 - 5);
+    EXPECT_DOUBLE_EQ(t.values[1][11], 0.0);
+    // The energies add up: the copied remainder is the total less the parts.
+    EXPECT_NEAR(t.values[0][4], 3.0 - 0.8 - 0.4 - 0.5, 1e-5);
+}
+
 TEST_F(Bars, SummaryBarsCostsUnitsAndRounding)
 {
     settings.StaplesPropNrOfCol = 1;
@@ -125,24 +151,21 @@ TEST_F(Bars, TheCopiedFiguresTextHasEightHeadedSectionsOfTheShownSets)
     // Rows end in a line feed, which a spreadsheet paste takes as a new row; no carriage return is left.
     EXPECT_FALSE(lines.join(QString()).contains(u'\r'));
     // Heading, names, rows: 6 + 6 figure rows, 6 sections of the 18 stored rows from the radiators on, with a
-    // group line before the heating, electricity and cooling rows and one before row 16.
-    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 18 + 4) + 1);
+    // line before row 16.
+    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 18 + 1) + 1);
     EXPECT_EQ(lines.last(), QString());
     const int headings[8] = {2786, 7023, 7075, 7078, 7076, 7079, 7077, 7080};
     int at = 0;
     for (int section = 0; section < 8; ++section) {
         EXPECT_EQ(lines[at], QStringLiteral("<%1>").arg(headings[section])) << section;
         EXPECT_EQ(lines[at + 1], QStringLiteral("\tA\tB"));
-        at += section < 2 ? 8 : 24;
+        at += section < 2 ? 8 : 21;
     }
     // Each row: the caption, two values and the unit; heating energy of set 1 is 1 kWh/m².
     EXPECT_EQ(lines[2], QStringLiteral("<7016>\t1\t1\tkWh/m²,år"));
     const int wholeDay = 16;  // section 3 starts after the two figure sections
-    EXPECT_EQ(lines[wholeDay + 2], QStringLiteral("<722>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 1 + 3].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
-    EXPECT_EQ(lines[wholeDay + 2 + 6], QStringLiteral("<715>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 14], QStringLiteral("<713>"));
-    EXPECT_EQ(lines[wholeDay + 2 + 19], QStringLiteral("<7081>"));
-    const int dayPower = 16 + 3 * 24;
-    EXPECT_EQ(lines[dayPower + 2 + 1 + 3].split(u'\t')[2], QStringLiteral("2,25"));
+    EXPECT_EQ(lines[wholeDay + 2 + 3].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
+    EXPECT_EQ(lines[wholeDay + 2 + 16], QStringLiteral("<7081>"));
+    const int dayPower = 16 + 3 * 21;
+    EXPECT_EQ(lines[dayPower + 2 + 3].split(u'\t')[2], QStringLiteral("2,25"));
 }

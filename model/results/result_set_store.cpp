@@ -155,12 +155,11 @@ ResultSetStore::Pending ResultSetStore::select_staple(const ProgramSettings& set
 {
     if (busy || Witch_do != 1)
         return Pending::Nothing;
-    // With one column the waiting result goes to that column, the one the window shows (a hidden slot
-    // would keep it where no chart or table ever shows it).
+    // With one column each calculation goes to column 1 as it ends; a result still waiting (a project
+    // opened) goes to slot 0, which no chart shows, and stays waiting: the column shown keeps its set.
     if (settings.StaplesPropNrOfCol <= 1) {
-        StoreData(1, latest, texts);
-        Witch_do = 0;
-        return Pending::Stored;
+        StoreData(0, latest, texts);
+        return Pending::Nothing;
     }
     // In the duration and energy-supply views the column picked last takes it without asking; the
     // result stays marked, so a bar-chart view asks again at the next input change.

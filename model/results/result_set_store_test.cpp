@@ -132,13 +132,14 @@ TEST_F(StoreFixture, NewDataAndWaitingResultsGoToTheShownColumns)
     EXPECT_EQ(settings.StaplesPropAutoStoreInCol, 1);
     EXPECT_EQ(store.GetStoredData(1, 7), 104.0f);
 
-    // A result waiting with one column (a project opened) goes to the shown column 1, not a hidden slot.
+    // A result waiting with one column (a project opened) goes to slot 0, which no chart shows, and stays
+    // waiting; the shown column 1 keeps its set.
     keys(1, 4) = 555;
     store.Witch_do = 1;
-    EXPECT_EQ(store.select_staple(settings, lastStaple, false, latest, texts), ResultSetStore::Pending::Stored);
-    EXPECT_EQ(store.GetStoredData(1, 7), 555.0f);
-    EXPECT_EQ(store.GetStoredData(0, 7), 0.0f);
-    EXPECT_EQ(store.Witch_do, 0);
+    EXPECT_EQ(store.select_staple(settings, lastStaple, false, latest, texts), ResultSetStore::Pending::Nothing);
+    EXPECT_EQ(store.GetStoredData(1, 7), 104.0f);
+    EXPECT_EQ(store.GetStoredData(0, 7), 555.0f);
+    EXPECT_EQ(store.Witch_do, 1);
 
     // Several columns, automatic storing off: the result waits and the user is asked.
     settings.StaplesPropNrOfCol = 3;

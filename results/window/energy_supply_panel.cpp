@@ -247,13 +247,27 @@ void EnergySupplyPanel::ValueSum3_MouseMove(int i)
                          QStringLiteral(" kr \n") + texts_.Strings(TariffLineTexts[3]) +
                          Format(double(t.Energiavgift_Resultat), QStringLiteral("0"), locale) + QStringLiteral(" kr ");
     describeTaxaLabel_->setText(text);
+    describeTaxa_->show();
     describeTaxa_->adjustSize();
-    // Below the pointed unit's own row, at the left edge of its hot-water figure: every row, the last
-    // one too, places the box by its own labels.
-    const QRect total = blocks_[2].value[std::size_t(i)][3]->geometry();
-    const QRect hotWater = blocks_[2].value[std::size_t(i)][2]->geometry();
-    int left = std::min(hotWater.left(), width() - describeTaxa_->width());
-    describeTaxa_->move(std::max(0, left), total.bottom() + 1);
+    // 1500 twips (100 pixels) below the top of the next row's total, at the left edge of that row's
+    // hot-water figure; the last row shown, which has no next one, takes its own labels one row further
+    // down. The box stays on the panel, where it can be read.
+    // The rows where the panel's layout puts them now.
+    if (layout())
+        layout()->activate();
+    const auto labelOf = [this](int row, int column) { return blocks_[2].value[std::size_t(row)][std::size_t(column)]->geometry(); };
+    QRect total, hotWater;
+    if (i + 1 < Rows && blocks_[2].value[std::size_t(i + 1)][3]->isVisibleTo(this)) {
+        total = labelOf(i + 1, 3);
+        hotWater = labelOf(i + 1, 2);
+    } else {
+        const int pitch = i > 0 ? labelOf(i, 3).top() - labelOf(i - 1, 3).top() : labelOf(i, 3).height();
+        total = labelOf(i, 3).translated(0, pitch);
+        hotWater = labelOf(i, 2).translated(0, pitch);
+    }
+    const int left = std::min(hotWater.left(), width() - describeTaxa_->width());
+    const int top = std::min(total.top() + 100, height() - describeTaxa_->height());
+    describeTaxa_->move(std::max(0, left), std::max(0, top));
     describeTaxa_->show();
     describeTaxa_->raise();
     hideTaxa_->start();

@@ -236,8 +236,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
     numberScroll_->setWidget(panel);
     body->addWidget(numberScroll_);
     connect(serie_, &QListWidget::itemClicked, this, [this] { Redisplay(); });
-    serie_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(serie_, &QListWidget::customContextMenuRequested, this, [this] { openNameEditor(); });
+    // The release of the right button over the list opens the name editor; the press does nothing.
+    serie_->setContextMenuPolicy(Qt::PreventContextMenu);
+    serie_->viewport()->installEventFilter(this);
 
     // The chart holder: the bar chart, or the two duration pictures.
     chartHolder_ = Named(new QStackedWidget(this), QStringLiteral("ChartHolder"));
@@ -755,10 +756,9 @@ void Res::showBars(std::int32_t view)
         s.Precentation_Mode_D = 1;
     if (s.Precentation_Mode_D == 4)
         s.Precentation_Mode_D = 2;
-    typeOfDuration_->hide();
-    s.Precentation_Mode_G = view;
-    Staples_NewData();
     SetMeAt(view, s.Precentation_Mode_D);
+    typeOfDuration_->hide();
+    Staples_NewData();
 }
 
 void Res::ViewEnergyStapleSelect_Click() { showBars(1); }
@@ -780,27 +780,26 @@ void Res::ViewDurationSelect_Click()
     typeOfDuration_->raise();
 }
 
-void Res::TypeOfDurSelV_Click(int index)
+void Res::TypeOfDurSelV_Click(int index) { chooseDuration(index, 1); }
+
+void Res::TypeOfDurSelH_Click(int index) { chooseDuration(index, 2); }
+
+void Res::chooseDuration(int index, std::int16_t dayType)
 {
     ProgramSettings& s = settings();
     if (s.Precentation_Mode_D == 1)
         s.Precentation_Mode_D = 3;
     if (s.Precentation_Mode_D == 2)
         s.Precentation_Mode_D = 4;
+    SetMeAt(3, s.Precentation_Mode_D);
     module_->state.DiagramKind = DurationKinds[index];
-    module_->state.DisplayDayType = 1;
     // The main window's rule holds here too: an entry whose window comes later stays disabled.
     if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr;
         a && !a->property("kr7Later").toBool())
         a->setEnabled(index == 2);
+    module_->state.DisplayDayType = dayType;
     typeOfDuration_->hide();
-    SetMeAt(3, s.Precentation_Mode_D);
-}
-
-void Res::TypeOfDurSelH_Click(int index)
-{
-    TypeOfDurSelV_Click(index);
-    chooseDayType(2);
+    redraw();
 }
 
 void Res::ViewSystemSelect_Click()
@@ -864,14 +863,14 @@ void Res::fillNumberTable()
     const ProgramSettings& s = settings();
     const std::int32_t G = s.Precentation_Mode_G;
     const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
+    // The print panel marks figures that the design-power window has locked, in every view.
+    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
+    description_->setText(texts().Strings(FiguresDescriptionText));
     const bool shown = latest && (G == 1 || G == 2 || G == 3) &&
                        figures::TableKind(G, s.Precentation_Mode_D, s.Precentation_Mode_PE, 0) != 0;
     numberTable_->setVisible(shown);
     if (!shown)
         return;
-    // The print panel marks figures that the design-power window has locked.
-    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
-    description_->setText(texts().Strings(FiguresDescriptionText));
     // Several sets shown: the set selected in the list; else the latest calculation.
     const int column = serie_->isVisibleTo(this) ? std::max(serie_->currentRow(), 0) + 1 : -1;
     const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);
@@ -1003,7 +1002,15 @@ void Res::Staples_NewData()
     if (!latest)
         return;
     try {
-        sources_.store->Staples_NewData(settings(), *latest, texts());
+        // A result stored at once is drawn at once: the energy chart in the energy and duration views,
+        // the power chart otherwise.
+        if (sources_.store->Staples_NewData(settings(), *latest, texts())) {
+            const ProgramSettings& s = settings();
+            if (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 3)
+                DrawEnergy(*chartEP_, s.StaplesPropEAuto, s.StaplesPropESort);
+            else
+                DrawPower(*chartEP_, s.StaplesPropPAuto, s.StaplesPropPSort);
+        }
     } catch (const std::exception& e) {
         reportError(QStringLiteral("Res-Staples_NewData"), e);
     }
@@ -1166,6 +1173,10 @@ void Res::DrawHeatProductionDiagram()
 
 void Res::SetToString()
 {
+    // The copied figures are arranged without the extra users and the solar cells: every copy says first
+    // that they are not the charts' own.
+    if (module_)
+        module_->prompt.message(QStringLiteral("Not correct !  "), Buttons::Ok);
     try {
         // Made whole before the clipboard is touched: a fault leaves the clipboard as it was.
         const QString text = FiguresCopyText(chartSource(), texts().Strings(735), QLocale::system());
@@ -1520,6 +1531,11 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
              watched == bbrStorCheck_) &&
             bbrReady_)
             BBR_Calc();
+    }
+    if (watched == serie_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        openNameEditor();
+        return true;
     }
     if (event->type() == QEvent::Enter && module_ && module_->settings) {
         if (watched == viewButtons_[2] && viewButtons_[2]->isEnabled())

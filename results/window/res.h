@@ -153,6 +153,8 @@ public:
 
     // Shows the diagrams of a day type (1 weekday, 2 holiday) and redraws them.
     void chooseDayType(std::int16_t dayType);
+    // A duration diagram of the panel's row index for the day type (1 workday, 2 holiday).
+    void chooseDuration(int index, std::int16_t dayType);
 
     // ---- Frame ----
     // The window became the active one of the main window: translated again and back at the energy bars.

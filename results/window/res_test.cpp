@@ -187,6 +187,46 @@ TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
     EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
 }
 
+// A result that a calculation stores at once is drawn at once, before anything else shows the window again:
+// the energy chart in the energy and duration views, the power chart in the power view. A bar-chart view
+// button shows its view, then takes the latest result again.
+TEST(ResultsWindow, AResultStoredAtOnceIsDrawnAtOnce)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(50000);
+    w.keys(1, 4) = 30000;
+    w.keys(1, 2) = 300;
+    w.res.Staples_NewData();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 30.0);  // kWh/m²
+    w.find<QPushButton>("ViewPowerStapleSelect")->click();
+    w.keys(1, 2) = 200;
+    w.res.Staples_NewData();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 200.0);  // W/m²
+    w.keys(1, 4) = 20000;
+    w.find<QPushButton>("ViewEnergyStapleSelect")->click();
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 20.0);
+    EXPECT_DOUBLE_EQ(w.store.GetStoredData(1, 7), 20000.0f);
+}
+
+// The duration-type panel offers the holiday's diagrams only while the project has a holiday of its own:
+// a project without one hides them, also after a project that had one showed them.
+TEST(ResultsWindow, TheHolidaysDurationDiagramsAreOfferedOnlyWithAHolidayOfItsOwn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    bool split = true;
+    w.res.sources().dayTypeSplit = [&split] { return split; };
+    w.res.show();
+    w.find<QPushButton>("ViewDurationSelect")->click();
+    EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelH_0")->isVisibleTo(&w.res));
+    split = false;
+    w.find<QPushButton>("ViewDurationSelect")->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(w.res.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_%1").arg(i))->isVisibleTo(&w.res)) << i;
+    EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelV_0")->isVisibleTo(&w.res));
+}
+
 TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
 {
     kr7::testing::MapTexts texts = plainTexts();
@@ -281,28 +321,35 @@ TEST(ResultsWindow, WithoutTheSeriesListAnEmptyFirstColumnTakesTheLatestCalculat
     EXPECT_FLOAT_EQ(w.store.GetStoredData(1, 7), 30000.0f);
 }
 
-TEST(ResultsWindow, ThePowerBarsShowTheFansLargestPowerAsTheTableDoes)
+TEST(ResultsWindow, ThePowerBarsShowWhatTheTotalLeavesOfItsPartsAndNothingBelow0)
 {
     kr7::testing::MapTexts texts = plainTexts();
     texts.set(1476, QStringLiteral("Fläktar"));
-    Window w(texts);
-    // Peaks at different hours: the total electricity's 13 W/m² by day, the chillers' 10 W/m² by night;
-    // lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2.
-    w.keys(1, 0) = 2.2f;  // key 6
-    w.keys(2, 2) = 22;    // key 2
-    w.keys(3, 2) = 13;    // key 3
-    w.keys(4, 2) = 3;     // key 4
-    w.keys(5, 2) = 5;     // key 5
-    w.result.FanPart()->setMaxeff(0, 1);
-    w.result.ElTotal()->setMaxeff(0, 13);
-    w.calculate(1000);
-    w.res.ViewPowerStapleSelect_Click();
-    const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
-    ASSERT_NE(fans, nullptr);
-    EXPECT_DOUBLE_EQ(fans->values[0], 1.0);
-    // Every part of the bar is a power, none below 0.
-    for (const charts::BarSeries& series : w.res.chartEP().spec().series)
-        EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
+    struct Case {
+        float total;
+        double fans;
+    };
+    // Lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2: peaks in the
+    // same hour make a total of 19 W/m², which leaves the fans their 1 W/m²; the total electricity's 13 W/m²
+    // by day with the chillers' 10 W/m² by night leaves less than nothing, shown as nothing.
+    for (const Case c : {Case{19, 1.0}, Case{13, 0.0}}) {
+        Window w(texts);
+        w.keys(1, 0) = 2.2f;  // key 6
+        w.keys(2, 2) = 22;    // key 2
+        w.keys(3, 2) = c.total;  // key 3
+        w.keys(4, 2) = 3;     // key 4
+        w.keys(5, 2) = 5;     // key 5
+        w.result.FanPart()->setMaxeff(0, 1);
+        w.result.ElTotal()->setMaxeff(0, c.total);
+        w.calculate(1000);
+        w.res.ViewPowerStapleSelect_Click();
+        const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
+        ASSERT_NE(fans, nullptr);
+        EXPECT_NEAR(fans->values[0], c.fans, 1e-6) << c.total;
+        // Every part of the bar is a power, none below 0.
+        for (const charts::BarSeries& series : w.res.chartEP().spec().series)
+            EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
+    }
 }
 
 TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
@@ -525,10 +572,11 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Energi"));
 
-    // Copying the figures shows no message and puts them on the clipboard.
+    // Copying the figures says once that they are not the charts' own, then puts them on the clipboard.
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
-    EXPECT_EQ(w.prompt.shown().size(), shown);
+    ASSERT_EQ(w.prompt.shown().size(), shown + 1);
+    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("Not correct !  "));
     // Eight headed sections of the shown set's figures; the heating energy row of the one set.
     const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
@@ -578,6 +626,36 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     point(QStringLiteral("Restot_E_7"));
     EXPECT_FALSE(box->isVisibleTo(table));
     EXPECT_FALSE(text->text().isEmpty());
+}
+
+// With several sets shown and none chosen in the series list, the table shows column 1, and the box beside
+// a figure explains that figure: column 1's, not the hidden slot 0's.
+TEST(ResultsWindow, WithNoSetChosenTheBoxExplainsTheFigureOfColumnOne)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropESort = 1;  // kWh/m²
+    w.settings.UseEnergyCost = 0;
+    w.settings.StaplesPropNrOfCol = 2;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.result.LightPart()->setEne(0, 12345.6f);
+    w.calculate(30000);
+    w.store.SetStoredDataMem(7, 0, 6, 99000.0f);  // something else in the hidden slot 0
+    w.res.SetMeAt(1, 1);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    auto* serie = w.res.findChild<QListWidget*>(QStringLiteral("SERIE"));
+    ASSERT_TRUE(serie->isVisibleTo(&w.res));
+    serie->setCurrentRow(-1);
+    w.res.Redisplay();
+    NumberTableView* table = w.res.numberTable();
+    auto* text = table->findChild<QLabel*>(QStringLiteral("Full_text"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+    EXPECT_TRUE(text->text().startsWith(QLocale::system().toString(12.346, 'f', 3))) << text->text().toStdString();
+    EXPECT_TRUE(table->cell("Restot_E", 7)->text().startsWith(QLocale::system().toString(12.3, 'f', 1).left(2)));
 }
 
 TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea)
@@ -1184,6 +1262,7 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     }
     Taxesystem_Class& tariff = heat.Unit(9)->Price().Taxa();
     heat.Unit(9)->Price().TaxeSystem = 1;
+    heat.Unit(3)->Price().TaxeSystem = 1;
     tariff.MaxEffekt_Resultat = 12.345f;
     tariff.FastAvgift_Resultat = 1500;
     w.res.sources().heatModel = [&heat] { return &heat; };
@@ -1199,7 +1278,19 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("DescriptLab1_8"))->text(), QStringLiteral("Enhet 9"));
     EXPECT_EQ(panel->chartKind(), 1);
 
-    // The ninth unit's total shows the ninth unit's tariff, placed by its own row.
+    // The third unit's total shows its tariff 1500 twips (100 pixels) below the top of the fourth row's
+    // total, at the left edge of that row's hot-water figure.
+    auto* tariffBox = panel->findChild<QWidget*>(QStringLiteral("DescribeTaxa"));
+    QEvent pointed(QEvent::Enter);
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_2")), &pointed);
+    EXPECT_EQ(panel->TaxaUnitNr, 3);
+    ASSERT_TRUE(tariffBox->isVisibleTo(panel));
+    const int hotWaterLeft = panel->findChild<QWidget*>(QStringLiteral("ValueT3_3"))->geometry().left();
+    EXPECT_EQ(tariffBox->pos(), QPoint(std::min(hotWaterLeft, panel->width() - tariffBox->width()),
+                                       panel->findChild<QWidget*>(QStringLiteral("ValueSum3_3"))->geometry().top() + 100));
+    tariffBox->hide();
+    // The ninth unit's total shows the ninth unit's tariff, placed as the rows before it are, one row
+    // further down, and kept on the panel.
     auto* box = panel->findChild<QWidget*>(QStringLiteral("DescribeTaxa"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8")), &enter);
@@ -1208,14 +1299,17 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     const QString text = panel->findChild<QLabel*>(QStringLiteral("DescribeTaxa_Label"))->text();
     EXPECT_EQ(text.split(u'\n').value(0), QStringLiteral("Installerad effekt = ") + QLocale::system().toString(12.3, 'f', 1) + QStringLiteral(" kW"));
     EXPECT_EQ(text.split(u'\n').value(1), QStringLiteral("<8068>1500 kr "));
-    EXPECT_EQ(box->y(), panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8"))->geometry().bottom() + 1);
+    const QRect row8 = panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8"))->geometry();
+    const QRect row7 = panel->findChild<QWidget*>(QStringLiteral("ValueSum3_7"))->geometry();
+    EXPECT_EQ(box->y(), std::max(0, std::min(row8.top() + (row8.top() - row7.top()) + 100, panel->height() - box->height())));
+    EXPECT_LE(box->geometry().bottom(), panel->height() - 1);
     panel->findChild<QPushButton*>(QStringLiteral("COPY"))->click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Maxeffekt\t")));
     EXPECT_FALSE(panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"))->isEnabled());
     // A unit without a tariff shows no box of its own, but the buttons now act on it.
     box->hide();
-    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_2")), &enter);
-    EXPECT_EQ(panel->TaxaUnitNr, 3);
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_1")), &enter);
+    EXPECT_EQ(panel->TaxaUnitNr, 2);
     EXPECT_FALSE(box->isVisibleTo(panel));
 
     // The chart kind is the option chosen; the CO2 switch rebuilds the view with CO2 figures.
@@ -1294,6 +1388,15 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
         ASSERT_NE(l, nullptr) << unit;
         EXPECT_EQ(l->text(), QStringLiteral("°C"));
     }
+    // The building's temperature diagram names the pointed place in the caption; another diagram's release
+    // shows the window's own caption, not the one the building's diagram left.
+    w.res.TypeOfDurSelV_Click(0);
+    w.res.Varak_MouseUp(1, 700, 215);
+    const QString building = w.res.informationWindow()->windowTitle();
+    EXPECT_TRUE(building.startsWith(texts.Strings(3234))) << building.toStdString();
+    w.res.TypeOfDurSelV_Click(2);
+    w.res.Varak_MouseUp(1, 700, 215);
+    EXPECT_EQ(w.res.informationWindow()->windowTitle(), texts.Strings(8080));
 }
 
 TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
@@ -1339,6 +1442,51 @@ TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
     EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
     EXPECT_EQ(w.state.DiagramKind, 1);
     EXPECT_FALSE(w.prompt.messages().isEmpty());
+}
+
+// Choosing the holiday's flow diagram: the duration view first, then the diagram kind 4 and day type 2, and
+// the diagrams drawn last with them; the energy figures become the duration view's.
+TEST(ResultsWindow, ADurationDiagramIsDrawnLastWithItsKindAndDayType)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    std::vector<std::pair<int, int>> drawn;
+    w.module.diagrams.Draw_Klimat_FTemp = [&w, &drawn](std::int16_t, bool) {
+        drawn.emplace_back(w.state.DiagramKind, w.state.USERDAY_I);
+    };
+    w.res.show();
+    w.settings.Precentation_Mode_D = 1;
+    w.res.TypeOfDurSelH_Click(4);
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 3);
+    EXPECT_EQ(w.state.DiagramKind, 4);
+    EXPECT_EQ(w.state.DisplayDayType, 2);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair<int, int>{4, 2}));
+}
+
+// The series list opens the name editor on the release of the right button over it; the press does not.
+TEST(ResultsWindow, ARightButtonReleasedOverTheSeriesListOpensTheNameEditor)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.calculate(20000);
+    w.res.show();
+    auto* serie = w.res.findChild<QListWidget*>(QStringLiteral("SERIE"));
+    auto* editor = w.res.findChild<QWidget*>(QStringLiteral("EditNameBase"));
+    ASSERT_NE(serie, nullptr);
+    ASSERT_NE(editor, nullptr);
+    const QPointF at(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, serie->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(serie->viewport(), &press);
+    EXPECT_FALSE(editor->isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, serie->viewport()->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(serie->viewport(), &release);
+    EXPECT_TRUE(editor->isVisible());
 }
 
 TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
@@ -1405,6 +1553,12 @@ TEST(ResultsWindow, ThePrintPanelMarksFiguresLockedToTheDesignPower)
         w.res.SetMeAt(1, 1);
         EXPECT_EQ(marker->isVisibleTo(panel), value != 0) << value;
         EXPECT_EQ(w.find<QLabel>("Description")->text(), QStringLiteral("Resultat i siffror"));
+    }
+    // The energy-supply view marks them as well.
+    for (const std::int16_t value : {1, 0}) {
+        locked = value;
+        w.res.SetMeAt(6, 1);
+        EXPECT_EQ(marker->isVisibleTo(panel), value != 0) << value;
     }
     // The panel is for printing: it never shows in the window.
     EXPECT_FALSE(panel->isVisibleTo(&w.res));
