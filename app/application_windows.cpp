@@ -1063,7 +1063,7 @@ float Application::lastRunVstreck(int direction, int kind, float temperature, bo
     const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
                               project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
                               step.Pv_StorageClass,           step.Kv_SolTempRange(0),
-                              project_->kr.SOLBELASTNING};
+                              project_->kr.SOLBELASTNING,    &step.Kv_SolStorageKeep};
     return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown);
 }
 

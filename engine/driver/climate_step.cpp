@@ -2,6 +2,7 @@
 #include "engine/driver/climate_step.h"
 
 #include "engine/driver/calc_context.h"
+#include "engine/driver/solar_factor.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -48,6 +49,7 @@ ClimateStepTables::ClimateStepTables()
       Kv_Temp20({0, 2}),
       Kv_Temp80({0, 2}),
       Kv_SolTempRange({0, 2}),
+      Kv_SolStorageKeep({1, 2}, {0, 4}),
       Kv_MonthShare({0, 2}, {0, 12}, {-100, 101})
 {
     Kv_RealTemp20.fill(-999.0f);
@@ -55,6 +57,7 @@ ClimateStepTables::ClimateStepTables()
     Kv_Temp20.fill(-999.0f);
     Kv_Temp80.fill(-999.0f);
     Kv_SolTempRange.fill(-999.0f);
+    Kv_SolStorageKeep.fill(1.0f);
 }
 
 HeavinessGroup HeavinessGroupOf(double x)
@@ -607,6 +610,47 @@ void movingFactorCheck(CalcContext& ctx, ClimateStepTables& t)
     t.Pv_ClimateStepMarker = 72;
 }
 
+// Storage between days damps the solar factor by 1 - m (T - mean)² / 1000, at the cold and at the warm
+// end of the range alike, and gives the damped sun to no other day: a heavy building lost up to 14 % of
+// the sun on its windows over the year (a west facade in Jokkmokk), a normal one up to 3 %. The storage
+// is to give every day more of the mean solar heat, not less sun; so the damped curve of each direction
+// and kind is scaled back to the sun of the undamped one over the day part's class hours, each class
+// taken at the mean temperature of its hours as the year's booking takes it. Its shape stays. A damping
+// that gives no sun over the year (a moving factor far above the reported limit) is left as it is.
+void solarStorageKeep(CalcContext& ctx, ClimateStepTables& t)
+{
+    auto& keep = t.Kv_SolStorageKeep;
+    keep.fill(1.0f);
+    SolarCurveInputs in = SolarCurveInputsOf(ctx);
+    in.Kv_SolStorageKeep = nullptr;
+    for (int d = 0; d <= 4; ++d) {
+        if (!(in.Pv_SolLagringFac(in.Pv_StorageClass, d) > 0.0001f))
+            continue;
+        for (int k = 1; k <= 2; ++k) {
+            // A curve the lookup cannot read is reported by the lookup itself, in the run.
+            double sun = 0, damped = 0;
+            try {
+                for (int c = -100; c <= 100; ++c) {
+                    const float h = t.Kv_FikHours(1, c);
+                    if (!(h > 0))
+                        continue;
+                    const double x = 2.0 * double(t.Kv_MeanOutTemp(1, c));
+                    const int low = std::clamp(int(std::floor(x)), -100, 100);
+                    const int high = std::min(low + 1, 100);
+                    const float tl = float(low / 2.0), th = float(high / 2.0);
+                    const double wl = low + 1 - x, wh = x - low;
+                    sun += double(h) * (double(SolarCurveAt(in, d, k, tl)) * wl + double(SolarCurveAt(in, d, k, th)) * wh);
+                    damped += double(h) * (double(SolarFactorAt(in, d, k, tl)) * wl + double(SolarFactorAt(in, d, k, th)) * wh);
+                }
+            } catch (const RuntimeError&) {
+                continue;
+            }
+            if (damped > 0 && sun > 0)
+                keep(k, d) = float(sun / damped);
+        }
+    }
+}
+
 // Spreads the fictitious hours over the months by the climate's hours per month and class.
 void monthShares(CalcContext& ctx, ClimateStepTables& t)
 {
@@ -666,6 +710,7 @@ void SolarRangeAndMonthShares(CalcContext& ctx)
     t.Pv_StorageClass = StorageClassOf(StoreEffektOf(ctx.project.building));
     solarRange(ctx, t);
     movingFactorCheck(ctx, t);
+    solarStorageKeep(ctx, t);
     monthShares(ctx, t);
     t.IndexClassMonths();
 }

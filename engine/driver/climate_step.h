@@ -69,6 +69,11 @@ struct ClimateStepTables {
     std::int16_t Pv_StorageClass = 0;
     // (1) lowest and (2) highest temperature with fictitious hours, (0) their mean, °C; -999 while unset.
     Array<float, 1> Kv_SolTempRange;
+    // The damped solar factor of a building that stores its sun between days is scaled by this (kind
+    // 1..2, direction 0..4), so that over the year's day-part class hours it gives the sun of the
+    // undamped factor: the storage moves sun from the days at the ends of the range to the others and
+    // loses none. 1 where nothing is stored.
+    Array<float, 2> Kv_SolStorageKeep;
     // The run's month shares (plane 0..2, month 0..12, class -100..101); only plane 0 is used. They start
     // as the climate's own shares. When the climate gives its hours by month, (0, 0, k) is the year hours
     // of class k, (0, m, k) the share of class k's hours in month m, corrected so that the fictitious hours

@@ -3,6 +3,7 @@
 #include "engine/driver/calc_rig_test.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/solar_factor.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace kr7 {
@@ -137,6 +139,62 @@ TEST_F(MonthSharesTest, TheBuiltInMovingFactorsPassAStockholmLikeRange)
     fik(-60, 1, 1);
     fik(60, 1, 1);
     SolarRangeAndMonthShares(ctx);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+// A building that stores its sun between days has its solar factor damped towards both ends of the range,
+// and the damped factor scaled so that the year's day-part class hours get the sun of the curve itself:
+// the sun moves from the coldest and the warmest days to the others, none is lost.
+TEST_F(MonthSharesTest, StorageBetweenDaysMovesTheSunAndKeepsTheYearsSun)
+{
+    // Direct and diffuse sun rising with the temperature on every surface, day hours from -20 to +25 °C.
+    project.kv.Kv_VstreckTyp = 2;
+    project.kr.SOLBELASTNING = -1;
+    for (int d = 0; d <= 4; ++d)
+        for (int k = 1; k <= 2; ++k) {
+            climate.Kv_SolarCurves(2, k, d, -4) = -50;
+            climate.Kv_SolarCurves(2, k, d, -2) = 50;
+            climate.Kv_SolarCurves(2, k, d, 0) = float(300 + 40 * d + 100 * k);
+            climate.Kv_SolarCurves(2, k, d, 1) = float(10 * k);
+        }
+    range(-40, 50);
+    for (int c = -40; c <= 50; c += 5) {
+        fik(c, float(60 - c), float(80 - c));
+        t.Kv_MeanOutTemp(1, c) = float(c / 2.0 + 0.2);  // between the class and the next one up
+    }
+    struct Case {
+        const char* name;
+        float store;
+        bool stores;
+    } cases[] = {{"light", 100000, false}, {"normal", 500000, true}, {"heavy", 2000000, true}};
+    for (const Case& c : cases) {
+        project.building.Lv_MaxStoreEffekt = c.store;
+        SolarRangeAndMonthShares(ctx);
+        const SolarCurveInputs in = SolarCurveInputsOf(ctx);
+        for (int d = 0; d <= 4; ++d)
+            for (int k = 1; k <= 2; ++k) {
+                const std::string at = std::string(c.name) + ", direction " + std::to_string(d) + ", kind " +
+                                       std::to_string(k);
+                double sun = 0, stored = 0;  // over the day hours, each class at the mean temperature of its hours
+                for (int cl = -40; cl <= 50; cl += 5) {
+                    const float lo = float(cl / 2.0), hi = float((cl + 1) / 2.0);
+                    const double h = t.Kv_FikHours(1, cl);
+                    sun += h * (0.6 * SolarCurveAt(in, d, k, lo) + 0.4 * SolarCurveAt(in, d, k, hi));
+                    stored += h * (0.6 * SolarFactorAt(in, d, k, lo) + 0.4 * SolarFactorAt(in, d, k, hi));
+                }
+                EXPECT_NEAR(stored / sun, 1.0, 1e-6) << at;
+                if (c.stores) {
+                    // Less sun at the ends, more in the middle of the range (2.5 °C).
+                    EXPECT_GT(t.Kv_SolStorageKeep(k, d), 1.0f) << at;
+                    EXPECT_LT(SolarFactorAt(in, d, k, -20), SolarCurveAt(in, d, k, -20)) << at;
+                    EXPECT_LT(SolarFactorAt(in, d, k, 25), SolarCurveAt(in, d, k, 25)) << at;
+                    EXPECT_GT(SolarFactorAt(in, d, k, 2.5f), SolarCurveAt(in, d, k, 2.5f)) << at;
+                } else {
+                    EXPECT_EQ(t.Kv_SolStorageKeep(k, d), 1.0f) << at;
+                    EXPECT_EQ(SolarFactorAt(in, d, k, -20), SolarCurveAt(in, d, k, -20)) << at;
+                }
+            }
+    }
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 

@@ -14,7 +14,9 @@
 
 namespace kr7 {
 
-float SolarFactorAt(const SolarCurveInputs& in, int direction, int kind, float t)
+namespace {
+
+float curveValue(const SolarCurveInputs& in, int direction, int kind, float t)
 {
     const auto curve = [&](int parameter) { return in.Kv_SolarCurves(in.Pv_WindowRefl, kind, direction, parameter); };
     const double x = double(t) - double(in.Kv_TempDiff0) / 2;
@@ -27,12 +29,27 @@ float SolarFactorAt(const SolarCurveInputs& in, int direction, int kind, float t
         const double a0 = curve(0), a1 = curve(1), a2 = curve(2), a3 = curve(3), a4 = curve(4);
         f = float(a0 + a1 * x + a2 * x * x + a3 * x * x * x + a4 * x * x * x * x);
     }
+    return f;
+}
+
+}  // namespace
+
+float SolarCurveAt(const SolarCurveInputs& in, int direction, int kind, float t)
+{
+    return float(curveValue(in, direction, kind, t) * 0.086);
+}
+
+float SolarFactorAt(const SolarCurveInputs& in, int direction, int kind, float t)
+{
+    const float f = curveValue(in, direction, kind, t);
     const float m = in.Pv_SolLagringFac(in.Pv_StorageClass, direction);
     if (m > 0.0001f) {
         // The damping follows the outdoor temperature itself, not the shifted one.
         const double dt = double(t) - double(in.Kv_SolTempRange0);
         const float damping = float(1 - dt * dt * m / 1000);
-        return float(f * 0.086 * damping);
+        // The run scales the damped curve so that the year keeps its sun.
+        const double keep = in.Kv_SolStorageKeep ? double((*in.Kv_SolStorageKeep)(kind, direction)) : 1.0;
+        return float(f * 0.086 * damping * keep);
     }
     if (in.SolarLoadOn == 0)
         return 0;
@@ -63,7 +80,7 @@ SolarCurveInputs SolarCurveInputsOf(const CalcContext& ctx)
     return SolarCurveInputs{ctx.climate.Kv_SolarCurves,   ctx.climate.Kv_ClimateAdjust(0),
                             ctx.project.kv.Kv_VstreckTyp, ctx.project.kr.Pv_SolLagringFac,
                             step.Pv_StorageClass,         step.Kv_SolTempRange(0),
-                            ctx.project.kr.SOLBELASTNING};
+                            ctx.project.kr.SOLBELASTNING,  &step.Kv_SolStorageKeep};
 }
 
 float GetVstreck(CalcContext& ctx, int direction, int kind, float t)

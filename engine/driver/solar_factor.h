@@ -30,11 +30,17 @@ struct SolarCurveInputs {
     std::int16_t Pv_StorageClass = 0;
     float Kv_SolTempRange0 = 0;        // middle of the range of temperatures with hours, °C
     std::int16_t SolarLoadOn = -1;     // the solar-load switch (true -1)
+    // The run's scaling of the damped factor that keeps the year's sun (kind 1..2, direction 0..4); none
+    // takes the damped factor as it is.
+    const Array<float, 2>* Kv_SolStorageKeep = nullptr;
 };
 
 // The factor of one direction and kind at outdoor temperature t. A direction, kind, reflection choice or
 // storage class outside its range raises SubscriptError.
 float SolarFactorAt(const SolarCurveInputs& in, int direction, int kind, float t);
+
+// The climate's curve alone at t, as the factor is without storage between days with the switch on.
+float SolarCurveAt(const SolarCurveInputs& in, int direction, int kind, float t);
 
 // The same with the error trapped: the error is shown (unless *shown is already true; the call then sets
 // it) and the factor is 0.

@@ -75,6 +75,25 @@ TEST_F(SolarFactorTest, StorageBetweenDaysDampsTowardsTheEndsOfTheRangeWhateverT
     EXPECT_FLOAT_EQ(SolarFactorAt(in, 4, 2, 15), 8.6f * 0.6f);
 }
 
+TEST_F(SolarFactorTest, TheRunsScaleForStorageBetweenDaysTakesOnlyTheDampedFactor)
+{
+    curve(2, 4, -50, 100, 50, 100, 100, 0);
+    curve(2, 3, -50, 100, 50, 100, 100, 0);
+    Array<float, 2> keep({1, 2}, {0, 4});
+    keep.fill(1.0f);
+    keep(2, 4) = 1.25f;
+    keep(2, 3) = 1.5f;
+    in.Kv_SolStorageKeep = &keep;
+    moving(2, 4) = 4;
+    in.Pv_StorageClass = 2;
+    in.Kv_SolTempRange0 = 5;
+    EXPECT_FLOAT_EQ(SolarFactorAt(in, 4, 2, 15), 8.6f * 0.6f * 1.25f);
+    EXPECT_FLOAT_EQ(SolarFactorAt(in, 4, 2, 5), 8.6f * 1.25f);
+    // Direction 3 stores nothing: its factor is the curve's, whatever the table holds.
+    EXPECT_FLOAT_EQ(SolarFactorAt(in, 3, 2, 15), 8.6f);
+    EXPECT_FLOAT_EQ(SolarCurveAt(in, 4, 2, 15), 8.6f);
+}
+
 TEST_F(SolarFactorTest, AnIndexOutsideItsRangeIsShownAndGivesZero)
 {
     curve(1, 4, -50, 100, 50, 100, 100, 0);

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace kr7 {
 namespace {
@@ -198,6 +199,51 @@ TEST(Kr7calcSolarGain, EachTypeBuildingsSolarGainIsTheHourlySunOnItsWindows)
             }
 }
 
+// The year's solar gain of the type office with windows of a twentieth of its floor on facade q only
+// (1 south .. 4 north), at scale times 600 m², on climate number, with the heat-storage value storage,
+// against g x A_w x I_sol of that facade with the hour file's irradiation (kWh per m² of floor a year
+// both). Without the storage between days the storage factors are all 0.
+struct FacadeSun {
+    double program = 0, hand = 0;
+    std::string at;
+};
+FacadeSun facadeSun(const QString& bin, std::int32_t number, float storage, int q, double scale, bool betweenDays)
+{
+    const char* const directions[] = {"", "south", "east", "west", "north"};
+    FacadeSun s;
+    ToolRun r(bin);
+    EXPECT_TRUE(r.open(tools::ShippedTypeBuilding(bin, 1)));
+    if (scale != 1.0)
+        ScaleProject(r.project, scale);
+    auto& b = r.project.building;
+    const double area = b.Kr_Totalyta;
+    for (int f = 1; f <= 4; ++f)
+        b.Kr_Window(f - 1, 0) = f == q ? float(area / 20) : 0.0f;
+    b.Kr_Roof(3) = 0;
+    b.Lv_MaxStoreEffekt = storage;
+    if (!betweenDays)
+        r.project.kr.Pv_SolLagringFac.fill(0);
+    s.at = std::string(directions[q]) + " facade on " + std::to_string(number) + ", storage " +
+           std::to_string(int(storage)) + ", " + std::to_string(int(area)) + " m²";
+    const auto hourly = hourlyIrradiation(bin, number);
+    EXPECT_TRUE(hourly) << s.at;
+    EXPECT_TRUE(r.useClimate(number)) << s.at;
+    EXPECT_TRUE(r.run().complete) << s.at;
+    if (!hourly || !r.context())
+        return s;
+    EXPECT_EQ(r.project.kr.Kv_MarkReflektion, 0.0f) << s.at;
+    EXPECT_EQ(r.project.envelope.omgivning.ByggnadsVinkel, 0.0f) << s.at;
+    EXPECT_EQ(b.Bl_Avskuggning(q - 1), 0) << s.at;
+    if (betweenDays && storage >= 300000) {
+        // The normal and the heavy building store the sun between days with the built-in factors.
+        EXPECT_GT(r.project.kr.Pv_SolLagringFac(r.context()->tables.climateStep.Pv_StorageClass, q), 0.0001f) << s.at;
+    }
+    s.hand = double(b.Kr_Window(q - 1, 1)) * b.Kr_Window(q - 1, 0) * b.Kr_Window(q - 1, 3) / 100 *
+             (*hourly)[std::size_t(q)] / (1000.0 * area);
+    s.program = r.context()->results.CalcResult.SolarPart()->Ene(0) / 1000.0;
+    return s;
+}
+
 // Windows on one facade only, facing each of the four directions in turn, on five climates from the
 // south to the north, at 600 and at 2400 m² of floor: the year's solar gain is g x A_w x I_sol of that
 // facade with the hour file's irradiation, whatever share of its sun the direction gives the night part
@@ -207,44 +253,39 @@ TEST(Kr7calcSolarGain, EachTypeBuildingsSolarGainIsTheHourlySunOnItsWindows)
 TEST(Kr7calcSolarGain, EachFacadeDirectionsSolarGainIsTheHourlySunOnItsWindows)
 {
     const QString bin = QCoreApplication::applicationDirPath();
-    const char* const directions[] = {"", "south", "east", "west", "north"};
     double lowest = 10, highest = 0;
     for (const std::int32_t number : {57401, 57405, 57407, 57408, 57403})
         for (const float storage : {100000.0f, 500000.0f, 2000000.0f})
             for (int q = 1; q <= 4; ++q)
                 for (const double scale : {1.0, 4.0}) {
-                    ToolRun r(bin);
-                    ASSERT_TRUE(r.open(tools::ShippedTypeBuilding(bin, 1)));
-                    if (scale != 1.0)
-                        ScaleProject(r.project, scale);
-                    auto& b = r.project.building;
-                    const double area = b.Kr_Totalyta;
-                    // Windows of a twentieth of the floor on facade q, none elsewhere.
-                    for (int f = 1; f <= 4; ++f)
-                        b.Kr_Window(f - 1, 0) = f == q ? float(area / 20) : 0.0f;
-                    b.Kr_Roof(3) = 0;
-                    b.Lv_MaxStoreEffekt = storage;
-                    r.project.kr.Pv_SolLagringFac.fill(0);
-                    ASSERT_TRUE(r.useClimate(number));
-                    ASSERT_TRUE(r.run().complete);
-                    const auto hourly = hourlyIrradiation(bin, number);
-                    ASSERT_TRUE(hourly);
-                    const std::string at = std::string(directions[q]) + " facade on " + std::to_string(number) +
-                                           ", storage " + std::to_string(int(storage)) + ", " +
-                                           std::to_string(int(area)) + " m²";
-                    ASSERT_EQ(r.project.kr.Kv_MarkReflektion, 0.0f) << at;
-                    ASSERT_EQ(r.project.envelope.omgivning.ByggnadsVinkel, 0.0f) << at;
-                    ASSERT_EQ(b.Bl_Avskuggning(q - 1), 0) << at;
-                    // kWh per m² of floor a year
-                    const double hand = double(b.Kr_Window(q - 1, 1)) * b.Kr_Window(q - 1, 0) *
-                                        b.Kr_Window(q - 1, 3) / 100 * (*hourly)[std::size_t(q)] / (1000.0 * area);
-                    const double program = r.context()->results.CalcResult.SolarPart()->Ene(0) / 1000.0;
-                    const double ratio = program / hand;
+                    const FacadeSun s = facadeSun(bin, number, storage, q, scale, false);
+                    const double ratio = s.program / s.hand;
                     lowest = std::min(lowest, ratio);
                     highest = std::max(highest, ratio);
-                    EXPECT_NEAR(ratio, 1.0, 0.02) << at << ": " << program << " against " << hand << " kWh/m²";
+                    EXPECT_NEAR(ratio, 1.0, 0.02) << s.at << ": " << s.program << " against " << s.hand << " kWh/m²";
                 }
     std::printf("facades: %.3f to %.3f of the sun on their windows\n", lowest, highest);
+}
+
+// The same table with the built-in storage of solar heat between days (none for a light building, a
+// little for a normal one, much for a heavy one). The storage moves the sun from the sunniest and the
+// dullest days towards the others; the year keeps its sun, so each facade still gets g x A_w x I_sol.
+TEST(Kr7calcSolarGain, EachFacadeDirectionKeepsTheYearsSunWhenTheBuildingStoresItBetweenDays)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    double lowest = 10, highest = 0;
+    for (const std::int32_t number : {57401, 57405, 57407, 57408, 57403})
+        for (const float storage : {100000.0f, 500000.0f, 2000000.0f})
+            for (int q = 1; q <= 4; ++q)
+                for (const double scale : {1.0, 4.0}) {
+                    const FacadeSun s = facadeSun(bin, number, storage, q, scale, true);
+                    const double ratio = s.program / s.hand;
+                    lowest = std::min(lowest, ratio);
+                    highest = std::max(highest, ratio);
+                    std::printf("%s: %.3f against %.3f kWh/m² (%.4f)\n", s.at.c_str(), s.program, s.hand, ratio);
+                    EXPECT_NEAR(ratio, 1.0, 0.02) << s.at << ": " << s.program << " against " << s.hand << " kWh/m²";
+                }
+    std::printf("facades storing the sun between days: %.3f to %.3f of the sun on their windows\n", lowest, highest);
 }
 
 }  // namespace
