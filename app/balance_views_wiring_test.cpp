@@ -279,13 +279,27 @@ TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeave
     const float walls = r.Transmission(1, 6)->Ene(0);
     EXPECT_GT(walls, 0);
     // Without the ventilation counted the walls stay a share of all the losses, the ventilation's among
-    // them.
-    control<QCheckBox>(w, "Vent")->setChecked(false);
+    // them. The box sits in the options panel of the copy layout and takes effect when the panel closes.
     const double all = double(r.Transmission(1, 0)->Ene(0)) + r.OfriVent(1)->Ene(0) + r.Vent(1)->Ene(0) +
                        r.HeatWaterWaist()->Ene(0);
+    const double shown = all - r.Vent(1)->Ene(0);
     ASSERT_GT(r.Vent(1)->Ene(0), 0.0f);
+    ASSERT_NE(ResV(100.0 * walls / all, false), ResV(100.0 * walls / shown, false));
+    control<QPushButton>(w, "CopyGraph")->click();
+    control<QPushButton>(w, "CopyGraphOption")->click();
+    ASSERT_TRUE(control<QWidget>(w, "OptionScreen")->isVisible());
+    control<QCheckBox>(w, "Vent")->setChecked(false);
+    control<QPushButton>(w, "Command1")->click();
+    control<QPushButton>(w, "CopyGraphCancel")->click();
+    EXPECT_FALSE(w.inCopyLayout());
+    EXPECT_FALSE(control<QLabel>(w, "Totvarde_6")->isVisible());
     EXPECT_EQ(control<QLabel>(w, "Totvarde_0")->text(), ResV(100.0 * walls / all, false));
     control<QCheckBox>(w, "Vent")->setChecked(true);
+    control<QPushButton>(w, "CopyGraph")->click();
+    control<QPushButton>(w, "CopyGraphOption")->click();
+    control<QPushButton>(w, "Command1")->click();
+    control<QPushButton>(w, "CopyGraphCancel")->click();
+    EXPECT_EQ(control<QLabel>(w, "Totvarde_0")->text(), expected.texts[2][0]);
 
     // The export calculates the project once more for its rows and writes a workbook; the program's own
     // run keeps its figures and its switches.

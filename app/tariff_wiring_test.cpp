@@ -234,6 +234,7 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkWithoutACalculation)
     const double stampBefore = app->activeProject().ChangeStamp;
     const Primärenergi* heatBefore = app->heatModel().get();
     const float heatFigure = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
@@ -251,6 +252,16 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkWithoutACalculation)
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_EQ(app->heatModel().get(), heatBefore);
     EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatFigure);
+    // Closing the program now asks whether to save, so that the new angle is not lost without a word;
+    // Cancel keeps the program running.
+    const Texts& texts = app->settings().Language();
+    app->mainWindow().show();
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    app->mainWindow().close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().startsWith(texts.Strings(211)));
 }
 
 // An angle stored outside 0..360 (the construction window keeps -45..45) is brought into 0..360 by the
