@@ -284,6 +284,8 @@ void CoolingCoil(CaseCall& cc)
     const int c = cc.FtempI;
     Path p = path(cc);
 
+    // The coil's power of this case; none unless it cools below.
+    cc.CoolCoilLoad(d) = 0;
     cc.ToHeatingSide = p.ST1 <= p.ST3;
     if (cc.ToHeatingSide)
         return;

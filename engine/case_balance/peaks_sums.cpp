@@ -143,7 +143,6 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
                 } else {
                     const float E = CSng(double(Pc) / factor);
                     recordPeak(ctx, months, R.CoolMachEl(), ResultUnit<"CoolMachEl">(), E, t, d, 0);
-                    R.CoolMachEl()->AddEnergy(d, t, DrawnPower(E));
                 }
                 recordPeak(ctx, months, R.CoolMach(), ResultUnit<"CoolMach">(), Pc, t, d);
             }
@@ -157,6 +156,17 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         }
     }
 
+    // The class grids of the cooling machines' electricity, which the solar cells' limit reads as what
+    // the machines draw, hold the powers the cooling coil and the water-borne cooling were booked with in
+    // this case. The coil power above (the coil inlet less the supply air) leaves out the supply fans'
+    // heat that the coil takes away as well, and counts the night part where the coil does not cool:
+    // cells held to the building's own electricity covered 0.94 of the air cooling machines' electricity
+    // with it. The water-borne power below is the day part's deepest balance so far, not the case's.
+    if (ac && factor > 0.01f && !district) {
+        R.CoolMachEl()->AddEnergy(d, t, DrawnPower(CSng(double(cc.CoolCoilLoad(d)) / factor)));
+        R.CoolMachWaterEl()->AddEnergy(d, t, DrawnPower(CSng(double(cc.MachCool) / factor)));
+    }
+
     const bool system3 = h.Kr_Systemval(u) == 3;
     if (system3 && ac && (d == 1 || h.Bl_ACnight(u) != 0) && CSng(double(supply) - h.Kr_FreeCoolTemp(u)) < S &&
         factor > 0.01f) {
@@ -168,7 +178,6 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         } else {
             const float E = CSng(double(W) / factor);
             recordPeak(ctx, months, R.CoolMachWaterEl(), ResultUnit<"CoolMachWaterEl">(), E, t, d, 0);
-            R.CoolMachWaterEl()->AddEnergy(d, t, DrawnPower(E));
         }
         cb.Lv_WaterCoolCase(u, d, t) = W < 0 ? 0.0f : W;
         recordPeak(ctx, months, R.CoolMachWater(), ResultUnit<"CoolMachWater">(), W, t, d, 0);

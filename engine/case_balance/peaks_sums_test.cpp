@@ -81,9 +81,13 @@ TEST_F(PeakTest, PurchasedCoolingIsPricedOnPurchasedCooling)
 TEST_F(PeakTest, AChillerBooksAThirdAsElectricity)
 {
     hvac().Kr_CoolFactor(u) = 3;
+    // The cooling coil of the case was booked with 18 W/m², the supply fans' heat included.
+    cc.CoolCoilLoad(1) = 18;
     PeakPowersAndCoolingSplit(cc);
     EXPECT_FLOAT_EQ(R().CoolMachEl()->Eff(1), coil / 3);
-    EXPECT_FLOAT_EQ(R().CoolMachEl()->Energy(1, t), coil / 3);
+    // The class grid, which the solar cells' limit reads as the machines' electricity, holds what the
+    // coil's booking buys: a third of its 18 W/m², not of the coil power from inlet to supply air.
+    EXPECT_FLOAT_EQ(R().CoolMachEl()->Energy(1, t), 6);
     EXPECT_FLOAT_EQ(R().CoolMachEl()->KostEff(1), coil / 3 * 0.001f);
     EXPECT_FLOAT_EQ(R().CoolMach()->Eff(1), coil);
     EXPECT_FLOAT_EQ(R().CoolBatt()->Eff(1), coil);
@@ -117,6 +121,36 @@ TEST_F(PeakTest, NoCoilWhenTheInletIsNotWarmerThanTheSupply)
     PeakPowersAndCoolingSplit(cc);
     EXPECT_EQ(R().CoolBatt()->Eff(1), 0);
     EXPECT_EQ(R().CoolMach()->Eff(1), 0);
+}
+
+// The machines' class grids take the electricity the case's cooling was booked with, whatever the coil
+// power of the peaks: the coil's own power and the water-borne cooling's, each over the cooling factor;
+// a case without either draws nothing.
+TEST_F(PeakTest, TheMachinesGridsHoldTheElectricityTheCoolingWasBookedWith)
+{
+    struct Case {
+        const char* what;
+        float coilLoad, machCool, inlet;
+        float air, water;  // W/m² of the grids
+    };
+    const Case cases[] = {
+        {"coil and water", 18, 9, 30, 6, 3},
+        {"coil cooling while the peaks' inlet is not warmer", 12, 0, 16, 4, 0},
+        {"nothing cooled", 0, 0, 30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        R().CoolMachEl()->ZeroEnergy();
+        R().CoolMachWaterEl()->ZeroEnergy();
+        hvac().Kr_CoolFactor(u) = 3;
+        hvac().Kr_Systemval(u) = 3;
+        T().hvac.Lv_CoilInTemp(u, 1, t) = c.inlet;
+        cc.CoolCoilLoad(1) = c.coilLoad;
+        cc.MachCool = c.machCool;
+        PeakPowersAndCoolingSplit(cc);
+        EXPECT_FLOAT_EQ(R().CoolMachEl()->Energy(1, t), c.air);
+        EXPECT_FLOAT_EQ(R().CoolMachWaterEl()->Energy(1, t), c.water);
+    }
 }
 
 TEST_F(PeakTest, AHeatingCaseHasNoRoomCoolingNeed)
