@@ -1804,7 +1804,10 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     QStringList lines;
     for (int i = 0; i < log->count(); ++i)
         lines << log->item(i)->text();
-    lines.sort();
+    // By file name: the folder gives its files in the file system's own order, so either may be first.
+    std::sort(lines.begin(), lines.end(), [](const QString& x, const QString& y) {
+        return x.mid(x.indexOf(QStringLiteral(" File:"))) < y.mid(y.indexOf(QStringLiteral(" File:")));
+    });
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral(" File:b.kr7 Result:"))) << lines[1].toStdString();
     EXPECT_FALSE(lines[1].endsWith(QStringLiteral("Passed")));
