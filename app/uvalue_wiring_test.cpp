@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -546,10 +548,21 @@ TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
     const int rows = library.NrOfMaterial + 1;  // the list holds entries -1 .. NrOfMaterial - 1
     QString firstName;
     bool panelHiddenAfter = false;
+    // The printer is asked for first: the print panel shows once the job has started.
+    app->settings().SelectedPrinter = 1;
+    int asked = 0;
+    bool panelShownWhileAsked = true;
+    QWidget* panel = nullptr;
+    app->printEngine().setPrinterChoice([&](const std::vector<QString>&, int current) {
+        ++asked;
+        panelShownWhileAsked = panel && panel->isVisible();
+        return std::optional<int>(current);
+    });
     QTimer::singleShot(0, [&] {
         if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (auto* list = editor->findChild<QListWidget*>(); list && list->count() > 0)
                 firstName = list->item(0)->text();
+            panel = editor->findChild<QWidget*>(QStringLiteral("Utskr_panel"));
             editor->findChild<QPushButton*>(QStringLiteral("skriv"))->click();
             panelHiddenAfter = !editor->findChild<QWidget*>(QStringLiteral("Utskr_panel"))->isVisible();
             editor->findChild<QPushButton*>(QStringLiteral("cancel_k"))->click();
@@ -558,6 +571,9 @@ TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
     w->findChild<QPushButton*>(QStringLiteral("edits"))->click();
     ASSERT_TRUE(printer.lastDocument().has_value()) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(panelHiddenAfter);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(panelShownWhileAsked);
+    app->settings().SelectedPrinter = 0;
     ASSERT_GT(rows, 0);
     EXPECT_EQ(printer.lastDocument()->pageCount(), (rows + 69) / 70);
     QStringList texts;

@@ -3,6 +3,9 @@
 #include "input/construction/part_window_fixture.h"
 #include "input/solar/skift_fasad.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace kr7 {
@@ -53,6 +56,45 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
     okConstruction();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
+}
+
+// The orientation window loads under the hourglass and is then shown with the default pointer; its OK
+// hands the angle over under the hourglass; a step button lets the waiting work run before it returns.
+TEST_F(OrientationWindow, TheHourglassWhileItLoadsAndStoresAndAStepLetsWaitingWorkRun)
+{
+    struct LoadWatch : QObject {
+        bool loading = false, hourglass = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            // The orientation window is made as a child of the construction window; while it is built
+            // it is no dialog yet, so every child added counts.
+            if (e->type() == QEvent::ChildAdded) {
+                loading = true;
+                hourglass = hourglass
+                            || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            }
+            return false;
+        }
+    } watch;
+    window->installEventFilter(&watch);
+    bool handedOverUnderHourglass = false;
+    QObject::connect(in(window.get(), "vink"), &QLineEdit::textChanged, [&] {
+        handedOverUnderHourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    withOrientation(*window, [&](Val_ori* w) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        click(w, "ÖSTER");
+        EXPECT_TRUE(ran);
+        click(w, "ok");
+    });
+    window->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.loading);
+    EXPECT_TRUE(watch.hourglass);
+    EXPECT_TRUE(handedOverUnderHourglass);
+    EXPECT_EQ(in(window.get(), "vink")->text(), "1");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(OrientationWindow, CancelKeepsTheAngleAndABadAngleIsRefused)

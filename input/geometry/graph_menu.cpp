@@ -967,6 +967,9 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
                        nAt.y() + 1.5 * metrics.height() + metrics.ascent()),
                QStringLiteral("N"));
 
+    // Each redraw puts the plan's rotation centre at the mean of its points.
+    model_.CentreOnPoints();
+
     // Sides 1 to 4 (top, right, bottom, left while not turned) in red, blue, light grey and green.
     const QColor sideColours[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xC0), QColor(0, 0xC0, 0)};
     const float r = handleRadius();

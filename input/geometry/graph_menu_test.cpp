@@ -179,6 +179,21 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     EXPECT_EQ(calculated, 2);
 }
 
+// Every redraw of the plot puts the plan's rotation centre at the mean of the plan's points.
+TEST_F(GraphMenuTest, EachRedrawPutsTheRotationCentreAtTheMeanOfThePoints)
+{
+    click("NewSquar");
+    click("NewSquar");
+    const geometry::GeometryModel& m = window->model();
+    ASSERT_GT(m.PunktNr(), 0);
+    double x = 0, y = 0;
+    for (int i = 1; i <= m.PunktNr(); ++i)
+        x += m.Punkt(i).x, y += m.Punkt(i).Y;
+    window->lot().grab();
+    EXPECT_NEAR(m.GraphCenterX, x / m.PunktNr(), 1e-4);
+    EXPECT_NEAR(m.GraphCenterY, y / m.PunktNr(), 1e-4);
+}
+
 TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItWas)
 {
     // Cancel leaves the editor for the results; what was drawn is the project's and stays.

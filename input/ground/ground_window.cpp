@@ -476,8 +476,13 @@ void GroundWindow::Show()
     bridgesChanged_ = false;
     Ready = false;
     Week_Old = Day_Old = 0;
+    {
+        const QSignalBlocker block(FloorHeatEnabled_);
+        FloorHeatEnabled_->setChecked(Sheild.Base.FloorHeat.Enabled == 1);
+    }
+    floorHeatSwitch();
     // The frames' variation boxes follow the records from the start, so that their lists offer the
-    // periods the records hold.
+    // periods the records hold; the floor heating's list is filled with them.
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker day(Different_Day_[i]), week(Different_Week_[i]);
         Different_Day_[i]->setChecked(i == 0 ? Sheild.Base.FloorHeat.Different_Day != 0
@@ -486,16 +491,17 @@ void GroundWindow::Show()
                                               : Sheild.Base.Basement.Different_Week != 0);
     }
     SetLists(0);
-    {
-        const QSignalBlocker block(FloorHeatEnabled_);
-        FloorHeatEnabled_->setChecked(Sheild.Base.FloorHeat.Enabled == 1);
-    }
-    floorHeatSwitch();
+    loadBasementSwitch();
+    // The basement as a zone of its own: its switch runs when the load ticks the box; an unticked box
+    // leaves the settings button as the window starts, hidden.
     {
         const QSignalBlocker block(BasementZon_);
         BasementZon_->setChecked(Sheild.Base.Basement.DifferentZoneEnabled == 1);
     }
-    basementZoneSwitch();
+    if (BasementZon_->isChecked())
+        basementZoneSwitch();
+    else
+        BasementSettings_->hide();
     const auto& slab = Sheild.Base.GroundSlab;
     bvarde_[0]->setText(fieldText(slab.Area));
     bvarde_[2]->setText(fieldText(slab.Uval));
@@ -1003,14 +1009,18 @@ void Kon_base::basementSwitch()
     BasementZon_->setVisible(on && exploring());
 }
 
+void Kon_base::loadBasementSwitch()
+{
+    {
+        const QSignalBlocker block(BasementEnabled_);
+        BasementEnabled_->setChecked(Sheild.Base.Basement.Enabled == 1);
+    }
+    basementSwitch();
+}
+
 void Kon_base::loadMainArea()
 {
     auto& b = Sheild.Base.Basement;
-    {
-        const QSignalBlocker block(BasementEnabled_);
-        BasementEnabled_->setChecked(b.Enabled == 1);
-    }
-    basementSwitch();
     bvarde_[6]->setText(fieldText(b.Outdoor.Area));
     bvarde_[5]->setText(fieldText(b.Outdoor.Uval));
     bvarde_[7]->setText(fieldText(b.Ground.Area));

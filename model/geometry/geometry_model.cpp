@@ -196,7 +196,7 @@ int LineClass::LineStyle() const
 
 // ------------------------------------------------------------------ polygons
 
-double Polynomclass::CalcAreaForPolygon() const
+double Polynomclass::EnclosedArea() const
 {
     double s = 0;
     const std::size_t n = points.size();
@@ -241,6 +241,20 @@ void GeometryModel::Reset()
     cubeOrder_.clear();
     outline_.clear();
     sketch_.clear();
+    GraphCenterY = 50;
+    PunktDistanceXY = 0;
+}
+
+void GeometryModel::CentreOnPoints()
+{
+    double x = 0, y = 0;
+    for (const PointClass& p : points_) {
+        x += p.x;
+        y += p.Y;
+    }
+    const double n = double(points_.size());
+    GraphCenterX = static_cast<float>(n > 0 ? x / n : 0.0);
+    GraphCenterY = static_cast<float>(n > 0 ? y / n : 0.0);
 }
 
 PointClass& GeometryModel::Punkt(int i) { return at1(points_, i, "Punkt"); }
@@ -437,8 +451,8 @@ private:
     int n_;
 };
 
-// The model as the splitting routines see it; it has no stop flag of its own (it asks nothing while
-// splitting) and no rotation centre.
+// The model as the plan routines see it; it has no stop flag of its own (it asks nothing while
+// splitting).
 class ModelEditor : public PlanEditor {
 public:
     explicit ModelEditor(GeometryModel& m) : m_(m) {}
@@ -453,10 +467,14 @@ public:
         return *at->second;
     }
     std::int16_t Katastrof() const override { return 0; }
-    float GraphCenterX() const override { return 0; }
-    float GraphCenterY() const override { return 0; }
-    void setGraphCenter(float, float) override {}
-    void setPunktDistanceXY(float) override {}
+    float GraphCenterX() const override { return m_.GraphCenterX; }
+    float GraphCenterY() const override { return m_.GraphCenterY; }
+    void setGraphCenter(float x, float y) override
+    {
+        m_.GraphCenterX = x;
+        m_.GraphCenterY = y;
+    }
+    void setPunktDistanceXY(float distance) override { m_.PunktDistanceXY = distance; }
 
 private:
     GeometryModel& m_;
@@ -849,28 +867,49 @@ void GeometryModel::DrawPolynom(const Polynomclass& polygon)
     drawn_.push_back(DrawnPolygon{polygon.points, PolynomColor});
 }
 
-namespace {
-
-// True when some corner of the polygon lies on the straight line between its neighbours.
-bool HasCornerOnAStraightLine(const Polynomclass& polygon)
+bool GeometryModel::LineIsInLine(Polynomclass& polygon)
 {
-    const auto& p = polygon.points;
+    std::vector<std::int16_t>& p = polygon.punkt;
     const std::size_t n = p.size();
-    if (n < 4)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = p[(i + n - 1) % n];
-        const auto& b = p[i];
-        const auto& c = p[(i + 1) % n];
-        const double cross = double(b[0] - a[0]) * (c[1] - b[1]) - double(b[1] - a[1]) * (c[0] - b[0]);
-        const double scale = std::hypot(b[0] - a[0], b[1] - a[1]) * std::hypot(c[0] - b[0], c[1] - b[1]);
-        if (scale > 0 && std::fabs(cross) <= 1e-6 * scale)
-            return true;
+    for (std::size_t b = 1; b + 1 <= n; ++b) {
+        // Corner b of the list 1..n is p[b - 1]; the corner before the first is the last.
+        const PointClass& A = Punkt(b == 1 ? p[n - 1] : p[b - 2]);
+        const PointClass& B = Punkt(p[b - 1]);
+        const PointClass& C = Punkt(p[b]);
+        if (SegmentsCross(A.x, A.Y, B.x, B.Y, B.x, B.Y, C.x, C.Y) != 1)
+            continue;
+        std::vector<std::int16_t> reduced;
+        reduced.reserve(n - 1);
+        reduced.push_back(p[n - 1]);
+        reduced.insert(reduced.end(), p.begin(), p.begin() + std::ptrdiff_t(b - 1));
+        reduced.insert(reduced.end(), p.begin() + std::ptrdiff_t(b), p.end() - 1);
+        p = std::move(reduced);
+        polygon.points.clear();
+        for (std::int16_t k : p)
+            polygon.points.push_back({Punkt(k).x, Punkt(k).Y});
+        return true;
     }
     return false;
 }
 
-}  // namespace
+double GeometryModel::CalcAreaForPolygon(Polynomclass& polygon)
+{
+    const std::size_t n = polygon.punkt.size();
+    if (n < 3)
+        return 0;
+    if (n == 3) {
+        const ModelEditor editor(*this);
+        return TriangleAreaOfPoints(editor, polygon.punkt[0], polygon.punkt[1], polygon.punkt[2]);
+    }
+    if (LineIsInLine(polygon)) {
+        DrawPolynom(polygon);
+        return CalcAreaForPolygon(polygon);
+    }
+    // The rest by the signed sum of the sides: cutting off, one by one, the corner farthest from the
+    // centre whose diagonal meets no side takes, for some concave shapes, a triangle that lies outside
+    // the polygon (a 4 x 5 block with a 1 x 5 column on one end then measures 40 m² where it covers 25).
+    return polygon.EnclosedArea();
+}
 
 double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
 {
@@ -886,12 +925,8 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
         SetInOrOutOnAllLinesNext(bodies, earlier, added);
     CreatePolygons(bodies, 0);
     double shared = 0;
-    for (const Polynomclass& poly : polygons_) {
-        // A polygon that loses a corner on a straight line is drawn as it is measured.
-        if (HasCornerOnAStraightLine(poly))
-            DrawPolynom(poly);
-        shared += poly.CalcAreaForPolygon();
-    }
+    for (Polynomclass& poly : polygons_)
+        shared += CalcAreaForPolygon(poly);
     return own - shared;
 }
 
@@ -918,6 +953,7 @@ void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
             l.Used = static_cast<std::int16_t>(l.Used - 1);
             poly.lines.push_back(static_cast<std::int16_t>(cur));
             poly.points.push_back({Punkt(from).x, Punkt(from).Y});
+            poly.punkt.push_back(from);
             const std::int16_t end = l.P1 == from ? l.P2 : l.P1;
             if (end == first)
                 break;
@@ -932,6 +968,7 @@ void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
                     next = k;
             if (next == 0) {
                 poly.points.push_back({Punkt(end).x, Punkt(end).Y});
+                poly.punkt.push_back(end);
                 // A walk that stops short of its start is closed by a line of the interval that joins its
                 // two ends, when there is one; the point list stays open.
                 for (int k = 1; k <= StreckNr(); ++k)

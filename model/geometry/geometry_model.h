@@ -112,10 +112,11 @@ struct Fasade {
 class Polynomclass {
 public:
     std::vector<std::array<float, 2>> points;  // the corners in order, not repeated at the end
+    std::vector<std::int16_t> punkt;           // the plan point numbers of the same corners
     std::vector<std::int16_t> lines;           // the plan lines it was traced from
 
-    // The area, never negative.
-    double CalcAreaForPolygon() const;
+    // The area its corners enclose, by the signed sum of its sides; never negative.
+    double EnclosedArea() const;
     double Surrounding() const;
 };
 
@@ -157,8 +158,17 @@ public:
     // (scan number over four times the body count; it may pass 1), and -1 when the pass ends.
     std::function<void(double)> splitProgress;
 
+    // The rotation centre of the plan (metres) and the distance of the last point measured from it.
+    float GraphCenterX = 0;
+    float GraphCenterY = 0;
+    float PunktDistanceXY = 0;
+    // The rotation centre becomes the mean of the plan points (0, 0 without points); every redraw of
+    // the plan sets it.
+    void CentreOnPoints();
+
     // Clears the drawing model: points, lines, facades and everything derived from them. The drawing
-    // steps stay as they are, so a geometry read into an open editor still merges its points.
+    // steps stay as they are, so a geometry read into an open editor still merges its points. The
+    // rotation centre's y becomes 50 and the distance 0; its x stays.
     void Reset();
 
     // Points 1..PunktNr, lines 1..StreckNr, facades 1..FasadeNr; another number raises SubscriptError.
@@ -260,9 +270,16 @@ public:
     const Polynomclass& Polynom(int i) const;
     // The colour of the next polygon drawn steps on from this one; each interval's measuring starts at red.
     std::int32_t PolynomColor = 0xFF0000;
-    // Draws a polygon whose outline has a corner on a straight line in the next colour: it is kept for the
-    // plot with the polygons drawn before it in this calculation.
+    // Draws a polygon in the next colour: it is kept for the plot with the polygons drawn before it in this
+    // calculation.
     void DrawPolynom(const Polynomclass& polygon);
+    // The area of a traced polygon, which it uses up: none with fewer than three corners, the triangle of
+    // its three corners' points, and for more corners the area after every corner whose two sides lie on
+    // one another has been taken out (the polygon is drawn after each), by the sum of its sides.
+    double CalcAreaForPolygon(Polynomclass& polygon);
+    // Takes out the first corner b (1 to n - 1, the list closed round) whose sides from its two
+    // neighbours lie on one another; the former last corner then comes first. False when none does.
+    bool LineIsInLine(Polynomclass& polygon);
     const std::vector<DrawnPolygon>& DrawnPolygons() const { return drawn_; }
 
     // The hidden-wall projection: ExposedArea(direction, h) of every line.
