@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QImage>
+#include <QDir>
 
 #include "core/base/errors.h"
 
@@ -557,7 +558,12 @@ TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
     mouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::LeftButton);
     const QImage image = lot.grab().toImage();
-    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_drag"));
+    // The picture is the plot as the drag shows it. Showing the whole window for it would lay the plot out
+    // anew in the middle of the drag, and the places below would no longer be those drawn.
+    if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(QDir(folder).filePath(QStringLiteral("graph_menu_drag.png")));
+    }
     auto colours = [&](QPointF plan, QPoint across) {
         std::vector<QColor> seen;
         for (int k = -5; k <= 5; ++k)
