@@ -334,8 +334,16 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     auto* splitBar = find<QProgressBar>(*window, "TimeS_2");
     ASSERT_NE(splitBar, nullptr);
     std::vector<std::pair<int, bool>> painted;  // value and shown, at each change of the bar
-    QObject::connect(splitBar, &QProgressBar::valueChanged,
-                     [&](int v) { painted.emplace_back(v, splitBar->isVisibleTo(panel)); });
+    // While the bar shows, the panel has room for its text and both bars: nothing is squeezed or clipped.
+    auto* label = find<QLabel>(*window, "Label3");
+    bool roomWhileSplitting = false;
+    QObject::connect(splitBar, &QProgressBar::valueChanged, [&](int v) {
+        painted.emplace_back(v, splitBar->isVisibleTo(panel));
+        if (splitBar->isVisibleTo(panel))
+            roomWhileSplitting = label->height() >= label->sizeHint().height()
+                                 && splitBar->height() == splitBar->maximumHeight()
+                                 && panel->contentsRect().contains(splitBar->geometry());
+    });
     bool splitBarAtTheDialog = true;
     answerDialog = [&](QDialog&) {
         shownWhileWorking = panel->isVisible();
@@ -346,6 +354,7 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     click("Calculate");
     EXPECT_EQ(painted, (std::vector<std::pair<int, bool>>{{50, true}, {0, false}}));
     EXPECT_FALSE(splitBarAtTheDialog);
+    EXPECT_TRUE(roomWhileSplitting);
     EXPECT_FALSE(shownWhileWorking);  // gone before the values are shown
     EXPECT_EQ(barAtTheDialog, 100);
     EXPECT_FALSE(panel->isVisible());
