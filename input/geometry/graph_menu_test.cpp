@@ -1060,7 +1060,6 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
-    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
     click("PropL_0");
     ASSERT_NE(window->buildPart(), nullptr);
     EXPECT_TRUE(testing::UnboundTexts(*window->buildPart(), lang.texts()).isEmpty())
@@ -1068,6 +1067,15 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     EXPECT_EQ(window->buildPart()->windowTitle(), lang.texts().Strings(4070));
     testing::SaveScreenshot(*window->buildPart(), QStringLiteral("build_part_en"));
     window->buildPart()->reject();
+    // The editor's picture once its body has been opened: shown on a desktop the editor is activated, and
+    // an activation clears the selection the building part needs.
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    envelope::GraphResultClass calc, rev;
+    Accknow values(calc, rev, prompt, lang.texts(), {{0, 0, 10, 0}, {10, 0, 12, 2}, {12, 2, 12, 12}, {0, 0, 0, 10}});
+    values.show();
+    EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty())
+        << testing::UnboundTexts(values, lang.texts()).join(u'\n').toStdString();
+    testing::SaveScreenshot(values, QStringLiteral("accknow_en"));
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);
