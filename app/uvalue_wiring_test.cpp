@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
+#include "input/geometry/graph_menu.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "input/ground/ground_window.h"
 #include "model/envelope/layered_construction.h"
@@ -205,6 +206,56 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
     EXPECT_EQ(app->project().building.Bl_Window(2), 4);
     EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// The window type list opened from the construction descriptions of the drawing editor's panel hands its
+// values to that window, and then the results window takes up the result waiting for its column, as it
+// does after the list from the menu.
+TEST_F(UValueWired, TheWindowTypeListForTheConstructionDescriptionsLetsTheResultsWindowTakeUpItsResult)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    editor.lot().resize(800, 500);
+    editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
+    // A result waiting for its column: with one column shown the results window stores it there.
+    app->settings().StaplesPropNrOfCol = 1;
+    app->resultStore().Witch_do = 1;
+    QString u, shownU;
+    int waitingAfterTheList = -1;
+    QStringList problems;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* spec = QApplication::activeModalWidget();
+        if (!spec || spec->objectName() != QStringLiteral("ConstructSpec")) {
+            problems << QStringLiteral("no construction descriptions");
+            return;
+        }
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (!list || list->objectName() != QStringLiteral("WinList")) {
+                problems << QStringLiteral("no window type list");
+                return;
+            }
+            auto* names = list->findChild<QListWidget*>(QStringLiteral("List_0"));
+            auto* values = list->findChild<QListWidget*>(QStringLiteral("List_1"));
+            for (int r = 0; r < values->count() && u.isEmpty(); ++r)
+                if (!values->item(r)->text().trimmed().isEmpty()) {
+                    names->setCurrentRow(r);
+                    u = values->item(r)->text().trimmed();
+                }
+            list->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        });
+        spec->findChild<QPushButton*>(QStringLiteral("WindowList"))->click();
+        waitingAfterTheList = app->resultStore().Witch_do;
+        shownU = spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->text();
+        QTimer::singleShot(0, qApp, [spec] { spec->close(); });
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("PropL_1"))->click();
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_FALSE(u.isEmpty());
+    EXPECT_FALSE(shownU.isEmpty());
+    EXPECT_EQ(waitingAfterTheList, 0);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -152,6 +155,37 @@ TEST_F(OrientationWindow, TheFacadeSwapTurnsTheFacadesAndTheConstructionWindowSt
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 130);
     EXPECT_EQ(project.building.Kr_PortArea(0), 4);
+}
+
+// The plan's sides are drawn one unit wide, the coloured ones as the others: across the red south side and
+// the blue north side the picture shows no more of their colour than across a black side.
+TEST(OrientationPictureLines, EverySideIsOneUnitWide)
+{
+    OrientationPicture pic;
+    pic.resize(280, 280);
+    pic.DrawOrientation(0);
+    const QImage image = pic.grab().toImage();
+    const double scale = 280.0 / 1400, half = 400 * std::cos(0.7854);
+    const auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * image.devicePixelRatio()); };
+    // Pixels of a colour within 20 pixels of where a side crosses a scan 100 units from the middle.
+    const int at100 = int(std::lround(140 + 100 * scale)), up100 = int(std::lround(140 - 100 * scale));
+    auto count = [&](bool down, double side, auto isColour) {
+        int n = 0;
+        for (int k = 0; k < 280; ++k) {
+            const double d = down ? k - (140 - side * scale) : k - (140 + side * scale);
+            if (std::fabs(d) < 20 && isColour(down ? pixel(at100, k) : pixel(k, up100)))
+                ++n;
+        }
+        return n;
+    };
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 120 && c.blue() < 120; };
+    const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; };
+    const auto dark = [](const QColor& c) { return c.red() < 120 && c.green() < 120 && c.blue() < 120; };
+    const int south = count(true, -half, red), north = count(true, half, blue), east = count(false, half, dark);
+    EXPECT_GE(south, 1);
+    EXPECT_GE(north, 1);
+    EXPECT_LE(south, east);
+    EXPECT_LE(north, east);
 }
 
 TEST_F(OrientationWindow, ShowsOneLanguage)

@@ -252,6 +252,11 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     splitBar_->setRange(0, 100);
     splitBar_->setTextVisible(false);
     splitBar_->setMaximumHeight(8);
+    // The panel is sized when it is shown, before this bar is: the bar's room is kept while it is hidden,
+    // so that showing it squeezes nothing else of the panel.
+    QSizePolicy keepRoom = splitBar_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    splitBar_->setSizePolicy(keepRoom);
     splitBar_->hide();
     progress->addWidget(splitBar_);
     showCalcs_->hide();

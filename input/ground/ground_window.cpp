@@ -546,14 +546,15 @@ void GroundWindow::ok()
     // The ground is named among the last actions that the next run backup records.
     if (hooks_.recordAction)
         hooks_.recordAction(QStringLiteral("Ground slab"));
+    // Every field of the main area is checked before anything is stored. A refused field's message shows
+    // with the default pointer, so the hourglass comes only once the fields are taken.
+    if (!mainFields_.checkAll())
+        return;
     // The hourglass while the ground is stored, the default pointer again however the storing ends.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Pointer {
         ~Pointer() { QApplication::restoreOverrideCursor(); }
     } pointer;
-    // Every field of the main area is checked before anything is stored.
-    if (!mainFields_.checkAll())
-        return;
     bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base, workingValues());
     copy_.LocalBuildingSheild.CopyOf(Sheild);
     if (bridgesChanged_) {

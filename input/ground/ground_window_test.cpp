@@ -22,10 +22,23 @@ namespace {
 using testing::ScriptedPrompt;
 using testing::ShippedLanguage;
 
+// A scripted prompt that also notes whether the hourglass stood over each message it showed.
+struct PointerPrompt : ScriptedPrompt {
+    std::vector<bool> hourglassAtMessage;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        const QCursor* pointer = QApplication::overrideCursor();
+        hourglassAtMessage.push_back(pointer && pointer->shape() == Qt::WaitCursor);
+        return ScriptedPrompt::showMessage(text, buttons, icon, title);
+    }
+};
+
 // A slab of 100 m² with U 0.2 at 10 °C below it, and a climate of classes -40..40.
 struct GroundWindows : ::testing::Test {
     ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
-    ScriptedPrompt prompt;
+    PointerPrompt prompt;
     std::unique_ptr<ConstructionWorkingCopy> copy;
     bool exploring = false;
     int confirmed = 0;
@@ -140,6 +153,8 @@ TEST_F(GroundWindows, TheOkShowsTheHourglassWhileItStores)
     box("bvarde_0")->setText(QStringLiteral("abc"));
     click("ok_0");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The refusal's message shows with the default pointer, not under the hourglass.
+    EXPECT_EQ(prompt.hourglassAtMessage, std::vector<bool>{false});
     box("bvarde_0")->setText(QStringLiteral("100"));
     hourglassWhileStoring = false;
     click("ok_0");

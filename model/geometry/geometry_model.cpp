@@ -29,6 +29,8 @@ namespace {
 constexpr int TextCircularWallReference = 4097;
 // The message of a point that a body registers twice.
 constexpr int TextDuplicateBodyOwner = 6264;
+// The warning, and its title, of a point that a line registers twice (a split at one of the line's ends).
+constexpr int TextDuplicateLineOwner = 6270, TextDuplicateLineOwnerTitle = 6271;
 // The warnings of a line whose two ends are one point, or lie closer than the drawing can tell apart.
 constexpr int TextLineIsAPoint = 6265, TextLineSeemsAPoint = 6266;
 // The messages of a pair of lines that cannot be split because one of them is a point.
@@ -86,13 +88,14 @@ void PointClass::AddCubeOwner(std::int16_t owner)
     Owner.push_back(owner);
 }
 
-void PointClass::AddLineOwner(std::int16_t owner)
+bool PointClass::AddLineOwner(std::int16_t owner)
 {
     if (std::find(LineOwner.begin(), LineOwner.end(), owner) != LineOwner.end())
-        return;
+        return false;
     if (LineOwner.size() >= kMaxOwners)
         throw SubscriptError(QStringLiteral("LineOwner(%1)").arg(LineOwner.size() + 1));
     LineOwner.push_back(owner);
+    return true;
 }
 
 namespace {
@@ -243,6 +246,7 @@ void GeometryModel::Reset()
     sketch_.clear();
     GraphCenterY = 50;
     PunktDistanceXY = 0;
+    Katastrof = 0;
 }
 
 void GeometryModel::CentreOnPoints()
@@ -317,8 +321,21 @@ int GeometryModel::AddNewCubePunkt(std::int16_t owner, float x, float y)
 int GeometryModel::AddNewLinePunkt(std::int16_t owner, float x, float y)
 {
     const int n = AddNewPunktI(x, y);
-    Punkt(n).AddLineOwner(owner);
+    RegisterLineOwner(n, owner);
     return n;
+}
+
+void GeometryModel::RegisterLineOwner(int point, std::int16_t line)
+{
+    PointClass& p = Punkt(point);
+    if (p.AddLineOwner(line) || !ownerPrompt_)
+        return;
+    // Cancel is the user's way to stop a splitting that keeps meeting such points.
+    const Answer a = ownerPrompt_->message(
+        TextOf(texts, TextDuplicateLineOwner).arg(line).arg(static_cast<int>(p.MyNr)), Buttons::RetryCancel,
+        Icon::None, TextOf(texts, TextDuplicateLineOwnerTitle));
+    if (a == Answer::Cancel)
+        Katastrof = 1;
 }
 
 int GeometryModel::ExsistPunkt(float x, float y) const
@@ -355,8 +372,8 @@ int GeometryModel::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p
     l.P2 = p2;
     lines_.push_back(l);
     const int n = l.MyNr;
-    Punkt(p1).AddLineOwner(static_cast<std::int16_t>(n));
-    Punkt(p2).AddLineOwner(static_cast<std::int16_t>(n));
+    RegisterLineOwner(p1, static_cast<std::int16_t>(n));
+    RegisterLineOwner(p2, static_cast<std::int16_t>(n));
     SetPrimValues(n);
     return n;
 }
@@ -384,12 +401,24 @@ void GeometryModel::SetPrimValues(int l)
 
 void GeometryModel::SplitLineAt(int l, std::int16_t p)
 {
+    RegisterLineOwner(p, static_cast<std::int16_t>(l));
+    SplitLineAfter(l, p);
+}
+
+void GeometryModel::SplitLineAtXY(int l, float x, float y)
+{
+    const int p = AddNewLinePunkt(static_cast<std::int16_t>(l), x, y);
+    if (Katastrof == 0)
+        SplitLineAfter(l, static_cast<std::int16_t>(p));
+}
+
+void GeometryModel::SplitLineAfter(int l, std::int16_t p)
+{
     const LineClass old = Streck(l);
     if (p == old.P1 || p == old.P2)
         return;
     const int n = AddStreck(old.Owner, p, old.P2);
     Punkt(old.P2).RemoveLineOwner(static_cast<std::int16_t>(l));
-    Punkt(p).AddLineOwner(static_cast<std::int16_t>(l));
     Streck(l).P2 = p;
     SetPrimValues(l);
     if (old.Owner >= 1 && old.Owner <= FasadeNr()) {
@@ -433,10 +462,7 @@ public:
     float Ymax() const override { return line().Ymax; }
     std::int16_t XminP() const override { return line().XminP; }
     std::int16_t XmaxP() const override { return line().XmaxP; }
-    void SplitMeInTwoLineXY(float x, float y) override
-    {
-        SplitMeInTwoLineP(static_cast<std::int16_t>(m_.AddNewPunktI(x, y)));
-    }
+    void SplitMeInTwoLineXY(float x, float y) override { m_.SplitLineAtXY(n_, x, y); }
     std::int16_t SplitMeInTwoLineP(std::int16_t point) override
     {
         const int before = m_.StreckNr();
@@ -451,8 +477,7 @@ private:
     int n_;
 };
 
-// The model as the plan routines see it; it has no stop flag of its own (it asks nothing while
-// splitting).
+// The model as the plan routines see it: its stop flag is the model's.
 class ModelEditor : public PlanEditor {
 public:
     explicit ModelEditor(GeometryModel& m) : m_(m) {}
@@ -466,7 +491,7 @@ public:
             at = lines_.emplace(n, std::make_unique<ModelLine>(m_, n)).first;
         return *at->second;
     }
-    std::int16_t Katastrof() const override { return 0; }
+    std::int16_t Katastrof() const override { return m_.Katastrof; }
     float GraphCenterX() const override { return m_.GraphCenterX; }
     float GraphCenterY() const override { return m_.GraphCenterY; }
     void setGraphCenter(float x, float y) override
@@ -536,21 +561,23 @@ void GeometryModel::SplitAllLines(const Bodies& bodies)
     // first pair, as the new pieces may meet lines already passed. A pair can answer that it met
     // without a split (a crossing at both their ends): that starts nothing again, so the scan ends.
     // Each scan moves the pass's own bar by one part in four per body; the bar goes when the pass ends.
+    // Stopped by the user (Katastrof), the pass ends at once and the bar keeps its last height.
     const double parts = 4.0 * static_cast<double>(std::max<std::size_t>(1, bodies.size()));
     struct Hide {
         const std::function<void(double)>& bar;
+        const std::int16_t& stopped;
         ~Hide()
         {
-            if (bar)
+            if (bar && stopped == 0)
                 bar(-1);
         }
-    } hide{splitProgress};
-    for (int pass = 2;; ++pass) {
+    } hide{splitProgress, Katastrof};
+    for (int pass = 2; Katastrof == 0; ++pass) {
         if (splitProgress)
             splitProgress(pass / parts);
         bool split = false;
-        for (int i = 1; i <= StreckNr() && !split; ++i)
-            for (int k = i + 1; k <= StreckNr() && !split; ++k) {
+        for (int i = 1; i <= StreckNr() && !split && Katastrof == 0; ++i)
+            for (int k = i + 1; k <= StreckNr() && !split && Katastrof == 0; ++k) {
                 const int before = StreckNr();
                 if (LineSherPoints(i, k) > 0 && StreckNr() > before)
                     split = true;
@@ -1338,6 +1365,7 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
 
 bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
 {
+    Katastrof = 0;
     circularReported_.clear();
     drawn_.clear();
     if (bodies.empty())

@@ -211,6 +211,59 @@ TEST(GeometryLines, ALineThatIsAPointIsToldAndNotSplit)
     EXPECT_EQ(m.Streck(dot).YminP, e);
 }
 
+// A building of two turned bodies standing in a T: the crossing of the walls where one body's side wall
+// meets the other's front is that side wall's own end, so splitting the side wall there finds the point
+// registered to it already. Each such point is a Retry/Cancel warning; Retry goes on, Cancel stops the
+// splitting with the walls as far as they were split, and the next calculation starts afresh.
+TEST(GeometrySplitting, ALineMeetingItsOwnEndIsWarnedAboutAndCancelStopsTheSplitting)
+{
+    struct Run {
+        std::vector<Answer> answers;
+        int warnings, lines;
+        bool barHidden;
+    };
+    int lines = 0;
+    for (const Run& run : {Run{{Answer::Retry, Answer::Retry}, 2, 0, true}, Run{{Answer::Cancel}, 1, 0, false}}) {
+        Building bl{{10, 5, 20, 10}, {10, 13, 6, 6}};
+        const kr7::testing::MapTexts texts{{6270, QStringLiteral("line owner %1 point %2")},
+                                           {6271, QStringLiteral("Warning")}};
+        bl.model.texts = &texts;
+        bl.model.Set_all_point_and_lines(bl.bodies);
+        bl.model.TurnBuilding(bl.bodies, 30);
+        for (Answer a : run.answers)
+            bl.prompt.answer(a);
+        bool hidden = false;
+        bl.model.splitProgress = [&](double share) { hidden = share < 0; };
+        ASSERT_TRUE(bl.model.Calc(bl.bodies, bl.lists, bl.prompt));
+        std::vector<kr7::testing::ScriptedPrompt::Shown> warnings;
+        for (const auto& m : bl.prompt.shown())
+            if (m.title == QStringLiteral("Warning"))
+                warnings.push_back(m);
+        ASSERT_EQ(static_cast<int>(warnings.size()), run.warnings);
+        EXPECT_EQ(warnings.front().buttons, Buttons::RetryCancel);
+        EXPECT_TRUE(warnings.front().text.startsWith(QStringLiteral("line owner ")));
+        EXPECT_EQ(bl.prompt.unused(), 0u);
+        EXPECT_EQ(hidden, run.barHidden);
+        if (run.answers.front() == Answer::Retry) {
+            // Going on splits as far as without the warnings: the front wall in three, ten lines in all.
+            EXPECT_EQ(bl.model.StreckNr(), 10);
+            EXPECT_EQ(bl.model.Katastrof, 0);
+            lines = bl.model.StreckNr();
+        } else {
+            // Stopped at the first warning: the front wall is not split at the second end.
+            EXPECT_EQ(bl.model.Katastrof, 1);
+            EXPECT_LT(bl.model.StreckNr(), lines);
+            // The next calculation clears the stop and asks again.
+            bl.prompt.clear();
+            bl.prompt.answer(Answer::Retry).answer(Answer::Retry);
+            ASSERT_TRUE(bl.model.Calc(bl.bodies, bl.lists, bl.prompt));
+            EXPECT_EQ(bl.model.Katastrof, 0);
+            EXPECT_EQ(bl.model.StreckNr(), 10);
+            EXPECT_EQ(bl.prompt.unused(), 0u);
+        }
+    }
+}
+
 TEST(GeometryLines, SplittingAndDerivedValues)
 {
     GeometryModel m;
