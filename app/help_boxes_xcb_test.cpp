@@ -8,14 +8,27 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
 
 namespace kr7 {
 namespace {
+
+// The program's own boxes; only the file dialog is answered by the test, with the file it names.
+class BoxesChoosingFiles : public QtPrompt {
+public:
+    QString next;
+
+protected:
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return next; }
+};
 
 struct HelpBoxesOnX : testing::WiredProgram {
     HelpBoxesOnX() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
@@ -77,7 +90,7 @@ struct HelpBoxesOnX : testing::WiredProgram {
         testing::Settle(200);
     }
 
-    QtPrompt boxes;
+    BoxesChoosingFiles boxes;
 };
 
 // The climate-control window's "?": the information box beside it takes the keyboard; Return and Escape
@@ -192,5 +205,57 @@ TEST_F(HelpBoxesOnX, AnInformationBoxOfTheMainWindowTakesTheKeyboardAndReturnOrE
     }
 }
 
+// The notice of a project file older than 2002 (File > Open): in front of the main window, over it, with
+// the keyboard; Return and Escape close it at once and the file is read on, without the 20 s wait.
+TEST_F(HelpBoxesOnX, TheNoticeOfAnOldFileTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    const QString old = QDir(root.path()).filePath(QStringLiteral("Gammal.kr7"));
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream out(&f);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out << 200101.0f;
+    }
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            bool checked = false;
+            QPointer<QWidget> notice;
+            // The boxes the read shows after the notice are answered from here.
+            QTimer others;
+            others.setInterval(50);
+            QObject::connect(&others, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
+            QTimer::singleShot(0, [&] {
+                QWidget* box = nullptr;
+                EXPECT_TRUE(testing::WaitFor([&] { return (box = visibleBox("Message_ok")) != nullptr; }));
+                if (box) {
+                    notice = box;
+                    expectInFrontOverWithTheKeyboard(*box, app->mainWindow());
+                    testing::SaveScreen(QStringLiteral("notice_old_file_%1").arg(QString::fromLatin1(language).left(2)));
+                    press(key);
+                    checked = true;
+                    EXPECT_TRUE(!notice || !notice->isVisible()) << "the key did not close the notice: " << key;
+                    if (notice && notice->isVisible())
+                        notice->close();
+                }
+                others.start();
+            });
+            boxes.next = old;
+            choose("MNUFile_load");
+            others.stop();
+            EXPECT_TRUE(checked);
+            EXPECT_FALSE(app->mainWindow().TimerShutdown()->isActive());
+            EXPECT_EQ(app->mainWindow().Go, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7
+
