@@ -124,6 +124,40 @@ TEST_F(HelpBoxesOnX, TheClimateControlWindowsHelpTakesTheKeyboardAndReturnOrEsca
     }
 }
 
+// A "?" of a window that the climate-control window opens (the airing window, a window of its own): the
+// information box comes in front of that window with the keyboard, and Return or Escape closes it while
+// the airing window stays open.
+TEST_F(HelpBoxesOnX, TheAiringWindowsHelpTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        choose("MNUVkv");
+        QWidget* system = visibleWindowNamed("V_VAL");
+        ASSERT_NE(system, nullptr);
+        QTest::mouseClick(control<QPushButton>(*system, QStringLiteral("extrem_knapp")), Qt::LeftButton);
+        QWidget* airing = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (airing = visibleWindowNamed("FönsteröppningarForm")) != nullptr; }));
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == airing; }));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::mouseClick(control<QPushButton>(*airing, QStringLiteral("ask_0")), Qt::LeftButton);
+            QWidget* box = visibleBox("Infobox");
+            ASSERT_NE(box, nullptr);
+            expectInFrontOverWithTheKeyboard(*box, *airing);
+            if (HasFatalFailure())
+                return;
+            testing::SaveScreen(QStringLiteral("help_airing_%1").arg(QString::fromLatin1(language).left(2)));
+            press(key);
+            EXPECT_EQ(visibleBox("Infobox"), nullptr) << key;
+            EXPECT_TRUE(airing->isVisible()) << "the key reached the window behind";
+            EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == airing; }));
+        }
+        control<QPushButton>(*airing, QStringLiteral("cancel"))->click();
+        EXPECT_TRUE(testing::WaitFor([&] { return system->isEnabled(); }));
+        control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
+    }
+}
+
 // The hot-water window's "?": the modal help box over it takes the keyboard; Return and Escape close it,
 // and the hot-water window stays open.
 TEST_F(HelpBoxesOnX, TheHotWaterWindowsModalHelpTakesTheKeyboardAndReturnOrEscapeClosesIt)
