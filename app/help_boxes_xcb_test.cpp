@@ -5,6 +5,8 @@
 #include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
+#include "input/construction/bygg_kon.h"
+#include "input/ground/ground_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -183,6 +185,41 @@ TEST_F(HelpBoxesOnX, TheAiringWindowsHelpTakesTheKeyboardAndReturnOrEscapeCloses
         control<QPushButton>(*airing, QStringLiteral("cancel"))->click();
         EXPECT_TRUE(testing::WaitFor([&] { return system->isEnabled(); }));
         control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// A "?" of a modal window (the ground window over the construction window): the information box
+// belongs to the modal window, so that it can be reached, comes in front with the keyboard, and Return or
+// Escape closes it while the ground window stays open.
+TEST_F(HelpBoxesOnX, TheGroundWindowsHelpOverItsModalWindowTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &construction; }));
+        QTest::mouseClick(control<QPushButton>(construction, QStringLiteral("BFLOOR")), Qt::LeftButton);
+        QWidget* ground = construction.groundWindow();
+        ASSERT_NE(ground, nullptr);
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == ground; }));
+        EXPECT_EQ(QApplication::activeModalWidget(), ground);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::mouseClick(control<QPushButton>(*ground, QStringLiteral("ask_0")), Qt::LeftButton);
+            QWidget* box = visibleBox("Infobox");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), ground);
+            expectInFrontAtWithTheKeyboard(*box, clientAreaTopLeft());
+            if (HasFatalFailure())
+                return;
+            testing::SaveScreen(QStringLiteral("help_ground_%1").arg(QString::fromLatin1(language).left(2)));
+            press(key);
+            EXPECT_EQ(visibleBox("Infobox"), nullptr) << key;
+            EXPECT_TRUE(ground->isVisible()) << "the key reached the window behind";
+            EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == ground; }));
+        }
+        control<QPushButton>(*ground, QStringLiteral("cancel_0"))->click();
+        control<QPushButton>(construction, QStringLiteral("cancel"))->click();
     }
 }
 
