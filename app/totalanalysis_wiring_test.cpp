@@ -953,6 +953,37 @@ int SecondsOf(const QString& line, const Texts& t)
 
 // The finished line of a stepwise analysis says how long the run took: the whole seconds from the click
 // on its button to its end.
+// A measure of the analysis's list taken into the project, calculated ("Genomför") or not: Undo takes it
+// back, as it does any other change of the project.
+TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
+{
+    for (const char* button : {"GoTox", "PotIn"}) {
+        SCOPED_TRACE(button);
+        prompt.clear();
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        TotalAnalys& w = openOffice();
+        // The user has looked at the office for a while: its calculation writes a backup.
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNU_recalc");
+        const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        auto* list = control<QListWidget>(w, "MeasureList");
+        list->setCurrentRow(0);
+        app->runKeep().Pv_LastCalcTime = 0;
+        control<QPushButton>(w, button)->click();
+        if (QLatin1String(button) == QLatin1String("PotIn")) {
+            w.close();
+            app->runKeep().Pv_LastCalcTime = 0;
+            choose("MNU_recalc");
+        }
+        ASSERT_NE(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat) << "the measure changed nothing";
+        prompt.clear();
+        choose("MnuBackUp_1");
+        EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+    }
+}
+
 TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
 {
     TotalAnalys& w = openOffice();
