@@ -18,13 +18,18 @@
 namespace kr7 {
 namespace {
 
-// A run of the program from its start menu on the installation in `root`, the entry `button` chosen.
-std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button)
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
+// or, without a button, started with the project file `file` (as by a double-click on it), which shows
+// no start menu.
+std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button,
+                                              const QString& file = {})
 {
-    testing::ClickStartMenuEntryWhenShown(button);
+    if (!button.isEmpty())
+        testing::ClickStartMenuEntryWhenShown(button);
     StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
     setup.startSequence = true;
     setup.interactive = true;
+    setup.command = file;
     auto app = std::make_unique<Application>(root, &prompt, setup);
     if (!app->start())
         ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
@@ -108,7 +113,8 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
 // on the same installation (settings, recent list and run backups kept), the project opened by one of
 // the ways a user has, and the first change after the open: Undo takes it back, whichever way it was
 // opened. The open of a file chosen in the file window activates the project, whose calculation writes
-// the opened project's first backup.
+// the opened project's first backup; the recent project of the File menu and the file the program was
+// started with are read within seconds of the calculation before them, whose backup is of another project.
 TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -139,19 +145,22 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
     }
     struct Road {
         const char* what;
-        const char* startEntry;  // the start menu's entry
+        const char* startEntry;  // the start menu's entry, or none: the program started with the file
         const char* fileEntry;   // then this entry of the main window's menus, or none
         bool chosenInTheFileWindow;
     };
     for (const Road road : {Road{"start menu, open project", "TextIn_4", nullptr, true},
                             Road{"start menu, office; File > Open", "TextIn_0", "MNUFile_load", true},
                             Road{"start menu, office; File > the recent project", "TextIn_0", "MNUFile_last_1", false},
-                            Road{"start menu, last saved", "TextIn_3", nullptr, false}}) {
+                            Road{"start menu, last saved", "TextIn_3", nullptr, false},
+                            Road{"the program started with the project's file", nullptr, nullptr, false}}) {
         SCOPED_TRACE(road.what);
         prompt.clear();
         if (road.chosenInTheFileWindow && !road.fileEntry)
             prompt.file(path);
-        std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry));
+        std::unique_ptr<Application> app = road.startEntry
+            ? StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
+            : StartFromTheMenu(root.path(), prompt, QString(), path);
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
