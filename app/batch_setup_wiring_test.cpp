@@ -47,6 +47,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -1233,9 +1234,11 @@ TEST_F(BatchSetupWiring, WindowsOpenedFromTheCombinedResultsAndClosedWithOkLeave
         ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, b);
         ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
         const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+        std::map<QString, QByteArray> bytes;
         for (const QString& f : {a, b}) {
             QFile file(f);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            bytes[f] = file.readAll();
             ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
         }
         runAreaZonesFromFirstWindow({a, b});
@@ -1262,16 +1265,104 @@ TEST_F(BatchSetupWiring, WindowsOpenedFromTheCombinedResultsAndClosedWithOkLeave
         ASSERT_TRUE(pressed) << c.window;
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_FALSE(app->activeProject().hasUnsavedChanges()) << "the window made the open zone changed";
-        // The combined window's OK: the first zone is opened, no question asked.
+        // The combined window's OK: the first zone is opened, no question asked. A user who is asked
+        // whether to save answers Yes, as the question says the project was changed.
         prompt.clear();
+        prompt.answer(Answer::Yes);
         app->combinedRun().window().findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.unused(), 1u) << "asked: " << prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
-        for (const QString& f : {a, b})
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes[f]) << f.toStdString();
             EXPECT_EQ(QFileInfo(f).lastModified(), old) << f.toStdString();
+        }
         QFile::remove(a);
         QFile::remove(b);
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The combined results window's other commands, each used and its window closed, the area box typed
+// into, the window's OK and File > Exit with every question answered Yes: the zone files keep their
+// bytes and time stamps, and nothing asks to save the open zone.
+TEST_F(BatchSetupWiring, EveryCommandOfTheCombinedResultsLeavesTheZoneFilesAlone)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString a = QDir(root.path()).filePath(QStringLiteral("Zon A.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("Zon B.kr7"));
+    prompt.file(a);
+    choose("MNUFile_save_as");
+    p.kr.Lv_PersonVärmeValue = 71.0f;
+    app->mainModule().StampProjectChange();
+    prompt.file(b);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, b);
+    const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+    std::map<QString, QByteArray> bytes;
+    for (const QString& f : {a, b}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes[f] = file.readAll();
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const auto unchanged = [&](const char* after) {
+        EXPECT_FALSE(prompt.showed(text(1742))) << after;
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << after;
+            EXPECT_EQ(file.readAll(), bytes[f]) << after << " " << f.toStdString();
+            EXPECT_EQ(QFileInfo(f).lastModified(), old) << after << " " << f.toStdString();
+        }
+    };
+    runAreaZonesFromFirstWindow({a, b});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    unchanged("the run");
+    ResultCoOp& w = app->combinedRun().window();
+    for (const char* name : {"MNUCopy", "MNUResultCoEnergy", "MNUAbout", "MNUSpecEnergy", "MNUEkonomiF",
+                             "MNUOptions", "MNUPrintResPerM2", "MNUExport"}) {
+        SCOPED_TRACE(name);
+        QAction* entry = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        std::vector<QWidget*> shownBefore;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                shownBefore.push_back(t);
+        // A modal window is closed from the event loop it waits in; the export's file window is cancelled.
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        prompt.clear();
+        prompt.file(std::nullopt);
+        entry->trigger();
+        QApplication::processEvents();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && std::find(shownBefore.begin(), shownBefore.end(), t) == shownBefore.end())
+                t->close();
+        EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+        unchanged(name);
+    }
+    prompt.clear();
+    w.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("3000"));
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    unchanged("the area typed");
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
+    unchanged("the combined window's OK");
+    prompt.clear();
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    choose("MNUEdit_exit");
+    unchanged("File > Exit");
 }
 
 }  // namespace
