@@ -951,8 +951,6 @@ int SecondsOf(const QString& line, const Texts& t)
     return -1;
 }
 
-// The finished line of a stepwise analysis says how long the run took: the whole seconds from the click
-// on its button to its end.
 // A measure of the analysis's list taken into the project, calculated ("Genomför") or not: Undo takes it
 // back, as it does any other change of the project.
 TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
@@ -984,6 +982,8 @@ TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
     }
 }
 
+// The finished line of a stepwise analysis says how long the run took: the whole seconds from the click
+// on its button to its end.
 TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
 {
     TotalAnalys& w = openOffice();
@@ -1006,6 +1006,34 @@ TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
             // The last progress line: its smoothed estimate of the whole run, never nothing.
             EXPECT_GT(said, 0) << line.toStdString() << " after " << took << " s";
         }
+        prompt.clear();
+    }
+}
+
+// The analysis of each measure alone, started from its button after an earlier analysis left its time
+// estimate (none, or an hour's of a larger building): its last line says the time the run took, and
+// counts the calculation of the building as it is among the year simulations done and in all, three
+// measures making 1 + 3 + 2 + 1 = 7.
+TEST_F(TotalAnalysisWiring, TheSingleMeasureAnalysisEndsWithTheTimeItTookAndEverySimulationCounted)
+{
+    TotalAnalys& w = openOffice();
+    const Texts& t = app->settings().Language();
+    const QString counts = t.Strings(4783).section(QStringLiteral("%3"), 1).arg(7).arg(7);
+    for (const std::int32_t left : {0, 3600}) {
+        SCOPED_TRACE(left);
+        analysis().EstimatedTotalTime = left;
+        analysis().EstimatedRemainingTime = left;
+        w.Form_Load();
+        QElapsedTimer clock;
+        clock.start();
+        control<QPushButton>(w, "AutoAnalyse_2")->click();
+        w.waitForRun();
+        const qint64 took = clock.elapsed() / 1000;
+        const QString line = control<QLabel>(w, "RunindicSiffX")->text();
+        EXPECT_TRUE(line.endsWith(counts)) << line.toStdString() << " | " << counts.toStdString();
+        const int said = SecondsOf(line, t);
+        EXPECT_LE(said, took) << line.toStdString();
+        EXPECT_GE(said, took - 1) << line.toStdString() << " after " << took << " s";
         prompt.clear();
     }
 }
