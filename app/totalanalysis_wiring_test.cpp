@@ -2,6 +2,7 @@
 // stored cases, the result window, the service-life window and the building reset.
 #include "app/total_analysis_office.h"
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include "app/wiring_fixture.h"
 #include "economy/total/system_file_test_rig.h"
 
@@ -1035,6 +1036,66 @@ TEST_F(TotalAnalysisWiring, TheSingleMeasureAnalysisEndsWithTheTimeItTookAndEver
         EXPECT_LE(said, took) << line.toStdString();
         EXPECT_GE(said, took - 1) << line.toStdString() << " after " << took << " s";
         prompt.clear();
+    }
+}
+
+// A combined building of two time zones analysed step by step from its button: every progress line the
+// window shows while the run goes on has the share done and the year simulations done of the one before
+// or more, never fewer, and no more done than in all. The cases of a step are calculated side by side
+// and booked one by one afterwards.
+TEST_F(TotalAnalysisWiring, TheProgressOfACombinedBuildingNeverGoesBack)
+{
+    TotalAnalys& w = openOffice();
+    Set_Kontor_Nybyggnation(analysis(), app->project().building.Kr_Totalyta);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString a = QDir(root.path()).filePath(QStringLiteral("vardag.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("helg.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    zonelist::ZoneList zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 2;
+    zones.Kr_BatchFiler(1, 1).Filname = a;
+    zones.Kr_BatchFiler(2, 1).Filname = b;
+    const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
+    prompt.file(list);
+    zonelist::SaveBatchList(zones, prompt, app->settings().Language(), app->settings().Language().startupTexts(), root.path());
+    ASSERT_TRUE(QFileInfo::exists(list));
+    analysis().typ = 1;
+    analysis().CombinedBuilding = true;
+    analysis().BatchRunDescriptionFile = list;
+    w.Form_Load();
+    prompt.clear();
+
+    const Texts& t = app->settings().Language();
+    // "%4 year simulations done of %5 in all": the two counts.
+    const QString between = t.Strings(4783).section(QStringLiteral("%4"), 1).section(QStringLiteral("%5"), 0, 0);
+    const QRegularExpression counts(QStringLiteral("(\\d+)") + QRegularExpression::escape(between) + QStringLiteral("(\\d+)"));
+    const QRegularExpression share(QStringLiteral("(\\d+)%"));
+    QStringList lines;
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    while (w.running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QString line = control<QLabel>(w, "RunindicSiffX")->text();
+        if (counts.match(line).hasMatch() && (lines.isEmpty() || lines.last() != line))
+            lines << line;
+    }
+    w.waitForRun();
+    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
+    ASSERT_GE(lines.size(), 3);
+    int shareBefore = 0, doneBefore = 0;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch c = counts.match(line), p = share.match(line);
+        ASSERT_TRUE(c.hasMatch() && p.hasMatch()) << line.toStdString();
+        const int sharePercent = p.captured(1).toInt(), done = c.captured(1).toInt(), all = c.captured(2).toInt();
+        EXPECT_GE(sharePercent, shareBefore) << line.toStdString();
+        EXPECT_GE(done, doneBefore) << line.toStdString();
+        EXPECT_LE(done, all) << line.toStdString();
+        shareBefore = sharePercent;
+        doneBefore = done;
     }
 }
 
