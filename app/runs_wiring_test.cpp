@@ -1825,10 +1825,12 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     EXPECT_TRUE(control<QLabel>(w, "RunningMode_2")->isVisible());
     QListWidget* log = control<QListWidget>(w, "LoggList");
     ASSERT_EQ(log->count(), 2);
+    // One line a file, in the order the folder lists them (which the file system decides).
     QStringList lines;
     for (int i = 0; i < log->count(); ++i)
         lines << log->item(i)->text();
-    lines.sort();
+    if (lines[0].contains(QStringLiteral(" File:b.kr7 ")))
+        lines.swapItemsAt(0, 1);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral(" File:b.kr7 Result:"))) << lines[1].toStdString();
     EXPECT_FALSE(lines[1].endsWith(QStringLiteral("Passed")));
