@@ -219,11 +219,14 @@ TEST_F(UValueWired, TheWindowTypeListForTheConstructionDescriptionsLetsTheResult
     ASSERT_TRUE(editor.isVisible());
     editor.lot().resize(800, 500);
     editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
-    // A result waiting for its column: with one column shown the results window stores it there.
+    // A result waiting for its column: with one column shown the results window stores it in slot 0,
+    // which no chart shows, and it stays waiting.
     app->settings().StaplesPropNrOfCol = 1;
     app->resultStore().Witch_do = 1;
+    app->resultStore().SetStoredData(0, 7, -1.0f);
     QString u, shownU;
     int waitingAfterTheList = -1;
+    float storedAfterTheList = -1.0f;
     QStringList problems;
     QTimer::singleShot(0, qApp, [&] {
         QWidget* spec = QApplication::activeModalWidget();
@@ -248,6 +251,7 @@ TEST_F(UValueWired, TheWindowTypeListForTheConstructionDescriptionsLetsTheResult
         });
         spec->findChild<QPushButton*>(QStringLiteral("WindowList"))->click();
         waitingAfterTheList = app->resultStore().Witch_do;
+        storedAfterTheList = app->resultStore().GetStoredData(0, 7);
         shownU = spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->text();
         QTimer::singleShot(0, qApp, [spec] { spec->close(); });
     });
@@ -255,7 +259,10 @@ TEST_F(UValueWired, TheWindowTypeListForTheConstructionDescriptionsLetsTheResult
     ASSERT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     ASSERT_FALSE(u.isEmpty());
     EXPECT_FALSE(shownU.isEmpty());
-    EXPECT_EQ(waitingAfterTheList, 0);
+    EXPECT_EQ(waitingAfterTheList, 1);
+    const float heating = app->runKeep().Lv_ResultSummary(1, 4);
+    EXPECT_GT(heating, 0.0f);
+    EXPECT_EQ(storedAfterTheList, heating);
 }
 
 }  // namespace
