@@ -453,8 +453,10 @@ TEST_F(PrintWiring, TheHeaderCaptionsAndTheUValuePagesPrintAsTextAtEightPointsOr
         for (const PrintPage& page : d.pages)
             for (const PageOp& op : page.ops)
                 EXPECT_NE(op.kind, PageOp::Kind::Image) << "a picture on a U-value page";
-        const std::vector<PdfWord> words =
-            PdfWords(d, root.filePath(QStringLiteral("u_values_") + name.left(2) + QStringLiteral(".pdf")));
+        // With KR7_SCREENSHOTS set the file stays there for a look.
+        const QString kept = qEnvironmentVariable("KR7_SCREENSHOTS");
+        const std::vector<PdfWord> words = PdfWords(
+            d, QDir(kept.isEmpty() ? root.path() : kept).filePath(QStringLiteral("u_values_") + name.left(2) + QStringLiteral(".pdf")));
         ASSERT_FALSE(words.empty());
         const auto printedAt = [&words](const QString& text, double& least) {
             least = 1e9;
