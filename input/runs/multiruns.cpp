@@ -216,11 +216,9 @@ bool Multiruns::Command2_Click()
     std::vector<multirun::ColumnOutcome> outcomes;
     BackgroundRun run;
     RunWait wait(run, c_.texts, CaptionText, MultiStopText, this);
+    const multirun::InputCell cell = [input](int row, int column) { return input->value(row, column); };
     run.start(
-        [&] {
-            outcomes = c_.run(request, [input](int row, int column) { return input->value(row, column); }, run.cancelFlag(),
-                              [&run](int percent) { run.report(percent); });
-        },
+        [&] { outcomes = c_.run(request, cell, run.cancelFlag(), [&run](int percent) { run.report(percent); }); },
         [] {});
     wait.exec();
 
@@ -258,6 +256,9 @@ bool Multiruns::Command2_Click()
         told << c_.texts.Strings(CannotWriteText).arg(path, error);
         ok = false;
     }
+    // The open project as the run leaves it: the last column read, calculated.
+    if (!run.stopped() && c_.adopt)
+        c_.adopt(outcomes, cell, request.dayType);
     if (!told.isEmpty())
         c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
     else if (!changes.cells.isEmpty())
