@@ -190,9 +190,18 @@ TEST(TotalOrder, SortingAndGroupCosts)
     Deldata(list, list.AntalÅtgärder);
     EXPECT_EQ(list.AntalÅtgärder, n - 1);
 
+    // The measures themselves change places, not copies of them; equal places leave the list, a place
+    // outside 0..255 changes nothing.
+    const TotalAnalysÅtgärdClass* first = a.Åtgärder.at(1);
+    const TotalAnalysÅtgärdClass* second = a.Åtgärder.at(2);
     BytÅtgärd(a, 1, 2);
     EXPECT_EQ(a.Åtgärder.at(1)->nr, 2);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
+    EXPECT_EQ(a.Åtgärder.at(2), first);
+    BytÅtgärd(a, 3, 3);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
     EXPECT_THROW(BytÅtgärd(a, 1, 256), SubscriptError);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
 }
 
 // One measure of type typ/sub with values, on a whole facade, roof or building.
