@@ -225,6 +225,21 @@ TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
     EXPECT_TRUE(v.Qption[19]->isVisibleTo(&v));
     EXPECT_FALSE(v.Qption[18]->isVisibleTo(&v));  // the climate-control pair does not change
     EXPECT_EQ(v.Qption[2]->text(), QStringLiteral("T3336"));
+    // The line between the weekdays' and the holidays' diagram rows shows with the holiday rows.
+    const QWidget* line = v.findChild<QWidget*>(QStringLiteral("MLo"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_FALSE(v.Label14->isHidden());
+}
+
+TEST_F(DialogFixture, WithoutHolidaysTheLineBetweenTheDiagramRowsIsHidden)
+{
+    facts.HolidayDayType = 0;
+    PrintView& v = view();
+    const QWidget* line = v.findChild<QWidget*>(QStringLiteral("MLo"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isHidden());
+    EXPECT_TRUE(v.Label14->isHidden());
 }
 
 TEST_F(DialogFixture, ThreePagesGiveOneJobOrThreeJobs)
