@@ -428,7 +428,8 @@ TEST_F(PrintWiring, TheHeaderCaptionsAndTheUValuePagesPrintAsTextAtEightPointsOr
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
         QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
         choose("MNUFile_new1");
         // A linear bridge, so that the thermal-bridge page has a table of its own.
         envelope::UmClass& um = app->project().envelope.Um;
@@ -481,6 +482,10 @@ TEST_F(PrintWiring, TheHeaderCaptionsAndTheUValuePagesPrintAsTextAtEightPointsOr
             ++captions;
         }
         EXPECT_GE(captions, 4);
+        // The header's captions are this language's own ("Projekt-id (användare:ändrad)" in Swedish).
+        EXPECT_EQ(s.BlanketHeader(1), T(2471));
+        double idCaption = 0;
+        EXPECT_TRUE(printedAt(T(2471), idCaption)) << T(2471).toStdString();
         // The summary's and the bridge table's own words: a column title, a row caption, the bridge's name.
         for (int n : {4180, 4377, 4135}) {
             double least = 0;
