@@ -303,7 +303,8 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
         QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
         const std::size_t before = app->printPreviews().size();
         int announced = 0;
         printFromMenu([&announced](PrintView& v) {
@@ -342,6 +343,8 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         // The construction page's heading and the results page's title in the chosen language.
         EXPECT_TRUE(read.contains(T(821))) << T(821).toStdString();
         EXPECT_TRUE(read.contains(T(2508))) << T(2508).toStdString();
+        // The sheet header's captions in the chosen language ("Projekt-id (användare:ändrad)").
+        EXPECT_TRUE(read.contains(T(2471))) << T(2471).toStdString();
         // The heat-production unit's sheet says in the chosen language that it has no capital cost or
         // service life, and in no other.
         EXPECT_TRUE(read.contains(T(5062))) << T(5062).toStdString();
@@ -366,7 +369,8 @@ TEST_F(PrintWiring, EveryPageKindReadsAtEightPointsOrMoreOnPaper)
     for (const auto& language : languages) {
         SCOPED_TRACE(language.file);
         QString name = QString::fromLatin1(language.file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
         choose("MNUFile_new1");
         // The page kinds and the diagrams of every day type and day part, as the dialog offers them.
         QStringList kinds;
