@@ -431,6 +431,23 @@ TEST_F(DialogFixture, AResultListPrintsEveryStoredSetAsAPageOfItsOwn)
     EXPECT_EQ(jobs.size(), 5u);
 }
 
+// Choosing one stored set in a result list's run choice prints one page for it, and the total shown
+// follows at once; choosing all sets again counts each.
+TEST_F(DialogFixture, ARunChoiceRecountsThePagesAtOnce)
+{
+    settings.Precentation_Mode_G = 2;
+    settings.StaplesPropNrOfCol = 5;
+    engine.KeepAllPages = 0;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_FALSE(v.SelectUnit[0]->isHidden());
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("5"));
+    v.SelectUnit[0]->setCurrentIndex(3);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("1"));
+    v.SelectUnit[0]->setCurrentIndex(0);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("5"));
+}
+
 // Without a run choice (a presentation that shows no stored sets) a result list prints the live result
 // alone, and the count announces that one page, however many sets are stored.
 TEST_F(DialogFixture, AResultListWithoutARunChoiceCountsTheOnePageItPrints)
