@@ -523,6 +523,8 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
                 if (!v.SSTab1->isTabVisible(tab))
                     continue;
                 v.SSTab1->setCurrentIndex(tab);
+                // As the user sees it: the dialog has grown to the tab's captions.
+                QApplication::processEvents();
                 v.grab().save(QDir(dir).filePath(QStringLiteral("printview_%1_%2.png").arg(name.left(2)).arg(tab)));
             }
         });
