@@ -359,6 +359,29 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectWithTheLastColumnCalculatedAfterTheCo
 // Create fits the label and value columns of the input sheet to what they hold, the user's own cells
 // included, and aligns them (labels right, values centred, both at the top); a run gives the output
 // sheet's label column its width.
+// The workbook made from the window heads its value and unit columns "värde" and "sort" in English too;
+// only the description heading follows the program's language.
+TEST_F(RunsWiring, CreateHeadsTheValueAndUnitColumnsInSwedishInEveryLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        const QString path = QDir(root.path()).filePath(name.left(2) + QStringLiteral(".xlsx"));
+        Multiruns& w = open();
+        control<QLineEdit>(w, "Text1")->setText(path);
+        prompt.clear();
+        ASSERT_TRUE(w.Command1_Click());
+        const std::optional<office::Workbook> created = office::ReadXlsx(path);
+        ASSERT_TRUE(created.has_value());
+        const office::Sheet* in = created->sheet(multirun::InputSheet);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(in->text(2, 1), app->settings().Language().Strings(837));
+        EXPECT_EQ(in->text(2, 2), QStringLiteral("värde"));
+        EXPECT_EQ(in->text(2, 3), QStringLiteral("sort"));
+    }
+}
+
 TEST_F(RunsWiring, CreateFitsAndAlignsTheInputColumnsAndRunWidensTheLabelColumn)
 {
     auto part = [](const QString& file, const QString& name) {
