@@ -300,6 +300,28 @@ TEST_F(StartSequence, TheStartFormRemovesTheStartEntriesOfOlderEditions)
     app.removeRunMarker();
 }
 
+// A language file that lacks one of the start form's texts: the form shows its built-in wording, not
+// the text's number.
+TEST_F(StartSequence, TheStartFormShowsItsBuiltInWordingForATextTheLanguageFileLacks)
+{
+    for (const char* name : {"Svenska.cod", "English.cod"}) {
+        QFile file(QDir(data).filePath(QStringLiteral("Language/%1").arg(QLatin1String(name))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        const qsizetype before = lines.size();
+        lines.removeIf([](const QByteArray& line) { return line.startsWith("4354\t"); });
+        ASSERT_EQ(lines.size(), before - 1) << name;
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+        file.write(lines.join('\n'));
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_NE(app.startForm(), nullptr);
+    EXPECT_EQ(app.startForm()->ShutDown->text(), QStringLiteral("Avsluta KR7"));
+    app.removeRunMarker();
+}
+
 // Started from the desktop, the splash picture shrinks away once the program is ready, a little at a
 // time and keeping its proportions, before the start menu is shown.
 TEST(StartSequenceShown, TheSplashPictureShrinksAwayBeforeTheStartMenuIsShown)
