@@ -12,6 +12,8 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/shading/shading_factor.h"
+#include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QPointer>
+#include <QTimer>
 
 namespace kr7 {
 namespace {
@@ -74,6 +77,32 @@ protected:
             testing::TypeInto(box(w, QStringLiteral("PunktEditor_Value_%1").arg(cell)), density);
     }
 };
+
+// The horizon window's print: the diagram drawing's steps on the printed page let the waiting window
+// events run, once a direction of the fine sky map, so the windows answer while the page is made.
+TEST_F(HorizonWiring, ThePrintedHorizonPageLetsTheWindowsAnswerWhileItsSkyMapIsDrawn)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ASSERT_EQ(horizon().Manual, 0);
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    int documents = 0;
+    printer.setSink([&documents](const PrintDocument&) { ++documents; });
+    inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+        int runs = 0;
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [&runs] { ++runs; });
+        ticks.start();
+        button(w, "PrintIt")->click();
+        ticks.stop();
+        EXPECT_EQ(documents, 1);
+        EXPECT_GE(runs, 5 + 1 + 360 + 3 + 2);
+        button(w, "Cancel")->click();
+    });
+    printer.setSink({});
+}
 
 // The building's horizon window stays open beside the main window: choosing the entry again brings the
 // same window forward, and a project made meanwhile closes it without its angle reaching that project.

@@ -15,6 +15,7 @@
 #include "output/print/print_engine.h"
 #include "project/file/number_text.h"
 #include "results/month/month_data_window.h"
+#include "results/month/month_table_print.h"
 
 #include "project/file/project_file.h"
 #include "project/services/project_scale.h"
@@ -22,7 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -457,6 +460,101 @@ TEST_F(MonthTableWired, APrintAfterANewCalculationPrintsItsFigures)
             texts << op.text;
     EXPECT_TRUE(texts.contains(after)) << after.toStdString() << " in " << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(texts.contains(before)) << before.toStdString();
+    w->close();
+}
+
+// The window's print button opens the print page: it prints the sheet while it loads and closes itself
+// a moment later; a request while it is loaded brings it to the front and prints nothing. The page's own
+// button prints the table again right under the header, without the options, or says there is no printer.
+TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButtonPrintsTheTableAlone)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    std::vector<PrintDocument> printed;
+    printer.setSink([&printed](const PrintDocument& d) { printed.push_back(d); });
+    auto* print = w->findChild<QPushButton*>(QStringLiteral("Print"));
+    print->click();
+    ASSERT_EQ(printed.size(), 1u);
+    QPointer<MonthDataPrint> page = w->printPage();
+    ASSERT_NE(page.data(), nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("MonthDataPrint"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(QApplication::topLevelWidgets().contains(page.data()));
+    // Still loaded: only brought to the front.
+    print->click();
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(w->printPage(), page.data());
+
+    // The texts of a print and where the table's first column heading stands (in centimetres of the page).
+    ASSERT_FALSE(page->printout().heads.empty());
+    const QString corner = page->printout().heads.front();
+    const QString firstChoice = page->printout().choices.at(0).first + QStringLiteral(": ") +
+                                page->printout().choices.at(0).second;
+    auto texts = [](const PrintDocument& d) {
+        QStringList t;
+        for (const PageOp& op : d.pages.at(0).ops)
+            if (op.kind == PageOp::Kind::Text)
+                t << op.text;
+        return t;
+    };
+    auto cornerAt = [&corner](const PrintDocument& d) {
+        for (const PageOp& op : d.pages.at(0).ops)
+            if (op.kind == PageOp::Kind::Text && op.text == corner)
+                return QPointF(op.rect.left(), op.rect.top()) * 2.54 / d.resolution;
+        return QPointF(-1, -1);
+    };
+    EXPECT_TRUE(texts(printed[0]).contains(firstChoice));
+    const QString lighting = w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text();
+    EXPECT_TRUE(texts(printed[0]).contains(lighting));
+
+    // The page's own button.
+    auto* own = page->findChild<QPushButton*>(QStringLiteral("Print"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->text(), app->settings().Language().Strings(8227));
+    own->click();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_FALSE(texts(printed[1]).contains(firstChoice));
+    EXPECT_TRUE(texts(printed[1]).contains(lighting));
+    const QPointF atLoad = cornerAt(printed[0]);
+    const QPointF alone = cornerAt(printed[1]);
+    ASSERT_GE(alone.y(), 0.0) << corner.toStdString() << " in " << texts(printed[1]).join(u'|').toStdString();
+    EXPECT_NEAR(alone.x(), atLoad.x(), 1e-6);
+    // 8.0 and 5.0 of the page's coordinates, as the engine places them on this sheet (in centimetres).
+    double top8 = MonthTableTop;
+    double top5 = MonthTableAloneTop;
+    const double shift = double(app->printEngine().PageY(top8) - app->printEngine().PageY(top5));
+    EXPECT_GT(shift, 2.5);
+    EXPECT_NEAR(atLoad.y() - alone.y(), shift, 0.01);
+    const QString pdf = QDir(root.path()).filePath(QStringLiteral("month-alone.pdf"));
+    EXPECT_TRUE(writePdf(printed[1], pdf));
+
+    // No printer: text 2762 and nothing printed.
+    const std::vector<QString> printers = app->printEngine().PrinterList;
+    app->printEngine().PrinterList.clear();
+    const qsizetype before = prompt.messages().size();
+    own->click();
+    app->printEngine().PrinterList = printers;
+    EXPECT_EQ(printed.size(), 2u);
+    ASSERT_EQ(prompt.messages().size(), before + 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(2762));
+
+    // The timer closes the page; the next request loads a fresh one and prints.
+    const QDeadlineTimer deadline(10000);
+    while (page && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(w->printPage(), nullptr);
+    print->click();
+    EXPECT_EQ(printed.size(), 3u);
+    ASSERT_NE(w->printPage(), nullptr);
+    printer.setSink({});
     w->close();
 }
 

@@ -4,12 +4,14 @@
 #include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "model/project/project_model.h"
 #include "results/views/combined/batch_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -147,6 +149,54 @@ TEST_F(StackingWired, TheHeatRecoveryHeadingStaysInTheInformationWindowUntilItCl
     QApplication::processEvents();
     v->hlp_Click(29);
     EXPECT_EQ(info(), nullptr);
+    control<QPushButton>(*unit, QStringLiteral("cancel_0"))->click();
+    control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
+}
+
+// The same from the unit window's own "?" buttons, on a constant-flow unit with heat recovery, where the
+// efficiency's button (5) and the advanced heat recovery's (35) are offered.
+TEST_F(StackingWired, TheHeatRecoveryHeadingFromItsButtonStaysUntilTheInformationWindowCloses)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->project().hvac.Kr_Verkningsgrad(1) = 60;
+    choose("MNUVkv");
+    QWidget* system = visibleWindowNamed("V_VAL");
+    ASSERT_NE(system, nullptr);
+    control<QPushButton>(*system, QStringLiteral("WorkMode_0"))->click();
+    QWidget* unit = visibleWindowNamed("V_CAV");
+    ASSERT_NE(unit, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(control<QLineEdit>(*unit, QStringLiteral("invalue_5"))->text(), QStringLiteral("60"));
+    const Texts& t = app->settings().Language();
+    const auto info = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("Infobox") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto heading = [&] { return info() ? info()->findChild<QLabel*>(QStringLiteral("Label1"))->text() : QString(); };
+    const auto text = [&] { return info() ? info()->findChild<QLabel*>(QStringLiteral("Ifotxt"))->text() : QString(); };
+    auto* advanced = control<QPushButton>(*unit, QStringLiteral("hlp_35"));
+    auto* efficiency = control<QPushButton>(*unit, QStringLiteral("hlp_5"));
+    ASSERT_TRUE(advanced->isVisibleTo(unit));
+    ASSERT_TRUE(efficiency->isVisibleTo(unit));
+    advanced->click();
+    QApplication::processEvents();
+    EXPECT_EQ(heading(), t.Strings(7727));
+    efficiency->click();
+    QApplication::processEvents();
+    EXPECT_EQ(heading(), t.Strings(7727));
+    EXPECT_EQ(text(), t.Strings(3291));
+    control<QPushButton>(*info(), QStringLiteral("cancel"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(info(), nullptr);
+    efficiency->click();
+    QApplication::processEvents();
+    EXPECT_EQ(heading(), t.Strings(1816));
+    control<QPushButton>(*info(), QStringLiteral("cancel"))->click();
+    QApplication::processEvents();
     control<QPushButton>(*unit, QStringLiteral("cancel_0"))->click();
     control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
 }

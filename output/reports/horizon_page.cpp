@@ -1,6 +1,7 @@
 #include "output/reports/horizon_page.h"
 
 #include "output/reports/horizon_drawing.h"
+#include "output/reports/print_do_events.h"
 
 #include "output/print/print_engine.h"
 
@@ -52,7 +53,7 @@ QImage pictureOf(double widthCm, double heightCm, const std::function<void(QPain
 }  // namespace
 
 void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, const ShadingFactor& h, bool coarse,
-                      float siteLatitudeDeg)
+                      float siteLatitudeDeg, HorizonPageProgress* progress)
 {
     const Texts& texts = engine.settings().Language();
     PrintBlanketHeader(engine, header, h.Name, std::int16_t{1}, QString());
@@ -116,6 +117,34 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
                 Icon::Exclamation);
             drawMap = false;
         }
+    // The diagram drawing's steps on the page's progress controls: the factor boxes, the sky map (one step a
+    // direction of the fine map), the horizon edges and sun paths, the ground and the frame. The manual
+    // fields and the end of the display belong to the editor.
+    HorizonPageProgress own;
+    HorizonPageProgress& bar = progress ? *progress : own;
+    const QLocale stepLocale = QLocale::system();
+    auto step = [&bar, &stepLocale](float pos) {
+        bar.ActV = stepLocale.toString(double(pos), 'f', 3);
+        bar.ActvC = bar.ActvBase * (bar.steps != 0 ? double(pos / float(bar.steps)) : 1.0);
+        PrintDoEvents();
+    };
+    const bool computed = h.Manual == 0;
+    if (computed)
+        for (int i = 0; i <= 4; ++i)
+            step(6);
+    if (computed)
+        step(7);
+    if (drawMap && !coarse)
+        for (int i = 0; i <= 359; ++i)
+            step(7 + float(i) / 1000);
+    if (computed) {
+        step(8);
+        step(9);
+        step(10);
+    }
+    step(11);
+    step(12);
+
     std::int16_t slot = 1;
     // The pictures stand in the page units of the texts, so that each caption is over its box.
     auto put = [&](const QImage& image, double w, double hgt, double left, double top) {

@@ -6,6 +6,9 @@
 
 #include "model/shading/shading_factor.h"
 
+#include <QLocale>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +173,41 @@ TEST_F(HorizonPageTest, ASkyViewNeverWorkedOutIsDrawnFromTheParts)
     }
     EXPECT_GT(white, counted * 3 / 4) << white << " of " << counted;
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// The diagram drawing's steps go to the page's progress controls, each letting the waiting window events
+// run: five for the factor boxes, one for the map, one a direction of the fine map, then the edges and
+// sun paths, the ground and the frame. A coarse map has no direction steps, a manual horizon only the
+// last two.
+TEST_F(HorizonPageTest, TheDiagramsStepsReachThePagesProgressAndLetTheWindowsAnswer)
+{
+    struct Case {
+        const char* name;
+        bool coarse;
+        std::int16_t manual;
+        int fewest;
+        int most;
+    };
+    for (const Case c : {Case{"fine", false, 0, 5 + 1 + 360 + 3 + 2, 100000}, Case{"coarse", true, 0, 11, 359},
+                         Case{"manual", false, 1, 2, 10}}) {
+        SCOPED_TRACE(c.name);
+        horizon.Manual = c.manual;
+        int runs = 0;
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, [&runs] { ++runs; });
+        ticks.start();
+        HorizonPageProgress bar;
+        bar.ActvBase = 2000;
+        SheetHeaderSource header;
+        header.project = &project;
+        PrintHorizonPage(engine, header, horizon, c.coarse, 57.7f, &bar);
+        ticks.stop();
+        EXPECT_GE(runs, c.fewest);
+        EXPECT_LE(runs, c.most);
+        EXPECT_EQ(bar.ActV, QLocale::system().toString(12.0, 'f', 3));
+        EXPECT_EQ(bar.ActvC, 2000.0);  // no run started on the page: the bar stands full
+    }
 }
 
 }  // namespace

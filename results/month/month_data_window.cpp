@@ -1,5 +1,6 @@
 #include "results/month/month_data_window.h"
 
+#include "results/month/month_data_print.h"
 #include "results/month/month_table_print.h"
 #include "output/reports/sheet_header.h"
 
@@ -241,7 +242,10 @@ MonthData::MonthData(MonthDataContext context, MonthTableChoice& choice, QWidget
     SetFormLanguageTexts(*this, c_.texts);
 }
 
-MonthData::~MonthData() = default;
+MonthData::~MonthData()
+{
+    delete printPage_.data();
+}
 
 void MonthData::build()
 {
@@ -694,6 +698,13 @@ void MonthData::Print_Click()
 {
     if (!c_.engine || !c_.header)
         return;
+    // A request while the last print page is still loaded only brings that page to the front.
+    if (printPage_) {
+        printPage_->show();
+        printPage_->raise();
+        printPage_->activateWindow();
+        return;
+    }
     MonthTablePrintout printout;
     printout.title = c_.texts.Strings(6620);
     // The chosen options, as the frames show them.
@@ -767,7 +778,12 @@ void MonthData::Print_Click()
         }
         printout.rows.push_back(r);
     }
-    PrintMonthTable(*c_.engine, c_.header(), printout);
+    // The print page carries this sheet, prints it while it loads and closes itself a moment later.
+    auto* page = new MonthDataPrint(*c_.engine, c_.header, c_.texts, std::move(printout));
+    printPage_ = page;
+    page->load();
+    if (printPage_)
+        page->show();
 }
 
 // ---------------------------------------------------------------------------------------------------

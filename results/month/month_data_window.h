@@ -6,8 +6,10 @@
 // the window shows. The window changes nothing of the project.
 #pragma once
 
+#include "results/month/month_data_print.h"
 #include "results/month/month_table_values.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -88,8 +90,10 @@ public:
 
     // The export: asks for a workbook file and writes the shown table into it.
     void Export_Click();
-    // The sheet "Månadsdata": header, the chosen options and the table, to the printer or the preview.
+    // The sheet "Månadsdata": header, the chosen options and the table, to the printer or the preview,
+    // printed by a print page of its own; while that page is loaded a request only brings it to the front.
     void Print_Click();
+    MonthDataPrint* printPage() const { return printPage_.data(); }
 
     // The workbook sheet of the shown table (row 1 the headings, rows 2..30 the table rows).
     void fillSheet(const MonthSheetWriter& writer) const;
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<DetailedData_Class> printDetailed_;  // the print layout's own
     // The window's copy of the month results, taken when it loads; the year table's groups read it.
     std::unique_ptr<MonthResultGrid> copy_;
+    // The print page while it is loaded (it deletes itself when its timer closes it).
+    QPointer<MonthDataPrint> printPage_;
 };
 
 // A caption read as the export reads numbers: every comma is a decimal point, blanks are skipped, the

@@ -5,6 +5,7 @@
 #include "core/settings/printer_prop.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
+#include "output/reports/print_do_events.h"
 #include "output/reports/sheet_header.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void drawSheet(PrintEngine& engine, const SheetHeaderSource& header, const Month
     // The table: a title column and the figure columns sharing the rest of the width.
     const std::size_t columns = std::max<std::size_t>(1, t.heads.size());
     const double columnWidth = (MonthTableWidth - TitleWidth) / double(columns);
-    const double top = std::max(MonthTableTop, y + 0.5);
+    const double top = t.choices.empty() ? MonthTableAloneTop : std::max(MonthTableTop, y + 0.5);
     PrintSurface& surface = engine.target();
     const PrinterProp& p = engine.prints();
     const double sx = p.Scale_X1 == 0.0f ? 1.0 : double(p.Scale_X1);
@@ -58,7 +59,8 @@ void drawSheet(PrintEngine& engine, const SheetHeaderSource& header, const Month
 
 }  // namespace
 
-void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const MonthTablePrintout& printout)
+void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const MonthTablePrintout& printout,
+                     bool letEventsRun)
 {
     PrinterProp& p = engine.prints();
     // Progress on the print dialog's panel while the job runs, as every print shows it.
@@ -67,6 +69,8 @@ void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const
         p.Scale_X1 = 1.0f;
     if (p.Scale_Y1 == 0.0f)
         p.Scale_Y1 = 1.0f;
+    if (letEventsRun)
+        PrintDoEvents();
     try {
         engine.InitPrint();
         drawSheet(engine, header, printout);

@@ -31,11 +31,15 @@ struct MonthTablePrintout {
 // Page positions in centimetres of the page coordinate system.
 inline constexpr double MonthTableChoicesTop = 5.0;
 inline constexpr double MonthTableTop = 8.0;
+// The table printed without the options stands right under the sheet header.
+inline constexpr double MonthTableAloneTop = 5.0;
 inline constexpr double MonthTableLeft = 1.6;
 inline constexpr double MonthTableWidth = 17.8;
 
 // Starts a job, prints the sheet and ends the document (to the printer or the preview, as the print
-// settings say). A failure is shown and nothing half-done is sent.
-void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const MonthTablePrintout& printout);
+// settings say). A failure is shown and nothing half-done is sent. A printout without options has its
+// table right under the header. `letEventsRun` lets the pending window events run once before the job.
+void PrintMonthTable(PrintEngine& engine, const SheetHeaderSource& header, const MonthTablePrintout& printout,
+                     bool letEventsRun = false);
 
 }  // namespace kr7
