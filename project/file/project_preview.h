@@ -13,7 +13,7 @@
 
 namespace kr7 {
 
-struct SettingsEnvironment;
+class SettingsEnvironment;
 class Texts;
 
 class ProjectFilePreview {

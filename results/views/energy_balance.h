@@ -24,7 +24,7 @@ class QPushButton;
 
 namespace kr7 {
 
-class CalcResultSets;
+struct CalcResultSets;
 class PrintEngine;
 class PrintSurface;
 class Texts;
