@@ -438,6 +438,37 @@ TEST_F(RegulationWindowsWired, TheSettingsPanelsOkKeepsItsChoicesInTheProjectWhe
     EXPECT_EQ(app->projectSections().CurrentBBR.Fastighetsel_Belysning_Andel, 40.0f);
 }
 
+// A settings OK that puts a choice back as the window first showed it puts it back in the project too,
+// whether the window is then closed or left with its OK.
+TEST_F(RegulationWindowsWired, TheSettingsPanelsOkThatPutsAChoiceBackPutsItBackInTheProject)
+{
+    for (const char* leave : {"close", "ok"}) {
+        SCOPED_TRACE(leave);
+        if (QLatin1String(leave) == QLatin1String("ok"))
+            prompt.answer(Answer::No);  // the project of the first round is not saved
+        choose("MNUFile_new1");
+        const float held = app->project().kr.BBRMinne(1);
+        ASSERT_NE(held, 40.0f);
+        choose("MNU_OldSpecEn");
+        BBRText12& w = app->regulationWindows().specificEnergy();
+        ASSERT_TRUE(w.isVisible());
+        QLineEdit* share = child<QLineEdit>(w, "LightPartFVal");
+        const QString shown = share->text();
+        share->setText(QStringLiteral("40"));
+        child<QPushButton>(w, "OK_Settings")->click();
+        EXPECT_EQ(app->project().kr.BBRMinne(1), 40.0f);
+        share->setText(shown);
+        child<QPushButton>(w, "OK_Settings")->click();
+        EXPECT_EQ(app->project().kr.BBRMinne(1), held);
+        if (QLatin1String(leave) == QLatin1String("ok"))
+            child<QPushButton>(w, "ok")->click();
+        else
+            w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(app->project().kr.BBRMinne(1), held);
+    }
+}
+
 TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
 {
     choose("MNUFile_new1");

@@ -1200,8 +1200,10 @@ void BBRText12::OK_Settings_Click()
     if (e < EditionBBR15 || e > EditionBBR24)
         c_.prompt.message(c_.texts.Strings(TextNoUnitChosen), Buttons::Ok);
     storePanel();
-    if (c_.storeChoices && !(work_ == shownAtLoad_))
-        c_.storeChoices(work_);
+    // Left as the window first showed them, the choices are the project's as they were when it opened:
+    // an earlier settings OK that changed them is taken back, as the window's own OK would.
+    if (c_.storeChoices)
+        c_.storeChoices(work_ == shownAtLoad_ ? heldAtLoad_ : work_);
     Settings->setVisible(false);
     BuildingTypeAuto();
 }
