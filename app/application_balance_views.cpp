@@ -69,7 +69,7 @@ void Application::installBalanceViews()
         run.inputs.HotWaterMonthFactor = &project_->kr.HotWaterMonthFactors;
         run.inputs.Kv_FikLow = t.Kv_MinTempClass(0);
         run.inputs.Kv_FikHigh = t.Kv_MaxTempClass(0);
-        run.heat = heatModel_.get();
+        run.heat = heatModel_;
         run.Kr_Totalyta = project_->building.Kr_Totalyta;
         return run;
     };
@@ -81,7 +81,7 @@ void Application::installBalanceViews()
             return std::nullopt;
         const RunTables& t = *runTables_;
         HeatCurvesRun run;
-        run.heat = heatModel_.get();
+        run.heat = heatModel_;
         run.Kr_Totalyta = project_->building.Kr_Totalyta;
         for (int p = 0; p <= 2; ++p) {
             run.Kv_FikLow[std::size_t(p)] = t.Kv_MinTempClass(p);

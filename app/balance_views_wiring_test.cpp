@@ -216,6 +216,26 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesTakeTheTextsOfTheirOwnLanguageFil
     QFile::remove(path);
 }
 
+// The curves window keeps the heat model of the calculation it shows: opened again after a new
+// calculation, it draws as it is shown, before it loads the new run, from a model that still exists
+// (it drew from the freed model of the calculation before and could end the program).
+TEST_F(BalanceViewsWiring, HeatProductionCurvesOpenedAgainAfterANewCalculationDrawFromAModelThatStillExists)
+{
+    choose("MNUFile_new1");
+    choose("MNUHeatProduceGraf");
+    EnergyCurves& w = app->balanceViews().heatCurves();
+    ASSERT_TRUE(w.isVisible());
+    const std::weak_ptr<Primärenergi> shown = app->heatModel();
+    w.reject();
+    app->calculate();
+    ASSERT_NE(app->heatModel().get(), shown.lock().get());
+    EXPECT_FALSE(shown.expired());
+    choose("MNUHeatProduceGraf");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_GT(w.valueTop(), 0.01f);
+    w.reject();
+}
+
 // The heat production curves print on one page with the window's caption and the picture at its print
 // size, with the read-out where the user clicked; afterwards the window has its own size and choices.
 TEST_F(BalanceViewsWiring, HeatProductionCurvesPrintAndKeepTheUsersChoices)

@@ -15,6 +15,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,7 +37,7 @@ class Texts;
 struct SheetHeaderSource;
 
 struct HeatCurvesRun {
-    const Primärenergi* heat = nullptr;      // the run's heat-production model
+    std::shared_ptr<const Primärenergi> heat;  // the run's heat-production model, kept while shown
     float Kr_Totalyta = 0;                   // floor area, m²
     std::array<std::int16_t, 3> Kv_FikLow{};  // damped classes with hours by period 0..2
     std::array<std::int16_t, 3> Kv_FikHigh{};

@@ -45,7 +45,7 @@ struct CurvesRunData {
     HeatCurvesRun run() const
     {
         HeatCurvesRun r;
-        r.heat = &heat;
+        r.heat = std::shared_ptr<const Primärenergi>(&heat, [](const Primärenergi*) {});
         r.Kr_Totalyta = 100;
         r.Kv_FikLow = {-40, -40, -36};
         r.Kv_FikHigh = {40, 40, 36};

@@ -34,7 +34,7 @@ class Texts;
 // What the window reads of the last calculation.
 struct HeatDistributionRun {
     HeatGenInputs inputs;
-    const Primärenergi* heat = nullptr;  // the run's heat-production model
+    std::shared_ptr<const Primärenergi> heat;  // the run's heat-production model, kept while shown
     float Kr_Totalyta = 0;               // floor area, m²
 };
 

@@ -68,7 +68,7 @@ struct HeatRunData {
     {
         HeatDistributionRun r;
         r.inputs = {&gen, &hours, &monthPart, 0, 0, &monthFactor, -2, 2};
-        r.heat = &heat;
+        r.heat = std::shared_ptr<const Primärenergi>(&heat, [](const Primärenergi*) {});
         r.Kr_Totalyta = area;
         return r;
     }
