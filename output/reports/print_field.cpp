@@ -7,6 +7,7 @@
 #include "core/settings/printer_prop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace kr7 {
@@ -22,9 +23,12 @@ double scaleOf(float s) { return s == 0.0f ? 1.0 : double(s); }
 // the box, and the value goes on after the label's last line, broken into lines that keep to the room
 // right of the label; where that room is less than a third of the box, the value's lines start below
 // the label at the box's left. The lines stand one under the other, centred on the middle line `c`,
-// each `H` high. The label's font is set on entry; `valueFont` sets the value's.
+// each `H` high. Only as many lines as the box's `Height` holds are printed (at least one), so a long
+// text never prints over the rows above and below; the last line shown then ends with "…" to say that
+// the text goes on. The label's font is set on entry; `valueFont` sets the value's.
 void drawBrokenField(PrintEngine& engine, const QString& Label, const QString& Value, double X, double Width,
-                     double c, double H, int L, int V, bool preview, const std::function<void()>& valueFont)
+                     double Height, double c, double H, int L, int V, bool preview,
+                     const std::function<void()>& valueFont)
 {
     PrintSurface& t = engine.target();
     const double sx = scaleOf(engine.prints().Scale_X1);
@@ -32,20 +36,47 @@ void drawBrokenField(PrintEngine& engine, const QString& Label, const QString& V
     t.FontSize = std::max(1, L);
     const double inset = w(QStringLiteral("O"));
     const double room = std::max(0.0, Width - 2 * inset);
-    const QStringList labelLines = t.BreakIntoLines(Label, room, sx);
+    const int fit = std::max(1, int(std::floor(Height / H + 1e-9)));
+    // A line cut short: letters are dropped from its end until it and the mark keep to `width` in the
+    // font now set.
+    auto marked = [&w](QString line, double width) {
+        const QString mark = QStringLiteral("…");
+        while (!line.isEmpty() && w(line + mark) > width)
+            line.chop(1);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        return line + mark;
+    };
+    QStringList labelLines = t.BreakIntoLines(Label, room, sx);
+    const bool labelCut = labelLines.size() > fit;
+    if (labelCut) {
+        labelLines = labelLines.mid(0, fit);
+        labelLines.back() = marked(labelLines.back(), room);
+    }
     const double labelEnd = X + w(QStringLiteral("O") + labelLines.back() + QStringLiteral(" "));
     const QString labelFontName = t.FontName;
     const bool labelBold = t.FontBold, labelItalic = t.FontItalic;
     QStringList valueLines;
     bool below = false;
-    if (!Value.isEmpty()) {
+    if (!Value.isEmpty() && !labelCut) {
         valueFont();
         const double after = X + Width - inset - labelEnd;
         below = after < Width / 3;
         valueLines = t.BreakIntoLines(Value, below ? room : after, sx);
+        const int valueFit = fit - int(labelLines.size()) + (below ? 0 : 1);
+        if (int(valueLines.size()) > valueFit && valueFit > 0) {
+            valueLines = valueLines.mid(0, valueFit);
+            valueLines.back() = marked(valueLines.back(), below ? room : after);
+        }
         t.FontName = labelFontName;
         t.FontBold = labelBold;
         t.FontItalic = labelItalic;
+        if (valueFit <= 0) {
+            // The label fills the box and its value would start below it.
+            valueLines.clear();
+            t.FontSize = std::max(1, L);
+            labelLines.back() = marked(labelLines.back(), room);
+        }
     }
     const int lines = int(labelLines.size()) + int(valueLines.size()) - (below || valueLines.isEmpty() ? 0 : 1);
     const double top = c - H * double(lines) / 2;
@@ -145,7 +176,7 @@ void drawField(PrintEngine& engine, const QString& Label, const QString& Value, 
     };
 
     if (tooWide) {
-        drawBrokenField(engine, Label, Value, X, Width, c, H, L, V, preview, valueFont);
+        drawBrokenField(engine, Label, Value, X, Width, Height, c, H, L, V, preview, valueFont);
         return;
     }
 

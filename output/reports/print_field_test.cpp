@@ -97,7 +97,7 @@ TEST_F(PrintFieldTest, SizesShrinkTogetherKeepingTheirRatio)
 
 // A field too wide for its box at 8 points is broken into lines at its blanks: every line keeps inside the
 // box and at 8 points or more, the lines stand one under the other around the box's middle line, and
-// the texts read whole. The value goes on after the label, or below it where the label leaves less
+// the texts, in a box high enough for their lines, read whole. The value goes on after the label, or below it where the label leaves less
 // than a third of the box.
 TEST_F(PrintFieldTest, AFieldTooWideAtEightPointsIsBrokenIntoLinesInsideItsBox)
 {
@@ -115,7 +115,7 @@ TEST_F(PrintFieldTest, AFieldTooWideAtEightPointsIsBrokenIntoLinesInsideItsBox)
         SCOPED_TRACE(c.label);
         engine.printer().NewPage();
         const QString label = QString::fromUtf8(c.label), value = QString::fromUtf8(c.value);
-        PrintField(engine, label, value, 2, 3, c.width, 0.6, style(10, 10, 1));
+        PrintField(engine, label, value, 2, 3, c.width, 2, style(10, 10, 1));
         const auto t = textOps();
         ASSERT_GE(t.size(), 2u);
         QStringList read;
@@ -125,12 +125,14 @@ TEST_F(PrintFieldTest, AFieldTooWideAtEightPointsIsBrokenIntoLinesInsideItsBox)
             const QRectF r = pageRect(op->rect);
             EXPECT_GE(r.left(), 2 - 1e-6) << op->text.toStdString();
             EXPECT_LE(r.right(), 2 + c.width + 1e-6) << op->text.toStdString();
+            EXPECT_GE(r.top(), 3 - 1e-6) << op->text.toStdString();
+            EXPECT_LE(r.bottom(), 5 + 1e-6) << op->text.toStdString();
         }
         EXPECT_EQ(read.join(u' '), value.isEmpty() ? label : label + u' ' + value);
-        // One under the other, centred on the middle line at 3.3 cm.
+        // One under the other, centred on the middle line at 4 cm.
         for (std::size_t i = 1; i < t.size(); ++i)
             EXPECT_GE(pageRect(t[i]->rect).top(), pageRect(t[i - 1]->rect).top() - 1e-6);
-        EXPECT_NEAR((pageRect(t.front()->rect).top() + pageRect(t.back()->rect).bottom()) / 2, 3.3, 0.1);
+        EXPECT_NEAR((pageRect(t.front()->rect).top() + pageRect(t.back()->rect).bottom()) / 2, 4, 0.1);
         if (!value.isEmpty()) {
             // The value's first line: after the label's last letter, or at the box's left below it.
             const PageOp* firstValue = nullptr;
@@ -148,6 +150,81 @@ TEST_F(PrintFieldTest, AFieldTooWideAtEightPointsIsBrokenIntoLinesInsideItsBox)
                 EXPECT_GT(pageRect(firstValue->rect).left(), pageRect(lastLabel->rect).right());
         }
     }
+}
+
+// A field whose broken lines are more than its box holds prints only the lines that fit, inside the
+// box, and its last line ends with "…"; what is shown is the start of the text. The header twin's box is
+// its row of 0.5 cm.
+TEST_F(PrintFieldTest, AFieldTooLongForItsBoxPrintsTheLinesThatFitAndMarksTheCut)
+{
+    auto repeated = [](const char* word, int n) {
+        QStringList w;
+        for (int i = 0; i < n; ++i)
+            w << QString::fromUtf8(word);
+        return w.join(u' ');
+    };
+    const struct {
+        bool header;
+        const char* label;
+        QString value;
+        double width, height;
+        double labelSize, valueSize;
+    } cases[] = {
+        {true, "Beskrivning", repeated("Lång text 5", 12), 18, 0.5, 8, 9},
+        {true, "Projekt", repeated("Lång text 1", 12), 6, 0.5, 8, 9},
+        {false, "Projekt", repeated("Lång text 1", 12), 6, 1, 10, 10},
+        {false, "Beskrivning av projektets uppdrag och omfattning", QStringLiteral("Kontor i tre plan"), 4, 0.6, 10, 10},
+        {false, "Beskrivning av projektets uppdrag och omfattning", QStringLiteral("Kontor i tre plan"), 4, 0.7, 10, 10},
+        {false, "En mycket lång rubrik utan något värde alls", QString(), 3, 0.6, 10, 10},
+    };
+    for (const auto& c : cases) {
+        const QString label = QString::fromUtf8(c.label);
+        SCOPED_TRACE(label.toStdString() + " " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        engine.printer().NewPage();
+        double height = c.height;
+        if (c.header)
+            PrintHeaderField(engine, label, c.value, 2, 3, c.width, height, style(c.labelSize, c.valueSize, 1));
+        else
+            PrintField(engine, label, c.value, 2, 3, c.width, height, style(c.labelSize, c.valueSize, 1));
+        const auto t = textOps();
+        ASSERT_GE(t.size(), 1u);
+        QStringList read;
+        for (const PageOp* op : t) {
+            read << op->text;
+            EXPECT_GE(op->fontSize, 8.0);
+            const QRectF r = pageRect(op->rect);
+            EXPECT_GE(r.left(), 2 - 1e-6) << op->text.toStdString();
+            EXPECT_LE(r.right(), 2 + c.width + 1e-6) << op->text.toStdString();
+            EXPECT_GE(r.top(), 3 - 1e-6) << op->text.toStdString();
+            EXPECT_LE(r.bottom(), 3 + c.height + 1e-6) << op->text.toStdString();
+        }
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            EXPECT_FALSE(t[i]->text.contains(u'…')) << t[i]->text.toStdString();
+        ASSERT_TRUE(t.back()->text.endsWith(u'…')) << t.back()->text.toStdString();
+        QString shown = read.join(u' ');
+        shown.chop(1);
+        const QString whole = c.value.isEmpty() ? label : label + u' ' + c.value;
+        EXPECT_TRUE(whole.startsWith(shown)) << shown.toStdString();
+        EXPECT_LT(shown.size(), whole.size());
+    }
+}
+
+// A field that fits its box prints as it always has: whole, on the box's middle line, without a mark.
+TEST_F(PrintFieldTest, AFieldThatFitsItsBoxPrintsWholeWithoutAMark)
+{
+    double height = 0.5;
+    PrintHeaderField(engine, QStringLiteral("Projekt"), QStringLiteral("Kv. Eken"), 2, 3, 6, height, style(8, 9, 1));
+    PrintField(engine, QStringLiteral("Projekt"), QStringLiteral("Kontorshuset Eken vid torget i Kiruna med tre våningar"),
+               2, 5, 6, 1, style(10, 10, 1));
+    const auto t = textOps();
+    QStringList read;
+    for (const PageOp* op : t)
+        read << op->text;
+    ASSERT_GE(read.size(), 4);
+    EXPECT_EQ(read.mid(0, 2), QStringList({QStringLiteral("Projekt"), QStringLiteral("Kv. Eken")}));
+    EXPECT_NEAR(pageRect(t[1]->rect).center().y(), 3.25, 0.1);
+    EXPECT_EQ(read.mid(2).join(u' '), QStringLiteral("Projekt Kontorshuset Eken vid torget i Kiruna med tre våningar"));
+    EXPECT_FALSE(read.join(QString()).contains(u'…'));
 }
 
 TEST_F(PrintFieldTest, HeaderFieldPlacesTextsAsIfTheBoxWereHalfACentimetre)

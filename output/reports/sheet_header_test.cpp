@@ -163,6 +163,42 @@ TEST_F(SheetHeaderTest, RowPrintsItsLabelAndValue)
     EXPECT_NEAR(pageRect(value->rect).center().y(), 1.2 + 0.5 * 3 + 0.25, 0.15);
 }
 
+// Descriptions too long for their header rows print only the lines the row holds, inside the row and
+// with "…" where they are cut, so the rows stay readable instead of printing over each other.
+TEST_F(SheetHeaderTest, LongDescriptionsKeepInsideTheirRows)
+{
+    const std::pair<int, int> rows[] = {{3, 0}, {4, 1}, {13, 2}, {23, 3}, {5, 4}, {15, 5}, {9, 10}};
+    for (const auto& [row, k] : rows) {
+        settings.setBlanketHeaderVisible(row, 1);
+        settings.setBlanketHeader(row, QStringLiteral("Rad %1").arg(row));
+        settings.setBlanketHeaderIndex(row, 0, 4 + k);
+        QStringList words;
+        for (int i = 0; i < 12; ++i)
+            words << QStringLiteral("Lång text %1").arg(k);
+        project.bs.Bs_beskriv(k) = words.join(u' ');
+    }
+    PrintBlanketHeader(engine, source(), QStringLiteral("T"));
+    // Each row draws its frame and then its texts: every text lies in the frame drawn last.
+    std::optional<QRectF> frame;
+    std::vector<QRectF> rowTexts;
+    int marked = 0;
+    for (const PageOp& op : ops()) {
+        if (op.kind == PageOp::Kind::Box)
+            frame = pageRect(op.rect.normalized());
+        if (op.kind != PageOp::Kind::Text || !frame || frame->top() < 1.2 - 1e-6)
+            continue;
+        const QRectF r = pageRect(op.rect);
+        EXPECT_TRUE(frame->adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(r)) << op.text.toStdString();
+        for (const QRectF& other : rowTexts)
+            EXPECT_FALSE(other.adjusted(0.01, 0.01, -0.01, -0.01).intersects(r)) << op.text.toStdString();
+        rowTexts.push_back(r);
+        marked += op.text.endsWith(u'…') ? 1 : 0;
+    }
+    EXPECT_EQ(rowTexts.size(), 14u);
+    EXPECT_EQ(marked, 7);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 TEST_F(SheetHeaderTest, AnIdentificationTextPrintsAsTheProjectHoldsIt)
 {
     // A new project's identification texts are the captions of their fields until the user fills them
