@@ -359,6 +359,11 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
         const Texts& texts = app->settings().Language();
         for (const Case c : {Case{"Kontor [Svenska].kr7", 859, 4823, 1054}, Case{"Kontor [Svenska].kr7", 894, 4823, 1054},
                              Case{"Bostad [Svenska].kr7", 8437, 4825, 8437},
+                             // The kind of the district heating unit (Heater_TypeNr 1) read as 254: no
+                             // kind the calculation knows, so the unit would deliver nothing. Before, the
+                             // dwelling was calculated and called complete with 38.69 kWh/m² bought for
+                             // 143.93, no heat at all, and its energy approved.
+                             Case{"Bostad [Svenska].kr7", 8917, 4825, 8437},
                              Case{"Bostad [Svenska].kr7", 10275, 4826, 10275},
                              // An empty usage-schedule slot made to announce a schedule: the reader takes
                              // the section mark and what follows as one, and the mark it meets then is none.
@@ -385,6 +390,67 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
                 EXPECT_TRUE(run.error.contains(told)) << run.error.toStdString();
             }
         }
+    }
+}
+
+// A priority tick of a heat-production unit (0 or 1 on the priority page) with a damaged byte: the read
+// ticks it as its window shows a value other than 0 and names it with the value taken; the figures are
+// the good file's, opened from the File menu and in kr7calc. Before, the dwelling's byte 8982 (its
+// third-priority radiator tick 0 read as -256) gave a complete run with bought energy 68.69 kWh/m² for
+// 143.93, no radiator heat and its energy approved; the office's byte 8994 (its first-priority hot-water
+// tick 1 read as -255) is one that the nearest end of 0..1 would have unticked.
+TEST_F(Kr7calcAgreement, ADamagedPriorityTickIsTickedAsItsWindowShowsItAndNamed)
+{
+    struct Case {
+        const char* file;
+        qsizetype at;
+        int level;       // the priority level's text
+        int use;         // the use's text
+        const char* value;
+    };
+    const Texts& texts = app->settings().Language();
+    for (const Case c : {Case{"Bostad [Svenska].kr7", 8982, 5464, 5431, "-256"},
+                         Case{"Bostad [Svenska].kr7", 8977, 5462, 5431, "254"},
+                         Case{"Kontor [Svenska].kr7", 8994, 5462, 5452, "-255"}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.at));
+        const QString good = DamagedTypeBuilding(root.path(), c.file, c.at, 0);
+        const QString damaged = DamagedTypeBuilding(root.path(), c.file, c.at, 255);
+        ASSERT_FALSE(good.isEmpty());
+        ASSERT_FALSE(damaged.isEmpty());
+        const ResultatClass& r = app->resultSets().CalcResult;
+        auto figures = [&](const QString& file) {
+            prompt.clear();
+            prompt.file(file);
+            choose("MNUFile_load");
+            EXPECT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, file);
+            // The heat production's bought energy, which the priorities decide, and the building's needs.
+            return std::vector<double>{shownKwh(r.PrimEnergy_Total()), shownKwh(r.TotalHeat()), shownKwh(r.ElTotal()),
+                                       shownKwh(r.HotWater()), shownKwh(r.HeatRad())};
+        };
+        const std::vector<double> expected = figures(good);
+        EXPECT_GT(expected[0], 0.0);
+        const std::vector<double> shown = figures(damaged);
+        EXPECT_EQ(shown, expected);
+        const QString tick = texts.Strings(c.level) + QStringLiteral(", ") + texts.Strings(c.use);
+        const QString line = tick + QStringLiteral(": ") + QString::fromLatin1(c.value) + QStringLiteral(" -> 1");
+        EXPECT_TRUE(prompt.messages().join(u'\n').contains(line)) << prompt.messages().join(u'|').toStdString();
+
+        const Kr7calcRun a = RunKr7calc(good), b = RunKr7calc(damaged);
+        ASSERT_EQ(b.exitCode, 0) << b.error.toStdString();
+        EXPECT_TRUE(b.out.value(QStringLiteral("complete")).toBool());
+        for (const char* name : {"bought_total", "hot_water", "space_heating"}) {
+            const double x = a.out.value(QStringLiteral("year_kwh")).toObject().value(QLatin1String(name)).toDouble();
+            EXPECT_GT(x, 0.0) << name;
+            EXPECT_EQ(b.out.value(QStringLiteral("year_kwh")).toObject().value(QLatin1String(name)).toDouble(), x)
+                << name;
+        }
+        const QJsonArray inputs = b.out.value(QStringLiteral("brought_into_range")).toArray();
+        ASSERT_EQ(inputs.size(), 1);
+        EXPECT_TRUE(inputs.at(0).toObject().value(QStringLiteral("input")).toString().endsWith(tick))
+            << inputs.at(0).toObject().value(QStringLiteral("input")).toString().toStdString();
+        EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("file_value")).toString(), QString::fromLatin1(c.value));
+        EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("taken")).toDouble(), 1.0);
     }
 }
 

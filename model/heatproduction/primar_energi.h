@@ -49,6 +49,7 @@ private:
 struct HeatSectionReport {
     bool oldLeadingMarker = false;   // the leading marker is older than the file
     bool oldClosingMarker = false;   // the closing marker is older than the file
+    bool unknownKind = false;        // a unit's kind (Heater_TypeNr) is none that the calculation knows
 };
 
 class Primärenergi {

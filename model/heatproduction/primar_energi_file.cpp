@@ -145,6 +145,11 @@ HeatSectionReport Primärenergi::FileIt(BinaryFile& file, const QString& mode, f
         if (!unit_(i))
             unit_(i) = newUnit();
         unit_(i)->FileIt(file, mode, FileversionAct, FileVersionIn, defaults);
+        // A boiler or plain unit (0, 1), a heat pump (2) or a solar collector (3): a unit of any other
+        // kind would take its uses' demand and deliver nothing, so the heat would come from nowhere.
+        const std::int16_t kind = unit_(i)->Heater_TypeNr;
+        if (kind < 0 || kind > 3)
+            report.unknownKind = true;
     }
     if (FileVersionIn > VersionClosingMarker)
         report.oldClosingMarker = file.readLong() < FileVersionIn;

@@ -123,6 +123,9 @@ enum : int {
     TextUnitPower = 9038,
     TextUnitEfficiencyValue = 9024,
 };
+// The heat production window's priority page: its three levels and, in each, the three uses.
+constexpr int PriorityLevelTexts[3] = {5462, 5463, 5464};
+constexpr int PriorityUseTexts[3] = {5431, 5470, 5452};
 // The internal loads by kind as the internal-gains window names them: lighting, persons, machines, and
 // persons again where they are counted (kind 5); the cooling cabinets' operating time, cooling power and
 // electric power (kinds -2, -1, 0).
@@ -372,6 +375,16 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
                 visit(unit->TempE(k), R::AnyFinite, [named, k] { return named(TextEfficiencyPoints, k); });
                 visit(unit->Effi(k), R::AnyFinite, [named, k] { return named(TextEfficiencyPoints, k); });
             }
+            // The priority ticks, named by their level and use on the priority page.
+            for (int level = 1; level <= 3; ++level)
+                for (int use = 1; use <= 3; ++use)
+                    visitProperty(
+                        visit, [&] { return static_cast<float>(unit->Prior(level, use)); },
+                        [&](float v) { if constexpr (writable) unit->Prior(level, use) = static_cast<std::int16_t>(v); },
+                        R::PriorityTick, [&names, named, level, use] {
+                            return named(PriorityLevelTexts[level - 1]) + QStringLiteral(", ") +
+                                   names.text(PriorityUseTexts[use - 1]);
+                        });
         }
 
     // The internal gains of the room types in use, of both day types (the run calculates both).

@@ -16,10 +16,12 @@ namespace kr7 {
 class ProjectModel;
 class Texts;
 
-// The accepted values of one input, both ends included.
+// The accepted values of one input, both ends included. A tick (0 or 1) is read as its window shows
+// it: any value other than 0 is ticked.
 struct InputRange {
     double min;
     double max;
+    bool tick = false;
     bool contains(double value) const { return value >= min && value <= max; }  // false for NaN
 };
 
@@ -99,6 +101,9 @@ inline constexpr InputRange HotWaterPower{0, 10000};
 inline constexpr InputRange HotWaterShare{0, 100};
 // The efficiency of a heat-production unit as its window takes it.
 inline constexpr InputRange UnitEfficiency{0, 100};
+// A tick of a heat-production unit's priorities (the unit heats that use at that level, or not): the
+// calculation weighs each use's demand by it, so only 0 and 1 mean anything.
+inline constexpr InputRange PriorityTick{0, 1, true};
 // A value the unit's window takes as any finite number (the limits and points of its power and
 // efficiency curves): only a value no window gives, infinite or no number, is refused.
 inline constexpr InputRange AnyFinite{-3.4028234663852886e38, 3.4028234663852886e38};
@@ -125,9 +130,12 @@ inline constexpr InputRange CabinetDayHours{0, 10};
 inline constexpr InputRange CabinetNightHours{0, 14};
 }  // namespace input_ranges
 
-// The value of the range nearest to value; a value that is no number takes the lower end.
+// The value of the range nearest to value; a value that is no number takes the lower end. A tick
+// other than 0 is ticked (1), as its window shows it.
 inline double NearestInRange(double value, InputRange range)
 {
+    if (range.tick)
+        return value != 0 && !std::isnan(value) ? range.max : range.min;
     if (value > range.max)
         return range.max;
     return value >= range.min ? value : range.min;

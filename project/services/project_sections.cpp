@@ -37,14 +37,14 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     // The heat-production model is part of the project model, which an open that fails puts back as
     // it was. A project file's writer puts the file's own version in the section's markers, so a marker
     // older than the file means that the file is out of step there: the project reader refuses it and
-    // says so itself.
+    // says so itself. So does a unit of a kind that no writer puts there: the unit would deliver nothing.
     services.heatProduction = [m](BinaryFile& file, const QString& mode, float versionAct, std::int32_t version) {
         const HeatSectionReport report = m->heatProduction.FileIt(file, mode, versionAct, version);
         // Files of earlier editions carry the supply-temperature curves behind the section, after a
         // mark of their own; the section marks follow the section directly in the others.
         if (mode == QStringLiteral("Read"))
             m->heatProduction.fileCurves(file, true);
-        return !report.oldLeadingMarker && !report.oldClosingMarker;
+        return !report.oldLeadingMarker && !report.oldClosingMarker && !report.unknownKind;
     };
 
     // A section is read over a copy of the record: what the section does not hold keeps its value.
