@@ -1,5 +1,6 @@
 // What the results window copies reaches the X clipboard, where another program (a spreadsheet, a word
 // processor) reads it: the chart's picture, and its figures as rows of cells apart by tabs.
+#include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
 #include "output/charts/bar_chart.h"
@@ -9,7 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -100,6 +106,125 @@ TEST_F(ClipboardOnX, EditCopyAndCtrlCInTheResultsWindowCopyTheChartAndItsFigures
         expectChartAndFigures(seen, res.chartEP().spec());
         EXPECT_NE(seen.text, QStringLiteral("something else"));
         testing::SaveScreen(QStringLiteral("results_copy_%1").arg(QString::fromLatin1(language).left(2)));
+    }
+}
+
+// The program's own message boxes and file dialogs, as a user meets them.
+struct ClipboardOnXWithBoxes : ClipboardOnX {
+    Prompt& programPrompt() override { return boxes; }
+    void SetUp() override
+    {
+        ClipboardOnX::SetUp();
+        boxes.setParent(&app->mainWindow());
+    }
+    // Runs the menu entry and closes the modal box or dialog it shows with that key, as a user does.
+    void closeWhatOpens(const char* entry, Qt::Key key)
+    {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            EXPECT_TRUE(testing::WaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }));
+            if (!box)
+                return;
+            EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == box; }));
+            testing::Settle(200);
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+            testing::Settle(200);
+            closed = !box->isVisible();
+            if (!closed)
+                static_cast<QDialog*>(box)->reject();
+        });
+        choose(entry);
+        EXPECT_TRUE(closed) << entry;
+        // Every box the entry opened is closed, and the main window has the keyboard back.
+        EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
+        testing::Settle();
+    }
+    QtPrompt boxes;
+};
+
+// Whatever has the focus inside the results window, Edit > Copy and Ctrl+C copy the window's chart and
+// its figures: after a click on the number table (its scroll area takes the focus), and after a message
+// box closed or the Save As dialog cancelled from there (the focus comes back to the table).
+TEST_F(ClipboardOnXWithBoxes, EditCopyAndCtrlCCopyTheChartAfterAClickOnTheTableOrABoxClosed)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        Res& res = calculatedResults(language);
+        const charts::BarChartSpec energy = res.chartEP().spec();
+        ASSERT_FALSE(energy.series.empty());
+        auto* table = res.findChild<QScrollArea*>(QStringLiteral("VScroll"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->isVisible());
+        auto clickTheTable = [&] {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+            testing::Settle();
+        };
+        const std::function<void()> roads[] = {
+            clickTheTable,
+            [&] { clickTheTable(); closeWhatOpens("Climate_1", Qt::Key_Return); },
+            [&] { clickTheTable(); closeWhatOpens("MNUFile_save_as", Qt::Key_Escape); },
+        };
+        const char* names[] = {"a click on the number table", "an information box closed", "Save As cancelled"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(names[i]);
+            // Each road starts where the results come: the chart has the focus.
+            res.chartEP().setFocus(Qt::OtherFocusReason);
+            roads[i]();
+            EXPECT_FALSE(QApplication::focusWidget() == &res.chartEP()) << "the road left the focus on the chart";
+            clipboardHoldsSomethingElse();
+            choose("MNUEdit_copy");
+            expectChartAndFigures(testing::ReadClipboardElsewhere(), energy);
+            res.chartEP().setFocus(Qt::OtherFocusReason);
+            roads[i]();
+            clipboardHoldsSomethingElse();
+            QTest::keyClick(app->mainWindow().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            testing::Settle();
+            expectChartAndFigures(testing::ReadClipboardElsewhere(), energy);
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        testing::SaveScreen(QStringLiteral("results_copy_after_boxes_%1").arg(QString::fromLatin1(language).left(2)));
+    }
+}
+
+// A results window that shows no result: Edit > Copy with its number table in focus says so in a box,
+// in the user's language, and leaves the clipboard as it was.
+TEST_F(ClipboardOnXWithBoxes, EditCopyWithNoResultShownSaysTheResultsWindowShowsNothingToCopy)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
+        app->mainWindow().showMaximized();
+        app->mainWindow().activateWindow();
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
+        Res& res = app->resultsWindow();
+        ASSERT_TRUE(res.isVisible());
+        // The start calculates the project it opens; a window without a result is one whose chart is
+        // empty.
+        res.chartEP().setSpec({});
+        testing::Settle();
+        auto* table = res.findChild<QScrollArea*>(QStringLiteral("VScroll"));
+        ASSERT_NE(table, nullptr);
+        table->setFocus(Qt::MouseFocusReason);
+        testing::Settle();
+        clipboardHoldsSomethingElse();
+        QString said;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            EXPECT_TRUE(testing::WaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }));
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                said = message->text();
+                testing::SaveScreen(QStringLiteral("results_nothing_to_copy_%1").arg(QString::fromLatin1(language).left(2)));
+                message->accept();
+            } else if (box) {
+                static_cast<QDialog*>(box)->reject();
+            }
+        });
+        choose("MNUEdit_copy");
+        EXPECT_EQ(said, app->settings().Language().Strings(8927));
+        EXPECT_EQ(testing::ReadClipboardElsewhere().text, QStringLiteral("something else"));
     }
 }
 

@@ -89,10 +89,10 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    // Runs the workbook's total sheet: the message says the runs are written into the workbook, and the
-    // sheet holds the first column's results. A sheet as made names its heat file by the placeholder
-    // only, which is no file: that is told under it, and the run goes on.
-    void onlyHeatFileTold()
+    // Runs the workbook's total sheet: the message says the runs are written into the workbook, and
+    // nothing else. A sheet as made holds the heat-file placeholder, which runs on the project's own
+    // heat production: nothing is missing, so no heat file is told.
+    void onlyRunDoneTold()
     {
         const Texts& t = app->settings().Language();
         int runs = 0;
@@ -101,11 +101,10 @@ protected:
                 shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
                 continue;
             ++runs;
-            const QStringList lines = shown.text.split(u'\n');
-            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
-                << lines.value(0).toStdString();
-            for (const QString& m : lines.mid(1))
-                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
+            EXPECT_TRUE(shown.text.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(u'\n')) << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(t.Strings(5668).trimmed())) << shown.text.toStdString();
             EXPECT_EQ(shown.icon, Icon::Information);
         }
         EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
@@ -116,7 +115,7 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        onlyHeatFileTold();
+        onlyRunDoneTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -245,15 +244,13 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(created->sheet(multirun::InputSheet)->text(125, 1), QStringLiteral("END"));
 
     // The workbook as the program made it runs unchanged: the runs are said to be done and written, and
-    // its heat-file placeholder, which is no file, is told by the column's letter under that.
+    // nothing else (its heat-file placeholder is the project's own heat production, nothing missing).
     const ProjectModel before = app->project();
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(prompt.messages().front(),
-              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
-                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
+    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
     {
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
@@ -277,8 +274,9 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    // B still holds the placeholder, C names a file that is not there: both are told.
-    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral("B, C"))) << prompt.messages().last().toStdString();
+    // B still holds the placeholder, which is told of nothing; C names a file that is not there.
+    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("C")))
+        << prompt.messages().last().toStdString();
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
@@ -338,7 +336,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectWithTheLastColumnCalculatedAfterTheCo
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    onlyHeatFileTold();
+    onlyRunDoneTold();
     EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
     EXPECT_TRUE(app->isCalculated());
@@ -575,6 +573,34 @@ TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
         EXPECT_FALSE(total->value(row, 2).isValid()) << "output row " << row;
     EXPECT_EQ(total->text(3, 3), QStringLiteral("egen"));
     EXPECT_TRUE(total->number(23, 2).has_value());
+}
+
+// The workbook the program has just made runs as made from Arkiv › Samkörning › Flerberäkningar, in
+// both languages: the only message says the runs are done and written; its heat-file row, as made,
+// draws no "can't find the heat file".
+TEST_F(RunsWiring, TheWorkbookJustMadeRunsWithoutAHeatFileComplaintInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        Multiruns& w = open();
+        const QString path = QDir(root.path()).filePath(QStringLiteral("egen_%1.xlsx").arg(QString::fromLatin1(file).left(2)));
+        control<QLineEdit>(w, "Text1")->setText(path);
+        prompt.clear();
+        control<QPushButton>(w, "Command1")->click();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        ASSERT_EQ(office::ReadXlsx(path)->sheet(multirun::InputSheet)->text(124, 2), multirun::HeatFilePlaceholder);
+        control<QCheckBox>(w, "Check1_0")->setChecked(true);
+        prompt.clear();
+        control<QPushButton>(w, "Command2")->click();
+        EXPECT_EQ(prompt.messages(),
+                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
+        ASSERT_FALSE(prompt.shown().empty());
+        EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
+        EXPECT_GT(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
+        w.reject();
+    }
 }
 
 TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
@@ -2283,7 +2309,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            onlyHeatFileTold();
+            onlyRunDoneTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2405,7 +2431,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        onlyHeatFileTold();
+        onlyRunDoneTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2627,7 +2653,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    onlyHeatFileTold();
+    onlyRunDoneTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2644,7 +2670,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    onlyHeatFileTold();
+    onlyRunDoneTold();
     EXPECT_EQ(totals(), whole);
 }
 

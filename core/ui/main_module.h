@@ -100,6 +100,9 @@ public:
     virtual PictureBox& Varak(int index) = 0;
     // Rebuilds the system view.
     virtual void ViewSystemSelect_Click() = 0;
+    // What the Edit menu's copy takes from the window when the control with the focus has no copy of its
+    // own: the chart or the diagrams it shows; null when it shows no result yet.
+    virtual QWidget* copiedView() { return nullptr; }
 };
 
 // The parts of the program that the shared routines call and that come with later subsystems. The

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -37,6 +38,7 @@ namespace kr7 {
 namespace {
 
 constexpr double TwipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
+constexpr int NothingToCopyText = 8927;  // the results window shows no result to copy yet
 
 // The widget that is moved and sized for a window: its MDI frame when it has one.
 QWidget& frameOf(QWidget& window)
@@ -232,21 +234,41 @@ void MainModule::EditClipboard(std::int16_t action)
         // focus lies in one of its child windows: the command then acts on that child.
         if (formName == texts.Strings(1179) && !InChildWindow(*focused))
             return;
-        if (auto* picture = qobject_cast<PictureBox*>(focused)) {
-            if (action == 1 || action == 2) {
+        const bool copying = action == 1 || action == 2;
+        auto copyView = [&](QWidget& view) {
+            if (!copying)
+                return;
+            if (auto* picture = qobject_cast<PictureBox*>(&view)) {
                 QApplication::clipboard()->clear();
                 QApplication::clipboard()->setImage(picture->picture());
-            }
-            return;
-        }
-        if (focused->inherits("QChartView") || focused->inherits("QtCharts::QChartView")) {
-            if (action == 1 || action == 2) {
+            } else if (view.inherits("QChartView") || view.inherits("QtCharts::QChartView")) {
                 QApplication::clipboard()->clear();
-                QApplication::clipboard()->setMimeData(ChartCopy(*focused));
+                QApplication::clipboard()->setMimeData(ChartCopy(view));
+            } else {
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setImage(view.grab().toImage());
             }
+        };
+        if (qobject_cast<PictureBox*>(focused) || focused->inherits("QChartView") ||
+            focused->inherits("QtCharts::QChartView")) {
+            copyView(*focused);
             return;
         }
-        editText(focused, action);
+        if (editText(focused, action))
+            return;
+        // A command button has nothing to copy. In the results window every other control (its number
+        // table, a tick box, a choice) has no copy of its own, and the focus stays with it when a message
+        // box or a dialog closes: the copy takes what the window shows, or says that it shows nothing yet.
+        QWidget* results = res ? &res->widget() : nullptr;
+        if (!copying || !results || qobject_cast<QPushButton*>(focused))
+            return;
+        if (focused != results && !results->isAncestorOf(focused))
+            return;
+        if (QWidget* view = res->copiedView())
+            copyView(*view);
+        else
+            prompt.message(texts.Strings(NothingToCopyText), Buttons::Ok, Icon::Information,
+                           texts.Strings(1190) + results->windowTitle());
     } catch (const std::exception& e) {
         prompt.message(texts.Strings(1189) + QLatin1Char('\n') + QString::fromUtf8(e.what()), Buttons::Ok,
                        Icon::None, texts.Strings(1190) + formName);

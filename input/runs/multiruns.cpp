@@ -231,8 +231,11 @@ bool Multiruns::Command2_Click()
             told << c_.texts.Strings(o.badRoomCount ? BadRoomCountText : BadCellText).arg(o.readError);
             continue;
         }
-        // The placeholder the sheet is made with, or an empty entry, names no file there either.
-        if (!QFileInfo(o.heatFile.trimmed()).isFile())
+        // The placeholder a workbook made here holds names no heat file: the column runs on the project's
+        // own heat production, as every column does (the file's content is never read), so there is
+        // nothing missing to tell. An empty entry, or a name that is no file, is told.
+        const QString heatFile = o.heatFile.trimmed();
+        if (heatFile != multirun::HeatFilePlaceholder && !QFileInfo(heatFile).isFile())
             noHeatFile << o.letters;
         if (!o.calculated) {
             told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);
@@ -257,7 +260,7 @@ bool Multiruns::Command2_Click()
         ok = false;
     }
     // Runs written into the workbook are said first, also when a column had something to tell: a column
-    // without its heat file (as a workbook made here is) is calculated and written all the same.
+    // whose heat file is not there is calculated and written all the same.
     const bool onlyHeatFiles = told.size() == (noHeatFile.isEmpty() ? 0 : 1);
     if (ok && !changes.cells.isEmpty())
         told.prepend(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)));

@@ -732,6 +732,17 @@ PictureBox& Res::Varak(int index)
     return *varak_[index - 1];
 }
 
+QWidget* Res::copiedView()
+{
+    // The bars (energy, power, heat production) once a calculation has drawn them; else the duration
+    // diagrams, both as they stand.
+    if (chartEP_->isVisible())
+        return chartEP_->spec().series.empty() ? nullptr : chartEP_;
+    if (durationPage_->isVisible())
+        return durationPage_;
+    return nullptr;
+}
+
 void Res::reportError(const QString& where, const std::exception& e)
 {
     if (module_)

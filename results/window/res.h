@@ -150,6 +150,7 @@ public:
     QWidget& widget() override { return *this; }
     PictureBox& Varak(int index) override;
     void ViewSystemSelect_Click() override;
+    QWidget* copiedView() override;
 
     // Shows the diagrams of a day type (1 weekday, 2 holiday) and redraws them.
     void chooseDayType(std::int16_t dayType);

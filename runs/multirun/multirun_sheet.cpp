@@ -334,8 +334,8 @@ Cells InputSheetCells(const ProjectModel& project, int dayType, const Texts& tex
         Put(out, r.row, 2, r.binding ? r.binding->get(project, dayType, i) : QVariant());
         Put(out, r.row, 3, r.unit);
     }
-    Put(out, 124, 1, texts.Strings(5237) + QStringLiteral("FILE"));
-    Put(out, 124, 2, QStringLiteral("FILE"));
+    Put(out, 124, 1, texts.Strings(5237) + HeatFilePlaceholder);
+    Put(out, 124, 2, HeatFilePlaceholder);
     Put(out, 125, 1, QStringLiteral("END"));
     return out;
 }

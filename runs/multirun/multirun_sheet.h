@@ -24,6 +24,9 @@ inline const QString InputSheet = QStringLiteral("Input data");
 inline const QString OutputDaySheet = QStringLiteral("Output Day");
 inline const QString OutputNightSheet = QStringLiteral("Output Night");
 inline const QString OutputTotalSheet = QStringLiteral("Output Total");
+// What a workbook made here holds in its heat-file row (124): no file of its own, the project's own heat
+// production.
+inline const QString HeatFilePlaceholder = QStringLiteral("FILE");
 
 // One cell to write: a number (double), a text (QString), a logical (bool) or empty (invalid QVariant).
 struct Cell {
