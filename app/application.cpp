@@ -1662,6 +1662,9 @@ void Application::newFromTypeBuilding(std::int16_t type)
         MNU_File_new_(type);
         return;
     }
+    // The type building replaces the open project as File > New does: a changed project is offered for saving.
+    if (!askSaveBeforeNewProject())
+        return;
     mainWindow_->setCursor(Qt::WaitCursor);
     const Texts& texts = settings_->Language();
     openLibraryProject(file, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
@@ -1705,6 +1708,9 @@ void Application::startFromTypeBuilding(const TypeBuildingStart& s)
                          Buttons::Ok, Icon::Exclamation);
         return;
     }
+    // The quick start replaces the open project: a changed one is offered for saving first.
+    if (!askSaveBeforeNewProject())
+        return;
     mainWindow_->setCursor(Qt::WaitCursor);
     // The construction stays the library's: the project starts without a file of its own.
     openLibraryProject(s.projectFile, QFileInfo(s.projectFile).completeBaseName());
@@ -1850,26 +1856,32 @@ void Application::MNUManual_Click()
     });
 }
 
+bool Application::askSaveBeforeNewProject()
+{
+    if (!activeProject_.hasUnsavedChanges())
+        return true;
+    const Answer answer = prompt_->message(settings_->Language().Strings(221), Buttons::YesNoCancel, Icon::Question);
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::Yes) {
+        if (activeProject_.ProjectName == settings_->Language().Strings(222)) {
+            QString name = activeProject_.ProjectName;
+            if (!module_->SaveProjectAs(name, 1))
+                return false;
+        } else {
+            SetMemory(*settings_, module_->recentListPath(),
+                      [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
+            saveProjectFile();
+        }
+    }
+    return true;
+}
+
 void Application::MNU_File_new_(std::int16_t type)
 {
     project_->file.Pl_NewResultPending = 1;
-    if (activeProject_.hasUnsavedChanges()) {
-        const Answer answer =
-            prompt_->message(settings_->Language().Strings(221), Buttons::YesNoCancel, Icon::Question);
-        if (answer == Answer::Cancel)
-            return;
-        if (answer == Answer::Yes) {
-            if (activeProject_.ProjectName == settings_->Language().Strings(222)) {
-                QString name = activeProject_.ProjectName;
-                if (!module_->SaveProjectAs(name, 1))
-                    return;
-            } else {
-                SetMemory(*settings_, module_->recentListPath(),
-                          [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
-                saveProjectFile();
-            }
-        }
-    }
+    if (!askSaveBeforeNewProject())
+        return;
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
     NewProjectRegulation(*sections_, *project_);

@@ -483,6 +483,9 @@ public:
     void newFromTypeBuilding(std::int16_t type);
     // Opens a library project as a new project without a file of its own, titled `title`.
     void openLibraryProject(const QString& file, const QString& title);
+    // Asks, over a changed project, whether to save it before a new one replaces it; false when the user
+    // cancelled (or the save failed) and the project must stay.
+    bool askSaveBeforeNewProject();
     void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();

@@ -14,6 +14,8 @@
 #include "model/project/standard_use_values.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -28,6 +30,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <functional>
+#include <utility>
 
 using namespace kr7;
 
@@ -330,6 +335,70 @@ TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeaves
     EXPECT_EQ(f.readAll(), libraryBytes);
 }
 
+// A type building replaces the open project as File > New does: over a changed project each entry that
+// starts one asks File > New's save question first. Cancel keeps the changed project; No replaces it and
+// leaves its file as it was saved.
+TEST_F(BuildingInputWiring, ATypeBuildingOverAChangedProjectAsksWhetherToSaveItFirst)
+{
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    const QString construction = QDir(library).filePath(QStringLiteral("Bostad/Lamellhus.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(construction).path()));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), construction));
+    const QString officeFile = kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Kontor [Svenska].kr7"));
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"File > Typical building > OK",
+         [&] {
+             choose("MNUTypicalBuilding");
+             app->typeBuildingStart().findChild<QPushButton*>(QStringLiteral("ok"))->click();
+         }},
+        {"File > New > Office from its type-building file",
+         [&] {
+             app->mainWindow().File1N = QStringLiteral("Kontor");
+             app->mainWindow().File1F = officeFile;
+             choose("MNUFile_new1");
+         }},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = QDir(folder.path()).filePath(QStringLiteral("Mitt kontor.kr7"));
+    const QString question = app->settings().Language().Strings(221);
+    for (const auto& [name, entry] : entries) {
+        SCOPED_TRACE(name);
+        app->saveProjectTo(saved);
+        ASSERT_FALSE(app->activeProject().hasUnsavedChanges()) << prompt.messages().join(u'|').toStdString();
+        const QByteArray bytes = [&] {
+            QFile f(saved);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        ASSERT_FALSE(bytes.isEmpty());
+        app->project().kr.Lv_PersonVärmeValue = 61.0f;
+        app->mainModule().StampProjectChange();
+        ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+
+        prompt.clear();
+        prompt.answer(Answer::Cancel);
+        entry();
+        EXPECT_EQ(prompt.unused(), 0u);
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages().front(), question);
+        EXPECT_EQ(prompt.shown().front().buttons, Buttons::YesNoCancel);
+        EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, saved);
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+        prompt.clear();
+        prompt.answer(Answer::No);
+        entry();
+        EXPECT_EQ(prompt.unused(), 0u);
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_EQ(prompt.messages().front(), question);
+        EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+    }
+}
+
 TEST_F(BuildingInputWiring, TheOpenProjectIsStoredAsAConstructionOfTheLibraryAndKeepsItsOwnName)
 {
     choose("MNUFile_new1");
@@ -565,7 +634,11 @@ TEST_F(TypeBuildingLibrary, TheShippedLibraryListsTheLanguagesTypesAndTheSitesOn
         for (const char* plain : {"Malmo", "karlstad", "Ostersund"})
             EXPECT_FALSE(placeNames.contains(QString::fromUtf8(plain))) << plain;
         EXPECT_EQ(QSet<QString>(placeNames.begin(), placeNames.end()).size(), placeNames.size()) << placeNames.join(u'|').toStdString();
+        // The type building started before counts as changed: it is not saved, and not kept.
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        EXPECT_EQ(prompt.unused(), 0u);
         EXPECT_FALSE(window.isVisible());
         EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, 2400);
         EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());

@@ -121,6 +121,32 @@ TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChang
         EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
 }
 
+// DURATION DIAGRAMS › Indoor temperature of the results window, in each language: the number at the right edge of each day
+// part's picture (the warmest class's mean indoor temperature, not the extremes window's "Max temp") has
+// its caption, "mean of the warmest class" / "medel i varmaste klassen", drawn with it.
+TEST_F(ResultDiagramsWiring, TheIndoorDiagramsRightEdgeNumberSaysWhatItIs)
+{
+    Res& res = shownOffice();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // The results window's DURATION DIAGRAMS › Indoor temperature, as the user picks it.
+        res.ViewDurationSelect_Click();
+        res.TypeOfDurSelV_Click(3);
+        ASSERT_EQ(app->uiState().DiagramKind, -2);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const QString caption = app->settings().Language().Strings(4836);
+        EXPECT_EQ(caption, name.startsWith(u'S') ? QStringLiteral("medel i varmaste klassen")
+                                                 : QStringLiteral("mean of the warmest class"));
+        for (int picture = 1; picture <= 2; ++picture)
+            EXPECT_TRUE(res.Varak(picture).printedTexts().contains(caption))
+                << picture << ": " << res.Varak(picture).printedTexts().join(u'|').toStdString();
+        testing::SaveScreenshot(res, QStringLiteral("indoor_diagram_caption_%1").arg(name.left(2)));
+    }
+}
+
 // A Swedish user reads the bars' value axis with a decimal comma, as the table beside it.
 TEST_F(ResultDiagramsWiring, TheEnergyBarsValueAxisSpeaksTheUsersLocale)
 {

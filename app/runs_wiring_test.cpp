@@ -26,6 +26,9 @@
 #include "output/charts/bar_chart.h"
 
 #include <QMenuBar>
+#include <QAbstractAxis>
+#include <QChart>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QEventLoop>
 #include <QWindow>
@@ -2714,6 +2717,64 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheWatchFolder)
     EXPECT_TRUE(log->item(1)->text().endsWith(QStringLiteral(" File:b.kr7 Result:Passed"))) << log->item(1)->text().toStdString();
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     w.close();
+}
+
+
+namespace {
+
+// The parametric study's chart writes its value-axis title along the axis; it shows whole (not cut to
+// "Energy per year [kWh/m² …") when the title's text is no longer than the axis is long.
+void ExpectValueAxisTitleWhole(ParametricWindow& w, const char* what)
+{
+    QApplication::processEvents();
+    auto* view = w.findChild<charts::BarChartView*>(QStringLiteral("ParamChart"));
+    ASSERT_NE(view, nullptr);
+    QChart* chart = view->chart();
+    ASSERT_NE(chart, nullptr);
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical);
+    ASSERT_FALSE(axes.isEmpty()) << what;
+    const QString title = axes.first()->titleText();
+    EXPECT_EQ(title, view->spec().valueAxisTitle) << what;
+    const int needed = QFontMetrics(axes.first()->titleFont()).horizontalAdvance(title);
+    EXPECT_LE(needed, chart->plotArea().height())
+        << what << ": \"" << title.toStdString() << "\" needs " << needed << " px along an axis of " << chart->plotArea().height();
+}
+
+}  // namespace
+
+// File > Parametric studies › The building (and › Heat production unit), drawn, in both languages.
+TEST_F(RunsWiring, TheParametricStudysValueAxisTitleShowsWholeInBothLanguages)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new2");
+        app->calculate();
+        bool drawn = false;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesGenerell& w = app->runs().buildingStudy();
+            control<QComboBox>(w, "Variablelista")->setCurrentIndex(0);
+            control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
+            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0.6"));
+            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1.4"));
+            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.2"));
+            control<QPushButton>(w, "Draw")->click();
+            w.background().wait();
+            ExpectValueAxisTitleWhole(w, "the building");
+            kr7::testing::SaveScreenshot(w, QStringLiteral("parametric_axis_%1").arg(QString::fromLatin1(language).left(2)));
+            drawn = true;
+            control<QPushButton>(w, "Cancel")->click();
+        });
+        choose("MNUParamStudyBuilding");
+        EXPECT_TRUE(drawn);
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+            ExpectValueAxisTitleWhole(w, "the heat production unit");
+            w.reject();
+        });
+        choose("MNUParamStudyHeat");
+        prompt.clear();
+    }
 }
 
 }  // namespace

@@ -255,6 +255,9 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
                 EXPECT_NE(a->isChecked(), wasChecked) << "the switch did not switch";
                 a->trigger();
                 EXPECT_EQ(a->isChecked(), wasChecked);
+            } else if (name.startsWith(QLatin1String("MNUFile_new")) && user.shown.contains(texts.Strings(221))) {
+                // Over a changed project the save question comes first; the user's Cancel keeps the project.
+                EXPECT_EQ(app->activeProject().ProjectName, projectName);
             } else if (name.startsWith(QLatin1String("MNUFile_new"))) {
                 // A new project from the type building, named after it and without a file of its own.
                 const int type = name.right(1).toInt();

@@ -13,9 +13,12 @@
 #include "output/charts/bar_chart.h"
 #include "output/office/workbook.h"
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,6 +75,9 @@ enum ParamText {
 // The uses of a unit's three columns in the solar collector's displays of every unit.
 constexpr int UseTexts[] = {4346, 4347, 4348};
 constexpr int EnergyAxisText = 2101;
+// The chart's least height, and the part of its height that is not the value axis (with a margin).
+constexpr int ChartHeight = 300;
+constexpr int ChartBesidesTheAxis = 140;
 
 // The outputs' names: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten".
 int OutputText(int output)
@@ -151,7 +157,7 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
 {
     ParamChart = new charts::BarChartView(this);
     ParamChart->setObjectName(QStringLiteral("ParamChart"));
-    ParamChart->setMinimumSize(600, 300);
+    ParamChart->setMinimumSize(600, ChartHeight);
     top->addWidget(ParamChart, 1);
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
@@ -307,6 +313,14 @@ void ParametricWindow::showTable()
         spec.series.push_back(s);
     }
     ParamChart->setSpec(spec);
+    // The value axis's title is written along the axis and cut off where the axis ends: the chart is made
+    // tall enough for it to show whole (the category labels, the parameter's title and the chart's margins
+    // take about 110 px of the chart's height besides the axis).
+    if (const QChart* chart = ParamChart->chart())
+        if (const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical); !axes.isEmpty()) {
+            const int title = QFontMetrics(axes.first()->titleFont()).horizontalAdvance(spec.valueAxisTitle);
+            ParamChart->setMinimumHeight(std::max(ChartHeight, title + ChartBesidesTheAxis));
+        }
 }
 
 QStringList ParametricWindow::exportCaptions() const

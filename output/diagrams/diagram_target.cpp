@@ -1,5 +1,6 @@
 #include "output/diagrams/diagram_target.h"
 
+#include "output/charts/graph_coordinates.h"
 #include "output/charts/graph_primitives.h"
 
 #include "core/ui/picture_box.h"
@@ -66,6 +67,17 @@ void PictureTarget::GraphText(std::int16_t code, double x, double y, const QStri
 void PictureTarget::GraphTextVertical(double x, double y, const QString& text)
 {
     graph_target::TextVertical(picture_, state, x, y, text);
+}
+
+double PictureTarget::textLineHeight(const QString& text) const
+{
+    // The picture's line height over the picture's length of one graph unit up the value axis.
+    const QPointF a = GraphScreenPoint(state, 0, 0);
+    const QPointF b = GraphScreenPoint(state, 0, 1);
+    const double unit = std::abs(b.y() - a.y());
+    if (!std::isfinite(unit) || unit <= 0)
+        return 0.0;
+    return picture_.TextHeight(text) / unit;
 }
 
 void PictureTarget::GraphForeColor(std::uint32_t color)

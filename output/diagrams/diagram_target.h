@@ -39,6 +39,13 @@ public:
     virtual void GraphText(std::int16_t code, double x, double y, const QString& text) = 0;
     // A text written downwards, one character below the other, each centred on x.
     virtual void GraphTextVertical(double x, double y, const QString& text) = 0;
+    // The height of a line of the text in graph units of the value axis, where the surface knows it
+    // (the screen's picture); 0 where it does not, and lines stand at the routine's own steps.
+    virtual double textLineHeight(const QString& text) const
+    {
+        (void)text;
+        return 0.0;
+    }
     // The drawing colour of the texts.
     virtual void GraphForeColor(std::uint32_t color) = 0;
     virtual void setBold(bool bold) = 0;
@@ -62,6 +69,7 @@ public:
     void GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color) override;
     void GraphText(std::int16_t code, double x, double y, const QString& text) override;
     void GraphTextVertical(double x, double y, const QString& text) override;
+    double textLineHeight(const QString& text) const override;
     void GraphForeColor(std::uint32_t color) override;
     void setBold(bool bold) override;
     void setPen(int width, bool dotted) override;
@@ -120,8 +128,11 @@ public:
     void GraphForeColor(std::uint32_t color) override { foreColor_ = color; }
     void setBold(bool bold) override { bold_ = bold; }
     void setPen(int width, bool dotted) override { width_ = width; dotted_ = dotted; }
+    double textLineHeight(const QString&) const override { return lineHeight; }
 
     std::vector<Op> ops;
+    // The height of a text line in graph units the recording answers (0: unknown, as on paper).
+    double lineHeight = 0.0;
     int penWidth() const { return width_; }
     bool penDotted() const { return dotted_; }
     // The texts written (by GraphText) in order.

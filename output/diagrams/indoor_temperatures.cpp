@@ -23,6 +23,9 @@ using namespace dc;
 namespace {
 
 // Options of the indoor diagram, by the number of their check box.
+// The caption of the right-edge number: "mean of the warmest class".
+constexpr int WarmestClassMeanText = 4836;
+
 enum IndoorOption { WarmestSeason = 0, MeanCurve = 1, LowestCurve = 3, HighestCurve = 5, SortedCurve = 7, OutdoorCurve = 9 };
 
 void drawIndoor(DiagramContext& ctx, bool naturalDraught)
@@ -53,6 +56,12 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
     t.GraphLine(100, tin, 103, tin + 0.5, Black);
     t.GraphLine(100, tin, 103, tin - 0.5, Black);
     t.GraphText(1, 95, tin + 2, PlainText(DynamicValue(std::floor(10 * tin + 0.5) / 10)));
+    // The number is the warmest class's mean, not the highest hour's temperature the extremes show: a
+    // caption above it says so.
+    {
+        const QString caption = ctx.texts.Strings(WarmestClassMeanText);
+        t.GraphText(4, 99, tin + 2 + std::max(1.0, t.textLineHeight(caption)), caption);
+    }
 
     if (!naturalDraught) {
         const QString degrees = QStringLiteral("°C");
@@ -154,14 +163,24 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
             {HighestCurve, 2, 2713, in.Lv_InDoorTempCase(U, 0, k2) - 0.1},
             {OutdoorCurve, 4, 2714, in.Kv_MeanOutTemp(dp, k2)},
         };
+        // One line below the other under the titles: a line apart, or more where a line of text is
+        // taller than one degree of the axis (a low diagram), so that no two overlap.
+        // The frame's second title stands a title line below its first (see the frame's indoor layout).
+        const double secondTitleY = 45.5 - std::max(1.5, t.textLineHeight(ctx.texts.Strings(1360)));
         double y = 43;
+        bool first = true;
         for (const Entry& e : entries) {
             if (!on(e.option))
                 continue;
+            const QString text = ctx.texts.Strings(e.text);
+            const double step = std::max(1.0, t.textLineHeight(text));
+            if (first)
+                y = std::min(y, secondTitleY - step);
+            first = false;
             t.GraphForeColor(colour(e.curve));
-            t.GraphText(1, 50, y, ctx.texts.Strings(e.text));
+            t.GraphText(1, 50, y, text);
             t.GraphLine(105, e.tick, 100, e.tick, colour(e.curve));
-            y -= 1;
+            y -= step;
         }
     }
     t.GraphForeColor(Black);

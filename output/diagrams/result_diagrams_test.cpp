@@ -572,6 +572,40 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
 }
 
+// On a low picture a line of text is taller than a degree of the value axis: the frame's two titles and
+// the legend's lines stand a line apart, not over each other, and the number at the right edge, the
+// warmest class's mean, has its caption a line above it.
+TEST_F(DiagramFixture, OnALowPictureTheIndoorDiagramsTitlesLegendAndCaptionStandALineApart)
+{
+    for (int option : {1, 3, 5, 7, 9})
+        settings.setDiagOption_m2(option, 1);
+    const double line = 1.8;
+    target.lineHeight = line;
+    frame(-2, 1, 40);
+    target.state.DiagramKind = -2;
+    target.state.VarakIndex = 1;
+    DiagramContext c = ctx();
+    DrawIndoorTemp(c);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    std::vector<double> lines;
+    for (const Op& op : target.ops)
+        if (op.kind == Op::Kind::Text && op.x1 == 50 && op.x2 == 1 && op.y1 > 30)
+            lines.push_back(op.y1);
+    // The title, the day part's title and the five curves' legend lines.
+    ASSERT_EQ(lines.size(), 7u);
+    std::sort(lines.begin(), lines.end(), std::greater<>());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_GE(lines[i - 1] - lines[i], line - 1e-9) << i << ": " << lines[i - 1] << " and " << lines[i];
+    const auto number = std::find_if(target.ops.begin(), target.ops.end(),
+                                     [](const Op& op) { return op.kind == Op::Kind::Text && op.x1 == 95; });
+    const auto caption = std::find_if(target.ops.begin(), target.ops.end(),
+                                      [](const Op& op) { return op.kind == Op::Kind::Text && op.text == "<4836>"; });
+    ASSERT_NE(number, target.ops.end());
+    ASSERT_NE(caption, target.ops.end());
+    EXPECT_EQ(caption->x2, 4);  // ends at the right edge
+    EXPECT_GE(caption->y1 - number->y1, line - 1e-9);
+}
+
 // The memory curve of the indoor diagram is left out only while the print dialog's pages are drawn
 // (ActivePrint -1), on the printer as on its preview; the screen and other pages show it, in black (the
 // white of its colour is drawn black on every target, so it shows on the screen's white ground).

@@ -11,6 +11,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -157,10 +158,12 @@ void Frame::indoorLayout()
     t.setBold(false);
     text(1, 50, 45.5, str(TextIndoorTitle));
     t.setBold(true);
+    // The second title a line below the first, also where a line is taller than 1.5 degrees of the axis.
+    const double second = 45.5 - std::max(1.5, t.textLineHeight(str(TextIndoorTitle)));
     if (ctx.in.Bl_TwoDayTypes != 0)
-        text(1, 50, 44, dayTypeTitle(TextDayPartKind1));
+        text(1, 50, second, dayTypeTitle(TextDayPartKind1));
     else if (plainTitleWanted())
-        text(1, 50, 44, plainTitle(TextDayPartKind1));
+        text(1, 50, second, plainTitle(TextDayPartKind1));
     pen(-1);
     for (int y = 12; y <= 44; ++y)
         line(0, y, 100, y, grid);
