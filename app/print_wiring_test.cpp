@@ -292,6 +292,46 @@ TEST_F(PrintWiring, TheHorizonPageOfANewProjectDrawsTheSitesSunPathsUnderItsAxis
     EXPECT_GT(path, 0);
 }
 
+// A new project's identification texts are the names of their fields in the language the project was
+// started in, and the sheet header prints them as the project holds them until the user fills them in:
+// a project started in Swedish keeps its Swedish texts when it is printed in English, under the English
+// captions, and a project started in English prints the English names.
+TEST_F(PrintWiring, ANewProjectsHeaderPrintsTheFieldNamesOfTheLanguageItWasStartedIn)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    app->printEngine().KeepAllPages = 1;
+    static constexpr int names[7] = {832, 833, 2476, 835, 836, 983, 2475};
+    const struct {
+        const char* startedIn;
+        const char* printedIn;
+    } cases[] = {{"Svenska.cod", "Svenska.cod"}, {"English.cod", "English.cod"}, {"Svenska.cod", "English.cod"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.startedIn) + " printed in " + c.printedIn);
+        QString started = QString::fromLatin1(c.startedIn);
+        ASSERT_EQ(app->settings().switchLanguage(started), 2);
+        choose("MNUFile_new1");
+        QStringList held;
+        for (int k = 0; k < 7; ++k) {
+            held << app->project().bs.Bs_beskriv(k);
+            EXPECT_EQ(held.back(), T(names[k])) << k;
+        }
+        QString printed = QString::fromLatin1(c.printedIn);
+        ASSERT_EQ(app->settings().switchLanguage(printed), 2);
+        const std::size_t before = app->printPreviews().size();
+        printKinds({QStringLiteral("Qption_0")});
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const QString read = PdfReadingText(app->printPreview()->document(), root.filePath(QStringLiteral("header_%1.pdf").arg(++n)));
+        // Each field prints its caption in the language printed in, then its value as the project holds it.
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(app->project().bs.Bs_beskriv(k), held[k]) << k;
+            const QString row = T(names[k]) + u' ' + held[k];
+            EXPECT_TRUE(read.contains(row)) << row.toStdString() << "\n" << read.toStdString();
+        }
+    }
+}
+
 // Every page kind the dialog offers, ticked at once, in Swedish and in English: one document that a PDF
 // file holds page for page, and whose text reads back in the language chosen.
 TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)

@@ -369,5 +369,49 @@ TEST(ShippedLanguageFiles, MendedWordsStayMended)
     }
 }
 
+// Some Swedish captions keep the program's own wording, odd spelling and doubled words included, because
+// users know the windows by them: the language choice, the passive-house window's mixed fuels, its row of
+// the unbalanced flow and its climate zones, the copy-graph window's Edit menu and the Excel import entry.
+// The English file says the same things in plain English. A row of several texts gives one of them.
+TEST(ShippedLanguageFiles, TheProgramsOwnSwedishWordsStayAsTheyAreAndEnglishTranslatesThem)
+{
+    struct Parent : LanguageParent {
+        std::int16_t NumericalPresentation() const override { return 0; }
+        QString SCURRENCY() const override { return QStringLiteral("kr"); }
+        QString LanguageFolder() const override { return testing::sourcePath(QStringLiteral("data/Language")); }
+    } parent;
+    struct Case {
+        int number;
+        int part;  // -1: the whole text; otherwise the entry of a list separated by "|"
+        const char* svenska;
+        const char* english;
+    };
+    const Case cases[] = {
+        {3496, -1, "Väl språk", "Choose language"},
+        {9177, -1, "Blande bränslen", "Mixed fuels"},
+        {9178, -1, "Blandade bränslen", "Mixed fuels"},
+        {9173, 8, "Obalanserat flöde flöde", "Unbalanced flow"},
+        {9164, 0, "I - Norra sverige", "I - Northern Sweden"},
+        {9164, 2, "III - Södra sverige", "III - Southern Sweden"},
+        {6167, -1, "Edit", "Edit"},
+        {6238, -1, "Excelimport under utveckling", "Excel import (under development)"},
+    };
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        Language language;
+        language.setParent(&parent);
+        QTemporaryDir names;
+        language.environment().Benämningar().setNamesFilePath(names.filePath("CustomNames.txt"));
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(language.SetLanguage(name), 2);
+        const bool svenska = name == QLatin1String("Svenska.cod");
+        for (const Case& c : cases) {
+            const QString text = language.Strings(c.number);
+            EXPECT_EQ(c.part < 0 ? text : text.split(u'|').value(c.part), QString::fromUtf8(svenska ? c.svenska : c.english))
+                << c.number;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7
