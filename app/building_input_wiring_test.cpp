@@ -626,6 +626,17 @@ TEST_F(TypeBuildingLibrary, TheShippedLibraryListsTheLanguagesTypesAndTheSitesOn
             EXPECT_EQ(constructions->item(0)->text(), types->item(i)->text());
             EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("600 m²"))) << info->toPlainText().toStdString();
         }
+        // The description's floor area at the dimensions the window offers is the one OK gives the
+        // project: length × width × storeys, 40 × 20 × 3 = 2400 m², not the file's own 600 m².
+        const auto field = [&](const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text().toDouble(); };
+        const double offered = field("I_BuildingLength") * field("I_BuildingWidth") * field("I_BuildingHeight");
+        EXPECT_EQ(offered, 2400.0);
+        for (int i = 0; i < types->count(); ++i) {
+            types->setCurrentRow(i);
+            EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("40 × 20 m") + QString::fromUtf8(c.language[0] == 'S' ? " i 3 våningar ger " : " on 3 storeys gives ")
+                                                     + QString::number(offered) + QStringLiteral(" m²")))
+                << info->toPlainText().toStdString();
+        }
         QStringList placeNames;
         for (int i = 0; i < sites->count(); ++i)
             placeNames << sites->item(i)->text();
