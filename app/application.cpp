@@ -1080,9 +1080,10 @@ std::optional<float> Application::resultDvutFlow() const
     return std::nullopt;
 }
 
-void Application::showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow)
+void Application::showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow,
+                                       CombinedRegulation regulation)
 {
-    combinedBuilding_ = CombinedBuilding{area, airFlows, dvutFlow};
+    combinedBuilding_ = CombinedBuilding{area, airFlows, dvutFlow, std::move(regulation)};
     refreshEconomy();
 }
 

@@ -415,7 +415,15 @@ public:
     // A combined run's figures now stand in for the last calculation: the combined building's floor area,
     // air flows and flow at DVUT go with them, until the open project is calculated again. The user's
     // project keeps its own.
-    void showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow);
+    // The zone file calculated last stands for the combined building in its regulation check: its
+    // regulation choices and its climate, as the file a combined run leaves as its building.
+    struct CombinedRegulation {
+        std::shared_ptr<const ProjectModel> project;
+        std::shared_ptr<const ClimateClass> site;
+        std::shared_ptr<const ClimateTables> climate;
+    };
+    void showCombinedBuilding(float area, const std::array<float, 4>& airFlows, float dvutFlow,
+                              CombinedRegulation regulation = {});
     // The combined building's floor area given anew in the combined-run window; nothing without one.
     void setCombinedBuildingArea(float area);
     EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
@@ -725,6 +733,7 @@ private:
         float area = 0;                   // m²
         std::array<float, 4> airFlows{};  // l/s m²
         float dvutFlow = 0;               // l/s m²
+        CombinedRegulation regulation;
     };
     std::optional<CombinedBuilding> combinedBuilding_;
     QStringList incompleteReasons_;

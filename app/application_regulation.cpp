@@ -55,18 +55,33 @@ void Application::installRegulationWindows()
     full.siteSetting = [this] {
         return settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0 ? 2 : 0;
     };
-    full.load = [this] {
+    // While a combined run's figures show, the combined building is checked with the regulation choices
+    // and climate of its zone file calculated last, never with those of the project that happens to be open.
+    auto regulationProject = [this]() -> const ProjectModel& {
+        return combinedBuilding_ && combinedBuilding_->regulation.project ? *combinedBuilding_->regulation.project
+                                                                          : *project_;
+    };
+    auto regulationClimate = [this]() -> const ClimateTables& {
+        return combinedBuilding_ && combinedBuilding_->regulation.climate ? *combinedBuilding_->regulation.climate
+                                                                          : *climateTables_;
+    };
+    full.load = [regulationProject, regulationClimate] {
+        const ProjectModel& p = regulationProject();
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)
-            c.values[std::size_t(i)] = project_->kr.BBRMinne(i + 1);
+            c.values[std::size_t(i)] = p.kr.BBRMinne(i + 1);
         for (int i = 0; i < 3; ++i)
-            c.choice[std::size_t(i)] = project_->kr.BBR_Text(i);
-        c.zone2006 = climateTables_->Kv_BBRZone2006;
-        c.zone2008 = climateTables_->Kv_BBRZone2008;
+            c.choice[std::size_t(i)] = p.kr.BBR_Text(i);
+        c.zone2006 = regulationClimate().Kv_BBRZone2006;
+        c.zone2008 = regulationClimate().Kv_BBRZone2008;
         return c;
     };
-    // The choices into the project where they differ from what it holds; true when they did.
+    // The choices into the project where they differ from what it holds; true when they did. A combined
+    // building is shown with its zone file's choices, which are no input of the open project: that keeps
+    // its own, and the combined figures stay.
     auto storeChoices = [this, load = full.load](const SpecificEnergyChoices& c) {
+        if (combinedBuilding_ && combinedBuilding_->regulation.project)
+            return false;
         if (load() == c)
             return false;
         for (int i = 0; i < 15; ++i)
@@ -80,6 +95,8 @@ void Application::installRegulationWindows()
     };
     full.storeChoices = [storeChoices](const SpecificEnergyChoices& c) { storeChoices(c); };
     full.store = [this, storeChoices](const SpecificEnergyChoices& c) {
+        if (combinedBuilding_ && combinedBuilding_->regulation.project)
+            return;
         const bool stored = storeChoices(c);
         // A settings OK may have put the choices into the project already: the regulation settings take
         // them now in any case, and the building is calculated again where anything changed.
@@ -90,7 +107,7 @@ void Application::installRegulationWindows()
     };
     // The building the last result is of: a combined run's combined building while its figures show.
     full.Kr_Totalyta = [this] { return resultFloorArea(); };
-    full.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
+    full.svebyPlace = [regulationProject] { return int(regulationProject().kv.SVEBY16); };
     full.placeZone = placeZone;
     full.averageFlows = [this] {
         const std::array<float, 4> all = resultAverageFlows();
@@ -105,7 +122,10 @@ void Application::installRegulationWindows()
         return project_->hvac.Kr_CoolFactor(day) == 1.0f;
     };
     full.averageU = [this](bool& overfull) { return CalcBridgeUA(*project_, *prompt_, overfull); };
-    full.climateName = [this] { return climate_->Name; };
+    full.climateName = [this] {
+        return combinedBuilding_ && combinedBuilding_->regulation.site ? combinedBuilding_->regulation.site->Name
+                                                                       : climate_->Name;
+    };
     full.mapOutlines = [this] { return MapOutlinesPath(settings_->Adress().Climate()->Dir); };
     full.print = print;
     full.choosePrinter = [this] { return printEngine_->ShowPrinter(); };

@@ -208,6 +208,8 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     for (int k = 0; k < 4; ++k)
         out.airFlows[std::size_t(k)] = run.caseBalance.Lv_AverageFlows(k, 0, 0);
     out.project = read->project;
+    out.site = read->site;
+    out.climate = read->climate;
     return out;
 }
 
@@ -284,6 +286,8 @@ std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectF
         f.results = std::shared_ptr<CalcResultSets>(std::move(r.results));
         f.heat = r.heat;
         f.airFlows = flows[k];
+        f.site = read[i]->site;
+        f.climate = read[i]->climate;
         out[i] = std::move(f);
     }
     return out;

@@ -19,6 +19,7 @@
 #include "results/regulation/regulation_windows.h"
 #include "results/views/combined/res_siff.h"
 #include "results/views/combined/result_co_op.h"
+#include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
 #include "project/file/project_file.h"
@@ -1044,6 +1045,72 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_NEAR(app->resultAverageFlows()[k] / smallZone->airFlows[k], 1.0, 1e-5) << k;
     prompt.answer(Answer::No);
+    w.close();
+}
+
+// The regulation check of a combined run judges the combined building with the regulation choices and
+// the climate of its zone files (two offices here), whatever project is open: with a dwelling open, the
+// specific-energy window from the combined-run window names the offices' category, building type and
+// climate, as it does with a zone file open.
+TEST_F(BatchSetupWiring, ACombinedRunsRegulationCheckUsesTheZonesSettingsNotTheOpenProjects)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString first = QDir(root.path()).filePath(QStringLiteral("Zon A.kr7"));
+    const QString second = QDir(root.path()).filePath(QStringLiteral("Zon B.kr7"));
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), first));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), second));
+    const QStringList lines = {QStringLiteral("Dayc_3"), QStringLiteral("BuildingTypesLa"), QStringLiteral("ZonSelLa")};
+    auto shown = [&](BBRText12& check) {
+        QStringList out;
+        for (const QString& name : lines)
+            out << check.findChild<QLabel*>(name)->text();
+        return out;
+    };
+    // The window on a zone file opened as the project.
+    prompt.file(second);
+    choose("MNUFile_load");
+    choose("MNU_recalc");
+    app->regulationWindows().specificEnergy().Form_Load();
+    const QStringList zone = shown(app->regulationWindows().specificEnergy());
+    app->regulationWindows().specificEnergy().reject();
+
+    // A dwelling open, of another climate name.
+    choose("MNUFile_new2");
+    choose("MNU_recalc");
+    app->climate().Name = QStringLiteral("Annanstans");
+    app->regulationWindows().specificEnergy().Form_Load();
+    const QStringList open = shown(app->regulationWindows().specificEnergy());
+    app->regulationWindows().specificEnergy().reject();
+    ASSERT_NE(open[0], zone[0]);
+    ASSERT_NE(open[2], zone[2]);
+
+    runAreaZonesFromFirstWindow({first, second});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    ResultCoOp& w = app->combinedRun().window();
+    QAction* specific = w.findChild<QAction*>(QStringLiteral("MNUSpecEnergy"));
+    ASSERT_TRUE(specific && specific->isEnabled());
+    specific->trigger();
+    BBRText12& check = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(check.isVisible());
+    const QStringList combined = shown(check);
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(combined[i].toStdString(), zone[i].toStdString()) << lines[i].toStdString() << " (open project: " << open[i].toStdString() << ')';
+    // The zone's choices are no input of the open project: OK, with a choice changed, leaves its own,
+    // and the combined figures stay.
+    const auto ownValues = app->project().kr.BBRMinne;
+    const auto ownChoices = app->project().kr.BBR_Text;
+    check.findChild<QCheckBox*>(QStringLiteral("ElectricHeat"))->click();
+    check.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(check.isVisible());
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(app->project().kr.BBRMinne(i), ownValues(i)) << i;
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(app->project().kr.BBR_Text(i), ownChoices(i)) << i;
+    EXPECT_FLOAT_EQ(app->resultFloorArea(), 3000);
+    // The open project unchanged, leaving the combined run asks nothing.
     w.close();
 }
 

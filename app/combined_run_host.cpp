@@ -382,6 +382,9 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     z.dvutFlow = RegulationDvutFlow(*file->project);
     z.area = file->project->building.Kr_Totalyta;
     z.changeStamp = file->project->bs.ChangeStamp;
+    z.project = file->project;
+    z.site = file->site;
+    z.climate = file->climate;
     return z;
 }
 
@@ -403,6 +406,9 @@ combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, 
             z.dvutFlow = RegulationDvutFlow(*file->project);
             z.area = file->project->building.Kr_Totalyta;
             z.changeStamp = file->project->bs.ChangeStamp;
+            z.project = file->project;
+            z.site = file->site;
+            z.climate = file->climate;
             out.emplace_back(std::move(z));
         }
         return out;
@@ -463,7 +469,7 @@ bool CombinedRunHost::verställ_Click()
     ZoneAreas = out.ZoneAreas;
     // The combined building: the area sum of the zones, or with one area zone the floor area its file has.
     const float area = out.AreaSum > 0.001f ? out.AreaSum : out.lastFileArea;
-    a.showCombinedBuilding(area, out.airFlows, out.dvutFlow);
+    a.showCombinedBuilding(area, out.airFlows, out.dvutFlow, {out.lastProject, out.lastSite, out.lastClimate});
 
     // Batch_Load: the main window in combined-run mode.
     QAction* figures = menuItem(*a.mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff"));

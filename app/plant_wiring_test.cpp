@@ -563,11 +563,13 @@ TEST_F(CombinedRunRegulation, ThePowerLimitTakesTheCombinedBuildingsFlowAtDvut)
               << " kW, by hand " << flowPower << "; power limit " << f.PowerLimit << " kW, by hand " << power
               << ", ratio " << f.PowerLimit / power << '\n';
 
-    // The combined building's flow is no value the user gave: OK keeps the open project's own.
+    // The combined building's flow is no value the user gave: OK keeps the open project's own. The
+    // choices shown are the zone file's, no input of the open project, which stays unchanged: leaving
+    // the combined run asks nothing.
     check->findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(check->isVisible());
     EXPECT_EQ(app->project().kr.BBRMinne(11), 0.0f);
-    closeCombinedRun();
+    app->combinedRun().window().close();
 
     // Each zone file calculated alone keeps its own typed flow at DVUT: 4.5 kW + 0.025 kW per m² above
     // 130 m² + 0.022 kW per l/s,m² above 0.35 and m² of its own floor.

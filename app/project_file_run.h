@@ -33,6 +33,9 @@ struct CalculatedProjectFile {
     std::shared_ptr<CalcResultSets> results;
     std::shared_ptr<Primärenergi> heat;
     std::array<float, 4> airFlows{};  // the four average air flows, l/s m²
+    // The file's own climate, as read with it.
+    std::shared_ptr<ClimateClass> site;
+    std::shared_ptr<ClimateTables> climate;
     int runs = 0;                     // the calculation driver's runs that reached their end
 };
 

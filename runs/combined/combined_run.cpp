@@ -104,6 +104,9 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
                                                         : QLatin1Char(' ') + QString::number(z.changeStamp, 'f', 0);
             cell.TotArea = z.area;
             out.lastChangeStamp = z.changeStamp;
+            out.lastProject = z.project;
+            out.lastSite = z.site;
+            out.lastClimate = z.climate;
             // The area zone's header holds the floor area of its file calculated last, as the
             // setup window's file choice leaves it.
             zones.Kr_BatchFiler(0, a).TotArea = z.area;

@@ -28,8 +28,11 @@
 
 namespace kr7 {
 
+class ClimateClass;
 class Primärenergi;
+class ProjectModel;
 class Texts;
+struct ClimateTables;
 
 namespace combined {
 
@@ -41,6 +44,11 @@ struct ZoneFigures {
     float dvutFlow = 0;                       // the file's outdoor-air flow at DVUT for the regulation check, l/s m²
     float area = 0;                           // the file's own floor area, m²
     double changeStamp = 0;                   // the file's change stamp as calculated
+    // The file's own project and climate, as calculated: the file calculated last stands for the
+    // combined building in its regulation check, as the file the run leaves loaded does.
+    std::shared_ptr<const ProjectModel> project;
+    std::shared_ptr<const ClimateClass> site;
+    std::shared_ptr<const ClimateTables> climate;
 };
 
 // Loads and calculates one zone file; nothing when it cannot, with the reason in `error`.
@@ -74,6 +82,10 @@ struct CombinedOutcome {
     float AreaSum = 0;                         // the area sum of the last time zone
     float lastFileArea = 0;                    // the floor area the last zone left (one area zone: its own)
     double lastChangeStamp = 0;                // the change stamp of the zone file calculated last
+    // The project and climate of the zone file calculated last (last time zone, last area zone).
+    std::shared_ptr<const ProjectModel> lastProject;
+    std::shared_ptr<const ClimateClass> lastSite;
+    std::shared_ptr<const ClimateTables> lastClimate;
     QString CombinedRunStamp;
 };
 
