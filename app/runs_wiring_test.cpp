@@ -312,8 +312,14 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->objectName() == QStringLiteral("RunWait") && top->isVisible());
     ASSERT_FALSE(prompt.messages().isEmpty());
-    EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
-        << prompt.messages().last().toStdString();
+    // The stop reaches the run while column B or, on a quick machine, already column C is calculated:
+    // the column it stopped is told by name.
+    const QString told = prompt.messages().last();
+    const auto toldOf = [&](const char* column) {
+        return told.contains(app->settings().Language().Strings(5673).arg(QLatin1String(column), QString()).left(8) +
+                             QLatin1Char(' '));
+    };
+    EXPECT_TRUE(toldOf("B") || toldOf("C")) << told.toStdString();
     // A stopped run leaves the open project as it was.
     EXPECT_EQ(app->project().building.Kr_Totalyta, afterRun.building.Kr_Totalyta);
     EXPECT_EQ(app->project().lv, afterRun.lv);
