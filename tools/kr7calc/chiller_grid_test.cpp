@@ -1,8 +1,9 @@
 // The cooling machines' electricity by outdoor-temperature class and day part, as the solar-cell limit
 // reads it: no class holds a negative power, and over the class hours the grid gives the machines' year
-// electricity (Wh/m² of floor); solar cells far larger than the building needs, held to its own use,
-// cover that electricity. The type office in Stockholm, its own water-borne cooling and air cooling
-// with and without night cooling, at 600 and at 2400 m².
+// electricity (Wh/m² of floor), which is the cooling they deliver over their cooling factor; solar cells
+// far larger than the building needs, held to its own use, cover that electricity. The type office in
+// Stockholm, its own water-borne cooling and air cooling with and without night cooling, at 600 and at
+// 2400 m².
 #include "tools/tool_run.h"
 
 #include "model/heatproduction/production_unit.h"
@@ -31,6 +32,7 @@ struct ChillerFigures {
     double gridYear = 0;       // Wh/m² of floor: the grids over their class hours
     double machines = 0;       // Wh/m² of floor: CoolMachEl + CoolMachWaterEl of the year
     double cells = 0;          // Wh/m² of floor: the solar cells' electricity used by the building
+    double hand = 0;           // Wh/m² of floor: the cooling the machines deliver over their cooling factor
 };
 
 ChillerFigures RunOffice(const QString& bin, Cooling kind, bool cooled, double scale)
@@ -81,6 +83,7 @@ ChillerFigures RunOffice(const QString& bin, Cooling kind, bool cooled, double s
         }
     f.machines = double(res.CoolMachEl()->Ene(0)) + res.CoolMachWaterEl()->Ene(0);
     f.cells = res.SolCellPart()->Ene(0);
+    f.hand = (double(res.CoolMach()->Ene(0)) + res.CoolMachWater()->Ene(0)) / p.hvac.Kr_CoolFactor(1);
     return f;
 }
 
@@ -94,9 +97,13 @@ TEST(ChillerGrid, NoClassNegativeAndTheCellsCoverTheMachinesWholeElectricity)
             const ChillerFigures on = RunOffice(bin, kind, true, scale);
             const double added = on.cells - off.cells, hand = on.machines - off.machines;
             std::printf("%-22s %4d m2: grid min %.4f W/m2, %d negative; grid over hours %.4f kWh/m2, machines %.4f "
-                        "kWh/m2 (%.5f); cells cover %.4f more, machines draw %.4f more kWh/m2 (%.5f)\n",
+                        "kWh/m2 (%.5f), cooling / factor %.4f kWh/m2 (%.5f); cells cover %.4f more, machines draw "
+                        "%.4f more kWh/m2 (%.5f)\n",
                         names[int(kind)], int(600 * scale), on.gridMin, on.negative, on.gridYear / 1000,
-                        on.machines / 1000, on.gridYear / on.machines, added / 1000, hand / 1000, added / hand);
+                        on.machines / 1000, on.gridYear / on.machines, on.hand / 1000, on.machines / on.hand,
+                        added / 1000, hand / 1000, added / hand);
+            EXPECT_NEAR(on.gridYear / on.machines, 1.0, 1e-4);
+            EXPECT_NEAR(on.machines / on.hand, 1.0, 1e-4);
             EXPECT_EQ(on.negative, 0);
             EXPECT_EQ(off.negative, 0);
             EXPECT_NEAR(added / hand, 1.0, 0.002);
