@@ -549,5 +549,72 @@ TEST_F(ElectricDwellingWiring, TheExhaustAirDwellingsDesignPowerAndInstalledPowe
         }
 }
 
+// A production unit whose efficiency is typed as 0 could deliver heat only from an endless amount of
+// what it buys: the dwelling heated by electricity is then not calculated, and the message names the
+// unit's efficiency; no installed power or bought energy of such a unit is reported as a result.
+TEST_F(ElectricDwellingWiring, AUnitWithAnEfficiencyOfZeroIsNamedAndNotCalculated)
+{
+    for (const double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        if (scale != 1.0)
+            prompt.answer(Answer::No);  // the case before is not kept
+        choose("MNUFile_new2");
+        ASSERT_TRUE(ScaleProject(app->project(), scale));
+        const double area = app->project().building.Kr_Totalyta;
+        choose("MNU_HeatGeneration");
+        QWidget* editor = visibleWindowNamed("EnergiTillforsel");
+        ASSERT_NE(editor, nullptr);
+        control<QListWidget>(*editor, QStringLiteral("SelectSystem"))->setCurrentRow(0);
+        control<QTabWidget>(*editor, QStringLiteral("SSTab2"))->setCurrentIndex(3);
+        control<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+        auto* fuels = control<QListWidget>(*editor, QStringLiteral("StdFuels"));
+        bool picked = false;
+        for (int f = 0; f < fuels->count() && !picked; ++f) {
+            fuels->setCurrentRow(f);
+            control<QPushButton>(*editor, QStringLiteral("SelectThis"))->click();
+            picked = control<QLabel>(*editor, QStringLiteral("FuelNrIn"))->text() == QLatin1String("3");
+            if (!picked)
+                control<QPushButton>(*editor, QStringLiteral("fetch"))->click();
+        }
+        ASSERT_TRUE(picked) << "no electricity among the fuels";
+        control<QTabWidget>(*editor, QStringLiteral("SSTab2"))->setCurrentIndex(1);
+        auto* efficiency = control<QLineEdit>(*editor, QStringLiteral("DetailDataText_1"));
+        ASSERT_TRUE(efficiency->isVisible());
+        efficiency->setFocus();
+        efficiency->setText(QStringLiteral("0"));
+        prompt.clear();
+        prompt.answer(Answer::Yes);  // store the shown unit's pick
+        control<QPushButton>(*editor, QStringLiteral("ok"))->click();
+        ASSERT_FALSE(editor->isVisible()) << prompt.messages().join(u'|').toStdString();
+        const PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(1);
+        ASSERT_EQ(unit.Fuel().nr, 3);
+        ASSERT_EQ(unit.Efficiency, 0.0f);
+        prompt.clear();
+        app->calculate();
+        const float installed = ElectricHeatingPower(*app->heatModel(), float(area));
+        const double bought = app->resultSets().CalcResult.PrimEnergy_Total()->Ene(0) / 1000;  // kWh/m²
+        std::printf("%.0f m²: installed electric power %g kW, bought %g kWh/m² of floor; %s\n", area, installed,
+                    bought, qPrintable(prompt.messages().join(u'|')));
+        const QString name = app->settings().Language().Strings(7840) + QStringLiteral(": ") + unit.Name +
+                             QStringLiteral(", ") + app->settings().Language().Strings(5472);
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().startsWith(name)) << prompt.messages().front().toStdString();
+        EXPECT_EQ(app->incompleteReasons(), prompt.messages());
+        // Nothing of such a unit reaches the figures: the run's own heat production has no power, and
+        // the bought energy stays what a dwelling buys (it was 2.2e8 kW and 1e9 kWh/m² of floor).
+        EXPECT_EQ(installed, 0.0f);
+        EXPECT_LT(bought, 1000.0);
+        // An efficiency above 0 calculates again.
+        app->project().heatProduction.Unit(1)->Efficiency = 1;
+        prompt.clear();
+        app->calculate();
+        EXPECT_TRUE(app->incompleteReasons().isEmpty()) << app->incompleteReasons().join(u'|').toStdString();
+        const float again = ElectricHeatingPower(*app->heatModel(), float(area));
+        std::printf("%.0f m²: with efficiency 1 the installed electric power is %.2f kW\n", area, again);
+        EXPECT_GT(again, 0.0f);
+        EXPECT_LT(again / area * 1000, 200.0) << again;  // W per m² of floor
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1435,10 +1435,15 @@ void Application::activeToModel()
     project_->bs.PendingChange = activeProject_.PendingChange;
 }
 
-void Application::modelToActive()
+void Application::modelToActive(UndoHistory history)
 {
-    // The backups written so far hold the project that was open, not this one.
-    undo_.forget();
+    // The backups written so far hold the project that was open, not this one. Its first calculation
+    // writes a backup of it however soon it follows the last run, so that the first change after the
+    // open has a state to go back to.
+    if (history == UndoHistory::Forget) {
+        undo_.forget();
+        runKeep_.Pv_LastCalcTime = 0;
+    }
     // The project that was open is closed: its working copy of the formatted notes goes with it.
     forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
@@ -1550,7 +1555,9 @@ void Application::openUserFile(const QString& path, std::int16_t clearStoredResu
     module_->RefreshSystemView();
     activeToModel();
     OpenProjectOrTemplate(*fileCtx_, path, clearStoredResults, 1);
-    modelToActive();
+    // A project read was taken in by its activation, whose calculation wrote the first backup of it:
+    // that backup is what the first change after the open goes back to.
+    modelToActive(UndoHistory::Keep);
     // A file that was not read leaves the project open, and the undo of its changes.
     if (project_->file.Pl_FileError != 0)
         undo_ = keptUndo;
@@ -1750,7 +1757,8 @@ void Application::openVersionDateWindow()
             module_->RefreshSystemView();
             activeToModel();
             OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
-            modelToActive();
+            // The activation took the project read in and wrote its first backup, for Undo.
+            modelToActive(UndoHistory::Keep);
             project_->file.Pl_ForcedFileVersion = 0;
             mainWindow_->unsetCursor();
         };

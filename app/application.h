@@ -672,7 +672,11 @@ private:
     // The open project's name, file and stamps live in the window state and in the project model; the
     // file routines read and write the model's copy.
     void activeToModel();
-    void modelToActive();
+    // A project read anew (or made anew) replaces the open one: the backups written so far hold the
+    // project before it and are no longer for Undo. A project changed in place, or one whose activation
+    // already took it in and wrote its first backup, keeps them.
+    enum class UndoHistory { Forget, Keep };
+    void modelToActive(UndoHistory history = UndoHistory::Forget);
     // The working copy of the formatted notes of the project now open is `next`; the one of the project
     // before it is removed.
     void forgetNotesWorkingCopy(const QString& next);

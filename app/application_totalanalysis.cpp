@@ -130,7 +130,8 @@ TotalAnalys& Application::totalAnalysisWindow()
     c.applyMeasure = [this](const TotalAnalysClass& a, int m, bool recalculate) {
         activeToModel();
         applyTotalAnalysisMeasure(a, m);
-        modelToActive();
+        // The open project changed: the backups written before the measure stay for Undo.
+        modelToActive(UndoHistory::Keep);
         if (recalculate) {
             // Two calculations in a row, as after the other inputs that change the building's systems.
             calculateAfterInput(QStringLiteral("Totalanalys 1"), 2);
@@ -232,7 +233,7 @@ TotalAnalys& Application::totalAnalysisWindow()
             activeToModel();
             for (int m : measures)
                 applyTotalAnalysisMeasure(sections_->GlobalTotalAnalys, m);
-            modelToActive();
+            modelToActive(UndoHistory::Keep);
             calculateAfterInput(origin, 2, !measures.empty());
             module_->RedrawResultDiagrams();
             mainWindow_->show();

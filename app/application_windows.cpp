@@ -941,9 +941,11 @@ void Application::installUValueWindows()
         materialChanged_ = true;
         return storeMaterialLibrary();
     };
-    materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
+    materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<void()>& started,
+                                 const std::function<bool()>& aborted) {
         try {
             printEngine_->InitPrint();
+            started();
             PrintMaterialList(*printEngine_, sheetHeaderSource(), settings_->Language(), rows, aborted);
         } catch (const RuntimeError& e) {
             printEngine_->printer().KillDoc();

@@ -47,6 +47,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -1186,6 +1187,182 @@ TEST_F(BatchSetupWiring, ACombinedRunWritesNoZoneFile)
         shown->close();
     in<QPushButton>(w, QStringLiteral("cancel"))->click();
     unchanged("the newer window cancelled");
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The visible top-level window of that name.
+QWidget* ShownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// After a combined run of two saved zone files, one of them the open project, the windows the combined
+// results window opens are looked at and closed with their OK, changing nothing: the open project stays
+// as its file holds it, so the combined window's OK opens the first zone without a save question, and
+// no zone file is written.
+TEST_F(BatchSetupWiring, WindowsOpenedFromTheCombinedResultsAndClosedWithOkLeaveTheOpenZoneUnchanged)
+{
+    struct Case {
+        const char* entry;   // of the combined results window's menu
+        const char* window;  // the window it opens
+        const char* ok;      // that window's OK button
+    };
+    for (const Case c : {Case{"MNUSpecEnergy", "BBRText12", "ok"}, Case{"MNUEkonomiF", "Ekonomi", "Ok"},
+                         Case{"MNUOptions", "OptionForm", "Ok"}}) {
+        SCOPED_TRACE(c.entry);
+        prompt.clear();
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        ProjectModel& p = app->project();
+        const QString a = QDir(root.path()).filePath(QStringLiteral("Zon A.kr7"));
+        const QString b = QDir(root.path()).filePath(QStringLiteral("Zon B.kr7"));
+        prompt.file(a);
+        choose("MNUFile_save_as");
+        p.kr.Lv_PersonVärmeValue = 71.0f;
+        app->mainModule().StampProjectChange();
+        prompt.file(b);
+        choose("MNUFile_save_as");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, b);
+        ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+        const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+        std::map<QString, QByteArray> bytes;
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            bytes[f] = file.readAll();
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        runAreaZonesFromFirstWindow({a, b});
+        ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+        const double stamp = app->activeProject().ChangeStamp;
+        QAction* entry = app->combinedRun().window().findChild<QAction*>(QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        // A modal window is answered from the event loop it waits in.
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = ShownWindow(QString::fromLatin1(c.window))) {
+                w->findChild<QPushButton*>(QString::fromLatin1(c.ok))->click();
+                pressed = true;
+            }
+        });
+        entry->trigger();
+        QApplication::processEvents();
+        if (!pressed)
+            if (QWidget* w = ShownWindow(QString::fromLatin1(c.window))) {
+                w->findChild<QPushButton*>(QString::fromLatin1(c.ok))->click();
+                pressed = true;
+            }
+        ASSERT_TRUE(pressed) << c.window;
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+        EXPECT_FALSE(app->activeProject().hasUnsavedChanges()) << "the window made the open zone changed";
+        // The combined window's OK: the first zone is opened, no question asked. A user who is asked
+        // whether to save answers Yes, as the question says the project was changed.
+        prompt.clear();
+        prompt.answer(Answer::Yes);
+        app->combinedRun().window().findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(prompt.unused(), 1u) << "asked: " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes[f]) << f.toStdString();
+            EXPECT_EQ(QFileInfo(f).lastModified(), old) << f.toStdString();
+        }
+        QFile::remove(a);
+        QFile::remove(b);
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The combined results window's other commands, each used and its window closed, the area box typed
+// into, the window's OK and File > Exit with every question answered Yes: the zone files keep their
+// bytes and time stamps, and nothing asks to save the open zone.
+TEST_F(BatchSetupWiring, EveryCommandOfTheCombinedResultsLeavesTheZoneFilesAlone)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const QString a = QDir(root.path()).filePath(QStringLiteral("Zon A.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("Zon B.kr7"));
+    prompt.file(a);
+    choose("MNUFile_save_as");
+    p.kr.Lv_PersonVärmeValue = 71.0f;
+    app->mainModule().StampProjectChange();
+    prompt.file(b);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, b);
+    const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 5));
+    std::map<QString, QByteArray> bytes;
+    for (const QString& f : {a, b}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes[f] = file.readAll();
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const auto unchanged = [&](const char* after) {
+        EXPECT_FALSE(prompt.showed(text(1742))) << after;
+        for (const QString& f : {a, b}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << after;
+            EXPECT_EQ(file.readAll(), bytes[f]) << after << " " << f.toStdString();
+            EXPECT_EQ(QFileInfo(f).lastModified(), old) << after << " " << f.toStdString();
+        }
+    };
+    runAreaZonesFromFirstWindow({a, b});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    unchanged("the run");
+    ResultCoOp& w = app->combinedRun().window();
+    for (const char* name : {"MNUCopy", "MNUResultCoEnergy", "MNUAbout", "MNUSpecEnergy", "MNUEkonomiF",
+                             "MNUOptions", "MNUPrintResPerM2", "MNUExport"}) {
+        SCOPED_TRACE(name);
+        QAction* entry = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        std::vector<QWidget*> shownBefore;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                shownBefore.push_back(t);
+        // A modal window is closed from the event loop it waits in; the export's file window is cancelled.
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        prompt.clear();
+        prompt.file(std::nullopt);
+        entry->trigger();
+        QApplication::processEvents();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && std::find(shownBefore.begin(), shownBefore.end(), t) == shownBefore.end())
+                t->close();
+        EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+        unchanged(name);
+    }
+    prompt.clear();
+    w.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("3000"));
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    unchanged("the area typed");
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
+    unchanged("the combined window's OK");
+    prompt.clear();
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    choose("MNUEdit_exit");
+    unchanged("File > Exit");
 }
 
 }  // namespace

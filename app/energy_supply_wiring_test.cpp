@@ -650,12 +650,12 @@ TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheCoolingMachinesEle
             chillers[std::size_t(cooling)] = r.CoolMachEl()->Ene(1) + r.CoolMachWaterEl()->Ene(1);
         }
         ASSERT_GT(chillers[1], 1000.0) << area;
-        // The cells count the machines' power over the hours of the calculation's classes; the year's
-        // figure of the machines is summed afterwards over the year's own hours, some per cent apart.
+        // The cells count the power the cooling coil was booked with, the supply fans' heat it takes
+        // away included (without that heat they covered 0.94 of it).
         const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
         std::cout << area << " m2: the cells cover " << added / 1000 << " kWh/m2 more with cooling, its machines use "
                   << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
-        EXPECT_NEAR(added / hand, 1.0, 0.08) << area;
+        EXPECT_NEAR(added / hand, 1.0, 0.002) << area;
     }
 }
 
@@ -695,7 +695,7 @@ TEST_F(EnergySupplyWiring, SolarCellsHeldToTheBuildingCoverTheWaterCoolingMachin
         const double added = cells[1] - cells[0], hand = chillers[1] - chillers[0];
         std::cout << area << " m2: the cells cover " << added / 1000 << " kWh/m2 more with cooling, its machines use "
                   << hand / 1000 << " kWh/m2 (" << added / hand << ")\n";
-        EXPECT_NEAR(added / hand, 1.0, 0.02) << area;
+        EXPECT_NEAR(added / hand, 1.0, 0.002) << area;
     }
 }
 

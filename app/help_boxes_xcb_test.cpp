@@ -1,21 +1,40 @@
 // The help boxes and information boxes under a window manager, as a user meets them: each comes in front
-// of the window it belongs to, over that window (not at the screen's corner), takes the keyboard, and
-// Return or Escape closes it without reaching the window behind.
+// at its place (the input windows' help box at the top left of the main window's client area, the modal
+// windows' at the top left of the screen, a message over the window it belongs to), takes the keyboard,
+// and Return or Escape closes it without reaching the window behind.
 #include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
+#include "input/construction/bygg_kon.h"
+#include "input/ground/ground_window.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+
 namespace kr7 {
 namespace {
+
+// The program's own boxes; only the file dialog is answered by the test, with the file it names.
+class BoxesChoosingFiles : public QtPrompt {
+public:
+    QString next;
+
+protected:
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return next; }
+};
 
 struct HelpBoxesOnX : testing::WiredProgram {
     HelpBoxesOnX() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
@@ -46,19 +65,15 @@ struct HelpBoxesOnX : testing::WiredProgram {
         return nullptr;
     }
 
-    // The box has the keyboard, stands over the window it belongs to and is seen in front of it: the
-    // screen shows the box itself where it stands.
-    static void expectInFrontOverWithTheKeyboard(QWidget& box, const QWidget& window)
+    // The box has the keyboard, stands whole on the screen and is seen in front: the screen shows the box
+    // itself where it stands.
+    static void expectInFrontWithTheKeyboard(QWidget& box)
     {
         ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &box; }))
             << "the keyboard is with " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "nobody");
         EXPECT_EQ(QGuiApplication::focusWindow(), box.windowHandle());
         testing::Settle(200);
-        const QRect over = window.frameGeometry();
-        const QRect at = box.frameGeometry();
-        EXPECT_TRUE(over.contains(at.topLeft())) << at.x() << "," << at.y() << " outside " << over.x() << "," << over.y();
-        EXPECT_NE(at.topLeft(), box.screen()->geometry().topLeft());
-        EXPECT_TRUE(box.screen()->availableGeometry().contains(at));
+        EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
         const QImage seen = box.screen()->grabWindow(0, box.geometry().x(), box.geometry().y(), box.width(), box.height()).toImage();
         const QImage own = box.grab().toImage().convertToFormat(seen.format()).scaled(seen.size());
         int same = 0, all = 0;
@@ -66,6 +81,34 @@ struct HelpBoxesOnX : testing::WiredProgram {
             for (int x = 0; x < seen.width(); x += 4, ++all)
                 same += seen.pixel(x, y) == own.pixel(x, y);
         EXPECT_GT(same, all * 9 / 10) << "the screen shows something else over the box";
+    }
+
+    // ... and stands over the window it belongs to (a message box).
+    static void expectInFrontOverWithTheKeyboard(QWidget& box, const QWidget& window)
+    {
+        expectInFrontWithTheKeyboard(box);
+        const QRect over = window.frameGeometry();
+        const QRect at = box.frameGeometry();
+        EXPECT_TRUE(over.contains(at.topLeft())) << at.x() << "," << at.y() << " outside " << over.x() << "," << over.y();
+    }
+
+    // ... and stands at that place: its frame's top left there, or its inside's (on a first showing the
+    // window manager may take the place for the inside's, and shifts the frame by a few pixels).
+    static void expectInFrontAtWithTheKeyboard(QWidget& box, QPoint place)
+    {
+        expectInFrontWithTheKeyboard(box);
+        const QPoint frame = box.frameGeometry().topLeft();
+        const QPoint inside = box.geometry().topLeft();
+        EXPECT_LE(std::min((frame - place).manhattanLength(), (inside - place).manhattanLength()), 16)
+            << "frame at " << frame.x() << "," << frame.y() << ", inside at " << inside.x() << "," << inside.y()
+            << " instead of " << place.x() << "," << place.y();
+    }
+
+    // The top left of the main window's client area, where the input windows' help box stands.
+    QPoint clientAreaTopLeft() const
+    {
+        const auto* area = app->mainWindow().findChild<QMdiArea*>();
+        return area ? area->mapToGlobal(QPoint(0, 0)) : app->mainWindow().mapToGlobal(QPoint(0, 0));
     }
 
     // Presses the key as the user does: into the window that has the keyboard.
@@ -77,7 +120,7 @@ struct HelpBoxesOnX : testing::WiredProgram {
         testing::Settle(200);
     }
 
-    QtPrompt boxes;
+    BoxesChoosingFiles boxes;
 };
 
 // The climate-control window's "?": the information box beside it takes the keyboard; Return and Escape
@@ -98,7 +141,7 @@ TEST_F(HelpBoxesOnX, TheClimateControlWindowsHelpTakesTheKeyboardAndReturnOrEsca
             QWidget* box = visibleBox("Infobox");
             ASSERT_NE(box, nullptr);
             EXPECT_FALSE(box->isModal());
-            expectInFrontOverWithTheKeyboard(*box, *system);
+            expectInFrontAtWithTheKeyboard(*box, clientAreaTopLeft());
             if (HasFatalFailure())
                 return;
             testing::SaveScreen(QStringLiteral("help_climate_control_%1").arg(QString::fromLatin1(language).left(2)));
@@ -108,6 +151,75 @@ TEST_F(HelpBoxesOnX, TheClimateControlWindowsHelpTakesTheKeyboardAndReturnOrEsca
             EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == system; }));
         }
         control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// A "?" of a window that the climate-control window opens (the airing window, a window of its own): the
+// information box comes in front of that window with the keyboard, and Return or Escape closes it while
+// the airing window stays open.
+TEST_F(HelpBoxesOnX, TheAiringWindowsHelpTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        choose("MNUVkv");
+        QWidget* system = visibleWindowNamed("V_VAL");
+        ASSERT_NE(system, nullptr);
+        QTest::mouseClick(control<QPushButton>(*system, QStringLiteral("extrem_knapp")), Qt::LeftButton);
+        QWidget* airing = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (airing = visibleWindowNamed("FönsteröppningarForm")) != nullptr; }));
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == airing; }));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::mouseClick(control<QPushButton>(*airing, QStringLiteral("ask_0")), Qt::LeftButton);
+            QWidget* box = visibleBox("Infobox");
+            ASSERT_NE(box, nullptr);
+            expectInFrontAtWithTheKeyboard(*box, clientAreaTopLeft());
+            if (HasFatalFailure())
+                return;
+            testing::SaveScreen(QStringLiteral("help_airing_%1").arg(QString::fromLatin1(language).left(2)));
+            press(key);
+            EXPECT_EQ(visibleBox("Infobox"), nullptr) << key;
+            EXPECT_TRUE(airing->isVisible()) << "the key reached the window behind";
+            EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == airing; }));
+        }
+        control<QPushButton>(*airing, QStringLiteral("cancel"))->click();
+        EXPECT_TRUE(testing::WaitFor([&] { return system->isEnabled(); }));
+        control<QPushButton>(*system, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// A "?" of a modal window (the ground window over the construction window): the information box
+// belongs to the modal window, so that it can be reached, comes in front with the keyboard, and Return or
+// Escape closes it while the ground window stays open.
+TEST_F(HelpBoxesOnX, TheGroundWindowsHelpOverItsModalWindowTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &construction; }));
+        QTest::mouseClick(control<QPushButton>(construction, QStringLiteral("BFLOOR")), Qt::LeftButton);
+        QWidget* ground = construction.groundWindow();
+        ASSERT_NE(ground, nullptr);
+        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == ground; }));
+        EXPECT_EQ(QApplication::activeModalWidget(), ground);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::mouseClick(control<QPushButton>(*ground, QStringLiteral("ask_0")), Qt::LeftButton);
+            QWidget* box = visibleBox("Infobox");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), ground);
+            expectInFrontAtWithTheKeyboard(*box, clientAreaTopLeft());
+            if (HasFatalFailure())
+                return;
+            testing::SaveScreen(QStringLiteral("help_ground_%1").arg(QString::fromLatin1(language).left(2)));
+            press(key);
+            EXPECT_EQ(visibleBox("Infobox"), nullptr) << key;
+            EXPECT_TRUE(ground->isVisible()) << "the key reached the window behind";
+            EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == ground; }));
+        }
+        control<QPushButton>(*ground, QStringLiteral("cancel_0"))->click();
+        control<QPushButton>(construction, QStringLiteral("cancel"))->click();
     }
 }
 
@@ -131,7 +243,7 @@ TEST_F(HelpBoxesOnX, TheHotWaterWindowsModalHelpTakesTheKeyboardAndReturnOrEscap
                         EXPECT_TRUE(testing::WaitFor([&] { return (box = visibleBox("nci_box")) != nullptr; }));
                         if (box) {
                             EXPECT_EQ(QApplication::activeModalWidget(), box);
-                            expectInFrontOverWithTheKeyboard(*box, *hotWater);
+                            expectInFrontAtWithTheKeyboard(*box, box->screen()->availableGeometry().topLeft());
                             testing::SaveScreen(QStringLiteral("help_hot_water_%1").arg(QString::fromLatin1(language).left(2)));
                             press(key);
                             checked = true;
@@ -192,5 +304,57 @@ TEST_F(HelpBoxesOnX, AnInformationBoxOfTheMainWindowTakesTheKeyboardAndReturnOrE
     }
 }
 
+// The notice of a project file older than 2002 (File > Open): in front of the main window, over it, with
+// the keyboard; Return and Escape close it at once and the file is read on, without the 20 s wait.
+TEST_F(HelpBoxesOnX, TheNoticeOfAnOldFileTakesTheKeyboardAndReturnOrEscapeClosesIt)
+{
+    const QString old = QDir(root.path()).filePath(QStringLiteral("Gammal.kr7"));
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream out(&f);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out << 200101.0f;
+    }
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            bool checked = false;
+            QPointer<QWidget> notice;
+            // The boxes the read shows after the notice are answered from here.
+            QTimer others;
+            others.setInterval(50);
+            QObject::connect(&others, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->reject();
+            });
+            QTimer::singleShot(0, [&] {
+                QWidget* box = nullptr;
+                EXPECT_TRUE(testing::WaitFor([&] { return (box = visibleBox("Message_ok")) != nullptr; }));
+                if (box) {
+                    notice = box;
+                    expectInFrontOverWithTheKeyboard(*box, app->mainWindow());
+                    testing::SaveScreen(QStringLiteral("notice_old_file_%1").arg(QString::fromLatin1(language).left(2)));
+                    press(key);
+                    checked = true;
+                    EXPECT_TRUE(!notice || !notice->isVisible()) << "the key did not close the notice: " << key;
+                    if (notice && notice->isVisible())
+                        notice->close();
+                }
+                others.start();
+            });
+            boxes.next = old;
+            choose("MNUFile_load");
+            others.stop();
+            EXPECT_TRUE(checked);
+            EXPECT_FALSE(app->mainWindow().TimerShutdown()->isActive());
+            EXPECT_EQ(app->mainWindow().Go, 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7
+

@@ -161,10 +161,9 @@ TEST_F(HorizonWiring, TheBuildingsHorizonFromItsMenuInBothLanguages)
         // The detailed editor, by the hand-over: a density committed there and then cancelled, and
         // another typed and closed with the close box, leave the project's densities at 1.
         inHorizonWindow("HorizontalShadingW1", [&](QDialog& simple) {
-            QTimer::singleShot(0, qApp, [&] {
-                auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(editor, nullptr);
-                ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
+            // The editor runs its progress display while it loads; it is reached once it is shown.
+            kr7::testing::WhenModalShown(QStringLiteral("HorizontalShading"), [&](QDialog& shown) {
+                QDialog* editor = &shown;
                 EXPECT_EQ(editor->windowTitle(), text(9401));
                 const QStringList unbound = kr7::testing::UnboundTexts(*editor, app->settings().Language());
                 EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();

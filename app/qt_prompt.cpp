@@ -303,21 +303,28 @@ void QtPrompt::showWarningBox(const QString& heading, const QString& text, const
 
 namespace {
 
-// A help box over the window it belongs to: at the top left of that window's inside, the whole box kept
-// on that window's screen.
-void PlaceOver(QWidget& box, const QWidget* window)
+// A help box at its place, `at` being where its frame's top left goes; the whole box kept on the screen.
+void PlaceAt(QWidget& box, QPoint at, const QScreen* screen)
 {
-    if (!window)
-        return;
     box.adjustSize();
-    QPoint at = window->mapToGlobal(QPoint(0, 0));
-    if (const QScreen* screen = window->screen()) {
+    if (screen) {
         const QRect area = screen->availableGeometry();
         const QSize size = box.frameGeometry().size().expandedTo(box.size());
         at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
     }
     box.move(at);
+}
+
+// The input windows' help box stands at the top left of the main window's client area (the area its
+// child windows stand in), beside the window it helps with, which it leaves usable.
+void PlaceAtTheMainWindowsTopLeft(QWidget& box, const QWidget* main, const QWidget* window)
+{
+    const QWidget* over = main ? main : window;
+    if (!over)
+        return;
+    const auto* area = main ? main->findChild<QMdiArea*>() : nullptr;
+    PlaceAt(box, area ? area->mapToGlobal(QPoint(0, 0)) : over->mapToGlobal(QPoint(0, 0)), over->screen());
 }
 
 // While a help box is open beside the window it helps with, Return and Escape typed into that window
@@ -385,7 +392,7 @@ void QtPrompt::showHelpBox(const HelpBoxText& help)
                 window->activateWindow();
             }
         });
-        PlaceOver(*infobox_, window);
+        PlaceAtTheMainWindowsTopLeft(*infobox_, parent_, window);
         // Found by its name: the helper has no meta-object of its own that a typed search could tell.
         if (auto* keys = dynamic_cast<KeysToTheBox*>(
                 infobox_->findChild<QObject*>(QStringLiteral("KeysToTheBox"), Qt::FindDirectChildrenOnly)))
@@ -406,7 +413,9 @@ void QtPrompt::showModalHelpBox(const HelpBoxText& help)
     HelpBox box(QStringLiteral("nci_box"), owner.owner());
     box.setMainWindow(parent_);
     box.setHelp(help);
-    PlaceOver(box, owner.owner());
+    // At the top left of the screen of the window it waits over.
+    const QScreen* screen = owner.owner() ? owner.owner()->screen() : QGuiApplication::primaryScreen();
+    PlaceAt(box, screen ? screen->geometry().topLeft() : QPoint(0, 0), screen);
     box.exec();
 }
 

@@ -32,12 +32,12 @@ protected:
                      int disabled) override;
     int askQuestionBox(const QString& text, const QStringList& buttonTexts, int disabled) override;
     void showWarningBox(const QString& heading, const QString& text, const QString& buttonText) override;
-    // A box of its own beside the windows, over the top left of the window in front, which it takes the
-    // keyboard from until it is closed; the call returns at once. Over a modal window it belongs to that
+    // A box of its own beside the windows, at the top left of the main window's client area, which takes
+    // the keyboard from the window in front until it is closed; the call returns at once. Over a modal window it belongs to that
     // window, so that it can be closed.
     void showHelpBox(const HelpBoxText& help) override;
-    // Modal, over the top left of the window in front; its heading may be empty, its caption is the
-    // frame's title.
+    // Modal, at the top left of the screen, over the window in front; its heading may be empty, its
+    // caption is the frame's title.
     void showModalHelpBox(const HelpBoxText& help) override;
 
 private:

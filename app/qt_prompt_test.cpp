@@ -284,9 +284,9 @@ QColor PanelColour(QWidget& box, const char* name, QPalette::ColorRole role = QP
 }  // namespace
 
 // The input windows' help box stays beside the windows: the call returns at once and no window waits
-// on it, so the windows stay usable while it shows. It stands over the top left of the window it helps
-// with (here the main window), on the screen; a second help text takes the same box, and Avbryt closes it.
-TEST(QtPrompt, TheHelpBoxLeavesTheWindowsUsableOverTheWindowItHelpsWith)
+// on it, so the windows stay usable while it shows. It stands at the top left of the main window's
+// client area; a second help text takes the same box, and Avbryt closes it.
+TEST(QtPrompt, TheHelpBoxLeavesTheWindowsUsableAtTheMainWindowsTopLeft)
 {
     OwnBoxes b;
     kr7::MessageBoxes::ShowInfobox(b.prompt, b.swedish.texts(), QStringLiteral("Väggens U-värde."));
@@ -295,7 +295,7 @@ TEST(QtPrompt, TheHelpBoxLeavesTheWindowsUsableOverTheWindowItHelpsWith)
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(b.main.frameGeometry().contains(box->pos())) << box->pos().x() << " " << box->pos().y();
+    EXPECT_EQ(box->pos(), b.area->mapToGlobal(QPoint(0, 0)));
     EXPECT_TRUE(b.main.screen()->availableGeometry().contains(box->geometry()));
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("Ifotxt"))->text(), QStringLiteral("Väggens U-värde."));
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), b.text(1816));
@@ -330,9 +330,9 @@ TEST(QtPrompt, TheHelpBoxLeavesTheWindowsUsableOverTheWindowItHelpsWith)
     EXPECT_EQ(modal.findChild<QDialog*>(QStringLiteral("Infobox")), nullptr);
 }
 
-// The modal windows' help box waits over the top left of the window in front, headed by the main
+// The modal windows' help box waits over them at the top left of the screen, headed by the main
 // window's active child window, or by nothing when there is none.
-TEST(QtPrompt, TheModalHelpBoxStandsOverTheWindowInFrontUnderTheActiveChildsName)
+TEST(QtPrompt, TheModalHelpBoxStandsAtTheScreensTopLeftUnderTheActiveChildsName)
 {
     OwnBoxes b;
     for (const QString& child : {QStringLiteral("Byggnadens konstruktion"), QString()}) {
@@ -349,7 +349,7 @@ TEST(QtPrompt, TheModalHelpBoxStandsOverTheWindowInFrontUnderTheActiveChildsName
         });
         kr7::MessageBoxes::ShowModalHelp(b.prompt, b.swedish.texts(), QStringLiteral("Tappvarmvattnet."));
         EXPECT_EQ(heading, child);
-        EXPECT_TRUE(b.main.frameGeometry().contains(at)) << at.x() << " " << at.y();
+        EXPECT_EQ(at, b.main.screen()->geometry().topLeft());
     }
     kr7::MessageBoxes::ActiveChildCaption() = {};
 }

@@ -2,6 +2,7 @@
 // stored cases, the result window, the service-life window and the building reset.
 #include "app/total_analysis_office.h"
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include "app/wiring_fixture.h"
 #include "economy/total/system_file_test_rig.h"
 
@@ -951,6 +952,37 @@ int SecondsOf(const QString& line, const Texts& t)
     return -1;
 }
 
+// A measure of the analysis's list taken into the project, calculated ("Genomför") or not: Undo takes it
+// back, as it does any other change of the project.
+TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
+{
+    for (const char* button : {"GoTox", "PotIn"}) {
+        SCOPED_TRACE(button);
+        prompt.clear();
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        TotalAnalys& w = openOffice();
+        // The user has looked at the office for a while: its calculation writes a backup.
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNU_recalc");
+        const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        auto* list = control<QListWidget>(w, "MeasureList");
+        list->setCurrentRow(0);
+        app->runKeep().Pv_LastCalcTime = 0;
+        control<QPushButton>(w, button)->click();
+        if (QLatin1String(button) == QLatin1String("PotIn")) {
+            w.close();
+            app->runKeep().Pv_LastCalcTime = 0;
+            choose("MNU_recalc");
+        }
+        ASSERT_NE(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat) << "the measure changed nothing";
+        prompt.clear();
+        choose("MnuBackUp_1");
+        EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+    }
+}
+
 // The finished line of a stepwise analysis says how long the run took: the whole seconds from the click
 // on its button to its end.
 TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
@@ -976,6 +1008,94 @@ TEST_F(TotalAnalysisWiring, TheFinishedLineSaysHowLongTheRunTook)
             EXPECT_GT(said, 0) << line.toStdString() << " after " << took << " s";
         }
         prompt.clear();
+    }
+}
+
+// The analysis of each measure alone, started from its button after an earlier analysis left its time
+// estimate (none, or an hour's of a larger building): its last line says the time the run took, and
+// counts the calculation of the building as it is among the year simulations done and in all, three
+// measures making 1 + 3 + 2 + 1 = 7.
+TEST_F(TotalAnalysisWiring, TheSingleMeasureAnalysisEndsWithTheTimeItTookAndEverySimulationCounted)
+{
+    TotalAnalys& w = openOffice();
+    const Texts& t = app->settings().Language();
+    const QString counts = t.Strings(4783).section(QStringLiteral("%3"), 1).arg(7).arg(7);
+    for (const std::int32_t left : {0, 3600}) {
+        SCOPED_TRACE(left);
+        analysis().EstimatedTotalTime = left;
+        analysis().EstimatedRemainingTime = left;
+        w.Form_Load();
+        QElapsedTimer clock;
+        clock.start();
+        control<QPushButton>(w, "AutoAnalyse_2")->click();
+        w.waitForRun();
+        const qint64 took = clock.elapsed() / 1000;
+        const QString line = control<QLabel>(w, "RunindicSiffX")->text();
+        EXPECT_TRUE(line.endsWith(counts)) << line.toStdString() << " | " << counts.toStdString();
+        const int said = SecondsOf(line, t);
+        EXPECT_LE(said, took) << line.toStdString();
+        EXPECT_GE(said, took - 1) << line.toStdString() << " after " << took << " s";
+        prompt.clear();
+    }
+}
+
+// A combined building of two time zones analysed step by step from its button: every progress line the
+// window shows while the run goes on has the share done and the year simulations done of the one before
+// or more, never fewer, and no more done than in all. The cases of a step are calculated side by side
+// and booked one by one afterwards.
+TEST_F(TotalAnalysisWiring, TheProgressOfACombinedBuildingNeverGoesBack)
+{
+    TotalAnalys& w = openOffice();
+    Set_Kontor_Nybyggnation(analysis(), app->project().building.Kr_Totalyta);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString a = QDir(root.path()).filePath(QStringLiteral("vardag.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("helg.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    zonelist::ZoneList zones;
+    zones.Kr_ZonAntalTime = 2;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 0).Time = 5;
+    zones.Kr_BatchFiler(2, 0).Time = 2;
+    zones.Kr_BatchFiler(1, 1).Filname = a;
+    zones.Kr_BatchFiler(2, 1).Filname = b;
+    const QString list = QDir(root.path()).filePath(QStringLiteral("vecka.krs"));
+    prompt.file(list);
+    zonelist::SaveBatchList(zones, prompt, app->settings().Language(), app->settings().Language().startupTexts(), root.path());
+    ASSERT_TRUE(QFileInfo::exists(list));
+    analysis().typ = 1;
+    analysis().CombinedBuilding = true;
+    analysis().BatchRunDescriptionFile = list;
+    w.Form_Load();
+    prompt.clear();
+
+    const Texts& t = app->settings().Language();
+    // "%4 year simulations done of %5 in all": the two counts.
+    const QString between = t.Strings(4783).section(QStringLiteral("%4"), 1).section(QStringLiteral("%5"), 0, 0);
+    const QRegularExpression counts(QStringLiteral("(\\d+)") + QRegularExpression::escape(between) + QStringLiteral("(\\d+)"));
+    const QRegularExpression share(QStringLiteral("(\\d+)%"));
+    QStringList lines;
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    while (w.running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QString line = control<QLabel>(w, "RunindicSiffX")->text();
+        if (counts.match(line).hasMatch() && (lines.isEmpty() || lines.last() != line))
+            lines << line;
+    }
+    w.waitForRun();
+    ASSERT_GT(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
+    ASSERT_GE(lines.size(), 3);
+    int shareBefore = 0, doneBefore = 0;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch c = counts.match(line), p = share.match(line);
+        ASSERT_TRUE(c.hasMatch() && p.hasMatch()) << line.toStdString();
+        const int sharePercent = p.captured(1).toInt(), done = c.captured(1).toInt(), all = c.captured(2).toInt();
+        EXPECT_GE(sharePercent, shareBefore) << line.toStdString();
+        EXPECT_GE(done, doneBefore) << line.toStdString();
+        EXPECT_LE(done, all) << line.toStdString();
+        shareBefore = sharePercent;
+        doneBefore = done;
     }
 }
 

@@ -86,6 +86,12 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
             app->mainModule().StampProjectChange();
         }
         WriteNewestBackup(*app);
+        if (c.editBeforeTheBackup) {
+            // A second edit after it, which undo takes back to the backup of the first.
+            app->project().kr.Lv_PersonVärmeValue = 72.0f;
+            app->mainModule().StampProjectChange();
+            WriteNewestBackup(*app);
+        }
         choose("MnuBackUp_1");
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), c.editBeforeTheBackup);

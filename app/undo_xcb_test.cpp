@@ -18,13 +18,18 @@
 namespace kr7 {
 namespace {
 
-// A run of the program from its start menu on the installation in `root`, the entry `button` chosen.
-std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button)
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
+// or, without a button, started with the project file `file` (as by a double-click on it), which shows
+// no start menu.
+std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button,
+                                              const QString& file = {})
 {
-    testing::ClickStartMenuEntryWhenShown(button);
+    if (!button.isEmpty())
+        testing::ClickStartMenuEntryWhenShown(button);
     StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
     setup.startSequence = true;
     setup.interactive = true;
+    setup.command = file;
     auto app = std::make_unique<Application>(root, &prompt, setup);
     if (!app->start())
         ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
@@ -101,6 +106,93 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
         app->removeRunMarker();
         app.reset();
     }
+    testing::RemoveSettingsFile();
+}
+
+// The office with its heat pump saved into the user's projects folder; then, each in a run of its own
+// on the same installation (settings, recent list and run backups kept), the project opened by one of
+// the ways a user has, and the first change after the open: Undo takes it back, whichever way it was
+// opened. The open of a file chosen in the file window activates the project, whose calculation writes
+// the opened project's first backup; the recent project of the File menu and the file the program was
+// started with are read within seconds of the calculation before them, whose backup is of another project.
+TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    testing::RemoveSettingsFile();
+    QTemporaryDir root;
+    testing::ScriptedPrompt prompt;
+    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
+    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna värmepump.kr7"));
+    QFile::remove(path);
+    {
+        std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+        ASSERT_NE(app, nullptr);
+        app->mainWindow().showMaximized();
+        testing::Settle();
+        ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, 60), 1);
+        app->mainModule().StampProjectChange();
+        menuItem(app->mainWindow(), QStringLiteral("MNU_recalc"))->trigger();
+        prompt.file(path);
+        menuItem(app->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+        ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+        menuItem(app->mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+        ASSERT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+        app->removeRunMarker();
+    }
+    struct Road {
+        const char* what;
+        const char* startEntry;  // the start menu's entry, or none: the program started with the file
+        const char* fileEntry;   // then this entry of the main window's menus, or none
+        bool chosenInTheFileWindow;
+    };
+    for (const Road road : {Road{"start menu, open project", "TextIn_4", nullptr, true},
+                            Road{"start menu, office; File > Open", "TextIn_0", "MNUFile_load", true},
+                            Road{"start menu, office; File > the recent project", "TextIn_0", "MNUFile_last_1", false},
+                            Road{"start menu, last saved", "TextIn_3", nullptr, false},
+                            Road{"the program started with the project's file", nullptr, nullptr, false}}) {
+        SCOPED_TRACE(road.what);
+        prompt.clear();
+        if (road.chosenInTheFileWindow && !road.fileEntry)
+            prompt.file(path);
+        std::unique_ptr<Application> app = road.startEntry
+            ? StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
+            : StartFromTheMenu(root.path(), prompt, QString(), path);
+        ASSERT_NE(app, nullptr);
+        app->mainWindow().showMaximized();
+        testing::Settle();
+        if (road.fileEntry) {
+            QAction* entry = menuItem(app->mainWindow(), QString::fromLatin1(road.fileEntry));
+            ASSERT_NE(entry, nullptr);
+            if (app->activeProject().hasUnsavedChanges())
+                prompt.answer(Answer::No);
+            if (road.chosenInTheFileWindow)
+                prompt.file(path);
+            entry->trigger();
+        }
+        ASSERT_EQ(QFileInfo(app->activeProject().Ps_AktuelProjectFile).canonicalFilePath(),
+                  QFileInfo(path).canonicalFilePath())
+            << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+        const float lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+        ASSERT_GT(lighting, 0);
+        // The user takes more than the few seconds in which a calculation writes no backup of its own.
+        testing::Settle(3500);
+        RaiseTheLighting(*app, prompt, 5);
+        ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
+        EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        // The project is what its file holds again: the program ends without a question.
+        prompt.clear();
+        menuItem(app->mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+        EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+        app->removeRunMarker();
+    }
+    QFile::remove(path);
     testing::RemoveSettingsFile();
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
+#include "input/geometry/graph_menu.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "input/ground/ground_window.h"
 #include "model/envelope/layered_construction.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -203,6 +206,63 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
     EXPECT_EQ(app->project().building.Bl_Window(2), 4);
     EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// The window type list opened from the construction descriptions of the drawing editor's panel hands its
+// values to that window, and then the results window takes up the result waiting for its column, as it
+// does after the list from the menu.
+TEST_F(UValueWired, TheWindowTypeListForTheConstructionDescriptionsLetsTheResultsWindowTakeUpItsResult)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    editor.lot().resize(800, 500);
+    editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
+    // A result waiting for its column: with one column shown the results window stores it in slot 0,
+    // which no chart shows, and it stays waiting.
+    app->settings().StaplesPropNrOfCol = 1;
+    app->resultStore().Witch_do = 1;
+    app->resultStore().SetStoredData(0, 7, -1.0f);
+    QString u, shownU;
+    int waitingAfterTheList = -1;
+    float storedAfterTheList = -1.0f;
+    QStringList problems;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* spec = QApplication::activeModalWidget();
+        if (!spec || spec->objectName() != QStringLiteral("ConstructSpec")) {
+            problems << QStringLiteral("no construction descriptions");
+            return;
+        }
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (!list || list->objectName() != QStringLiteral("WinList")) {
+                problems << QStringLiteral("no window type list");
+                return;
+            }
+            auto* names = list->findChild<QListWidget*>(QStringLiteral("List_0"));
+            auto* values = list->findChild<QListWidget*>(QStringLiteral("List_1"));
+            for (int r = 0; r < values->count() && u.isEmpty(); ++r)
+                if (!values->item(r)->text().trimmed().isEmpty()) {
+                    names->setCurrentRow(r);
+                    u = values->item(r)->text().trimmed();
+                }
+            list->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        });
+        spec->findChild<QPushButton*>(QStringLiteral("WindowList"))->click();
+        waitingAfterTheList = app->resultStore().Witch_do;
+        storedAfterTheList = app->resultStore().GetStoredData(0, 7);
+        shownU = spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->text();
+        QTimer::singleShot(0, qApp, [spec] { spec->close(); });
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("PropL_1"))->click();
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_FALSE(u.isEmpty());
+    EXPECT_FALSE(shownU.isEmpty());
+    EXPECT_EQ(waitingAfterTheList, 1);
+    const float heating = app->runKeep().Lv_ResultSummary(1, 4);
+    EXPECT_GT(heating, 0.0f);
+    EXPECT_EQ(storedAfterTheList, heating);
 }
 
 }  // namespace
@@ -546,10 +606,21 @@ TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
     const int rows = library.NrOfMaterial + 1;  // the list holds entries -1 .. NrOfMaterial - 1
     QString firstName;
     bool panelHiddenAfter = false;
+    // The printer is asked for first: the print panel shows once the job has started.
+    app->settings().SelectedPrinter = 1;
+    int asked = 0;
+    bool panelShownWhileAsked = true;
+    QWidget* panel = nullptr;
+    app->printEngine().setPrinterChoice([&](const std::vector<QString>&, int current) {
+        ++asked;
+        panelShownWhileAsked = panel && panel->isVisible();
+        return std::optional<int>(current);
+    });
     QTimer::singleShot(0, [&] {
         if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (auto* list = editor->findChild<QListWidget*>(); list && list->count() > 0)
                 firstName = list->item(0)->text();
+            panel = editor->findChild<QWidget*>(QStringLiteral("Utskr_panel"));
             editor->findChild<QPushButton*>(QStringLiteral("skriv"))->click();
             panelHiddenAfter = !editor->findChild<QWidget*>(QStringLiteral("Utskr_panel"))->isVisible();
             editor->findChild<QPushButton*>(QStringLiteral("cancel_k"))->click();
@@ -558,6 +629,9 @@ TEST_F(UValueWired, TheMaterialEditorPrintsItsWorkingList)
     w->findChild<QPushButton*>(QStringLiteral("edits"))->click();
     ASSERT_TRUE(printer.lastDocument().has_value()) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(panelHiddenAfter);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(panelShownWhileAsked);
+    app->settings().SelectedPrinter = 0;
     ASSERT_GT(rows, 0);
     EXPECT_EQ(printer.lastDocument()->pageCount(), (rows + 69) / 70);
     QStringList texts;

@@ -33,6 +33,24 @@
 
 namespace kr7::testing {
 
+// Runs `act` on the modal window named `name` as soon as it is the active modal window. A window that
+// lets waiting work run while it loads (a progress display) is not that yet when a timer of 0 ms runs,
+// so the check is made again every few milliseconds, for at most ten seconds.
+inline void WhenModalShown(const QString& name, std::function<void(QDialog&)> act, int tries = 2000)
+{
+    QTimer::singleShot(5, qApp, [name, act = std::move(act), tries]() mutable {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (w && w->objectName() == name) {
+            act(*w);
+            return;
+        }
+        if (tries > 0)
+            WhenModalShown(name, std::move(act), tries - 1);
+        else
+            ADD_FAILURE() << name.toStdString() << " was never shown as the modal window";
+    });
+}
+
 // Chooses the building's horizon in the building menu and runs `act` in the window that opens beside
 // the main window (not modal: the main window stays usable). Fails the test when no window of that name
 // opened.

@@ -847,10 +847,9 @@ TEST_F(Wired, TheHorizonEntryHandsOverToTheDetailedEditor)
     kr7::testing::InBuildingHorizonWindow(*app, "HorizontalShadingW1", [this, &edited](QDialog& simpleWindow) {
         QDialog* simple = &simpleWindow;
         // The detailed editor that takes the horizon over opens modally.
-        QTimer::singleShot(0, [this, &edited] {
-            QWidget* editor = QApplication::activeModalWidget();
-            ASSERT_NE(editor, nullptr);
-            ASSERT_EQ(editor->objectName(), QStringLiteral("HorizontalShading"));
+        // It runs its progress display while it loads; it is reached once it is shown.
+        kr7::testing::WhenModalShown(QStringLiteral("HorizontalShading"), [this, &edited](QDialog& opened) {
+            QWidget* editor = &opened;
             auto button = [editor](const char* name) {
                 auto* b = editor->findChild<QAbstractButton*>(QString::fromLatin1(name));
                 EXPECT_NE(b, nullptr) << name;

@@ -613,12 +613,20 @@ private:
     std::int64_t elapsed() const { return in_.elapsed ? in_.elapsed() : 0; }
     void tell(float partOfBatch)
     {
-        const float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
-        // A combined building counts its zone calculations: those of the batch finished so far come on
-        // top of the cases before it, in the count as in the share done.
+        float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
+        // A combined building counts its zone calculations, the year simulations its total counts: those
+        // of the cases before the batch and those of the batch finished so far.
         const int zonesDone = combined_ ? int(std::lround(double(partOfBatch) * double(a_.StepCombineNrOf))) : 0;
-        const float before = combined_ ? float(a_.ActualSimulations) * a_.StepWidthA : done;
-        const QString line = InfoOfAnalyticText(a_, before, zonesDone, elapsed(), in_.shared.texts, in_.locale);
+        int count = combined_ ? a_.ActualSimulations * a_.StepCombineNrOf + zonesDone : a_.ActualSimulations;
+        // A batch's cases are calculated side by side and booked one by one afterwards: the share done and
+        // the count stay at what the calculations reached until the bookings catch up, and never go back.
+        done = std::max(done, doneTold_);
+        count = std::max(count, countTold_);
+        doneTold_ = done;
+        countTold_ = count;
+        const int beyond = count - a_.ActualSimulations;
+        const QString line = InfoOfAnalyticText(a_, done - float(beyond) * a_.StepWidthSAA, beyond, elapsed(),
+                                                in_.shared.texts, in_.locale);
         out_.finalLine = line;
         if (in_.progress)
             in_.progress(line, done);
@@ -1121,6 +1129,9 @@ private:
 
     TotalAnalysClass& a_;
     const TotalRunInputs& in_;
+    // The share done and the year simulations done that the progress line told last.
+    float doneTold_ = 0;
+    int countTold_ = 0;
     TotalRunOutcome& out_;
     const int N_;
     CasePool pool_;

@@ -67,7 +67,9 @@ public:
         a_.BasKostnad = 0;
         a_.ProcessSimulation = 1;
         a_.AntalSimulations = static_cast<std::int16_t>(runs);
-        a_.SimulationCounts(0) = a_.AntalSimulations;
+        // The building as it is is calculated too, and counted as done like every run: the line's total
+        // counts it, or it would end with one simulation more done than there are.
+        a_.SimulationCounts(0) = static_cast<std::int16_t>(runs + 1);
         a_.ActualSimulations = 0;
         a_.StepWidthA = 1.0f / float(runs + 1);
         a_.StepWidthSAA = 0;
@@ -171,6 +173,13 @@ public:
         // Without an investment there is no mean life to weigh: it keeps its value.
         if (a_.TotalInvestering != 0)
             a_.MedelBrukstid = weighted / a_.TotalInvestering;
+        // Done, the analysis knows its total time: the last line says the time it took. The smoothed
+        // estimate would still lean on the estimate it started from (an earlier analysis's), or on the
+        // many runs that finished within the first second, and say 0 s after a run of many seconds.
+        const std::int64_t took = in_.elapsed ? in_.elapsed() : 0;
+        a_.EstimatedTotalTime = static_cast<std::int32_t>(took);
+        a_.EstimatedRemainingTime = 0;
+        out_.finalLine = InfoOfAnalyticText(a_, 1.0f, 0, took, in_.shared.texts, in_.locale);
         out_.end = TotalRunOutcome::End::Completed;
     }
 

@@ -27,6 +27,10 @@ struct OfficeRun : ::testing::Test, OfficeRig {
     void SetUp() override
     {
         makeTypeBuilding(defaults::Office);
+        // Without the heat-plant library the new project's unit has no efficiency, which the run refuses;
+        // the program's library gives it one.
+        if (auto unit = project.heatProduction.Unit(1))
+            unit->Efficiency = 0.9f;
         UseCaseSteps(ctx, site);
     }
 };

@@ -628,6 +628,11 @@ QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input
         .arg(input.name, number(input.value), number(input.range.min), number(input.range.max));
 }
 
+QString UnitCannotDeliverText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale)
+{
+    return texts.Strings(UnitCannotDeliverMessage).arg(input.name, PlainText(DynamicValue(float(input.value)), locale));
+}
+
 QString YearFigureBeyondSenseText(const ResultatClass& year, const Texts& texts, const QLocale& locale)
 {
     for (int q = 0; q < ResultatClass::SingleCount; ++q) {
@@ -646,11 +651,17 @@ QString YearFigureBeyondSenseText(const ResultatClass& year, const Texts& texts,
 RunOutcome D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,
                         std::int16_t BalanceOnly, CalcContext& ctx)
 {
-    // Nothing is calculated with an input outside the range its window accepts: the run says which one
-    // and ends incomplete before its first step, with no figures of its own.
-    if (const std::optional<InputOutsideRange> outside = FirstInputOutsideRange(ctx.project, ctx.texts)) {
+    // Nothing is calculated with an input outside the range its window accepts, nor with a production
+    // unit that would have to buy without end: the run says which one and ends incomplete before its
+    // first step, with no figures of its own.
+    std::optional<InputOutsideRange> outside = FirstInputOutsideRange(ctx.project, ctx.texts);
+    std::optional<InputOutsideRange> cannotDeliver;
+    if (!outside)
+        cannotDeliver = FirstUnitThatCannotDeliver(ctx.project, ctx.texts);
+    if (outside || cannotDeliver) {
         RunOutcome outcome;
-        const QString text = InputOutsideRangeText(ctx.texts, *outside, ctx.locale);
+        const QString text = outside ? InputOutsideRangeText(ctx.texts, *outside, ctx.locale)
+                                     : UnitCannotDeliverText(ctx.texts, *cannotDeliver, ctx.locale);
         ZeroCalcResult(ctx.results.CalcResult);
         ctx.prompt.message(text, Buttons::Ok, Icon::Exclamation);
         outcome.incomplete.append(text);

@@ -62,6 +62,11 @@ QString CalculationErrorTitle();
 // the input's name, its value and the two ends of the range).
 inline constexpr int InputOutsideRangeMessage = 9236;
 QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale);
+// The message of a run that does not start because a production unit that buys energy has no efficiency
+// above 0 (language text 9398: the unit's efficiency row, named as the range message names it, and its
+// value).
+inline constexpr int UnitCannotDeliverMessage = 9398;
+QString UnitCannotDeliverText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale);
 
 // A year figure of a run beyond what any building uses: a quantity of more than 10 000 kWh/m² a year (or
 // one that is no number) comes of inputs that lie each within its window's range but make no building

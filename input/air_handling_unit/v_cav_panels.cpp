@@ -237,6 +237,9 @@ void V_CAV::Form_Activate()
         level->setVisible(averages);
     Timer1_->start();
     schedulePanel();
+    // The flow diagram shows for every kind, schedule or not; an exhaust-air or natural-draught unit's
+    // is the day's background alone.
+    FanPic_->setVisible(true);
     // The flow that counts as 100 %.
     const float hygiene = std::max(std::max(0.0f, h.Kr_HygienFlow(day, 1)), h.Kr_HygienFlow(day, 2));
     // The calculated flow has a unit of its own only where the unit window computes it from the supply air.
@@ -254,12 +257,10 @@ void V_CAV::Form_Activate()
     // The automatic full flow follows the supply-air temperature; a flow the user typed keeps its text.
     if ((s == 1 || s == 2) && Auto_flow_->isChecked())
         autoFlowChanged();
-    // The base values of the low-speed and hygiene flows from their texts.
+    FanPic_Click();
+    // The base values of the low-speed and hygiene flows from their texts, and the diagram of them.
     for (int slot : {PanelSlotMin, PanelSlotHygDay, PanelSlotHygNight})
         convertFlow(slot);
-    // The flow diagram shows for every kind, schedule or not; an exhaust-air or natural-draught unit's
-    // is the day's background alone.
-    FanPic_->setVisible(true);
     FanPic_Click();
 }
 

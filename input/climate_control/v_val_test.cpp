@@ -722,6 +722,31 @@ TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
     EXPECT_EQ(project.kr.HVACDAY, 1);
 }
 
+// A system fetched from its file shows and stores the file's night temperatures as well as its day
+// ones: the night boxes do not keep the temperatures the window opened with.
+TEST_F(V_VALTest, AFetchedSystemBringsItsNightTemperaturesToo)
+{
+    const QString path = folder.filePath(QStringLiteral("natt.krs"));
+    project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+    project.hvac.Lv_BörTemp(1, 2) = 23;
+    {
+        auto w = open();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        w->reject();
+    }
+    project.hvac.Lv_MinTillatenTemp(1, 2) = 18;
+    project.hvac.Lv_BörTemp(1, 2) = 25;
+    auto w = open();
+    EXPECT_EQ(box(*w, 10)->text(), "18");
+    prompt.file(path);
+    click(*w, "Adm_1");
+    EXPECT_EQ(box(*w, 10)->text(), "16");
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 2), 16.0f);
+    EXPECT_EQ(project.hvac.Lv_BörTemp(1, 2), 23.0f);
+}
+
 // The file panel: "Spara" and "Hämta" ask in the climate-control folder for system files, and a file of
 // the list is taken when the user says yes to the question about it.
 TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThem)

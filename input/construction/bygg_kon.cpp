@@ -21,6 +21,7 @@
 #include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <type_traits>
 
 namespace kr7 {
@@ -1003,8 +1005,17 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
 void Bygg_kon::openOrientation()
 {
     const envelope::BuildingEditValues before = copy_->edit;
-    Val_ori window(*copy_, prompt_, texts_, this);
-    window.exec();
+    // The hourglass while the orientation window loads; it is shown with the default pointer.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Val_ori> window;
+    try {
+        window.emplace(*copy_, prompt_, texts_, this);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    window->exec();
     // Turned facades are a change of the construction input, stored on this window's OK.
     if (copy_->edit.Kr_WallEdit != before.Kr_WallEdit || copy_->edit.Kr_WindowEdit != before.Kr_WindowEdit
         || copy_->edit.Kr_PortAreaEdit != before.Kr_PortAreaEdit || copy_->edit.Kr_PortUValEdit != before.Kr_PortUValEdit) {

@@ -135,6 +135,38 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     EXPECT_EQ(project.building.Kr_Wall(2, 0), 100.0f);
 }
 
+// The OK that stores another orientation than the project held marks it in the slab's change flags;
+// an OK that leaves the orientation leaves the mark as it was.
+TEST_F(ConstructionWindow, AnOkThatTurnsTheBuildingMarksTheSlabsChangeFlag)
+{
+    struct Case {
+        const char* what;
+        float stored;
+        const char* typed;  // nullptr: the angle is not typed
+        bool markedBefore, marked;
+    };
+    const Case cases[] = {
+        {"a stored 350 degrees shown and stored as -10", 350, nullptr, false, true},
+        {"leakage edited, orientation kept", -10, nullptr, false, false},
+        {"orientation kept, the mark of an earlier turn stays", -10, nullptr, true, true},
+        {"turned to 15 degrees", -10, "15", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.envelope.omgivning.ByggnadsVinkel = c.stored;
+        project.bs.SlabChangeFlags = {false, c.markedBefore};
+        window->Show();
+        type("leaking", QStringLiteral("0.5"));
+        type("leakfakt", QStringLiteral("1"));
+        if (c.typed)
+            type("vink", QString::fromLatin1(c.typed));
+        clickOk();
+        ASSERT_FALSE(window->isVisible()) << prompt.messages().join(u'\n').toStdString();
+        EXPECT_EQ(project.bs.SlabChangeFlags[1], c.marked);
+        EXPECT_FALSE(project.bs.SlabChangeFlags[0]);
+    }
+}
+
 TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
 {
     window->Show();

@@ -277,6 +277,8 @@ void FacadeValueRow::optionChosen(int mode)
         select(from);
         return;
     }
+    if (mode == 1 && (from == 2 || from == 4) && pauseBeforeOneValue)
+        pauseBeforeOneValue();
     applyChange(from, mode);
     if (modeChanged)
         modeChanged(from, mode);

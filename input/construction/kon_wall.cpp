@@ -11,6 +11,8 @@
 #include "model/project/construction_working_copy.h"
 #include "model/project/wall_storing.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +65,25 @@ Kon_wall::Kon_wall(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
 {
     setObjectName(QStringLiteral("Kon_wall"));
     setProperty("Tag", TextCaption);
+    // The timer ticks once, 100 ms after the window loads; each tick switches it off.
+    Timer_ = new QTimer(this);
+    Timer_->setObjectName(QStringLiteral("Timer"));
+    Timer_->setInterval(100);
+    Timer_->setSingleShot(true);
+    connect(Timer_, &QTimer::timeout, this, [this] { ticked_ = true; });
+    Timer_->start();
     build();
     TranslatePartWindow(*this, texts_);
     load();
+}
+
+void Kon_wall::pauseForOneTick()
+{
+    // Every waiting event of the window runs meanwhile, other handlers of the window too.
+    ticked_ = false;
+    Timer_->start();
+    while (!ticked_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Kon_wall::build()
@@ -86,6 +104,7 @@ void Kon_wall::build()
 
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Walls, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
+        rows_[i]->pauseBeforeOneValue = [this] { pauseForOneTick(); };
         if (i != 1) {
             layout->addWidget(rows_[i]);
             continue;

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,9 @@ public:
 
     // The window's own thermal-bridge record, a copy of the working copy's until OK hands it back.
     envelope::UmClass& LocalCooldbrige() { return bridges_; }
+    // Set by each tick of the window's 100 ms timer, which runs once when the window loads and once in
+    // every change of a row to one value for all facades.
+    bool ticked() const { return ticked_; }
 
     // OK: checks and stores; the window stays open when something is refused or answered no.
     void ok();
@@ -61,6 +65,8 @@ private:
     void specialClicked();
     void specialEdited();
     void help(int row);
+    // Lets the window's waiting work run until one tick of its timer has passed.
+    void pauseForOneTick();
 
     ConstructionWorkingCopy& copy_;
     Prompt& prompt_;
@@ -74,6 +80,8 @@ private:
     int special_ = 0;
     std::array<float, 3> specials_{};
     bool loading_ = false;
+    QTimer* Timer_ = nullptr;
+    bool ticked_ = false;
 
     std::array<FacadeValueRow*, 3> rows_{};
     QCheckBox* Nonsimp_ = nullptr;

@@ -3,7 +3,9 @@
 #include "input/construction/part_window_fixture.h"
 #include "model/project/construction_working_copy.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -34,6 +36,30 @@ TEST_F(Walls, OpenFromTheFacadeButtonAndOkStoresIntoTheCopyThenTheProject)
     EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fasader"));
     EXPECT_EQ(project.building.Kr_Wall(3, 2), 0.35f);
     EXPECT_EQ(project.kr.Pl_stdkomp(0), 0);
+}
+
+// The change of a row to one value for all facades, once the user said yes to it, waits one tick of the
+// window's timer, in which the window's waiting work runs; the row is then one value for all, as OK stores.
+TEST_F(Walls, TheChangeToOneValueWaitsOneTickOfTheTimerLettingWaitingWorkRun)
+{
+    copy().Bl_WallEdit(2) = 2;
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    auto* w = dynamic_cast<Kon_wall*>(walls);
+    ASSERT_NE(w, nullptr);
+    auto* timer = walls->findChild<QTimer*>(QStringLiteral("Timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    bool waitingWorkRan = false;
+    QTimer::singleShot(0, [&waitingWorkRan] { waitingWorkRan = true; });
+    prompt.answer(Answer::Yes);
+    walls->findChild<QRadioButton*>(QStringLiteral("a_val_1_2"))->click();
+    EXPECT_TRUE(waitingWorkRan);
+    EXPECT_TRUE(w->ticked());
+    EXPECT_FALSE(timer->isActive());
+    click(walls, Ok);
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(copy().Bl_WallEdit(2), 1);
 }
 
 // A row stored with one value per pair shows the south and east values in its pair boxes; the facade

@@ -7,6 +7,7 @@
 #include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +149,8 @@ void Val_ori::step(int degrees)
     double angle = ReadNumberField(Vadestr_->text(), -1e5, 1e5).value_or(0) + degrees;
     angle = std::clamp(angle, -StepLimit, StepLimit);
     Vadestr_->setText(NumberFieldText(angle));
+    // The plan is drawn at once.
+    QApplication::processEvents();
 }
 
 void Val_ori::byt_Click()
@@ -167,10 +170,17 @@ void Val_ori::ok()
     if (!fields_.checkAll())
         return;
     const double angle = *fields_.value(Vadestr_);
-    // The construction window keeps the angle in its field; it checks the angle on its own OK.
-    if (angle != copy_.ByggnadsVinkelEdit)
-        if (auto* vink = ownerControl<QLineEdit>("vink"))
-            vink->setText(NumberFieldText(angle));
+    {
+        // The hourglass while the angle goes to the construction window, which keeps it in its field and
+        // checks it on its own OK.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Pointer {
+            ~Pointer() { QApplication::restoreOverrideCursor(); }
+        } pointer;
+        if (angle != copy_.ByggnadsVinkelEdit)
+            if (auto* vink = ownerControl<QLineEdit>("vink"))
+                vink->setText(NumberFieldText(angle));
+    }
     accept();
 }
 

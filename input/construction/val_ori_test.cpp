@@ -3,7 +3,13 @@
 #include "input/construction/part_window_fixture.h"
 #include "input/solar/skift_fasad.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QLineEdit>
 #include <QTimer>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -53,6 +59,45 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
     okConstruction();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
+}
+
+// The orientation window loads under the hourglass and is then shown with the default pointer; its OK
+// hands the angle over under the hourglass; a step button lets the waiting work run before it returns.
+TEST_F(OrientationWindow, TheHourglassWhileItLoadsAndStoresAndAStepLetsWaitingWorkRun)
+{
+    struct LoadWatch : QObject {
+        bool loading = false, hourglass = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            // The orientation window is made as a child of the construction window; while it is built
+            // it is no dialog yet, so every child added counts.
+            if (e->type() == QEvent::ChildAdded) {
+                loading = true;
+                hourglass = hourglass
+                            || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            }
+            return false;
+        }
+    } watch;
+    window->installEventFilter(&watch);
+    bool handedOverUnderHourglass = false;
+    QObject::connect(in(window.get(), "vink"), &QLineEdit::textChanged, [&] {
+        handedOverUnderHourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    withOrientation(*window, [&](Val_ori* w) {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        click(w, "ÖSTER");
+        EXPECT_TRUE(ran);
+        click(w, "ok");
+    });
+    window->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.loading);
+    EXPECT_TRUE(watch.hourglass);
+    EXPECT_TRUE(handedOverUnderHourglass);
+    EXPECT_EQ(in(window.get(), "vink")->text(), "1");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(OrientationWindow, CancelKeepsTheAngleAndABadAngleIsRefused)
@@ -110,6 +155,37 @@ TEST_F(OrientationWindow, TheFacadeSwapTurnsTheFacadesAndTheConstructionWindowSt
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 130);
     EXPECT_EQ(project.building.Kr_PortArea(0), 4);
+}
+
+// The plan's sides are drawn one unit wide, the coloured ones as the others: across the red south side and
+// the blue north side the picture shows no more of their colour than across a black side.
+TEST(OrientationPictureLines, EverySideIsOneUnitWide)
+{
+    OrientationPicture pic;
+    pic.resize(280, 280);
+    pic.DrawOrientation(0);
+    const QImage image = pic.grab().toImage();
+    const double scale = 280.0 / 1400, half = 400 * std::cos(0.7854);
+    const auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * image.devicePixelRatio()); };
+    // Pixels of a colour within 20 pixels of where a side crosses a scan 100 units from the middle.
+    const int at100 = int(std::lround(140 + 100 * scale)), up100 = int(std::lround(140 - 100 * scale));
+    auto count = [&](bool down, double side, auto isColour) {
+        int n = 0;
+        for (int k = 0; k < 280; ++k) {
+            const double d = down ? k - (140 - side * scale) : k - (140 + side * scale);
+            if (std::fabs(d) < 20 && isColour(down ? pixel(at100, k) : pixel(k, up100)))
+                ++n;
+        }
+        return n;
+    };
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 120 && c.blue() < 120; };
+    const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; };
+    const auto dark = [](const QColor& c) { return c.red() < 120 && c.green() < 120 && c.blue() < 120; };
+    const int south = count(true, -half, red), north = count(true, half, blue), east = count(false, half, dark);
+    EXPECT_GE(south, 1);
+    EXPECT_GE(north, 1);
+    EXPECT_LE(south, east);
+    EXPECT_LE(north, east);
 }
 
 TEST_F(OrientationWindow, ShowsOneLanguage)

@@ -667,9 +667,12 @@ void Ekonomi::Ok_Click()
     ProjectModel& m = c_.project();
     KalkylInstRecord e = m.KalkylInst;
     // Shared central prices are not the project's: its own prices stay for when they are no longer shared.
+    // A building not priced for bought cooling shows its cooling price as 0 and keeps the one it has.
+    const bool cooling = coolFactorIsOne();
     if (!pricesShared_)
         for (int i = 0; i <= 2; ++i)
-            e.EnergyCost(i) = PriceValue[std::size_t(i)];
+            if (i != 2 || cooling)
+                e.EnergyCost(i) = PriceValue[std::size_t(i)];
     for (int i = 0; i <= 3; ++i)
         e.Energiprisökning(i) = ChangeValue[std::size_t(i)];
     e.kostnadt = maintenance_;
@@ -680,14 +683,18 @@ void Ekonomi::Ok_Click()
     e.Ökningsfix = Ökningsfix->isChecked() ? 1 : 0;
     e.rentfix = rentfix->isChecked() ? 1 : 0;
     e.periodfix = periodfix->isChecked() ? 1 : 0;
+    const QString comment = Komentarstext[0]->toPlainText();
+    // An OK that leaves the records as they were is no change of the project.
+    const bool changed = !(m.KalkylInst == e) || m.bs.Ps_EkonomiKommentar != comment || !(m.RefKalkyl == RefCopy)
+        || m.bs.Ps_RefText != refComment_;
     m.KalkylInst = e;
-    m.bs.Ps_EkonomiKommentar = Komentarstext[0]->toPlainText();
+    m.bs.Ps_EkonomiKommentar = comment;
     m.RefKalkyl = RefCopy;
     m.bs.Ps_RefText = refComment_;
     c_.settings.EkonomiMode = ShowAll->isChecked() ? 1 : 0;
     c_.settings.EkonomiFärg = pcolor->isChecked() ? 1 : 0;
     accept();
-    if (c_.stored)
+    if (changed && c_.stored)
         c_.stored();
 }
 

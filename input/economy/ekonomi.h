@@ -43,7 +43,8 @@ struct EkonomiContext {
     std::function<std::optional<EconomyYear>()> year;
     // The day type whose yearly cooling factor decides whether cooling is shown.
     std::function<std::int16_t()> dayType;
-    // After OK has stored the records: mark the project changed, refresh the program's economies.
+    // After OK has stored records other than the project held: mark the project changed, refresh the
+    // program's economies.
     std::function<void()> stored;
     // The price window's OK: the results window takes a new result set when it next shows data.
     std::function<void()> resultPending;

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -106,7 +107,13 @@ TEST_F(GeometryValues, EachActivationNamesTheTabsAgain)
     const QString first = tabs->tabText(0);
     tabs->setTabText(0, QStringLiteral("x"));
     window->activateWindow();
-    QApplication::processEvents();
+    // On a desktop the window manager hands the activation over a little later.
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QApplication::processEvents();
+    while (!window->isActiveWindow() && waited.elapsed() < 5000);
+    ASSERT_TRUE(window->isActiveWindow());
     EXPECT_EQ(tabs->tabText(0), first);
 }
 

@@ -252,6 +252,11 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     splitBar_->setRange(0, 100);
     splitBar_->setTextVisible(false);
     splitBar_->setMaximumHeight(8);
+    // The panel is sized when it is shown, before this bar is: the bar's room is kept while it is hidden,
+    // so that showing it squeezes nothing else of the panel.
+    QSizePolicy keepRoom = splitBar_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    splitBar_->setSizePolicy(keepRoom);
     splitBar_->hide();
     progress->addWidget(splitBar_);
     showCalcs_->hide();
@@ -966,6 +971,9 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     p.drawText(QPointF(nAt.x() - metrics.horizontalAdvance(QStringLiteral("N")) / 2,
                        nAt.y() + 1.5 * metrics.height() + metrics.ascent()),
                QStringLiteral("N"));
+
+    // Each redraw puts the plan's rotation centre at the mean of its points.
+    model_.CentreOnPoints();
 
     // Sides 1 to 4 (top, right, bottom, left while not turned) in red, blue, light grey and green.
     const QColor sideColours[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xC0), QColor(0, 0xC0, 0)};

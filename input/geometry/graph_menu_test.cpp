@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QImage>
+#include <QDir>
 
 #include "core/base/errors.h"
 
@@ -177,6 +178,21 @@ TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
     click("Calculate");
     EXPECT_NEAR(building.Kr_Floor(0), 200, 2);
     EXPECT_EQ(calculated, 2);
+}
+
+// Every redraw of the plot puts the plan's rotation centre at the mean of the plan's points.
+TEST_F(GraphMenuTest, EachRedrawPutsTheRotationCentreAtTheMeanOfThePoints)
+{
+    click("NewSquar");
+    click("NewSquar");
+    const geometry::GeometryModel& m = window->model();
+    ASSERT_GT(m.PunktNr(), 0);
+    double x = 0, y = 0;
+    for (int i = 1; i <= m.PunktNr(); ++i)
+        x += m.Punkt(i).x, y += m.Punkt(i).Y;
+    window->lot().grab();
+    EXPECT_NEAR(m.GraphCenterX, x / m.PunktNr(), 1e-4);
+    EXPECT_NEAR(m.GraphCenterY, y / m.PunktNr(), 1e-4);
 }
 
 TEST_F(GraphMenuTest, CancelKeepsTheDrawingAndRefusedValuesLeaveTheBuildingAsItWas)
@@ -333,8 +349,16 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     auto* splitBar = find<QProgressBar>(*window, "TimeS_2");
     ASSERT_NE(splitBar, nullptr);
     std::vector<std::pair<int, bool>> painted;  // value and shown, at each change of the bar
-    QObject::connect(splitBar, &QProgressBar::valueChanged,
-                     [&](int v) { painted.emplace_back(v, splitBar->isVisibleTo(panel)); });
+    // While the bar shows, the panel has room for its text and both bars: nothing is squeezed or clipped.
+    auto* label = find<QLabel>(*window, "Label3");
+    bool roomWhileSplitting = false;
+    QObject::connect(splitBar, &QProgressBar::valueChanged, [&](int v) {
+        painted.emplace_back(v, splitBar->isVisibleTo(panel));
+        if (splitBar->isVisibleTo(panel))
+            roomWhileSplitting = label->height() >= label->sizeHint().height()
+                                 && splitBar->height() == splitBar->maximumHeight()
+                                 && panel->contentsRect().contains(splitBar->geometry());
+    });
     bool splitBarAtTheDialog = true;
     answerDialog = [&](QDialog&) {
         shownWhileWorking = panel->isVisible();
@@ -345,6 +369,7 @@ TEST_F(GraphMenuTest, TheCalculationShowsItsProgressAndThenTheOutlineOnThePlot)
     click("Calculate");
     EXPECT_EQ(painted, (std::vector<std::pair<int, bool>>{{50, true}, {0, false}}));
     EXPECT_FALSE(splitBarAtTheDialog);
+    EXPECT_TRUE(roomWhileSplitting);
     EXPECT_FALSE(shownWhileWorking);  // gone before the values are shown
     EXPECT_EQ(barAtTheDialog, 100);
     EXPECT_FALSE(panel->isVisible());
@@ -557,7 +582,12 @@ TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
     mouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::LeftButton);
     const QImage image = lot.grab().toImage();
-    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_drag"));
+    // The picture is the plot as the drag shows it. Showing the whole window for it would lay the plot out
+    // anew in the middle of the drag, and the places below would no longer be those drawn.
+    if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(QDir(folder).filePath(QStringLiteral("graph_menu_drag.png")));
+    }
     auto colours = [&](QPointF plan, QPoint across) {
         std::vector<QColor> seen;
         for (int k = -5; k <= 5; ++k)
@@ -1045,7 +1075,6 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
-    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
     click("PropL_0");
     ASSERT_NE(window->buildPart(), nullptr);
     EXPECT_TRUE(testing::UnboundTexts(*window->buildPart(), lang.texts()).isEmpty())
@@ -1053,6 +1082,15 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     EXPECT_EQ(window->buildPart()->windowTitle(), lang.texts().Strings(4070));
     testing::SaveScreenshot(*window->buildPart(), QStringLiteral("build_part_en"));
     window->buildPart()->reject();
+    // The editor's picture once its body has been opened: shown on a desktop the editor is activated, and
+    // an activation clears the selection the building part needs.
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    envelope::GraphResultClass calc, rev;
+    Accknow values(calc, rev, prompt, lang.texts(), {{0, 0, 10, 0}, {10, 0, 12, 2}, {12, 2, 12, 12}, {0, 0, 0, 10}});
+    values.show();
+    EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty())
+        << testing::UnboundTexts(values, lang.texts()).join(u'\n').toStdString();
+    testing::SaveScreenshot(values, QStringLiteral("accknow_en"));
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);

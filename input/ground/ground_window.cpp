@@ -476,8 +476,13 @@ void GroundWindow::Show()
     bridgesChanged_ = false;
     Ready = false;
     Week_Old = Day_Old = 0;
+    {
+        const QSignalBlocker block(FloorHeatEnabled_);
+        FloorHeatEnabled_->setChecked(Sheild.Base.FloorHeat.Enabled == 1);
+    }
+    floorHeatSwitch();
     // The frames' variation boxes follow the records from the start, so that their lists offer the
-    // periods the records hold.
+    // periods the records hold; the floor heating's list is filled with them.
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker day(Different_Day_[i]), week(Different_Week_[i]);
         Different_Day_[i]->setChecked(i == 0 ? Sheild.Base.FloorHeat.Different_Day != 0
@@ -486,16 +491,17 @@ void GroundWindow::Show()
                                               : Sheild.Base.Basement.Different_Week != 0);
     }
     SetLists(0);
-    {
-        const QSignalBlocker block(FloorHeatEnabled_);
-        FloorHeatEnabled_->setChecked(Sheild.Base.FloorHeat.Enabled == 1);
-    }
-    floorHeatSwitch();
+    loadBasementSwitch();
+    // The basement as a zone of its own: its switch runs when the load ticks the box; an unticked box
+    // leaves the settings button as the window starts, hidden.
     {
         const QSignalBlocker block(BasementZon_);
         BasementZon_->setChecked(Sheild.Base.Basement.DifferentZoneEnabled == 1);
     }
-    basementZoneSwitch();
+    if (BasementZon_->isChecked())
+        basementZoneSwitch();
+    else
+        BasementSettings_->hide();
     const auto& slab = Sheild.Base.GroundSlab;
     bvarde_[0]->setText(fieldText(slab.Area));
     bvarde_[2]->setText(fieldText(slab.Uval));
@@ -540,14 +546,15 @@ void GroundWindow::ok()
     // The ground is named among the last actions that the next run backup records.
     if (hooks_.recordAction)
         hooks_.recordAction(QStringLiteral("Ground slab"));
+    // Every field of the main area is checked before anything is stored. A refused field's message shows
+    // with the default pointer, so the hourglass comes only once the fields are taken.
+    if (!mainFields_.checkAll())
+        return;
     // The hourglass while the ground is stored, the default pointer again however the storing ends.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Pointer {
         ~Pointer() { QApplication::restoreOverrideCursor(); }
     } pointer;
-    // Every field of the main area is checked before anything is stored.
-    if (!mainFields_.checkAll())
-        return;
     bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base, workingValues());
     copy_.LocalBuildingSheild.CopyOf(Sheild);
     if (bridgesChanged_) {
@@ -1003,14 +1010,18 @@ void Kon_base::basementSwitch()
     BasementZon_->setVisible(on && exploring());
 }
 
+void Kon_base::loadBasementSwitch()
+{
+    {
+        const QSignalBlocker block(BasementEnabled_);
+        BasementEnabled_->setChecked(Sheild.Base.Basement.Enabled == 1);
+    }
+    basementSwitch();
+}
+
 void Kon_base::loadMainArea()
 {
     auto& b = Sheild.Base.Basement;
-    {
-        const QSignalBlocker block(BasementEnabled_);
-        BasementEnabled_->setChecked(b.Enabled == 1);
-    }
-    basementSwitch();
     bvarde_[6]->setText(fieldText(b.Outdoor.Area));
     bvarde_[5]->setText(fieldText(b.Outdoor.Uval));
     bvarde_[7]->setText(fieldText(b.Ground.Area));

@@ -100,6 +100,9 @@ protected:
                  GroundHooks hooks, QWidget* parent);
     // Builds the frames around the main area that the window builds into `main`.
     void build(QWidget* main);
+    // The basement switch of the load, where the window has one: after the floor heating's period list,
+    // before the basement's own zone.
+    virtual void loadBasementSwitch() {}
     // The window's own part of the load, after the frames and switches were set.
     virtual void loadMainArea() = 0;
     // The entries of the main area; called after every field was accepted.
@@ -205,6 +208,7 @@ public:
              QWidget* parent = nullptr);
 
 private:
+    void loadBasementSwitch() override;
     void loadMainArea() override;
     envelope::GroundEntries entries() const override;
     void applyMarker(bool exploring) override;

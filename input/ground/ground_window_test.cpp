@@ -22,10 +22,23 @@ namespace {
 using testing::ScriptedPrompt;
 using testing::ShippedLanguage;
 
+// A scripted prompt that also notes whether the hourglass stood over each message it showed.
+struct PointerPrompt : ScriptedPrompt {
+    std::vector<bool> hourglassAtMessage;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        const QCursor* pointer = QApplication::overrideCursor();
+        hourglassAtMessage.push_back(pointer && pointer->shape() == Qt::WaitCursor);
+        return ScriptedPrompt::showMessage(text, buttons, icon, title);
+    }
+};
+
 // A slab of 100 m² with U 0.2 at 10 °C below it, and a climate of classes -40..40.
 struct GroundWindows : ::testing::Test {
     ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
-    ScriptedPrompt prompt;
+    PointerPrompt prompt;
     std::unique_ptr<ConstructionWorkingCopy> copy;
     bool exploring = false;
     int confirmed = 0;
@@ -94,6 +107,40 @@ TEST_F(GroundWindows, SlabWindowShowsAndStoresTheSlab)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Opening the window again on another record: the floor heating's frame, its period list and the
+// basement's own-zone settings follow the record now held, and nothing is said, whatever the list
+// showed before.
+TEST_F(GroundWindows, ASecondOpeningOnAnotherRecordFollowsItAndSaysNothing)
+{
+    exploring = true;
+    auto& base = copy->LocalBuildingSheild.Base;
+    base.FloorHeat.Enabled = 1;
+    base.FloorHeat.Different_Week = 1;
+    base.FloorHeat.Different_Day = 1;
+    base.Basement.Enabled = 1;
+    base.Basement.DifferentZoneEnabled = 1;
+    open<Kon_base>();
+    auto* list = find<QComboBox>(QStringLiteral("TimeSelector_0"));
+    ASSERT_EQ(list->count(), 4);
+    list->setCurrentIndex(3);
+    EXPECT_EQ(window->Week_Old, 2);
+    EXPECT_EQ(window->Day_Old, 2);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("BasementSettings"))->isVisibleTo(window.get()));
+    click("cancel_0");
+    base.FloorHeat.Different_Day = 0;
+    base.Basement.DifferentZoneEnabled = 0;
+    prompt.clear();
+    window->Show();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(window->Week_Old, 1);
+    EXPECT_EQ(window->Day_Old, 1);
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("BasementZon"))->isChecked());
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("BasementSettings"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("BasementEnabled"))->isChecked());
+}
+
 // Both ground windows show the hourglass while their OK stores, and the default pointer afterwards, also
 // when a refused field ends the OK.
 TEST_F(GroundWindows, TheOkShowsTheHourglassWhileItStores)
@@ -106,6 +153,8 @@ TEST_F(GroundWindows, TheOkShowsTheHourglassWhileItStores)
     box("bvarde_0")->setText(QStringLiteral("abc"));
     click("ok_0");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The refusal's message shows with the default pointer, not under the hourglass.
+    EXPECT_EQ(prompt.hourglassAtMessage, std::vector<bool>{false});
     box("bvarde_0")->setText(QStringLiteral("100"));
     hourglassWhileStoring = false;
     click("ok_0");

@@ -89,15 +89,24 @@ void FactorDiagram::paintEvent(QPaintEvent*)
 }
 
 bool DrawHorizonDiagram(ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
-                        Prompt& prompt, const Texts& texts, const QLocale& locale)
+                        Prompt& prompt, const Texts& texts, const QLocale& locale,
+                        const std::function<void(float)>& progress)
 {
+    const auto step = [&progress](float pos) {
+        if (progress)
+            progress(pos);
+    };
     const bool computed = h.Manual == 0;
     if (computed)
-        for (int i = 0; i <= 4; ++i)
+        for (int i = 0; i <= 4; ++i) {
+            step(6);
             for (int r = 1; r <= 2; ++r)
                 boxes[i + 5 * (r - 1)]->setFactors(h.ShadingFactors(r, i, 2), h.ShadingFactors(r, i, 0),
                                                    h.ShadingFactors(r, i, 1), locale);
+        }
     bool drawn = true;
+    if (computed)
+        step(7);
     if (computed && !coarse) {
         if (const auto bad = BadSkyViewCell(h)) {
             prompt.inform(texts.Strings(horizon_text::BadSkyView)
@@ -108,11 +117,20 @@ bool DrawHorizonDiagram(ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const 
             drawn = false;
         } else {
             // The fine map keeps the sky view as it shows it: a value a hair below 0 becomes 0.
-            for (int i = 0; i <= 359; ++i)
+            for (int i = 0; i <= 359; ++i) {
+                step(7 + float(i) / 1000);
                 for (int j = 0; j <= 89; ++j)
                     h.SkyView(i, j) = std::clamp(h.SkyView(i, j), 0.0f, 1.0f);
+            }
         }
     }
+    if (computed) {
+        step(8);
+        step(9);
+        step(10);
+    }
+    step(11);
+    step(12);
     sky.display(h, coarse, computed && drawn);
     return drawn;
 }

@@ -8,6 +8,7 @@
 #include "model/shading/shading_factor.h"
 #include "output/reports/horizon_drawing.h"
 
+#include <functional>
 #include <QLocale>
 #include <QPixmap>
 #include <QWidget>
@@ -70,8 +71,11 @@ QPixmap ExampleSkyPicture(const ShadingFactor& example, QSize size);
 
 // Fills the ten boxes (direct 0..4, diffuse 5..9) and the sky diagram from h. When the fine map meets a
 // sky-view value it cannot show, the message says which and the map is left out; false then. A fine map
-// drawn stores each sky-view value as it shows it, within 0..1, back into h.
+// drawn stores each sky-view value as it shows it, within 0..1, back into h. `progress` (may be empty) is
+// told the steps of a running progress display: 6 before each direction's two boxes, 7 and 7 + column /
+// 1000 for each column of the fine map, 8, 9 and 10 after the map, 11 and 12 for the axes.
 bool DrawHorizonDiagram(ShadingFactor& h, SkyDiagram& sky, FactorDiagram* const (&boxes)[10], bool coarse,
-                        Prompt& prompt, const Texts& texts, const QLocale& locale);
+                        Prompt& prompt, const Texts& texts, const QLocale& locale,
+                        const std::function<void(float)>& progress = {});
 
 }  // namespace kr7

@@ -101,7 +101,10 @@ void HorizontalShading::prepareGrid()
         return;
     }
     ManualMode_->hide();
-    work_.RebuildSkyView();
+    // A display of 13 steps: the sky view's rebuilding takes the first three, the diagram that follows
+    // the rest.
+    setAct(-13);
+    work_.RebuildSkyView([this](float pos) { setAct(pos); });
 }
 
 void HorizontalShading::build()
@@ -472,8 +475,11 @@ void HorizontalShading::showManualState()
 
 void HorizontalShading::redraw()
 {
-    DrawHorizonDiagram(work_, *DRW_, Result_, false, prompt_, texts_, hooks_.locale);
+    DrawHorizonDiagram(work_, *DRW_, Result_, false, prompt_, texts_, hooks_.locale,
+                       [this](float pos) { setAct(pos); });
+    setAct(13);
     fillManualTable();
+    setAct(256);
 }
 
 void HorizontalShading::setAct(float pos)
@@ -506,8 +512,9 @@ void HorizontalShading::runCalculation()
         prompt_.inform(e.message(), Icon::Exclamation);
         computed = false;
     }
-    Actvate_->hide();
+    // The diagram goes on with the calculation's display, which it ends.
     redraw();
+    Actvate_->hide();
     if (computed)
         work_.Actual = 1;
     for (auto* b : busyButtons_)

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,6 +197,25 @@ TEST(HorizonEditor, OpeningOnFactorsTypedByHandKeepsTheSkyView)
         EXPECT_EQ(window.EditorHorizon().SkyView(180, 10), manual == 1 ? 0.3f : 1.0f);
         EXPECT_EQ(window.EditorHorizon().TotalCounter(1, 0, 0), manual == 1 ? 5.0f : 0.0f);
     }
+}
+
+// The editor's progress display runs through the sky view's rebuilding and the diagram when the editor
+// opens, 13 steps in all, and ends hidden with the bar full; after a calculation the diagram ends the
+// calculation's display the same way.
+TEST(HorizonEditor, OpeningRunsTheProgressDisplayThroughTheSkyViewAndTheDiagram)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    EXPECT_EQ(find<QLabel>(window, "ActV")->text(), QStringLiteral("13.000"));
+    EXPECT_EQ(find<QFrame>(window, "ActvC")->width(), find<QFrame>(window, "ActvBase")->width());
+    EXPECT_FALSE(find<QFrame>(window, "Actvate")->isVisibleTo(&window));
+    window.Update();
+    EXPECT_EQ(find<QLabel>(window, "ActV")->text(), QStringLiteral("13.000"));
+    EXPECT_FALSE(find<QFrame>(window, "Actvate")->isVisibleTo(&window));
 }
 
 // OK on the collectors' horizon spreads its summer and winter factors over the outdoor temperatures,

@@ -251,8 +251,9 @@ QWidget* SetIndata::buildPersonsPage()
     internalHeat_->setChecked(true);
     grid->addWidget(internalHeat_, r, 0, 1, 2);
     auto* apply = Named(new QPushButton(page), QStringLiteral("Set_PersonHeat_1"), TextPutIn);
+    // The button can be pressed with the box unticked too: it then puts nothing in, but it is an edit, and
+    // the close recalculates.
     connect(apply, &QPushButton::clicked, this, [this] { setPersonHeat(); });
-    connect(internalHeat_, &QCheckBox::toggled, apply, &QWidget::setEnabled);
     grid->addWidget(apply, r++, 2, 1, 2);
     grid->addWidget(Named(new QLabel(page), QStringLiteral("NormNamn"), TextTakeFrom), r, 0);
     auto* norm = Named(new QComboBox(page), QStringLiteral("SelectNorm"));

@@ -175,11 +175,28 @@ TEST_F(StandardValuesWindow, ClosingWithoutApplyingCalculatesNothing)
     // The title bar's close after an apply recalculates as the button does.
     window->Show();
     find<QCheckBox>(QStringLiteral("Intervärme"))->setChecked(false);
-    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Set_PersonHeat_1"))->isEnabled());
     click(QStringLiteral("Set_IndoorTemp"));
     window->close();
     EXPECT_EQ(stored.size(), 1);
     EXPECT_EQ(closed, 2);
+}
+
+// With the person heat unticked the put-in button is still there to press: it puts no load into the
+// building, but it is an edit, so the close recalculates.
+TEST_F(StandardValuesWindow, UntickedPersonHeatPutsNothingInButThePressStillRecalculatesOnClose)
+{
+    const float load = project.lv.Lv_Load(1, 2, 1, 1, 1);
+    window->Show();
+    type(QStringLiteral("AntalLägenheter_3"), QStringLiteral("10"));
+    find<QCheckBox>(QStringLiteral("Intervärme"))->setChecked(false);
+    auto* apply = find<QPushButton>(QStringLiteral("Set_PersonHeat_1"));
+    EXPECT_TRUE(apply->isEnabled());
+    click(QStringLiteral("Set_PersonHeat_1"));
+    EXPECT_TRUE(window->EditDone);
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 1, 1, 1), load);
+    window->close();
+    EXPECT_EQ(stored.size(), 1);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(StandardValuesWindow, IndoorTemperatureAndHotWater)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -56,6 +57,9 @@ enum : int {
     TextNumber = 9393,
     TextAreaUvalue = 9394,
     TextAreaPerArea = 9395,
+    TextAdd = 9403,
+    TextDelete = 9405,
+    TextUseArea = 9399,
 };
 
 QTableWidget* table(QWidget* parent, const QString& name, std::initializer_list<int> headers)
@@ -181,6 +185,18 @@ void UM::build()
     const int tabTexts[] = {TextResultTab, TextUvaluesTab, TextLinear, TextPoint};
     for (int i = 0; i < 4; ++i)
         tabs->tabBar()->setTabData(i, tabTexts[i]);
+    // Every tab has its Add and Delete buttons, and the result tab its choice of the U-value list's
+    // areas; none of them does anything.
+    for (int i = 0; i < 4; ++i) {
+        QWidget* tab = tabs->widget(i);
+        auto* row = new QHBoxLayout;
+        if (i == 0)
+            row->addWidget(Named(new QCheckBox(tab), QStringLiteral("UseArea"), TextUseArea));
+        row->addStretch();
+        row->addWidget(Named(new QPushButton(tab), QStringLiteral("Add_%1").arg(i), TextAdd));
+        row->addWidget(Named(new QPushButton(tab), QStringLiteral("Delete_%1").arg(i), TextDelete));
+        static_cast<QVBoxLayout*>(tab->layout())->addLayout(row);
+    }
     layout->addWidget(tabs, 1);
 
     // The definition of Um.

@@ -3,9 +3,11 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,38 @@ TEST_F(AverageUWindow, OkAndCancelBothCloseAndTheDescriptionShowsAndHides)
 }
 
 // Edit on the U-value tab with no row chosen asks for one.
+// Each tab holds its Add and Delete buttons and the result tab the check box for the U-value list's
+// areas, captioned in the window's language; using them changes nothing the window shows or says.
+TEST_F(AverageUWindow, EachTabsAddAndDeleteAndTheAreaChoiceAreThereAndChangeNothing)
+{
+    window->Show();
+    type("LK_Nr", "2");
+    auto* tabs = find<QTabWidget>("UmTabs");
+    ASSERT_NE(tabs, nullptr);
+    auto* useArea = find<QCheckBox>("UseArea");
+    ASSERT_NE(useArea, nullptr);
+    EXPECT_EQ(useArea->text(), swedish.texts().Strings(9399));
+    EXPECT_TRUE(tabs->widget(0)->isAncestorOf(useArea));
+    useArea->click();
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray add = QStringLiteral("Add_%1").arg(i).toLatin1();
+        const QByteArray del = QStringLiteral("Delete_%1").arg(i).toLatin1();
+        auto* a = find<QPushButton>(add.constData());
+        auto* d = find<QPushButton>(del.constData());
+        ASSERT_TRUE(a && d) << i;
+        EXPECT_TRUE(tabs->widget(i)->isAncestorOf(a)) << i;
+        EXPECT_TRUE(tabs->widget(i)->isAncestorOf(d)) << i;
+        EXPECT_EQ(a->text(), swedish.texts().Strings(9403)) << i;
+        EXPECT_EQ(d->text(), swedish.texts().Strings(9405)) << i;
+        a->click();
+        d->click();
+    }
+    EXPECT_EQ(find<QTableWidget>("LK_VName")->rowCount(), 2);
+    EXPECT_EQ(find<QLineEdit>("LK_Nr")->text(), QStringLiteral("2"));
+    EXPECT_EQ(find("Umres")->text(), QStringLiteral("UNDEF"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST_F(AverageUWindow, EditWithoutAChosenRowAsksForOne)
 {
     window->Show();

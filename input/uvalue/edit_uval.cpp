@@ -339,13 +339,18 @@ void Edit_Uval::skriv_Click()
 {
     if (!hooks_.print)
         return;
-    printAborted_ = false;
-    printPanel_->show();
-    QApplication::processEvents();
-    hooks_.print(table_.rows, [this] {
-        QApplication::processEvents();
-        return printAborted_;
-    });
+    // The job starts first (the printer dialog, when one is asked for, comes before the panel).
+    hooks_.print(
+        table_.rows,
+        [this] {
+            printAborted_ = false;
+            printPanel_->show();
+            QApplication::processEvents();
+        },
+        [this] {
+            QApplication::processEvents();
+            return printAborted_;
+        });
     printPanel_->hide();
 }
 

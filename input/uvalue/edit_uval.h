@@ -33,8 +33,11 @@ class Material;
 struct EditUvalHooks {
     // Writes the library file; false when it could not be written.
     std::function<bool()> storeLibrary;
-    // Prints the rows; the function asked after every line tells whether the user stopped the print.
-    std::function<void(const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted)> print;
+    // Prints the rows: starts the print job, then calls `started` (which shows the print panel), and
+    // asks `aborted` after every line whether the user stopped the print.
+    std::function<void(const std::vector<envelope::MaterialRow>& rows, const std::function<void()>& started,
+                       const std::function<bool()>& aborted)>
+        print;
 };
 
 class Edit_Uval : public QDialog {

@@ -134,6 +134,34 @@ bool CubeClass::InSideMe(double x, double y) const
     return true;
 }
 
+float CubeClass::MaxY_forMyX(float x) const
+{
+    if (x < MinX || x > MaxX)
+        return -1.0f;
+    if (Angle == 0)
+        return MaxY;
+    float y = SegmentYAtX(x, cornerX_(1), cornerY_(1), cornerX_(2), cornerY_(2), 1);
+    for (int s = 2; s <= 4; ++s) {
+        const int t = s % 4 + 1;
+        y = MaxSingle(y, SegmentYAtX(x, cornerX_(s), cornerY_(s), cornerX_(t), cornerY_(t), 1));
+    }
+    return y;
+}
+
+float CubeClass::MinY_forMyX(float x) const
+{
+    if (x < MinX || x > MaxX)
+        return 1e25f;
+    if (Angle == 0)
+        return MinY;
+    float y = SegmentYAtX(x, cornerX_(1), cornerY_(1), cornerX_(2), cornerY_(2), 0);
+    for (int s = 2; s <= 4; ++s) {
+        const int t = s % 4 + 1;
+        y = MinSingle(y, SegmentYAtX(x, cornerX_(s), cornerY_(s), cornerX_(t), cornerY_(t), 0));
+    }
+    return y;
+}
+
 std::int16_t CubeClass::InFigControl(int mode, float x, float y)
 {
     const float r = HandleRadius;

@@ -120,6 +120,11 @@ public:
     void SetPunktsAndLines(GeometryModel& model);
     // The point lies strictly inside the turned rectangle.
     bool InSideMe(double x, double y) const;
+    // The highest and the lowest y of the body's outline at x: outside MinX..MaxX -1 and 1e25; the
+    // extent's MaxY and MinY while the body is not turned; otherwise the highest (lowest) of its four
+    // sides at x, from the corners of its last registration.
+    float MaxY_forMyX(float x) const;
+    float MinY_forMyX(float x) const;
     // Mode 0: MyNr when the point lies in the extent widened by the handle radius, else 0. Mode 1: the
     // hit code of the handles (HitCode); any other mode 0.
     std::int16_t InFigControl(int mode, float x, float y);

@@ -167,6 +167,28 @@ TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
     EXPECT_EQ(c.InFigControl(1, 30, 30), HitNothing);
 }
 
+// The outline's highest and lowest y at x: a body not turned gives its extent over its width; turned
+// 45 degrees its sides at x; left and right of it -1 and 1e25.
+TEST(CubeClass, TheOutlineAtX)
+{
+    struct Case {
+        float angle, x, maxY, minY;
+    };
+    const Case cases[] = {
+        {0, 10, 15, 5}, {0, 5, 15, 5}, {0, 4, -1, 1e25f}, {0, 16, -1, 1e25f},
+        {45, 10, 17.1f, 2.9f}, {45, 13, 14.1f, 5.9f}, {45, 2.8f, -1, 1e25f},
+    };
+    for (const Case& k : cases) {
+        CubeClass c;
+        c.MyNr = 1;
+        c.Angle = k.angle;
+        GeometryModel m;
+        c.SetPunktsAndLines(m);
+        EXPECT_NEAR(c.MaxY_forMyX(k.x), k.maxY, 1e-4) << k.angle << " " << k.x;
+        EXPECT_NEAR(c.MinY_forMyX(k.x), k.minY, 1e-4 * std::max(1.0f, k.minY)) << k.angle << " " << k.x;
+    }
+}
+
 TEST(CubeClass, WallReferencesFollowSidesAndStopAtACircle)
 {
     CubeClass c;

@@ -29,6 +29,8 @@ namespace {
 constexpr int TextCircularWallReference = 4097;
 // The message of a point that a body registers twice.
 constexpr int TextDuplicateBodyOwner = 6264;
+// The warning, and its title, of a point that a line registers twice (a split at one of the line's ends).
+constexpr int TextDuplicateLineOwner = 6270, TextDuplicateLineOwnerTitle = 6271;
 // The warnings of a line whose two ends are one point, or lie closer than the drawing can tell apart.
 constexpr int TextLineIsAPoint = 6265, TextLineSeemsAPoint = 6266;
 // The messages of a pair of lines that cannot be split because one of them is a point.
@@ -86,13 +88,14 @@ void PointClass::AddCubeOwner(std::int16_t owner)
     Owner.push_back(owner);
 }
 
-void PointClass::AddLineOwner(std::int16_t owner)
+bool PointClass::AddLineOwner(std::int16_t owner)
 {
     if (std::find(LineOwner.begin(), LineOwner.end(), owner) != LineOwner.end())
-        return;
+        return false;
     if (LineOwner.size() >= kMaxOwners)
         throw SubscriptError(QStringLiteral("LineOwner(%1)").arg(LineOwner.size() + 1));
     LineOwner.push_back(owner);
+    return true;
 }
 
 namespace {
@@ -196,7 +199,7 @@ int LineClass::LineStyle() const
 
 // ------------------------------------------------------------------ polygons
 
-double Polynomclass::CalcAreaForPolygon() const
+double Polynomclass::EnclosedArea() const
 {
     double s = 0;
     const std::size_t n = points.size();
@@ -241,6 +244,21 @@ void GeometryModel::Reset()
     cubeOrder_.clear();
     outline_.clear();
     sketch_.clear();
+    GraphCenterY = 50;
+    PunktDistanceXY = 0;
+    Katastrof = 0;
+}
+
+void GeometryModel::CentreOnPoints()
+{
+    double x = 0, y = 0;
+    for (const PointClass& p : points_) {
+        x += p.x;
+        y += p.Y;
+    }
+    const double n = double(points_.size());
+    GraphCenterX = static_cast<float>(n > 0 ? x / n : 0.0);
+    GraphCenterY = static_cast<float>(n > 0 ? y / n : 0.0);
 }
 
 PointClass& GeometryModel::Punkt(int i) { return at1(points_, i, "Punkt"); }
@@ -303,8 +321,21 @@ int GeometryModel::AddNewCubePunkt(std::int16_t owner, float x, float y)
 int GeometryModel::AddNewLinePunkt(std::int16_t owner, float x, float y)
 {
     const int n = AddNewPunktI(x, y);
-    Punkt(n).AddLineOwner(owner);
+    RegisterLineOwner(n, owner);
     return n;
+}
+
+void GeometryModel::RegisterLineOwner(int point, std::int16_t line)
+{
+    PointClass& p = Punkt(point);
+    if (p.AddLineOwner(line) || !ownerPrompt_)
+        return;
+    // Cancel is the user's way to stop a splitting that keeps meeting such points.
+    const Answer a = ownerPrompt_->message(
+        TextOf(texts, TextDuplicateLineOwner).arg(line).arg(static_cast<int>(p.MyNr)), Buttons::RetryCancel,
+        Icon::None, TextOf(texts, TextDuplicateLineOwnerTitle));
+    if (a == Answer::Cancel)
+        Katastrof = 1;
 }
 
 int GeometryModel::ExsistPunkt(float x, float y) const
@@ -341,8 +372,8 @@ int GeometryModel::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p
     l.P2 = p2;
     lines_.push_back(l);
     const int n = l.MyNr;
-    Punkt(p1).AddLineOwner(static_cast<std::int16_t>(n));
-    Punkt(p2).AddLineOwner(static_cast<std::int16_t>(n));
+    RegisterLineOwner(p1, static_cast<std::int16_t>(n));
+    RegisterLineOwner(p2, static_cast<std::int16_t>(n));
     SetPrimValues(n);
     return n;
 }
@@ -370,12 +401,24 @@ void GeometryModel::SetPrimValues(int l)
 
 void GeometryModel::SplitLineAt(int l, std::int16_t p)
 {
+    RegisterLineOwner(p, static_cast<std::int16_t>(l));
+    SplitLineAfter(l, p);
+}
+
+void GeometryModel::SplitLineAtXY(int l, float x, float y)
+{
+    const int p = AddNewLinePunkt(static_cast<std::int16_t>(l), x, y);
+    if (Katastrof == 0)
+        SplitLineAfter(l, static_cast<std::int16_t>(p));
+}
+
+void GeometryModel::SplitLineAfter(int l, std::int16_t p)
+{
     const LineClass old = Streck(l);
     if (p == old.P1 || p == old.P2)
         return;
     const int n = AddStreck(old.Owner, p, old.P2);
     Punkt(old.P2).RemoveLineOwner(static_cast<std::int16_t>(l));
-    Punkt(p).AddLineOwner(static_cast<std::int16_t>(l));
     Streck(l).P2 = p;
     SetPrimValues(l);
     if (old.Owner >= 1 && old.Owner <= FasadeNr()) {
@@ -419,10 +462,7 @@ public:
     float Ymax() const override { return line().Ymax; }
     std::int16_t XminP() const override { return line().XminP; }
     std::int16_t XmaxP() const override { return line().XmaxP; }
-    void SplitMeInTwoLineXY(float x, float y) override
-    {
-        SplitMeInTwoLineP(static_cast<std::int16_t>(m_.AddNewPunktI(x, y)));
-    }
+    void SplitMeInTwoLineXY(float x, float y) override { m_.SplitLineAtXY(n_, x, y); }
     std::int16_t SplitMeInTwoLineP(std::int16_t point) override
     {
         const int before = m_.StreckNr();
@@ -437,8 +477,7 @@ private:
     int n_;
 };
 
-// The model as the splitting routines see it; it has no stop flag of its own (it asks nothing while
-// splitting) and no rotation centre.
+// The model as the plan routines see it: its stop flag is the model's.
 class ModelEditor : public PlanEditor {
 public:
     explicit ModelEditor(GeometryModel& m) : m_(m) {}
@@ -452,11 +491,15 @@ public:
             at = lines_.emplace(n, std::make_unique<ModelLine>(m_, n)).first;
         return *at->second;
     }
-    std::int16_t Katastrof() const override { return 0; }
-    float GraphCenterX() const override { return 0; }
-    float GraphCenterY() const override { return 0; }
-    void setGraphCenter(float, float) override {}
-    void setPunktDistanceXY(float) override {}
+    std::int16_t Katastrof() const override { return m_.Katastrof; }
+    float GraphCenterX() const override { return m_.GraphCenterX; }
+    float GraphCenterY() const override { return m_.GraphCenterY; }
+    void setGraphCenter(float x, float y) override
+    {
+        m_.GraphCenterX = x;
+        m_.GraphCenterY = y;
+    }
+    void setPunktDistanceXY(float distance) override { m_.PunktDistanceXY = distance; }
 
 private:
     GeometryModel& m_;
@@ -518,21 +561,23 @@ void GeometryModel::SplitAllLines(const Bodies& bodies)
     // first pair, as the new pieces may meet lines already passed. A pair can answer that it met
     // without a split (a crossing at both their ends): that starts nothing again, so the scan ends.
     // Each scan moves the pass's own bar by one part in four per body; the bar goes when the pass ends.
+    // Stopped by the user (Katastrof), the pass ends at once and the bar keeps its last height.
     const double parts = 4.0 * static_cast<double>(std::max<std::size_t>(1, bodies.size()));
     struct Hide {
         const std::function<void(double)>& bar;
+        const std::int16_t& stopped;
         ~Hide()
         {
-            if (bar)
+            if (bar && stopped == 0)
                 bar(-1);
         }
-    } hide{splitProgress};
-    for (int pass = 2;; ++pass) {
+    } hide{splitProgress, Katastrof};
+    for (int pass = 2; Katastrof == 0; ++pass) {
         if (splitProgress)
             splitProgress(pass / parts);
         bool split = false;
-        for (int i = 1; i <= StreckNr() && !split; ++i)
-            for (int k = i + 1; k <= StreckNr() && !split; ++k) {
+        for (int i = 1; i <= StreckNr() && !split && Katastrof == 0; ++i)
+            for (int k = i + 1; k <= StreckNr() && !split && Katastrof == 0; ++k) {
                 const int before = StreckNr();
                 if (LineSherPoints(i, k) > 0 && StreckNr() > before)
                     split = true;
@@ -849,28 +894,49 @@ void GeometryModel::DrawPolynom(const Polynomclass& polygon)
     drawn_.push_back(DrawnPolygon{polygon.points, PolynomColor});
 }
 
-namespace {
-
-// True when some corner of the polygon lies on the straight line between its neighbours.
-bool HasCornerOnAStraightLine(const Polynomclass& polygon)
+bool GeometryModel::LineIsInLine(Polynomclass& polygon)
 {
-    const auto& p = polygon.points;
+    std::vector<std::int16_t>& p = polygon.punkt;
     const std::size_t n = p.size();
-    if (n < 4)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& a = p[(i + n - 1) % n];
-        const auto& b = p[i];
-        const auto& c = p[(i + 1) % n];
-        const double cross = double(b[0] - a[0]) * (c[1] - b[1]) - double(b[1] - a[1]) * (c[0] - b[0]);
-        const double scale = std::hypot(b[0] - a[0], b[1] - a[1]) * std::hypot(c[0] - b[0], c[1] - b[1]);
-        if (scale > 0 && std::fabs(cross) <= 1e-6 * scale)
-            return true;
+    for (std::size_t b = 1; b + 1 <= n; ++b) {
+        // Corner b of the list 1..n is p[b - 1]; the corner before the first is the last.
+        const PointClass& A = Punkt(b == 1 ? p[n - 1] : p[b - 2]);
+        const PointClass& B = Punkt(p[b - 1]);
+        const PointClass& C = Punkt(p[b]);
+        if (SegmentsCross(A.x, A.Y, B.x, B.Y, B.x, B.Y, C.x, C.Y) != 1)
+            continue;
+        std::vector<std::int16_t> reduced;
+        reduced.reserve(n - 1);
+        reduced.push_back(p[n - 1]);
+        reduced.insert(reduced.end(), p.begin(), p.begin() + std::ptrdiff_t(b - 1));
+        reduced.insert(reduced.end(), p.begin() + std::ptrdiff_t(b), p.end() - 1);
+        p = std::move(reduced);
+        polygon.points.clear();
+        for (std::int16_t k : p)
+            polygon.points.push_back({Punkt(k).x, Punkt(k).Y});
+        return true;
     }
     return false;
 }
 
-}  // namespace
+double GeometryModel::CalcAreaForPolygon(Polynomclass& polygon)
+{
+    const std::size_t n = polygon.punkt.size();
+    if (n < 3)
+        return 0;
+    if (n == 3) {
+        const ModelEditor editor(*this);
+        return TriangleAreaOfPoints(editor, polygon.punkt[0], polygon.punkt[1], polygon.punkt[2]);
+    }
+    if (LineIsInLine(polygon)) {
+        DrawPolynom(polygon);
+        return CalcAreaForPolygon(polygon);
+    }
+    // The rest by the signed sum of the sides: cutting off, one by one, the corner farthest from the
+    // centre whose diagonal meets no side takes, for some concave shapes, a triangle that lies outside
+    // the polygon (a 4 x 5 block with a 1 x 5 column on one end then measures 40 m² where it covers 25).
+    return polygon.EnclosedArea();
+}
 
 double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<int>& earlier, int added)
 {
@@ -886,12 +952,8 @@ double GeometryModel::CalcAreaNextCube(const Bodies& bodies, const std::vector<i
         SetInOrOutOnAllLinesNext(bodies, earlier, added);
     CreatePolygons(bodies, 0);
     double shared = 0;
-    for (const Polynomclass& poly : polygons_) {
-        // A polygon that loses a corner on a straight line is drawn as it is measured.
-        if (HasCornerOnAStraightLine(poly))
-            DrawPolynom(poly);
-        shared += poly.CalcAreaForPolygon();
-    }
+    for (Polynomclass& poly : polygons_)
+        shared += CalcAreaForPolygon(poly);
     return own - shared;
 }
 
@@ -918,6 +980,7 @@ void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
             l.Used = static_cast<std::int16_t>(l.Used - 1);
             poly.lines.push_back(static_cast<std::int16_t>(cur));
             poly.points.push_back({Punkt(from).x, Punkt(from).Y});
+            poly.punkt.push_back(from);
             const std::int16_t end = l.P1 == from ? l.P2 : l.P1;
             if (end == first)
                 break;
@@ -932,6 +995,7 @@ void GeometryModel::CreatePolygons(const Bodies& bodies, int h)
                     next = k;
             if (next == 0) {
                 poly.points.push_back({Punkt(end).x, Punkt(end).Y});
+                poly.punkt.push_back(end);
                 // A walk that stops short of its start is closed by a line of the interval that joins its
                 // two ends, when there is one; the point list stays open.
                 for (int k = 1; k <= StreckNr(); ++k)
@@ -1301,6 +1365,7 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
 
 bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
 {
+    Katastrof = 0;
     circularReported_.clear();
     drawn_.clear();
     if (bodies.empty())

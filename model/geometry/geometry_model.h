@@ -55,8 +55,9 @@ struct PointClass {
     int LineOwnerNr() const { return static_cast<int>(LineOwner.size()); }
     // Appends a body owner, also one listed already.
     void AddCubeOwner(std::int16_t owner);
-    // Appends a line owner; a line listed already is not listed twice.
-    void AddLineOwner(std::int16_t owner);
+    // Appends a line owner; a line listed already is not listed twice: the answer is then false (the
+    // drawing model warns the user).
+    bool AddLineOwner(std::int16_t owner);
     // Takes the owner away. When it was the list's only entry the point becomes free if it has no owner
     // of the other kind, and the answer is true. Otherwise every entry of the owner goes, and the answer
     // is true when body owners are left (also when none was removed); for a line owner, when one was
@@ -112,10 +113,11 @@ struct Fasade {
 class Polynomclass {
 public:
     std::vector<std::array<float, 2>> points;  // the corners in order, not repeated at the end
+    std::vector<std::int16_t> punkt;           // the plan point numbers of the same corners
     std::vector<std::int16_t> lines;           // the plan lines it was traced from
 
-    // The area, never negative.
-    double CalcAreaForPolygon() const;
+    // The area its corners enclose, by the signed sum of its sides; never negative.
+    double EnclosedArea() const;
     double Surrounding() const;
 };
 
@@ -148,6 +150,9 @@ public:
     // The drawing steps (metres) to which computed coordinates are rounded.
     float Udx = 0.1f;
     float Udy = 0.1f;
+    // 1 once the user has stopped the splitting of the walls at the warning about a line registered twice
+    // at a point; the lines stay as far as they were split. Cleared when a calculation starts.
+    std::int16_t Katastrof = 0;
     // Language texts of the calculation's messages (null: empty texts).
     const Texts* texts = nullptr;
     // Told the share of the calculation done (0 to 1) after each of its steps, so that a window can
@@ -157,8 +162,17 @@ public:
     // (scan number over four times the body count; it may pass 1), and -1 when the pass ends.
     std::function<void(double)> splitProgress;
 
+    // The rotation centre of the plan (metres) and the distance of the last point measured from it.
+    float GraphCenterX = 0;
+    float GraphCenterY = 0;
+    float PunktDistanceXY = 0;
+    // The rotation centre becomes the mean of the plan points (0, 0 without points); every redraw of
+    // the plan sets it.
+    void CentreOnPoints();
+
     // Clears the drawing model: points, lines, facades and everything derived from them. The drawing
-    // steps stay as they are, so a geometry read into an open editor still merges its points.
+    // steps stay as they are, so a geometry read into an open editor still merges its points. The
+    // rotation centre's y becomes 50 and the distance 0; its x stays.
     void Reset();
 
     // Points 1..PunktNr, lines 1..StreckNr, facades 1..FasadeNr; another number raises SubscriptError.
@@ -184,9 +198,16 @@ public:
     int FasadeAdd(std::int16_t owner, std::int16_t p1, std::int16_t p2);
     // A new line of facade owner from p1 to p2 (0 when p1 = p2); its number.
     int AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p2);
-    // Splits line l at point p: the line ends at p and a new line of the same facade runs on to its
-    // old end. Nothing when p is one of its ends.
+    // Splits line l at point p: p gets the line as a line owner (warned about when it has it already),
+    // then SplitLineAfter.
     void SplitLineAt(int l, std::int16_t p);
+    // Splits line l at the point at (x, y), found or made with the line as its owner (warned about when
+    // that point has the line already, one of its own ends); the split follows unless the user stopped
+    // the splitting at the warning.
+    void SplitLineAtXY(int l, float x, float y);
+    // The line ends at p and a new line of the same facade runs on to its old end. Nothing when p is one
+    // of its ends.
+    void SplitLineAfter(int l, std::int16_t p);
     // The body of line l (the owner of its facade).
     int LineBody(int l) const;
     // Recomputes the derived values of line l from its points.
@@ -260,9 +281,16 @@ public:
     const Polynomclass& Polynom(int i) const;
     // The colour of the next polygon drawn steps on from this one; each interval's measuring starts at red.
     std::int32_t PolynomColor = 0xFF0000;
-    // Draws a polygon whose outline has a corner on a straight line in the next colour: it is kept for the
-    // plot with the polygons drawn before it in this calculation.
+    // Draws a polygon in the next colour: it is kept for the plot with the polygons drawn before it in this
+    // calculation.
     void DrawPolynom(const Polynomclass& polygon);
+    // The area of a traced polygon, which it uses up: none with fewer than three corners, the triangle of
+    // its three corners' points, and for more corners the area after every corner whose two sides lie on
+    // one another has been taken out (the polygon is drawn after each), by the sum of its sides.
+    double CalcAreaForPolygon(Polynomclass& polygon);
+    // Takes out the first corner b (1 to n - 1, the list closed round) whose sides from its two
+    // neighbours lie on one another; the former last corner then comes first. False when none does.
+    bool LineIsInLine(Polynomclass& polygon);
     const std::vector<DrawnPolygon>& DrawnPolygons() const { return drawn_; }
 
     // The hidden-wall projection: ExposedArea(direction, h) of every line.
@@ -335,6 +363,9 @@ private:
     // Where the drawing's own warnings go (a body registered twice at a point, a line that is a point)
     // while the bodies register or the drawing is worked out; null: nowhere.
     Prompt* ownerPrompt_ = nullptr;
+    // Registers line as a line owner of point; a line listed there already gets the Retry/Cancel
+    // warning, whose Cancel stops the splitting (Katastrof).
+    void RegisterLineOwner(int point, std::int16_t line);
     // Sets the warnings' prompt for a scope (a null prompt keeps the one already set) and puts the
     // earlier one back at its end.
     struct NoticesTo {

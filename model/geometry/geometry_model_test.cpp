@@ -1,6 +1,7 @@
 #include "model/geometry/geometry_model.h"
 
 #include "core/base/errors.h"
+#include "core/numbers/plan_geometry.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -210,6 +211,59 @@ TEST(GeometryLines, ALineThatIsAPointIsToldAndNotSplit)
     EXPECT_EQ(m.Streck(dot).YminP, e);
 }
 
+// A building of two turned bodies standing in a T: the crossing of the walls where one body's side wall
+// meets the other's front is that side wall's own end, so splitting the side wall there finds the point
+// registered to it already. Each such point is a Retry/Cancel warning; Retry goes on, Cancel stops the
+// splitting with the walls as far as they were split, and the next calculation starts afresh.
+TEST(GeometrySplitting, ALineMeetingItsOwnEndIsWarnedAboutAndCancelStopsTheSplitting)
+{
+    struct Run {
+        std::vector<Answer> answers;
+        int warnings, lines;
+        bool barHidden;
+    };
+    int lines = 0;
+    for (const Run& run : {Run{{Answer::Retry, Answer::Retry}, 2, 0, true}, Run{{Answer::Cancel}, 1, 0, false}}) {
+        Building bl{{10, 5, 20, 10}, {10, 13, 6, 6}};
+        const kr7::testing::MapTexts texts{{6270, QStringLiteral("line owner %1 point %2")},
+                                           {6271, QStringLiteral("Warning")}};
+        bl.model.texts = &texts;
+        bl.model.Set_all_point_and_lines(bl.bodies);
+        bl.model.TurnBuilding(bl.bodies, 30);
+        for (Answer a : run.answers)
+            bl.prompt.answer(a);
+        bool hidden = false;
+        bl.model.splitProgress = [&](double share) { hidden = share < 0; };
+        ASSERT_TRUE(bl.model.Calc(bl.bodies, bl.lists, bl.prompt));
+        std::vector<kr7::testing::ScriptedPrompt::Shown> warnings;
+        for (const auto& m : bl.prompt.shown())
+            if (m.title == QStringLiteral("Warning"))
+                warnings.push_back(m);
+        ASSERT_EQ(static_cast<int>(warnings.size()), run.warnings);
+        EXPECT_EQ(warnings.front().buttons, Buttons::RetryCancel);
+        EXPECT_TRUE(warnings.front().text.startsWith(QStringLiteral("line owner ")));
+        EXPECT_EQ(bl.prompt.unused(), 0u);
+        EXPECT_EQ(hidden, run.barHidden);
+        if (run.answers.front() == Answer::Retry) {
+            // Going on splits as far as without the warnings: the front wall in three, ten lines in all.
+            EXPECT_EQ(bl.model.StreckNr(), 10);
+            EXPECT_EQ(bl.model.Katastrof, 0);
+            lines = bl.model.StreckNr();
+        } else {
+            // Stopped at the first warning: the front wall is not split at the second end.
+            EXPECT_EQ(bl.model.Katastrof, 1);
+            EXPECT_LT(bl.model.StreckNr(), lines);
+            // The next calculation clears the stop and asks again.
+            bl.prompt.clear();
+            bl.prompt.answer(Answer::Retry).answer(Answer::Retry);
+            ASSERT_TRUE(bl.model.Calc(bl.bodies, bl.lists, bl.prompt));
+            EXPECT_EQ(bl.model.Katastrof, 0);
+            EXPECT_EQ(bl.model.StreckNr(), 10);
+            EXPECT_EQ(bl.prompt.unused(), 0u);
+        }
+    }
+}
+
 TEST(GeometryLines, SplittingAndDerivedValues)
 {
     GeometryModel m;
@@ -234,6 +288,61 @@ TEST(GeometryLines, SplittingAndDerivedValues)
     EXPECT_EQ(m.AddStreck(1, a, a), 0);
 }
 
+// Cutting off ears as the plan's own rule for the area of a polygon would: the corner farthest from the
+// mean of the corners whose diagonal meets no side, with the first corner put last when its diagonal
+// does; the area is the sum of the cut triangles.
+double EarCutArea(std::vector<std::array<float, 2>> c)
+{
+    const auto meets = [&c](const std::array<float, 2>& a, const std::array<float, 2>& b) {
+        const std::size_t n = c.size();
+        for (std::size_t d = 0; d < n; ++d) {
+            const auto& e1 = c[(d + n - 1) % n];
+            const auto& e2 = c[d];
+            if ((e1 == a && e2 == b) || (e1 == b && e2 == a))
+                continue;
+            if (SegmentsCross(a[0], a[1], b[0], b[1], e1[0], e1[1], e2[0], e2[1]) >= 1)
+                return true;
+        }
+        return false;
+    };
+    double area = 0;
+    while (c.size() > 3) {
+        const std::size_t n = c.size();
+        double cx = 0, cy = 0;
+        for (const auto& p : c)
+            cx += p[0], cy += p[1];
+        cx /= double(n), cy /= double(n);
+        const auto dist = [&](std::size_t v) { return std::hypot(c[v][0] - cx, c[v][1] - cy); };
+        const auto diagonalFree = [&](std::size_t v) { return !meets(c[(v + n - 1) % n], c[(v + 1) % n]); };
+        std::size_t m = 0;
+        double best = diagonalFree(0) ? dist(0) : -1;
+        for (std::size_t v = 1; v < n; ++v)
+            if (dist(v) > best && diagonalFree(v))
+                m = v, best = dist(v);
+        if (!diagonalFree(m)) {
+            std::size_t last = n;
+            for (std::size_t v = 1; v < n; ++v)
+                if (diagonalFree(v))
+                    last = v;
+            if (last == n) {
+                last = 1;
+                for (std::size_t v = 2; v < n; ++v)
+                    if (dist(v) > dist(last))
+                        last = v;
+            }
+            m = last;
+        }
+        const auto& a = c[(m + n - 1) % n];
+        const auto& b = c[m];
+        const auto& d = c[(m + 1) % n];
+        area += TriangleAreaOfCoords(a[0], a[1], b[0], b[1], d[0], d[1]);
+        c.erase(c.begin() + std::ptrdiff_t(m));
+    }
+    if (c.size() == 3)
+        area += TriangleAreaOfCoords(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1]);
+    return area;
+}
+
 TEST(GeometryPolygons, AreasOfConcavePolygons)
 {
     struct Case {
@@ -244,16 +353,61 @@ TEST(GeometryPolygons, AreasOfConcavePolygons)
     const Case cases[] = {
         {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3},
         {"U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 7},
-        // Two 2 x 2 squares overlapping by 1 x 1. Cutting off, one by one, the corner farthest from the
-        // centre whose diagonal crosses no edge ends on the diagonal from (0, 2) to (1, 3), which runs
-        // outside the shape, and gives 8.
+        // Two 2 x 2 squares overlapping by 1 x 1.
         {"Z", {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}, {0, 2}}, 7},
+        // A 4 x 5 block with a 1 x 5 column on its west end. Cutting off, one by one, the corner farthest
+        // from the centre whose diagonal meets no side ends on the diagonal from (1, 11) to (4, 6), which
+        // runs outside the shape past its inner corner, and gives 40.
+        {"L on a block", {{4, 6}, {1, 6}, {1, 11}, {0, 11}, {0, 1}, {4, 1}}, 25},
         {"two points", {{0, 0}, {4, 0}}, 0},
     };
     for (const Case& c : cases) {
         Polynomclass p;
         p.points = c.corners;
-        EXPECT_DOUBLE_EQ(p.CalcAreaForPolygon(), c.area) << c.name;
+        EXPECT_DOUBLE_EQ(p.EnclosedArea(), c.area) << c.name;
+    }
+    // Cutting ears gives the L, the U and the Z their areas, and the L on a block 40 m² for its 25.
+    EXPECT_DOUBLE_EQ(EarCutArea(cases[0].corners), 3);
+    EXPECT_DOUBLE_EQ(EarCutArea(cases[1].corners), 7);
+    EXPECT_DOUBLE_EQ(EarCutArea(cases[2].corners), 7);
+    EXPECT_DOUBLE_EQ(EarCutArea(cases[3].corners), 40);
+}
+
+// A traced polygon's area from its corners' plan points: a triangle by its own rule; a corner whose two
+// sides lie on one another is taken out, the former last corner coming first, and the polygon so
+// reduced is drawn in the next colour before it is measured; a corner on a straight side stays and
+// nothing is drawn.
+TEST(GeometryPolygons, ACornerWhoseSidesLieOnOneAnotherIsTakenOutAndThePolygonDrawn)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 2>> corners;
+        double area;
+        std::vector<std::array<float, 2>> drawn;  // empty: nothing drawn
+    };
+    const Case cases[] = {
+        {"triangle", {{0, 0}, {4, 0}, {0, 3}}, 6, {}},
+        {"two points", {{0, 0}, {4, 0}}, 0, {}},
+        {"corner on a straight side", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, 100, {}},
+        // Down the east side to y = 0 and back up to 5: the corner at (10, 0) goes.
+        {"spike", {{0, 5}, {0, 10}, {10, 10}, {10, 0}, {10, 5}}, 50, {{10, 5}, {0, 5}, {0, 10}, {10, 10}}},
+    };
+    for (const Case& c : cases) {
+        GeometryModel m;
+        Polynomclass p;
+        for (const auto& xy : c.corners) {
+            p.punkt.push_back(static_cast<std::int16_t>(m.AddNewPunktI(xy[0], xy[1])));
+            p.points.push_back(xy);
+        }
+        m.PolynomColor = 0xFF0000;
+        EXPECT_NEAR(m.CalcAreaForPolygon(p), c.area, 1e-4) << c.name;
+        if (c.drawn.empty()) {
+            EXPECT_TRUE(m.DrawnPolygons().empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(m.DrawnPolygons().size(), 1u) << c.name;
+        EXPECT_EQ(m.DrawnPolygons().front().points, c.drawn) << c.name;
+        EXPECT_EQ(m.DrawnPolygons().front().colour, 0x0000FF) << c.name;
     }
 }
 
@@ -300,7 +454,7 @@ TEST(GeometryPolygons, TracingClosesOnItsStartOrOnTheLineJoiningItsEnds)
     for (int side = 1; side <= 4; ++side)
         b.model.Streck(side).Used = 1;
     b.model.CreatePolygons(b.bodies, 0);
-    EXPECT_NEAR(b.model.Polynom(1).CalcAreaForPolygon(), 100, 1e-3);
+    EXPECT_NEAR(b.model.Polynom(1).EnclosedArea(), 100, 1e-3);
 }
 
 TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
@@ -647,11 +801,28 @@ TEST(GeometryPolygons, EachDrawnPolygonTakesTheNextColour)
     EXPECT_EQ(NextPolynomColor(0x123456), 0x123456);
 
     // Two bodies overlapping by half and a third whose wall splits the top of their shared part: that
-    // polygon has a corner on its straight side, so it is drawn, blue first.
+    // polygon has a corner on its straight side, which stays, so nothing is drawn.
     Building b{{10, 10, 10, 10, 0, 10}, {15, 10, 10, 10, 0, 10}, {21, 19.5f, 18, 11, 0, 10}};
     ASSERT_TRUE(b.calc());
-    ASSERT_FALSE(b.model.DrawnPolygons().empty());
-    EXPECT_EQ(b.model.DrawnPolygons().front().colour, 0x0000FF);
+    EXPECT_TRUE(b.model.DrawnPolygons().empty());
+}
+
+// The plan's rotation centre: the mean of the points; a reset puts its y at 50 and the distance at 0.
+TEST(GeometryPoints, TheRotationCentreIsTheMeanOfThePoints)
+{
+    Building b{{10, 10, 10, 10}};
+    b.model.Set_all_point_and_lines(b.bodies);
+    b.model.CentreOnPoints();
+    EXPECT_NEAR(b.model.GraphCenterX, 10, 1e-4);
+    EXPECT_NEAR(b.model.GraphCenterY, 10, 1e-4);
+    b.model.PunktDistanceXY = 3;
+    b.model.Reset();
+    EXPECT_NEAR(b.model.GraphCenterX, 10, 1e-4);
+    EXPECT_EQ(b.model.GraphCenterY, 50);
+    EXPECT_EQ(b.model.PunktDistanceXY, 0);
+    b.model.CentreOnPoints();
+    EXPECT_EQ(b.model.GraphCenterX, 0);
+    EXPECT_EQ(b.model.GraphCenterY, 0);
 }
 
 TEST(GeometryCalc, NoBodyComputesNothing)

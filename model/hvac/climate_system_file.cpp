@@ -534,8 +534,8 @@ void holidayLikeWorkday(ProjectHvac& w)
 }
 
 // The design supply-air flow of day type d by its flow choice. A choice outside -1..1 keeps the design
-// flow and is told once a load; without the air-flow calculation the computed choices keep it too.
-void designFlowAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s, bool& told)
+// flow and is told; without the air-flow calculation the computed choices keep it too.
+void designFlowAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s)
 {
     const Integer choice = h.Bl_UserFlowSel(d);
     if (choice == 1) {
@@ -546,8 +546,7 @@ void designFlowAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices&
         h.Kr_SupplyAirFlow_Calc(d) = s.calcAirFlow(d, h.Kr_SupplyAirTemp_low(d));
         h.Kr_SupplyAirFlow_Dim(d) = choice == -1 ? h.Kr_SupplyAirFlow_Calc(d)
                                                  : std::min(h.Kr_SupplyAirFlow_Calc(d), h.Kr_SupplyAirFlow_Max(d));
-    } else if (!told && s.prompt && s.texts) {
-        told = true;
+    } else if (s.prompt && s.texts) {
         s.prompt->message(s.texts->Strings(1194), Buttons::Ok, Icon::Question, QStringLiteral("Modul: Darire Vovovoro"));
     }
 }
@@ -555,11 +554,11 @@ void designFlowAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices&
 // The supply-air flows of day type d once the file's values are in: the lowest design flow, the design
 // flow by the flow choice, and the hygiene flow as the design flow of a system without an air-handling
 // unit of its own.
-void flowsAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s, bool& told)
+void flowsAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s)
 {
     if (h.Kr_SupplyAirFlow_Max(d) < 0.01f)
         h.Kr_SupplyAirFlow_Max(d) = 0.01f;
-    designFlowAfterLoad(h, d, s, told);
+    designFlowAfterLoad(h, d, s);
     const Integer kind = h.Kr_Systemval(d);
     if (kind == 3 || kind == 4 || kind == 5) {
         h.Bl_UserFlowSel(d) = 1;
@@ -612,10 +611,9 @@ bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const Cli
                                                                    project.building.Kr_Leaking2);
     };
     leakFactor();
-    bool told = false;
-    flowsAfterLoad(h, 1, services, told);
+    flowsAfterLoad(h, 1, services);
     if (split) {
-        flowsAfterLoad(h, 2, services, told);
+        flowsAfterLoad(h, 2, services);
     } else {
         h.Kr_SupplyAirFlow_Max(2) = h.Kr_SupplyAirFlow_Max(1);
         h.Kr_SupplyAirFlow_Calc(2) = h.Kr_SupplyAirFlow_Calc(1);
@@ -629,7 +627,7 @@ bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const Cli
     for (int d = 1; d <= 2; ++d) {
         h.Bl_ACnight(d) = 1;
         if (h.Kr_CoolRegen(d) != -1)
-            designFlowAfterLoad(h, d, services, told);
+            designFlowAfterLoad(h, d, services);
         // Without fan powers of their own the fan power goes half to each fan, or all to the exhaust fan
         // of an exhaust-air or natural-draught system.
         if (h.Bl_FanSplit == 0) {
@@ -641,17 +639,19 @@ bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const Cli
                 h.Kr_Sfp_HygDay(d) = h.Kr_SFP_HygNight(d) = h.Kr_Fantal(d) / 2;
             }
         }
-    }
-    const bool changed = state() != before;
-    if (changed) {
-        leakFactor();
-        for (int d = 1; d <= 2; ++d) {
-            flowsAfterLoad(h, d, services, told);
+        // An input change waiting to be stamped: the loaded project is stamped, which clears the flag, so
+        // this runs for the first day type only. The project loaded here is a case's own copy, whose
+        // change stamp nothing reads; clearing the flag is what the stamp leaves in it.
+        if (project.bs.PendingChange) {
+            leakFactor();
+            project.bs.PendingChange = false;
+            flowsAfterLoad(h, d, services);
             if (services.rememberFlowUnit)
                 for (int i = 0; i <= 12; ++i)
                     services.rememberFlowUnit(i, h.Kr_FlowExcSort(d, i));
         }
     }
+    const bool changed = state() != before;
     return changed;
 }
 

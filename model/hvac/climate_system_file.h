@@ -81,7 +81,9 @@ struct ClimateSystemLoadServices {
 // Loads a system file into the project without the climate-control window (a measure of the total
 // analysis that replaces the system). The whole file is read first: a missing, short or foreign file
 // raises its FileError or TypeMismatchError and the project stays as it was. A holiday without a system
-// of its own takes the workday's. Gives whether the project changed; the caller stamps it then.
+// of its own takes the workday's. A flow choice outside -1..1 is told each time the design flow is
+// worked out by it. With the project's pending-change flag set, the flag is cleared and the first day
+// type's flows are worked out once more. Gives whether the project changed.
 bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const ClimateSystemLoadServices& services);
 
 }  // namespace kr7

@@ -184,7 +184,9 @@ TEST(ClimateSystemFile, LoadedWithoutTheWindowTheHolidayOfAnUnsplitFileFollowsTh
     rig.project.hvac.Kr_Systemval(2) = 4;
     int remembered = 0;
     rig.services.rememberFlowUnit = [&remembered](int, int) { ++remembered; };
+    rig.project.bs.PendingChange = true;
     EXPECT_TRUE(LoadClimateSystemFile(rig.save(c), rig.project, rig.services));
+    EXPECT_FALSE(rig.project.bs.PendingChange);
     const ProjectHvac& h = rig.project.hvac;
     EXPECT_EQ(rig.project.kr.HVACDAY, 0);
     // The project's own system kind of the file, the workday's for both day types.
@@ -201,7 +203,8 @@ TEST(ClimateSystemFile, LoadedWithoutTheWindowTheHolidayOfAnUnsplitFileFollowsTh
     EXPECT_EQ(h.Bl_ACnight(1), 1);
     EXPECT_EQ(rig.project.kr.Kr_SFP_Curve(1), 25.0f);
     EXPECT_FLOAT_EQ(rig.project.building.Kr_Leakfakt, envelope::LeakGrowthFactor(0.2, 0.3));
-    EXPECT_EQ(remembered, 26);
+    // The waiting change is stamped on the workday, so only its thirteen flow units are remembered.
+    EXPECT_EQ(remembered, 13);
     // The workday's schedule is in the project's set; the holiday has none of its own.
     EXPECT_GT(rig.schedules.ExistShema(1, 0, 1, 1), 0);
     EXPECT_EQ(rig.schedules.ExistShema(2, 0, 1, 1), 0);
@@ -230,6 +233,35 @@ TEST(ClimateSystemFile, LoadedWithoutTheWindowTheFanPowerIsSplitAndAnUnknownFlow
     ASSERT_FALSE(rig.prompt.shown().empty());
     EXPECT_EQ(rig.prompt.shown().front().text, QStringLiteral("text 1194"));
     EXPECT_EQ(rig.prompt.shown().front().icon, Icon::Question);
+}
+
+// An unknown flow choice is told each time the design flow is worked out by it: when each day type's
+// flows are worked out after the file's values are in and again after the whole file is in; with an
+// input change waiting, the flag is cleared after the first day type, whose flows are worked out once
+// more and whose flow units are remembered.
+TEST(ClimateSystemFile, AnUnknownFlowChoiceIsToldEachTimeAndAWaitingChangeRunsOnceMore)
+{
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending);
+        LoadRig rig;
+        ClimateSystemFile c = sample();
+        c.workHoliSplit = 1;
+        for (int d = 1; d <= 2; ++d) {
+            c.projectUserFlowSel(d) = 2;
+            c.projectSystemval(d) = 2;
+            c.set.hvac.Kr_CoolRegen(d) = 0;
+        }
+        int remembered = 0;
+        rig.services.rememberFlowUnit = [&remembered](int, int) { ++remembered; };
+        rig.project.bs.PendingChange = pending;
+        LoadClimateSystemFile(rig.save(c), rig.project, rig.services);
+        int told = 0;
+        for (const auto& shown : rig.prompt.shown())
+            told += shown.text == QStringLiteral("text 1194") ? 1 : 0;
+        EXPECT_EQ(told, pending ? 5 : 4);
+        EXPECT_EQ(remembered, pending ? 13 : 0);
+        EXPECT_FALSE(rig.project.bs.PendingChange);
+    }
 }
 
 TEST(ClimateSystemFile, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)

@@ -171,8 +171,11 @@ void ConstructionWorkingCopy::store(ProjectModel& project)
     });
     envelope::BuildingValues& b = project.building;
     float& angle = project.envelope.omgivning.ByggnadsVinkel;
+    const float angleBefore = angle;
     if (angle == loaded_.ByggnadsVinkel || ByggnadsVinkelEdit != loaded_.ByggnadsVinkelEdit)
         angle = *envelope::AcceptedBuildingAngle(ByggnadsVinkelEdit);
+    if (angle != angleBefore)
+        project.bs.SlabChangeFlags[1] = true;
     // The growth of the leakage follows the two leakage values the project now holds.
     b.Kr_Leakfakt = envelope::LeakGrowthFactor(b.Kr_Leaking, b.Kr_Leaking2);
     if (massEdited || b.Lv_MaxStoreEffekt == loaded_.Lv_MaxStoreEffekt)

@@ -434,6 +434,26 @@ std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& proj
     return found;
 }
 
+std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& project, const Texts& texts)
+{
+    constexpr std::int16_t SolarCells = 14, SolarCollector = 3, Electricity = 3;
+    const Names names(texts);
+    const auto& production = project.heatProduction;
+    for (int i = 1; i <= production.UnitNr; ++i) {
+        const auto unit = production.Unit(i);
+        if (!unit || unit->Use == 0 || unit->Heater_Nr == SolarCells || unit->Heater_TypeNr == SolarCollector)
+            continue;
+        const bool buys = unit->BoughtEnergyContent() != 0.0f || unit->Heater_is_electric ||
+                          unit->Fuel().nr == Electricity;
+        if (!buys || unit->Efficiency > 0.0f)
+            continue;
+        return InputOutsideRange{names.text(TextHeatProductionWindow) + QStringLiteral(": ") + unit->Name +
+                                     QStringLiteral(", ") + names.text(TextUnitEfficiencyRow),
+                                 unit->Efficiency, InputRange{0, 1}};
+    }
+    return std::nullopt;
+}
+
 std::vector<InputOutsideRange> BringInputsIntoRange(ProjectModel& project, const Texts& texts)
 {
     std::vector<InputOutsideRange> outside;

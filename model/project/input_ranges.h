@@ -147,6 +147,13 @@ struct InputOutsideRange {
 // the holiday has a climate-control system of its own.
 std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts);
 
+// The first production unit in use that buys energy (a fuel of its own, electricity) and yet has an
+// efficiency of 0 or below, or none that is a number: the heat it delivers is bought energy times its
+// efficiency, so it would have to buy without end. Solar cells and solar collectors buy nothing by their
+// efficiency and are left out. Its name gives the heat production window, the unit and the efficiency
+// row; its range is that of the row's unit text, above 0.
+std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& project, const Texts& texts);
+
 // Sets every input of the project that lies outside its range to the nearer end of the range (a value
 // that is no number to the lower end), in the same order and for the same inputs as
 // FirstInputOutsideRange; the inputs so changed, with the values they had.

@@ -28,6 +28,7 @@
 
 #include "core/base/array.h"
 
+#include <array>
 #include <QString>
 
 #include <cstdint>
@@ -404,6 +405,9 @@ struct ProjectTexts {
     double ChangeStamp = 999999999999.0;
     double SavedStamp = 999999999999.0;
     bool PendingChange = false;
+    // Element 1 is set when the construction window's OK stores another orientation of the building
+    // than the project held; nothing clears or reads it, and the project file does not keep it.
+    std::array<bool, 2> SlabChangeFlags{};
     // The user identity of the installation that changed the project last (-1: no value).
     QString Ps_ChangeUser;
     Integer Pl_ChangeUserNr = -1;

@@ -332,11 +332,17 @@ void ShadingFactor::load(BinaryFile& f)
     *this = std::move(next);
 }
 
-void ShadingFactor::RebuildSkyView()
+void ShadingFactor::RebuildSkyView(const std::function<void(float)>& progress)
 {
     SkyView.fill(1.0f);
+    if (progress)
+        progress(1);
     for (auto& p : parts_)
         p.SetSky(SkyView);
+    if (progress) {
+        progress(2);
+        progress(3);
+    }
     TotalCounter.fill(0.0f);
     ShadeCounter.fill(0.0f);
 }

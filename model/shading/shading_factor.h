@@ -20,6 +20,7 @@
 
 #include "core/base/array.h"
 
+#include <functional>
 #include <QString>
 
 #include <cstdint>
@@ -146,7 +147,9 @@ public:
 
     // Prepares a calculation: the sky view is rebuilt from the parts (part 0 first) and the sums are
     // cleared. Factors, SFT, declinations and flags stay.
-    void RebuildSkyView();
+    // `progress` (may be empty) is told step 1 once the sky view is cleared and steps 2 and 3 once the
+    // parts have taken their shares out of it.
+    void RebuildSkyView(const std::function<void(float)>& progress = {});
 
     // Spreads the summer and winter factors over the outdoor-temperature classes by the running share of
     // the year (rows 1 and 2 of the distribution, class -100..100): winter up to a fifth of the total,

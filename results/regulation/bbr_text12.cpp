@@ -427,8 +427,10 @@ void BBRText12::buildSettings(QGridLayout* g)
     fg->addWidget(FlowSelLa[3], 5, 0, 1, 3);
     help(5, r);
     g->addWidget(FlowSelCH, r++, 0, 1, 4);
+    // Unless the own value is chosen the box shows the mean flow of the last calculation (of a combined
+    // run, the combined building's): only the user's own value is the project's.
     fields_->add(AvFlow, TextMeanFlow, 0, 100, [this] { return double(work_.values[11]); },
-                 [this](double v) { work_.values[11] = float(v); });
+                 [this](double v) { work_.values[11] = FlowSel[3]->isChecked() ? float(v) : ownMeanFlow_; });
 
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label9"), TextOwnCoolingQuestion), r++, 0, 1, 4);
     MyCool = Named(new QLineEdit(Settings), QStringLiteral("MyCool"));
@@ -607,6 +609,7 @@ void BBRText12::Form_Load()
     // The language may have changed since the window was made.
     retranslate();
     work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
+    heldAtLoad_ = work_;
     tables_ = SpecificEnergyLimitTables();
     if (c_.mapOutlines)
         Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
@@ -661,6 +664,12 @@ void BBRText12::Form_Load()
     Settings->setVisible(true);
     loading_ = false;
     BuildingTypeAuto();
+    // The choices as the window shows them now, in the form an OK stores them: an OK that leaves them
+    // so changes nothing in the project.
+    const SpecificEnergyChoices loaded = work_;
+    storePanel();
+    shownAtLoad_ = work_;
+    work_ = loaded;
 }
 
 void BBRText12::markZoneOption(int option)
@@ -1191,7 +1200,7 @@ void BBRText12::OK_Settings_Click()
     if (e < EditionBBR15 || e > EditionBBR24)
         c_.prompt.message(c_.texts.Strings(TextNoUnitChosen), Buttons::Ok);
     storePanel();
-    if (c_.storeChoices)
+    if (c_.storeChoices && !(work_ == shownAtLoad_))
         c_.storeChoices(work_);
     Settings->setVisible(false);
     BuildingTypeAuto();
@@ -1203,8 +1212,10 @@ void BBRText12::ok_Click()
     if (!fields_->acceptAll())
         return;
     storePanel();
+    // Left as the window showed them, the choices are the project's as they were: the regulation
+    // settings take those, and nothing of the window's own reading of them is stored.
     if (c_.store)
-        c_.store(work_);
+        c_.store(work_ == shownAtLoad_ ? heldAtLoad_ : work_);
     accept();
 }
 

@@ -156,6 +156,8 @@ private:
 
     BBRText12Context c_;
     SpecificEnergyChoices work_;
+    // The choices as the project held them when the window was loaded, and as the window showed them.
+    SpecificEnergyChoices heldAtLoad_, shownAtLoad_;
     SpecificEnergyLimitTables tables_;
     RequirementFigures figures_;
     NumberFields* fields_ = nullptr;
