@@ -37,6 +37,7 @@
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
+#include "rules/bbr/run_check.h"
 #include "project/services/project_services.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,8 @@ std::optional<ReadProjectFile> Application::readProjectFile(const QString& path,
     };
     std::int16_t USERDAY_I = 1;
     ProjectGeometry geometry(&texts);
-    ProjectSections sections;
+    auto sectionsOwned = std::make_shared<ProjectSections>();
+    ProjectSections& sections = *sectionsOwned;
     ProjectFileContext f{project, *a.settings_, GS, names, climate, prompt, texts, USERDAY_I,
                          a.fileCtx_->tempFolder, a.fileCtx_->tempFolder, {}};
     f.services = MakeProjectFileServices(geometry, prompt, texts);
@@ -167,7 +169,7 @@ std::optional<ReadProjectFile> Application::readProjectFile(const QString& path,
         readClimate(n);
     }
 
-    return ReadProjectFile{owned, GSOwned, climateOwned, tablesOwned};
+    return ReadProjectFile{owned, GSOwned, climateOwned, tablesOwned, sectionsOwned};
 }
 
 std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt,
@@ -187,6 +189,11 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     ctx.endRequested = [this] { return endRequested_; };
     // The driver's signal at the end of each run counts the runs.
     ctx.hooks.ReportGenerateStar = [&out] { ++out.runs; };
+    // Each run is checked against the file's own regulation settings, as a run of the open project is.
+    ProjectSections& sections = *read->sections;
+    ctx.hooks.RegulationFigures = [&sections](CalcContext& c, const Primärenergi& h) {
+        return RunRegulationCheck(c, h, sections);
+    };
     HeatModelRef heat;
     for (int r = 0; r < std::max(1, runs); ++r) {
         // Each run books its energies into a fresh copy of the file's heat supply.
@@ -232,6 +239,15 @@ std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectF
     if (index.empty())
         return out;
     CasePool pool(*shared[index.front()], threads);
+    // Each case is checked against its file's own regulation settings, as a run of the open project is,
+    // on a copy of its records of its own (the check writes its checked record there).
+    std::vector<std::shared_ptr<ProjectSections>> sections(index.size());
+    for (std::size_t k = 0; k < index.size(); ++k)
+        sections[k] = std::make_shared<ProjectSections>(*read[index[k]]->sections);
+    pool.prepare = [&sections](std::size_t k, CalcContext& ctx) {
+        ProjectSections* own = sections[k].get();
+        ctx.hooks.RegulationFigures = [own](CalcContext& c, const Primärenergi& h) { return RunRegulationCheck(c, h, *own); };
+    };
     std::vector<std::array<float, 4>> flows(index.size());
     pool.collect = [&flows](std::size_t k, const CalcContext& ctx, CaseResult&) {
         for (int f = 0; f < 4; ++f)

@@ -216,9 +216,11 @@ TotalAnalys& Application::totalAnalysisWindow()
         // Built afresh for every showing after a run.
         totalResult_ = std::make_unique<TotalAnalysResultat>(settings_->Language(), printEngine_.get(), totalAnalysis_.get(),
                                                              prompt_);
-        // The measures left out are costed on the building as entered, which a run never changes.
+        // The measures left out are costed on the building as entered, which a run never changes; a
+        // solar measure sized by its share of the hot water or the electricity on the year of the last
+        // calculation, as the measure editor and the analysis size it.
         activeToModel();
-        totalResult_->Form_Load(a, MeasureBuilding::of(project_->building, nullptr));
+        totalResult_->Form_Load(a, MeasureBuilding::of(project_->building, calculated_ ? &resultSets_->CalcResult : nullptr));
         totalResult_->show();
         totalResult_->raise();
     };

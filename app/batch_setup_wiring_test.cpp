@@ -3,6 +3,8 @@
 // result editor.
 #include "app/wiring_fixture.h"
 
+#include <iostream>
+
 #include "app/combined_run_host.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
@@ -632,6 +634,56 @@ TEST_F(BatchSetupWiring, TheFirstWindowsWarningShowsAtEveryOpeningUntilHidden)
     app->combinedRun().openSetupNew();
     EXPECT_EQ(app->combinedRun().setupNew().findChild<QWidget*>(QStringLiteral("Warning")), nullptr);
     app->combinedRun().setupNew().reject();
+}
+
+// The newer window calculates a cell's file once, in objects of its own; the file loaded as the open
+// project and calculated three times in a row gives the same figures. The cell keeps the year result:
+// every quantity's energy and power of the day parts, the heat production's among them, is the same;
+// the runs' memory curves go with the runs and are no part of what the cell keeps, while the open
+// project keeps its own. At 600 and 2400 m².
+TEST_F(BatchSetupWiring, ACellsFileCalculatedOnceGivesTheFiguresOfThreeRunsAsTheOpenProject)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const QString file = QDir(root.path()).filePath(QStringLiteral("zon%1.kr7").arg(int(area)));
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+        app->settings().Pl_BalMem = 1;
+        choose("MNU_recalc");
+        const auto ownCurves = app->runKeep().Lv_DiagBalansTemp;
+        Zones(*app, 1, 1);
+        app->combinedRun().openSetupNew();
+        Batch& w = app->combinedRun().setupNew();
+        ASSERT_TRUE(w.isVisible());
+        w.findChild<QLineEdit*>(QStringLiteral("Filename"))->setText(file);
+        w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();
+        const ResultatClass* cell = w.Result(1, 1);
+        ASSERT_NE(cell, nullptr) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->runKeep().Lv_DiagBalansTemp, ownCurves);
+        // The figures the cell keeps, by quantity and day part.
+        std::vector<float> once;
+        for (int q = 0; q < ResultatClass::SingleCount; ++q)
+            for (int d = 0; d <= 2; ++d) {
+                once.push_back(cell->quantity(ResultatClass::Quantity(q))->Ene(d));
+                once.push_back(cell->quantity(ResultatClass::Quantity(q))->Eff(d));
+            }
+        w.reject();
+        // The file as the open project, calculated three times.
+        prompt.file(file);
+        choose("MNUFile_load");
+        for (int run = 0; run < 3; ++run)
+            choose("MNU_recalc");
+        const ResultatClass& thrice = app->resultSets().CalcResult;
+        std::size_t i = 0;
+        for (int q = 0; q < ResultatClass::SingleCount; ++q)
+            for (int d = 0; d <= 2; ++d) {
+                EXPECT_EQ(once[i++], thrice.quantity(ResultatClass::Quantity(q))->Ene(d)) << q << " " << d;
+                EXPECT_EQ(once[i++], thrice.quantity(ResultatClass::Quantity(q))->Eff(d)) << q << " " << d;
+            }
+        std::cerr << area << " m2: bought heat " << thrice.TotalHeat()->Ene(0) << " Wh/m2 after three runs, "
+                  << once[6 * int(ResultatClass::Quantity::TotalHeat)] << " once\n";
+    }
 }
 
 TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsResult)

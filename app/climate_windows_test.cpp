@@ -407,9 +407,10 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
         const int rows[6] = {1, 2, 3, 5, 6, 7};
         for (int i = 0; i < 6; ++i)
             EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("TempVal1_%1").arg(rows[i])), hand[i]) << i;
-        // Heating to 20 °C up to 17 °C: 193552 °C·h, 8065 degree days.
-        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_0")), 193552);
-        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_1")), 8065);
+        // Heating to 20 °C up to 17 °C: the band's own hours give 193552 °C·h; scaled up from the band's
+        // hours to the year's 3650 day and 5110 night hours 197146 °C·h, 8214 degree days.
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_0")), 197146);
+        EXPECT_DOUBLE_EQ(shown(*w, QStringLiteral("GrTs_1")), 8214);
         // The hours at and above 20 °C and at and below 0, -10 and -20 °C.
         control<QRadioButton>(*w, "GiveTime_Option_1")->setChecked(true);
         const double hours[6] = {0, 37, 560, 4975, 2720, 484};

@@ -91,14 +91,17 @@ TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAr
     ASSERT_NE(app->printPreview(), nullptr);
     const PrintDocument& doc = app->printPreview()->document();
     ASSERT_EQ(doc.pageCount(), 1);
-    bool titled = false, picture = false;
+    bool titled = false, table = false, picture = false;
     for (const PageOp& op : doc.pages[0].ops) {
 
         titled |= op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Summary of U-values");
+        // The summary's table, printed as text.
+        table |= op.kind == PageOp::Kind::Text && op.text == app->settings().Language().Strings(4137);
         picture |= op.kind == PageOp::Kind::Image;
     }
     EXPECT_TRUE(titled);
-    EXPECT_TRUE(picture);
+    EXPECT_TRUE(table);
+    EXPECT_FALSE(picture);
     EXPECT_EQ(app->project().building.Kr_Totalyta, area);
     // In Swedish the page is titled in Swedish.
     QString swedish = QStringLiteral("Svenska.cod");

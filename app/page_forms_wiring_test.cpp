@@ -233,13 +233,15 @@ TEST_F(PageFormsWiring, TheThermalBridgeAndUvaluePagesPrintTheBuildingsEnvelope)
         ASSERT_EQ(d->pageCount(), 2);
         EXPECT_TRUE(pageTexts(*d, 0).contains(T(3604)));
         EXPECT_TRUE(pageTexts(*d, 1).contains(T(3614)));
-        // The point-bridge table and the summary; then the summary alone.
-        int images[2] = {0, 0};
+        // The point-bridge table and the summary; then the summary alone: tables of text, no pictures.
+        int tables[2] = {0, 0};
         for (int page = 0; page < 2; ++page)
-            for (const PageOp& op : d->pages[std::size_t(page)].ops)
-                images[page] += op.kind == PageOp::Kind::Image;
-        EXPECT_EQ(images[0], 2);
-        EXPECT_EQ(images[1], 1);
+            for (const PageOp& op : d->pages[std::size_t(page)].ops) {
+                EXPECT_NE(op.kind, PageOp::Kind::Image) << page;
+                tables[page] += op.kind == PageOp::Kind::Text && (op.text == T(4134) || op.text == T(4137));
+            }
+        EXPECT_EQ(tables[0], 2);
+        EXPECT_EQ(tables[1], 1);
         keep(*d, QStringLiteral("u_values_%1").arg(language.left(2)));
     }
     // Printing read the project and changed nothing of it.

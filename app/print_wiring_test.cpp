@@ -16,6 +16,7 @@
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"
 #include "project/services/project_scale.h"
+#include "model/envelope/um_class.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -302,7 +303,8 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
         QString name = QString::fromLatin1(file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
         const std::size_t before = app->printPreviews().size();
         int announced = 0;
         printFromMenu([&announced](PrintView& v) {
@@ -341,6 +343,8 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         // The construction page's heading and the results page's title in the chosen language.
         EXPECT_TRUE(read.contains(T(821))) << T(821).toStdString();
         EXPECT_TRUE(read.contains(T(2508))) << T(2508).toStdString();
+        // The sheet header's captions in the chosen language ("Projekt-id (användare:ändrad)").
+        EXPECT_TRUE(read.contains(T(2471))) << T(2471).toStdString();
         // The heat-production unit's sheet says in the chosen language that it has no capital cost or
         // service life, and in no other.
         EXPECT_TRUE(read.contains(T(5062))) << T(5062).toStdString();
@@ -353,8 +357,7 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
 }
 
 // Every page kind the dialog offers, printed alone to a PDF in each language, reads at 8 points or more on
-// the sheet, measured from the PDF's word boxes. The sheet header's field labels alone are smaller: they
-// are printed at 7 points, in the header's band at the top of the sheet.
+// the sheet, measured from the PDF's word boxes, the sheet header's row captions among them.
 TEST_F(PrintWiring, EveryPageKindReadsAtEightPointsOrMoreOnPaper)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -363,11 +366,11 @@ TEST_F(PrintWiring, EveryPageKindReadsAtEightPointsOrMoreOnPaper)
     const struct {
         const char* file;
     } languages[] = {{"Svenska.cod"}, {"English.cod"}};
-    constexpr double HeaderBandCm = 6.0, HeaderLabelPoints = 7.0;
     for (const auto& language : languages) {
         SCOPED_TRACE(language.file);
         QString name = QString::fromLatin1(language.file);
-        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
         choose("MNUFile_new1");
         // The page kinds and the diagrams of every day type and day part, as the dialog offers them.
         QStringList kinds;
@@ -407,15 +410,100 @@ TEST_F(PrintWiring, EveryPageKindReadsAtEightPointsOrMoreOnPaper)
             EXPECT_FALSE(words.empty());
             const PdfWord* smallest = nullptr;
             for (const PdfWord& w : words) {
-                const double least = w.topCm < HeaderBandCm ? HeaderLabelPoints : ReadableFontSize;
                 // Half a tenth of a point for the rounding of the word boxes.
-                if (w.points < least - 0.05 && (!smallest || w.points < smallest->points))
+                if (w.points < ReadableFontSize - 0.05 && (!smallest || w.points < smallest->points))
                     smallest = &w;
             }
             EXPECT_FALSE(smallest) << "page " << smallest->page + 1 << ": \"" << smallest->text.toStdString()
                                    << "\" at " << smallest->points << " pt, " << smallest->topCm << " cm from the top";
         }
         EXPECT_GT(pages, 20);
+    }
+}
+
+// The sheet header's row captions and the U-value pages on paper, read back from their PDF in each
+// language: the captions ("Program", "Projekt-id (användare:ändrad)", ...) at 8 points or more, and the
+// summary of the U-values and the thermal-bridge tables as text at 8 points or more, not as pictures.
+TEST_F(PrintWiring, TheHeaderCaptionsAndTheUValuePagesPrintAsTextAtEightPointsOrMore)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        // Switched as the program switches it, so that the header's standard captions follow the language.
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        choose("MNUFile_new1");
+        // A linear bridge, so that the thermal-bridge page has a table of its own.
+        envelope::UmClass& um = app->project().envelope.Um;
+        um.setLength_Bridge_Nr(1);
+        um.setLength_Bridge_Name(1, QStringLiteral("Balkong"));
+        um.setLength_Bridge_Uvalue(1, 0.5f);
+        um.setLength_Bridge_Length(1, 12.0f);
+        um.setLength_Bridge_NumberPerDirection(1, 1, 2);
+        const std::size_t before = app->printPreviews().size();
+        printFromMenu([](PrintView& v) {
+            for (const char* kind : {"14", "17"}) {
+                auto* automatic = v.findChild<QCheckBox*>(QStringLiteral("AutoPrint_") + QLatin1String(kind));
+                if (automatic && automatic->isChecked() && automatic->isEnabled())
+                    automatic->click();
+                v.findChild<QCheckBox*>(QStringLiteral("Qption_") + QLatin1String(kind))->click();
+            }
+            v.Ok_button->click();
+        });
+        ASSERT_EQ(app->printPreviews().size(), before + 1);
+        const PrintDocument& d = app->printPreview()->document();
+        ASSERT_GE(d.pageCount(), 2);
+        for (const PrintPage& page : d.pages)
+            for (const PageOp& op : page.ops)
+                EXPECT_NE(op.kind, PageOp::Kind::Image) << "a picture on a U-value page";
+        // With KR7_SCREENSHOTS set the file stays there for a look.
+        const QString kept = qEnvironmentVariable("KR7_SCREENSHOTS");
+        const std::vector<PdfWord> words = PdfWords(
+            d, QDir(kept.isEmpty() ? root.path() : kept).filePath(QStringLiteral("u_values_") + name.left(2) + QStringLiteral(".pdf")));
+        ASSERT_FALSE(words.empty());
+        const auto printedAt = [&words](const QString& text, double& least) {
+            least = 1e9;
+            bool found = false;
+            for (const QString& part : text.split(u' ', Qt::SkipEmptyParts))
+                for (const PdfWord& w : words)
+                    if (w.text == part) {
+                        found = true;
+                        least = std::min(least, w.points);
+                    }
+            return found;
+        };
+        // The captions of the header rows shown.
+        const ProgramSettings& s = app->settings();
+        int captions = 0;
+        for (int i = 0; i < 30; ++i) {
+            if (s.BlanketHeaderVisible(i) != 1 || s.BlanketHeader(i).trimmed().isEmpty())
+                continue;
+            double least = 0;
+            EXPECT_TRUE(printedAt(s.BlanketHeader(i), least)) << s.BlanketHeader(i).toStdString();
+            EXPECT_GE(least, ReadableFontSize - 0.05) << s.BlanketHeader(i).toStdString();
+            ++captions;
+        }
+        EXPECT_GE(captions, 4);
+        // The header's captions are this language's own ("Projekt-id (användare:ändrad)" in Swedish).
+        EXPECT_EQ(s.BlanketHeader(1), T(2471));
+        double idCaption = 0;
+        EXPECT_TRUE(printedAt(T(2471), idCaption)) << T(2471).toStdString();
+        // The summary's and the bridge table's own words: a column title, a row caption, the bridge's name.
+        for (int n : {4180, 4377, 4135}) {
+            double least = 0;
+            EXPECT_TRUE(printedAt(T(n), least)) << T(n).toStdString();
+            EXPECT_GE(least, ReadableFontSize - 0.05) << T(n).toStdString();
+        }
+        double least = 0;
+        EXPECT_TRUE(printedAt(QStringLiteral("Balkong"), least));
+        EXPECT_GE(least, ReadableFontSize - 0.05);
+        // No word of these pages is smaller.
+        for (const PdfWord& w : words)
+            EXPECT_GE(w.points, ReadableFontSize - 0.05)
+                << "page " << w.page + 1 << ": \"" << w.text.toStdString() << "\" at " << w.topCm << " cm";
+        savePages(d, QStringLiteral("u_values_%1").arg(name.left(2)));
     }
 }
 
@@ -435,6 +523,8 @@ TEST_F(PrintWiring, TheDialogInBothLanguages)
                 if (!v.SSTab1->isTabVisible(tab))
                     continue;
                 v.SSTab1->setCurrentIndex(tab);
+                // As the user sees it: the dialog has grown to the tab's captions.
+                QApplication::processEvents();
                 v.grab().save(QDir(dir).filePath(QStringLiteral("printview_%1_%2.png").arg(name.left(2)).arg(tab)));
             }
         });

@@ -15,14 +15,17 @@ class ProjectModel;
 class ShemaGrupp;
 struct CalcResultSets;
 struct ClimateTables;
+struct ProjectSections;
 
-// A project file read into objects of its own: its project, schedules and climate, ready to be
+// A project file read into objects of its own: its project, schedules, climate and records, ready to be
 // calculated on any thread (they are only read there).
 struct ReadProjectFile {
     std::shared_ptr<ProjectModel> project;
     std::shared_ptr<ShemaGrupp> GS;
     std::shared_ptr<ClimateClass> site;
     std::shared_ptr<ClimateTables> climate;
+    // The file's regulation, passive-house and total-analysis records, which its regulation check reads.
+    std::shared_ptr<ProjectSections> sections;
 };
 
 struct CalculatedProjectFile {

@@ -556,3 +556,53 @@ TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
     }
 }
 
+
+// The detailed power bars of a calculated office stack up to the total electric power the calculation
+// found, in W/m² of floor and in kW of the building, at 600 and at 2400 m²: the remaining electricity is
+// what the total leaves of the chillers, lighting, equipment and extra users.
+TEST_F(FiguresWired, TheDetailedPowerBarsStackUpToTheTotalElectricPower)
+{
+    std::vector<double> remainingPerM2;
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        calculatedOffice(area);
+        if (HasFatalFailure())
+            return;
+        ProgramSettings& s = app->settings();
+        s.StaplesPropShowInternalElec = 1;
+        const Texts& texts = s.Language();
+        const ResultatClass& result = app->resultSets().CalcResult;
+        const double total = result.ElTotal()->Maxeff(0);  // W/m² of floor
+        ASSERT_GT(total, 0.0);
+        for (const std::int32_t unit : {0, 3}) {  // W/m², kW of the building
+            SCOPED_TRACE(unit);
+            s.StaplesPropPSort = unit;
+            Res& res = app->resultsWindow();
+            res.ViewPowerStapleSelect_Click();
+            const charts::BarChartSpec& spec = res.chartEP().spec();
+            const auto value = [&](int text) {
+                for (const charts::BarSeries& series : spec.series)
+                    if (series.name == texts.Strings(text) && !series.values.empty())
+                        return series.values[0];
+                ADD_FAILURE() << "no series of text " << text;
+                return 0.0;
+            };
+            // Chillers' electricity, remaining electricity, lighting, equipment, extra users.
+            double stacked = 0.0;
+            for (const int text : {7019, 1476, 879, 7274, 7279})
+                stacked += value(text);
+            const double hand = unit == 0 ? total : total * area / 1000.0;
+            EXPECT_NEAR(stacked / hand, 1.0, 1e-4) << stacked << " against " << hand;
+            if (unit == 0)
+                remainingPerM2.push_back(value(1476));
+            // Every part of the bar is a power, none below 0.
+            for (const charts::BarSeries& series : spec.series)
+                for (const double v : series.values)
+                    EXPECT_GE(v, 0.0) << series.name.toStdString();
+        }
+    }
+    // The same building at four times the floor: the same powers per m².
+    ASSERT_EQ(remainingPerM2.size(), 2u);
+    EXPECT_GT(remainingPerM2[0], 0.0);
+    EXPECT_NEAR(remainingPerM2[1] / remainingPerM2[0], 1.0, 1e-3);
+}

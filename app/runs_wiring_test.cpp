@@ -32,6 +32,7 @@
 #include <cstdio>
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
+#include "model/results/result_set_store.h"
 #include "output/office/workbook.h"
 #include "output/office/zip_archive.h"
 #include "core/testing/disk_full.h"
@@ -288,10 +289,11 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_NE(b, c);
     EXPECT_EQ(after->sheet(QStringLiteral("Egna anteckningar"))->text(1, 1), QStringLiteral("behåll mig"));
     EXPECT_EQ(after->sheet(multirun::OutputDaySheet)->lastRow(), 0);
-    // The open project is as it was.
-    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    // The open project holds the last column's values (C's floor area, 400 m²), everything the sheet
+    // does not carry as it was.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, 400.0f);
     EXPECT_EQ(app->project().hvac, before.hvac);
-    EXPECT_EQ(app->project().lv, before.lv);
+    const ProjectModel afterRun = app->project();
 
     // The run goes on behind a modal wait with its progress and a stop: a stop leaves the columns not
     // calculated, told by name, and writes nothing of them.
@@ -311,12 +313,99 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     ASSERT_FALSE(prompt.messages().isEmpty());
     EXPECT_TRUE(prompt.messages().last().contains(app->settings().Language().Strings(5673).arg(QStringLiteral("B"), QString()).left(8)))
         << prompt.messages().last().toStdString();
-    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    // A stopped run leaves the open project as it was.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, afterRun.building.Kr_Totalyta);
+    EXPECT_EQ(app->project().lv, afterRun.lv);
+}
+
+// A run of the columns B to D leaves the open project as the run's last calculation leaves it: holding
+// column D's values (its floor area among them), marked as changed, its results in the results window
+// those of column D's output column, and the diagrams' memory curves and the key figures of the run
+// before those of column C's run, as if the three columns had been calculated one after the other as
+// the open project. At 400, 450 and 500 m².
+TEST_F(RunsWiring, ARunLeavesTheOpenProjectWithTheLastColumnCalculatedAfterTheColumnBefore)
+{
+    const QString path = book("sist.xlsx");
+    Multiruns& w = open();
+    control<QLineEdit>(w, "Text1")->setText(path);
+    ASSERT_TRUE(w.Command1_Click());
+    fillColumns(path, 2, 4);
+    app->settings().Pl_BalMem = 1;
+    app->settings().Pl_RetMem = 1;
+    choose("MNU_recalc");
+    const double stampBefore = app->activeProject().ChangeStamp;
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("D"));
+    control<QCheckBox>(w, "Check1_0")->setChecked(true);
+    prompt.clear();
+    control<QPushButton>(w, "Command2")->click();
+    onlyHeatFileTold();
+    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_TRUE(app->isCalculated());
+    // The results of the open project are column D's figures of the total sheet.
+    const std::optional<office::Workbook> after = office::ReadXlsx(path);
+    ASSERT_TRUE(after.has_value());
+    const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
+    ASSERT_NE(total, nullptr);
+    ResultSetStore own;
+    own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
+    multirun::OutputUnits units;
+    units.powerSort = app->settings().StaplesPropPSort;
+    units.energySort = app->settings().StaplesPropESort;
+    units.totalArea = app->project().building.Kr_Totalyta;
+    const multirun::Cells cells = multirun::OutputColumnCells(3, 4, own, *app->heatModel(), units, app->settings().Language());
+    int compared = 0;
+    for (const multirun::Cell& c : cells)
+        if (c.column == 4 && c.value.typeId() == QMetaType::Double) {
+            EXPECT_NEAR(total->number(c.row, 4).value_or(-1), c.value.toDouble(), 1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
+                << "row " << c.row;
+            ++compared;
+        }
+    EXPECT_GT(compared, 20);
+    // The results window's column shows the open project's latest result.
+    EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), own.GetStoredDataMem(0, 1, 6));
+    const auto ranCurves = std::make_pair(app->runKeep().Lv_DiagBalansTemp, app->runKeep().Lv_DiagIndoorTemp);
+    const auto ranSummary = app->runKeep().Lv_ResultSummary;
+
+    // The same three columns read into the open project and calculated one after the other.
+    const office::Sheet* in = after->sheet(multirun::InputSheet);
+    ASSERT_NE(in, nullptr);
+    for (int column = 2; column <= 4; ++column) {
+        multirun::ReadColumn(app->project(), 1, multirun::ColText(column), [in, column](int row) { return in->value(row, column); });
+        choose("MNU_recalc");
+    }
+    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
+    EXPECT_EQ(ranCurves.first, app->runKeep().Lv_DiagBalansTemp);
+    EXPECT_EQ(ranCurves.second, app->runKeep().Lv_DiagIndoorTemp);
+    EXPECT_EQ(ranSummary, app->runKeep().Lv_ResultSummary);
 }
 
 // Create fits the label and value columns of the input sheet to what they hold, the user's own cells
 // included, and aligns them (labels right, values centred, both at the top); a run gives the output
 // sheet's label column its width.
+// The workbook made from the window heads its value and unit columns "värde" and "sort" in English too;
+// only the description heading follows the program's language.
+TEST_F(RunsWiring, CreateHeadsTheValueAndUnitColumnsInSwedishInEveryLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        const QString path = QDir(root.path()).filePath(name.left(2) + QStringLiteral(".xlsx"));
+        Multiruns& w = open();
+        control<QLineEdit>(w, "Text1")->setText(path);
+        prompt.clear();
+        ASSERT_TRUE(w.Command1_Click());
+        const std::optional<office::Workbook> created = office::ReadXlsx(path);
+        ASSERT_TRUE(created.has_value());
+        const office::Sheet* in = created->sheet(multirun::InputSheet);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(in->text(2, 1), app->settings().Language().Strings(837));
+        EXPECT_EQ(in->text(2, 2), QStringLiteral("värde"));
+        EXPECT_EQ(in->text(2, 3), QStringLiteral("sort"));
+    }
+}
+
 TEST_F(RunsWiring, CreateFitsAndAlignsTheInputColumnsAndRunWidensTheLabelColumn)
 {
     auto part = [](const QString& file, const QString& name) {

@@ -299,10 +299,17 @@ TEST_F(TotalAnalysisBuilding, ACombinedBuildingOfTwoZoneFilesGivesTheShareWeight
     EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(4753)});
     EXPECT_FALSE(w.running());
 
-    // The zone-list file: the zones weighed by their area shares.
+    // The zone-list file: the zones weighed by their area shares. The analysis's cases leave the label
+    // and the zone areas of the user's last combined run, which its printed page shows, as they were.
+    app->combinedRun().CombinedRunStamp = QStringLiteral("Sammankörning:20261230-101500");
+    app->combinedRun().ZoneAreas(0) = 1234;
+    app->combinedRun().ZoneAreas(1) = 234;
     control<QLineEdit>(w, "BatchRunDescriptionFile")->setText(list);
     const TotalAnalysClass fromFile = run(w);
     ASSERT_GT(fromFile.AntalImplementeringar, 0);
+    EXPECT_EQ(app->combinedRun().CombinedRunStamp, QStringLiteral("Sammankörning:20261230-101500"));
+    EXPECT_EQ(app->combinedRun().ZoneAreas(0), 1234.0f);
+    EXPECT_EQ(app->combinedRun().ZoneAreas(1), 234.0f);
     EXPECT_TRUE(fromFile.CombinedBuilding);
     const std::array<float, 4> combined = reference(fromFile);
     // Each zone file is the office of F m²; the zones stand for 600 and 400 of the building's 1000 m².

@@ -17,6 +17,8 @@
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/services/project_scale.h"
 #include "project/services/project_sections.h"
@@ -258,6 +260,46 @@ TEST_F(TotalFiguresWiring, ThePackageRowCostsWhatItsStepsCostWithACombinationAmo
         std::cerr << area << " m2: package " << table->item(last, 1)->text().toStdString() << " kkr, steps "
                   << table->item(1, 1)->text().toStdString() << " + " << table->item(2, 1)->text().toStdString()
                   << " kkr, by hand " << package / 1000 << " kkr\n";
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// A solar-cell measure sized by its share of the electricity (10 %, 3000 kr per m² of cells) that the
+// analysis leaves out (its rate is below the 1000 % asked for) is priced in the result window's second
+// table on the year of the last calculation, as the measure editor prices it: 10 % of the year's
+// electricity at 100 kWh per m² of cells a year. At 600 and 2400 m² of floor.
+TEST_F(TotalFiguresWiring, AMeasureLeftOutIsPricedInTheResultWindowOnTheLastCalculation)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(newOffice(area));
+        choose("MNU_recalc");
+        testing::SetOfficeMeasures(analysis(), {{14, 2, "10", "", "Solceller", 3000, 10, 2}});
+        analysis().LägstaLönsamhetInd = 1000;
+        const ResultatClass& year = app->resultSets().CalcResult;
+        // Wh per m² of floor, the building's kWh, m² of cells, kkr.
+        const double electricity = double(year.ElTotal()->Ene(1)) + double(year.ElTotal()->Ene(2));
+        const double cells = 0.10 * electricity * area / 1000.0 / 100.0;
+        const double kkr = 3000.0 * cells / 1000.0;
+        ASSERT_GT(kkr, 1.0);
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        ASSERT_TRUE(w.isVisible());
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        EXPECT_EQ(w.My_TotalAnalysVärde().AntalImplementeringar, 0) << prompt.messages().join(u'|').toStdString();
+        TotalAnalysResultat* result = app->totalAnalysisResult();
+        ASSERT_NE(result, nullptr);
+        auto* table = control<QTableWidget>(*result, "CList_14");
+        ASSERT_GE(table->rowCount(), 1);
+        int row = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0) && table->item(r, 0)->text().contains(QStringLiteral("Solceller")))
+                row = r;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(table->item(row, 1)->text(), GetRough(float(kkr)));
+        std::cerr << area << " m2: cells " << cells << " m2, left-out row " << table->item(row, 1)->text().toStdString()
+                  << " kkr, by hand " << kkr << " kkr\n";
         control<QPushButton>(w, QStringLiteral("Cancel"))->click();
     }
 }

@@ -130,6 +130,34 @@ TEST_F(TotalWindowLifecycle, TheOpeningShowsTheCopyAndTheMainWindowStandsAsideUn
     EXPECT_FALSE(lastClosed);
 }
 
+// The window, activated and closed, leaves the switch that turns off the run backups as it was: that
+// switch also makes the project reader take the body's first value for the file's version, so a project
+// opened afterwards would be read out of step. A project saved after the window reads back whole.
+TEST_F(TotalWindowLifecycle, TheWindowLeavesTheBackupsAndTheReadingOfProjectsAsTheyWere)
+{
+    choose("MNUFile_new1");
+    app->project().building.Kr_Roof(0) = 321;
+    TotalAnalys& w = openWindow();
+    w.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->project().file.Pl_ReadVersionField, 0);
+    w.close();
+    EXPECT_EQ(app->project().file.Pl_ReadVersionField, 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("efter.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFileInfo::exists(path)) << prompt.messages().join(u'|').toStdString();
+    choose("MNUFile_new1");
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Roof(0), 321);
+    EXPECT_EQ(app->project().file.Pl_FileError, 0);
+}
+
 TEST_F(TotalWindowLifecycle, AStoppedAnalysisBringsTheMainWindowBackAndTheNextRunPutsItAsideAgain)
 {
     choose("MNUFile_new1");

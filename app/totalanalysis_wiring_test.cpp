@@ -35,6 +35,8 @@
 #include "results/totalanalysis/total_result_window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <iostream>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -488,6 +490,41 @@ TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
     EXPECT_EQ(w.My_TotalAnalysVärde().AntalSimulations, 6);
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->rowCount(), 6);
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
+}
+
+// The analysis of every measure alone leaves the open project's building as the user entered it, with its
+// results: the building of the last stage (the measures chosen in the combination stages) is a case of
+// the analysis, not the project. Read back into the project it would save measures the user never took
+// into the file unasked, with no change marked. The project saves to the same bytes as before the run.
+TEST_F(TotalAnalysisWiring, TheAnalysisOfEveryMeasureAloneLeavesTheProjectsBuildingAsEntered)
+{
+    TotalAnalys& w = openOffice();
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+    const QByteArray entered = bytes();
+    const double stamp = app->activeProject().ChangeStamp;
+    const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    const auto kept = app->project().keptResults;
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+    ASSERT_EQ(a.AntalSimulations, 6) << prompt.messages().join(u'|').toStdString();
+    // The last stage starts from the better run of stage 2 (runs 4 and 5): two measures on the building.
+    const int chosen = a.Lönsamhet(5) > a.Lönsamhet(4) ? 5 : 4;
+    EXPECT_LT(a.EnergiResult(0, chosen), a.EnergiResult(0, 0) - 1.0f);
+    std::cerr << "entered building " << a.EnergiResult(0, 0) << " kWh, last stage's building " << a.EnergiResult(0, chosen)
+              << " kWh a year\n";
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+    app->project().keptResults = kept;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+    EXPECT_TRUE(bytes() == entered);
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(TotalAnalysisWiring, TheStepsAreOrderedByProfitabilityWhenTheOptionIsTicked)

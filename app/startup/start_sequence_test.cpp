@@ -41,12 +41,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -296,6 +298,70 @@ TEST_F(StartSequence, TheStartFormRemovesTheStartEntriesOfOlderEditions)
     EXPECT_FALSE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Kr7_2012.exe")));
     EXPECT_TRUE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Other.exe")));
     app.removeRunMarker();
+}
+
+// A language file that lacks one of the start form's texts: the form shows its built-in wording, not
+// the text's number.
+TEST_F(StartSequence, TheStartFormShowsItsBuiltInWordingForATextTheLanguageFileLacks)
+{
+    for (const char* name : {"Svenska.cod", "English.cod"}) {
+        QFile file(QDir(data).filePath(QStringLiteral("Language/%1").arg(QLatin1String(name))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        const qsizetype before = lines.size();
+        lines.removeIf([](const QByteArray& line) { return line.startsWith("4354\t"); });
+        ASSERT_EQ(lines.size(), before - 1) << name;
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+        file.write(lines.join('\n'));
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_NE(app.startForm(), nullptr);
+    EXPECT_EQ(app.startForm()->ShutDown->text(), QStringLiteral("Avsluta KR7"));
+    app.removeRunMarker();
+}
+
+// Started from the desktop, the splash picture shrinks away once the program is ready, a little at a
+// time and keeping its proportions, before the start menu is shown.
+TEST(StartSequenceShown, TheSplashPictureShrinksAwayBeforeTheStartMenuIsShown)
+{
+    struct Recorder : QObject {
+        std::vector<QSize> sizes;
+        bool menuShownDuringTheShrink = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize && o->objectName() == QStringLiteral("MyFront") && o->parent()
+                && o->parent()->objectName() == QStringLiteral("Present")) {
+                sizes.push_back(static_cast<QResizeEvent*>(e)->size());
+                auto* entry = static_cast<QWidget*>(o->parent())->findChild<QPushButton*>(QStringLiteral("TextIn_0"));
+                if (entry && entry->isVisible())
+                    menuShownDuringTheShrink = true;
+            }
+            return false;
+        }
+    } recorder;
+    qApp->installEventFilter(&recorder);
+    kr7::testing::StartMenuRun run(QStringLiteral("TextIn_0"));
+    const ::testing::AssertionResult started = run.start();
+    qApp->removeEventFilter(&recorder);
+    ASSERT_TRUE(started);
+    // Steps of 100 twips (at most 7 pixels) down to nothing.
+    int steps = 0;
+    for (std::size_t i = 1; i < recorder.sizes.size(); ++i) {
+        const int fall = recorder.sizes[i - 1].height() - recorder.sizes[i].height();
+        if (fall > 0 && fall <= 7)
+            ++steps;
+    }
+    EXPECT_GE(steps, 20);
+    ASSERT_FALSE(recorder.sizes.empty());
+    int smallest = recorder.sizes.front().height();
+    for (const QSize& size : recorder.sizes)
+        smallest = std::min(smallest, size.height());
+    EXPECT_LE(smallest, 7);
+    EXPECT_FALSE(recorder.menuShownDuringTheShrink);
+    ASSERT_NE(run.app().startForm(), nullptr);
+    EXPECT_FALSE(run.app().startForm()->MyFront->isVisible());
 }
 
 TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)

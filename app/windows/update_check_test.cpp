@@ -16,6 +16,7 @@
 #include <optional>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
@@ -217,7 +218,11 @@ TEST_F(Update, AnInformationFileOfAnotherHourIsOld)
         infoFile("2017", "0", "0");
         prompt.clear();
         UpdateCheck check(settings(server.address()), prompt, english.texts());
-        check.now = [c] { return QDateTime::currentDateTime().addSecs(c.shiftSeconds).addYears(c.shiftYears); };
+        // The present hour counted from the copy just fetched, so that no hour turns between the two.
+        const QString local = QDir(settings(server.address()).workFolder).filePath(QStringLiteral("Infofile.txt"));
+        check.now = [c, local] {
+            return QFileInfo(local).lastModified().addSecs(c.shiftSeconds).addYears(c.shiftYears);
+        };
         QString availability;
         const UpdateCheck::Outcome outcome = run(check, availability);
         if (c.old) {

@@ -144,8 +144,8 @@ float TotalAnalysCalcylClass::cCost(const CalcylSheetData& Form, int Index)
 
 float TotalAnalysCalcylClass::cBruk(const CalcylSheetData& Form, int Index)
 {
-    // The service life, not the saving of the same row.
-    return Form.measures.at(std::size_t(Index)).MyBruk;
+    // It reads the same box as cBesp, the row's saving; the service life has readers of its own.
+    return Form.measures.at(std::size_t(Index)).tbesp();
 }
 
 float TotalAnalysCalcylClass::cBesp(const CalcylSheetData& Form, int Index)

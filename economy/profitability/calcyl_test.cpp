@@ -173,7 +173,8 @@ TEST_F(CalcylFixture, RowsShowSavingsInThousandsAndRatesByTheirSize)
 TEST_F(CalcylFixture, SheetReadersReadTheirOwnColumn)
 {
     measures({{2.5f, 150, 12}});
-    EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cBruk(sheet, 0), 12);  // the life, not the saving
+    // cBruk reads the saving's box as cBesp does: the same value for the same row.
+    EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cBruk(sheet, 0), 150);
     EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cBesp(sheet, 0), 150);
     EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cCost(sheet, 0), 2.5f);
     EXPECT_EQ(TotalAnalysCalcylClass::cName_(sheet, 0), QStringLiteral("Åtgärd 0"));
@@ -182,6 +183,7 @@ TEST_F(CalcylFixture, SheetReadersReadTheirOwnColumn)
     EXPECT_THROW(TotalAnalysCalcylClass::cCost(sheet, 0), TypeMismatchError);
     sheet.measures[0].MyTBesp = QStringLiteral("3,5 kr");
     EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cBesp(sheet, 0), 3.5f);
+    EXPECT_FLOAT_EQ(TotalAnalysCalcylClass::cBruk(sheet, 0), 3.5f);
     EXPECT_FLOAT_EQ(calc.SOKost(sheet, 2.5f), 2500);
     EXPECT_FLOAT_EQ(calc.SOKostI(sheet, 2500), 2.5f);
     sheet.SOKostData = 2;

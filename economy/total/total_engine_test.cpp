@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace kr7 {
 namespace {
@@ -189,9 +190,18 @@ TEST(TotalOrder, SortingAndGroupCosts)
     Deldata(list, list.AntalÅtgärder);
     EXPECT_EQ(list.AntalÅtgärder, n - 1);
 
+    // The measures themselves change places, not copies of them; equal places leave the list, a place
+    // outside 0..255 changes nothing.
+    const TotalAnalysÅtgärdClass* first = a.Åtgärder.at(1);
+    const TotalAnalysÅtgärdClass* second = a.Åtgärder.at(2);
     BytÅtgärd(a, 1, 2);
     EXPECT_EQ(a.Åtgärder.at(1)->nr, 2);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
+    EXPECT_EQ(a.Åtgärder.at(2), first);
+    BytÅtgärd(a, 3, 3);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
     EXPECT_THROW(BytÅtgärd(a, 1, 256), SubscriptError);
+    EXPECT_EQ(a.Åtgärder.at(1), second);
 }
 
 // One measure of type typ/sub with values, on a whole facade, roof or building.
@@ -1377,6 +1387,38 @@ TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)
     EXPECT_FALSE(LoadTotalTemplate(c, path, 201605, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(c == before);
+}
+
+// A unit counted in MWh: the analysis reads its energy as the calculation bought it, the amount times the
+// energy content the calculation divided by, whatever the sort is called. With the content that matches
+// its name (1000 kWh per MWh) this is the sort's own factor; with the content the unit kept when its
+// sort was changed from kWh to MWh (1 kWh per "MWh", the district heat's), reading the amount by the
+// name would count a thousand times the heat the calculation bought and the results show. At 600 and
+// 2400 m²: 26 190 Wh/m² of heat bought at efficiency 0.9 are 29 100 Wh/m², 17 460 and 69 840 kWh.
+TEST(TotalReadings, AUnitCountedInMegawattHoursGivesTheEnergyTheCalculationBought)
+{
+    Primärenergi heat;
+    heat.Clear();
+    auto unit = heat.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->SortNr = 1;
+    unit->Sort = QStringLiteral("MWh");
+    for (const float content : {1000.0f, 1.0f}) {
+        SCOPED_TRACE(content);
+        unit->Energy = content;
+        // The calculation's bought amount: heat ÷ (efficiency × content), thousandths per m² of floor.
+        heat.setEnergy(0, 0, 3, 1, 29100.0f / content);
+        for (const float area : {600.0f, 2400.0f}) {
+            const double bought = 29.1 * area;  // kWh of the building
+            EXPECT_NEAR(GetEne(heat, 1, area), bought, 1e-4 * bought) << area;
+            // The results' bought energy of the same unit.
+            EXPECT_NEAR(heat.BoughtEnergy(0, 0, 1) * area / 1000.0, bought, 1e-4 * bought) << area;
+            // Read by the name, the amount would be multiplied by 1000 whatever the content.
+            const double byName = double(heat.Energy(0, 0, 3, 1)) * area / 1000.0 * 1000.0;
+            std::cerr << "content " << content << " kWh/MWh, " << area << " m2: " << GetEne(heat, 1, area)
+                      << " kWh, by the sort's name " << byName << " kWh, bought " << bought << " kWh\n";
+        }
+    }
 }
 
 TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)

@@ -12,20 +12,8 @@ namespace kr7 {
 
 void BytÅtgärd(TotalAnalysClass& a, int from, int to)
 {
-    if (from < 0 || from > 255 || to < 0 || to > 255)
-        throw SubscriptError(QStringLiteral("Åtgärd(%1, %2)").arg(from).arg(to));
-    if (from == to)
-        return;
-    TotalAnalysÅtgärdClass* f = a.Åtgärder.at(from);
-    TotalAnalysÅtgärdClass* t = a.Åtgärder.at(to);
-    std::unique_ptr<TotalAnalysÅtgärdClass> fc = f ? std::make_unique<TotalAnalysÅtgärdClass>(*f) : nullptr;
-    std::unique_ptr<TotalAnalysÅtgärdClass> tc = t ? std::make_unique<TotalAnalysÅtgärdClass>(*t) : nullptr;
-    if (fc)
-        fc->Parent = &a;
-    if (tc)
-        tc->Parent = &a;
-    a.Åtgärder.put(to, std::move(fc));
-    a.Åtgärder.put(from, std::move(tc));
+    // The measures themselves change places; no other table is touched.
+    a.Åtgärder.swap(from, to);
 }
 
 namespace {

@@ -216,11 +216,9 @@ bool Multiruns::Command2_Click()
     std::vector<multirun::ColumnOutcome> outcomes;
     BackgroundRun run;
     RunWait wait(run, c_.texts, CaptionText, MultiStopText, this);
+    const multirun::InputCell cell = [input](int row, int column) { return input->value(row, column); };
     run.start(
-        [&] {
-            outcomes = c_.run(request, [input](int row, int column) { return input->value(row, column); }, run.cancelFlag(),
-                              [&run](int percent) { run.report(percent); });
-        },
+        [&] { outcomes = c_.run(request, cell, run.cancelFlag(), [&run](int percent) { run.report(percent); }); },
         [] {});
     wait.exec();
 
@@ -263,6 +261,9 @@ bool Multiruns::Command2_Click()
     const bool onlyHeatFiles = told.size() == (noHeatFile.isEmpty() ? 0 : 1);
     if (ok && !changes.cells.isEmpty())
         told.prepend(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)));
+    // The open project as the run leaves it: the last column read, calculated.
+    if (!run.stopped() && c_.adopt)
+        c_.adopt(outcomes, cell, request.dayType);
     if (!told.isEmpty())
         c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok,
                           ok && onlyHeatFiles && !changes.cells.isEmpty() ? Icon::Information : Icon::Exclamation);

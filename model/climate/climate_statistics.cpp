@@ -67,10 +67,9 @@ std::optional<DegreeHours> BandDegreeHours(const Array<std::int16_t, 3>& hours, 
     const float hi = std::clamp(2.0f * upperLimit, float(Lo), float(Hi));
     if (lo > hi)
         return std::nullopt;
-    const auto factors = yearFactors(hours);
-    if (!factors)
-        return std::nullopt;
-    // A band in which the day or the night part has no hours has no degree hours to show.
+    // A band in which the day or the night part has no hours has no degree hours to show. The band's
+    // hours are scaled up to a whole year's day and night hours: the figure is that of a year whose
+    // temperatures were spread as they are between the limits.
     float bandDay = 0.0f, bandNight = 0.0f;
     for (float c = lo; c <= hi; c += 1.0f) {
         const int k = int(roundEven(c));
@@ -79,6 +78,7 @@ std::optional<DegreeHours> BandDegreeHours(const Array<std::int16_t, 3>& hours, 
     }
     if (bandDay == 0.0f || bandNight == 0.0f)
         return std::nullopt;
+    const std::pair<float, float> factors{3650.0f / bandDay, 5110.0f / bandNight};
     DegreeHours d;
     // The limits may fall between classes: the count steps by whole classes from the lower limit, each
     // step taking the class nearest to it and the step's own temperature.
@@ -100,8 +100,8 @@ std::optional<DegreeHours> BandDegreeHours(const Array<std::int16_t, 3>& hours, 
         d.day += diff * float(hours(1, 1, k));
         d.night += diff * float(hours(2, 1, k));
     }
-    d.day *= factors->first;
-    d.night *= factors->second;
+    d.day *= factors.first;
+    d.night *= factors.second;
     if (!std::isfinite(d.day) || !std::isfinite(d.night))
         return std::nullopt;
     return d;

@@ -88,9 +88,9 @@ TEST(BandDegreeHours, CountsBetweenTheLimitsWithTheYearFactors)
         float day;
     } cases[] = {
         {17, -99, DegreeKind::Heating, 20 * 1825 + 10 * 1825},
-        // Only the 10 °C hours lie in the band: they keep their own weight, not a whole year's.
-        {17, 5, DegreeKind::Heating, 10 * 1825},
-        {15, 5, DegreeKind::Heating, 10 * 1825},
+        // Only the 10 °C hours lie in the band: they are scaled up to the year's 3650 day hours.
+        {17, 5, DegreeKind::Heating, 10 * 3650},
+        {15, 5, DegreeKind::Heating, 10 * 3650},
         {25, -10, DegreeKind::Cooling, 0},
         {25, -10, DegreeKind::Both, -20 * 1825 - 10 * 1825},
     };
@@ -116,7 +116,8 @@ TEST(BandDegreeHours, AFractionalUpperLimitStopsAtTheWholeClassBelow)
     h(1, 1, 35) = 2650;
     h(2, 1, 0) = 5110;
     const auto d = BandDegreeHours(h, 20.0f, 17.25f, 0.0f, DegreeKind::Heating);
-    EXPECT_FLOAT_EQ(d->day, 3.0f * 1000);
+    // Class 34 alone lies in the band; its 1000 hours count as the year's 3650.
+    EXPECT_FLOAT_EQ(d->day, 3.0f * 3650);
 }
 
 TEST(SvebyTimeText, DaysAndHoursOfTheShares)

@@ -67,9 +67,8 @@ FigureTables CopyFigureTables(const BarChartSource& source, const QString& yearW
 // sections, each a heading line, a line of the sets' names (each after a tab) and one line per row (the
 // caption, a tab and the value of each set, a tab and the unit). Sections 1 and 2 are the energy and
 // power rows of the figure tables; sections 3 to 8 the stored rows 0 to 17 of the detail table (whole
-// day, day part and night part of the energy and the power, in the chosen units), the heating, electricity and
-// cooling rows each under a line with its group name (texts 722, 715, 713) and a line of text
-// 7081 before row 16. Values are written with up to seven significant digits in the locale, without
+// day, day part and night part of the energy and the power, in the chosen units), with a line of text
+// 7081 before row 16, the net needs. Values are written with up to seven significant digits in the locale, without
 // grouping. Fields are separated by a tab and every line ends with a line feed.
 QString FiguresCopyText(const BarChartSource& source, const QString& yearWord, const QLocale& locale);
 

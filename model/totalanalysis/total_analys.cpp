@@ -98,6 +98,13 @@ void TotalAnalysMeasureSlots::put(int m, std::unique_ptr<TotalAnalysÅtgärdClas
     slots_[m] = std::move(measure);
 }
 
+void TotalAnalysMeasureSlots::swap(int a, int b)
+{
+    if (a < 0 || a >= Count || b < 0 || b >= Count)
+        throw SubscriptError(QStringLiteral("Åtgärd(%1, %2)").arg(a).arg(b));
+    std::swap(slots_[std::size_t(a)], slots_[std::size_t(b)]);
+}
+
 bool TotalAnalysMeasureSlots::operator==(const TotalAnalysMeasureSlots& other) const
 {
     for (int m = 0; m < Count; ++m) {

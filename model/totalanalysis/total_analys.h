@@ -70,6 +70,9 @@ public:
     TotalAnalysÅtgärdClass* at(int m) const;
     void put(int m, std::unique_ptr<TotalAnalysÅtgärdClass> measure);
     void release(int m) { put(m, nullptr); }
+    // The measures of slots a and b change places, themselves, not copies; SubscriptError outside
+    // 0..255 before anything changes.
+    void swap(int a, int b);
 
     bool operator==(const TotalAnalysMeasureSlots& other) const;
 

@@ -358,7 +358,7 @@ bool PrintEngine::PrintSetY(double& start, double& end)
         return false;
     if (end > double(p.Max_Y)) {
         start = double(p.Max_Y) - span - 0.2;
-        end = double(p.Max_Y);
+        end = double(p.Max_Y) - 0.2;
     }
     if (start < double(p.Min_Y))
         start = double(p.Min_Y) + 0.2;

@@ -168,7 +168,7 @@ TEST_F(PrintFixture, SpansAreMovedIntoTheAreaOrRefused)
     s = 27.0;
     e = 30.0;  // ends below Max_Y: ends 0.2 above it
     EXPECT_TRUE(engine.PrintSetY(s, e));
-    EXPECT_NEAR(e, 28.35, 1e-6);
+    EXPECT_NEAR(e, 28.35 - 0.2, 1e-6);
     EXPECT_NEAR(s, (28.35 - 3.0 - 0.2) * 3.0, 1e-5);
     EXPECT_NEAR(engine.printer().CurrentY, s, 1e-9);
 

@@ -174,26 +174,36 @@ void PrintTextCell(PrintEngine& engine, bool Ticked, const QString& Label, const
 
     const QString measured = Label + QStringLiteral(" : ") + Value;
     const QString text = Value.isEmpty() ? Label : measured;
+    // Lowered no further than what reads on paper; a text still too wide there is broken into lines at
+    // its blanks, one under the other around the cell's middle line.
+    QStringList lines{text};
     repeated([&] {
         const double sx = usableScale(p.Scale_X1);
-        // Lowered no further than what reads on paper.
         const double floor = std::max(1.0, FittingFloor(FontSize));
         while (t.TextWidth(measured) / sx > Width && t.FontSize - 1.0 >= floor)
             t.FontSize = t.FontSize - 1.0;
+        if (t.TextWidth(measured) / sx > Width && t.FontSize > 1.0) {
+            const double room = Width - 0.8 * h - 2 * t.TextWidth(QStringLiteral("O")) / sx;
+            lines = t.BreakIntoLines(text, std::max(0.0, room), sx);
+        }
     });
     repeated([&] {
         const double sx = usableScale(p.Scale_X1);
         const double sy = usableScale(p.Scale_Y1);
         const double wO = t.TextWidth(QStringLiteral("O")) / sx;
         const double g = t.TextHeight(QStringLiteral("O")) / sy;
-        double x1 = X + 0.8 * h + wO;
-        double x2 = x1 + t.TextWidth(text) / sx;
-        double y1 = Y + h / 2 - g / 2;
-        double y2 = Y + h / 2 + g / 2;
-        const bool placedX = engine.PrintSetX(x1, x2);
-        const bool placedY = engine.PrintSetY(y1, y2);
-        if (placedX && placedY)
-            t.Print(text);
+        double top = Y + h / 2 - g * double(lines.size()) / 2;
+        for (const QString& line : lines) {
+            double x1 = X + 0.8 * h + wO;
+            double x2 = x1 + t.TextWidth(line) / sx;
+            double y1 = top;
+            double y2 = top + g;
+            const bool placedX = engine.PrintSetX(x1, x2);
+            const bool placedY = engine.PrintSetY(y1, y2);
+            if (placedX && placedY)
+                t.Print(line);
+            top += g;
+        }
     });
 }
 

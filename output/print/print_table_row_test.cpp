@@ -220,6 +220,32 @@ TEST_F(TableRowFixture, CheckBoxCellFramesAndPreview)
     EXPECT_EQ(drawn, 0);
 }
 
+// A check-box cell's text too wide for the cell at 8 points is broken into lines at its blanks: each line
+// keeps to the cell's width right of the box, at 8 points, one under the other around the middle line.
+TEST_F(TableRowFixture, CheckBoxCellBreaksATextTooWideAtEightPointsIntoLines)
+{
+    const QString text = QStringLiteral("Ett mycket långt alternativ som inte ryms i rutan");
+    PrintTextCell(engine, true, text, QString(), 1.5, 6.7, 3, 0.6, 10, false, false, 1, 0);
+    QStringList lines;
+    std::vector<QRectF> boxes;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Text) {
+            lines << op.text;
+            const QRectF d = op.rect.normalized();
+            boxes.emplace_back(QPointF(cm(d.left()), cm(d.top())), QPointF(cm(d.right()), cm(d.bottom())));
+            EXPECT_EQ(op.fontSize, 8.0) << op.text.toStdString();
+        }
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(u' '), text);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_LE(boxes[i].right(), 1.5 + 3 + 1e-6) << i;
+        if (i > 0) {
+            EXPECT_GT(boxes[i].top(), boxes[i - 1].top());
+        }
+    }
+    EXPECT_NEAR((boxes.front().top() + boxes.back().bottom()) / 2, 6.7 + 0.3, 0.1);
+}
+
 TEST_F(TableRowFixture, CheckBoxCellShrinksItsFontToTheWidth)
 {
     PrintTextCell(engine, false, QStringLiteral("A rather long option text"), QString(), 1.5, 6.7, 2, 0.6, 10.5, false,

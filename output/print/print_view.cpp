@@ -270,6 +270,12 @@ void PrintView::build()
         for (int c = 0; c < 4; ++c)
             grid->addWidget(DurationCheck[std::size_t(3 * c + r)], 3 + r, c + 1, Qt::AlignCenter);
     }
+    // The line between the weekdays' rows and the holidays', shown while holidays are a day type of
+    // their own.
+    MLo = new QFrame(DurationFrame);
+    MLo->setObjectName(QStringLiteral("MLo"));
+    MLo->setFrameShape(QFrame::HLine);
+    grid->addWidget(MLo, 6, 0, 1, 5, Qt::AlignTop);
     grid->addWidget(Label14, 6, 0, 1, 5);
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Label7[std::size_t(3 + r)], 7 + r, 0);
@@ -437,6 +443,7 @@ void PrintView::Form_Activate()
     if (context_.facts)
         facts_ = context_.facts();
     const bool separate = SeparateHolidays != 0;
+    MLo->setVisible(separate);
     {
         QSignalBlocker block(Allsides);
         Allsides->setChecked(engine_.KeepAllPages != 0);

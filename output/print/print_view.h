@@ -153,6 +153,7 @@ public:
     std::array<QLabel*, 6> Label7{};
     QLabel* Label2 = nullptr;
     QLabel* Label14 = nullptr;
+    QFrame* MLo = nullptr;
     QGroupBox* DurationFrame = nullptr;
     QLabel* EneVal0 = nullptr;
     QLabel* EffVal0 = nullptr;

@@ -225,6 +225,21 @@ TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
     EXPECT_TRUE(v.Qption[19]->isVisibleTo(&v));
     EXPECT_FALSE(v.Qption[18]->isVisibleTo(&v));  // the climate-control pair does not change
     EXPECT_EQ(v.Qption[2]->text(), QStringLiteral("T3336"));
+    // The line between the weekdays' and the holidays' diagram rows shows with the holiday rows.
+    const QWidget* line = v.findChild<QWidget*>(QStringLiteral("MLo"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_FALSE(v.Label14->isHidden());
+}
+
+TEST_F(DialogFixture, WithoutHolidaysTheLineBetweenTheDiagramRowsIsHidden)
+{
+    facts.HolidayDayType = 0;
+    PrintView& v = view();
+    const QWidget* line = v.findChild<QWidget*>(QStringLiteral("MLo"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isHidden());
+    EXPECT_TRUE(v.Label14->isHidden());
 }
 
 TEST_F(DialogFixture, ThreePagesGiveOneJobOrThreeJobs)
@@ -414,6 +429,23 @@ TEST_F(DialogFixture, AResultListPrintsEveryStoredSetAsAPageOfItsOwn)
     EXPECT_EQ(printed.size(), 5u);
     EXPECT_EQ(printed.back(), QStringLiteral("result 5"));
     EXPECT_EQ(jobs.size(), 5u);
+}
+
+// Choosing one stored set in a result list's run choice prints one page for it, and the total shown
+// follows at once; choosing all sets again counts each.
+TEST_F(DialogFixture, ARunChoiceRecountsThePagesAtOnce)
+{
+    settings.Precentation_Mode_G = 2;
+    settings.StaplesPropNrOfCol = 5;
+    engine.KeepAllPages = 0;
+    tick(PrintKind::ResultList1);
+    PrintView& v = view();
+    ASSERT_FALSE(v.SelectUnit[0]->isHidden());
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("5"));
+    v.SelectUnit[0]->setCurrentIndex(3);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("1"));
+    v.SelectUnit[0]->setCurrentIndex(0);
+    EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("5"));
 }
 
 // Without a run choice (a presentation that shows no stored sets) a result list prints the live result

@@ -39,10 +39,11 @@ int ExtraElLinesPerPage(int mode)
 
 int ExtraElectricalPageCount(int count, int mode)
 {
+    // Without users there is nothing to print (an Auto box leaves the report out); otherwise a full
+    // last page is followed by one with the headings and the totals alone.
     if (count <= 0)
         return 0;
-    const int per = ExtraElLinesPerPage(mode);
-    return (count + per - 1) / per;
+    return count / ExtraElLinesPerPage(mode) + 1;
 }
 
 ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const Texts& texts, const QLocale& locale)

@@ -30,9 +30,10 @@ TEST_F(ExtraElPrint, TheWorkingListTakesSeventyUsersAPageAndTheProjectsSixty)
         int mode;
         int pages;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1},
-                         Case{70, 0, 1}, Case{71, 0, 2},
-                         Case{60, 1, 1}, Case{61, 1, 2},
+    // Exactly a page of users: a second page with the headings and the totals alone.
+    for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{69, 0, 1},
+                         Case{70, 0, 2}, Case{71, 0, 2},
+                         Case{60, 1, 2}, Case{61, 1, 2},
                          Case{101, 1, 2}}) {
         EXPECT_EQ(ExtraElectricalPageCount(c.users, c.mode), c.pages) << c.users;
         // An empty list prints its header page.
@@ -136,6 +137,18 @@ TEST_F(ExtraElPrint, RowsTotalsAndTitlesOfATwoPageList)
     EXPECT_NE(find(1, QStringLiteral("70")), nullptr);
     EXPECT_NE(find(0, QStringLiteral("T2693") + PlainText(DynamicValue(0.0f)) + QStringLiteral(" [kW]")), nullptr);
     EXPECT_TRUE(prompt.messages().isEmpty());
+
+    // Exactly seventy: the second page holds the headings and the totals and no user.
+    ASSERT_EQ(pagesPrinted(70, 0), 2);
+    const PrintDocument& full = *engine.printer().lastDocument();
+    int rows = 0;
+    bool totalsThere = false;
+    for (const PageOp& op : full.pages[1].ops) {
+        rows += op.kind == PageOp::Kind::Text && op.text.startsWith(QStringLiteral("U"));
+        totalsThere |= op.kind == PageOp::Kind::Text && op.text.startsWith(QStringLiteral("T1105"));
+    }
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(totalsThere);
 }
 
 TEST_F(ExtraElPrint, ThePreviewPageGetsNothing)

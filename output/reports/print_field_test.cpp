@@ -83,7 +83,8 @@ TEST_F(PrintFieldTest, SizesShrinkTogetherKeepingTheirRatio)
 {
     const QString label = QStringLiteral("En mycket lång etikett");
     const QString value = QStringLiteral("och ett långt värde");
-    PrintField(engine, label, value, 2, 3, 4, 0.6, style(12, 10, 1));
+    // A box in which both fit before the sizes reach 8 points (narrower boxes break the field, below).
+    PrintField(engine, label, value, 2, 3, 7, 0.6, style(12, 10, 1));
     const auto t = textOps();
     ASSERT_EQ(t.size(), 2u);
     const int L = int(t[0]->fontSize);
@@ -92,6 +93,61 @@ TEST_F(PrintFieldTest, SizesShrinkTogetherKeepingTheirRatio)
     EXPECT_EQ(V, CInt(L / 1.2f));
     // The value follows the label on the same middle line.
     EXPECT_GT(t[1]->rect.left(), t[0]->rect.left());
+}
+
+// A field too wide for its box at 8 points is broken into lines at its blanks: every line keeps inside the
+// box and at 8 points or more, the lines stand one under the other around the box's middle line, and
+// the texts read whole. The value goes on after the label, or below it where the label leaves less
+// than a third of the box.
+TEST_F(PrintFieldTest, AFieldTooWideAtEightPointsIsBrokenIntoLinesInsideItsBox)
+{
+    const struct {
+        const char* label;
+        const char* value;
+        double width;
+        bool valueBelow;
+    } cases[] = {
+        {"Projekt", "Kontorshuset Eken vid torget i Kiruna med tre våningar", 6, false},
+        {"Beskrivning av projektets uppdrag och omfattning", "Kontor i tre plan", 4, true},
+        {"En mycket lång rubrik utan något värde alls", "", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine.printer().NewPage();
+        const QString label = QString::fromUtf8(c.label), value = QString::fromUtf8(c.value);
+        PrintField(engine, label, value, 2, 3, c.width, 0.6, style(10, 10, 1));
+        const auto t = textOps();
+        ASSERT_GE(t.size(), 2u);
+        QStringList read;
+        for (const PageOp* op : t) {
+            read << op->text;
+            EXPECT_GE(op->fontSize, 8.0);
+            const QRectF r = pageRect(op->rect);
+            EXPECT_GE(r.left(), 2 - 1e-6) << op->text.toStdString();
+            EXPECT_LE(r.right(), 2 + c.width + 1e-6) << op->text.toStdString();
+        }
+        EXPECT_EQ(read.join(u' '), value.isEmpty() ? label : label + u' ' + value);
+        // One under the other, centred on the middle line at 3.3 cm.
+        for (std::size_t i = 1; i < t.size(); ++i)
+            EXPECT_GE(pageRect(t[i]->rect).top(), pageRect(t[i - 1]->rect).top() - 1e-6);
+        EXPECT_NEAR((pageRect(t.front()->rect).top() + pageRect(t.back()->rect).bottom()) / 2, 3.3, 0.1);
+        if (!value.isEmpty()) {
+            // The value's first line: after the label's last letter, or at the box's left below it.
+            const PageOp* firstValue = nullptr;
+            const PageOp* lastLabel = nullptr;
+            for (const PageOp* op : t) {
+                if (label.contains(op->text))
+                    lastLabel = op;
+                else if (!firstValue)
+                    firstValue = op;
+            }
+            ASSERT_TRUE(firstValue && lastLabel);
+            if (c.valueBelow)
+                EXPECT_GT(pageRect(firstValue->rect).top(), pageRect(lastLabel->rect).top() + 0.1);
+            else
+                EXPECT_GT(pageRect(firstValue->rect).left(), pageRect(lastLabel->rect).right());
+        }
+    }
 }
 
 TEST_F(PrintFieldTest, HeaderFieldPlacesTextsAsIfTheBoxWereHalfACentimetre)

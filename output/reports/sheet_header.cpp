@@ -130,8 +130,9 @@ void drawHeader(PrintEngine& e, const SheetHeaderSource& source, const QString& 
         return;
     }
 
+    // The row captions at the size that reads on paper, one point above the header's design.
     FieldStyle rowStyle;
-    rowStyle.LabelSize = 7;
+    rowStyle.LabelSize = ReadableFontSize;
     rowStyle.ValueSize = 9;
     rowStyle.Frame = 1;
     for (int i = 0; i < 30; ++i) {

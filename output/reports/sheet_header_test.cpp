@@ -155,7 +155,8 @@ TEST_F(SheetHeaderTest, RowPrintsItsLabelAndValue)
     const PageOp* label = textOp(QStringLiteral("Uppdrag nr"));
     const PageOp* value = textOp(QStringLiteral("A-1234"));
     ASSERT_TRUE(label && value);
-    EXPECT_EQ(label->fontSize, 7);
+    // The caption at the smallest size that reads on paper (the design's 7 points raised to 8).
+    EXPECT_EQ(label->fontSize, 8);
     EXPECT_EQ(value->fontSize, 9);
     // The value starts right after the label's text, on the row's line.
     EXPECT_GT(value->rect.left(), label->rect.right() - 1);

@@ -101,8 +101,8 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
     };
     line(t.Strings(IdentityCaption), 360, 120, 1695);
     line(p.identity, 2280, 120, 7695);
-    // The large titles take 14 pt in a box that ends where the next row begins.
-    line(p.name, 360, 360, 9495, 14, 480);
+    // The large titles take 18 pt in a box that ends where the next row begins.
+    line(p.name, 360, 360, 9495, 18, 480);
 
     // Area, direction, tilt and the library's rows: caption, value, unit.
     auto row = [&](const QString& caption, const QString& value, const QString& unit, double upper) {
@@ -117,7 +117,7 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
         row(p.detailLabel[i], p.detailValue[i], p.detailUnit[i], 1920 + 360.0 * double(i));
 
     // The two views, each a picture with its compass words inside.
-    line(t.Strings(CollectorText), 360, 4440, 3495, 14, 480);
+    line(t.Strings(CollectorText), 360, 4440, 3495, 18, 480);
     std::int16_t slot = 1;
     auto picture = [&](double left, double upper, double w, double h, const std::function<void(QPainter&, const QRectF&)>& draw) {
         const double wc = w / SolarTwipsPerCm, hc = h / SolarTwipsPerCm;

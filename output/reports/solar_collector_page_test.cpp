@@ -98,6 +98,14 @@ TEST_F(SolarPageTest, ThePrintedPageHasItsTextsAndBothViews)
             EXPECT_LE(pageRect(op.rect).bottom(), pageRect(caption->rect).top() + 1e-3);
             EXPECT_NEAR(pageRect(op.rect).top(), 4.5 + 4920 / 567.0, 0.05);
         }
+    // The unit's name and the views' title are printed at 18 pt, each inside its row: the name above the
+    // area row, the title above the views.
+    const PageOp* name = textOp(QStringLiteral("Solfångare Tak söder"));
+    const PageOp* area = textOp(QStringLiteral("12.5"));
+    ASSERT_TRUE(name && area);
+    EXPECT_DOUBLE_EQ(name->fontSize, 18);
+    EXPECT_DOUBLE_EQ(title->fontSize, 18);
+    EXPECT_LE(pageRect(name->rect).bottom(), pageRect(area->rect).top() + 1e-3);
 }
 
 TEST_F(SolarPageTest, TheNetEnergyRowsCarryTheirCaptionsAndUnits)

@@ -9,9 +9,7 @@
 #include "output/print/print_engine.h"
 #include "output/reports/page_form.h"
 
-#include <QFont>
 #include <QLocale>
-#include <QPainter>
 
 #include <cmath>
 #include <vector>
@@ -42,84 +40,193 @@ const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 
                                                         4373, 4374, 4375, 4376, 4377, 4378, 4379};
 const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
 
-// Pictures are drawn at 120 dots per centimetre (about 300 per inch).
-constexpr double DotsPerCm = 120.0;
 constexpr double RowCm = 0.45;
 constexpr double HeaderCm = 0.9;
 constexpr double TitleCm = 0.6;
 // The row over the direction columns of a bridge table.
 constexpr double SpanCm = RowCm;
+// Sizes on paper: the title, the column headers and the cells; the sum column's mean U-value stands out.
+constexpr double TitlePoints = 9;
+constexpr double HeaderPoints = 8;
+constexpr double CellPoints = 8;
+constexpr double LargePoints = 12;
+// A cell's text keeps this far from its frame, cm.
+constexpr double CellPadCm = 0.05;
 
-// A table: a title line, a header row of wrapped texts and rows of cells, columns of the given widths.
-// With a span title, the last `spanColumns` columns get it in a row of their own above their headers.
-QImage drawTable(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
-                 const std::vector<double>& widths, const std::vector<bool>& visible, double& widthCm,
-                 double& heightCm, const QString& spanTitle = QString(), int spanColumns = 0)
+double scaleOf(float s) { return s == 0.0f ? 1.0 : double(s); }
+
+// A table printed as text: a title line, a header row of wrapped texts and rows of cells, columns of the
+// given widths (cm). With a span title, the last `spanColumns` columns get it in a row of their own above
+// their headers. A cell whose text does not fit its width is broken into lines and its row grows.
+struct TextTable {
+    QString title;
+    QStringList headers;
+    std::vector<QStringList> rows;
+    std::vector<double> widths;
+    std::vector<bool> visible;  // by row, then column; empty: every cell shown
+    QString spanTitle;
+    int spanColumns = 0;
+    int largeRow = -1, largeColumn = -1;  // a cell printed larger and bold
+
+    // Measured on the print target (cm).
+    double width = 0;
+    double headerHeight = HeaderCm;
+    std::vector<double> rowHeights;
+    double height() const
+    {
+        double h = TitleCm + (spanColumns > 0 ? SpanCm : 0.0) + headerHeight;
+        for (double r : rowHeights)
+            h += r;
+        return h;
+    }
+    bool shown(std::size_t r, std::size_t c) const { return visible.empty() || visible[r * widths.size() + c]; }
+    bool large(std::size_t r, std::size_t c) const { return int(r) == largeRow && int(c) == largeColumn; }
+};
+
+void setFont(PrintSurface& t, double points, bool bold)
 {
-    widthCm = 0;
-    for (double w : widths)
-        widthCm += w;
-    const double span = spanColumns > 0 ? SpanCm : 0.0;
-    const std::size_t firstSpanned = widths.size() - std::size_t(std::max(0, spanColumns));
-    heightCm = TitleCm + span + HeaderCm + RowCm * double(rows.size());
-    QImage image(int(std::ceil(widthCm * DotsPerCm)) + 2, int(std::ceil(heightCm * DotsPerCm)) + 2,
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(DotsPerCm * 100));
-    image.setDotsPerMeterY(int(DotsPerCm * 100));
-    image.fill(Qt::white);
-    QPainter p(&image);
-    auto cm = [](double v) { return v * DotsPerCm; };
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRectF(0, 0, cm(widthCm), cm(TitleCm)), Qt::AlignLeft | Qt::AlignVCenter, title);
-    font.setPointSizeF(6.5);
-    p.setFont(font);
-    double x = 0;
-    double spanLeft = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
+    t.FontSize = points;
+    t.FontBold = bold;
+    t.FontItalic = false;
+}
+
+// The lines of a cell's text in the font set, each at most `width` cm wide: broken at blanks, and a word
+// longer than the width broken where it reaches it.
+QStringList cellLines(const PrintSurface& t, const QString& text, double width, double sx)
+{
+    QStringList lines;
+    for (const QString& line : t.BreakIntoLines(text, width, sx)) {
+        QString rest = line;
+        while (rest.size() > 1 && t.TextWidth(rest) / sx > width) {
+            int n = 1;
+            while (n < rest.size() && t.TextWidth(rest.left(n + 1)) / sx <= width)
+                ++n;
+            // A piece of a word on a line of its own is at least three letters long.
+            if (rest.size() - n < 3 && rest.size() > 6)
+                n = int(rest.size()) - 3;
+            lines << rest.left(n);
+            rest = rest.mid(n).trimmed();
+        }
+        if (!rest.isEmpty() || lines.isEmpty())
+            lines << rest;
+    }
+    return lines;
+}
+
+double lineHeight(const PrintSurface& t, double sy) { return t.TextHeight(QStringLiteral("Åg")) / sy; }
+
+void measure(PrintEngine& engine, TextTable& table)
+{
+    PrintSurface& t = engine.target();
+    const double sx = scaleOf(engine.prints().Scale_X1), sy = scaleOf(engine.prints().Scale_Y1);
+    table.width = 0;
+    for (double w : table.widths)
+        table.width += w;
+    setFont(t, HeaderPoints, true);
+    const double spanned = table.spanColumns > 0 ? SpanCm : 0.0;
+    double header = HeaderCm + spanned;
+    for (std::size_t c = 0; c < table.widths.size() && c < std::size_t(table.headers.size()); ++c) {
+        const bool under = table.spanColumns > 0 && c >= table.widths.size() - std::size_t(table.spanColumns);
+        const double lines = double(cellLines(t, table.headers[int(c)], table.widths[c] - 2 * CellPadCm, sx).size());
+        header = std::max(header, lines * lineHeight(t, sy) + 2 * CellPadCm + (under ? spanned : 0.0));
+    }
+    table.headerHeight = header - spanned;
+    table.rowHeights.assign(table.rows.size(), RowCm);
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        for (std::size_t c = 0; c < table.widths.size() && c < std::size_t(table.rows[r].size()); ++c) {
+            if (!table.shown(r, c))
+                continue;
+            setFont(t, table.large(r, c) ? LargePoints : CellPoints, table.large(r, c));
+            const double lines = double(cellLines(t, table.rows[r][int(c)], table.widths[c] - 2 * CellPadCm, sx).size());
+            table.rowHeights[r] = std::max(table.rowHeights[r], lines * lineHeight(t, sy) + 2 * CellPadCm);
+        }
+}
+
+enum class Align { Left, Centre, Right };
+
+void cell(PrintEngine& engine, const QString& text, double x, double y, double w, double h, double points, bool bold,
+          Align align)
+{
+    PrintSurface& t = engine.target();
+    const double sx = scaleOf(engine.prints().Scale_X1), sy = scaleOf(engine.prints().Scale_Y1);
+    setFont(t, points, bold);
+    const QStringList lines = cellLines(t, text, w - 2 * CellPadCm, sx);
+    const double lh = lineHeight(t, sy);
+    const std::vector<double> widths = [&] {
+        std::vector<double> v;
+        for (const QString& line : lines)
+            v.push_back(t.TextWidth(line) / sx);
+        return v;
+    }();
+    // The preview page prints smaller, as every printed text.
+    if (engine.prints().preview)
+        t.FontSize = points * 0.6;
+    double top = y + (h - lh * double(lines.size())) / 2;
+    for (int i = 0; i < lines.size(); ++i) {
+        double left = x + CellPadCm;
+        if (align == Align::Centre)
+            left = x + std::max(CellPadCm, (w - widths[std::size_t(i)]) / 2);
+        else if (align == Align::Right)
+            left = x + std::max(CellPadCm, w - CellPadCm - widths[std::size_t(i)]);
+        double lineTop = top;
+        t.CurrentX = engine.PageX(left);
+        t.CurrentY = engine.PageY(lineTop);
+        t.Print(lines[i], false);
+        top += lh;
+    }
+}
+
+void frame(PrintEngine& engine, double x, double y, double w, double h)
+{
+    double x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+    PrintSurface& t = engine.target();
+    t.DrawWidth = 1;
+    const float a = engine.PageX(x1), b = engine.PageY(y1), c = engine.PageX(x2), d = engine.PageY(y2);
+    t.Box(a, b, c, d, 0);
+}
+
+// Draws a measured table with its top-left corner at (left, top), cm.
+void draw(PrintEngine& engine, const TextTable& table, double left, double top)
+{
+    const double span = table.spanColumns > 0 ? SpanCm : 0.0;
+    const std::size_t firstSpanned = table.widths.size() - std::size_t(std::max(0, table.spanColumns));
+    cell(engine, table.title, left, top, table.width, TitleCm, TitlePoints, true, Align::Left);
+    double x = left;
+    double spanLeft = left;
+    const double headerTop = top + TitleCm;
+    for (std::size_t c = 0; c < table.widths.size(); ++c) {
         const bool spanned = span > 0 && c >= firstSpanned;
         if (spanned && c == firstSpanned)
             spanLeft = x;
-        const QRectF cell(cm(x), cm(TitleCm + (spanned ? span : 0.0)), cm(widths[c]),
-                          cm(HeaderCm + (spanned ? 0.0 : span)));
-        p.drawRect(cell);
-        p.drawText(cell.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, c < std::size_t(headers.size()) ? headers[int(c)] : QString());
-        x += widths[c];
+        const double y = headerTop + (spanned ? span : 0.0);
+        const double h = table.headerHeight + (spanned ? 0.0 : span);
+        frame(engine, x, y, table.widths[c], h);
+        cell(engine, c < std::size_t(table.headers.size()) ? table.headers[int(c)] : QString(), x, y, table.widths[c], h,
+             HeaderPoints, true, Align::Centre);
+        x += table.widths[c];
     }
     if (span > 0) {
-        const QRectF cell(cm(spanLeft), cm(TitleCm), cm(widthCm - spanLeft), cm(span));
-        p.drawRect(cell);
-        p.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignCenter, spanTitle);
+        frame(engine, spanLeft, headerTop, left + table.width - spanLeft, span);
+        cell(engine, table.spanTitle, spanLeft, headerTop, left + table.width - spanLeft, span, HeaderPoints, true,
+             Align::Centre);
     }
-    font.setBold(false);
-    font.setPointSizeF(7);
-    p.setFont(font);
-    double y = TitleCm + span + HeaderCm;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        x = 0;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            const QRectF cell(cm(x), cm(y), cm(widths[c]), cm(RowCm));
-            p.drawRect(cell);
-            const bool show = visible.empty() || visible[r * widths.size() + c];
-            if (show && c < std::size_t(rows[r].size()))
-                p.drawText(cell.adjusted(6, 0, -6, 0), (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                           rows[r][int(c)]);
-            x += widths[c];
+    double y = headerTop + span + table.headerHeight;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const double h = table.rowHeights[r];
+        x = left;
+        for (std::size_t c = 0; c < table.widths.size(); ++c) {
+            frame(engine, x, y, table.widths[c], h);
+            if (table.shown(r, c) && c < std::size_t(table.rows[r].size()))
+                cell(engine, table.rows[r][int(c)], x, y, table.widths[c], h,
+                     table.large(r, c) ? LargePoints : CellPoints, table.large(r, c), c == 0 ? Align::Left : Align::Right);
+            x += table.widths[c];
         }
-        y += RowCm;
+        y += h;
     }
-    return image;
+    engine.target().FontBold = false;
 }
 
 QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
-
-void place(PrintEngine& engine, const QImage& image, double width, double height, double top, std::int16_t slot)
-{
-    double left = BridgeSheetLeft, y = top, w = width, h = height;
-    engine.PrintPicture(image, width, height, left, y, slot, w, h);
-}
 
 }  // namespace
 
@@ -165,11 +272,6 @@ BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heigh
     return l;
 }
 
-int BridgeRowsPerPage()
-{
-    return std::max(1, int((BridgeSheetBottom - BridgeSheetTop - TitleCm - SpanCm - HeaderCm) / RowCm + 1e-9));
-}
-
 BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts)
 {
     BridgeTableTitles t;
@@ -183,19 +285,24 @@ BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts)
     return t;
 }
 
-QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm,
-                            int first, int last)
+namespace {
+
+// The table of one kind of groups (0 point, 1 linear, 2 area), rows first..last (from 1); each part has
+// the title and the header.
+TextTable bridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, int first, int last)
 {
     const BridgeTableTitles titles = BridgeInputTableTitles(kind, texts);
-    std::vector<double> widths{5.0, 2.4};
+    TextTable table;
+    table.title = titles.title;
+    table.headers = titles.headers;
+    table.spanTitle = titles.directions;
+    table.spanColumns = 6;
+    table.widths = {5.0, 2.4};
     if (kind != 0)
-        widths.push_back(2.0);
+        table.widths.push_back(2.0);
     for (int s = 0; s < 6; ++s)
-        widths.push_back(1.4);
-    const int n = kind == 0 ? um.Point_Bridge_Nr() : kind == 1 ? um.Length_Bridge_Nr() : um.Area_Bridge_Nr();
-    const int end = last < 0 ? n : std::min(last, n);
-    std::vector<QStringList> rows;
-    for (int r = std::max(1, first); r <= end; ++r) {
+        table.widths.push_back(1.4);
+    for (int r = std::max(1, first); r <= last; ++r) {
         QStringList row;
         if (kind == 0) {
             row << um.Point_Bridge_Name(r) << single(um.Point_Bridge_Uvalue(r));
@@ -210,57 +317,87 @@ QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts,
             for (int s = 0; s < 6; ++s)
                 row << single(um.Area_Bridge_NumberPerDirection(s, r));
         }
-        rows.push_back(row);
+        table.rows.push_back(row);
     }
-    return drawTable(titles.title, titles.headers, rows, widths, {}, widthCm, heightCm, titles.directions, 6);
+    return table;
 }
 
-QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& s, const Texts& texts, double& widthCm, double& heightCm)
+// The parts of one kind's table, each at most a page high, measured on the print target.
+std::vector<TextTable> bridgeInputParts(PrintEngine& engine, envelope::UmClass& um, int kind, const Texts& texts)
 {
-    QStringList headers{QString()};
-    std::vector<double> widths{6.4};
-    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-        headers << texts.Strings(SummaryColumnTexts[c]);
-        widths.push_back(1.6);
+    const int n = kind == 0 ? um.Point_Bridge_Nr() : kind == 1 ? um.Length_Bridge_Nr() : um.Area_Bridge_Nr();
+    std::vector<TextTable> parts;
+    if (n < 1)
+        return parts;
+    TextTable all = bridgeInputTable(um, kind, texts, 1, n);
+    measure(engine, all);
+    const double room = BridgeSheetBottom - BridgeSheetTop;
+    TextTable part = all;
+    part.rows.clear();
+    part.rowHeights.clear();
+    for (std::size_t r = 0; r < all.rows.size(); ++r) {
+        if (!part.rows.empty() && part.height() + all.rowHeights[r] > room + 1e-9) {
+            parts.push_back(part);
+            part.rows.clear();
+            part.rowHeights.clear();
+        }
+        part.rows.push_back(all.rows[r]);
+        part.rowHeights.push_back(all.rowHeights[r]);
     }
-    std::vector<QStringList> rows;
-    std::vector<bool> visible;
+    parts.push_back(part);
+    return parts;
+}
+
+TextTable summaryTable(PrintEngine& engine, const envelope::EnvelopeSummary& s, const Texts& texts)
+{
+    TextTable table;
+    table.title = texts.Strings(4137);
+    table.headers = QStringList{QString()};
+    table.widths = {6.4};
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+        table.headers << texts.Strings(SummaryColumnTexts[c]);
+        table.widths.push_back(1.6);
+    }
     const QLocale locale;
     for (int r = 0; r < envelope::SummaryRowCount; ++r) {
         QStringList row{texts.Strings(SummaryRowTexts[r])};
-        visible.push_back(true);
+        table.visible.push_back(true);
         for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
             row << kr7::FormatByMagnitude(s.value[r][c], locale);
-            visible.push_back(s.visible[r][c]);
+            table.visible.push_back(s.visible[r][c]);
         }
-        rows.push_back(row);
+        table.rows.push_back(row);
     }
-    return drawTable(texts.Strings(4137), headers, rows, widths, visible, widthCm, heightCm);
+    // The mean U-value of the whole envelope, Um, in the sum column.
+    table.largeRow = 13;
+    table.largeColumn = envelope::SummaryColumnCount;
+    measure(engine, table);
+    return table;
 }
-
-namespace {
 
 // The summary table at `top` with, for a part whose windows, doors and bridge areas exceed its whole
 // area, the mark beside the title and two lines under the table that say why.
 constexpr double AreaErrorNotesCm = 2 * RowCm;
 
-double summaryHeightOf(const envelope::EnvelopeSummary& s, double tableHeight)
+double summaryHeightOf(const envelope::EnvelopeSummary& s, const TextTable& table)
 {
-    return tableHeight + (s.netAreaNegative ? AreaErrorNotesCm : 0.0);
+    return table.height() + (s.netAreaNegative ? AreaErrorNotesCm : 0.0);
 }
 
-void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const QImage& table, double width,
-                  double height, double top, std::int16_t slot, const Texts& texts)
+void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const TextTable& table, double top,
+                  const Texts& texts)
 {
-    place(engine, table, width, height, top, slot);
+    draw(engine, table, BridgeSheetLeft, top);
     if (!s.netAreaNegative)
         return;
     const double twips = PageForm::TwipsPerCm;
+    const double width = table.width, height = table.height();
     PageForm f(engine, BridgeSheetLeft, top);
     f.text(texts.Strings(TextAreaError), (width - 4.0) * twips, 0, 4.0 * twips, TitleCm * twips, 13.5, true,
            PageForm::Align::Right, PageColour(192, 0, 0));
     for (int i = 0; i < 2; ++i)
-        f.text(texts.Strings(TextAreaErrorLines[i]), 0, (height + RowCm * i) * twips, width * twips, RowCm * twips, 7);
+        f.text(texts.Strings(TextAreaErrorLines[i]), 0, (height + RowCm * i) * twips, width * twips, RowCm * twips,
+               CellPoints);
 }
 
 }  // namespace
@@ -268,29 +405,18 @@ void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const
 void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
                           const Texts& texts, const std::function<void()>& nextPage, bool leaveOut)
 {
-    const int counts[3] = {um.Point_Bridge_Nr(), um.Length_Bridge_Nr(), um.Area_Bridge_Nr()};
-    // Each kind's table in parts of at most a page of rows.
-    struct Piece {
-        QImage image;
-        double width = 0, height = 0;
-    };
-    std::vector<Piece> pieces;
-    const int perPage = BridgeRowsPerPage();
+    // Each kind's table in parts of at most a page.
+    std::vector<TextTable> pieces;
     for (int k = 0; k < 3; ++k)
-        for (int first = 1; first <= counts[k]; first += perPage) {
-            Piece piece;
-            piece.image = DrawBridgeInputTable(um, k, texts, piece.width, piece.height, first, first + perPage - 1);
-            pieces.push_back(std::move(piece));
-        }
-    double summaryWidth = 0, summaryHeight = 0;
-    const QImage summaryTable = DrawBridgeSummaryTable(summary, texts, summaryWidth, summaryHeight);
+        for (TextTable& part : bridgeInputParts(engine, um, k, texts))
+            pieces.push_back(std::move(part));
+    const TextTable summaryPart = summaryTable(engine, summary, texts);
     std::vector<double> heights;
-    for (const Piece& piece : pieces)
-        heights.push_back(piece.height);
+    for (const TextTable& piece : pieces)
+        heights.push_back(piece.height());
     const std::vector<BridgeSheetPlace> places =
-        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryHeight), leaveOut);
+        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryPart), leaveOut);
     int page = 0;
-    std::int16_t slot = 1;
     auto toPage = [&](int wanted) {
         while (page < wanted) {
             nextPage();
@@ -299,20 +425,18 @@ void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const enve
     };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         toPage(places[i].page);
-        place(engine, pieces[i].image, pieces[i].width, pieces[i].height, places[i].top, slot++);
+        draw(engine, pieces[i], BridgeSheetLeft, places[i].top);
     }
     const BridgeSheetPlace summaryPlace = places.back();
     if (summaryPlace.page < 0)
         return;
     toPage(summaryPlace.page);
-    placeSummary(engine, summary, summaryTable, summaryWidth, summaryHeight, summaryPlace.top, slot, texts);
+    placeSummary(engine, summary, summaryPart, summaryPlace.top, texts);
 }
 
 void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary& summary, const Texts& texts)
 {
-    double width = 0, height = 0;
-    const QImage table = DrawBridgeSummaryTable(summary, texts, width, height);
-    placeSummary(engine, summary, table, width, height, BridgeSheetTop, 1, texts);
+    placeSummary(engine, summary, summaryTable(engine, summary, texts), BridgeSheetTop, texts);
 }
 
 void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header, envelope::UmClass& um,

@@ -1,13 +1,13 @@
 // The two printed sheets of the thermal-bridge window: the input sheet with the tables of point, linear
 // and area groups and the summary below them, and the summary sheet with the summary alone. The tables
-// are drawn as pictures and placed one below the other; a table that does not fit on what is left of
-// the page starts a new page below the header, a table longer than a page goes on over as many pages
-// as it needs, and the summary starts a new page when the tables reach its place.
+// are printed as text at 8 points or more, a cell too narrow for its text on more lines, and placed one
+// below the other; a table that does not fit on what is left of the page starts a new page below the
+// header, a table longer than a page goes on over as many pages as it needs, and the summary starts a
+// new page when the tables reach its place.
 #pragma once
 
 #include "output/reports/sheet_header.h"
 
-#include <QImage>
 #include <QStringList>
 
 #include <array>
@@ -52,14 +52,12 @@ inline constexpr double BridgeSheetSummaryAloneTop = 8.0;
 
 // The places of the input sheet's tables of the given heights (cm; 0 for a kind without groups).
 BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
-// The same for any number of tables, one after the other (a table of more rows than a page holds is
-// given as its parts, each of at most BridgeRowsPerPage rows); the summary's place is the last one.
+// The same for any number of tables, one after the other (a table higher than a page is given as its
+// parts, each at most a page high); the summary's place is the last one.
 // When the tables reach the summary's place, the summary goes to the next page, or, with `leaveOut`,
 // has no place: the input sheet leaves it to the summary sheet.
 std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight,
                                                       bool leaveOut = false);
-// The most groups one table part holds: what fits between the header and the foot of a page.
-int BridgeRowsPerPage();
 
 // The title of one kind's table (0 point, 1 linear, 2 area), its column headers (name, value with its
 // unit, for linear and area bridges the size, then the six directions) and the title over the directions.
@@ -69,14 +67,6 @@ struct BridgeTableTitles {
     QString directions;
 };
 BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts);
-
-// The table of one kind of groups (0 point, 1 linear, 2 area) and the summary table as pictures;
-// `heightCm` gets the picture's height on paper.
-// Rows first..last (from 1; last -1 the last group) of the table; each part has the title and header.
-QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm,
-                            int first = 1, int last = -1);
-QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& summary, const Texts& texts, double& widthCm,
-                              double& heightCm);
 
 // The thermal-bridge page below the header the caller printed: the tables of the groups and the
 // summary, the summary at 8 cm when there are no groups. `nextPage` starts a page under the same header

@@ -56,12 +56,33 @@ struct BridgeSheets : PrintFixture {
         const auto& doc = engine.printer().lastDocument();
         return doc ? doc->pageCount() : 0;
     }
-    int pictures(int page)
+    // The tables on a page of the last job: the titles of the bridge tables and of the summary.
+    int tables(int page)
     {
+        const Texts& t = swedish.texts();
+        const QStringList titles{t.Strings(4134), t.Strings(4135), t.Strings(4136), t.Strings(4137)};
         int n = 0;
-        for (const PageOp& op : engine.printer().lastDocument()->pages[page].ops)
-            n += op.kind == PageOp::Kind::Image;
+        for (const PageOp& op : engine.printer().lastDocument()->pages[page].ops) {
+            EXPECT_NE(op.kind, PageOp::Kind::Image) << "the tables are printed as text";
+            n += op.kind == PageOp::Kind::Text && titles.contains(op.text);
+        }
         return n;
+    }
+    // Every text of a page of the last job is 8 points or more, and every text and line ends above the
+    // foot of the page.
+    void readableAndAboveTheFoot(int page)
+    {
+        for (const PageOp& op : engine.printer().lastDocument()->pages[page].ops) {
+            if (op.kind == PageOp::Kind::Text && op.text != QStringLiteral("KR⁷ 2016")) {
+                EXPECT_GE(op.fontSize, 8.0) << op.text.toStdString();
+            }
+            // The header's own frame round the page, its empty text and the foot line aside.
+            const bool header = pageRect(op.rect).top() < BridgeSheetTop - 0.01 || op.text.isEmpty() ||
+                                op.text == QStringLiteral("KR⁷ 2016");
+            if (!header && (op.kind == PageOp::Kind::Text || op.kind == PageOp::Kind::Box)) {
+                EXPECT_LE(pageRect(op.rect).bottom(), BridgeSheetBottom + 0.05) << page << " " << op.text.toStdString();
+            }
+        }
     }
 };
 
@@ -74,7 +95,8 @@ TEST_F(BridgeSheets, InputSheetWhoseTablesReachTheSummarysPlaceLeavesItOut)
     PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
     // The point and the linear table on the one page; the summary sheet prints the summary.
     ASSERT_EQ(printedPages(), 1);
-    EXPECT_EQ(pictures(0), 2);
+    EXPECT_EQ(tables(0), 2);
+    readableAndAboveTheFoot(0);
 }
 
 TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
@@ -83,15 +105,20 @@ TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
     // their own; none runs past the foot of its page. The last part reaches the summary's place: the
     // input sheet leaves the summary out, the thermal-bridge page of the report gives it a page.
     um.Length_Bridge_Check(132);
+    for (int i = 1; i <= 132; ++i)
+        um.setLength_Bridge_Name(i, QStringLiteral("Rad %1").arg(i));
     SheetHeaderSource header;
     header.project = &project;
     PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
-    const int perPage = BridgeRowsPerPage();
-    // (27.5 - 5 cm less the title, the row over the direction columns and the header) / 0.45 cm a row.
-    ASSERT_EQ(perPage, 45);
-    ASSERT_EQ(printedPages(), 3);
-    for (int page = 0; page < 3; ++page)
-        EXPECT_EQ(pictures(page), 1) << page;
+    ASSERT_GE(printedPages(), 3);
+    int rows = 0;
+    for (int page = 0; page < printedPages(); ++page) {
+        EXPECT_EQ(tables(page), 1) << page;
+        readableAndAboveTheFoot(page);
+        for (const PageOp& op : engine.printer().lastDocument()->pages[page].ops)
+            rows += op.kind == PageOp::Kind::Text && op.text.startsWith(QStringLiteral("Rad "));
+    }
+    EXPECT_EQ(rows, 132);
     const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0);
     EXPECT_EQ(places, (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
     EXPECT_EQ(LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0, true),
@@ -132,7 +159,7 @@ TEST_F(BridgeSheets, NothingToPrintAsksFirst)
     prompt.answer(Answer::Yes);
     PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
     ASSERT_EQ(printedPages(), 1);
-    EXPECT_EQ(pictures(0), 0);
+    EXPECT_EQ(tables(0), 0);
 }
 
 TEST_F(BridgeSheets, SummarySheetIsOnePageWithTheTable)
@@ -141,7 +168,8 @@ TEST_F(BridgeSheets, SummarySheetIsOnePageWithTheTable)
     header.project = &project;
     PrintBridgeSummarySheet(engine, header, summary, swedish.texts());
     ASSERT_EQ(printedPages(), 1);
-    EXPECT_EQ(pictures(0), 1);
+    EXPECT_EQ(tables(0), 1);
+    readableAndAboveTheFoot(0);
 }
 
 // The printed U-value pages of a printout: the run has printed the header and started the page.
@@ -150,13 +178,21 @@ TEST_F(BridgeSheets, APageWithoutBridgesPrintsTheSummaryAloneAtEightCentimetres)
     int newPages = 0;
     PrintBridgeSheetBody(engine, um, summary, swedish.texts(), [&] { ++newPages; });
     EXPECT_EQ(newPages, 0);
-    std::vector<QRectF> images;
+    // The summary's frames: the first stands at the summary's place.
+    std::vector<QRectF> frames;
     for (const PageOp& op : ops())
-        if (op.kind == PageOp::Kind::Image)
-            images.push_back(pageRect(op.rect, false));
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_NEAR(images[0].top(), BridgeSheetSummaryAloneTop, 1e-6);
-    EXPECT_NEAR(images[0].left(), BridgeSheetLeft, 1e-6);
+        if (op.kind == PageOp::Kind::Box)
+            frames.push_back(pageRect(op.rect));
+    ASSERT_FALSE(frames.empty());
+    const double top = std::min_element(frames.begin(), frames.end(), [](const QRectF& a, const QRectF& b) {
+                           return a.top() < b.top();
+                       })->top();
+    const double left = std::min_element(frames.begin(), frames.end(), [](const QRectF& a, const QRectF& b) {
+                            return a.left() < b.left();
+                        })->left();
+    // Below the title line of the table.
+    EXPECT_NEAR(top, BridgeSheetSummaryAloneTop + 0.6, 1e-3);
+    EXPECT_NEAR(left, BridgeSheetLeft, 1e-3);
     EXPECT_EQ(LayoutBridgeSheetPieces({}, 7.0), (std::vector<BridgeSheetPlace>{{0, 8}}));
 }
 

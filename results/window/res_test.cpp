@@ -1463,6 +1463,11 @@ TEST(ResultsWindow, ADurationDiagramIsDrawnLastWithItsKindAndDayType)
     EXPECT_EQ(w.state.DisplayDayType, 2);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back(), (std::pair<int, int>{4, 2}));
+    // The chosen diagram is never drawn with the weekday first: its kind and day type are set together.
+    for (const auto& [kind, day] : drawn)
+        if (kind == 4) {
+            EXPECT_EQ(day, 2);
+        }
 }
 
 // The series list opens the name editor on the release of the right button over it; the press does not.

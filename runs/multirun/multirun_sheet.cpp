@@ -316,9 +316,9 @@ Cells HeaderCells(const Texts& texts)
     Put(out, 1, 2, QVariant());
     Put(out, 1, 3, QVariant());
     Put(out, 2, 1, texts.Strings(837));
-    // The headings of the value and unit columns, in the language of the workbook's maker.
-    Put(out, 2, 2, texts.Strings(5104));
-    Put(out, 2, 3, texts.Strings(5106));
+    // The value and unit columns keep their fixed headings in every language; only column A follows it.
+    Put(out, 2, 2, QStringLiteral("värde"));
+    Put(out, 2, 3, QStringLiteral("sort"));
     return out;
 }
 

@@ -30,8 +30,9 @@ std::map<std::pair<int, int>, QVariant> ByCell(const Cells& cells)
     return m;
 }
 
-// The header speaks the language of the program: Swedish keeps its words, English has its own.
-TEST(MultiRunSheet, TheHeaderIsInTheProgramsLanguage)
+// Only the description heading speaks the language of the program; the value and unit headings are
+// "värde" and "sort" in every language.
+TEST(MultiRunSheet, OnlyTheDescriptionHeadingIsInTheProgramsLanguage)
 {
     struct Case {
         const char* file;
@@ -40,7 +41,7 @@ TEST(MultiRunSheet, TheHeaderIsInTheProgramsLanguage)
         const char* unit;
     };
     for (const Case& c : {Case{"Svenska.cod", "Beskrivning", "värde", "sort"},
-                          Case{"English.cod", "Description", "value", "unit"}}) {
+                          Case{"English.cod", "Description", "värde", "sort"}}) {
         kr7::testing::ShippedLanguageTable language{QString::fromLatin1(c.file)};
         ASSERT_TRUE(language.loaded()) << c.file;
         const auto cells = ByCell(HeaderCells(language.texts()));
@@ -97,8 +98,8 @@ TEST(MultiRunSheet, TheInputSheetHoldsTheCurrentDayTypeAndTheLastRoomType)
     p.lv.Lv_Load(2, 2, 2, 1, 3) = 7.5f;
     const auto cells = ByCell(InputSheetCells(p, 2, texts));
     EXPECT_EQ(cells.at({2, 1}).toString(), QStringLiteral("<837>"));
-    EXPECT_EQ(cells.at({2, 2}).toString(), QStringLiteral("<5104>"));
-    EXPECT_EQ(cells.at({2, 3}).toString(), QStringLiteral("<5106>"));
+    EXPECT_EQ(cells.at({2, 2}).toString(), QStringLiteral("värde"));
+    EXPECT_EQ(cells.at({2, 3}).toString(), QStringLiteral("sort"));
     EXPECT_EQ(cells.at({5, 1}).toString(), QStringLiteral("<1927> <1961> <338>"));
     EXPECT_DOUBLE_EQ(cells.at({5, 2}).toDouble(), 123.5);
     EXPECT_EQ(cells.at({5, 3}).toString(), QStringLiteral("m²"));

@@ -740,8 +740,8 @@ void ReportGenerate::writeLog()
                          memory_.DataMemory(v, c) + lead(def_.Variables(v).NrVariable);
         lines << QStringLiteral("EquationNr=%1").arg(def_.NrOfEquations);
         for (int e = 1; e <= def_.NrOfEquations; ++e)
-            lines << QString::number(c) + QString::number(e) + def_.Equations(e).EquationName +
-                         memory_.EquationMemory(e, c) + lead(0);
+            lines << QString::number(c) + QString::number(e) + def_.Equations(e).EquationName + memory_.EquationMemory(e, c) +
+                         lead(def_.NrOfVariables + e <= def_.Variables.ubound() ? def_.Variables(def_.NrOfVariables + e).NrVariable : 0);
     }
     QByteArray bytes;
     for (const QString& l : lines)
@@ -843,6 +843,11 @@ QString ReportGenerate::runReport()
     // The projects read stay in view until "Ok" goes back to where the run started.
     loadReturnPage_ = currentPage() == LoadPage ? loadReturnPage_ : currentPage();
     showPage(LoadPage);
+    // The equations follow the variables in the table of template names, as the run log lists them; a
+    // place past the table's end takes none.
+    for (int e = 1; e <= def_.NrOfEquations; ++e)
+        if (def_.NrOfVariables + e <= def_.Variables.ubound())
+            def_.Variables(def_.NrOfVariables + e).TemplateVariableName = def_.Equations(e).EquationName;
     writeLog();
 
     office::DocxTemplate doc(ctx_.prompt, ctx_.texts);

@@ -1364,6 +1364,10 @@ TEST_F(ReportGenerateWindow, ActivationRebuildsTheListsAndNewKeepsEquationsFiles
     EXPECT_EQ(lines.value(0), QStringLiteral("VariableFileNr=0"));
     EXPECT_EQ(lines.count(QStringLiteral("VariableNr=1")), 1);
     EXPECT_EQ(lines.value(2), QStringLiteral("01KR7_Area120 m\u00B2 50 "));
+    // The equations follow the variables in the table of template names, and the log names them there.
+    EXPECT_EQ(w->definition().Variables(2).TemplateVariableName, QStringLiteral("twice"));
+    EXPECT_TRUE(lines.value(4).startsWith(QStringLiteral("01twice"))) << lines.value(4).toStdString();
+    EXPECT_TRUE(lines.value(4).endsWith(QStringLiteral(" 0 "))) << lines.value(4).toStdString();
 
     // "New": the variables and graphs go, the equations, reference files and free texts stay.
     w->InstrucFileNew_Click();
