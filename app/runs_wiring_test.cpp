@@ -297,7 +297,11 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     const ProjectModel afterRun = app->project();
 
     // The run goes on behind a modal wait with its progress and a stop: a stop leaves the columns not
-    // calculated, told by name, and writes nothing of them.
+    // calculated, told by name, and writes nothing of them. Eleven columns one after the other keep the
+    // run going long after the stop is pressed, however quick or busy the machine.
+    fillColumns(path, 2, 12);
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("L"));
+    app->runs().threads = 1;
     prompt.clear();
     bool waited = false;
     QTimer::singleShot(0, [&] {
@@ -312,14 +316,17 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->objectName() == QStringLiteral("RunWait") && top->isVisible());
     ASSERT_FALSE(prompt.messages().isEmpty());
-    // The stop reaches the run while column B or, on a quick machine, already column C is calculated:
-    // the column it stopped is told by name.
+    // The stop reaches the run while one of the first columns is calculated: the column it stopped is
+    // told by name.
     const QString told = prompt.messages().last();
-    const auto toldOf = [&](const char* column) {
-        return told.contains(app->settings().Language().Strings(5673).arg(QLatin1String(column), QString()).left(8) +
+    const auto toldOf = [&](QChar column) {
+        return told.contains(app->settings().Language().Strings(5673).arg(QString(column), QString()).left(8) +
                              QLatin1Char(' '));
     };
-    EXPECT_TRUE(toldOf("B") || toldOf("C")) << told.toStdString();
+    bool stoppedOne = false;
+    for (char column = 'B'; column <= 'L'; ++column)
+        stoppedOne = stoppedOne || toldOf(QLatin1Char(column));
+    EXPECT_TRUE(stoppedOne) << told.toStdString();
     // A stopped run leaves the open project as it was.
     EXPECT_EQ(app->project().building.Kr_Totalyta, afterRun.building.Kr_Totalyta);
     EXPECT_EQ(app->project().lv, afterRun.lv);
