@@ -85,6 +85,8 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
         const double y = 6 + 0.5 * i;
         const float values[10] = {p.AngleLow,  p.TopAngleLow,  p.OpacTopAngleLow,  p.BottomAngleLow,  p.OpacBottomAngleLow,
                                   p.AngleHigh, p.TopAngleHigh, p.OpacTopAngleHigh, p.BottomAngleHigh, p.OpacBottomAngleHigh};
+        // A long parts list keeps the windows answering while its rows go onto the page.
+        PrintDoEvents();
         cell(QString::number(i), 0.21, y, 0.66);
         cell(p.Name, 0.85, y, 2.57);
         for (int c = 0; c < 10; ++c)

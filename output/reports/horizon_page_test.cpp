@@ -178,7 +178,7 @@ TEST_F(HorizonPageTest, ASkyViewNeverWorkedOutIsDrawnFromTheParts)
 // The diagram drawing's steps go to the page's progress controls, each letting the waiting window events
 // run: five for the factor boxes, one for the map, one a direction of the fine map, then the edges and
 // sun paths, the ground and the frame. A coarse map has no direction steps, a manual horizon only the
-// last two.
+// last two. Each of the two rows of the parts table lets them run too.
 TEST_F(HorizonPageTest, TheDiagramsStepsReachThePagesProgressAndLetTheWindowsAnswer)
 {
     struct Case {
@@ -188,9 +188,11 @@ TEST_F(HorizonPageTest, TheDiagramsStepsReachThePagesProgressAndLetTheWindowsAns
         int fewest;
         int most;
     };
-    for (const Case c : {Case{"fine", false, 0, 5 + 1 + 360 + 3 + 2, 100000}, Case{"coarse", true, 0, 11, 359},
-                         Case{"manual", false, 1, 2, 10}}) {
+    constexpr int rows = 2;
+    for (const Case c : {Case{"fine", false, 0, rows + 5 + 1 + 360 + 3 + 2, 100000}, Case{"coarse", true, 0, rows + 11, 359},
+                         Case{"manual", false, 1, rows + 2, 10}}) {
         SCOPED_TRACE(c.name);
+        ASSERT_EQ(horizon.NrOfPart() + 1, rows);
         horizon.Manual = c.manual;
         int runs = 0;
         QTimer ticks;
