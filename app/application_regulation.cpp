@@ -115,17 +115,20 @@ void Application::installRegulationWindows()
     };
     full.dvutFlow = [this] { return resultDvutFlow(); };
     full.result = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
-    full.heat = [this]() -> const Primärenergi* { return &project_->heatProduction; };
+    full.heat = [regulationProject]() -> const Primärenergi* { return &regulationProject().heatProduction; };
     full.heatOfRun = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
-    full.coolingFactorOne = [this] {
+    full.coolingFactorOne = [this, regulationProject] {
         const int day = std::clamp<int>(state_.USERDAY_I, 1, 2);
-        return project_->hvac.Kr_CoolFactor(day) == 1.0f;
+        return regulationProject().hvac.Kr_CoolFactor(day) == 1.0f;
     };
-    full.averageU = [this](bool& overfull) { return CalcBridgeUA(*project_, *prompt_, overfull); };
-    full.climateName = [this] {
+    full.averageU = [this, regulationProject](bool& overfull) {
+        return CalcBridgeUA(regulationProject(), *prompt_, overfull);
+    };
+    auto climateName = [this] {
         return combinedBuilding_ && combinedBuilding_->regulation.site ? combinedBuilding_->regulation.site->Name
                                                                        : climate_->Name;
     };
+    full.climateName = climateName;
     full.mapOutlines = [this] { return MapOutlinesPath(settings_->Adress().Climate()->Dir); };
     full.print = print;
     full.choosePrinter = [this] { return printEngine_->ShowPrinter(); };
@@ -134,12 +137,13 @@ void Application::installRegulationWindows()
 
     BBRText13Context compact{settings_->Language(), {}, {}, {}, {}, {}, {}, {}};
     compact.checked = [this]() -> const BBR_Class& { return sections_->CheckedBBR; };
-    // The latest result carries the check's edition only when the check judged that run.
+    // The latest result carries the check's edition only when the check judged that run; a combined
+    // building is judged by no check of its own.
     compact.hasCheck = [this] {
         return calculated_ && RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)) &&
                sections_->CheckedBBR.Byggnads_Kod != 0;
     };
-    compact.climateName = [this] { return climate_->Name; };
+    compact.climateName = climateName;
     compact.Kr_Totalyta = [this] { return resultFloorArea(); };
     compact.openSettingsAndWait = [this] {
         // The settings window is modal here: the report is filled again when it closes, by any way.

@@ -16,6 +16,7 @@
 #include "core/ui/number_fields.h"
 #include "economy/economi_class.h"
 #include "results/regulation/bbr_text12.h"
+#include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/views/combined/res_siff.h"
 #include "results/views/combined/result_co_op.h"
@@ -1075,6 +1076,8 @@ TEST_F(BatchSetupWiring, ACombinedRunsRegulationCheckUsesTheZonesSettingsNotTheO
     choose("MNU_recalc");
     app->regulationWindows().specificEnergy().Form_Load();
     const QStringList zone = shown(app->regulationWindows().specificEnergy());
+    const double zoneU = app->regulationWindows().specificEnergy().AverageU();  // W/m²K
+    const QString zoneClimate = app->climate().Name;
     app->regulationWindows().specificEnergy().reject();
 
     // A dwelling open, of another climate name.
@@ -1083,9 +1086,11 @@ TEST_F(BatchSetupWiring, ACombinedRunsRegulationCheckUsesTheZonesSettingsNotTheO
     app->climate().Name = QStringLiteral("Annanstans");
     app->regulationWindows().specificEnergy().Form_Load();
     const QStringList open = shown(app->regulationWindows().specificEnergy());
+    const double openU = app->regulationWindows().specificEnergy().AverageU();
     app->regulationWindows().specificEnergy().reject();
     ASSERT_NE(open[0], zone[0]);
     ASSERT_NE(open[2], zone[2]);
+    ASSERT_GT(std::abs(openU - zoneU), 0.01) << openU << " W/m²K open, " << zoneU << " the zone";
 
     runAreaZonesFromFirstWindow({first, second});
     ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
@@ -1098,6 +1103,19 @@ TEST_F(BatchSetupWiring, ACombinedRunsRegulationCheckUsesTheZonesSettingsNotTheO
     const QStringList combined = shown(check);
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(combined[i].toStdString(), zone[i].toStdString()) << lines[i].toStdString() << " (open project: " << open[i].toStdString() << ')';
+    // Its average U-value is the zone file's envelope, not the open dwelling's.
+    EXPECT_DOUBLE_EQ(check.AverageU(), zoneU) << "open project: " << openU;
+    // The compact report names the zone's climate; the combined building is judged by no check of its
+    // own, so it shows no checked figures.
+    {
+        BBRText13& report = app->regulationWindows().compactReport();
+        report.Show();
+        const QString header = report.findChild<QLabel*>(QStringLiteral("SEC_HEADER"))->text();
+        EXPECT_TRUE(header.endsWith(zoneClimate)) << header.toStdString();
+        EXPECT_FALSE(header.contains(QStringLiteral("Annanstans"))) << header.toStdString();
+        EXPECT_FALSE(RegulationChecked(app->resultSets().CalcResult.BBR()->Ene(1)));
+        report.reject();
+    }
     // The zone's choices are no input of the open project: OK, with a choice changed, leaves its own,
     // and the combined figures stay.
     const auto ownValues = app->project().kr.BBRMinne;

@@ -68,6 +68,22 @@ float RegulationDvutFlow(const ProjectModel& project)
     return project.kr.BBRMinne(11);
 }
 
+// What the combined run takes of a zone file calculated on its own.
+combined::ZoneFigures ZoneFiguresOf(const CalculatedProjectFile& file)
+{
+    combined::ZoneFigures z;
+    z.results = file.results;
+    z.heat = file.heat;
+    z.airFlows = file.airFlows;
+    z.dvutFlow = RegulationDvutFlow(*file.project);
+    z.area = file.project->building.Kr_Totalyta;
+    z.changeStamp = file.project->bs.ChangeStamp;
+    z.project = file.project;
+    z.site = file.site;
+    z.climate = file.climate;
+    return z;
+}
+
 }  // namespace
 
 CombinedRunHost::CombinedRunHost(Application& app) : app_(app) {}
@@ -375,17 +391,7 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     std::optional<CalculatedProjectFile> file = app_.calculateProjectFile(path, error, *app_.prompt_);
     if (!file)
         return std::nullopt;
-    combined::ZoneFigures z;
-    z.results = file->results;
-    z.heat = file->heat;
-    z.airFlows = file->airFlows;
-    z.dvutFlow = RegulationDvutFlow(*file->project);
-    z.area = file->project->building.Kr_Totalyta;
-    z.changeStamp = file->project->bs.ChangeStamp;
-    z.project = file->project;
-    z.site = file->site;
-    z.climate = file->climate;
-    return z;
+    return ZoneFiguresOf(*file);
 }
 
 combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, std::function<void()> pendingEvents)
@@ -399,17 +405,7 @@ combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads, 
                 out.emplace_back();
                 continue;
             }
-            combined::ZoneFigures z;
-            z.results = file->results;
-            z.heat = file->heat;
-            z.airFlows = file->airFlows;
-            z.dvutFlow = RegulationDvutFlow(*file->project);
-            z.area = file->project->building.Kr_Totalyta;
-            z.changeStamp = file->project->bs.ChangeStamp;
-            z.project = file->project;
-            z.site = file->site;
-            z.climate = file->climate;
-            out.emplace_back(std::move(z));
+            out.emplace_back(ZoneFiguresOf(*file));
         }
         return out;
     };
