@@ -482,6 +482,14 @@ TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButto
     ASSERT_EQ(printed.size(), 1u);
     QPointer<MonthDataPrint> page = w->printPage();
     ASSERT_NE(page.data(), nullptr);
+    // The page closes itself a moment after it loaded; it is held open while it is looked at here (a
+    // busy machine would otherwise close it under the checks) and let go at the end.
+    auto* closing = page->findChild<QTimer*>(QStringLiteral("Timer"));
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->isActive());
+    EXPECT_TRUE(closing->isSingleShot());
+    EXPECT_EQ(closing->interval(), MonthDataPrint::CloseAfterMs);
+    closing->stop();
     EXPECT_EQ(page->objectName(), QStringLiteral("MonthDataPrint"));
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(QApplication::topLevelWidgets().contains(page.data()));
@@ -544,6 +552,7 @@ TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButto
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(2762));
 
     // The timer closes the page; the next request loads a fresh one and prints.
+    closing->start();
     const QDeadlineTimer deadline(10000);
     while (page && !deadline.hasExpired()) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
