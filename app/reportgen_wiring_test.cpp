@@ -643,6 +643,57 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
     }
 }
 
+// A project file that cannot be read leaves the open project as it was, its year result too: after
+// File › Open of a damaged file the sample still gives the building's electricity and heat, the result
+// per m² times the floor area, as the results window shows them, at 600 and 2400 m².
+TEST_F(ReportGeneratorWired, AFileThatCouldNotBeReadLeavesTheYearResultTheSampleReads)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        choose("MNUFile_new2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const QString damaged = QDir(root.path()).filePath(QStringLiteral("Damaged.kr7"));
+        prompt.file(damaged);
+        choose("MNUFile_save");
+        {
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() / 2));
+        }
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const auto parts = [&year] {
+            std::vector<float> v;
+            for (const FysikalPtr& q : {year.ElTotal(), year.TotalHeat(), year.LightPart(), year.HotWater(), year.FanPart()})
+                for (int i = 0; i <= 2; ++i)
+                    v.push_back(q->Ene(i));
+            return v;
+        };
+        const std::vector<float> before = parts();
+        // The building's kWh of the year, as the results window shows them before the open.
+        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
+        const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
+        ASSERT_GT(elHand, 0.0);
+        prompt.clear();
+        prompt.file(damaged);
+        choose("MNUFile_load");
+        ASSERT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(parts(), before);
+        const QString out = writtenSample("Sample");
+        ASSERT_FALSE(out.isEmpty());
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 5);
+        const auto number = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+    }
+}
+
 // The program with its own report definitions, diagrams and templates in its data folder.
 class ReportGeneratorOwnFiles : public testing::WiredProgram {
 protected:
