@@ -3,6 +3,16 @@
 #include "app/wiring_fixture.h"
 
 #include "app/test_function_form.h"
+#include "app/runs_host.h"
+#include "core/ui/background_run.h"
+#include "core/ui/typing_test_support.h"
+#include "results/views/dim_effekt.h"
+#include "input/construction/bygg_kon.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "input/runs/parametric_windows.h"
+#include "input/type_buildings/easy_input.h"
+#include "model/envelope/um_class.h"
+#include "results/views/analysis_windows.h"
 #include "core/testing/paths.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_stacking.h"
@@ -39,16 +49,21 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
+#include <cstdio>
 
 namespace kr7 {
 namespace {
 
 class ReportGeneratorWired : public testing::WiredProgram {
 protected:
-    ReportGeneratorWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    explicit ReportGeneratorWired(QStringList folders = basicData() << QStringLiteral("HeatPlants"))
+        : WiredProgram(std::move(folders))
+    {
+    }
 
     // The shipped sample definition, its diagram and its template in the reports folder.
     bool withTheSample()
@@ -641,6 +656,253 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
             }
         }
     }
+}
+
+// A project file that cannot be read leaves the open project as it was, its year result too: after
+// File › Open of a damaged file the sample still gives the building's electricity and heat, the result
+// per m² times the floor area, as the results window shows them, at 600 and 2400 m².
+TEST_F(ReportGeneratorWired, AFileThatCouldNotBeReadLeavesTheYearResultTheSampleReads)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        choose("MNUFile_new2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const QString damaged = QDir(root.path()).filePath(QStringLiteral("Damaged.kr7"));
+        prompt.file(damaged);
+        choose("MNUFile_save");
+        {
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() / 2));
+        }
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const auto parts = [&year] {
+            std::vector<float> v;
+            for (const FysikalPtr& q : {year.ElTotal(), year.TotalHeat(), year.LightPart(), year.HotWater(), year.FanPart()})
+                for (int i = 0; i <= 2; ++i)
+                    v.push_back(q->Ene(i));
+            return v;
+        };
+        const std::vector<float> before = parts();
+        // The building's kWh of the year, as the results window shows them before the open.
+        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
+        const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
+        ASSERT_GT(elHand, 0.0);
+        prompt.clear();
+        prompt.file(damaged);
+        choose("MNUFile_load");
+        ASSERT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(parts(), before);
+        const QString out = writtenSample("Sample");
+        ASSERT_FALSE(out.isEmpty());
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 5);
+        const auto number = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+    }
+}
+
+// The walk of a day on the English type dwelling, each step from the entry a user takes: after every step
+// the sample gives the electricity and the heat of the year result the results window shows, the result
+// per m² times the floor area, never an electricity of 0 beside the heat.
+class ReportGeneratorOnTheDwelling : public ReportGeneratorWired {
+protected:
+    ReportGeneratorOnTheDwelling()
+        : ReportGeneratorWired(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Climate/klm")
+                                           << QStringLiteral("TypicalBuildings/English/Dwelling"))
+    {
+    }
+    void closeOtherWindows()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &app->mainWindow() && top->isVisible() && top->isWindow())
+                top->close();
+    }
+    // The year result's electricity day parts, their whole and the sample's two lines after `step`.
+    void sampleAgrees(const char* step)
+    {
+        SCOPED_TRACE(step);
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const double area = app->project().building.Kr_Totalyta;
+        const FysikalClass& el = *year.ElTotal();
+        EXPECT_GT(el.Ene(1), 0.0f);
+        EXPECT_GT(el.Ene(2), 0.0f);
+        EXPECT_NEAR(el.Ene(0) / (el.Ene(1) + el.Ene(2)), 1.0, 1e-5);
+        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
+        const double elHand = double(el.Ene(1) + el.Ene(2)) * area / 1000.0;
+        const QString out = writtenSample("Sample");
+        ASSERT_FALSE(out.isEmpty());
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 5);
+        const auto number = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+        std::printf("%-28s %6.0f m2: ElTotal %.3f + %.3f kWh/m2; sample el %.0f, hand %.1f kWh/year; heat %.0f, hand %.1f\n", step, area,
+                    el.Ene(1) / 1000.0, el.Ene(2) / 1000.0, number(p[3]), elHand, number(p[2]), heatHand);
+    }
+};
+
+TEST_F(ReportGeneratorOnTheDwelling, EveryStepOfTheDayLeavesTheSamplesElectricityTheResultTimesTheArea)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    // File › Typical building › Dwelling, Malmö.
+    choose("MNUTypicalBuilding");
+    EasyInput& start = app->typeBuildingStart();
+    ASSERT_TRUE(start.isVisible());
+    auto* sites = control<QListWidget>(start, QStringLiteral("I_Site"));
+    const QList<QListWidgetItem*> malmo = sites->findItems(QStringLiteral("Malmö"), Qt::MatchExactly);
+    ASSERT_FALSE(malmo.isEmpty());
+    sites->setCurrentItem(malmo.front());
+    if (app->activeProject().hasUnsavedChanges())
+        prompt.answer(Answer::No);
+    control<QPushButton>(start, QStringLiteral("ok"))->click();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 2400);
+    sampleAgrees("typical dwelling, Malmo");
+
+    // Building › Heat production: the type of heating plant "Electric boiler", OK, calculated.
+    choose("MNU_HeatGeneration");
+    auto* supply = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(supply, nullptr);
+    auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
+    const int boiler = type->findText(QStringLiteral("Electric boiler"));
+    ASSERT_GE(boiler, 0);
+    prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
+    type->setCurrentIndex(boiler);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(*supply, QStringLiteral("ok"))->click();
+    closeOtherWindows();
+    sampleAgrees("electric boiler");
+    choose("MNU_recalc");
+    sampleAgrees("recalculated");
+
+    // Areas/volumes: 5 storeys of 3.0 m, 4000 m².
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    control<QPushButton>(construction, QStringLiteral("FLOOR"))->click();
+    testing::TypeInto(control<QLineEdit>(construction, QStringLiteral("fvarde_3")), QStringLiteral("5"));
+    testing::TypeInto(control<QLineEdit>(construction, QStringLiteral("hpp")), QStringLiteral("3"));
+    control<QPushButton>(construction, QStringLiteral("OK_AREAS"))->click();
+    control<QPushButton>(construction, QStringLiteral("Ok"))->click();
+    closeOtherWindows();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 4000);
+    sampleAgrees("5 storeys of 3.0 m");
+
+    // A linear bridge of 0.4 W/m·°C, 96 m on the south facade (38.4 W/°C).
+    envelope::UmClass& um = app->project().envelope.Um;
+    um.Exist = 0;
+    um.setLength_Bridge_Nr(1);
+    um.setLength_Bridge_Name(1, QStringLiteral("Balcony"));
+    um.setLength_Bridge_Uvalue(1, 0.4f);
+    um.setLength_Bridge_Length(1, 1);
+    um.setLength_Bridge_NumberPerDirection(1, 1, 96);
+    choose("MNU_recalc");
+    sampleAgrees("thermal bridge");
+
+    // Building › Design power, looked at and locked.
+    choose("MNU_DimEff");
+    DimEffekt& design = app->analysisWindows().designPower();
+    ASSERT_TRUE(design.isVisible());
+    control<QPushButton>(design, QStringLiteral("ok"))->click();
+    closeOtherWindows();
+    sampleAgrees("design power");
+
+    // Data › Specific energy use.
+    choose("MNUSpecEnergy");
+    closeOtherWindows();
+    sampleAgrees("specific energy use");
+
+    // File › Parametric studies › The building: the U-value 0.6 to 1.4 in steps of 0.2, drawn and exported.
+    bool studied = false;
+    QTimer::singleShot(0, qApp, [&] {
+        ParametricstudiesGenerell& study = app->runs().buildingStudy();
+        ASSERT_TRUE(study.isVisible());
+        auto* variables = control<QComboBox>(study, QStringLiteral("Variablelista"));
+        for (int i = 0; i < variables->count(); ++i)
+            if (variables->itemText(i).startsWith(QStringLiteral("U-value")))
+                variables->setCurrentIndex(i);
+        EXPECT_TRUE(variables->currentText().startsWith(QStringLiteral("U-value"))) << variables->currentText().toStdString();
+        control<QLineEdit>(study, QStringLiteral("ParamMin"))->setText(QStringLiteral("0.6"));
+        control<QLineEdit>(study, QStringLiteral("ParamMax"))->setText(QStringLiteral("1.4"));
+        control<QLineEdit>(study, QStringLiteral("ParamStep"))->setText(QStringLiteral("0.2"));
+        EXPECT_TRUE(study.Draw_Click());
+        study.background().wait();
+        EXPECT_EQ(study.table().rows(), 6);
+        prompt.file(QDir(root.path()).filePath(QStringLiteral("study.xlsx")));
+        EXPECT_TRUE(study.EXCEL_Click());
+        control<QPushButton>(study, QStringLiteral("Cancel"))->click();
+        studied = true;
+    });
+    choose("MNUParamStudyBuilding");
+    EXPECT_TRUE(studied);
+    closeOtherWindows();
+    sampleAgrees("parametric study");
+
+    // Building › Domestic hot water, OK.
+    bool hotWater = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        hotWater = true;
+        if (QPushButton* ok = w->findChild<QPushButton*>(QStringLiteral("OK_0")); ok && ok->isVisible())
+            ok->click();
+        else if (QPushButton* other = w->findChild<QPushButton*>(QStringLiteral("OK_1")); other && other->isVisible())
+            other->click();
+        if (w->isVisible())
+            w->close();
+    });
+    choose("MNUQtvv");
+    EXPECT_TRUE(hotWater);
+    closeOtherWindows();
+    sampleAgrees("domestic hot water");
+
+    // File › Settings › Numerical or graphic input › Change to graphic mode, then Building › Building
+    // envelope and the building data's OK.
+    choose("MNU_ShowAllMenu");
+    QAction* option = menuItem(app->mainWindow(), QStringLiteral("MNUOptionB"));
+    ASSERT_NE(option, nullptr);
+    option->trigger();
+    QWidget* select = visibleWindowNamed("SelectNumOrGraph");
+    ASSERT_NE(select, nullptr);
+    control<QPushButton>(*select, QStringLiteral("Convert"))->click();
+    choose("MNUBuilding_kon");
+    closeOtherWindows();
+    choose("MNU_buildingadministation");
+    if (QWidget* building = visibleWindowNamed("Byggnad"))
+        control<QPushButton>(*building, QStringLiteral("ok"))->click();
+    closeOtherWindows();
+    sampleAgrees("graphic mode, building data");
+
+    // File › Open of a damaged project file: refused, and the open project stays as it was.
+    QFile shipped(testing::sourcePath(QStringLiteral("data/TypeBuildings/Kontor [Svenska].kr7")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    ASSERT_GT(bytes.size(), 894);
+    bytes[894] = char(bytes[894] ^ 0xFF);
+    const QString damaged = QDir(root.path()).filePath(QStringLiteral("dmg_kontor.kr7"));
+    QFile write(damaged);
+    ASSERT_TRUE(write.open(QIODevice::WriteOnly));
+    write.write(bytes);
+    write.close();
+    prompt.clear();
+    prompt.answer(Answer::No);  // the changed dwelling is not saved first
+    prompt.file(damaged);
+    choose("MNUFile_load");
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Totalyta, 4000);
+    sampleAgrees("a damaged file refused");
 }
 
 // The program with its own report definitions, diagrams and templates in its data folder.

@@ -418,8 +418,6 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
     fs.Ps_AktuelProjectFile = path;
     // The file enters the recent-files list once it has been read (below): a file that could not be
     // read would otherwise stand first in the list, and the start's "last saved" would open it.
-    if (ctx.services.resetResultSet)
-        ctx.services.resetResultSet();
     if (path.right(3).toUpper() == QLatin1String("KR7")) {
         LoadProject(ctx, displayMode);
     } else if (ctx.services.LoadTemplateFile) {
@@ -432,6 +430,11 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
         fs.Pl_FileError = -1;
     }
     if (fs.Pl_FileError == 0) {
+        // The year result is the open project's until a file has been read in its place: a file that
+        // could not be read leaves the project as it was, and its result with it, all of it (cleared
+        // before the read, the electricity, hot water and internal loads would be 0 beside the heat).
+        if (ctx.services.resetResultSet)
+            ctx.services.resetResultSet();
         SetMemory(ctx.settings, path);
         if (ctx.services.activateProject)
             ctx.services.activateProject(clearStoredResults);
