@@ -710,7 +710,7 @@ TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAn
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ClimateTypeShow_5"))->palette().color(QPalette::Window), QColor(0, 0, 160));
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BuildingTypeShow_2"))->palette().color(QPalette::Window), QColor(0, 128, 0));
     // A blue line before each climate's cases, a light grey one before its second type building's.
-    const ScenarioBars* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
+    const ScenarioBars* bars = dynamic_cast<ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->lines().size(), 10u);
     for (int c = 0; c < 5; ++c) {
@@ -1180,7 +1180,7 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         // The bars stand over axes that say what they show: the value title with its unit, labels left
         // of the plotting area and under it, and every list line gives the unit of its figure.
         {
-            auto* bars = w.findChild<ScenarioBars*>(QStringLiteral("Staple"));
+            auto* bars = dynamic_cast<ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
             ASSERT_NE(bars, nullptr);
             EXPECT_EQ(bars->valueTitle(), app->settings().Language().Strings(2102));
             const QImage picture = bars->grab().toImage();

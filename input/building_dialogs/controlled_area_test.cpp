@@ -255,7 +255,7 @@ TEST(ControlledAreaWindow, DrawBeforeACalculationTellsTheUserAndChangesNothing)
     EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
     EXPECT_FLOAT_EQ(space.Area(0), 0);
     EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
-    auto* picture = window.findChild<kr7::BalancePicture*>("Picture1");
+    auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->drawing().lines.empty());
 }
@@ -283,7 +283,7 @@ TEST(ControlledAreaWindow, DrawShowsTheYearsTotalsAndKeepsTheValuesAfterCancel)
     EXPECT_EQ(text(window, "Heatingnight"), locale.toString(0.043, 'f', 2));
     EXPECT_EQ(text(window, "Coolingday"), locale.toString(0.0, 'f', 2));
     EXPECT_EQ(text(window, "Coolingnight"), locale.toString(0.0, 'f', 2));
-    auto* picture = window.findChild<kr7::BalancePicture*>("Picture1");
+    auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
     EXPECT_GT(picture->drawing().lines.size(), picture->drawing().passLines);
     EXPECT_FLOAT_EQ(space.Area(0), 10);
 
@@ -318,7 +318,7 @@ TEST(ControlledAreaWindow, DrawRefusesABadBoxAndDrawsNothing)
     EXPECT_FLOAT_EQ(space.Area(1), 0);
     EXPECT_FLOAT_EQ(space.Uval(0), 1);
     EXPECT_TRUE(text(window, "Coolingday").isEmpty());
-    EXPECT_TRUE(window.findChild<kr7::BalancePicture*>("Picture1")->drawing().lines.empty());
+    EXPECT_TRUE(dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"))->drawing().lines.empty());
 }
 
 TEST(ControlledAreaWindow, TheBalanceDiagramInEachLanguage)

@@ -289,8 +289,8 @@ TEST_F(SiteWindows, TheSwitchOfTheFileKindsAndAShownPlaceEachDrawTheMapsInTheirO
     SelOrt w(*ctx);
     ASSERT_TRUE(w.FillPlaceList());
     w.show();
-    auto* sweden = w.findChild<ClimateMap*>(QStringLiteral("Karta"));
-    auto* estonia = w.findChild<ClimateMap*>(QStringLiteral("Estonia"));
+    auto* sweden = dynamic_cast<ClimateMap*>(w.findChild<QWidget*>(QStringLiteral("Karta")));
+    auto* estonia = dynamic_cast<ClimateMap*>(w.findChild<QWidget*>(QStringLiteral("Estonia")));
     ASSERT_FALSE(estonia->isVisible());
     auto box = [](const ClimateMap* m) { return std::array<double, 4>{m->west(), m->north(), m->east(), m->south()}; };
     w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(true);

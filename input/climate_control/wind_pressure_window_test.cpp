@@ -100,7 +100,7 @@ TEST_F(WindPressureTest, TheSideViewDrawsTheRoofSlopesOverTheHouse)
     box(w, 27)->setText("0");
     box(w, 28)->setText("60");
     box(w, 29)->setText("120");  // taken as 90 degrees
-    auto* view = w.findChild<WindPressureView*>("Picture");
+    auto* view = dynamic_cast<WindPressureView*>(w.findChild<QWidget*>("Picture"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->leewardPitch, 90);
     const QImage image = view->grab().toImage();

@@ -405,7 +405,7 @@ TEST(ClimateData2, MonthlyValuesMakeTheClimateAndTheNextOpeningShowsThem)
         EXPECT_GE(window.workingTables().Kv_ClassHours(1, 1, -20), 45);
         EXPECT_EQ(rig.tables.Kv_ClassHours, rig.tables.Kv_ClassHoursCopy);  // nothing stored yet
         // Either display option draws the last generation again.
-        auto* picture = find<CurvePicture>(window, QStringLiteral("Kurva"));
+        auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
         const std::size_t drawn = picture->items().size();
         ASSERT_GT(drawn, 0u);
         picture->Cls();
@@ -691,7 +691,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
         auto* meanLabel = find<QLabel>(window, QStringLiteral("TemperaturTimma_3"));
         auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
         auto* years = find<QLabel>(window, QStringLiteral("Dates"));
-        auto* sketch = find<ClimateSketch>(window, QStringLiteral("ClimateSketch"));
+        auto* sketch = dynamic_cast<ClimateSketch*>(find<QWidget>(window, QStringLiteral("ClimateSketch")));
         // With power reference data the WMO number says what it is.
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("WMO"))->toolTip(), rig.swedish.texts().Strings(514));
         EXPECT_TRUE(mydataBox->isVisible());
@@ -903,7 +903,7 @@ TEST(UserClimate, TheManualScaleTakesAnyTemperature)
     Rig rig;
     UserClimate window(rig.context(rig.swedish.texts()));
     window.show();
-    auto* picture = find<CurvePicture>(window, QStringLiteral("Kurva"));
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
     find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("60"));
     EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 120);
     find<QLineEdit>(window, QStringLiteral("maxv"))->setText(QStringLiteral("1e9"));
@@ -924,7 +924,7 @@ TEST(UserClimate, LevelsChangeTheSharedTablesAtOnce)
         EXPECT_EQ(window.workingTables().Kv_ClassHours(1, 3, 20), 3650);
         EXPECT_EQ(window.workingTables().Kv_ClassHours(2, 1, 20), 5110);
         // The diagram: one horizontal line at class 20 per curve.
-        const auto& items = find<CurvePicture>(window, QStringLiteral("Kurva"))->items();
+        const auto& items = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")))->items();
         const auto lines = std::count_if(items.begin(), items.end(), [](const CurvePicture::Item& i) {
             return i.kind == CurvePicture::Item::Polyline && i.points.front().y() == 20 && i.points.back().y() == 20;
         });

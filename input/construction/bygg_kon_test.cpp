@@ -640,11 +640,11 @@ TEST_F(ConstructionWindow, TheFacadeWindowOpensTheWallsThermalBridges)
 TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
 {
     window->Show();
-    auto* house = find<HouseSketch>("Husbild");
+    auto* house = dynamic_cast<HouseSketch*>(find<QWidget>("Husbild"));
     EXPECT_EQ(house->shownAbove(), 4);
     type("fvarde_3", QStringLiteral("30"));
     EXPECT_EQ(house->shownAbove(), 25);
-    auto* leakage = find<LeakagePicture>("LeakingPicture");
+    auto* leakage = dynamic_cast<LeakagePicture*>(find<QWidget>("LeakingPicture"));
     type("leaking", QStringLiteral("0.5"));
     type("leakfakt", QStringLiteral("0.5"));
     EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);

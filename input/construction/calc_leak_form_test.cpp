@@ -54,7 +54,7 @@ TEST_F(LeakageWindow, TheDesignMeasurementsGiveTheLeakageAndOkHandsItOver)
 
 TEST_F(LeakageWindow, TheGraphDrawsTheLeakageWithoutATemperatureDifferenceAsALevelLine)
 {
-    auto* picture = window->findChild<LeakagePicture*>(QStringLiteral("LeakingPicture"));
+    auto* picture = dynamic_cast<LeakagePicture*>(window->findChild<QWidget*>(QStringLiteral("LeakingPicture")));
     ASSERT_NE(picture, nullptr);
     picture->resize(600, 300);
     const QImage image = picture->grab().toImage();

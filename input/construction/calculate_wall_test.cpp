@@ -61,7 +61,7 @@ TEST_F(WallUValueWindow, TwoLayersGiveTheirAreaWeightedMean)
 TEST_F(WallUValueWindow, StripsAreDrawnAndThePointerMarksOne)
 {
     type("NrOfPane", QStringLiteral("3"));
-    auto* pane = find<WallSectionPane>("Pane");
+    auto* pane = dynamic_cast<WallSectionPane*>(find<QWidget>("Pane"));
     ASSERT_EQ(pane->strips().size(), 3u);
     EXPECT_EQ(pane->strips()[1].size(), 3u);
     EXPECT_FALSE(pane->markAt(-5, 50));

@@ -32,6 +32,7 @@ private:
 };
 
 class Val_ori : public ConstructionPartDialog {
+    Q_OBJECT
 public:
     // parent is the construction window, whose angle field the window reads and writes.
     Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, QWidget* parent);

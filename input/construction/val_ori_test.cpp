@@ -43,14 +43,14 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
         EXPECT_EQ(in(w, "Vadestr")->text(), "45");
         click(w, "ÖSTER");
         EXPECT_EQ(in(w, "Vadestr")->text(), "45");
-        EXPECT_EQ(in<OrientationPicture>(w, "Pic")->shownAngle(), 45.0);
+        EXPECT_EQ(dynamic_cast<OrientationPicture*>(in<QWidget>(w, "Pic"))->shownAngle(), 45.0);
         in(w, "Vadestr")->setText(QStringLiteral("-44"));
         click(w, "VÄSTER");
         click(w, "VÄSTER");
         EXPECT_EQ(in(w, "Vadestr")->text(), "-45");
         // A typed angle beyond 45 stays as typed; the plan keeps the last one within.
         in(w, "Vadestr")->setText(QStringLiteral("60"));
-        EXPECT_EQ(in<OrientationPicture>(w, "Pic")->shownAngle(), -45.0);
+        EXPECT_EQ(dynamic_cast<OrientationPicture*>(in<QWidget>(w, "Pic"))->shownAngle(), -45.0);
         in(w, "Vadestr")->setText(QStringLiteral("-10"));
         testing::SaveScreenshot(*w, QStringLiteral("val_ori"));
         click(w, "ok");

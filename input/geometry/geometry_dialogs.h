@@ -133,6 +133,7 @@ private:
 // OK writes them into the section and moves the bodies that would stick out of the plot back onto it.
 // However it closes (OK, Cancel, the title bar), it then calls closed.
 class OptionsGraf : public QDialog {
+    Q_OBJECT
 public:
     // bodies gives the bodies to keep on the plot besides the section's own (the editor's drawing).
     // building gives the inner mass and the air leakage of the project (may be empty: the second tab then

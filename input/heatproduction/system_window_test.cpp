@@ -711,7 +711,7 @@ TEST_F(SystemWindow, ANumberTooLargeToHoldInTheCurvePanelIsRefusedOnceOnLeaving)
 {
     w->Form_Load();
     click(QStringLiteral("Framledninsopt_0"));
-    auto* chart = find<SupplyCurveChart>(QStringLiteral("MyChartFra"));
+    auto* chart = dynamic_cast<SupplyCurveChart*>(find<QWidget>(QStringLiteral("MyChartFra")));
     for (const char* text : {"1,5e400", "1.5e400"}) {
         SCOPED_TRACE(text);
         prompt.clear();
@@ -757,7 +757,7 @@ TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuit
     project.setFrVentCurv(1, 2, 5.0f);
     w->Form_Load();
     click(QStringLiteral("Framledninsopt_0"));
-    auto* chart = find<SupplyCurveChart>(QStringLiteral("MyChartFra"));
+    auto* chart = dynamic_cast<SupplyCurveChart*>(find<QWidget>(QStringLiteral("MyChartFra")));
     EXPECT_EQ(chart->grid().rows.size(), 2u);
     EXPECT_EQ(chart->yTitle(), QStringLiteral("Framledningstemp [°C]"));
     EXPECT_EQ(chart->xTitle(), QStringLiteral("Utetemp [°C]"));

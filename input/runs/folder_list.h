@@ -10,6 +10,7 @@ class QFileSystemModel;
 namespace kr7 {
 
 class FolderList : public QTreeView {
+    Q_OBJECT
 public:
     explicit FolderList(QWidget* parent = nullptr);
     // The current folder, as the user chose it in the list or setFolder put it.
@@ -25,6 +26,7 @@ private:
 };
 
 class DriveList : public QComboBox {
+    Q_OBJECT
 public:
     explicit DriveList(QWidget* parent = nullptr);
     QString drive() const { return currentText(); }

@@ -499,12 +499,12 @@ TEST(HorizonSketches, SectorsFansAndHelp)
     find<QPushButton>(window, "Add")->click();
     find<QLineEdit>(window, "PunktEditor_Value_0")->setText("350");
     find<QLineEdit>(window, "PunktEditor_Value_1")->setText("10");
-    EXPECT_EQ(find<PartSketch>(window, "Im_2")->lineCount(), 0);
+    EXPECT_EQ(dynamic_cast<PartSketch*>(find<QWidget>(window, "Im_2"))->lineCount(), 0);
     find<QLineEdit>(window, "PunktEditor_Value_0")->setText("-10");
-    EXPECT_GT(find<PartSketch>(window, "Im_2")->lineCount(), 30);
+    EXPECT_GT(dynamic_cast<PartSketch*>(find<QWidget>(window, "Im_2"))->lineCount(), 30);
     find<QLineEdit>(window, "PunktEditor_Value_2")->setText("12,");
-    EXPECT_GT(find<PartSketch>(window, "Im_0")->lineCount(), 0);
-    find<PartSketch>(window, "Im_0")->grab();
+    EXPECT_GT(dynamic_cast<PartSketch*>(find<QWidget>(window, "Im_0"))->lineCount(), 0);
+    dynamic_cast<PartSketch*>(find<QWidget>(window, "Im_0"))->grab();
 
     find<QPushButton>(window, "Questionmark_0")->click();
     EXPECT_EQ(find<QLabel>(window, "QuestionAnser")->text(), "upper");

@@ -16,6 +16,7 @@ namespace kr7 {
 class Texts;
 
 class skift_fasad : public QDialog {
+    Q_OBJECT
 public:
     skift_fasad(envelope::BuildingEditValues& edit, const Texts& texts, QWidget* parent = nullptr);
 

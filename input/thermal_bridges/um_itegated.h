@@ -61,6 +61,7 @@ struct UmItegatedPrint {
 };
 
 class UmItegated : public QDialog {
+    Q_OBJECT
 public:
     // The kinds of thermal bridge, the tab of each and the index of its panel controls.
     enum Kind { Point = 0, Linear = 1, Area = 2 };

@@ -27,6 +27,7 @@ class GraphOption;
 class Legends;
 
 class OptionLegend : public QDialog, public ChartEditorForm {
+    Q_OBJECT
 public:
     OptionLegend(GraphOption& owner, Legends& legends, Graph& graph, std::function<void()> redraw,
                  std::function<QColor(const QColor&)> chooseColour);

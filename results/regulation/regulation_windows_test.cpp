@@ -439,7 +439,7 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     Fixture f;
     BBRText12 w(f.context(language.texts()));
     w.Show();
-    ZoneMap* map = child<ZoneMap>(w, "Image3");
+    ZoneMap* map = dynamic_cast<ZoneMap*>(child<QWidget>(w, "Image3"));
     EXPECT_EQ(map->division(), 4);
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
     EXPECT_EQ(map->division(), 3);
@@ -473,7 +473,7 @@ TEST(SpecificEnergyWindow, TheEstonianEntryKeepsTheZonesAndTheirChoice)
         child<QComboBox>(w, "Site")->setCurrentIndex(edition);
         child<QRadioButton>(w, "ZonSel_1")->click();
         ASSERT_TRUE(child<QRadioButton>(w, "ZonSel_1")->isChecked());
-        const ZoneMap* map = child<ZoneMap>(w, "Image3");
+        const ZoneMap* map = dynamic_cast<ZoneMap*>(child<QWidget>(w, "Image3"));
         const int division = map->division();
         QStringList captions, bars;
         std::vector<bool> shown;

@@ -82,7 +82,7 @@ TEST(PlantStatusView, OpensAtZeroDegreesInTheVentilationLayoutWithTheReferenceHe
     // Reference heat: radiators 5 + 1, hot water 2 (W/m² × 600 m² / 1000).
     EXPECT_EQ(v.text("Max_Value_0"), Format(4.8, QStringLiteral("0.00")));
     EXPECT_EQ(v.text("Max_Value_1"), Format(4.8, QStringLiteral("0.00")));
-    EXPECT_FLOAT_EQ(v.get<PlantBars>(QStringLiteral("Shape4_2"))->share(0), 0.5f);
+    EXPECT_FLOAT_EQ(dynamic_cast<PlantBars*>(v.get<QWidget>(QStringLiteral("Shape4_2")))->share(0), 0.5f);
     EXPECT_EQ(v.window.shownWeather(), 4);
 }
 
