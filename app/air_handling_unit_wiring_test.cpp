@@ -3,6 +3,7 @@
 #include "app/wiring_fixture.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
+#include "input/languagetool/form_texts.h"
 #include "input/schedules/power_sche.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -194,6 +195,24 @@ TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
     print->click();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_NE(visibleWindowNamed("PrintPreview"), nullptr);
+    child<QPushButton>(*unit, "cancel_0")->click();
+}
+
+// The language tool lists the unit window's texts, the loss panel's drawing among its controls, without
+// a control it cannot handle.
+TEST_F(AirHandlingUnitWiring, TheLanguageToolListsTheUnitWindowWithItsDrawing)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QPushButton>(*unit, "Avanze")->click();
+    ASSERT_NE(unit->findChild<QWidget*>(QStringLiteral("UnitSchematic")), nullptr);
+    prompt.clear();
+    const WindowRows rows = windowRows(*unit, prompt);
+    EXPECT_FALSE(rows.rows.isEmpty());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    child<QPushButton>(*unit, "AdvancedCancel")->click();
     child<QPushButton>(*unit, "cancel_0")->click();
 }
 

@@ -294,7 +294,12 @@ QString controlKind(const QObject* c)
         if (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine)
             return QStringLiteral("Line");
     }
-    return QString::fromLatin1(c->metaObject()->className());
+    // A widget of the program's own (a drawing, a view) is of the kind of the Qt class it is built on,
+    // whether or not it carries a meta-object of its own.
+    const QMetaObject* m = c->metaObject();
+    while (m->superClass() && QLatin1String(m->className()).startsWith(QLatin1String("kr7::")))
+        m = m->superClass();
+    return QString::fromLatin1(m->className());
 }
 
 std::optional<std::int16_t> textNumber(const QVariant& value)
