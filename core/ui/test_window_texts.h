@@ -13,9 +13,9 @@
 // without letters (numbers, times, arrows) count as bound. A missing language text ("<2233>") is always
 // unbound. The texts looked at: the window title, labels, buttons, check boxes, option buttons, group
 // boxes, tabs, combo-box items, read-only text boxes, table and tree headers and the menu bar's
-// entries, of controls visible in the window. Editable text boxes hold the user's data and are not
-// looked at; a control that shows data (a schedule's name, a file name) says so with the dynamic
-// property "DataText" set to true.
+// entries, of controls visible in the window (those of a dialog it holds while that dialog is open).
+// Editable text boxes hold the user's data and are not looked at; a control that shows data (a
+// schedule's name, a file name) says so with the dynamic property "DataText" set to true.
 #pragma once
 
 #include "core/base/texts.h"
@@ -205,9 +205,17 @@ inline QStringList UnboundTexts(QWidget& window, const Texts& texts)
         found << name + what + QStringLiteral(": ") + t;
     };
     check(&window, window.windowTitle(), QStringLiteral(" (title)"));
+    // A control of a dialog the window holds (an editor, a result window) counts while that dialog is
+    // on the screen. Qt 6.8, unlike 6.4, takes the hidden mark off a closed child dialog when its parent
+    // is shown again without showing the dialog (isHidden() false, isVisible() false), so isVisibleTo()
+    // alone would take in the controls of a dialog the user does not see.
+    auto inClosedDialog = [&](const QWidget* w) {
+        const QWidget* own = w->window();
+        return own != window.window() && !qobject_cast<const QMenu*>(own) && !own->isVisible();
+    };
     for (QWidget* w : window.findChildren<QWidget*>()) {
         // Qt's inner parts are named "qt_..."; the tab bar of a tab widget is one of them.
-        if (!w->isVisibleTo(&window) || w->property("DataText").toBool()
+        if (!w->isVisibleTo(&window) || inClosedDialog(w) || w->property("DataText").toBool()
             || (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QTabBar*>(w)))
             continue;
         if (w->isWindow() && !qobject_cast<QMenu*>(w))

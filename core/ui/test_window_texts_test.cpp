@@ -5,6 +5,7 @@
 #include "core/ui/test_texts.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,25 @@ TEST_F(UnboundTextsTest, MissingTextsHiddenControlsAndData)
     data->setProperty("DataText", true);
     data->show();
     EXPECT_EQ(UnboundTexts(window, texts), QStringList{QStringLiteral("Missing: <77>")});
+}
+
+// A dialog the window holds (an editor made once and kept) is looked at while it is open, and not once
+// it is closed, also after the window was closed and opened again with the dialog left closed.
+TEST_F(UnboundTextsTest, TheControlsOfADialogTheWindowHoldsWhileItIsOpen)
+{
+    SetFormLanguageTexts(window, texts);
+    auto* dialog = Named(new QDialog(&window), QStringLiteral("Editor"));
+    Named(new QLabel(QStringLiteral("Old caption"), dialog), QStringLiteral("EditorLabel"));
+    dialog->show();
+    EXPECT_EQ(UnboundTexts(window, texts), QStringList{QStringLiteral("EditorLabel: Old caption")});
+    dialog->reject();
+    EXPECT_TRUE(UnboundTexts(window, texts).isEmpty());
+    window.hide();
+    window.show();
+    ASSERT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(UnboundTexts(window, texts).isEmpty()) << UnboundTexts(window, texts).join(u'\n').toStdString();
+    dialog->show();
+    EXPECT_EQ(UnboundTexts(window, texts), QStringList{QStringLiteral("EditorLabel: Old caption")});
 }
 
 TEST(ShippedLanguage, BothLanguageFilesHoldTheNumberFieldMessage)
