@@ -115,6 +115,29 @@ protected:
         return QFileInfo::exists(out) ? out : QString();
     }
 
+    // Writes `sample` and checks its heat and electricity lines against the year result: its day parts
+    // times the floor area, kWh of the building a year. The report's paragraphs go to `paragraphs`.
+    void expectSampleIsTheResultTimesTheArea(const char* sample, double area, QStringList* paragraphs = nullptr)
+    {
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
+        const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
+        const QString out = writtenSample(sample);
+        ASSERT_FALSE(out.isEmpty());
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 5);
+        const auto number = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+        if (paragraphs)
+            *paragraphs = p;
+    }
+
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
     // folder the user's reports are written to; the reports folder is made for the definition files.
     ReportDefinition docxReport(const QString& templ, const QByteArray& docx, const QString& name)
@@ -622,8 +645,6 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
             }
             app->calculate();
             const ResultatClass& year = app->resultSets().CalcResult;
-            const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
-            const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
             // With the pump, the energy bought for the heat (its electricity and the district heat) is less
             // than the heat used: the heat line is no bought energy.
             if (heatPump) {
@@ -638,21 +659,12 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
                            {"Exempel", "Värmeanvändning, före värmeproduktionen: ", "Byggnadens elanvändning: ", "köpt"}};
             for (const auto& sample : samples) {
                 SCOPED_TRACE(sample.sample);
-                const QString out = writtenSample(sample.sample);
-                ASSERT_FALSE(out.isEmpty());
-                office::DocxTemplate doc(prompt, app->settings().Language());
-                ASSERT_TRUE(doc.open(out));
-                const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+                QStringList p;
+                expectSampleIsTheResultTimesTheArea(sample.sample, area, &p);
                 ASSERT_GE(p.size(), 5);
                 EXPECT_TRUE(p[2].startsWith(QString::fromUtf8(sample.heat))) << p[2].toStdString();
                 EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(sample.el))) << p[3].toStdString();
                 EXPECT_FALSE(p.join(u' ').contains(QString::fromUtf8(sample.bought), Qt::CaseInsensitive));
-                const auto number = [](const QString& line) {
-                    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-                    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-                };
-                EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
-                EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
             }
         }
     }
@@ -685,27 +697,14 @@ TEST_F(ReportGeneratorWired, AFileThatCouldNotBeReadLeavesTheYearResultTheSample
             return v;
         };
         const std::vector<float> before = parts();
-        // The building's kWh of the year, as the results window shows them before the open.
-        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
-        const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
-        ASSERT_GT(elHand, 0.0);
+        ASSERT_GT(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2), 0.0f);
         prompt.clear();
         prompt.file(damaged);
         choose("MNUFile_load");
         ASSERT_TRUE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
+        // The result is the one before the open, so the sample gives the figures the results window showed.
         EXPECT_EQ(parts(), before);
-        const QString out = writtenSample("Sample");
-        ASSERT_FALSE(out.isEmpty());
-        office::DocxTemplate doc(prompt, app->settings().Language());
-        ASSERT_TRUE(doc.open(out));
-        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
-        ASSERT_GE(p.size(), 5);
-        const auto number = [](const QString& line) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-        };
-        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
-        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+        expectSampleIsTheResultTimesTheArea("Sample", area);
     }
 }
 
@@ -735,22 +734,7 @@ protected:
         EXPECT_GT(el.Ene(1), 0.0f);
         EXPECT_GT(el.Ene(2), 0.0f);
         EXPECT_NEAR(el.Ene(0) / (el.Ene(1) + el.Ene(2)), 1.0, 1e-5);
-        const double heatHand = double(year.TotalHeat()->Ene(1) + year.TotalHeat()->Ene(2)) * area / 1000.0;
-        const double elHand = double(el.Ene(1) + el.Ene(2)) * area / 1000.0;
-        const QString out = writtenSample("Sample");
-        ASSERT_FALSE(out.isEmpty());
-        office::DocxTemplate doc(prompt, app->settings().Language());
-        ASSERT_TRUE(doc.open(out));
-        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
-        ASSERT_GE(p.size(), 5);
-        const auto number = [](const QString& line) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-        };
-        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
-        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
-        std::printf("%-28s %6.0f m2: ElTotal %.3f + %.3f kWh/m2; sample el %.0f, hand %.1f kWh/year; heat %.0f, hand %.1f\n", step, area,
-                    el.Ene(1) / 1000.0, el.Ene(2) / 1000.0, number(p[3]), elHand, number(p[2]), heatHand);
+        expectSampleIsTheResultTimesTheArea("Sample", area);
     }
 };
 
