@@ -96,6 +96,27 @@ std::string installInto(const QString& prefix)
     return {};
 }
 
+// The build installed once into a fresh prefix for the tests of the installed program.
+class InstalledProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new QTemporaryDir;
+        failed_ = installInto(installedPrefix());
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(failed_.empty()) << failed_; }
+    static QString installedPrefix() { return QDir(folder_->path()).filePath(QStringLiteral("usr")); }
+
+private:
+    static inline QTemporaryDir* folder_ = nullptr;
+    static inline std::string failed_;
+};
+
 // kr7calc's figures of the type office, without the time the run took.
 QJsonObject kr7calcOffice(const QString& kr7calc)
 {
@@ -155,14 +176,9 @@ std::map<std::string, float> openedFigures(const QString& programFolder, const Q
     return figures;
 }
 
-TEST(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigures)
+TEST_F(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigures)
 {
-    QTemporaryDir prefixFolder;
-    const QString prefix = QDir(prefixFolder.path()).filePath(QStringLiteral("usr"));
-    {
-        const std::string failed = installInto(prefix);
-        ASSERT_TRUE(failed.empty()) << failed;
-    }
+    const QString prefix = installedPrefix();
     const QDir p(prefix);
     for (const char* file : {"bin/kr7", "bin/kr7calc", "share/kr7/KR7start.ini", "share/kr7/Language/English.cod",
                              "share/kr7/TypeBuildings/Kontor [English].kr7", "share/doc/kr7/kr7_manual English.PDF",
@@ -300,14 +316,9 @@ FirstStartOnAFile firstStartOnAFile(const QString& programFolder, const QString&
     return seen;
 }
 
-TEST(InstalledProgram, ItsFirstStartAsksOnlyTheLanguageAndThenOpensTheProjectTheDesktopNamed)
+TEST_F(InstalledProgram, ItsFirstStartAsksOnlyTheLanguageAndThenOpensTheProjectTheDesktopNamed)
 {
-    QTemporaryDir prefixFolder;
-    const QString prefix = QDir(prefixFolder.path()).filePath(QStringLiteral("usr"));
-    {
-        const std::string failed = installInto(prefix);
-        ASSERT_TRUE(failed.empty()) << failed;
-    }
+    const QString prefix = installedPrefix();
     const QDir p(prefix);
     // A project of the user's own, with a blank in its name, as a file manager hands it over.
     const QString project = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Mitt kontor.kr7"));
