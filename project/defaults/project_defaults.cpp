@@ -8,6 +8,7 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/units.h"
+#include "core/settings/registry.h"
 #include "model/climate/climate_class.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
@@ -691,7 +692,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
 
     for (int d = 1; d <= 2; ++d)
         h.HvacDayData(d).SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, ctx.USERDAY_I);
-    const QString folder = ctx.tempFolder.isEmpty() ? QDir::tempPath() : ctx.tempFolder;
+    const QString folder = ctx.tempFolder.isEmpty() ? Registry::GetTempFolder() : ctx.tempFolder;
     m.bs.NotesTempFile = QDir(folder).filePath(QStringLiteral("KR7_Notes_Temp") +
                                                TimeStampText() +
                                                QStringLiteral(".rtf"));
