@@ -150,5 +150,6 @@ TEST(TemporaryFolder, TheProgramsFoldersLieInTheUsersOwnTemporaryFolder)
 #endif
     EXPECT_EQ(Registry::TempWorkFolder(), temp + QStringLiteral("KR7/"));
     // The program's work folder at start-up.
-    EXPECT_EQ(SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder, Registry::TempWorkFolder());
+    EXPECT_EQ(SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder,
+              QDir::cleanPath(Registry::TempWorkFolder()));
 }
