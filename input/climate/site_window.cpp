@@ -66,12 +66,8 @@ QLineEdit* dataBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QString numberText(float v)
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(v), 'g', 6);
-}
+// The system's own text of a Single: up to seven significant digits, the locale's decimal sign.
+QString numberText(float v) { return PlainText(DynamicValue(v)); }
 
 }  // namespace
 
@@ -290,6 +286,8 @@ void SiteWindowBase::ok()
     if (!checkInputs())
         return;
     ctx_.settings.GetBBRZone = BBRZon->isChecked() ? 1 : 0;
+    // The result of this OK is a new one for the results window, changed or not.
+    project.file.Pl_NewResultPending = 1;
 
     const std::int32_t siteNr = table_.place(ChosenPlace).PlaceNr;
     // A Sveby place in use is left for the chosen site even when the station number is the same.
