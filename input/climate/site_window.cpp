@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -487,7 +488,9 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
     correction->addStretch(1);
     right->addLayout(correction);
     top->addLayout(right, 1);
-    fields_->add(SpecialeclimateVal, 8354, -50.0, 50.0, [this] { return correction_; },
+    // A shift of any size is taken as typed: only a number beyond what the project can hold is refused.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    fields_->add(SpecialeclimateVal, 8354, -Largest, Largest, [this] { return correction_; },
                  [this](double v) { correction_ = v; });
     connect(Specialeclimate, &QCheckBox::toggled, SpecialeclimateVal, &QLineEdit::setEnabled);
 
