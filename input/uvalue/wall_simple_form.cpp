@@ -172,10 +172,11 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
         WidgetFormControls controls(*this);
         facades_.SetDataToForm(controls, wallNr_);
     }
-    // Each section shows what its link says, the all-data link last so that it rules.
+    // The all-data link sets the sections' lists as the form was filled; then each section shows what
+    // its own link says, so that a section linked to another facade ends locked.
+    linkChosen(0);
     for (int s = 1; s <= 3; ++s)
         linkChosen(s);
-    linkChosen(0);
     for (int s = 0; s <= 3; ++s)
         onChange(findChild<QComboBox*>(QLatin1String(SectionLists[s])), [this, s] { linkChosen(s); }, &loading_);
 }

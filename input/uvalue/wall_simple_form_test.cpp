@@ -96,6 +96,28 @@ TEST_F(SimpleFacade, AllDataLinkSetsTheSectionsAndOkStoresIntoTheOpenedFacade)
     EXPECT_FLOAT_EQ(facades->Wall(3).Wall_Simple().WallArea, 120);
 }
 
+// A facade stored with its wall section linked to another facade and its own all-data link opens with
+// the wall section locked on the other facade's values, and OK stores those with the link.
+TEST_F(SimpleFacade, AFacadeStoredWithASectionLinkOpensWithThatSectionLocked)
+{
+    WallSimple_Class& east = facades->Wall(2).Wall_Simple();
+    east.SameAs_F = 1;
+    east.SameAs_A = 0;
+    east.WallArea = 77;
+    open(2);
+    EXPECT_EQ(list("AllData_Combo")->currentIndex(), 0);
+    EXPECT_EQ(list("FasadData_Combo")->currentIndex(), 1);
+    EXPECT_TRUE(list("FasadData_Combo")->isEnabled());
+    EXPECT_EQ(box("Area_Text")->text(), "100");  // facade 1's
+    EXPECT_FALSE(box("Area_Text")->isEnabled());
+    EXPECT_FALSE(box("UVal_Text")->isEnabled());
+    EXPECT_TRUE(box("WindowArea_Text")->isEnabled());  // the window section is its own
+    ok();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(east.WallArea, 100);
+    EXPECT_EQ(east.SameAs_F, 1);
+}
+
 TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
 {
     open(1);
