@@ -131,6 +131,35 @@ TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
     }
 }
 
+// Areas and U-values are taken however large (2 000 000 m², 150 W/m²·°C); what cannot be (a share
+// above 100 %, a solar factor above 1, a heaviness choice other than 1 to 3) is refused.
+TEST_F(SimpleFacade, LargeAreasAndUValuesAreStoredAndImpossibleValuesRefused)
+{
+    open(1);
+    kr7::testing::TypeInto(box("Area_Text"), QStringLiteral("2000000"));
+    kr7::testing::TypeInto(box("UVal_Text"), QStringLiteral("150"));
+    kr7::testing::TypeInto(box("WindowArea_Text"), QStringLiteral("3000000"));
+    kr7::testing::TypeInto(box("PortUVal_Text"), QStringLiteral("120"));
+    ok();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    const WallSimple_Class& south = facades->Wall(1).Wall_Simple();
+    EXPECT_FLOAT_EQ(south.WallArea, 2e6f);
+    EXPECT_FLOAT_EQ(south.WallUval, 150);
+    EXPECT_FLOAT_EQ(south.WindowArea, 3e6f);
+    EXPECT_FLOAT_EQ(south.PortUVal, 120);
+    for (auto [name, bad] : {std::pair{"WindowGlasPart_Text", "101"}, std::pair{"WindowSolarFactor_Text", "1.5"},
+                             std::pair{"Intertia_Text", "4"}}) {
+        SCOPED_TRACE(name);
+        open(1);
+        prompt.clear();
+        box(name)->setText(QString::fromLatin1(bad));
+        ok();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_NE(window->result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(SimpleFacade, TheThermalBridgeButtonOpensTheBridgeList)
 {
     open(1);
