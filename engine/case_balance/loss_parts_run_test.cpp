@@ -4,6 +4,8 @@
 #include "engine/driver/office_rig_test.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_setup.h"
+#include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/hvac_run.h"
 
 #include "model/climate/climate_file.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -123,6 +125,23 @@ TEST_P(TypeBuildingLosses, EachLossPartFollowsItsOwnTemperatureDifference)
     const double walls = ctx.results.CalcResult.Transmission(1, 6)->Ene(0);
     EXPECT_NEAR(walls, hand.walls * (1 + residual / losses), 0.005 * hand.walls)
         << "residual " << 100 * residual / losses << " % of the losses";
+}
+
+// The unit window's automatic full flow asks the design-mode flow twice in a row with the same arguments
+// and takes the second; the window asks once. The first evaluation leaves its state in the tables the
+// second starts from: with the run's tables of each type building and system, at several supply-air
+// temperatures, the second gives the first's flow to the last bit.
+TEST_P(TypeBuildingLosses, TheDesignFlowAskedTwiceGivesTheSameFlow)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_TRUE(RunCalculation(heat, ctx).complete);
+    for (float supply : {10.0f, 14.0f, 16.0f, 18.0f}) {
+        SCOPED_TRACE(supply);
+        const std::int16_t peak = hvac::OutTempMaxClass(ctx, 0);
+        const std::optional<float> first = hvac::CalcAirFlow(ctx, 0, supply, hvac::OutTempPeak(ctx, 0), peak, 1);
+        const std::optional<float> second = hvac::CalcAirFlow(ctx, 0, supply, hvac::OutTempPeak(ctx, 0), peak, 1);
+        EXPECT_EQ(first, second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
