@@ -1568,8 +1568,9 @@ void V_CAV::unitChanged(int slot)
     if (slot == SlotMax) {
         Auto_flowShowLabel_->setVisible(Auto_flow_->isChecked());
         Auto_flowShowLabel_->setText(entry->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
+        // The automatic value covers the full flow's box and its unit list.
         MaxFlowExc_->setEnabled(!Auto_flow_->isChecked());
-        SelSortMaxFlow_->setEnabled(true);
+        SelSortMaxFlow_->setEnabled(!Auto_flow_->isChecked());
     }
 }
 

@@ -208,6 +208,9 @@ TEST_F(UnitWindow, TheCalculatedFlowShowsTheAutomaticFlowAndReadsOutItsUnit)
     EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.5"));
     EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.5"));
     EXPECT_TRUE(get<QLabel>("selflowfrcap_1")->isVisibleTo(window.get()));
+    // The automatic value covers the full flow's box and its unit list.
+    EXPECT_FALSE(get("MaxFlowExc")->isEnabled());
+    EXPECT_FALSE(get<QComboBox>("SelSortMaxFlow")->isEnabled());
     // Another unit of the calculated flow works the necessary flow out afresh at the stored supply-air
     // temperature: 0.35 l/s m² on 600 m² is 210 l/s, not the automatic 0.5 (300 l/s).
     const QString sign = QLocale::system().decimalPoint();
