@@ -826,9 +826,10 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 5);
     EXPECT_EQ(arch.Lot_GridDrawThick, 4);
     EXPECT_FLOAT_EQ(arch.Lot_Direction, 15);
-    // The 10 m body stood with its east side at 85 m and its north side at 55 m.
-    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
-    EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
+    // The 10 m body stood with its east side at 85 m and its north side at 55 m: beyond the 60 by 40 m
+    // plot, it takes Xo = 60 - 10 and Yo = 40 - 10.
+    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 50);
+    EXPECT_FLOAT_EQ(window->Cube(1).Yo, 30);
     EXPECT_FLOAT_EQ(window->plotWidth(), 60);
     // The north arrow's "N": twice the arrow's size in points, 2 x 6 m = 12 points on the 60 m plot
     // (20 points on 100 m).
