@@ -869,15 +869,24 @@ TEST_F(GraphMenuTest, TheBuildingTabSetsTheInnerMassAndTheLeakage)
         EXPECT_FLOAT_EQ(building.Kr_Leaking2, 0.3f);
         EXPECT_NEAR(building.Kr_Leakfakt, 11.18, 0.005);
     }
-    // A leakage that is no number is refused like the other boxes.
+    // A leakage that is no number, or a negative one, is refused like the other boxes.
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
-    find<QLineEdit>(*options, "leaking")->setText(QStringLiteral("abc"));
-    const int before = int(prompt.messages().size());
+    for (const char* bad : {"abc", "-1"}) {
+        find<QLineEdit>(*options, "leaking")->setText(QString::fromLatin1(bad));
+        const int before = int(prompt.messages().size());
+        find<QPushButton>(*options, "OK")->click();
+        EXPECT_EQ(int(prompt.messages().size()), before + 1) << bad;
+        EXPECT_TRUE(options->isVisible()) << bad;
+        EXPECT_FLOAT_EQ(building.Kr_Leaking, 0.2f) << bad;
+    }
+    // A large one is the user's to give.
+    find<QLineEdit>(*options, "leaking")->setText(QStringLiteral("150"));
     find<QPushButton>(*options, "OK")->click();
-    EXPECT_EQ(int(prompt.messages().size()), before + 1);
-    EXPECT_TRUE(options->isVisible());
-    EXPECT_FLOAT_EQ(building.Kr_Leaking, 0.2f);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FLOAT_EQ(building.Kr_Leaking, 150.0f);
+    click("options");
+    options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     find<QPushButton>(*options, "Cancel")->click();
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.005f, 3), 0.0f);
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.2f, 0.2f), 0.0f);
