@@ -591,19 +591,6 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
 // read: here the dwelling's, written as such a file.
 TEST_F(StartSequence, TheStartMenusTypeBuildingsTakeTheirBuildingKind)
 {
-    auto clickWhenShown = [](const QString& button) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [button, poll] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QStringLiteral("Present") && w->isVisible())
-                    if (auto* b = w->findChild<QPushButton*>(button); b && b->isVisible()) {
-                        b->click();
-                        return;
-                    }
-            QTimer::singleShot(20, *poll);
-        };
-        QTimer::singleShot(20, *poll);
-    };
     const QString old = QDir(data).filePath(QStringLiteral("Gammal bostad.kr7"));
     {
         Application first(program, &prompt, StartSetup::quiet(registry));
@@ -631,7 +618,7 @@ TEST_F(StartSequence, TheStartMenusTypeBuildingsTakeTheirBuildingKind)
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(c.oldFile ? "\"5222\",\"\"\r\n\"5223\",\"Gammal bostad.kr7\"\r\n\"5224\",\"\"\r\n" : "");
         ini.close();
-        clickWhenShown(QString::fromLatin1(c.button));
+        kr7::testing::ClickStartMenuEntryWhenShown(QString::fromLatin1(c.button));
         Application app(program, &prompt, s);
         ASSERT_TRUE(app.start()) << messages().toStdString();
         EXPECT_EQ(app.startData().kind, c.startKind);
