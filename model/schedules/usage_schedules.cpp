@@ -51,7 +51,6 @@ constexpr int TextMissingWinter = 9224;
 constexpr int TextMissingSummer = 9225;
 constexpr int TextMissingRoom = 9226;
 
-
 // The floor of room type r, m²: the total area times its share in percent.
 float roomTypeFloor(float totalArea, float sharePercent) { return totalArea * sharePercent / 100; }
 
