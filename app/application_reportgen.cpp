@@ -16,6 +16,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/data_file_locator.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_pool.h"
@@ -328,7 +329,7 @@ void Application::installReportGenerator()
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
         // The run log lies in the program's own temporary folder, beside its other logs.
         ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {},
-                                fileCtx_ ? fileCtx_->tempFolder : QDir::tempPath()};
+                                fileCtx_ ? fileCtx_->tempFolder : Registry::TempWorkFolder()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
         c.presentSources = [this] { return presentReportSources(); };

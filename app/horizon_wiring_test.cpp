@@ -350,5 +350,66 @@ TEST_F(CollectorHorizonWired, TheCollectorsHorizonFromTheEnergySupplyWindow)
     w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
 }
 
+// A horizon lower than the eye is kept as typed: the building's horizon at -5 degrees is stored so, and
+// shades the building as the open horizon does (the calculation counts no sky below the horizontal).
+// An elevation beyond the zenith or the nadir is no angle: it is refused with a message naming the box,
+// and nothing is stored.
+TEST_F(HorizonWiring, AHorizonBelowTheEyeIsStoredAsTypedAndNoAngleBeyondAVerticalIs)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    choose("MNUFile_new1");
+    for (float floor : {600.0f, 2400.0f}) {
+        app->project().building.Kr_Totalyta = floor;
+        app->calculate();
+        const float open = solarGain();
+        ASSERT_GT(open, 0);
+        for (const char* refused : {"95", "-95"}) {
+            prompt.clear();
+            inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+                testing::TypeInto(box(w, QStringLiteral("Hights")), QString::fromLatin1(refused));
+                button(w, "ok")->click();
+                EXPECT_TRUE(w.isVisible()) << refused;
+                ASSERT_EQ(prompt.messages().size(), 1) << refused;
+                EXPECT_TRUE(prompt.messages()[0].contains(text(9467))) << prompt.messages()[0].toStdString();
+                button(w, "Cancel")->click();
+            });
+            EXPECT_EQ(horizon().EditData, 0) << refused;
+        }
+        prompt.clear();
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            button(w, "Command1")->click();
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("AngleText_3"))->text(), QStringLiteral("Vinkel"));
+            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("AngleText_3"))->isVisible());
+            button(w, "Command2")->click();
+            testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("-5"));
+            button(w, "ok")->click();
+        });
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(horizon().EditData, 1);
+        // The calculation takes the horizon's edges into 0..90 and keeps them so.
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 0.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, 0.0f);
+        for (int r = 1; r <= 2; ++r)
+            for (int d = 0; d <= 4; ++d)
+                for (int p = 0; p <= 2; ++p)
+                    EXPECT_EQ(horizon().ShadingFactors(r, d, p), 1.0f) << r << d << p;
+        EXPECT_EQ(solarGain(), open) << floor;
+        // Handed over to the detailed editor, which runs no calculation on the project's horizon, the
+        // angle is stored as typed.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& simple) {
+            kr7::testing::WhenModalShown(QStringLiteral("HorizontalShading"),
+                                         [&](QDialog& editor) { button(editor, "cancel")->click(); });
+            testing::TypeInto(box(simple, QStringLiteral("Hights")), QStringLiteral("-5"));
+            button(simple, "Detalj")->click();
+        });
+        EXPECT_EQ(horizon().WorkingMode, 5);
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, -5.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, -5.0f);
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kr7

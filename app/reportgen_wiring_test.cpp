@@ -18,6 +18,7 @@
 #include "core/ui/window_stacking.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/base/texts.h"
 #include "economy/economi_class.h"
 #include "model/heatproduction/heat_model_fixture.h"
@@ -251,7 +252,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
     // The run log is in the program's temporary folder.
-    const QString log = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("kr7log.log"));
+    const QString log = QDir(Registry::TempWorkFolder()).filePath(QStringLiteral("kr7log.log"));
     ASSERT_TRUE(QFileInfo::exists(log)) << log.toStdString();
     QFile logFile(log);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));

@@ -315,11 +315,11 @@ TEST_F(FiguresWired, TheRegulationRowNamesItsEditionAndRequirement)
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
         res.ViewEnergyStapleSelect_Click();
         ASSERT_NE(res.numberTable(), nullptr);
-        const Texts& t = app->settings().Language();
         const QLocale& l = QLocale::system();
-        EXPECT_EQ(res.numberTable()->cell("Resdag_E", 21)->text(), t.Strings(1701).arg(PlainText(DynamicValue(bbr->Ene(1)), l)));
-        EXPECT_EQ(res.numberTable()->cell("Resnatt_E", 21)->text(),
-                  t.Strings(1702).arg(Format(DynamicValue(bbr->Ene(2)), QStringLiteral("0.0"), l)));
+        // The edition as plain text, the requirement with one decimal, as the figures of the other rows.
+        EXPECT_EQ(res.numberTable()->cell("Resdag_E", 21)->text(), PlainText(DynamicValue(bbr->Ene(1)), l));
+        EXPECT_EQ(res.numberTable()->cell("Resnatt_E", 21)->text(), Format(DynamicValue(bbr->Ene(2)), QStringLiteral("0.0"), l));
+        EXPECT_FALSE(res.numberTable()->cell("Resdag_E", 21)->text().contains(u'B'));
         EXPECT_EQ(res.numberTable()->cell("Restot_E", 21)->text(), Format(DynamicValue(bbr->Ene(0)), QStringLiteral("0.0"), l));
         kr7::testing::SaveScreenshot(*res.numberTable(), QStringLiteral("results_regulation_row_%1").arg(name.left(2)));
     }

@@ -1088,6 +1088,7 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     EXPECT_FLOAT_EQ(table.VariantTrim(4, 2), 1.5f);
     EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 0.0f);
     control<QPushButton>(w, "PrimTrim_Cancel_3")->click();
+
     EXPECT_FALSE(panel(3)->isVisible());
 
     // A count of 6 gives only the message; 2.5 the panel of 2 and the message, and its OK stores it.
@@ -1141,6 +1142,25 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_3"))->isVisible());
     control<QPushButton>(w, "PrimTrimEG_Ok")->click();
     EXPECT_FALSE(eg->isVisible());
+
+    // Neither value is limited to a range: a share of two million and a factor of minus three million
+    // are stored as typed; a text that is no number is named and nothing is stored.
+    w.setCount(3, QStringLiteral("2"));
+    w.PrimRoul_Click(1);
+    ASSERT_TRUE(panel(2)->isVisible());
+    field("Part", 1)->setText(QStringLiteral("2000000"));
+    field("Trim", 2)->setText(QStringLiteral("-3000000"));
+    prompt.clear();
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 2e6f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(3, 2), -3e6f);
+    w.PrimRoul_Click(1);
+    field("Part", 1)->setText(QStringLiteral("x"));
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 2e6f);
+    control<QPushButton>(w, "PrimTrim_Cancel_2")->click();
     w.one_Click();
     w.close();
 }

@@ -408,6 +408,11 @@ bool Application::loadStartProject(int entry, int restoreMode)
         const QString file = entry == 0 ? present_->File1F : entry == 1 ? present_->File2F : present_->File3F;
         const QString name = entry == 0 ? present_->File1N : entry == 1 ? present_->File2N : present_->File3N;
         applyProjectDefaults(std::int16_t(entry + 1));
+        // The building kind of the chosen type, the dwelling's one apartment, and the mark that the kind
+        // is set: a type-building file older than the building kind keeps them as it is read.
+        project_->kr.Kr_Byggnad_Typ(0) = std::int16_t(entry + 1);
+        project_->kr.Kr_Byggnad_Typ(1) = entry == Present::Dwelling ? 1 : 0;
+        project_->kr.Kr_Byggnad_Typ(25) = 1;
         if (!file.isEmpty() && QFileInfo(file).isFile()) {
             activeToModel();
             OpenProjectFile(*fileCtx_, file, 0);

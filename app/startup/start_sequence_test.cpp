@@ -585,6 +585,50 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
     EXPECT_TRUE(app.endRequested());
 }
 
+// The start menu's type buildings take their building kind before their file is read or the built-in
+// one is made: office 1, dwelling 2 with one apartment, school 3, with the mark (element 25) that the
+// kind is set. A type-building file older than the building kind (before 201201) keeps them as it is
+// read: here the dwelling's, written as such a file.
+TEST_F(StartSequence, TheStartMenusTypeBuildingsTakeTheirBuildingKind)
+{
+    const QString old = QDir(data).filePath(QStringLiteral("Gammal bostad.kr7"));
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.project().kr.Kr_Byggnad_Typ(0) = 7;
+        first.project().kr.Kr_Byggnad_Typ(1) = 5;
+        BinaryFile file;
+        ASSERT_TRUE(file.open(old, BinaryFile::Mode::Write));
+        file.writeSingle(201101.0f);
+        WriteProjectBody(file, first.projectFile(), old, {}, 201101.0f);
+        ASSERT_TRUE(file.commit());
+        first.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    struct Case {
+        const char* button;
+        bool oldFile;
+        std::int16_t kind, apartments, startKind;
+    };
+    for (const Case& c : {Case{"TextIn_0", false, 1, 0, 2}, Case{"TextIn_1", false, 2, 1, 4},
+                          Case{"TextIn_2", false, 3, 0, 6}, Case{"TextIn_1", true, 2, 1, 3}}) {
+        SCOPED_TRACE(c.button + std::string(c.oldFile ? " with an old file" : " built in"));
+        QFile ini(QDir(data).filePath(QStringLiteral("KR7start.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(c.oldFile ? "\"5222\",\"\"\r\n\"5223\",\"Gammal bostad.kr7\"\r\n\"5224\",\"\"\r\n" : "");
+        ini.close();
+        kr7::testing::ClickStartMenuEntryWhenShown(QString::fromLatin1(c.button));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_EQ(app.startData().kind, c.startKind);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(0), c.kind);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(1), c.apartments);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(25), c.oldFile ? 0 : 1);
+        app.removeRunMarker();
+    }
+}
+
 TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)
 {
     {

@@ -51,9 +51,12 @@ constexpr int TextMissingWinter = 9224;
 constexpr int TextMissingSummer = 9225;
 constexpr int TextMissingRoom = 9226;
 
+// The floor of room type r, m²: the total area times its share in percent.
+float roomTypeFloor(float totalArea, float sharePercent) { return totalArea * sharePercent / 100; }
+
 float personArea(const UsageScheduleInputs& in, int r)
 {
-    const float area = in.Kr_Totalyta * in.Lv_diff_area(r) / 100;
+    const float area = roomTypeFloor(in.Kr_Totalyta, in.Lv_diff_area(r));
     if (area == 0)
         throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
     return area;
@@ -80,6 +83,14 @@ void copyParts(const UsageQuantity& from, UsageQuantity& to)
 }
 
 }  // namespace
+
+std::optional<float> PersonsLoadOfCount(float personHeat, float persons, float totalArea, float sharePercent)
+{
+    const float area = roomTypeFloor(totalArea, sharePercent);
+    if (area == 0)
+        return std::nullopt;
+    return personHeat * persons / area;
+}
 
 void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts)

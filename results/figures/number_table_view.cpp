@@ -24,8 +24,6 @@ namespace kr7 {
 
 namespace {
 // The regulation row's edition ("BBR 24") and requirement ("krav 85.0").
-constexpr int RegulationEditionText = 1701;
-constexpr int RegulationLimitText = 1702;
 }  // namespace
 
 namespace {
@@ -291,15 +289,10 @@ void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, in
             const FysikalPtr quantity = figures::GetObject(*source.latest, number);
             const figures::RowTexts t = builder.set_2_rad(column, number, quantity.get(), &prompt_);
             Row& row = rows_.at(number);
-            if (t.requirementMet) {
-                // The regulation row's three figures stand under the day, night and total headings: each
-                // says what it is, the edition, the requirement and the building's value.
-                row.values[0]->setText(texts_.Strings(RegulationEditionText).arg(t.day));
-                row.values[1]->setText(texts_.Strings(RegulationLimitText).arg(t.night));
-            } else {
-                row.values[0]->setText(t.day);
-                row.values[1]->setText(t.night);
-            }
+            // The regulation row shows its edition, its requirement and the building's value as they
+            // stand, under the day, night and total headings.
+            row.values[0]->setText(t.day);
+            row.values[1]->setText(t.night);
             row.values[2]->setText(t.total);
             if (t.requirementMet) {
                 const bool met = *t.requirementMet;
