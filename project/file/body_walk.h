@@ -31,7 +31,8 @@ inline constexpr int TextReadingError = 8909;
 // byte where the reader found it.
 inline constexpr int TextDamagedOutOfStep = 4822;
 inline constexpr int PlaceVentilationMark = 4823, PlaceSchedules = 4824, PlaceHeatProduction = 4825,
-                     PlaceBeforeThermalBridges = 4826, PlaceThermalBridges = 4827, PlaceSectionMark = 4828;
+                     PlaceBeforeThermalBridges = 4826, PlaceThermalBridges = 4827, PlaceSectionMark = 4828,
+                     PlaceFileEnd = 4833;
 
 // A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
 // file that is no number or far beyond the tables gives 0 or a count the tables refuse with their

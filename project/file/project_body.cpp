@@ -114,6 +114,8 @@ public:
     std::array<QString, 10> descriptionTexts;
     // The file's solar-load distribution table was empty and the built-in one took its place.
     bool solTableReplaced = false;
+    // The file is read in the layout of its own version, which ends after its last block.
+    bool endFollowsLastBlock = false;
 
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
@@ -1340,6 +1342,12 @@ void Body::latePart(const QString& projectPath)
         hvacDayTail();
         pressureTestTail();
     }
+    // Nothing of a version this reader knows follows its last block. Bytes after it mean that the
+    // reading went out of step before them: a stretch of the file that stands twice, a block whose name
+    // is damaged and so was passed over. No mark stands in the sections after the hot water to tell it
+    // earlier, so the end of the file is where it shows.
+    if (rd && endFollowsLastBlock && !f.atEnd())
+        outOfStep(PlaceFileEnd, f.pos());
 }
 
 bool Body::namedBlock(const QString& name)
@@ -1782,6 +1790,9 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
     fs.Pl_NewResultPending = 1;
     // The file's own version, which its section marks carry (a version chosen for the read aside).
     float asRead = v;
+    // A version chosen for the read reads the file in another layout than its own, which need not end
+    // where the file does.
+    const bool ownLayout = fs.Pl_ForcedFileVersion <= 0;
     if (fs.Pl_ForcedFileVersion > 0) {
         v = static_cast<float>(fs.Pl_ForcedFileVersion);
         fs.Pl_ForcedFileVersion = 0;
@@ -1838,6 +1849,9 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 v = b.v;
                 return 2;
             }
+            // A file of a later version than this program's may hold sections after the last block that
+            // this reader does not know.
+            b.endFollowsLastBlock = ownLayout && asRead <= ProjectFileVersion;
             try {
                 b.latePart({});
             } catch (const StopRead& stop) {
