@@ -99,6 +99,9 @@ inline constexpr InputRange BridgeSize{0, 1e6};
 inline constexpr InputRange HotWaterEnergy{0, 1000};
 inline constexpr InputRange HotWaterPower{0, 10000};
 inline constexpr InputRange HotWaterShare{0, 100};
+// A cell of the solar-load distribution: the per cent of the convective solar heat that warms the
+// building in the day; every value set of its window lies within these.
+inline constexpr InputRange SolarDayShare{0, 100};
 // The efficiency of a heat-production unit as its window takes it.
 inline constexpr InputRange UnitEfficiency{0, 100};
 // A tick of a heat-production unit's priorities (the unit heats that use at that level, or not): the

@@ -11,6 +11,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/input_ranges.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
@@ -795,6 +796,49 @@ TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndName
     EXPECT_EQ(lines[2], QStringLiteral("T7987: T7977: Inf -> 1000"));
     EXPECT_EQ(lines[3], QStringLiteral("T1159: T1150: 1E+30 -> 100"));
     EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
+}
+
+// The solar-load distribution's day shares are per cent of the solar heat: a cell outside 0..100, which
+// no value set of its window holds, is brought to the nearer end and named as the window shows the cell.
+// The spare direction slot 0, which neither the window nor the run uses, keeps what the file holds.
+// Before, the English office whose bytes 12860..12863 read 0000c07f calculated -16384 % and 127 % of the
+// north facade's diffuse summer and winter heat into the day: bought energy +21.4 %, called complete.
+TEST_F(Reader, SolarDaySharesOutsideZeroToHundredAreBroughtIntoRangeAndNamed)
+{
+    auto& table = model.kr.Pv_SolLastFlyttningFacLat;
+    FillSolLastData(table);
+    table(2, 4, 0, 2, 6) = 127;     // diffuse, north, summer, normal building, latitude 60
+    table(2, 4, 1, 2, 5) = -16384;  // the same in the winter, latitude 50
+    table(1, 1, 0, 0, 0) = 101;     // direct, south, summer, no storage, latitude 0
+    table(1, 5, 1, 3, 9) = -1;      // direct, horizontal, winter, heavy building, latitude 90
+    table(1, 2, 0, 1, 3) = 100;
+    table(1, 3, 1, 1, 3) = 0;
+    table(1, 0, 0, 0, 0) = 555;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(table(2, 4, 0, 2, 6), 100);
+    EXPECT_EQ(table(2, 4, 1, 2, 5), 0);
+    EXPECT_EQ(table(1, 1, 0, 0, 0), 100);
+    EXPECT_EQ(table(1, 5, 1, 3, 9), 0);
+    EXPECT_EQ(table(1, 2, 0, 1, 3), 100);
+    EXPECT_EQ(table(1, 3, 1, 1, 3), 0);
+    EXPECT_EQ(table(1, 0, 0, 0, 0), 555);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
+                                                   QStringLiteral("T4856: T4858, T4864, T4869, T4871, T4868 00: 101 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4869, T4872, T4868 60: 127 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4870, T4872, T4868 50: -16384 -> 0"),
+                                                   QStringLiteral("T4856: T4862, T4867, T4870, T4871, T4868 90: -1 -> 0")}))
+        << shown[0].toStdString();
+
+    // A cell outside the range refuses the run by its name, as any input outside its window's range.
+    table(1, 4, 1, 2, 7) = 250;
+    const auto outside = FirstInputOutsideRange(model, texts);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->name, QStringLiteral("T4856: T4861, T4866, T4870, T4871, T4868 70"));
+    EXPECT_EQ(outside->value, 250.0);
 }
 
 // Values that a damaged type building gives in full and that no building has (hot water of 8760
