@@ -176,6 +176,9 @@ private:
 template <typename Visit, typename Get, typename Set, typename Name>
 void visitProperty(Visit& visit, Get get, Set set, InputRange range, const Name& name)
 {
+    // A visit for the places where the project holds its inputs passes over a copy.
+    if constexpr (requires { Visit::placesOnly; })
+        return;
     float value = get();
     const float before = value;
     visit(value, range, name);
@@ -466,6 +469,17 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     }
 }
 
+// Gathers where the project holds each input it visits; the copies behind getters are passed over.
+struct PlacesVisit {
+    static constexpr bool placesOnly = true;
+    std::vector<const float*>& places;
+    template <typename Name>
+    void operator()(const float& value, InputRange, const Name&)
+    {
+        places.push_back(&value);
+    }
+};
+
 bool inRange(double value, InputRange range)
 {
     return std::isfinite(value) && range.contains(value);
@@ -501,6 +515,19 @@ std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& 
                                  unit->Efficiency, InputRange{0, 1}};
     }
     return std::nullopt;
+}
+
+std::vector<const float*> RangedInputPlaces(const ProjectModel& project)
+{
+    // The names are never asked for.
+    struct NoTexts : Texts {
+        QString Strings(int) const override { return {}; }
+    } texts;
+    std::vector<const float*> places;
+    PlacesVisit visit{places};
+    walkRangedInputs(project, Names(texts), visit);
+    std::sort(places.begin(), places.end());
+    return places;
 }
 
 std::vector<InputOutsideRange> BringInputsIntoRange(ProjectModel& project, const Texts& texts)

@@ -165,6 +165,12 @@ std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& proj
 // row; its range is that of the row's unit text, above 0.
 std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& project, const Texts& texts);
 
+// Where the project holds, as a Single of its own, each input that FirstInputOutsideRange checks (the
+// inputs it reaches through a getter, such as the thermal bridges' and the hot water's, are not among
+// them): a value a file gives there outside its range, no number included, is brought into range after
+// the read.
+std::vector<const float*> RangedInputPlaces(const ProjectModel& project);
+
 // Sets every input of the project that lies outside its range to the nearer end of the range (a value
 // that is no number to the lower end), in the same order and for the same inputs as
 // FirstInputOutsideRange; the inputs so changed, with the values they had.

@@ -20,6 +20,10 @@ public:
     {
         if (n == 4822)  // a project file out of step: the file, the place, the byte
             return QStringLiteral("T4822 %1 | %2 | %3");
+        if (n == 4834)  // a value that is no finite number: the file, the byte
+            return QStringLiteral("T4834 %1 | %2");
+        if (n == 4835)  // two copies of one value that differ: the file, the value, both bytes
+            return QStringLiteral("T4835 %1 | %2 | %3 | %4");
         return QStringLiteral("T%1").arg(n);
     }
 };
