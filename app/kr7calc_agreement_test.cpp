@@ -12,6 +12,7 @@
 #include "output/office/workbook.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "project/file/project_test_support.h"
 #include "results/views/combined/result_co_op.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
@@ -67,6 +68,24 @@ struct Kr7calcAgreement : kr7::testing::WiredProgram {
         const QString file = QDir(root.path()).filePath(QString::fromLatin1(name));
         EXPECT_TRUE(WriteProjectFile(app->projectFile(), file));
         return file;
+    }
+    // A new office saved and opened from the File menu, with the heat and area it shows: the project that a
+    // refused file leaves as it was.
+    struct OpenProject {
+        QString file;
+        double heat = 0;
+        float area = 0;
+    };
+    OpenProject openNewOffice()
+    {
+        choose("MNUFile_new1");
+        OpenProject open{saved("open.kr7")};
+        prompt.file(open.file);
+        choose("MNUFile_load");
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, open.file);
+        open.heat = shownKwh(app->resultSets().CalcResult.TotalHeat());
+        open.area = app->project().building.Kr_Totalyta;
+        return open;
     }
 };
 
@@ -359,14 +378,8 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
         int place;      // the place the message names
         qsizetype told; // and the byte
     };
-    choose("MNUFile_new1");
-    const QString open = saved("open.kr7");
-    prompt.file(open);
-    choose("MNUFile_load");
-    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+    const auto [open, heat, area] = openNewOffice();
     const ResultatClass& r = app->resultSets().CalcResult;
-    const double heat = shownKwh(r.TotalHeat());
-    const float area = app->project().building.Kr_Totalyta;
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
         const Texts& texts = app->settings().Language();
@@ -416,14 +429,8 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
 // complete, bought energy -1.20 %, +0.74 %, -35.0 % and +21.4 % against the good file.
 TEST_F(Kr7calcAgreement, ProjectsWithATailOutOfStepOrTwoValuesOfOneAreRefusedAndImpossibleSharesNamed)
 {
-    choose("MNUFile_new1");
-    const QString open = saved("open.kr7");
-    prompt.file(open);
-    choose("MNUFile_load");
-    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+    const auto [open, heat, area] = openNewOffice();
     const ResultatClass& r = app->resultSets().CalcResult;
-    const double heat = shownKwh(r.TotalHeat());
-    const float area = app->project().building.Kr_Totalyta;
     // kr7calc reads with the English texts.
     app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
     const Texts& texts = app->settings().Language();
@@ -435,16 +442,9 @@ TEST_F(Kr7calcAgreement, ProjectsWithATailOutOfStepOrTwoValuesOfOneAreRefusedAnd
         qsizetype after = -1;
     };
     std::vector<Refused> refused;
-    struct Stretch {
-        const char* file;
-        qsizetype to;
-        qsizetype from;
-    };
-    for (const Stretch c : {Stretch{"Kontor [Svenska].kr7", 333193, 1568}, Stretch{"Kontor [Svenska].kr7", 333133, 10357},
-                            Stretch{"Kontor [Svenska].kr7", 333193, 10433}, Stretch{"Kontor [English].kr7", 333193, 1568},
-                            Stretch{"Kontor [English].kr7", 333193, 10433}}) {
-        const QString file = ChangedTypeBuilding(root.path(), c.file, QStringLiteral("to %1 from %2").arg(c.to).arg(c.from),
-                                                 [c](QByteArray& b) { b = b.left(c.to) + b.mid(c.from); });
+    for (const testing::TailStretch& c : testing::TailStretches) {
+        const QString file = ChangedTypeBuilding(root.path(), c.office, QStringLiteral("to %1 from %2").arg(c.to).arg(c.from),
+                                                 [&c](QByteArray& b) { b = c.of(b); });
         ASSERT_FALSE(file.isEmpty());
         refused.push_back({file, texts.Strings(4822).arg(QDir::toNativeSeparators(file), texts.Strings(4833), QStringLiteral("%1")),
                            c.to});

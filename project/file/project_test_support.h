@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -27,6 +28,20 @@ public:
         return QStringLiteral("T%1").arg(n);
     }
 };
+
+// Shipped offices whose bytes from `from` on stand a second time after their first `to` bytes: the
+// reading goes in step up to `to` and on from there out of step, in the sections after the last mark it
+// checks.
+struct TailStretch {
+    const char* office;  // the type building's file in data/TypeBuildings
+    qsizetype to;
+    qsizetype from;
+    QByteArray of(const QByteArray& shipped) const { return shipped.left(to) + shipped.mid(from); }
+};
+inline constexpr TailStretch TailStretches[] = {
+    {"Kontor [Svenska].kr7", 333193, 1568}, {"Kontor [Svenska].kr7", 333133, 10357},
+    {"Kontor [Svenska].kr7", 333193, 10433}, {"Kontor [English].kr7", 333193, 1568},
+    {"Kontor [English].kr7", 333193, 10433}};
 
 // A program whose folders all lie in folder, with Swedish number forms and a fixed date.
 inline SettingsEnvironment ProjectTestEnvironment(const QString& folder)

@@ -606,21 +606,13 @@ TEST(ProjectSections, AFileWithBytesAfterItsLastBlockIsRefusedAsDamagedAtItsEnd)
         return ::testing::AssertionSuccess();
     };
 
-    // The shipped offices with a stretch that stands twice: the file's first bytes up to `to`, then its
-    // bytes from `from` on. The reading goes in step up to `to` and on into the stretch out of step.
-    struct Stretch {
-        const char* file;
-        qsizetype to;
-        qsizetype from;
-    };
-    for (const Stretch c : {Stretch{"Kontor [Svenska]", 333193, 1568}, Stretch{"Kontor [Svenska]", 333133, 10357},
-                            Stretch{"Kontor [Svenska]", 333193, 10433}, Stretch{"Kontor [English]", 333193, 1568},
-                            Stretch{"Kontor [English]", 333193, 10433}}) {
-        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.to) + " " + std::to_string(c.from));
+    // The shipped offices with a stretch that stands twice.
+    for (const testing::TailStretch& c : testing::TailStretches) {
+        SCOPED_TRACE(std::string(c.office) + " " + std::to_string(c.to) + " " + std::to_string(c.from));
         const QByteArray shipped =
-            fileBytes(testing::sourcePath(QStringLiteral("data/TypeBuildings/%1.kr7").arg(QLatin1String(c.file))));
+            fileBytes(testing::sourcePath(QStringLiteral("data/TypeBuildings/") + QLatin1String(c.office)));
         ASSERT_GT(shipped.size(), c.to);
-        EXPECT_TRUE(refused(shipped.left(c.to) + shipped.mid(c.from), c.to, -1));
+        EXPECT_TRUE(refused(c.of(shipped), c.to, -1));
     }
 
     // A new office as saved: bytes after its last block, and each block with a damaged name.
