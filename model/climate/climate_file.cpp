@@ -320,6 +320,10 @@ void ClimateReader::load(const Request& r)
         fileOpen = true;
         climate_.LoadFromFile(r.n, file, s_.prompt, s_.texts);
         const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt);
+        // The site's latitude, its temperatures and its solar curves are numbers everywhere; one that is
+        // none the file does not hold whole, and the climate open before stays.
+        if (file.firstNonFiniteAt() >= 0)
+            throw noFiniteNumber(r.path, file.firstNonFiniteAt());
         step = 7;
         file.close();
 
@@ -381,7 +385,8 @@ void ClimateReader::load(const Request& r)
         if (!stfName.isEmpty()) {
             const QString stfPath = findFileNoCase(QFileInfo(stfName).path(), QFileInfo(stfName).fileName());
             if (!stfPath.isEmpty())
-                climate_.SetDetailedTemp(stfPath);
+                if (const qint64 at = climate_.SetDetailedTemp(stfPath); at >= 0)
+                    throw noFiniteNumber(stfPath, at);
         }
 
         if (r.place > 0) {
@@ -428,6 +433,11 @@ void ClimateReader::readHumidity(const QString& climatePath, ClimateTables& work
         // Gone since it was found: the table stays empty.
         s_.prompt.message(QStringLiteral("NoFile:") + QDir::toNativeSeparators(humPath), Buttons::Ok);
     }
+}
+
+RuntimeError ClimateReader::noFiniteNumber(const QString& path, qint64 at) const
+{
+    return RuntimeError(13, s_.texts.Strings(TextNoFiniteNumber).arg(QDir::toNativeSeparators(path), QString::number(at)));
 }
 
 void ClimateReader::failure(const QString& description, int step, bool fileOpen)

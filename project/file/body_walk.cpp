@@ -38,8 +38,26 @@ BodyWalk::BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, floa
 
 void BodyWalk::I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
 void BodyWalk::L(std::int32_t& x) { if (rd) x = f.readLong(); else f.writeLong(x); }
-void BodyWalk::S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
-void BodyWalk::D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
+void BodyWalk::S(float& x)
+{
+    if (!rd) {
+        f.writeSingle(x);
+        return;
+    }
+    x = f.readSingle();
+    if (!std::isfinite(x))
+        noFiniteNumber(&x, f.pos() - 4);
+}
+void BodyWalk::D(double& x)
+{
+    if (!rd) {
+        f.writeDouble(x);
+        return;
+    }
+    x = f.readDouble();
+    if (!std::isfinite(x))
+        noFiniteNumber(&x, f.pos() - 8);
+}
 void BodyWalk::T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
 void BodyWalk::Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
 

@@ -11,6 +11,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/input_ranges.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
@@ -795,6 +796,169 @@ TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndName
     EXPECT_EQ(lines[2], QStringLiteral("T7987: T7977: Inf -> 1000"));
     EXPECT_EQ(lines[3], QStringLiteral("T1159: T1150: 1E+30 -> 100"));
     EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
+}
+
+// The file holds the floor area and the four indoor temperature limits twice, both copies written from
+// one variable. Copies that differ mean that one of them is damaged, and the reader cannot tell which: the
+// file is refused with the value and both bytes named, and the open project stays. Before, the second
+// copy of the limits was taken: the English dwelling whose bytes 307310..307313 read 0000807f was
+// calculated with the lowest allowed night temperature 1.5E-38 °C and the highest allowed day
+// temperature 63.9 °C for 21 and 99, bought energy -35.0 %, called complete.
+TEST_F(Reader, AValueHeldTwiceWhoseCopiesDifferRefusesTheFileNamingBothBytes)
+{
+    auto& h = model.hvac;
+    h.Lv_MinTillatenTemp(1, 1) = 19.25f;
+    h.Lv_MinTillatenTemp(1, 2) = 17.75f;
+    h.Lv_MaxTillatenTemp(1, 1) = 26.5f;
+    h.Lv_MaxTillatenTemp(1, 2) = 28.25f;
+    const QByteArray good = saved();
+    const QByteArray limits = single(19.25f) + single(17.75f) + single(26.5f) + single(28.25f);
+    const qsizetype limitsFirst = good.indexOf(limits);
+    const qsizetype limitsAgain = good.indexOf(limits, limitsFirst + 1);
+    ASSERT_GT(limitsFirst, 0);
+    ASSERT_GT(limitsAgain, limitsFirst);
+    // The floor area (500 m²) stands after the solar-load choice and again after the building's angle,
+    // its wind value and the surroundings' area.
+    const qsizetype areaFirst = good.indexOf(single(500.0f));
+    const qsizetype areaAgain = good.indexOf(single(500.0f), areaFirst + 1);
+    ASSERT_GT(areaFirst, limitsFirst);
+    ASSERT_LT(areaAgain - areaFirst, 40);
+    struct Case {
+        qsizetype at;
+        float value;
+        QString name;
+        qsizetype first, second;
+    };
+    const Case cases[] = {
+        {areaAgain, 5000.0f, QStringLiteral("T8547"), areaFirst, areaAgain},
+        {areaFirst, 50.0f, QStringLiteral("T8547"), areaFirst, areaAgain},
+        {limitsAgain, 21.0f, QStringLiteral("T3336: T3339, T9232"), limitsFirst, limitsAgain},
+        {limitsAgain + 4, 1.5e-38f, QStringLiteral("T3336: T3339, T9233"), limitsFirst + 4, limitsAgain + 4},
+        {limitsAgain + 8, 63.875f, QStringLiteral("T3336: T3525, T9232"), limitsFirst + 8, limitsAgain + 8},
+        {limitsFirst + 12, 99.0f, QStringLiteral("T3336: T3525, T9233"), limitsFirst + 12, limitsAgain + 12},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        QByteArray bytes = good;
+        bytes.replace(c.at, 4, single(c.value));
+        open(bytes);
+        EXPECT_EQ(model.file.Pl_FileError, -1);
+        EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+        EXPECT_EQ(prompt.messages(),
+                  (QStringList{QStringLiteral("T4835 %1 | %2 | %3 | %4").arg(name, c.name).arg(c.first).arg(c.second),
+                               QStringLiteral("T1462\nT1463")}));
+    }
+    open(good);
+    EXPECT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.hvac.Lv_MaxTillatenTemp(1, 2), 28.25f);
+}
+
+// A Single or Double that is no finite number where no window brings it into range (the recovery's use
+// of its first point, a month factor, a detailed climate-control value, a supply-air value of the
+// holiday, an air-handling setting of the second day type, the time of the last change) is a number no
+// window gives and nothing can set right: the file is refused with the byte named. Before, the office
+// with no number at the recovery's use of its first point was calculated with bought energy +40.7 %,
+// called complete. The values a run or an activation derives and the file keeps (the stored result sets,
+// the solar day shares at the site) are no inputs and read as they stand; an input whose window ranges
+// it is brought into range (the tests above).
+TEST_F(Reader, AValueThatIsNoFiniteNumberWhereNoWindowRangesItRefusesTheFile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(ProjectModel&)> set;
+        QByteArray bytes;  // the value as the file holds it
+        bool refused;
+    };
+    const Case cases[] = {
+        {"recovery use", [nan](ProjectModel& p) { p.hvac.Kr_VerkningsgradVariUse(1, 1) = nan; }, single(nan), true},
+        {"month factor", [inf](ProjectModel& p) { p.kr.MonthDistrub_Factors(3, 4) = inf; }, single(inf), true},
+        {"detail value", [inf](ProjectModel& p) { p.hvac.Kr_Details(1, 2, 3) = -inf; }, single(-inf), true},
+        {"holiday supply air", [nan](ProjectModel& p) { p.hvac.Kr_SpecialInairV(2, 3) = nan; }, single(nan), true},
+        {"second day type's settings", [inf](ProjectModel& p) { p.hvac.HvacDayData(2).MinFlowBreakPoint2 = inf; },
+         single(inf), true},
+        {"stored result", [nan](ProjectModel& p) { p.keptResults(4).values(7) = nan; }, single(nan), false},
+        {"solar day share at the site", [inf](ProjectModel& p) { p.kr.Pv_SolLastFlyttningFac(2, 3, 1, 2) = inf; },
+         single(inf), false},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = ProjectModel();
+        FillSolLastData(model.kr.Pv_SolLastFlyttningFacLat);
+        c.set(model);
+        const QByteArray bytes = saved();
+        const qsizetype at = bytes.indexOf(c.bytes);
+        ASSERT_GT(at, 0);
+        open(bytes);
+        if (c.refused) {
+            EXPECT_EQ(model.file.Pl_FileError, -1);
+            EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+            EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("T4834 %1 | %2").arg(name).arg(at),
+                                                      QStringLiteral("T1462\nT1463")}));
+        } else {
+            EXPECT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        }
+    }
+    // The time of the last change, a Double.
+    model = ProjectModel();
+    QByteArray bytes = saved();
+    const double stamp = model.bs.ChangeStamp;
+    QByteArray stampBytes(8, '\0');
+    std::memcpy(stampBytes.data(), &stamp, 8);
+    const qsizetype at = bytes.indexOf(stampBytes);
+    ASSERT_GT(at, 0);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + at, &none, 8);
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("T4834 %1 | %2").arg(name).arg(at),
+                                              QStringLiteral("T1462\nT1463")}));
+}
+
+// The solar-load distribution's day shares are per cent of the solar heat: a cell outside 0..100, which
+// no value set of its window holds, is brought to the nearer end and named as the window shows the cell.
+// The spare direction slot 0, which neither the window nor the run uses, keeps what the file holds.
+// Before, the English office whose bytes 12860..12863 read 0000c07f calculated -16384 % and 127 % of the
+// north facade's diffuse summer and winter heat into the day: bought energy +21.4 %, called complete.
+TEST_F(Reader, SolarDaySharesOutsideZeroToHundredAreBroughtIntoRangeAndNamed)
+{
+    auto& table = model.kr.Pv_SolLastFlyttningFacLat;
+    FillSolLastData(table);
+    table(2, 4, 0, 2, 6) = 127;     // diffuse, north, summer, normal building, latitude 60
+    table(2, 4, 1, 2, 5) = -16384;  // the same in the winter, latitude 50
+    table(1, 1, 0, 0, 0) = 101;     // direct, south, summer, no storage, latitude 0
+    table(1, 5, 1, 3, 9) = -1;      // direct, horizontal, winter, heavy building, latitude 90
+    table(1, 2, 0, 1, 3) = 100;
+    table(1, 3, 1, 1, 3) = 0;
+    table(1, 0, 0, 0, 0) = 555;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(table(2, 4, 0, 2, 6), 100);
+    EXPECT_EQ(table(2, 4, 1, 2, 5), 0);
+    EXPECT_EQ(table(1, 1, 0, 0, 0), 100);
+    EXPECT_EQ(table(1, 5, 1, 3, 9), 0);
+    EXPECT_EQ(table(1, 2, 0, 1, 3), 100);
+    EXPECT_EQ(table(1, 3, 1, 1, 3), 0);
+    EXPECT_EQ(table(1, 0, 0, 0, 0), 555);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
+                                                   QStringLiteral("T4856: T4858, T4864, T4869, T4871, T4868 00: 101 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4869, T4872, T4868 60: 127 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4870, T4872, T4868 50: -16384 -> 0"),
+                                                   QStringLiteral("T4856: T4862, T4867, T4870, T4871, T4868 90: -1 -> 0")}))
+        << shown[0].toStdString();
+
+    // A cell outside the range refuses the run by its name, as any input outside its window's range.
+    table(1, 4, 1, 2, 7) = 250;
+    const auto outside = FirstInputOutsideRange(model, texts);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->name, QStringLiteral("T4856: T4861, T4866, T4870, T4871, T4868 70"));
+    EXPECT_EQ(outside->value, 250.0);
 }
 
 // Values that a damaged type building gives in full and that no building has (hot water of 8760
