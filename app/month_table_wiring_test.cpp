@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
+#include "input/energy_supply/energi_tillforsel.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -313,8 +315,8 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
 
 // A heat pump buys electricity for the heat it delivers: with its box ticked the table counts its unit as
 // electricity, so that Total El holds the building's electricity and the pump's, and Total Värme the
-// district heat of the unit behind it, in kWh of the building at either floor area. The units' boxes are
-// unticked at every opening.
+// district heat of the unit behind it, in kWh of the building at either floor area. The table opens so:
+// the pump's box is ticked as the table opens, the district heat's not.
 TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -334,9 +336,8 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         auto cell = [&](int row, int column) {
             return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
         };
-        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
-        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
@@ -359,6 +360,57 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
+}
+
+// The heating plant turned into an electric boiler in the heat-production window: the table opens with the
+// boiler's box ticked, and its Total El is the building's electricity and the boiler's, in kWh of the
+// building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        choose("MNU_HeatGeneration");
+        auto* supply = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(supply, nullptr);
+        auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
+        // The library's names follow the language it was read in.
+        int boiler = type->findText(QStringLiteral("Electric boiler"));
+        if (boiler < 0)
+            boiler = type->findText(QStringLiteral("Elpanna"));
+        ASSERT_GE(boiler, 0);
+        prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
+        type->setCurrentIndex(boiler);
+        prompt.answer(Answer::Yes);
+        control<QPushButton>(*supply, QStringLiteral("ok"))->click();
+        app->calculate();
+        ASSERT_TRUE(app->heatModel()->Unit(1)->BuysElectricity());
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+        auto cell = [&](int row, int column) {
+            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
+        };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
+        const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
+        ASSERT_GT(boilerKwh, 1000.0);
+        // The cooling machines count as electricity when their box is ticked, else they stand apart.
+        const bool chillersAsEl = w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked();
+        const double chillers = chillersAsEl ? 0.0 : cell(5, 0) + cell(6, 0);
+        const double hand = building - chillers + boilerKwh;
+        EXPECT_NEAR(cell(24, 0) / hand, 1.0, 1e-3);
+        std::printf("%d m2: Total El %.1f kWh = building %.1f + boiler %.1f kWh (program/hand %.6f)\n", area,
+                    cell(24, 0), building - chillers, boilerKwh, cell(24, 0) / hand);
+        w->close();
+    }
 }
 
 // The office with a heat pump before its district heating, the pump named by the user "Enhet:2
@@ -403,13 +455,15 @@ TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEvery
                 months += cell(row, m);
             EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
         }
-        // Both units deliver, and together the year's total heat.
+        // Both units deliver, and together the year's total heat; the pump buys electricity, so Total
+        // Värme is the district heat.
         EXPECT_GT(cell(19, 0), 1000.0);
         EXPECT_GT(cell(23, 0), 100.0);
-        EXPECT_NEAR(cell(25, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(19, 0) + cell(23, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(25, 0), cell(23, 0), 1.0);
         const double heatPerM2 = cell(3, 0) / area;
         std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",
-                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(25, 1));
+                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(19, 1) + cell(23, 1));
 
         // The year table: the workdays stand for the whole week, so their columns repeat the units' figures.
         w->findChild<QRadioButton*>(QStringLiteral("TableType__1"))->click();
