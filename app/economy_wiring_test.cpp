@@ -531,7 +531,20 @@ TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEvery
 namespace kr7 {
 namespace {
 
-class MultiWiring : public testing::WiredProgram {};
+class MultiWiring : public testing::WiredProgram {
+protected:
+    // The comparison of alternatives from its menu entry, set to fetch the building's net use.
+    MultiCalcyl& comparisonFetchingNetUse()
+    {
+        choose("MNUMMcalc");
+        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        EXPECT_TRUE(w.isVisible());
+        w.MnuEgenskaper_Click();
+        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
+        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
+        return w;
+    }
+};
 
 // The office at 600 and 2400 m², its heat fetched into column B of the comparison from the menu: the
 // energy of the building in MWh, its yearly cost, the present value and the payback time against a
@@ -544,12 +557,8 @@ TEST_F(MultiWiring, TheBuildingsYearIsPricedAndPaidBackAsByHandAtEveryFloorArea)
         ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
         const FysikalPtr& heat = app->resultSets().CalcResult.quantity(ResultatClass::Quantity::TotalHeat);
         const double whPerM2 = double(heat->Ene(1)) + double(heat->Ene(2));
-        choose("MNUMMcalc");
-        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        MultiCalcyl& w = comparisonFetchingNetUse();
         ASSERT_TRUE(w.isVisible());
-        w.MnuEgenskaper_Click();
-        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
-        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
         control<QPushButton>(w, QStringLiteral("SetData_1"))->click();
         const MultiCalkyl& m = w.Calk();
         // Wh per m² of floor times the floor: the building's kWh, whole, then MWh.
@@ -625,12 +634,8 @@ TEST_F(MultiWiring, EnterInOneCellKeepsWhatWasTypedInAnother)
         SCOPED_TRACE(A);
         choose("MNUFile_new1");
         ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
-        choose("MNUMMcalc");
-        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        MultiCalcyl& w = comparisonFetchingNetUse();
         ASSERT_TRUE(w.isVisible());
-        w.MnuEgenskaper_Click();
-        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
-        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
         control<QPushButton>(w, QStringLiteral("SetData_0"))->click();
         auto* interest = control<QLineEdit>(w, QStringLiteral("Kalkylränta_0"));
         auto* period = control<QLineEdit>(w, QStringLiteral("Kalkylperiod_0"));

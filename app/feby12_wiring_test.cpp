@@ -753,20 +753,8 @@ TEST_F(Feby12Wiring, TheDwellingsDeliveredEnergyAndItsLimitAsByHandForBothHeatin
                 prompt.answer(Answer::No);
             choose("MNUFile_new2");
             ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
-            if (electric) {
-                choose("MNU_HeatGeneration");
-                auto* supply = visibleWindowNamed<QWidget>("EnergiTillforsel");
-                ASSERT_NE(supply, nullptr);
-                auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
-                int boiler = type->findText(QStringLiteral("Elpanna"));
-                if (boiler < 0)
-                    boiler = type->findText(QStringLiteral("Electric boiler"));
-                ASSERT_GE(boiler, 0);
-                prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
-                type->setCurrentIndex(boiler);
-                prompt.answer(Answer::Yes);
-                control<QPushButton>(*supply, QStringLiteral("ok"))->click();
-            }
+            if (electric)
+                chooseElectricBoiler();
             app->calculate();
             const ResultatClass& y = app->resultSets().CalcResult;
             const auto kwh = [](const FysikalPtr& q) { return (double(q->Ene(1)) + q->Ene(2)) / 1000; };

@@ -2,7 +2,6 @@
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
-#include "input/energy_supply/energi_tillforsel.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
@@ -34,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
-#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +60,20 @@ struct MonthTableWired : kr7::testing::WiredProgram {
         prompt.file(path);
         w.findChild<QPushButton*>(QStringLiteral("Export"))->click();
         return office::ReadXlsx(path);
+    }
+    // The month table from its menu entry, in kWh of the building.
+    MonthData* tableInKwh()
+    {
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        if (w)
+            w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();
+        return w;
+    }
+    // The figure a cell of the table shows.
+    static double cellOf(MonthData& w, int row, int column)
+    {
+        return MonthCaptionNumber(w.findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
     }
     double yearKwh(ResultatClass::Quantity q)
     {
@@ -329,13 +341,9 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
         ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
         app->calculate();
-        choose("mnuMonthValues");
-        MonthData* w = table();
+        MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
-        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
-        auto cell = [&](int row, int column) {
-            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
-        };
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
         EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
@@ -376,28 +384,12 @@ TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
             prompt.answer(Answer::No);
         choose("MNUFile_new1");
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
-        choose("MNU_HeatGeneration");
-        auto* supply = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
-        ASSERT_NE(supply, nullptr);
-        auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
-        // The library's names follow the language it was read in.
-        int boiler = type->findText(QStringLiteral("Electric boiler"));
-        if (boiler < 0)
-            boiler = type->findText(QStringLiteral("Elpanna"));
-        ASSERT_GE(boiler, 0);
-        prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
-        type->setCurrentIndex(boiler);
-        prompt.answer(Answer::Yes);
-        control<QPushButton>(*supply, QStringLiteral("ok"))->click();
+        chooseElectricBoiler();
         app->calculate();
         ASSERT_TRUE(app->heatModel()->Unit(1)->BuysElectricity());
-        choose("mnuMonthValues");
-        MonthData* w = table();
+        MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
-        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
-        auto cell = [&](int row, int column) {
-            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
-        };
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
         EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         const double building = yearKwh(ResultatClass::Quantity::ElTotal);
         const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
