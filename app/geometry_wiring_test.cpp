@@ -12,6 +12,9 @@
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
 #include "model/envelope/envelope_math.h"
+#include "model/geometry/cube_class.h"
+#include "model/envelope/graph_result.h"
+#include "model/envelope/building_values.h"
 #include "model/project/project_model.h"
 #include "core/settings/program_settings.h"
 #include "output/print/print_engine.h"
@@ -394,6 +397,71 @@ TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
     EXPECT_EQ(app->geometry().editor.Rev().RevideratData(47), 1);
 }
 
+// A block drawn 12 m deep, its roof and slab given U-values of five digits: the building values the
+// accepted drawing writes are the drawing's, undiminished (gables of 12 m x the height, the volume, the
+// room height, the roof's and the slab's U and their heat loss), at 600 and at 2400 m² of floor.
+TEST_F(GeometryEditorWiring, TheDrawnEnvelopeReachesTheBuildingAsDrawn)
+{
+    struct Block {
+        float length, height;
+        int floors;
+    };
+    for (const Block& block : {Block{25, 5.6f, 2}, Block{50, 11.2f, 4}}) {
+        const float floorArea = block.length * 12 * block.floors;
+        SCOPED_TRACE(floorArea);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        while (editor.CubeNr() > 1) {
+            editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(2).Xo, editor.Cube(2).Yo);
+            prompt.answer(Answer::Yes);
+            editor.PropL_Click(3);
+        }
+        geometry::CubeClass& body = editor.Cube(1);
+        body.XL = block.length, body.YL = 12, body.Height = block.height, body.NrFloor = block.floors;
+        body.Baselevel = 0, body.Angle = 0;
+        geometry::KR7ArchFile& arch = *app->geometry().arch;
+        for (int i = 1; i <= arch.ConstructNr(); ++i) {
+            if (arch.Construct(i).MenuType == 0)
+                arch.Construct(i).Uval = 0.33598f;  // the roof
+            if (arch.Construct(i).MenuType == 2)
+                arch.Construct(i).Uval = 0.34778f;  // the slab
+        }
+        AnswerGeometryValues("Acnolige");
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        ASSERT_FALSE(editor.isVisible());
+        const envelope::BuildingValues& b = app->project().building;
+        const envelope::GraphResultClass& drawn = app->geometry().editor.Rev();
+        // The building values are the drawing's.
+        EXPECT_EQ(b.Kr_Roof(2), drawn.RoofUVal);
+        EXPECT_EQ(b.Kr_Base(2), drawn.BaseUval);
+        EXPECT_EQ(b.Kr_VOLYM, drawn.Volume);
+        EXPECT_EQ(b.Kr_Totalyta, drawn.UserArea);
+        // And they are the hand figures of the block: m², m³, m, W/m²K, W/K (the drawing's averaged U-values
+        // carry four digits).
+        const double gable = 12.0 * block.height, volume = double(block.length) * 12 * block.height;
+        const double roof = double(block.length) * 12;
+        EXPECT_NEAR(b.Kr_Totalyta / floorArea, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Wall(1, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Wall(2, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_VOLYM / volume, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_VOLYM / b.Kr_Totalyta / (block.height / block.floors), 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Roof(2) / 0.33598, 1.0, 1e-4);
+        EXPECT_NEAR(b.Kr_Base(2) / 0.34778, 1.0, 1e-4);
+        const double roofUA = double(b.Kr_Roof(0)) * b.Kr_Roof(2), slabUA = double(b.Kr_Base(0)) * b.Kr_Base(2);
+        EXPECT_NEAR(roofUA / (roof * 0.33598), 1.0, 1e-4);
+        EXPECT_NEAR(slabUA / (roof * 0.34778), 1.0, 1e-4);
+        std::printf("floor %.0f m2: gable %.2f m2 (program/hand %.6f), volume %.1f m3 (%.6f), room height %.4f m, "
+                    "roof U %.5f (%.6f), slab U %.5f (%.6f), roof UA %.2f W/K (%.6f), slab UA %.2f W/K (%.6f)\n",
+                    floorArea, b.Kr_Wall(1, 0), b.Kr_Wall(1, 0) / gable, b.Kr_VOLYM, b.Kr_VOLYM / volume,
+                    b.Kr_VOLYM / b.Kr_Totalyta, b.Kr_Roof(2), b.Kr_Roof(2) / 0.33598, b.Kr_Base(2),
+                    b.Kr_Base(2) / 0.34778, roofUA, roofUA / (roof * 0.33598), slabUA, slabUA / (roof * 0.34778));
+    }
+}
+
 }  // namespace
 
 // The office of the start menu, read from its shipped file, through the geometry editor: a second body
@@ -452,10 +520,9 @@ TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgai
             const geometry::CubeClass& first = editor.Cube(1);
             const double volumeByHand = double(first.XL) * first.YL * first.Height + 20.0 * 10.0 * 3.0;
             const double floorByHand = double(first.XL) * first.YL * first.NrFloor + 20.0 * 10.0;
-            // The building values hold three significant digits.
-            EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, float(envelope::CutToSignificant(volumeByHand, 3)));
-            EXPECT_NEAR(app.project().building.Kr_VOLYM / volumeByHand, 1.0, 1e-3);
-            EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, float(envelope::CutToSignificant(floorByHand, 3)));
+            // The building values hold the drawing's figures, not cut to three digits.
+            EXPECT_NEAR(app.project().building.Kr_VOLYM / volumeByHand, 1.0, 1e-6);
+            EXPECT_NEAR(app.project().building.Kr_Totalyta / floorByHand, 1.0, 1e-6);
             open();
             ASSERT_TRUE(editor.isVisible());
         } else {

@@ -12,10 +12,14 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/shading/shading_factor.h"
+#include "project/services/project_scale.h"
 #include "output/print/print_engine.h"
 #include "core/settings/printer_prop.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -23,6 +27,9 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdio>
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -409,6 +416,61 @@ TEST_F(HorizonWiring, AHorizonBelowTheEyeIsStoredAsTypedAndNoAngleBeyondAVertica
         choose("MNUEdit_sunDelete");
         EXPECT_EQ(horizon().EditData, 0);
     }
+}
+
+// The walk of a renovation study: the dwelling, a simplified horizon of 20 degrees typed in the user's
+// way and taken with OK, at 600 and at 2400 m². The angle is kept: the window opens on it again, the
+// project saved and opened again holds it, and it shades: the year's solar gain per m² of floor falls by
+// the same share at both floor areas, and stays so after the project is read back.
+TEST_F(HorizonWiring, ATypedAngleIsKeptAndShadesThroughSaveAndOpen)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    std::map<int, double> share;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const float open = solarGain();  // Wh/m² of floor a year
+        ASSERT_GT(open, 0);
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            QLineEdit* angle = box(w, QStringLiteral("Hights"));
+            testing::TypeInto(angle, QStringLiteral("20"));
+            // The user leaves the box before OK, as by Tab.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(angle, &tab);
+            button(w, "ok")->click();
+        });
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 20.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, 20.0f);
+        EXPECT_EQ(horizon().EditData, 1);
+        const float shaded = solarGain();
+        EXPECT_LT(shaded, 0.9f * open);
+        share[area] = shaded / open;
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("20"));
+            button(w, "Cancel")->click();
+        });
+        const QString path = QDir(root.path()).filePath(QStringLiteral("horizon %1.kr7").arg(area));
+        app->saveProjectTo(path);
+        ASSERT_TRUE(app->openChosenProject(path));
+        app->calculate();
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 20.0f);
+        EXPECT_NEAR(solarGain() / shaded, 1.0, 1e-6);
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("20"));
+            button(w, "Cancel")->click();
+        });
+        std::printf("%d m2: solar gain %.0f Wh/m2 a year open, %.0f with a 20 degree horizon (share %.4f)\n", area,
+                    double(open), double(shaded), share[area]);
+        // The horizon taken away again from its menu entry, so that the next project starts open.
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+    }
+    EXPECT_NEAR(share[2400] / share[600], 1.0, 1e-3);
 }
 
 }  // namespace

@@ -61,6 +61,20 @@ struct MonthTableWired : kr7::testing::WiredProgram {
         w.findChild<QPushButton*>(QStringLiteral("Export"))->click();
         return office::ReadXlsx(path);
     }
+    // The month table from its menu entry, in kWh of the building.
+    MonthData* tableInKwh()
+    {
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        if (w)
+            w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();
+        return w;
+    }
+    // The figure a cell of the table shows.
+    static double cellOf(MonthData& w, int row, int column)
+    {
+        return MonthCaptionNumber(w.findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
+    }
     double yearKwh(ResultatClass::Quantity q)
     {
         // The year energy for the whole building as the command-line calculation reports it.
@@ -313,8 +327,8 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
 
 // A heat pump buys electricity for the heat it delivers: with its box ticked the table counts its unit as
 // electricity, so that Total El holds the building's electricity and the pump's, and Total Värme the
-// district heat of the unit behind it, in kWh of the building at either floor area. The units' boxes are
-// unticked at every opening.
+// district heat of the unit behind it, in kWh of the building at either floor area. The table opens so:
+// the pump's box is ticked as the table opens, the district heat's not.
 TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -327,16 +341,11 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
         ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
         app->calculate();
-        choose("mnuMonthValues");
-        MonthData* w = table();
+        MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
-        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
-        auto cell = [&](int row, int column) {
-            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
-        };
-        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
-        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
@@ -359,6 +368,41 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
+}
+
+// The heating plant turned into an electric boiler in the heat-production window: the table opens with the
+// boiler's box ticked, and its Total El is the building's electricity and the boiler's, in kWh of the
+// building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        chooseElectricBoiler();
+        app->calculate();
+        ASSERT_TRUE(app->heatModel()->Unit(1)->BuysElectricity());
+        MonthData* w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
+        const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
+        ASSERT_GT(boilerKwh, 1000.0);
+        // The cooling machines count as electricity when their box is ticked, else they stand apart.
+        const bool chillersAsEl = w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked();
+        const double chillers = chillersAsEl ? 0.0 : cell(5, 0) + cell(6, 0);
+        const double hand = building - chillers + boilerKwh;
+        EXPECT_NEAR(cell(24, 0) / hand, 1.0, 1e-3);
+        std::printf("%d m2: Total El %.1f kWh = building %.1f + boiler %.1f kWh (program/hand %.6f)\n", area,
+                    cell(24, 0), building - chillers, boilerKwh, cell(24, 0) / hand);
+        w->close();
+    }
 }
 
 // The office with a heat pump before its district heating, the pump named by the user "Enhet:2
@@ -403,13 +447,15 @@ TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEvery
                 months += cell(row, m);
             EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
         }
-        // Both units deliver, and together the year's total heat.
+        // Both units deliver, and together the year's total heat; the pump buys electricity, so Total
+        // Värme is the district heat.
         EXPECT_GT(cell(19, 0), 1000.0);
         EXPECT_GT(cell(23, 0), 100.0);
-        EXPECT_NEAR(cell(25, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(19, 0) + cell(23, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(25, 0), cell(23, 0), 1.0);
         const double heatPerM2 = cell(3, 0) / area;
         std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",
-                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(25, 1));
+                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(19, 1) + cell(23, 1));
 
         // The year table: the workdays stand for the whole week, so their columns repeat the units' figures.
         w->findChild<QRadioButton*>(QStringLiteral("TableType__1"))->click();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -267,6 +268,24 @@ protected:
         QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
         ASSERT_NE(a, nullptr) << entry;
         a->trigger();
+    }
+
+    // Building › Heat production: the heating plant made an electric boiler, as a user chooses it (its
+    // standard values taken), and OK. The library's names follow the language it was read in.
+    void chooseElectricBoiler()
+    {
+        choose("MNU_HeatGeneration");
+        QWidget* supply = visibleWindowNamed<QWidget>("EnergiTillforsel");
+        ASSERT_NE(supply, nullptr);
+        auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
+        int boiler = type->findText(QStringLiteral("Elpanna"));
+        if (boiler < 0)
+            boiler = type->findText(QStringLiteral("Electric boiler"));
+        ASSERT_GE(boiler, 0);
+        prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
+        type->setCurrentIndex(boiler);
+        prompt.answer(Answer::Yes);
+        control<QPushButton>(*supply, QStringLiteral("ok"))->click();
     }
 
     void inBuildingHorizonWindow(const char* name, const std::function<void(QDialog&)>& act)
