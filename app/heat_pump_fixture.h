@@ -63,4 +63,31 @@ inline int PutSolarCollectorFirst(Application& app, float areaM2)
     return 1;
 }
 
+// The library's solar cells (heater 14) of the given area, facing south at 45°, put last in the heat
+// supply as the heat-supply window's "Lägg till" puts them: their electricity, held to the building's own
+// use, is what the building buys less. Returns their unit number.
+inline int PutSolarCellsLast(Application& app, float areaM2)
+{
+    Primärenergi& supply = app.project().heatProduction;
+    const PrimEnergyData& lib = app.heatPlantLibrary();
+    const int cells = 14;
+    EXPECT_TRUE(lib.Heaters().hasUnit(cells));
+    const int at = std::max<int>(supply.NrOfUnits, 0) + 1;
+    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, at);
+    EXPECT_TRUE(unit);
+    if (!unit)
+        return -1;
+    unit->Heater_Nr = std::int16_t(cells);
+    unit->SetStandardValues(lib, std::int16_t(cells));
+    unit->FuelNr = lib.Heaters().Unit(cells).HeatersFuelNr();
+    unit->Name = QStringLiteral("Solceller");
+    unit->SolarArea = areaM2;
+    unit->SolarDirection = 0;
+    unit->SolarInClin = 45;
+    unit->NoLimitSolarCell = 0;
+    if (supply.UnitNr < supply.NrOfUnits)
+        supply.UnitNr = supply.NrOfUnits;
+    return at;
+}
+
 }  // namespace kr7::testing

@@ -1,6 +1,7 @@
 #include "engine/case_balance/class_end.h"
 
 #include "engine/aggregation/free_heat.h"
+#include "engine/aggregation/month_weighting.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
 #include "model/heatproduction/floor_units.h"
@@ -39,6 +40,7 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     const std::int16_t c = in.cls;
     const int n = cc.PrimEnergi.UnitNr;
     FysikalClass& solCell = *ctx.results.CalcResult.SolCellPart();
+    float classEnergy[3] = {0, 0, 0};  // the units' electricity of the class by day part
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
@@ -57,6 +59,24 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         unit->SolCellEnergy(0, c) = E;
         unit->SolCellEnergy(1, c) = E1;
         unit->SolCellEnergy(2, c) = E2;
+        classEnergy[1] += E1;
+        classEnergy[2] += E2;
+    }
+    // Each month takes the cells' electricity of the class by the class's share of that month's hours,
+    // as it takes the sun through the windows: the months follow the sun the climate gives their outdoor
+    // classes on the cells, not the building's use of electricity. The power of a day part is its
+    // electricity over the class's hours in it (W/m² of floor), the largest over the classes.
+    for (std::int16_t p = 1; p <= 2; ++p) {
+        if (classEnergy[p] == 0)
+            continue;
+        AddClassEnergy(ctx, ResultUnit<"SolCell">(), classEnergy[p], c, p);
+        const float hours = t.climateStep.Kv_FikHours(p, c);
+        if (hours <= 0)
+            continue;
+        const float power = classEnergy[p] / hours;
+        solCell.SetMax(power, p);
+        solCell.setMaxeff(p, MaxSingle(solCell.Maxeff(p), power));
+        SetMonthMax(ctx, ResultUnit<"SolCell">(), power, c, p, 0, 0);
     }
 }
 
