@@ -4,6 +4,9 @@
 #pragma once
 
 #include "app/application.h"
+#include "core/base/prompt.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_places.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -11,6 +14,11 @@
 #include "model/project/project_model.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace kr7::testing {
 
@@ -88,6 +96,32 @@ inline int PutSolarCellsLast(Application& app, float areaM2)
     if (supply.UnitNr < supply.NrOfUnits)
         supply.UnitNr = supply.NrOfUnits;
     return at;
+}
+
+// The standard-climate place `name` (place number `number` of the 2016 set) made the open project's climate,
+// read with its hour files: they and the station's files are copied from the shipped data beside the test
+// program into the test's climate folder. Returns false when the climate read told anything.
+inline bool UseSvebyPlace(Application& app, const QString& dataFolder, Prompt& prompt, const QString& name,
+                          std::int16_t number, const QString& station)
+{
+    const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+    const QDir target(QDir(dataFolder).filePath(QStringLiteral("Climate/Sveby16")));
+    if (!QDir().mkpath(target.path()))
+        return false;
+    for (const QString& pattern : {QStringLiteral("*%1*").arg(name), QStringLiteral("*%1*").arg(station)})
+        for (const QString& f : shipped.entryList({pattern}, QDir::Files))
+            if (!QFileInfo::exists(target.filePath(f)) && !QFile::copy(shipped.filePath(f), target.filePath(f)))
+                return false;
+    // The place table, made beforehand: it tells once of the places without hour files.
+    PrepareSvebyPlaces(app.climate(), QDir(dataFolder).filePath(QStringLiteral("Climate")), prompt);
+    auto& kv = app.project().kv;
+    kv.SVEBY16 = number;
+    kv.SVEBY16_Generation = 0;
+    kv.Ps_Sveby16SiteName = name;
+    std::int32_t n = kv.Kr_ClimateSite;
+    const int before = int(app.climateTables().Kv_HourSun.hours.size());
+    app.readClimateFile(n);
+    return before != int(app.climateTables().Kv_HourSun.hours.size()) || !app.climateTables().Kv_HourSun.empty();
 }
 
 }  // namespace kr7::testing

@@ -577,8 +577,9 @@ TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButto
 TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRowsAddUp)
 {
     choose("MNUFile_new1");
-    std::int32_t sundsvall = 57408;
-    app->readClimateFile(sundsvall);
+    // The standard-climate place Sundsvall (SVEBY 2016), read with its hour file.
+    ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Sundsvall"), 220, QStringLiteral("57408")));
+    prompt.clear();
     const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
     ASSERT_GT(cells, 1);
     app->settings().ResDecimals = 1;
@@ -620,5 +621,35 @@ TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRow
         EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Res38_6"))->text(),
                   NumberToText(1, v.Value(38, 6), 0, 40));
         w->close();
+
+        // All the electricity the cells catch counted: each month's share of the year is the share of
+        // the year's sun on the cells (45°, south) that the hour file gives the month, by hand from its
+        // beam and diffuse radiation on the horizontal (kWh per m² of cells: 977.2 in the year).
+        PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
+        unit.NoLimitSolarCell = 1;
+        app->calculate();
+        choose("mnuMonthValues");
+        w = table();
+        ASSERT_NE(w, nullptr);
+        const MonthTableValues& all = w->values();
+        static constexpr double hourFileSun[13] = {977.2, 7.4,  27.7,  80.2, 121.1, 164.1, 167.3,
+                                                   160.8, 123.5, 82.8, 32.2, 8.2,   1.9};
+        const double allYear = -all.Value(38, 0);
+        for (int m = 1; m <= 12; ++m) {
+            const double share = -all.Value(std::int16_t(38), std::int16_t(m)) / allYear;
+            const double hand = hourFileSun[m] / hourFileSun[0];
+            std::printf(" %d: %.4f by hand %.4f (%.3f)\n", m, share, hand, share / hand);
+            // The climate file's sun by outdoor class gives each class its own year's sun; the hours
+            // put it into the months: within a third of the hour file's month, not a twelfth a month.
+            EXPECT_GT(share / hand, 0.7) << m;
+            EXPECT_LT(share / hand, 1.5) << m;
+        }
+        unit.NoLimitSolarCell = 0;
+        w->close();
     }
+    // A numbered climate read afterwards has no hours: the place's are not taken for its sun.
+    app->project().kv.SVEBY16 = 0;
+    std::int32_t numbered = 57408;
+    app->readClimateFile(numbered);
+    EXPECT_TRUE(app->climateTables().Kv_HourSun.empty());
 }

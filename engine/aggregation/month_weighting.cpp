@@ -112,16 +112,11 @@ MonthSpread GainSpread(CalcContext& ctx, const NamedUnit& unit, float hours, std
     return spread;
 }
 
-void AddClassEnergy(CalcContext& ctx, const NamedUnit& unit, float energy, std::int16_t cls, std::int16_t dayPart)
+std::array<float, 13> ClassMonthShares(const CalcContext& ctx, std::int16_t cls)
 {
-    MonthSpread months;
-    forEachClassMonth(ctx, cls, [&](int m, float w) {
-        months.set[months.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
-        months.hours[months.count] = w;
-        ++months.count;
-    });
-    int k = 0;
-    forEachMonthQuantity(ctx, months, unit, 0, 0, [&](FysikalClass& q) { q.AddSimp(energy * months.hours[k++], dayPart); });
+    std::array<float, 13> shares{};
+    forEachClassMonth(ctx, cls, [&](int m, float w) { shares[std::size_t(m)] = w; });
+    return shares;
 }
 
 void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& unit, float power,

@@ -2,6 +2,7 @@
 
 #include "engine/aggregation/free_heat.h"
 #include "engine/aggregation/month_weighting.h"
+#include "model/climate/hour_sun.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
 #include "model/heatproduction/floor_units.h"
@@ -40,7 +41,11 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     const std::int16_t c = in.cls;
     const int n = cc.PrimEnergi.UnitNr;
     FysikalClass& solCell = *ctx.results.CalcResult.SolCellPart();
-    float classEnergy[3] = {0, 0, 0};  // the units' electricity of the class by day part
+    // The class's share of each month's hours, and the units' electricity of the class by day part and
+    // month (Wh/m² of floor).
+    const std::array<float, 13> hourShares = ClassMonthShares(ctx, c);
+    double classEnergy[3] = {0, 0, 0};
+    std::array<std::array<double, 13>, 3> monthEnergy{};
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
@@ -59,24 +64,46 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         unit->SolCellEnergy(0, c) = E;
         unit->SolCellEnergy(1, c) = E1;
         unit->SolCellEnergy(2, c) = E2;
-        classEnergy[1] += E1;
-        classEnergy[2] += E2;
+        // The months take the class's electricity where the class's sun on the cells fell: by the
+        // climate's hours when it has them (its radiation by outdoor class alone would put a cold
+        // class's sun of March into December too), else by the class's share of each month's hours.
+        const std::pair<float, float> plane{unit->InclinationWork, unit->DirectionWork};
+        auto found = cb.Lv_CellSunShares.find(plane);
+        if (found == cb.Lv_CellSunShares.end())
+            found = cb.Lv_CellSunShares.emplace(plane, SurfaceSunMonthShares(ctx.climate.Kv_HourSun, plane.first, plane.second)).first;
+        const std::optional<Array<float, 3>>& sun = found->second;
+        const float energy[3] = {0, E1, E2};
+        for (int p = 1; p <= 2; ++p) {
+            classEnergy[p] += energy[p];
+            double own = 0;
+            if (sun)
+                for (int m = 1; m <= 12; ++m)
+                    own += (*sun)(p, m, c);
+            for (int m = 1; m <= 12; ++m)
+                monthEnergy[std::size_t(p)][std::size_t(m)] +=
+                    double(energy[p]) * (own > 0 ? (*sun)(p, m, c) : hourShares[std::size_t(m)]);
+        }
     }
-    // Each month takes the cells' electricity of the class by the class's share of that month's hours,
-    // as it takes the sun through the windows: the months follow the sun the climate gives their outdoor
-    // classes on the cells, not the building's use of electricity. The power of a day part is its
-    // electricity over the class's hours in it (W/m² of floor), the largest over the classes.
+    // The power of a day part: its electricity over the class's hours in it (W/m² of floor), the largest
+    // over the classes, of the year and of each month the electricity falls in.
     for (std::int16_t p = 1; p <= 2; ++p) {
-        if (classEnergy[p] == 0)
-            continue;
-        AddClassEnergy(ctx, ResultUnit<"SolCell">(), classEnergy[p], c, p);
         const float hours = t.climateStep.Kv_FikHours(p, c);
-        if (hours <= 0)
-            continue;
-        const float power = classEnergy[p] / hours;
-        solCell.SetMax(power, p);
-        solCell.setMaxeff(p, MaxSingle(solCell.Maxeff(p), power));
-        SetMonthMax(ctx, ResultUnit<"SolCell">(), power, c, p, 0, 0);
+        const float power = hours > 0 ? float(classEnergy[p] / hours) : 0.0f;
+        if (power > 0) {
+            solCell.SetMax(power, p);
+            solCell.setMaxeff(p, MaxSingle(solCell.Maxeff(p), power));
+        }
+        for (int m = 1; m <= 12; ++m) {
+            const double e = monthEnergy[std::size_t(p)][std::size_t(m)];
+            if (e == 0)
+                continue;
+            FysikalClass& month = *ctx.results.MonthResults(ctx.USERDAY_I, m).SolCellPart();
+            month.AddSimp(float(e), p);
+            if (power > 0) {
+                month.SetMax(power, p);
+                month.setMaxeff(p, MaxSingle(month.Maxeff(p), power));
+            }
+        }
     }
 }
 
