@@ -89,20 +89,16 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     for (std::int16_t p = 1; p <= 2; ++p) {
         const float hours = t.climateStep.Kv_FikHours(p, c);
         const float power = hours > 0 ? float(classEnergy[p] / hours) : 0.0f;
-        if (power > 0) {
+        if (power > 0)
             solCell.SetMax(power, p);
-            solCell.setMaxeff(p, MaxSingle(solCell.Maxeff(p), power));
-        }
         for (int m = 1; m <= 12; ++m) {
             const double e = monthEnergy[std::size_t(p)][std::size_t(m)];
             if (e == 0)
                 continue;
             FysikalClass& month = *ctx.results.MonthResults(ctx.USERDAY_I, m).SolCellPart();
             month.AddSimp(float(e), p);
-            if (power > 0) {
+            if (power > 0)
                 month.SetMax(power, p);
-                month.setMaxeff(p, MaxSingle(month.Maxeff(p), power));
-            }
         }
     }
 }
@@ -246,6 +242,9 @@ void CloseDayType(CaseCall& cc)
 
     FysikalClass& solCell = *result.SolCellPart();
     solCell.setEne(0, solCell.Ene(1) + solCell.Ene(2));
+    // The cells' largest power of each day part is the largest of their classes, as the run found it.
+    for (int p = 1; p <= 2; ++p)
+        solCell.setMaxeff(p, solCell.Eff(p));
     result.Sum1(ElectricityTariff(ctx));
 
     // The coil sums of the classes become hours of the year.
