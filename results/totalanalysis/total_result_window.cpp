@@ -143,7 +143,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
                 if (by != 0)
                     text += t.Strings(4775) + QString::number(by);
             }
-        } else if (a.ÅtgärdOK(i) == 0) {
+        } else if (a.ÅtgärdOK(i) == 0 && !a.Felbeskrivning(i).isEmpty()) {
             // A measure that could not be applied or calculated says so and why, not that it saves too
             // little.
             text += t.Strings(FailedMeasureText) + a.Felbeskrivning(i);
