@@ -252,5 +252,29 @@ TEST_F(TotalSeparateRuns, EachKindOfMeasureSavesWhatTwoSeparateCalculationsGive)
     }
 }
 
+// The school with 200 m² of its own solar cells (the heat supply's, 45° south) held to its own
+// electricity: 100 m² more from a measure save only what the building's use leaves them, the same as the
+// cells put up by hand, at 600 and at 2400 m² (the building's cells scaled with it).
+TEST_F(TotalSeparateRuns, CellsBesideTheBuildingsOwnCellsSaveWhatTheUseLeavesThem)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        prompt.answer(Answer::No);
+        choose("MNUFile_new3");
+        prompt.clear();
+        ASSERT_GT(testing::PutSolarCellsLast(*app, 200), 1);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const Bought hand = byHand([](ProjectModel& m) { PutMeasureCellsFirst(m, 100); });
+        QString failure;
+        const Bought step = analysed({14, 1, "100", "", "Solceller"}, "AutoAnalyse_0", {}, failure);
+        const Bought single = analysed({14, 1, "100", "", "Solceller"}, "AutoAnalyse_2", {}, failure);
+        std::printf("%.0f m2 with its own cells: the measure saves %.0f kWh (by hand %.0f, %.4f), each alone %.0f kWh\n",
+                    area, step.el, hand.el, step.el / hand.el, single.el);
+        EXPECT_NEAR(step.el, hand.el, 1e-3 * std::fabs(hand.el) + 1.0);
+        EXPECT_NEAR(single.el, hand.el, 1e-3 * std::fabs(hand.el) + 1.0);
+        EXPECT_GT(hand.el, 0.0);
+    }
+}
+
 }  // namespace
 }  // namespace kr7
