@@ -27,6 +27,7 @@
 #include "results/window/res.h"
 #include "model/results/number_table.h"
 #include "output/charts/bar_chart.h"
+#include "output/office/workbook.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -658,5 +659,46 @@ TEST_F(FiguresWired, ThePowerTableGivesTheSolarCellsTheirPower)
         EXPECT_LT(hand[1] * area, unit.SolarArea * 1000.0 * unit.SolarEfficiencyDirect);
         std::printf("  cells %.0f m2 at %.2f: %.0f W per m2 of cells by day\n", unit.SolarArea,
                     unit.SolarEfficiencyDirect, hand[1] * area / unit.SolarArea);
+    }
+}
+
+// The results workbook of the office with 200 m² of solar cells (Excel export of the results window):
+// under the sixteen rows of each block the cells' row, named as the results table names it, and the
+// electricity rows less the cells add up to the electricity total in every column, kWh of the building
+// a year, at 600 and at 2400 m² (the cells scaled with the building).
+TEST_F(FiguresWired, TheResultsWorkbookHoldsTheSolarCellsRowAndItsElectricityAddsUp)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    ProgramSettings& s = app->settings();
+    s.StaplesPropNrOfCol = 1;
+    s.StaplesPropESort = 5;  // kWh of the building
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.ViewEnergyStapleSelect_Click();
+        const QString path = QDir(root.path()).filePath(QStringLiteral("results %1.xlsx").arg(area));
+        prompt.file(path);
+        res.CopyToExcel_Click();
+        const std::optional<office::Workbook> book = office::ReadXlsx(path);
+        ASSERT_TRUE(book);
+        ASSERT_FALSE(book->sheets().isEmpty());
+        const office::Sheet& sheet = book->sheets().front();
+        EXPECT_EQ(sheet.text(20, 1), res.Desc_E(40));
+        EXPECT_EQ(sheet.text(39, 1), res.Desc_E(40));
+        const double made = app->resultSets().CalcResult.SolCellPart()->Ene(0) * area / 1000.0;
+        for (int column = 2; column <= 4; ++column) {
+            SCOPED_TRACE(column);
+            double rows = -sheet.number(39, column).value_or(0);
+            for (int r = 28; r <= 33; ++r)
+                rows += sheet.number(r, column).value_or(0);
+            EXPECT_NEAR(rows, sheet.number(34, column).value_or(-1), 0.02 + 1e-4 * std::fabs(rows));
+        }
+        EXPECT_NEAR(sheet.number(39, 4).value_or(0) / made, 1.0, 1e-4);
+        std::printf("%.0f m2: the workbook's cells %.0f kWh (the year result's %.0f), electricity total %.0f kWh\n",
+                    area, sheet.number(39, 4).value_or(0), made, sheet.number(34, 4).value_or(0));
     }
 }
