@@ -663,9 +663,9 @@ TEST_F(FiguresWired, ThePowerTableGivesTheSolarCellsTheirPower)
 }
 
 // The results workbook of the office with 200 m² of solar cells (Excel export of the results window):
-// under the sixteen rows of each block the cells' row, named as the results table names it, and the
-// electricity rows less the cells add up to the electricity total in every column, kWh of the building
-// a year, at 600 and at 2400 m² (the cells scaled with the building).
+// under the sixteen energy rows the cells' row, named as the results table names it, and the electricity
+// rows less the cells add up to the electricity total in every column, kWh of the building a year, at
+// 600 and at 2400 m² (the cells scaled with the building).
 TEST_F(FiguresWired, TheResultsWorkbookHoldsTheSolarCellsRowAndItsElectricityAddsUp)
 {
     choose("MNUFile_new1");
@@ -687,7 +687,7 @@ TEST_F(FiguresWired, TheResultsWorkbookHoldsTheSolarCellsRowAndItsElectricityAdd
         ASSERT_TRUE(book);
         ASSERT_FALSE(book->sheets().isEmpty());
         const office::Sheet& sheet = book->sheets().front();
-        EXPECT_EQ(sheet.text(20, 1), res.Desc_E(40));
+        EXPECT_TRUE(sheet.text(20, 1).isEmpty());
         EXPECT_EQ(sheet.text(39, 1), res.Desc_E(40));
         const double made = app->resultSets().CalcResult.SolCellPart()->Ene(0) * area / 1000.0;
         for (int column = 2; column <= 4; ++column) {

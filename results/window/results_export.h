@@ -23,7 +23,7 @@ void WriteResultsTextFile(Res& res);
 int FillResultsSheet(Res& res, office::Sheet& sheet);
 
 // Asks for a workbook file and writes the sheet into it; with ExcelExportToClipboard 1 the first set's
-// block (A1:D38) goes to the clipboard as tab-separated text instead.
+// block (A1:D38, A1:D39 with the solar cells' row) goes to the clipboard as tab-separated text instead.
 void ExportResultsWorkbook(Res& res);
 
 }  // namespace kr7

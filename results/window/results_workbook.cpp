@@ -76,15 +76,13 @@ int FillResultsSheet(Res& res, office::Sheet& sheet)
     };
     const QString powerUnit = QStringLiteral(" [") + s.StaplesPropPSortText + QStringLiteral("]");
     const QString energyUnit = QStringLiteral(" [") + s.StaplesPropESortText + QStringLiteral("]");
-    // While a shown set has solar cells, their row of the store stands under the sixteen rows of each
-    // block: the electricity total is less what they make, and the sheet shows what it is less of. The
-    // net-need blocks then start a row lower.
+    // While a shown set has solar cells, their row of the store stands under the sixteen energy rows:
+    // the electricity total is less what they make, and the sheet shows what it is less of (the total
+    // power is the parts' own, the cells' not taken off). The net-need blocks then start a row lower.
     bool cells = false;
     for (int i = 1; i <= n; ++i)
         cells = cells || store.GetStoredDataMem(SolarCellStoreRow, i, 6) != 0;
     block(2, texts.Strings(2875) + powerUnit, 4, 16, 0, true, true);
-    if (cells)
-        figures(20, 1, SolarCellStoreRow, true, true);
     block(21, texts.Strings(2871) + energyUnit, 23, 16, 0, false, true);
     if (cells)
         figures(39, 1, SolarCellStoreRow, false, true);
