@@ -47,28 +47,34 @@ inline int PutLimitedHeatPumpFirst(Application& app, float limitKW)
     return 1;
 }
 
-// The library's solar collector (heater 10) of the given area, facing south at 45°, put first in the
-// heat supply: it covers what it can, the type building's own units the rest. Returns its unit number (1).
-inline int PutSolarCollectorFirst(Application& app, float areaM2)
+// The library's solar unit `heater` of the given area, facing south at 45°, put at place `at` of the
+// heat supply under its name. Returns its unit number, or -1 when it has no place.
+inline int PutLibrarySolarUnit(Application& app, int heater, int at, const QString& name, float areaM2)
 {
     Primärenergi& supply = app.project().heatProduction;
     const PrimEnergyData& lib = app.heatPlantLibrary();
-    const int collector = 10;
-    EXPECT_TRUE(lib.Heaters().hasUnit(collector));
-    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, 1);
+    EXPECT_TRUE(lib.Heaters().hasUnit(heater));
+    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, at);
     EXPECT_TRUE(unit);
     if (!unit)
         return -1;
-    unit->Heater_Nr = std::int16_t(collector);
-    unit->SetStandardValues(lib, std::int16_t(collector));
-    unit->FuelNr = lib.Heaters().Unit(collector).HeatersFuelNr();
-    unit->Name = QStringLiteral("Solfångare");
+    unit->Heater_Nr = std::int16_t(heater);
+    unit->SetStandardValues(lib, std::int16_t(heater));
+    unit->FuelNr = lib.Heaters().Unit(heater).HeatersFuelNr();
+    unit->Name = name;
     unit->SolarArea = areaM2;
     unit->SolarDirection = 0;
     unit->SolarInClin = 45;
     if (supply.UnitNr < supply.NrOfUnits)
         supply.UnitNr = supply.NrOfUnits;
-    return 1;
+    return at;
+}
+
+// The library's solar collector (heater 10) of the given area, facing south at 45°, put first in the
+// heat supply: it covers what it can, the type building's own units the rest. Returns its unit number (1).
+inline int PutSolarCollectorFirst(Application& app, float areaM2)
+{
+    return PutLibrarySolarUnit(app, 10, 1, QStringLiteral("Solfångare"), areaM2);
 }
 
 // The library's solar cells (heater 14) of the given area, facing south at 45°, put last in the heat
@@ -76,25 +82,10 @@ inline int PutSolarCollectorFirst(Application& app, float areaM2)
 // use, is what the building buys less. Returns their unit number.
 inline int PutSolarCellsLast(Application& app, float areaM2)
 {
-    Primärenergi& supply = app.project().heatProduction;
-    const PrimEnergyData& lib = app.heatPlantLibrary();
-    const int cells = 14;
-    EXPECT_TRUE(lib.Heaters().hasUnit(cells));
-    const int at = std::max<int>(supply.NrOfUnits, 0) + 1;
-    std::shared_ptr<PrimärEnergiUnits> unit = InsertUnitAt(supply, at);
-    EXPECT_TRUE(unit);
-    if (!unit)
-        return -1;
-    unit->Heater_Nr = std::int16_t(cells);
-    unit->SetStandardValues(lib, std::int16_t(cells));
-    unit->FuelNr = lib.Heaters().Unit(cells).HeatersFuelNr();
-    unit->Name = QStringLiteral("Solceller");
-    unit->SolarArea = areaM2;
-    unit->SolarDirection = 0;
-    unit->SolarInClin = 45;
-    unit->NoLimitSolarCell = 0;
-    if (supply.UnitNr < supply.NrOfUnits)
-        supply.UnitNr = supply.NrOfUnits;
+    const Primärenergi& supply = app.project().heatProduction;
+    const int at = PutLibrarySolarUnit(app, 14, std::max<int>(supply.NrOfUnits, 0) + 1, QStringLiteral("Solceller"), areaM2);
+    if (at > 0)
+        app.project().heatProduction.Unit(at)->NoLimitSolarCell = 0;
     return at;
 }
 

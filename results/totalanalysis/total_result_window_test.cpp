@@ -112,6 +112,20 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     EXPECT_EQ(paper.second.size(), window.second.size());
 }
 
+// An analysis of `count` measures named M1, M2 ... and nothing else.
+TotalAnalysClass NamedMeasures(int count)
+{
+    TotalAnalysClass a;
+    for (int m = 1; m <= 255; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 0;
+    for (int m = 1; m <= count; ++m) {
+        a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
+        a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
+    }
+    return a;
+}
+
 TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
 {
     const struct {
@@ -125,14 +139,7 @@ TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
         {{2, 5, 7}, 6, "Med alla åtgärder (2,5 och 7)"},
     };
     for (const auto& c : cases) {
-        TotalAnalysClass a;
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        for (int m = 1; m <= 7; ++m) {
-            a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
-            a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
-        }
+        TotalAnalysClass a = NamedMeasures(7);
         a.AntalImplementeringar = static_cast<std::int16_t>(c.steps.size());
         for (std::size_t s = 0; s < c.steps.size(); ++s) {
             a.ValdÅtgärd(int(s) + 1) = static_cast<std::int16_t>(c.steps[s]);
@@ -160,14 +167,7 @@ const Texts& EnglishTexts();
 // out still saves too little.
 TEST(TotalResultTable, AMeasureThatCouldNotBeCarriedOutSaysWhy)
 {
-    TotalAnalysClass a;
-    for (int m = 1; m <= 255; ++m)
-        a.Åtgärder.release(m);
-    a.AntalÅtgärder = 0;
-    for (int m = 1; m <= 2; ++m) {
-        a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
-        a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
-    }
+    TotalAnalysClass a = NamedMeasures(2);
     a.ÅtgärdOK(1) = 0;
     a.Felbeskrivning(1) = QStringLiteral("Kan inte läsa filen 'x.huu'");
     a.ÅtgärdOK(2) = 1;
