@@ -87,7 +87,10 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
         ClimateHourSun sun;
         sun.month = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[1])), std::int16_t(1), std::int16_t(12)));
         sun.hour = static_cast<std::int8_t>(std::clamp(CInt(hour), std::int16_t(0), std::int16_t(23)));
-        sun.dayOfYear = static_cast<std::int16_t>(std::min<std::size_t>(hourSun_.hours.size() / 24 + 1, 365));
+        // The day of the year from the hour's month and day (February of 28 days).
+        static constexpr int DaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        sun.dayOfYear = static_cast<std::int16_t>(
+            std::clamp(DaysBefore[sun.month] + int(CInt(Val(fields[2]))), 1, 365));
         sun.cls = static_cast<std::int16_t>(std::floor(2.0 * t + 0.5));
         sun.beam = r1;
         sun.diffuse = r2;
