@@ -614,3 +614,88 @@ TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButto
 }
 
 }  // namespace
+
+// Solar cells of 200 m² facing south at 45° on the office in Sundsvall: each month's cell electricity
+// follows the sun the climate gives that month's outdoor classes on the cells (June far above December,
+// not a twelfth of the year each month as the building's use would spread it); the table shows the cells
+// in its electricity group with a minus sign, and the group's rows add up to its total in every column,
+// the year column being the year result's (kWh of the building), at 600 and at 2400 m² of floor.
+TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRowsAddUp)
+{
+    choose("MNUFile_new1");
+    // The standard-climate place Sundsvall (SVEBY 2016), read with its hour file.
+    ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Sundsvall"), 220, QStringLiteral("57408")));
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        ASSERT_GT(year.SolCellPart()->Ene(0), 1000.0f);
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+        QLabel* title = w->findChild<QLabel*>(QStringLiteral("Desc_E_38"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isVisibleTo(w));
+        EXPECT_EQ(title->text(), app->settings().Language().Strings(2538));
+        ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
+        const MonthTableValues& v = w->values();
+        // The year: the cells' electricity of the year result, kWh of the building, with a minus sign.
+        const double cellsYear = yearKwh(ResultatClass::Quantity::SolCellPart);
+        EXPECT_NEAR(-v.Value(38, 0) / cellsYear, 1.0, 1e-4);
+        double monthsSum = 0;
+        for (std::int16_t c = 0; c <= 12; ++c) {
+            double rows = v.Value(38, c);
+            for (std::int16_t r = 5; r <= 10; ++r)
+                rows += v.Value(r, c);
+            EXPECT_NEAR(rows, v.Value(11, c), 1e-3 * std::fabs(v.Value(11, c)) + 0.01) << "column " << c;
+            if (c > 0)
+                monthsSum += -v.Value(38, c);
+        }
+        EXPECT_NEAR(monthsSum / cellsYear, 1.0, 1e-3);
+        const double june = -v.Value(38, 6), december = -v.Value(38, 12);
+        std::printf("%d m2: cells %.0f kWh a year, June %.0f kWh, December %.0f kWh (%.2f), electricity total %.0f kWh\n",
+                    area, cellsYear, june, december, june / december, v.Value(11, 0));
+        EXPECT_GT(june, 3 * december);
+        // The shown cells are the cells' own: the printed and exported texts hold the same row.
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Res38_6"))->text(),
+                  NumberToText(1, v.Value(38, 6), 0, 40));
+        w->close();
+
+        // All the electricity the cells catch counted: each month's share of the year is the share of
+        // the year's sun on the cells (45°, south) that the hour file gives the month, by hand from its
+        // beam and diffuse radiation on the horizontal (kWh per m² of cells: 977.2 in the year).
+        PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
+        unit.NoLimitSolarCell = 1;
+        app->calculate();
+        choose("mnuMonthValues");
+        w = table();
+        ASSERT_NE(w, nullptr);
+        const MonthTableValues& all = w->values();
+        static constexpr double hourFileSun[13] = {977.2, 7.4,  27.7,  80.2, 121.1, 164.1, 167.3,
+                                                   160.8, 123.5, 82.8, 32.2, 8.2,   1.9};
+        const double allYear = -all.Value(38, 0);
+        for (int m = 1; m <= 12; ++m) {
+            const double share = -all.Value(std::int16_t(38), std::int16_t(m)) / allYear;
+            const double hand = hourFileSun[m] / hourFileSun[0];
+            std::printf(" %d: %.4f by hand %.4f (%.3f)\n", m, share, hand, share / hand);
+            // The climate file's sun by outdoor class gives each class its own year's sun; the hours
+            // put it into the months: within a third of the hour file's month, not a twelfth a month.
+            EXPECT_GT(share / hand, 0.7) << m;
+            EXPECT_LT(share / hand, 1.5) << m;
+        }
+        unit.NoLimitSolarCell = 0;
+        w->close();
+    }
+    // A numbered climate read afterwards has no hours: the place's are not taken for its sun.
+    app->project().kv.SVEBY16 = 0;
+    std::int32_t numbered = 57408;
+    app->readClimateFile(numbered);
+    EXPECT_TRUE(app->climateTables().Kv_HourSun.empty());
+}

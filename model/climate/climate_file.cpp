@@ -308,6 +308,8 @@ void ClimateReader::load(const Request& r)
     auto& climateEntry = *s_.adress.Climate();
     const QString entryFileName = climateEntry.FileName;
     ClimateTables work = tables_;
+    // The hours of the climate read before are not this climate's; a place's own read gives its own.
+    work.Kv_HourSun = {};
     work.Kv_BBRZone2006 = 0;
     work.Kv_BBRZone2008 = 0;
     ClimateMenuEntries entries = menu;

@@ -33,6 +33,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
     hours_.fill(0);
     averageTemp_.fill(0.0f);
     strl_.fill(0.0f);
+    hourSun_ = {};
     std::int32_t highest[3] = {0, -1000, -1000};
     std::int32_t lowest[3] = {0, 1000, 1000};
     float sum[3] = {0, 0, 0};  // Single sums, as the means are kept
@@ -82,6 +83,18 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
         }
         strl_(1) += r1;
         strl_(2) += r2;
+        // The hour's sun: its month, day of the year and clock hour, the class of its temperature.
+        ClimateHourSun sun;
+        sun.month = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[1])), std::int16_t(1), std::int16_t(12)));
+        sun.hour = static_cast<std::int8_t>(std::clamp(CInt(hour), std::int16_t(0), std::int16_t(23)));
+        // The day of the year from the hour's month and day (February of 28 days).
+        static constexpr int DaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        sun.dayOfYear = static_cast<std::int16_t>(
+            std::clamp(DaysBefore[sun.month] + int(CInt(Val(fields[2]))), 1, 365));
+        sun.cls = static_cast<std::int16_t>(std::floor(2.0 * t + 0.5));
+        sun.beam = r1;
+        sun.diffuse = r2;
+        hourSun_.hours.push_back(sun);
     }
     file.close();
     if (count[1] == 0 || count[2] == 0)
@@ -129,6 +142,7 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const QString& FullFileName,
     QString staPath = FullFileName;
     staPath.replace(QStringLiteral(".csv"), QStringLiteral(".sta"));
     SetMonthShare_FromFile(staPath, work);
+    work.Kv_HourSun = hourSun_;
     tables = std::move(work);
     return true;
 }
