@@ -869,9 +869,11 @@ void Application::installUValueWindows()
         mainWindow_->unsetCursor();
     };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+    // Constructions are offered in the material library's folder, unless that is the program's own: a
+    // user cannot write there, so they go to the user's own folder of constructions.
     hooks.materialFolder = [this] {
         const AdressSpecPtr entry = settings_->Adress().Material();
-        return entry ? entry->Dir : QString();
+        return writableFolder(entry ? entry->Dir : QString(), QStringLiteral("Constructions"));
     };
     auto library = [this]() -> envelope::Material& {
         // The start sequence reads the library; a program started without it offers the built-in list.
@@ -880,6 +882,10 @@ void Application::installUValueWindows()
             materialLibrary_->Initialize(settings_->Language());
         }
         return *materialLibrary_;
+    };
+    hooks.printMaterials = [this, library](int value) {
+        printEngine_->InitPrint();
+        PrintoutUValue(*printEngine_, sheetHeaderSource(), settings_->Language(), library(), value);
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;
