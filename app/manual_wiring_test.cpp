@@ -194,6 +194,23 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
     }
 }
 
+// The manual tells how a report's diagram finds its place in a template of the user's own, with the
+// captions the report generator shows: a picture whose description is "idname:" and the reference name.
+TEST_F(ManualWiring, TheManualTellsWhereAReportDiagramIsPutInATemplate)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        const Texts& texts = app->settings().Language();
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(source.readAll());
+        EXPECT_TRUE(manual.contains(QStringLiteral("idname:Energy")));
+        EXPECT_TRUE(manual.contains(texts.Strings(4278) + QStringLiteral(" > ") + texts.Strings(8483)));
+        EXPECT_TRUE(manual.contains(QStringLiteral("KR7_RTotal Heat_TBuildEng")));
+    }
+}
+
 // The manual says where the geometry editor is, with the captions the program shows, and its road
 // works: all menus shown, File > Settings > Numerical or graphic input, Change to graphic mode, and then
 // Building > Building envelope opens the geometry editor (before, it said the building envelope entry

@@ -31,6 +31,7 @@
 #include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
 #include "output/office/zip_archive.h"
+#include "output/reportgen/report_definition.h"
 #include "output/reportgen/window/report_generator_windows.h"
 #include "output/graphoptions/graph_option.h"
 
@@ -610,6 +611,117 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cx=\"5715000\""))) << chartExtent.toStdString();
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3810000\""))) << chartExtent.toStdString();
     }
+}
+
+// The shipped "Standard" diagram, chosen for a report that holds the building's heat and electricity (as
+// the sample's), draws them: a red bar for the heat and a green one for the electricity, as high as the
+// figures the report writes beside it (kWh of the building a year), at 600 and 2400 m². A template without
+// the diagram's marker picture, and a diagram series that names no variable of the report, are said, and
+// the report is written all the same.
+TEST_F(ReportGeneratorWired, TheStandardDiagramDrawsTheReportsFiguresAndWhatItLacksIsSaid)
+{
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.docx", "Standard.KR7ReportDiagram"}) {
+        QFile::remove(QDir(reports).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                                QDir(reports).filePath(QString::fromLatin1(file))));
+    }
+    ReportDefinition sample;
+    ASSERT_TRUE(ReadReportDefinition(testing::sourcePath(QStringLiteral("data/Reports/Sample.KR7Report")), sample, prompt));
+    // The report run as the user starts it: the launcher's report generator, the definition chosen, Generate.
+    auto generate = [&](const ReportDefinition& d, const QString& name) -> QString {
+        for (const QString& old : QDir(reports).entryList({QStringLiteral("*.KR7Report")}, QDir::Files))
+            QFile::remove(QDir(reports).filePath(old));
+        EXPECT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(name + QStringLiteral(".KR7Report"))));
+        app->reportGeneratorWindows().reset();
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
+        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+        int row = -1;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(name))
+                row = r;
+        EXPECT_GE(row, 0);
+        w->InstrucFileList_Click(row);
+        prompt.clear();
+        const QString out = QDir(root.path()).filePath(name + QStringLiteral(".docx"));
+        QFile::remove(out);
+        prompt.file(out);
+        control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
+        w->close();
+        return QFileInfo::exists(out) ? out : QString();
+    };
+    // The tallest run of pixels of that colour in one column of the chart: the bar's height.
+    const auto barHeight = [](const QImage& image, QColor colour) {
+        int tallest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40;
+            }
+            tallest = std::max(tallest, n);
+        }
+        return tallest;
+    };
+    ReportDefinition standard = sample;
+    standard.Graphs(1).NameGraph = QStringLiteral("Standard.KR7ReportDiagram");
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const QString out = generate(standard, QStringLiteral("Std"));
+        ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+        // The report says it is saved, and nothing else.
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_GE(p.size(), 4);
+        const auto numberIn = [](const QString& line) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        const double heat = numberIn(p[2]), el = numberIn(p[3]);
+        ASSERT_GT(heat, 0) << p[2].toStdString();
+        ASSERT_GT(el, 0) << p[3].toStdString();
+        QFile written(out);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        office::ZipReader zip;
+        ASSERT_TRUE(zip.open(written.readAll()));
+        const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+        ASSERT_TRUE(png);
+        QImage chart;
+        ASSERT_TRUE(chart.loadFromData(*png, "PNG"));
+        const int heatBar = barHeight(chart, QColor(255, 0, 0)), elBar = barHeight(chart, QColor(0, 255, 0));
+        ASSERT_GT(elBar, 20);
+        ASSERT_GT(heatBar, 20);
+        // The bars stand in the ratio of the figures (a pixel or two of rounding on each).
+        EXPECT_NEAR((double(heatBar) / elBar) / (heat / el), 1.0, 0.06) << heatBar << " " << elBar << " " << heat << " " << el;
+        std::printf("Standard diagram at %.0f m2: heat %.0f kWh, electricity %.0f kWh, bars %d and %d px, ratio %.4f\n", area,
+                    heat, el, heatBar, elBar, (double(heatBar) / elBar) / (heat / el));
+    }
+
+    // A marker the template lacks, and a series of a variable the report lacks.
+    ReportDefinition lacking = standard;
+    lacking.Graphs(1).MallNameGraph = QStringLiteral("Energi2");
+    for (int v = 1; v <= lacking.NrOfVariables; ++v)
+        if (lacking.Variables(v).TemplateVariableName == QStringLiteral("KR7_RTotal electricity_TBuildEng"))
+            lacking.Variables(v).TemplateVariableName = QStringLiteral("KR7_El");
+    lacking.NrOfEquations = 0;
+    const QString out = generate(lacking, QStringLiteral("Lacking"));
+    EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const Texts& t = app->settings().Language();
+    EXPECT_TRUE(prompt.messages().contains(t.Strings(7263).arg(QStringLiteral("Energi2"), QStringLiteral("Standard.KR7ReportDiagram"))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().contains(
+        t.Strings(7264).arg(QStringLiteral("Standard.KR7ReportDiagram"), QStringLiteral("KR7_RTotal electricity_TBuildEng"))))
+        << prompt.messages().join(u'|').toStdString();
 }
 
 // The samples' two figures are the building's own heat and electricity use, the heat before the heat
