@@ -100,6 +100,7 @@ class Notes;
 class OptionalBlankett;
 struct ReportSources;
 struct ByggKonHooks;
+struct UmItegatedPrint;
 struct EasyInputHooks;
 struct GraphMenuContext;
 class Bygg_kon;
@@ -670,6 +671,8 @@ private:
     void refreshEconomy();
     void installSolLoadWindows();
     void installUValueWindows();
+    // The printers of the thermal-bridge window's two sheets.
+    UmItegatedPrint thermalBridgePrint();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
     GraphMenuContext geometryEditorContext();
