@@ -211,6 +211,41 @@ TEST_F(ManualWiring, TheManualTellsWhereAReportDiagramIsPutInATemplate)
     }
 }
 
+// File > Export > Results, the results table as a text file, is shown with all menus, as the main window's
+// menu rules have it; the manual says so with the captions the program shows, and the road works.
+TEST_F(ManualWiring, TheManualTellsWhereTheResultsExportIsShownAndTheRoadWorks)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        app->mainWindow().MDIForm_Activate();
+        const Texts& texts = app->settings().Language();
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(source.readAll());
+        auto caption = [&texts](int n) { return kr7::WithoutAccessMarks(texts.Strings(n)).trimmed(); };
+        const QString sep = QStringLiteral(" > ");
+        const QString allMenus = caption(117) + sep + caption(9350) + sep + caption(9353);
+        const qsizetype at = manual.indexOf(QStringLiteral("- **") + caption(41) + QStringLiteral("**"));
+        ASSERT_GE(at, 0);
+        EXPECT_TRUE(manual.mid(at, 400).contains(allMenus));
+
+        QAction* results = menuItem(app->mainWindow(), QStringLiteral("MNUFileExportResultat"));
+        ASSERT_NE(results, nullptr);
+        EXPECT_FALSE(results->isVisible());
+        choose("MNU_ShowAllMenu");
+        EXPECT_TRUE(results->isVisible());
+        EXPECT_EQ(kr7::WithoutAccessMarks(results->text()).trimmed(), caption(41));
+        const QString path = QDir(root.path()).filePath(QStringLiteral("resultat %1.txt").arg(QLatin1String(language)));
+        prompt.file(path);
+        results->trigger();
+        EXPECT_TRUE(QFile::exists(path));
+        choose("MNU_ShowAllMenu");
+        EXPECT_FALSE(results->isVisible());
+    }
+}
+
 // The manual says where the geometry editor is, with the captions the program shows, and its road
 // works: all menus shown, File > Settings > Numerical or graphic input, Change to graphic mode, and then
 // Building > Building envelope opens the geometry editor (before, it said the building envelope entry
