@@ -1260,6 +1260,45 @@ TEST_F(RunsWiring, TheBuildingStudysChartTellsItsSeriesApartByNameColourAndUnit)
     }
 }
 
+// The building study's Excel sheet holds its first result column, as the chart shows it first: for
+// "Producerad energi" the heating coil's energy, which a dwelling heated by radiators does not use, so
+// the column is 0 while the chart shows the radiators beside it; the row above the figures names the
+// quantity, the chart's first series, so the sheet says which column it is. Its figures are the table's
+// Wh per m² times the floor area, kWh of the building a year.
+TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
+{
+    choose("MNUFile_new2");
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+    ASSERT_EQ(spec.series.size(), 5u);
+    const QString path = book("forsta.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    const office::Sheet& s = sheet->sheets()[0];
+    EXPECT_EQ(s.lastColumn(), 2);
+    EXPECT_EQ(s.text(3, 2), spec.series[0].name);
+    EXPECT_EQ(s.text(3, 2), ResultatClass(app->settings().Language()).HeatBatt()->Namn());
+    const double area = app->project().building.Kr_Totalyta;
+    for (int i = 1; i <= 2; ++i) {
+        const double hand = w.table().at(i, 1).toDouble() * area / 1000.0;
+        EXPECT_NEAR(s.number(3 + i, 2).value_or(-1), hand, 0.5) << i;
+    }
+    // The dwelling's radiators carry the heat; the coil column is 0.
+    EXPECT_EQ(w.table().at(1, 1).toDouble(), 0.0);
+    EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
+}
+
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
 {
     // The entry opens the study modal.
