@@ -30,6 +30,7 @@ namespace kr7::testing {
 
 class PrintWiredProgram : public WiredProgram {
 protected:
+    explicit PrintWiredProgram(QStringList folders = basicData()) : WiredProgram(std::move(folders)) {}
     // Runs `inDialog` on the print dialog once File > Print has shown it; a dialog still open afterwards
     // is cancelled.
     void printFromMenu(const std::function<void(PrintView&)>& inDialog)
