@@ -44,6 +44,16 @@ struct ClipboardOnX : testing::WiredProgram {
         return res;
     }
 
+    // The number table's first "?" and the explanation panel it opens.
+    static std::pair<QPushButton*, QFrame*> explanationOf(Res& res)
+    {
+        auto* help = res.findChild<QPushButton*>(QStringLiteral("HelpE_1"));
+        auto* panel = res.findChild<QFrame*>(QStringLiteral("HelpMenu"));
+        EXPECT_NE(help, nullptr);
+        EXPECT_NE(panel, nullptr);
+        return {help, panel};
+    }
+
     // Something else on the clipboard first, so that a copy that reaches nobody is seen.
     static void clipboardHoldsSomethingElse()
     {
@@ -198,10 +208,8 @@ TEST_F(ClipboardOnXWithBoxes, EditCopyAndCtrlCCopyTheChartAfterAnInputWindowUndo
     for (const char* language : {"Svenska", "English"}) {
         SCOPED_TRACE(language);
         Res& res = calculatedResults(language);
-        auto* help = res.findChild<QPushButton*>(QStringLiteral("HelpE_1"));
-        auto* panel = res.findChild<QFrame*>(QStringLiteral("HelpMenu"));
-        ASSERT_NE(help, nullptr);
-        ASSERT_NE(panel, nullptr);
+        const auto [help, panel] = explanationOf(res);
+        ASSERT_TRUE(help && panel);
         const std::function<void()> roads[] = {
             [&] {
                 choose("MNUBuilding_user");
@@ -249,10 +257,8 @@ TEST_F(ClipboardOnX, TheExplanationPanelClosesWithEscapeAndReturn)
     for (const char* language : {"Svenska", "English"}) {
         SCOPED_TRACE(language);
         Res& res = calculatedResults(language);
-        auto* help = res.findChild<QPushButton*>(QStringLiteral("HelpE_1"));
-        auto* panel = res.findChild<QFrame*>(QStringLiteral("HelpMenu"));
-        ASSERT_NE(help, nullptr);
-        ASSERT_NE(panel, nullptr);
+        const auto [help, panel] = explanationOf(res);
+        ASSERT_TRUE(help && panel);
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(key);
             QTest::mouseClick(help, Qt::LeftButton);

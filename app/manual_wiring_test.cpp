@@ -29,6 +29,13 @@ protected:
     }
     // The desktop the quiet run is given: it starts nothing and keeps what it was handed.
     KeptDesktop& desktop() { return dynamic_cast<KeptDesktop&>(app->desktop()); }
+    // The manual's source of that language (Svenska, English); empty, and the test failed, when unread.
+    static QString manualSource(const char* language)
+    {
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << language;
+        return QString::fromUtf8(source.readAll());
+    }
 };
 
 TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
@@ -167,9 +174,8 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
     for (const char* language : {"Svenska", "English"}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << language;
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         int menus = 0;
         for (QAction* a : app->mainWindow().menuBar()->actions()) {
             if (!a->isVisible() || !a->menu())
@@ -202,9 +208,8 @@ TEST_F(ManualWiring, TheManualTellsWhereAReportDiagramIsPutInATemplate)
         SCOPED_TRACE(language);
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         const Texts& texts = app->settings().Language();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         EXPECT_TRUE(manual.contains(QStringLiteral("idname:Energy")));
         EXPECT_TRUE(manual.contains(texts.Strings(4278) + QStringLiteral(" > ") + texts.Strings(8483)));
         EXPECT_TRUE(manual.contains(QStringLiteral("KR7_RTotal Heat_TBuildEng")));
@@ -221,9 +226,8 @@ TEST_F(ManualWiring, TheManualTellsWhereTheResultsExportIsShownAndTheRoadWorks)
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
         const Texts& texts = app->settings().Language();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         auto caption = [&texts](int n) { return kr7::WithoutAccessMarks(texts.Strings(n)).trimmed(); };
         const QString sep = QStringLiteral(" > ");
         const QString allMenus = caption(117) + sep + caption(9350) + sep + caption(9353);
@@ -258,9 +262,8 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
         const Texts& texts = app->settings().Language();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         auto caption = [](int n, const Texts& t) { return kr7::WithoutAccessMarks(t.Strings(n)).trimmed(); };
         const QString sep = QStringLiteral(" > ");
         const QString allMenus = caption(117, texts) + sep + caption(9350, texts) + sep + caption(9353, texts);

@@ -348,17 +348,7 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         const std::size_t before = app->printPreviews().size();
         int announced = 0;
         printFromMenu([&announced](PrintView& v) {
-            v.SetAll->click();
-            // The results and the diagrams of every day type and day part too, and every kind printed
-            // also where its Auto box would leave out a page without content.
-            for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
-                const QString n = box->objectName();
-                if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
-                    !box->isHidden() && box->isEnabled() && !box->isChecked())
-                    box->click();
-                if (n.startsWith(QLatin1String("AutoPrint_")) && box->isChecked() && box->isEnabled())
-                    box->click();
-            }
+            tickEveryKind(v, true);
             announced = v.ToBeWr->text().toInt();
             EXPECT_GT(announced, 20);
             v.Ok_button->click();
@@ -800,15 +790,7 @@ TEST_F(PrintWiring, ThePageCountIsThePagesPrinted)
         SCOPED_TRACE(autoCleared ? "Auto cleared" : "Auto as it stands");
         int announced = 0;
         printFromMenu([&](PrintView& v) {
-            v.SetAll->click();
-            for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
-                const QString n = box->objectName();
-                if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
-                    !box->isHidden() && box->isEnabled() && !box->isChecked())
-                    box->click();
-                if (autoCleared && n.startsWith(QLatin1String("AutoPrint_")) && box->isChecked() && box->isEnabled())
-                    box->click();
-            }
+            tickEveryKind(v, autoCleared);
             announced = v.ToBeWr->text().toInt();
             v.Ok_button->click();
         });

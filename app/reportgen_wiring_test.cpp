@@ -93,6 +93,16 @@ protected:
             if (!QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + file), QDir(reports).filePath(file)))
                 return {};
         }
+        const QString out = generatedFromTheLauncher(QString::fromLatin1(sample));
+        EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+        return out;
+    }
+
+    // The report of the reports folder's definition whose name starts with `name`, written from the
+    // launcher's report generator as a user writes it (the definition chosen, Generate): the report's
+    // path, or empty when none was written. The messages of the run stay in the prompt.
+    QString generatedFromTheLauncher(const QString& name)
+    {
         app->reportGeneratorWindows().reset();
         control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
         ReportGenerate* w = app->reportGeneratorWindows().made();
@@ -101,18 +111,17 @@ protected:
         QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
         int row = -1;
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text().startsWith(QString::fromLatin1(sample)))
+            if (list->item(r)->text().startsWith(name))
                 row = r;
         if (row < 0)
             return {};
         w->InstrucFileList_Click(row);
         prompt.clear();
-        const QString out = QDir(root.path()).filePath(QString::fromLatin1(sample) + QStringLiteral("Out.docx"));
+        const QString out = QDir(root.path()).filePath(name + QStringLiteral("Out.docx"));
         QFile::remove(out);
         prompt.file(out);
         control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
         w->close();
-        EXPECT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
         return QFileInfo::exists(out) ? out : QString();
     }
 
@@ -125,18 +134,35 @@ protected:
         const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
         const QString out = writtenSample(sample);
         ASSERT_FALSE(out.isEmpty());
-        office::DocxTemplate doc(prompt, app->settings().Language());
-        ASSERT_TRUE(doc.open(out));
-        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        const QStringList p = reportParagraphs(out);
         ASSERT_GE(p.size(), 5);
-        const auto number = [](const QString& line) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-        };
-        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
-        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+        EXPECT_NEAR(figureOf(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(figureOf(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
         if (paragraphs)
             *paragraphs = p;
+    }
+
+    // The paragraphs of the body of a written report; none, and the test failed, when it cannot be read.
+    QStringList reportParagraphs(const QString& report)
+    {
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        EXPECT_TRUE(doc.open(report)) << report.toStdString();
+        return doc.paragraphs(QStringLiteral("word/document.xml"));
+    }
+    // A part of a written report (its document, a picture), or none when it cannot be read.
+    static std::optional<QByteArray> reportPart(const QString& report, const QString& part)
+    {
+        QFile written(report);
+        office::ZipReader zip;
+        if (!written.open(QIODevice::ReadOnly) || !zip.open(written.readAll()))
+            return std::nullopt;
+        return zip.read(part);
+    }
+    // The whole number after ": " in a line of a report, -1 when there is none.
+    static double figureOf(const QString& line)
+    {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
     }
 
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
@@ -239,11 +265,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     // The missing file was reported; the open project is the same object with its unsaved edit.
     EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(ReferenceFailedText).arg(d.RefFiles(3))));
     // The chart stands after its marker.
-    QFile written(out);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    office::ZipReader zip;
-    ASSERT_TRUE(zip.open(written.readAll()));
-    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    const std::optional<QByteArray> png = reportPart(out, QStringLiteral("word/media/kr7chart1.png"));
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_EQ(doc.markers().size(), 2);
@@ -634,26 +656,7 @@ TEST_F(ReportGeneratorWired, TheStandardDiagramDrawsTheReportsFiguresAndWhatItLa
         for (const QString& old : QDir(reports).entryList({QStringLiteral("*.KR7Report")}, QDir::Files))
             QFile::remove(QDir(reports).filePath(old));
         EXPECT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(name + QStringLiteral(".KR7Report"))));
-        app->reportGeneratorWindows().reset();
-        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
-        ReportGenerate* w = app->reportGeneratorWindows().made();
-        EXPECT_NE(w, nullptr);
-        if (!w)
-            return {};
-        QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
-        int row = -1;
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text().startsWith(name))
-                row = r;
-        EXPECT_GE(row, 0);
-        w->InstrucFileList_Click(row);
-        prompt.clear();
-        const QString out = QDir(root.path()).filePath(name + QStringLiteral(".docx"));
-        QFile::remove(out);
-        prompt.file(out);
-        control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
-        w->close();
-        return QFileInfo::exists(out) ? out : QString();
+        return generatedFromTheLauncher(name);
     };
     // The tallest run of pixels of that colour in one column of the chart: the bar's height.
     const auto barHeight = [](const QImage& image, QColor colour) {
@@ -679,22 +682,12 @@ TEST_F(ReportGeneratorWired, TheStandardDiagramDrawsTheReportsFiguresAndWhatItLa
         ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
         // The report says it is saved, and nothing else.
         EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-        office::DocxTemplate doc(prompt, app->settings().Language());
-        ASSERT_TRUE(doc.open(out));
-        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        const QStringList p = reportParagraphs(out);
         ASSERT_GE(p.size(), 4);
-        const auto numberIn = [](const QString& line) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-        };
-        const double heat = numberIn(p[2]), el = numberIn(p[3]);
+        const double heat = figureOf(p[2]), el = figureOf(p[3]);
         ASSERT_GT(heat, 0) << p[2].toStdString();
         ASSERT_GT(el, 0) << p[3].toStdString();
-        QFile written(out);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        office::ZipReader zip;
-        ASSERT_TRUE(zip.open(written.readAll()));
-        const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+        const std::optional<QByteArray> png = reportPart(out, QStringLiteral("word/media/kr7chart1.png"));
         ASSERT_TRUE(png);
         QImage chart;
         ASSERT_TRUE(chart.loadFromData(*png, "PNG"));
