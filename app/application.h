@@ -100,6 +100,7 @@ class Notes;
 class OptionalBlankett;
 struct ReportSources;
 struct ByggKonHooks;
+struct UmItegatedPrint;
 struct EasyInputHooks;
 struct GraphMenuContext;
 class Bygg_kon;
@@ -511,6 +512,9 @@ public:
     // The folder a window of the report generator that writes starts in: the folder asked for, or the
     // user's reports folder in place of one of the program's own (only read) or of none.
     QString writableReportsFolder(const QString& folder) const;
+    // The folder itself, or, when it is empty or lies in the program's data folder (which is only read),
+    // the user's own folder KR7/<own> under the documents, made on first use.
+    QString writableFolder(const QString& folder, const QString& own) const;
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).
@@ -667,6 +671,8 @@ private:
     void refreshEconomy();
     void installSolLoadWindows();
     void installUValueWindows();
+    // The printers of the thermal-bridge window's two sheets.
+    UmItegatedPrint thermalBridgePrint();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
     GraphMenuContext geometryEditorContext();

@@ -282,8 +282,12 @@ void Application::installWindows()
         }});
     registerConstructionWindows(openers, *constructionWindows_);
 
-    thermalBridgeWindows_ =
-        std::make_unique<ThermalBridgeWindows>(ThermalBridgeWindowsContext{*project_, *prompt_, texts, mainWindow_.get()});
+    ThermalBridgeWindowsContext bridges{*project_, *prompt_, texts, mainWindow_.get(), {}, {}};
+    bridges.print = thermalBridgePrint();
+    // The drawn building's thermal bridges changed: the change takes its road, as the construction
+    // window's OK does.
+    bridges.drawnBridgesChanged = [this] { calculateAfterInput(QStringLiteral("Köldbryggor"), 2); };
+    thermalBridgeWindows_ = std::make_unique<ThermalBridgeWindows>(std::move(bridges));
     registerThermalBridgeWindows(openers, *thermalBridgeWindows_);
 
     typeBuildingWindows_ =
@@ -644,13 +648,20 @@ ByggKonHooks Application::constructionHooks()
         const Texts& texts = settings_->Language();
         PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, texts, texts.Strings(ConstructionSummaryTitle));
     };
-    hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
+    hooks.printThermalBridges = thermalBridgePrint();
+    return hooks;
+}
+
+UmItegatedPrint Application::thermalBridgePrint()
+{
+    UmItegatedPrint print;
+    print.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
         PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
     };
-    hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
+    print.summary = [this](const envelope::EnvelopeSummary& s) {
         PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
     };
-    return hooks;
+    return print;
 }
 
 EasyInputHooks Application::typeBuildingHooks()
@@ -778,6 +789,7 @@ GraphMenuContext Application::geometryEditorContext()
         printEngine_->printer().EndDoc();
     };
     ctx.openGeometryFile = [this] { return openGeometryFile(); };
+    ctx.editThermalBridges = [this](QWidget& editor) { thermalBridgeWindows_->openForDrawing(editor); };
     return ctx;
 }
 
@@ -869,9 +881,11 @@ void Application::installUValueWindows()
         mainWindow_->unsetCursor();
     };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+    // Constructions are offered in the material library's folder, unless that is the program's own: a
+    // user cannot write there, so they go to the user's own folder of constructions.
     hooks.materialFolder = [this] {
         const AdressSpecPtr entry = settings_->Adress().Material();
-        return entry ? entry->Dir : QString();
+        return writableFolder(entry ? entry->Dir : QString(), QStringLiteral("Constructions"));
     };
     auto library = [this]() -> envelope::Material& {
         // The start sequence reads the library; a program started without it offers the built-in list.
@@ -880,6 +894,10 @@ void Application::installUValueWindows()
             materialLibrary_->Initialize(settings_->Language());
         }
         return *materialLibrary_;
+    };
+    hooks.printMaterials = [this, library](int value) {
+        printEngine_->InitPrint();
+        PrintoutUValue(*printEngine_, sheetHeaderSource(), settings_->Language(), library(), value);
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;

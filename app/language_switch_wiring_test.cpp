@@ -269,7 +269,6 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
         {"PlaceForOutfilesL_0", "Place of the outfiles", "Plats för utfilerna"},
         {"PlaceForInfilesL_1", "Place of the infiles", "Plats för infilerna"},
         {"PlaceForOutfilesL_1", "Place of the outfiles", "Plats för utfilerna"},
-        {"PlaceForOutfiles", "PlaceForOutfiles", "PlaceForOutfiles"},
         {"MakeInDir", "Make this Dir.", "Skapa denna mapp"},
         {"MakeOutDir", "Make this Dir.", "Skapa denna mapp"},
         {"OkButton", "Ok", "Ok"},
@@ -299,6 +298,10 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("AutoCalc"));
         expectCaptions(w, english);
+        // The folders are data: the watch folder's own, the same in every language.
+        EXPECT_EQ(captionOf(w, QStringLiteral("PlaceForOutfiles")), w.outFolder());
+        EXPECT_TRUE(w.outFolder().endsWith(QStringLiteral("KR7/Watch/Out"))) << w.outFolder().toStdString();
+        EXPECT_TRUE(captionOf(w, QStringLiteral("PlaceForInfiles")).endsWith(QStringLiteral("KR7/Watch/In")));
         EXPECT_TRUE(captionOf(w, QStringLiteral("HaltButton")).isEmpty());
         EXPECT_EQ(states(w), english ? QStringLiteral("STOP/") : QStringLiteral("STOPP/"));
         w.IndicateRunState(1);

@@ -305,9 +305,10 @@ TEST_F(MenuLookupsWired, CopyFiguresOfTheResultsWindowCopiesItsFigures)
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }
 
-// Edit > Copy with one of the results window's buttons focused leaves the clipboard as it was: a
-// button has nothing to copy.
-TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
+// Edit > Copy with one of the results window's buttons focused (a row's "?", a view button) copies what
+// the window shows, its chart's figures, as with any other control of it but a text box: a button has no
+// copy of its own, and the user who pressed one wants the results on the clipboard.
+TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowCopiesWhatTheWindowShows)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
@@ -328,7 +329,10 @@ TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
     QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
     ASSERT_NE(copy, nullptr);
     copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_NE(copied, QStringLiteral("keep me"));
+    EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
 // The copied figures hold every stored row, the radiators first, and the net needs under their own

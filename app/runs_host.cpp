@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QAction>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
@@ -313,10 +314,12 @@ AutoCalc& RunsHost::autoCalc()
             if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
         };
-        // The watch folder's own in-folder lies in the user's projects folder, apart from the projects.
-        c.watchFolder = [&a] {
-            const QString projects = a.settings().Adress().Project()->Dir;
-            return projects.isEmpty() ? QString() : QDir(projects).filePath(QStringLiteral("Watch/In"));
+        // The watch folder's own folders lie under the user's documents, beside the projects folder but
+        // apart from the projects; the projects folder in use may be one the user cannot write (a folder
+        // of the program's type buildings, taken with the last project opened).
+        c.watchFolder = [] {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("KR7/Watch"));
         };
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
     }

@@ -47,6 +47,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -1279,6 +1280,45 @@ TEST_F(RunsWiring, TheBuildingStudysChartTellsItsSeriesApartByNameColourAndUnit)
     }
 }
 
+// The building study's Excel sheet holds its first result column, as the chart shows it first: for
+// "Producerad energi" the heating coil's energy, which a dwelling heated by radiators does not use, so
+// the column is 0 while the chart shows the radiators beside it; the row above the figures names the
+// quantity, the chart's first series, so the sheet says which column it is. Its figures are the table's
+// Wh per m² times the floor area, kWh of the building a year.
+TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
+{
+    choose("MNUFile_new2");
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+    ASSERT_EQ(spec.series.size(), 5u);
+    const QString path = book("forsta.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    const office::Sheet& s = sheet->sheets()[0];
+    EXPECT_EQ(s.lastColumn(), 2);
+    EXPECT_EQ(s.text(3, 2), spec.series[0].name);
+    EXPECT_EQ(s.text(3, 2), ResultatClass(app->settings().Language()).HeatBatt()->Namn());
+    const double area = app->project().building.Kr_Totalyta;
+    for (int i = 1; i <= 2; ++i) {
+        const double hand = w.table().at(i, 1).toDouble() * area / 1000.0;
+        EXPECT_NEAR(s.number(3 + i, 2).value_or(-1), hand, 0.5) << i;
+    }
+    // The dwelling's radiators carry the heat; the coil column is 0.
+    EXPECT_EQ(w.table().at(1, 1).toDouble(), 0.0);
+    EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
+}
+
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
 {
     // The entry opens the study modal.
@@ -1920,12 +1960,19 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->isVisible());
-    // The in-folder starts at a folder of the watch folder's own, made for it, never at the user's
-    // projects folder: Go takes up only what is put there, and a project of the user's stays where it is.
+    // The in-folder starts at a folder of the watch folder's own under the user's documents, made for it,
+    // never at the user's projects folder: Go takes up only what is put there, and a project of the user's
+    // stays where it is. The output folder is the watch folder's own too, made for it.
     const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    const QString watch = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("KR7/Watch"));
+    const QString ownIn = QDir(watch).filePath(QStringLiteral("In"));
     EXPECT_EQ(w.inFolder(), ownIn);
     ASSERT_TRUE(QFileInfo(ownIn).isDir());
+    EXPECT_EQ(w.outFolder(), QDir(watch).filePath(QStringLiteral("Out")));
+    ASSERT_TRUE(QFileInfo(w.outFolder()).isDir());
+    EXPECT_EQ(control<QLabel>(w, "PlaceForInfiles")->text(), ownIn);
+    EXPECT_EQ(control<QLabel>(w, "PlaceForOutfiles")->text(), w.outFolder());
     const QString users = QDir(projects).filePath(QStringLiteral("Eget.kr7"));
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), users));
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(ownIn).filePath(QStringLiteral("in.kr7"))));
@@ -2020,10 +2067,15 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     auto* inDir = control<FolderList>(w, "InDir");
     auto* outDir = control<FolderList>(w, "OutDir");
     ASSERT_GE(inDrive->count(), 1);
-    // The in-folder list starts at the in-folder in use, the watch folder's own.
-    const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    // The boxes and the lists start at the folders in use, the watch folder's own.
+    const QString watch = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("KR7/Watch"));
+    const QString ownIn = QDir(watch).filePath(QStringLiteral("In"));
+    const QString ownOut = QDir(watch).filePath(QStringLiteral("Out"));
     EXPECT_EQ(inDir->folder(), ownIn);
+    EXPECT_EQ(outDir->folder(), ownOut);
+    EXPECT_EQ(control<QLineEdit>(w, "PlaceForInfilesIn")->text(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(control<QLineEdit>(w, "PlaceForOutfilesIn")->text(), QDir::toNativeSeparators(ownOut));
 
     const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
     const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
@@ -2037,14 +2089,28 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     // A folder that is there already is taken as it is.
     control<QPushButton>(w, "MakeInDir")->click();
     EXPECT_TRUE(prompt.messages().isEmpty());
-    // One that cannot be made is told, and the list stays.
-    const QString deep = QDir(root.path()).filePath(QStringLiteral("saknas/djup"));
+    // A folder whose parent is missing is made with its parent.
+    const QString nested = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("saknas/djup")));
+    inBox->setText(nested);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(QDir(nested).exists());
+    EXPECT_EQ(inDir->folder(), nested);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    inBox->setText(in);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_EQ(inDir->folder(), in);
+    // One that cannot be made (under a file) is told, and the list stays.
+    {
+        QFile file(QDir(root.path()).filePath(QStringLiteral("en fil")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString deep = QDir(root.path()).filePath(QStringLiteral("en fil/djup"));
     outBox->setText(deep);
     control<QPushButton>(w, "MakeOutDir")->click();
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(4585).arg(deep));
     EXPECT_FALSE(QDir(deep).exists());
-    EXPECT_EQ(outDir->folder(), QDir::cleanPath(QDir::rootPath()));
+    EXPECT_EQ(outDir->folder(), ownOut);
     outBox->setText(out);
     control<QPushButton>(w, "MakeOutDir")->click();
     EXPECT_EQ(outDir->folder(), out);
@@ -2073,7 +2139,16 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     control<QPushButton>(w, "CancelButton")->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(w.inFolder(), ownIn);
+    // Opened again, the boxes show the folders in use: Ok without a change keeps them.
     control<QPushButton>(w, "Control")->click();
+    EXPECT_EQ(inBox->text(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(outBox->text(), QDir::toNativeSeparators(ownOut));
+    control<QPushButton>(w, "OkButton")->click();
+    EXPECT_EQ(w.inFolder(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(w.outFolder(), QDir::toNativeSeparators(ownOut));
+    control<QPushButton>(w, "Control")->click();
+    inBox->setText(in);
+    outBox->setText(out);
     control<QPushButton>(w, "OkButton")->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(w.inFolder(), in);

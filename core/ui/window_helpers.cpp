@@ -227,13 +227,8 @@ void MainModule::EditClipboard(std::int16_t action)
         QWidget* focused = QApplication::focusWidget();
         if (!focused && QApplication::activeWindow())
             focused = QApplication::activeWindow()->focusWidget();
-        if (!focused)
-            return;
-        // The main window has nothing of its own to copy; its child windows (the results window) have.
-        // Each activation of the main window makes it the current form, also when the control with the
-        // focus lies in one of its child windows: the command then acts on that child.
-        if (formName == texts.Strings(1179) && !InChildWindow(*focused))
-            return;
+        QWidget* mainWindow = main ? &main->widget() : nullptr;
+        QWidget* results = res ? &res->widget() : nullptr;
         const bool copying = action == 1 || action == 2;
         auto copyView = [&](QWidget& view) {
             if (!copying)
@@ -249,20 +244,32 @@ void MainModule::EditClipboard(std::int16_t action)
                 QApplication::clipboard()->setImage(view.grab().toImage());
             }
         };
-        if (qobject_cast<PictureBox*>(focused) || focused->inherits("QChartView") ||
-            focused->inherits("QtCharts::QChartView")) {
-            copyView(*focused);
-            return;
+        const bool inResults = focused && results && (focused == results || results->isAncestorOf(focused));
+        // The main window itself has nothing of its own to copy: with the focus on it (its menu bar, the
+        // frame of its child windows) or nowhere, as after OK in an input window or a message box closed
+        // over it, the command acts on what the results window shows.
+        const bool onMainWindow = mainWindow && !inResults
+                                  && (focused ? focused->window() == mainWindow && !InChildWindow(*focused)
+                                              : QApplication::activeWindow() == mainWindow);
+        // Each activation of the main window makes it the current form, also when the control with the
+        // focus lies in one of its child windows: the command then acts on that child.
+        const bool mainIsCurrent = formName == texts.Strings(1179) && focused && !InChildWindow(*focused) && !inResults;
+        if (focused && !onMainWindow && !mainIsCurrent) {
+            if (qobject_cast<PictureBox*>(focused) || focused->inherits("QChartView") ||
+                focused->inherits("QtCharts::QChartView")) {
+                copyView(*focused);
+                return;
+            }
+            if (editText(focused, action))
+                return;
         }
-        if (editText(focused, action))
+        // In the results window every control but a text box (its number table, a tick box, a choice, a
+        // button such as a row's "?" with its explanation open) has no copy of its own: the copy takes what
+        // the window shows, or says that it shows nothing yet. A button of any other window has nothing to
+        // copy.
+        if (!copying || !results || !results->isVisible())
             return;
-        // A command button has nothing to copy. In the results window every other control (its number
-        // table, a tick box, a choice) has no copy of its own, and the focus stays with it when a message
-        // box or a dialog closes: the copy takes what the window shows, or says that it shows nothing yet.
-        QWidget* results = res ? &res->widget() : nullptr;
-        if (!copying || !results || qobject_cast<QPushButton*>(focused))
-            return;
-        if (focused != results && !results->isAncestorOf(focused))
+        if (!inResults && !onMainWindow)
             return;
         if (QWidget* view = res->copiedView())
             copyView(*view);
