@@ -797,9 +797,9 @@ bool Application::mainWindowClosing()
         while (activeProject_.hasUnsavedChanges()) {
             const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
                                      QStringLiteral("\n\n") + texts.Strings(213);
-            // Enter answers No: a changed project is saved only when the user says so.
+            // Enter answers Yes: a key pressed by habit keeps the work; only No, chosen, ends without it.
             const Answer answer = prompt_->ask(question, Buttons::YesNoCancel, Icon::Question,
-                                               QStringLiteral("- * KR⁷ * -"), Answer::No);
+                                               QStringLiteral("- * KR⁷ * -"), Answer::Yes);
             if (answer == Answer::Cancel)
                 return false;
             if (answer != Answer::Yes)
@@ -1859,23 +1859,9 @@ void Application::MNUManual_Click()
 
 bool Application::askSaveBeforeNewProject()
 {
-    if (!activeProject_.hasUnsavedChanges())
-        return true;
-    const Answer answer = prompt_->message(settings_->Language().Strings(221), Buttons::YesNoCancel, Icon::Question);
-    if (answer == Answer::Cancel)
-        return false;
-    if (answer == Answer::Yes) {
-        if (activeProject_.ProjectName == settings_->Language().Strings(222)) {
-            QString name = activeProject_.ProjectName;
-            if (!module_->SaveProjectAs(name, 1))
-                return false;
-        } else {
-            SetMemory(*settings_, module_->recentListPath(),
-                      [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
-            saveProjectFile();
-        }
-    }
-    return true;
+    // File > New's own words, and its name dialog proposes the project's name.
+    QString proposed = activeProject_.ProjectName;
+    return module_->SaveChangesFirst(settings_->Language().Strings(221), {}, proposed, 1);
 }
 
 void Application::MNU_File_new_(std::int16_t type)

@@ -359,9 +359,9 @@ TEST_F(UndoAndOpen, OlderProjectFilesOpenFromTheFileMenuAndCalculate)
 }
 
 // Opening another project over a changed one asks whether to save it first; Enter (the default button)
-// answers No, so that a key pressed by habit neither writes the file nor loses the question's choice of
-// Cancel. Cancel keeps the changed project open and opens nothing.
-TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithNoAsTheDefault)
+// answers Yes, so that a key pressed by habit keeps the work. Cancel keeps the changed project open and
+// opens nothing.
+TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithYesAsTheDefault)
 {
     choose("MNUFile_new1");
     app->mainModule().StampProjectChange();
@@ -376,7 +376,7 @@ TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithNoAsTheDefault)
     EXPECT_EQ(question.text, app->settings().Language().Strings(1742));
     EXPECT_EQ(question.title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
-    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_EQ(question.defaultAnswer, Answer::Yes);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 

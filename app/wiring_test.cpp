@@ -514,8 +514,8 @@ TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
     EXPECT_FALSE(app->endRequested());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().front(), question);
-    // Enter gives No: nothing is saved unless the user says so.
-    EXPECT_EQ(prompt.shown().front().defaultAnswer, std::optional<Answer>(Answer::No));
+    // Enter gives Yes: the work is kept unless the user says No.
+    EXPECT_EQ(prompt.shown().front().defaultAnswer, std::optional<Answer>(Answer::Yes));
 
     // Yes on an unnamed project: the name dialog comes; cancelling it asks again; then it is saved.
     const QString path = QDir(root.path()).filePath(QStringLiteral("Slut.kr7"));

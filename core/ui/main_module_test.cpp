@@ -228,7 +228,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
-    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::Yes);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
@@ -241,6 +241,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
 TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
 {
     project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
     project.ChangeStamp = 161016130509.0;
     project.SavedStamp = 161016120000.0;
     mm.hooks.SaveProject = [] { return false; };
@@ -265,6 +266,23 @@ TEST_F(ChangeStamps, UntitledProjectGoesThroughSaveAs)
     EXPECT_FALSE(mm.AskSaveChanges(1, 6));
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(project.hasUnsavedChanges());
+}
+
+// A project with a name of its own but no file (one made from a type building, which is not saved into
+// the type building's file) asks for a file too: saved to no file, it would count as saved and be lost.
+TEST_F(ChangeStamps, AProjectWithoutAFileGoesThroughSaveAsWhateverItsName)
+{
+    project.ProjectName = QStringLiteral("typkontor");
+    project.ProjectFileTitle = QStringLiteral("typkontor");
+    project.ChangeStamp = 161016130509.0;
+    project.SavedStamp = 161016120000.0;
+    prompt.file(std::nullopt);
+    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(project.hasUnsavedChanges());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].kind, ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(prompt.shown()[0].choices.value(0), QStringLiteral("typkontor"));
 }
 
 TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
