@@ -11,6 +11,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
@@ -1193,6 +1194,31 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+}
+
+// File > New over a changed project whose save fails (a full disk): the writer says why and the changed
+// project stays open, still changed, instead of being replaced by the new one.
+TEST_F(Wired, ANewProjectDoesNotReplaceAChangedOneWhoseSaveFailed)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Fullt.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    app->project().kr.Lv_PersonVärmeValue = 61.0f;
+    app->mainModule().StampProjectChange();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    {
+        kr7::testing::DiskFull disk(0);
+        ASSERT_TRUE(disk.active());
+        choose("MNUFile_new2");
+    }
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(7901))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
 // The results' column picked last is the open project's: opening a project, from the file menu or the
