@@ -1161,6 +1161,11 @@ void Application::calculate(const Primärenergi* heat)
 {
     // The open project's figures take the place of a combined run's.
     combinedBuilding_.reset();
+    // A change calculated within the few seconds after the run before, whose backup the driver leaves
+    // out, has its backup all the same: the newest generation is to hold the state the user has, for
+    // Undo and for the resume after a crash.
+    if (undo_.newest() != activeProject_.ChangeStamp)
+        runKeep_.Pv_LastCalcTime = 0;
     // Local schedule slots that no room refers to any longer are let go before the run.
     scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,

@@ -597,7 +597,7 @@ private:
     bool storeMaterialLibrary();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
-    bool loadStartProject(int entry, int restoreMode);
+    bool loadStartProject(int entry);
     // Makes the project a new one with the built-in defaults of the type (0 general, 1 office, 2
     // dwelling, 3 school), without activating it.
     void applyProjectDefaults(std::int16_t type);

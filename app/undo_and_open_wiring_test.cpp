@@ -231,8 +231,10 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         choose("MnuBackUp_1");
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         EXPECT_EQ(app->project().bs.Kr_NoteMode, c.formatted ? 1 : 0);
-        // What undo leaves is to be saved: the exit and the next open ask about it.
-        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        // Undo goes back to the state before the lighting, the note's: calculated within seconds of the
+        // run before, it has its backup all the same. What undo leaves is to be saved, the exit and the
+        // next open asking about it, unless it is the state saved with the note.
+        EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !c.savedWithTheNote);
         const auto shown = [&] {
             choose("MNUNotes");
             Notes* w = app->notesWindow();

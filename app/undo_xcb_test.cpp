@@ -36,22 +36,6 @@ std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::Scri
     return app;
 }
 
-// Building > Internal gains, the lighting of the day raised by `more` W/m², OK.
-void RaiseTheLighting(Application& app, testing::ScriptedPrompt& prompt, float more)
-{
-    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    User& gains = app.internalGains();
-    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
-    ASSERT_NE(box, nullptr);
-    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
-    for (int i = 0; i < 4; ++i)
-        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
-    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
-    prompt.clear();
-}
-
 // The office saved with a heat pump into the user's projects folder, the program ended, started again
 // and the project opened by the start menu's "last saved"; then the first change: Undo takes it back.
 TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
@@ -91,7 +75,7 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
         ASSERT_GT(lighting, 0);
         // The user takes more than the few seconds in which a calculation writes no backup of its own.
         testing::Settle(3500);
-        RaiseTheLighting(*app, prompt, 5);
+        testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
@@ -181,7 +165,7 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
         ASSERT_GT(lighting, 0);
         // The user takes more than the few seconds in which a calculation writes no backup of its own.
         testing::Settle(3500);
-        RaiseTheLighting(*app, prompt, 5);
+        testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
@@ -209,9 +193,9 @@ TEST(UndoOnX, UndoIsGreyWhileAnInputWindowIsOpen)
     std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
     app->mainWindow().showMaximized();
     app->runKeep().Pv_LastCalcTime = 0;
-    RaiseTheLighting(*app, prompt, 5);
+    testing::RaiseTheLighting(*app, prompt, 5);
     app->runKeep().Pv_LastCalcTime = 0;
-    RaiseTheLighting(*app, prompt, 5);
+    testing::RaiseTheLighting(*app, prompt, 5);
     app->mainWindow().MDIForm_Activate();
     QAction* undo = menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"));
     ASSERT_NE(undo, nullptr);

@@ -11,6 +11,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/run_tables.h"
+#include "input/internal_gains/user.h"
 
 #include <QApplication>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QStringList>
@@ -118,6 +120,23 @@ inline void ClickStartMenuEntryWhenShown(const QString& button)
         QTimer::singleShot(20, *poll);
     };
     QTimer::singleShot(20, *poll);
+}
+
+// Building > Internal gains, the lighting of the day raised by `more` W/m², OK: a change as the user
+// makes it, stamped and calculated.
+inline void RaiseTheLighting(Application& app, ScriptedPrompt& prompt, float more)
+{
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    User& gains = app.internalGains();
+    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    prompt.clear();
 }
 
 inline void RemoveSettingsFile()

@@ -35,6 +35,18 @@ QString BackupNotesFile(const QString& backupFile)
     return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
 }
 
+QString BackedUpProjectFile(const QString& headerPath, const QString& dataFolder)
+{
+    const QFileInfo file(headerPath);
+    if (headerPath.isEmpty() || !file.isAbsolute() || file.suffix().compare(QLatin1String("kr7"), Qt::CaseInsensitive) != 0
+        || !file.absoluteDir().exists())
+        return {};
+    const QString folder = QFileInfo(dataFolder).canonicalFilePath();
+    if (!folder.isEmpty() && file.absoluteDir().canonicalPath() == folder)
+        return {};
+    return file.absoluteFilePath();
+}
+
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText)
 {
     QString name = projectPath;

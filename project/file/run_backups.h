@@ -22,6 +22,11 @@ QString BackupNotesFile(const QString& backupFile);
 // The name of the dated copy for a moment, a project path and an action text.
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText);
 
+// The project file a backup was written of, from the path its header names: a project file (".kr7") in
+// a folder that exists, outside the data folder of the backups and the temporary copy; empty for a
+// project that had no file (or a backup of an earlier edition, whose header names the backup itself).
+QString BackedUpProjectFile(const QString& headerPath, const QString& dataFolder);
+
 // Rotates the generations, writes the project to the newest and adds the dated copy. Nothing happens
 // while Pl_ReadVersionField is set. A data folder that takes no file or a failed rotation ends the
 // backup with a message naming the file and the reason, once until a backup is written again; a failed
@@ -42,6 +47,8 @@ public:
     void written(double changeStamp);
     // Another project is open: no generation written so far is its own.
     void forget() { stamps_ = {}; }
+    // The change stamp of the state the newest generation holds, when it was written of the open project.
+    std::optional<double> newest() const { return stamps_[0]; }
     struct Step {
         int generation;  // 1..3
         double stamp;    // the change stamp of the state that generation holds

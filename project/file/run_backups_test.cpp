@@ -100,6 +100,37 @@ TEST_F(Backups, GenerationsRotateAndOneDatedCopyIsMadePerSecond)
     EXPECT_EQ(model.building.Kr_Totalyta, 111.0f);
 }
 
+// The newest generation's header names the project's own file, the file a resume takes the project up
+// under: read back, the stored path is that file (empty for a project without one). A header naming no
+// project file of a folder that exists, or naming a file of the data folder (the backup itself, as an
+// earlier edition wrote it), names none.
+TEST_F(Backups, TheNewestGenerationNamesTheProjectFileItIsABackupOf)
+{
+    auto ctx = context();
+    const QString own = dir.filePath(QStringLiteral("Hus.kr7"));
+    for (const QString& project : {own, QString()}) {
+        SCOPED_TRACE(project.toStdString());
+        model.file.Ps_AktuelProjectFile = project;
+        BackupProjectFiles(ctx, QDateTime(QDate(2016, 5, 2), QTime(14, 3, 5)));
+        model.file.Ps_AktuelProjectFile = inData(QStringLiteral("KR7_BackUp.kr7"));
+        model.file.Ps_StoredProjectFile = QStringLiteral("-");
+        ASSERT_EQ(OpenProjectFile(ctx, model.file.Ps_AktuelProjectFile, 0), 1);
+        EXPECT_EQ(model.file.Ps_StoredProjectFile, project);
+        EXPECT_EQ(BackedUpProjectFile(model.file.Ps_StoredProjectFile, data()), project);
+    }
+    EXPECT_EQ(BackedUpProjectFile(inData(QStringLiteral("KR7_BackUp.kr7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(inData(QStringLiteral("KR7LT.KR7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("borta/Hus.kr7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(QStringLiteral("Hus.kr7"), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("Hus.kr7_graph")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("HUS.KR7")), data()), dir.filePath(QStringLiteral("HUS.KR7")));
+    // The save's own file names the temporary copy, as before.
+    model.file.Ps_AktuelProjectFile = own;
+    ASSERT_TRUE(SaveProject(ctx));
+    ASSERT_EQ(OpenProjectFile(ctx, own, 0), 1);
+    EXPECT_EQ(model.file.Ps_StoredProjectFile, TemporaryCopyPath(ctx));
+}
+
 // Two projects with notes of their own are backed up one after the other. Each generation and each
 // dated copy, opened as a restore opens it, reads the notes it was written with, and the restored
 // project saved under a name of its own takes them along.
