@@ -175,6 +175,8 @@ namespace {
 constexpr int HeatPlantProgressText = 7908;
 // The message for an error a window's handler let go, and the advice that follows it.
 constexpr int UnexpectedErrorText = 4561;
+// "The project %1 is already open in another KR7 program that is running. ..."
+constexpr int OpenElsewhereText = 8195;
 
 // Start-up windows of a run that asks nothing: the first start keeps the program folder, and of two
 // settings files none is chosen (the standard one stays).
@@ -1198,6 +1200,9 @@ void Application::calculate(const Primärenergi* heat)
     if (res_)
         res_->Redisplay();
     ShowRestorePos();
+    // The marker of this program says which project it has open, for the other programs of the user.
+    if (backup_)
+        backup_->NoteOpenProject(activeProject_.Ps_AktuelProjectFile);
 }
 
 bool Application::calculateAside(HeatModelRef& heat, bool)
@@ -1544,9 +1549,19 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
     choice.fileName = proposed.isEmpty() ? QStringLiteral("*.kr7") : proposed;
     choice.filter = settings_->Language().Strings(215);
     const std::optional<QString> chosen = prompt_->openFile(choice);
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() || !openingThoughOpenElsewhere(*chosen))
         return;
     openUserFile(*chosen, clearStoredResults);
+}
+
+bool Application::openingThoughOpenElsewhere(const QString& path)
+{
+    // A project that another program of the user's has open is said first: what is saved in one
+    // overwrites what was saved in the other. The user may open it all the same.
+    if (!backup_ || !backup_->OpenInAnotherProgram(path))
+        return true;
+    return prompt_->ask(settings_->Language().Strings(OpenElsewhereText).arg(QDir::toNativeSeparators(path)), Buttons::YesNo,
+                        Icon::Exclamation, {}, Answer::No) == Answer::Yes;
 }
 
 void Application::openUserFile(const QString& path, std::int16_t clearStoredResults)
@@ -1572,7 +1587,7 @@ void Application::openUserFile(const QString& path, std::int16_t clearStoredResu
 
 bool Application::openChosenProject(const QString& path)
 {
-    if (!module_->AskSaveChanges(1))
+    if (!module_->AskSaveChanges(1) || !openingThoughOpenElsewhere(path))
         return false;
     openUserFile(path);
     return true;
@@ -1602,7 +1617,7 @@ void Application::MNUFile_last_Click(std::int16_t index)
         mainWindow_->setCursor(Qt::WaitCursor);
     }
     const QString entry = ProjectFileMemory(*settings_, index);
-    if (!entry.isEmpty()) {
+    if (!entry.isEmpty() && openingThoughOpenElsewhere(entry)) {
         const bool read = openNamedProject(entry, 1);
         activeProject_.BackupTag = QStringLiteral("Load file");
         for (int run = 0; run < 2; ++run)
@@ -1760,6 +1775,8 @@ void Application::openVersionDateWindow()
             return prompt_->openFile(choice);
         };
         hooks.open = [this](const QString& path, std::int32_t version) {
+            if (!openingThoughOpenElsewhere(path))
+                return;
             // The reader takes the forced date for this one read and forgets it.
             project_->file.Pl_ForcedFileVersion = version;
             // The results window takes up the result of the file read at its next display.

@@ -494,6 +494,9 @@ public:
     // Asks, over a changed project, whether to save it before a new one replaces it; false when the user
     // cancelled (or the save failed) and the project must stay.
     bool askSaveBeforeNewProject();
+    // False when the project file is open in another program that runs and the user, told so, does not
+    // open it here too.
+    bool openingThoughOpenElsewhere(const QString& path);
     void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();

@@ -18,24 +18,6 @@
 namespace kr7 {
 namespace {
 
-// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
-// or, without a button, started with the project file `file` (as by a double-click on it), which shows
-// no start menu.
-std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button,
-                                              const QString& file = {})
-{
-    if (!button.isEmpty())
-        testing::ClickStartMenuEntryWhenShown(button);
-    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
-    setup.startSequence = true;
-    setup.interactive = true;
-    setup.command = file;
-    auto app = std::make_unique<Application>(root, &prompt, setup);
-    if (!app->start())
-        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
-    return app;
-}
-
 // The office saved with a heat pump into the user's projects folder, the program ended, started again
 // and the project opened by the start menu's "last saved"; then the first change: Undo takes it back.
 TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
@@ -54,7 +36,7 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         std::unique_ptr<Application> app =
-            StartFromTheMenu(root.path(), prompt, run == 1 ? QStringLiteral("TextIn_0") : QStringLiteral("TextIn_3"));
+            testing::StartFromTheMenu(root.path(), prompt, run == 1 ? QStringLiteral("TextIn_0") : QStringLiteral("TextIn_3"));
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -113,7 +95,7 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
     const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna värmepump.kr7"));
     QFile::remove(path);
     {
-        std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+        std::unique_ptr<Application> app = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -143,8 +125,8 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
         if (road.chosenInTheFileWindow && !road.fileEntry)
             prompt.file(path);
         std::unique_ptr<Application> app = road.startEntry
-            ? StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
-            : StartFromTheMenu(root.path(), prompt, QString(), path);
+            ? testing::StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
+            : testing::StartFromTheMenu(root.path(), prompt, QString(), path);
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -190,7 +172,7 @@ TEST(UndoOnX, UndoIsGreyWhileAnInputWindowIsOpen)
     testing::ScriptedPrompt prompt;
     const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
     ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+    std::unique_ptr<Application> app = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
     app->mainWindow().showMaximized();
     app->runKeep().Pv_LastCalcTime = 0;
     testing::RaiseTheLighting(*app, prompt, 5);

@@ -139,6 +139,24 @@ inline void RaiseTheLighting(Application& app, ScriptedPrompt& prompt, float mor
     prompt.clear();
 }
 
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
+// or, without a button, started with the project file `file` (as by a double-click on it), which shows
+// no start menu.
+inline std::unique_ptr<Application> StartFromTheMenu(const QString& root, ScriptedPrompt& prompt, const QString& button,
+                                                     const QString& file = {})
+{
+    if (!button.isEmpty())
+        ClickStartMenuEntryWhenShown(button);
+    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
+    setup.startSequence = true;
+    setup.interactive = true;
+    setup.command = file;
+    auto app = std::make_unique<Application>(root, &prompt, setup);
+    if (!app->start())
+        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
+    return app;
+}
+
 inline void RemoveSettingsFile()
 {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))

@@ -254,10 +254,11 @@ TEST_F(Wired, ExitWithAnUnchangedProjectRemovesTheRunMarker)
     prompt.file(QDir(root.path()).filePath(QStringLiteral("Markör.kr7")));
     choose("MNUFile_save");
     ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
-    const QString marker = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_RUNNING.tmp"));
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    // The marker a start of this program makes.
+    ProgramBackup_Class started(app->projectFile().dataFolder);
+    started.StartProgram();
+    const QString marker = started.markerPath();
+    ASSERT_TRUE(QFile::exists(marker));
     prompt.clear();
     choose("MNUEdit_exit");
     // Nothing to ask about: the program ends and the next start finds no interrupted run.

@@ -483,6 +483,8 @@ void Application::openStartFile(const QString& path)
                          Icon::Exclamation, texts.Strings(3601));
         return;
     }
+    if (!openingThoughOpenElsewhere(path))
+        return;
     // Not a command of the main window: a file of an older format is read without its notice.
     if (openNamedProject(path, -1)) {
         calculateTimes(2, QStringLiteral("Start 2"));
