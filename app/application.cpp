@@ -177,6 +177,8 @@ constexpr int HeatPlantProgressText = 7908;
 constexpr int UnexpectedErrorText = 4561;
 // "The project %1 is already open in another KR7 program that is running. ..."
 constexpr int OpenElsewhereText = 8195;
+// "The file %1 cannot be saved. Do you want to choose another name?", under "Cannot save %1!".
+constexpr int CannotSaveQuestionText = 8900, CannotSaveTitleText = 8901;
 
 // Start-up windows of a run that asks nothing: the first start keeps the program folder, and of two
 // settings files none is chosen (the standard one stays).
@@ -1663,9 +1665,20 @@ void Application::MNUFile_save_Click()
     }
     const double savedBefore = activeProject_.SavedStamp;
     activeProject_.SavedStamp = activeProject_.ChangeStamp;
-    // A file that could not be written leaves the project changed (the writer has said why).
-    if (!saveProjectFile())
-        activeProject_.SavedStamp = savedBefore;
+    if (saveProjectFile())
+        return;
+    // A file that could not be written (read-only, a folder in its place, a full disk) leaves the project
+    // changed, the writer having said why; the user may save it under another name, as a side file that
+    // cannot be written is offered another name.
+    activeProject_.SavedStamp = savedBefore;
+    const QString file = activeProject_.Ps_AktuelProjectFile;
+    const Texts& texts = settings_->Language();
+    if (prompt_->ask(texts.Strings(CannotSaveQuestionText).arg(QDir::toNativeSeparators(file)), Buttons::YesNo,
+                     Icon::Exclamation, texts.Strings(CannotSaveTitleText).arg(QFileInfo(file).fileName()),
+                     Answer::Yes) != Answer::Yes)
+        return;
+    QString name = QFileInfo(file).fileName();
+    module_->SaveProjectAs(name, 1);
 }
 
 void Application::MNUFile_save_as_Click()

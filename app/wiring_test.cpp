@@ -1222,6 +1222,49 @@ TEST_F(Wired, ANewProjectDoesNotReplaceAChangedOneWhoseSaveFailed)
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
+// File > Save onto a project file that cannot be written (here a folder stands in its place): the writer
+// says why, and the user is offered to save the project under another name. Yes gives the name dialog
+// and saves it there; No leaves the project changed under its own name.
+TEST_F(Wired, ASaveThatCannotBeWrittenOffersAnotherName)
+{
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "saved elsewhere" : "not saved elsewhere");
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        const QString own = QDir(root.path()).filePath(elsewhere ? QStringLiteral("Låst 1.kr7") : QStringLiteral("Låst 2.kr7"));
+        prompt.file(own);
+        choose("MNUFile_save_as");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+        ASSERT_TRUE(QFile::remove(own));
+        ASSERT_TRUE(QDir().mkpath(own));
+        app->project().kr.Lv_PersonVärmeValue = 61.0f;
+        app->mainModule().StampProjectChange();
+        const QString other = QDir(root.path()).filePath(QStringLiteral("Annat.kr7"));
+        prompt.clear();
+        prompt.answer(elsewhere ? Answer::Yes : Answer::No);
+        if (elsewhere)
+            prompt.file(other);
+        choose("MNUFile_save");
+        EXPECT_EQ(prompt.unused(), 0u);
+        const QString question = app->settings().Language().Strings(8900).arg(QDir::toNativeSeparators(own));
+        const auto asked = std::find_if(prompt.shown().begin(), prompt.shown().end(),
+                                        [&](const ScriptedPrompt::Shown& shown) { return shown.text == question; });
+        ASSERT_NE(asked, prompt.shown().end()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(asked->defaultAnswer, std::optional<Answer>(Answer::Yes));
+        // The writer's own message came first.
+        EXPECT_NE(asked, prompt.shown().begin());
+        if (elsewhere) {
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, other);
+            EXPECT_TRUE(QFileInfo(other).isFile());
+            EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+        } else {
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+            EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        }
+    }
+}
+
 // The results' column picked last is the open project's: opening a project, from the file menu or the
 // recent list, lets the next result ask for its column again.
 TEST_F(Wired, OpeningAProjectForgetsTheResultColumnPickedLast)
