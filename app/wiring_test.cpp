@@ -1449,7 +1449,9 @@ TEST_F(Wired, ASaveOrAReadSettlesAnEditWaitingToBeStamped)
     app->activeProject().PendingChange = true;
     app->activeProject().Ps_AktuelProjectFile = folder;
     prompt.clear();
+    prompt.answer(Answer::No);  // no other name
     choose("MNUFile_save");
+    EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_TRUE(app->activeProject().PendingChange);
 }
 
