@@ -84,16 +84,11 @@ private:
 // last had it in the first program, under its own file name, marked as changed.
 TEST(RunMarkersOnX, ASecondProgramLeavesTheFirstsMarkerAndAKilledProgramIsResumedAsItsUserLastHadIt)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir(area).removeRecursively();
-    testing::RemoveSettingsFile();
     QTemporaryDir root;
     testing::ScriptedPrompt prompt;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
+    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString project = QDir(folder).filePath(QStringLiteral("Skola Sundsvall.kr7"));
     {
         std::unique_ptr<Application> maker = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_2"));

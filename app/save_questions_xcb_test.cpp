@@ -61,14 +61,7 @@ struct SaveQuestionsOnX : testing::WiredProgram {
         ASSERT_TRUE(folder.isValid());
     }
 
-    void useLanguage(const char* language)
-    {
-        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
-        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
-        app->mainWindow().showMaximized();
-        app->mainWindow().activateWindow();
-        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
-    }
+    void useLanguage(const char* language) { ASSERT_TRUE(testing::ShowInLanguage(*app, language)); }
 
     // The open project changed as an input window's OK changes it: a value, then the change stamp.
     void change()

@@ -22,15 +22,10 @@ namespace {
 // and the project opened by the start menu's "last saved"; then the first change: Undo takes it back.
 TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
     QTemporaryDir root;
     testing::ScriptedPrompt prompt;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
     const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna.kr7"));
     float lighting = 0;
     for (int run = 1; run <= 3; ++run) {
@@ -83,15 +78,10 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
 // started with are read within seconds of the calculation before them, whose backup is of another project.
 TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
     QTemporaryDir root;
     testing::ScriptedPrompt prompt;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
     const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna värmepump.kr7"));
     QFile::remove(path);
     {

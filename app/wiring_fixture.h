@@ -163,6 +163,20 @@ inline void RemoveSettingsFile()
                       .filePath(QStringLiteral("KR7.INI")));
 }
 
+// A user's first day on the start-menu installation in `root` (PrepareStartMenuFolder): no data folder
+// and no settings file of an earlier test, the user's projects folder made. That folder, or empty when
+// the installation could not be prepared.
+inline QString FreshUserOnStartMenuInstallation(const QString& root, ScriptedPrompt& prompt)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    RemoveSettingsFile();
+    if (!PrepareStartMenuFolder(root, QDir(root).filePath(QStringLiteral("registry")), prompt))
+        return {};
+    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
 // A first run of the program started as on the desktop, the start menu's entry `button` chosen
 // ("TextIn_0" the office, "TextIn_2" the school): no settings file, run marker or backups of an earlier
 // test, the shipped data a start reads.
