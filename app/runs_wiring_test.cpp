@@ -337,8 +337,8 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
 // A run of the columns B to D leaves the open project as it was before the run: what it holds (the bytes
 // it saves to), its change stamp and its "changed" mark, with a change not saved and once saved; its
 // results in the results window, the key figures of the run before and the diagrams' memory curves.
-// The workbook's column D holds the figures of the open project calculated with column D's values read
-// into it (500 m² of floor), row by row.
+// The workbook's columns C and D hold the figures of the open project calculated with that column's
+// values read into it (600 and 2400 m² of floor), row by row.
 TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 {
     const QString path = book("sist.xlsx");
@@ -346,6 +346,15 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
     control<QLineEdit>(w, "Text1")->setText(path);
     ASSERT_TRUE(w.Command1_Click());
     fillColumns(path, 2, 4);
+    {
+        office::WorkbookChanges changes;
+        office::Sheet floor(multirun::InputSheet);
+        floor.setNumber(60, 3, 600.0);
+        floor.setNumber(60, 4, 2400.0);
+        changes.cells << floor;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
     app->settings().Pl_BalMem = 1;
     app->settings().Pl_RetMem = 1;
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("D"));
@@ -381,7 +390,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
         EXPECT_EQ(app->project().building.Kr_Totalyta, area);
-        EXPECT_NE(area, 500.0f);
+        EXPECT_NE(area, 2400.0f);
         EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heating);
         EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), shown);
         EXPECT_EQ(app->runKeep().Lv_ResultSummary, summary);
@@ -389,31 +398,36 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
         EXPECT_EQ(app->runKeep().Lv_DiagIndoorTemp, curves.second);
     }
 
-    // Column D's figures: the open project with column D read into it and calculated.
+    // Columns C and D's figures: the open project with that column read into it and calculated.
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
     const office::Sheet* in = after->sheet(multirun::InputSheet);
     ASSERT_NE(total, nullptr);
     ASSERT_NE(in, nullptr);
-    multirun::ReadColumn(app->project(), 1, multirun::ColText(4), [in](int row) { return in->value(row, 4); });
-    choose("MNU_recalc");
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
-    ResultSetStore own;
-    own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
-    multirun::OutputUnits units;
-    units.powerSort = app->settings().StaplesPropPSort;
-    units.energySort = app->settings().StaplesPropESort;
-    units.totalArea = app->project().building.Kr_Totalyta;
-    const multirun::Cells cells = multirun::OutputColumnCells(3, 4, own, *app->heatModel(), units, app->settings().Language());
-    int compared = 0;
-    for (const multirun::Cell& c : cells)
-        if (c.column == 4 && c.value.typeId() == QMetaType::Double) {
-            EXPECT_NEAR(total->number(c.row, 4).value_or(-1), c.value.toDouble(), 1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
-                << "row " << c.row;
-            ++compared;
-        }
-    EXPECT_GT(compared, 20);
+    for (const auto& [column, floor] : {std::pair{3, 600.0f}, std::pair{4, 2400.0f}}) {
+        SCOPED_TRACE(floor);
+        multirun::ReadColumn(app->project(), 1, multirun::ColText(column), [in, column](int row) { return in->value(row, column); });
+        choose("MNU_recalc");
+        EXPECT_EQ(app->project().building.Kr_Totalyta, floor);
+        ResultSetStore own;
+        own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
+        multirun::OutputUnits units;
+        units.powerSort = app->settings().StaplesPropPSort;
+        units.energySort = app->settings().StaplesPropESort;
+        units.totalArea = app->project().building.Kr_Totalyta;
+        const multirun::Cells cells =
+            multirun::OutputColumnCells(3, column, own, *app->heatModel(), units, app->settings().Language());
+        int compared = 0;
+        for (const multirun::Cell& c : cells)
+            if (c.column == column && c.value.typeId() == QMetaType::Double) {
+                EXPECT_NEAR(total->number(c.row, column).value_or(-1), c.value.toDouble(),
+                            1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
+                    << "row " << c.row;
+                ++compared;
+            }
+        EXPECT_GT(compared, 20);
+    }
 }
 
 // Create fits the label and value columns of the input sheet to what they hold, the user's own cells
