@@ -632,7 +632,9 @@ void Application::makeProgramObjects()
     // The figures of the project open before are gone once another is read.
     fileCtx_->services.resetResultSet = [this] { resultSets_->CalcResult.SetNew(); };
     fileCtx_->services.watchFolderActive = [this] { return runs_ && runs_->watchFolderRunning(); };
-    fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
+    fileCtx_->services.backupMade = [this] {
+        undo_.written(activeProject_.ChangeStamp, QFileInfo(NewestBackupPath(*fileCtx_)).lastModified());
+    };
     fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();
         // True: the project was just read from its file. The open of the start form (no clearing of the
@@ -1167,8 +1169,10 @@ void Application::calculate(const Primärenergi* heat)
     combinedBuilding_.reset();
     // A change calculated within the few seconds after the run before, whose backup the driver leaves
     // out, has its backup all the same: the newest generation is to hold the state the user has, for
-    // Undo and for the resume after a crash.
-    if (undo_.newest() != activeProject_.ChangeStamp)
+    // Undo and for the resume after a crash. So has the state whose newest generation another program
+    // of the user's wrote over since.
+    if (undo_.newest() != activeProject_.ChangeStamp ||
+        !undo_.stillOwn(1, QFileInfo(NewestBackupPath(*fileCtx_)).lastModified()))
         runKeep_.Pv_LastCalcTime = 0;
     // Local schedule slots that no room refers to any longer are let go before the run.
     scheduleSet().CheckShema_All();

@@ -257,6 +257,45 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
     }
 }
 
+// Another program of the user's that runs at the same time writes two backups of its own project (here:
+// the dwelling's file, newer than this program's), which rotate this program's newest generation to the
+// third. Undo then says that the change cannot be undone here and leaves the project as it is, instead
+// of taking up the other program's dwelling under this office's name; the next calculation writes this
+// program's own backup again.
+TEST_F(UndoAndOpen, UndoOverABackupAnotherProgramWroteSaysSoAndKeepsTheProject)
+{
+    choose("MNUFile_new1");
+    app->runKeep().Pv_LastCalcTime = 0;
+    choose("MNU_recalc");
+    const float lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+    kr7::testing::RaiseTheLighting(*app, prompt, 5);
+    const float raised = app->resultSets().CalcResult.LightPart()->Ene(0);
+    ASSERT_GT(raised, lighting);
+    const QString newest = NewestBackupPath(app->projectFile());
+    const QString second = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_BackUp_2.kr7"));
+    ASSERT_TRUE(QFileInfo(second).isFile());
+    // The other program's two rotations: its project becomes the newest and the second generation.
+    const QString third = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_BackUp_3.kr7"));
+    QFile::remove(third);
+    ASSERT_TRUE(QFile::remove(second));
+    ASSERT_TRUE(QFile::rename(newest, third));
+    for (const QString& file : {second, newest}) {
+        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), file));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(file == newest ? 6 : 5), QFileDevice::FileModificationTime));
+    }
+    prompt.clear();
+    choose("MnuBackUp_1");
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(9719)});
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), raised);
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(0), 1);
+    // The next calculation writes this program's own newest generation, however soon it follows.
+    const QDateTime others = QFileInfo(newest).lastModified();
+    choose("MNU_recalc");
+    EXPECT_NE(QFileInfo(newest).lastModified(), others);
+}
+
 TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)
 {
     choose("MNUFile_new1");

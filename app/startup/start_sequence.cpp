@@ -581,7 +581,7 @@ void Application::RestoreBackUp(std::int16_t generation)
 
 namespace {
 
-constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714;
+constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
 
 // The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
 QDateTime changeMoment(double stamp)
@@ -661,6 +661,13 @@ void Application::MnuBackUp_1_Click()
     const QString file = QDir(fileCtx_->dataFolder).filePath(QString::fromLatin1(names[step->generation - 1]));
     if (!QFileInfo(file).isFile()) {
         prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
+        return;
+    }
+    // Another program of the user's has written its own backups over this program's since: the state
+    // gone back to would be that program's, maybe of another project, under this project's name.
+    if (!undo_.stillOwn(step->generation, QFileInfo(file).lastModified())) {
+        undo_.forget();
+        prompt_->message(texts.Strings(UndoneElsewhereText), Buttons::Ok, Icon::Information);
         return;
     }
     // The state gone back to is no save of the project: it counts as saved only when it is what the

@@ -323,6 +323,29 @@ TEST(UndoGenerationsTest, TheStateBeforeTheLastChangeIsTheNewestOtherGenerationO
     EXPECT_FALSE(u.before(3).has_value());
 }
 
+// A generation is this program's own while its file keeps the time it had when written (a rotation or
+// a step back moves the time with the file); another program's write gives it another time.
+TEST(UndoGenerationsTest, AGenerationAnotherProgramWroteIsNoLongerOwn)
+{
+    const QDateTime t1(QDate(2026, 5, 4), QTime(10, 0, 1)), t2 = t1.addSecs(1), t3 = t1.addSecs(2);
+    UndoGenerations u;
+    EXPECT_FALSE(u.stillOwn(1, t1));
+    u.written(4, t1);
+    u.written(5, t2);
+    EXPECT_TRUE(u.stillOwn(1, t2));
+    EXPECT_TRUE(u.stillOwn(2, t1));
+    EXPECT_FALSE(u.stillOwn(1, t3));
+    EXPECT_FALSE(u.stillOwn(2, t2));
+    EXPECT_FALSE(u.stillOwn(3, t1));
+    u.wentBackTo(2);
+    EXPECT_TRUE(u.stillOwn(1, t1));
+    // Written without a time: not compared.
+    u.written(6);
+    EXPECT_TRUE(u.stillOwn(1, t3));
+    u.forget();
+    EXPECT_FALSE(u.stillOwn(1, t1));
+}
+
 TEST_F(Backups, DroppingTheNewestGenerationsMovesTheOlderOnesUp)
 {
     const QString names[] = {QStringLiteral("KR7_BackUp.kr7"), QStringLiteral("KR7_BackUp_2.kr7"),
