@@ -495,6 +495,9 @@ public:
     // Asks, over a changed project, whether to save it before a new one replaces it; false when the user
     // cancelled (or the save failed) and the project must stay.
     bool askSaveBeforeNewProject();
+    // False when the project file is open in another program that runs and the user, told so, does not
+    // open it here too.
+    bool openingThoughOpenElsewhere(const QString& path);
     void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();
@@ -601,7 +604,7 @@ private:
     bool storeMaterialLibrary();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
-    bool loadStartProject(int entry, int restoreMode);
+    bool loadStartProject(int entry);
     // Makes the project a new one with the built-in defaults of the type (0 general, 1 office, 2
     // dwelling, 3 school), without activating it.
     void applyProjectDefaults(std::int16_t type);

@@ -49,11 +49,7 @@ struct HelpBoxesOnX : testing::WiredProgram {
 
     void useLanguage(const char* language)
     {
-        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
-        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
-        app->mainWindow().showMaximized();
-        app->mainWindow().activateWindow();
-        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
+        ASSERT_TRUE(testing::ShowInLanguage(*app, language));
         choose("MNUFile_new1");
         testing::Settle();
     }

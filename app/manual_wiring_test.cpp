@@ -258,7 +258,11 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
 {
     for (const char* language : {"Svenska", "English"}) {
         SCOPED_TRACE(language);
+        // The drawing the language before changed to is given up: a new office.
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         choose("MNUFile_new1");
+        EXPECT_EQ(prompt.unused(), 0u);
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
         const Texts& texts = app->settings().Language();
@@ -293,7 +297,6 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         option->trigger();
         if (QWidget* back = visibleWindowNamed("SelectNumOrGraph"))
             back->findChild<QPushButton*>(QStringLiteral("Convert"))->click();
-        prompt.answer(Answer::Yes);
         choose("MNU_ShowAllMenu");
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &app->mainWindow() && top->isVisible() && top->isWindow())

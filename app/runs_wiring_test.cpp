@@ -23,6 +23,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "output/charts/bar_chart.h"
 
 #include <QMenuBar>
@@ -291,9 +292,10 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_NE(b, c);
     EXPECT_EQ(after->sheet(QStringLiteral("Egna anteckningar"))->text(1, 1), QStringLiteral("behåll mig"));
     EXPECT_EQ(after->sheet(multirun::OutputDaySheet)->lastRow(), 0);
-    // The open project holds the last column's values (C's floor area, 400 m²), everything the sheet
-    // does not carry as it was.
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 400.0f);
+    // The open project keeps its own values (its floor area, not C's 400 m²), everything the sheet carries
+    // as well as what it does not.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_NE(app->project().building.Kr_Totalyta, 400.0f);
     EXPECT_EQ(app->project().hvac, before.hvac);
     const ProjectModel afterRun = app->project();
 
@@ -333,66 +335,100 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(app->project().lv, afterRun.lv);
 }
 
-// A run of the columns B to D leaves the open project as the run's last calculation leaves it: holding
-// column D's values (its floor area among them), marked as changed, its results in the results window
-// those of column D's output column, and the diagrams' memory curves and the key figures of the run
-// before those of column C's run, as if the three columns had been calculated one after the other as
-// the open project. At 400, 450 and 500 m².
-TEST_F(RunsWiring, ARunLeavesTheOpenProjectWithTheLastColumnCalculatedAfterTheColumnBefore)
+// A run of the columns B to D leaves the open project as it was before the run: what it holds (the bytes
+// it saves to), its change stamp and its "changed" mark, with a change not saved and once saved; its
+// results in the results window, the key figures of the run before and the diagrams' memory curves.
+// The workbook's columns C and D hold the figures of the open project calculated with that column's
+// values read into it (600 and 2400 m² of floor), row by row.
+TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 {
     const QString path = book("sist.xlsx");
     Multiruns& w = open();
     control<QLineEdit>(w, "Text1")->setText(path);
     ASSERT_TRUE(w.Command1_Click());
     fillColumns(path, 2, 4);
+    {
+        office::WorkbookChanges changes;
+        office::Sheet floor(multirun::InputSheet);
+        floor.setNumber(60, 3, 600.0);
+        floor.setNumber(60, 4, 2400.0);
+        changes.cells << floor;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
     app->settings().Pl_BalMem = 1;
     app->settings().Pl_RetMem = 1;
-    choose("MNU_recalc");
-    const double stampBefore = app->activeProject().ChangeStamp;
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("D"));
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
-    prompt.clear();
-    control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
-    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
-    EXPECT_TRUE(app->isCalculated());
-    // The results of the open project are column D's figures of the total sheet.
+    const QString snapshot = book("ögonblick.kr7");
+    const auto savedBytes = [&] {
+        EXPECT_TRUE(WriteProjectFile(app->projectFile(), snapshot));
+        return kr7::testing::fileBytes(snapshot);
+    };
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "changed, not saved");
+        if (saved) {
+            prompt.file(book("eget.kr7"));
+            choose("MNUFile_save_as");
+        } else {
+            app->project().kr.Lv_PersonVärmeValue += 1.0f;
+            app->mainModule().StampProjectChange();
+        }
+        choose("MNU_recalc");
+        ASSERT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
+        const QByteArray bytes = savedBytes();
+        const double stamp = app->activeProject().ChangeStamp;
+        const float area = app->project().building.Kr_Totalyta;
+        const float heating = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        const auto shown = app->resultStore().GetStoredDataMem(0, 1, 6);
+        const auto summary = app->runKeep().Lv_ResultSummary;
+        const auto curves = std::make_pair(app->runKeep().Lv_DiagBalansTemp, app->runKeep().Lv_DiagIndoorTemp);
+
+        prompt.clear();
+        control<QPushButton>(w, "Command2")->click();
+        onlyRunDoneTold();
+        EXPECT_EQ(savedBytes(), bytes);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+        EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
+        EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+        EXPECT_NE(area, 2400.0f);
+        EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heating);
+        EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), shown);
+        EXPECT_EQ(app->runKeep().Lv_ResultSummary, summary);
+        EXPECT_EQ(app->runKeep().Lv_DiagBalansTemp, curves.first);
+        EXPECT_EQ(app->runKeep().Lv_DiagIndoorTemp, curves.second);
+    }
+
+    // Columns C and D's figures: the open project with that column read into it and calculated.
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
-    ASSERT_NE(total, nullptr);
-    ResultSetStore own;
-    own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
-    multirun::OutputUnits units;
-    units.powerSort = app->settings().StaplesPropPSort;
-    units.energySort = app->settings().StaplesPropESort;
-    units.totalArea = app->project().building.Kr_Totalyta;
-    const multirun::Cells cells = multirun::OutputColumnCells(3, 4, own, *app->heatModel(), units, app->settings().Language());
-    int compared = 0;
-    for (const multirun::Cell& c : cells)
-        if (c.column == 4 && c.value.typeId() == QMetaType::Double) {
-            EXPECT_NEAR(total->number(c.row, 4).value_or(-1), c.value.toDouble(), 1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
-                << "row " << c.row;
-            ++compared;
-        }
-    EXPECT_GT(compared, 20);
-    // The results window's column shows the open project's latest result.
-    EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), own.GetStoredDataMem(0, 1, 6));
-    const auto ranCurves = std::make_pair(app->runKeep().Lv_DiagBalansTemp, app->runKeep().Lv_DiagIndoorTemp);
-    const auto ranSummary = app->runKeep().Lv_ResultSummary;
-
-    // The same three columns read into the open project and calculated one after the other.
     const office::Sheet* in = after->sheet(multirun::InputSheet);
+    ASSERT_NE(total, nullptr);
     ASSERT_NE(in, nullptr);
-    for (int column = 2; column <= 4; ++column) {
+    for (const auto& [column, floor] : {std::pair{3, 600.0f}, std::pair{4, 2400.0f}}) {
+        SCOPED_TRACE(floor);
         multirun::ReadColumn(app->project(), 1, multirun::ColText(column), [in, column](int row) { return in->value(row, column); });
         choose("MNU_recalc");
+        EXPECT_EQ(app->project().building.Kr_Totalyta, floor);
+        ResultSetStore own;
+        own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
+        multirun::OutputUnits units;
+        units.powerSort = app->settings().StaplesPropPSort;
+        units.energySort = app->settings().StaplesPropESort;
+        units.totalArea = app->project().building.Kr_Totalyta;
+        const multirun::Cells cells =
+            multirun::OutputColumnCells(3, column, own, *app->heatModel(), units, app->settings().Language());
+        int compared = 0;
+        for (const multirun::Cell& c : cells)
+            if (c.column == column && c.value.typeId() == QMetaType::Double) {
+                EXPECT_NEAR(total->number(c.row, column).value_or(-1), c.value.toDouble(),
+                            1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
+                    << "row " << c.row;
+                ++compared;
+            }
+        EXPECT_GT(compared, 20);
     }
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
-    EXPECT_EQ(ranCurves.first, app->runKeep().Lv_DiagBalansTemp);
-    EXPECT_EQ(ranCurves.second, app->runKeep().Lv_DiagIndoorTemp);
-    EXPECT_EQ(ranSummary, app->runKeep().Lv_ResultSummary);
 }
 
 // Create fits the label and value columns of the input sheet to what they hold, the user's own cells

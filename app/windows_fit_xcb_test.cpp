@@ -19,11 +19,7 @@ namespace {
 struct WindowsFitOnX : testing::WiredProgram {
     void useLanguage(const char* language)
     {
-        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
-        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
-        app->mainWindow().showMaximized();
-        app->mainWindow().activateWindow();
-        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
+        ASSERT_TRUE(testing::ShowInLanguage(*app, language));
         choose("MNUFile_new2");
         testing::Settle();
     }

@@ -228,7 +228,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
-    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::Yes);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
@@ -241,6 +241,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
 TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
 {
     project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
     project.ChangeStamp = 161016130509.0;
     project.SavedStamp = 161016120000.0;
     mm.hooks.SaveProject = [] { return false; };
@@ -256,15 +257,26 @@ TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
     EXPECT_TRUE(prompt.messages()[0].startsWith(QStringLiteral("Projektet kunde inte sparas.\n")));
 }
 
-TEST_F(ChangeStamps, UntitledProjectGoesThroughSaveAs)
+// An untitled project, and one with a name of its own but no file (one made from a type building, which
+// is not saved into the type building's file), go through Save As, which proposes the project's file
+// title: saved to no file, the project would count as saved and be lost. Cancel there saves nothing.
+TEST_F(ChangeStamps, AProjectWithoutAFileGoesThroughSaveAs)
 {
-    project.ProjectName = QStringLiteral("Namnlös");
-    project.ChangeStamp = 161016130509.0;
-    project.SavedStamp = 161016120000.0;
-    prompt.file(std::nullopt);
-    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_TRUE(project.hasUnsavedChanges());
+    for (const char* name : {"Namnlös", "typkontor"}) {
+        SCOPED_TRACE(name);
+        prompt.clear();
+        project.ProjectName = QString::fromUtf8(name);
+        project.ProjectFileTitle = QString::fromUtf8(name);
+        project.ChangeStamp = 161016130509.0;
+        project.SavedStamp = 161016120000.0;
+        prompt.file(std::nullopt);
+        EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(project.hasUnsavedChanges());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, ScriptedPrompt::Kind::Save);
+        EXPECT_EQ(prompt.shown()[0].choices.value(0), QString::fromUtf8(name));
+    }
 }
 
 TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)

@@ -144,8 +144,9 @@ QString NewestBackupPath(const ProjectFileContext& ctx)
 
 namespace {
 
-// Writes the project to target; a failure's message names shownAs, the file the user knows.
-bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QString& shownAs)
+// Writes the project to target, its header naming headerPath; a failure's message names shownAs, the
+// file the user knows.
+bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QString& shownAs, const QString& headerPath)
 {
     auto& fs = ctx.model.file;
     BinaryFile file;
@@ -154,7 +155,7 @@ bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QStr
             throw FileError(FileError::PathFileAccessError, file.errorString());
         ctx.settings.FileVersion = static_cast<std::int32_t>(ProjectFileVersion);
         file.writeSingle(ProjectFileVersion);
-        WriteProjectBody(file, ctx, target, fs.Ps_AktuelProjectFile);
+        WriteProjectBody(file, ctx, headerPath, fs.Ps_AktuelProjectFile);
         if (!file.commit())
             throw FileError(FileError::DeviceIoError, file.errorString());
     } catch (const RuntimeError& e) {
@@ -175,13 +176,18 @@ bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QStr
 
 bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
 {
-    return writeProjectFile(ctx, target, target);
+    return writeProjectFile(ctx, target, target, target);
 }
 
 bool WriteProjectFile(ProjectFileContext& ctx)
 {
     const auto& fs = ctx.model.file;
-    return WriteProjectFile(ctx, fs.Pl_WritingBackup != 0 ? NewestBackupPath(ctx) : fs.Ps_AktuelProjectFile);
+    if (fs.Pl_WritingBackup == 0)
+        return WriteProjectFile(ctx, fs.Ps_AktuelProjectFile);
+    // The newest backup's header names the project's own file, which it is a backup of: the resume of
+    // an interrupted run takes the project up again under that name.
+    const QString backup = NewestBackupPath(ctx);
+    return writeProjectFile(ctx, backup, backup, fs.Ps_AktuelProjectFile);
 }
 
 bool SaveProject(ProjectFileContext& ctx)
@@ -189,7 +195,8 @@ bool SaveProject(ProjectFileContext& ctx)
     auto& fs = ctx.model.file;
     QDir().mkpath(ctx.dataFolder);
     const QString temporary = TemporaryCopyPath(ctx);
-    if (!writeProjectFile(ctx, temporary, fs.Ps_AktuelProjectFile.isEmpty() ? temporary : fs.Ps_AktuelProjectFile))
+    if (!writeProjectFile(ctx, temporary, fs.Ps_AktuelProjectFile.isEmpty() ? temporary : fs.Ps_AktuelProjectFile,
+                          temporary))
         return false;
     if (fs.Ps_AktuelProjectFile.isEmpty())
         return true;

@@ -72,7 +72,8 @@ QString NewestBackupPath(const ProjectFileContext& ctx);
 // success sets it to 0. Returns true on success.
 bool WriteProjectFile(ProjectFileContext& ctx, const QString& target);
 // The same with the target of the program's state: the newest run backup while Pl_WritingBackup is
-// set, else the project's own file.
+// set (its header naming the project's own file, Ps_StoredProjectFile when it is read), else the
+// project's own file.
 bool WriteProjectFile(ProjectFileContext& ctx);
 
 // Save: the temporary copy first, then the project's own file (when the project has one). Returns true
