@@ -51,6 +51,11 @@ QWidget& frameOf(QWidget& window)
 void setMenusEnabled(QWidget& main, std::initializer_list<const char*> names, bool enabled)
 {
     for (const char* name : names) {
+        // A menu gives its entry on the menu bar its own state whenever it is enabled again with the
+        // main window (a window that disables the main window while it is open, a schedule editor, gives
+        // it back when it closes): the menu itself is locked too, so that only the unlock enables it.
+        if (auto* menu = main.findChild<QMenu*>(QString::fromLatin1(name)))
+            menu->setEnabled(enabled);
         if (QAction* a = menuItem(main, QString::fromLatin1(name)))
             a->setEnabled(enabled);
     }
