@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QAbstractButton>
 
 #include <map>
@@ -41,6 +42,44 @@ protected:
     // The texts of a window, its menus' too, that do not come from the loaded language.
     QStringList unbound(QWidget& w) { return testing::UnboundTexts(w, app->settings().Language()); }
 };
+
+// A project that cannot be saved says why in the language chosen: the reason Qt gives (a name that is a
+// folder's, an existing file that cannot be written over) comes in the program's language too, under its
+// own first line, and nothing is stored.
+TEST_F(LanguageSwitchWiring, ASaveThatFailsSaysWhyInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* folder;
+        const char* readOnly;
+    } cases[] = {
+        {"Svenska", "Filnamnet är namnet på en mapp", "Den befintliga filen %1 går inte att skriva över"},
+        {"English", "Filename refers to a directory", "Existing file %1 is not writable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        chooseLanguage(QString::fromLatin1(c.language));
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        // Saved as a name that a folder has.
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("Mapp.kr7"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        prompt.clear();
+        prompt.file(folder);
+        prompt.answer(Answer::Yes);  // the name is taken: replace it
+        choose("MNUFile_save_as");
+        const QString failure = app->settings().Language().Strings(8474) + QLatin1Char(' ') +
+                                QDir::toNativeSeparators(folder) + QLatin1Char('\n') + QString::fromUtf8(c.folder);
+        EXPECT_TRUE(prompt.messages().contains(failure)) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_NE(app->activeProject().Ps_AktuelProjectFile, folder);
+        // A file that cannot be written over (a superuser may write any file, so the reason is asked of
+        // the translation itself).
+        EXPECT_EQ(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable"), QString::fromUtf8(c.readOnly));
+        QDir(folder).removeRecursively();
+    }
+}
 
 TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
 {
