@@ -15,6 +15,8 @@
 #include "results/views/result_view_windows.h"
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
 
 #include <QAction>
 #include "app/startup/present.h"
@@ -79,6 +81,40 @@ TEST_F(LanguageSwitchWiring, ASaveThatFailsSaysWhyInTheLanguageChosen)
         EXPECT_EQ(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable"), QString::fromUtf8(c.readOnly));
         QDir(folder).removeRecursively();
     }
+}
+
+// The specific-energy report open while the other language is chosen shows that language whole: its
+// heading, its line on the building and its allowance of a large area are composed again, as a report
+// opened anew composes them.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLinesInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new2");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    const auto lines = [&report] {
+        QStringList texts;
+        for (const char* name : {"Header", "SEC_HEADER"})
+            if (auto* l = report.findChild<QLabel*>(QString::fromLatin1(name)))
+                texts << l->text();
+        return texts;
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(report.isVisible());
+        const QStringList open = lines();
+        ASSERT_EQ(open.size(), 2);
+        const QStringList left = unbound(report);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        // As the report opened anew shows them.
+        report.close();
+        choose("MNUSpecEnergy");
+        EXPECT_EQ(open, lines());
+    }
+    report.close();
 }
 
 TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)

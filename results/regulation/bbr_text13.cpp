@@ -187,6 +187,12 @@ void BBRText13::Show()
     activateWindow();
 }
 
+void BBRText13::followLanguage()
+{
+    if (isVisible())
+        FillData();
+}
+
 void BBRText13::setVerdict(QLabel* label, bool met, int metText, int notMetText)
 {
     label->setText(c_.texts.Strings(met ? metText : notMetText));
