@@ -169,6 +169,28 @@ TEST_F(WindowsFitOnX, AWindowPlacedOverTheMainWindowOpensAtTheSamePlaceAndSizeEv
     }
 }
 
+// Data > Specific energy use: the report opens below the main window's menu bar, which it leaves in
+// reach (none of the menus' titles lies under it), wholly on the screen, in both languages.
+TEST_F(WindowsFitOnX, TheSpecificEnergyReportLeavesTheMainMenusInReach)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        app->calculate();
+        choose("MNUSpecEnergy");
+        QWidget* report = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (report = visibleWindowNamed("BBRText13")) != nullptr; }));
+        expectWhole(*report, QStringLiteral("specific_energy_report_%1").arg(QString::fromLatin1(language).left(2)));
+        const QWidget* bar = app->mainWindow().menuWidget();
+        ASSERT_NE(bar, nullptr);
+        const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        EXPECT_FALSE(report->frameGeometry().intersects(menus))
+            << "report frame at y " << report->frameGeometry().y() << ", menus end at " << menus.bottom();
+        report->close();
+        testing::Settle();
+    }
+}
+
 // Location > Horizon > the detailed horizon, as a user works it under the window manager: a part
 // changed, an angle typed and Enter pressed (the part is committed and calculated), Calculate, the "?"
 // help and the angle help, each done three times. The window stays as large as it opened, wholly on the

@@ -54,8 +54,10 @@ public:
 private:
     void addRow(int row, int headingText, int captionText, const char* valueName, int unitText, const char* sign = nullptr);
     void setVerdict(QLabel* label, bool met, int metText, int notMetText);
+    void placeBelowTheMenus();
 
     BBRText13Context c_;
+    bool placed_ = false;
     QWidget* PicBox = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* Header = nullptr;
