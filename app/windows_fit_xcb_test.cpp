@@ -1,5 +1,6 @@
 // The taller input windows under a window manager on a screen of 1366 x 768, opened from the entries a
 // user takes: each frame, title bar and bottom edge included, lies wholly in the screen's work area.
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
 #include "input/construction/bygg_kon.h"
@@ -23,12 +24,17 @@
 namespace kr7 {
 namespace {
 
-struct WindowsFitOnX : testing::WiredProgram {
+struct WindowsFitOnX : testing::LanguageChoosingProgram {
+    // The heat-plant library a user's installation has: the heat-supply window shows its unit kinds.
+    WindowsFitOnX() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The language chosen as a user chooses it, in the options window, over the maximised main window.
     void useLanguage(const char* language)
     {
-        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
-        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
         app->mainWindow().showMaximized();
+        chooseLanguage(QString::fromLatin1(language));
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         app->mainWindow().activateWindow();
         ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
         choose("MNUFile_new2");
@@ -188,6 +194,61 @@ TEST_F(WindowsFitOnX, TheSpecificEnergyReportLeavesTheMainMenusInReach)
             << "report frame at y " << report->frameGeometry().y() << ", menus end at " << menus.bottom();
         report->close();
         testing::Settle();
+    }
+}
+
+// Building > Heat production with a solar-cell unit added (the widest and tallest of its pages) and the
+// report generator from the test launcher with a new definition and a variable being added: each window
+// stays wholly on the screen under the window manager, in both languages.
+TEST_F(WindowsFitOnX, TheHeatSupplyAndTheReportGeneratorStayWholeOnTheScreen)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const QString tag = QString::fromLatin1(language).left(2);
+        choose("MNU_HeatGeneration");
+        QWidget* supply = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (supply = visibleWindowNamed("EnergiTillforsel")) != nullptr; }));
+        expectWhole(*supply, QStringLiteral("heat_supply_%1").arg(tag));
+        supply->findChild<QPushButton*>(QStringLiteral("AddUnit"))->click();
+        testing::Settle();
+        auto* types = supply->findChild<QListWidget*>(QStringLiteral("SelectANewUnitTypelist"));
+        ASSERT_NE(types, nullptr);
+        int cells = -1;
+        for (int i = 0; i < types->count(); ++i)
+            if (types->item(i)->text().contains(QStringLiteral("Solceller")) ||
+                types->item(i)->text().contains(QStringLiteral("Solar cells"), Qt::CaseInsensitive))
+                cells = i;
+        ASSERT_GE(cells, 0);
+        types->setCurrentRow(cells);
+        supply->findChild<QPushButton*>(QStringLiteral("SelectANewUnitPicOk"))->click();
+        testing::Settle();
+        expectWhole(*supply, QStringLiteral("heat_supply_solar_cells_%1").arg(tag));
+        if (auto* tabs = supply->findChild<QTabWidget*>(QStringLiteral("SSTab2")))
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                expectWhole(*supply, QStringLiteral("heat_supply_solar_cells_%1_page%2").arg(tag).arg(page));
+            }
+        supply->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        testing::Settle();
+        prompt.clear();
+
+        choose("MNU_TESTNEW");
+        QWidget* launcher = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (launcher = visibleWindowNamed("TestFunctionForm")) != nullptr; }));
+        launcher->findChild<QPushButton*>(QStringLiteral("Meny_5"))->click();
+        QWidget* report = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (report = visibleWindowNamed("ReportGenerate")) != nullptr; }));
+        expectWhole(*report, QStringLiteral("report_generator_%1").arg(tag));
+        for (const char* button : {"InstrucFileNew", "VariableListAdd"}) {
+            if (auto* b = report->findChild<QPushButton*>(QString::fromLatin1(button)); b && b->isVisible())
+                b->click();
+            testing::Settle();
+            expectWhole(*report, QStringLiteral("report_generator_%1_%2").arg(tag, QString::fromLatin1(button)));
+        }
+        report->close();
+        testing::Settle();
+        prompt.clear();
     }
 }
 
