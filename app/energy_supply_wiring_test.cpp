@@ -162,15 +162,9 @@ TEST_F(EnergySupplyLanguageWiring, TheBackupBeforeTheEditorsCalculationIsNamedIn
     } cases[] = {{"Svenska", "Värmeförsörjning"}, {"English", "Heat supply"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        chooseLanguage(QString::fromLatin1(c.language));
-        if (app->activeProject().hasUnsavedChanges())
-            prompt.answer(Answer::No);
-        choose("MNUFile_new1");
+        newProjectIn(QString::fromLatin1(c.language));
         choose("MNU_HeatGeneration");
-        EnergiTillforsel* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
-                w = static_cast<EnergiTillforsel*>(top);
+        auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
         ASSERT_NE(w, nullptr);
         prompt.answer(Answer::Yes);
         w->findChild<QPushButton*>(QStringLiteral("ok"))->click();

@@ -60,10 +60,7 @@ TEST_F(LanguageSwitchWiring, ASaveThatFailsSaysWhyInTheLanguageChosen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        chooseLanguage(QString::fromLatin1(c.language));
-        if (app->activeProject().hasUnsavedChanges())
-            prompt.answer(Answer::No);
-        choose("MNUFile_new1");
+        newProjectIn(QString::fromLatin1(c.language));
         // Saved as a name that a folder has.
         const QString folder = QDir(root.path()).filePath(QStringLiteral("Mapp.kr7"));
         ASSERT_TRUE(QDir().mkpath(folder));

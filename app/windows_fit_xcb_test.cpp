@@ -32,12 +32,9 @@ struct WindowsFitOnX : testing::LanguageChoosingProgram {
     void useLanguage(const char* language)
     {
         app->mainWindow().showMaximized();
-        chooseLanguage(QString::fromLatin1(language));
-        if (app->activeProject().hasUnsavedChanges())
-            prompt.answer(Answer::No);
         app->mainWindow().activateWindow();
         ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
-        choose("MNUFile_new2");
+        newProjectIn(QString::fromLatin1(language), "MNUFile_new2");
         testing::Settle();
     }
 
