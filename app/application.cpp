@@ -716,6 +716,10 @@ void Application::makeProgramObjects()
         // The result sets name their quantities in the language: the windows showing them read the new
         // names.
         renameResults();
+        // The per-window texts are read again, in the language chosen now: a window, a backup's name,
+        // never mixes the former language's texts with the new one's.
+        if (stdLang_)
+            stdLang_->Reset();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
         // File > New opens the type buildings of the language chosen now, and the results window names
         // the start-up type building in it.

@@ -360,7 +360,13 @@ void Application::installWindows()
                                 // The calculation after the editor's OK with its automatic backup first.
                                 RunWithBackup([this] { runTables_->reset(); },
                                               [this] { programBackup().SaveBackup(project_->file.Pl_ReadVersionField != 0); },
-                                              [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); });
+                                              [this] {
+                                                  // The backup is named by the energy supply's own words in the
+                                                  // restore window's texts.
+                                                  calculateAfterInput(stdLang_->S_FirstLarge(QStringLiteral("EnergyProduce"),
+                                                                                             QStringLiteral("Restore_OldRuns_Form")),
+                                                                      1);
+                                              });
                             },
                             [this] { return climateControlWindows_->fluidPowerHelp(); },
                             // The tariff window on the edited unit's own tariff, modal, without the

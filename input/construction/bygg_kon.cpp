@@ -606,6 +606,9 @@ void Bygg_kon::Show()
         resize(std::max(width(), 1000), std::max(height(), 620));
     }
     show();
+    // Over the middle of the main window at every opening.
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
 }

@@ -166,6 +166,14 @@ void DrawSkyDiagram(QPainter& p, const QRectF& target, const ShadingFactor& h, b
     p.restore();
 }
 
+QFont PrintedPictureFont(const QFont& base, double pixelsPerCm)
+{
+    // 8 points are 8/72 inch, 2.54 cm an inch; rounded up, so that the print is never smaller.
+    QFont font(base);
+    font.setPixelSize(int(std::ceil(8.0 / 72.0 * 2.54 * pixelsPerCm)));
+    return font;
+}
+
 void DrawFactorBox(QPainter& p, const QRectF& target, float w, float y0, float s)
 {
     const QTransform t = worldToTarget(target, -10, 110, 110, -10);

@@ -1,6 +1,7 @@
 // The printed horizon page: the horizon's name as the title, a row per part, the diagram and the ten
 // factor boxes as pictures, and a sky view the map cannot show reported without a crash.
 #include "output/reports/horizon_page.h"
+#include "output/reports/horizon_drawing.h"
 
 #include "output/reports/report_test_support.h"
 
@@ -209,6 +210,25 @@ TEST_F(HorizonPageTest, TheDiagramsStepsReachThePagesProgressAndLetTheWindowsAns
         EXPECT_LE(runs, c.most);
         EXPECT_EQ(bar.ActV, QLocale::system().toString(12.0, 'f', 3));
         EXPECT_EQ(bar.ActvC, 2000.0);  // no run started on the page: the bar stands full
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The figures drawn into the page's pictures (the factor boxes' winter and summer values, the diagram's
+// axis numbers) print at 8 points or more, the smallest print of the program's pages, at the pictures'
+// resolution and at others.
+TEST(HorizonPagePictures, TheirFiguresPrintAtEightPointsOrMore)
+{
+    for (const double pixelsPerCm : {40.0, 80.0, 118.11}) {
+        const QFont font = PrintedPictureFont(QFont(), pixelsPerCm);
+        const double points = font.pixelSize() / pixelsPerCm / 2.54 * 72;
+        EXPECT_GE(points, 8.0) << pixelsPerCm;
+        EXPECT_LT(points, 8.8) << pixelsPerCm;
     }
 }
 
