@@ -1174,8 +1174,7 @@ TEST_F(BatchSetupWiring, ACombinedRunShowsTheCombinedBuildingsPrimaryEnergyTrans
     const ResultatClass& shown = app->resultSets().CalcResult;
     for (const auto& [name, f] : figures) {
         EXPECT_NEAR(f(shown), hand(f), 1e-5 * std::max(1.0, std::abs(hand(f)))) << name;
-        // Where the zones' figures lie far apart, the shown one is not the open office's.
-        if (std::abs(f(small->results->CalcResult) - f(large->results->CalcResult)) > 0.05 * std::abs(hand(f))) {
+        if (f(small->results->CalcResult) != f(large->results->CalcResult)) {
             EXPECT_GT(std::abs(hand(f) - f(openOffice)), 0.01 * std::abs(hand(f))) << name;
         }
     }

@@ -1,6 +1,7 @@
 // Project files of 1996 and 1997: one day type only; every per-day-type value goes to the current day
 // type, the other keeps its values.
 #include "project/file/project_body.h"
+#include "project/file/body_walk.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
@@ -8,6 +9,8 @@
 #include "core/files/binary_file.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+
+#include <QDir>
 
 namespace kr7 {
 
@@ -256,6 +259,14 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         if (trailer != version) {
             info(TextTrailer, QString::number(version, 'g', 10) + QStringLiteral(" - ") + QString::number(trailer, 'g', 10)
                                   + QStringLiteral("\n"));
+            return 2;
+        }
+        // No writer puts a value that is no finite number into such a file: one there means the file is
+        // damaged, and a run would calculate with it.
+        if (const qint64 at = f.firstNonFiniteAt(); at >= 0) {
+            ctx.prompt.message(ctx.texts.Strings(body::TextNoFiniteNumber)
+                                   .arg(QDir::toNativeSeparators(f.fileName()), QString::number(at)),
+                               Buttons::Ok, Icon::Exclamation);
             return 2;
         }
         return 0;

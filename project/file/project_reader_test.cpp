@@ -1224,5 +1224,44 @@ TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
     EXPECT_TRUE(climateReads.empty());
 }
 
+// A 1996 file that holds a Single or a Double that is no finite number is damaged: it is refused with
+// the byte named and the open project stays, as a file of a later version is. Before, its volume of no
+// number or its infinite change time was read and the file opened with them.
+TEST_F(Reader, AFileOf1996WithAValueThatIsNoFiniteNumberIsRefused)
+{
+    const QByteArray good = oldFile(199700.0f, 1, 0, 199700.0f, 10.0f);
+    open(good);
+    ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    const float volume = 1620.0f;
+    const double stamp = 960101120000.0;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        QByteArray value, damaged;
+    };
+    const Case cases[] = {
+        {"the volume", QByteArray(reinterpret_cast<const char*>(&volume), 4),
+         QByteArray(reinterpret_cast<const char*>(&nan), 4)},
+        {"the time of the last change", QByteArray(reinterpret_cast<const char*>(&stamp), 8),
+         QByteArray(reinterpret_cast<const char*>(&inf), 8)},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        const qsizetype at = bytes.indexOf(c.value);
+        ASSERT_GT(at, 0);
+        ASSERT_EQ(bytes.indexOf(c.value, at + 1), -1);
+        bytes.replace(at, c.value.size(), c.damaged);
+        open(bytes);
+        EXPECT_EQ(model.file.Pl_FileError, -1);
+        EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+        EXPECT_TRUE(climateReads.empty());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("T4834 %1 | %2").arg(name).arg(at)))
+            << prompt.messages().join(u'|').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kr7
