@@ -402,12 +402,12 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     return result;
 }
 
-void MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
+bool MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
                                     const QString& extension)
 {
     CopyAskingChoices choices;
     choices.folder = projectFolder();
-    kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
+    return kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
 }
 
 // ---------------------------------------------------------------- result diagrams

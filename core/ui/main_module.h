@@ -235,7 +235,7 @@ public:
     // True: the caller may go on. answer 0 asks; 6 (Yes), 7 (No) or 2 (Cancel) answers without asking.
     bool AskSaveChanges(std::int16_t mode, std::int16_t answer = 0);
     bool SaveProjectAs(QString& fileName, std::int16_t mode);
-    void CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
+    bool CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
 
     // ---- Result diagrams ----
     void RedrawResultDiagrams();
