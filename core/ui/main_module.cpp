@@ -365,7 +365,7 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
         project.ProjectName = full;
         project.Ps_AktuelProjectFile = full;
         if (settings && settings->Adress().Project()->Update != 0)
-            settings->Adress().Project()->Dir = QFileInfo(full).absolutePath();
+            settings->Adress().Project()->Dir = PathFolderPart(full);
         recordInRecentList();
         QString failure;
         try {
