@@ -372,7 +372,7 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
         project.ProjectName = full;
         project.Ps_AktuelProjectFile = full;
         if (settings && settings->Adress().Project()->Update != 0)
-            settings->Adress().Project()->Dir = QFileInfo(full).absolutePath();
+            settings->Adress().Project()->Dir = PathFolderPart(full);
         recordInRecentList();
         QString failure;
         try {
@@ -409,12 +409,12 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     return result;
 }
 
-void MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
+bool MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
                                     const QString& extension)
 {
     CopyAskingChoices choices;
     choices.folder = projectFolder();
-    kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
+    return kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
 }
 
 // ---------------------------------------------------------------- result diagrams

@@ -239,7 +239,7 @@ public:
     bool SaveChangesFirst(const QString& question, const QString& title, QString& proposedName, std::int16_t mode,
                           std::int16_t answer = 0);
     bool SaveProjectAs(QString& fileName, std::int16_t mode);
-    void CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
+    bool CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
 
     // ---- Result diagrams ----
     void RedrawResultDiagrams();

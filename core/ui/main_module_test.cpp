@@ -86,7 +86,9 @@ TEST_F(Activation, ChecksStopTheActivation)
 {
     mm.hooks.envelopeArea = [] { return 0.05f; };
     mm.AktivateProj(0, true);
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Ytan är 0.05m²\nIngen beräkning.")});
+    // The area as the user's regional setting writes it, the unit straight after it.
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Ytan är 0") + QLocale::system().decimalPoint()
+                                             + QStringLiteral("05m²\nIngen beräkning.")});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Information);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(res.windowTitle(), QStringLiteral("-----"));
@@ -434,6 +436,56 @@ TEST_F(ChangeStamps, AReadOnlyTargetAsksForAnotherNameWhoeverRunsTheProgram)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ChangeStamps, AnotherNameTypedWithoutExtensionGetsTheRichTextOne)
+{
+    struct Case {
+        const char* extension;
+        const char* typed;
+        const char* used;
+        bool existing;  // a file of the name with the extension is already there
+        Answer replace; // the answer to the question about replacing it
+    };
+    const Case cases[] = {
+        {"rtf", "other", "other.rtf", false, Answer::Yes},
+        {"rtf", "kept.rtf", "kept.rtf", false, Answer::Yes},
+        {"rtf", "old", "old.rtf", true, Answer::Yes},
+        {"rtf", "old", nullptr, true, Answer::No},
+        {"txt", "other", "other", false, Answer::Yes},
+    };
+    texts.set(2359, QStringLiteral("Filen finns redan. Vill du ersätta den?"));
+    texts.set(8900, QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?"));
+    texts.set(8901, QStringLiteral("Kan inte lagra %1!"));
+    texts.set(8902, QStringLiteral("Välj %1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.typed);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+        ASSERT_TRUE(putFileBytes(source, "new"));
+        const QString blocked = dir.filePath(QStringLiteral("blocked.rtf"));
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        if (c.existing) {
+            ASSERT_TRUE(putFileBytes(dir.filePath(QStringLiteral("old.rtf")), "old"));
+        }
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(dir.filePath(QString::fromLatin1(c.typed)));
+        if (c.existing)
+            prompt.answer(c.replace);
+        QString target = blocked;
+        const bool copied = mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"),
+                                                  QString::fromLatin1(c.extension));
+        if (!c.used) {
+            EXPECT_FALSE(copied);
+            EXPECT_EQ(target, blocked);
+            EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("old.rtf"))), QByteArray("old"));
+            continue;
+        }
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(target, dir.filePath(QString::fromLatin1(c.used)));
+        EXPECT_EQ(fileBytes(target), QByteArray("new"));
+        EXPECT_EQ(prompt.messages().contains(QStringLiteral("Filen finns redan. Vill du ersätta den?")), c.existing);
+    }
 }
 
 TEST_F(ChangeStamps, ACopyOnAFullDiskKeepsTheOldTarget)
