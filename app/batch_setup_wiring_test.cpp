@@ -1085,7 +1085,8 @@ TEST_F(BatchSetupWiring, TheCombinedRunsTableTakesTheSolarCellsOffAndItsElectric
     runAreaZonesFromFirstWindow(files);
     ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
     ResultCoOp& w = app->combinedRun().window();
-    const auto shown = [&](const QString& name) { return double(ValWithPrefix(w.findChild<QLabel*>(name)->text())); };
+    // The figures as the table writes them, in the user's decimal sign.
+    const auto shown = [&](const QString& name) { return double(NumValueSimple(w.findChild<QLabel*>(name)->text())); };
     // The electricity band: chillers (water and air), lighting, equipment, fans, extra users, the cells.
     const int band[] = {15, 25, 29, 24, 30, 34, 37};
     ASSERT_NE(w.findChild<QLabel*>(QStringLiteral("besk_37")), nullptr);
