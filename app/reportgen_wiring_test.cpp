@@ -1,6 +1,7 @@
 // The report generator from the test launcher: a report of the open project beside a reference file,
 // written as a .docx file while the open project, unsaved edits and all, stays as it was.
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
 
 #include "app/test_function_form.h"
 #include "app/runs_host.h"
@@ -761,8 +762,10 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
                 const char* heat;
                 const char* el;
                 const char* bought;
-            } samples[] = {{"Sample", "Heat use, before the heat production: ", "Electricity use of the building: ", "bought"},
-                           {"Exempel", "Värmeanvändning, före värmeproduktionen: ", "Byggnadens elanvändning: ", "köpt"}};
+            } samples[] = {{"Sample", "Heat use, before the heat production: ",
+                            "Electricity use of the building, less the solar cells' electricity: ", "bought"},
+                           {"Exempel", "Värmeanvändning, före värmeproduktionen: ",
+                            "Byggnadens elanvändning, minus solcellernas el: ", "köpt"}};
             for (const auto& sample : samples) {
                 SCOPED_TRACE(sample.sample);
                 QStringList p;
@@ -772,6 +775,43 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
                 EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(sample.el))) << p[3].toStdString();
                 EXPECT_FALSE(p.join(u' ').contains(QString::fromUtf8(sample.bought), Qt::CaseInsensitive));
             }
+        }
+    }
+}
+
+// With solar cells the samples' electricity is the result's total electricity, the building's own use
+// less what the cells make, and its line says so: 200 m² of cells on the office (800 m² at 2400 m²), the
+// whole building's kWh of the year by hand from the parts of the year result.
+TEST_F(ReportGeneratorWired, TheSamplesElectricityIsTheBuildingsUseLessTheSolarCellsAndSaysSo)
+{
+    choose("MNUFile_new1");
+    const int cells = testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->project().heatProduction.Unit(cells)->SolarArea = float(200.0 * area / 600.0);
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        double use = 0;
+        for (const FysikalPtr& q : {year.LightPart(), year.AuxPart(), year.FanPart(), year.ExtraEl(), year.CoolMachEl(),
+                                    year.CoolMachWaterEl()})
+            use += q->Ene(0);
+        const double made = year.SolCellPart()->Ene(0);
+        ASSERT_GT(made, 0.1 * use);
+        for (const auto& [sample, caption] : {std::pair{"Sample", "Electricity use of the building, less the solar cells' electricity: "},
+                                              std::pair{"Exempel", "Byggnadens elanvändning, minus solcellernas el: "}}) {
+            SCOPED_TRACE(sample);
+            QStringList p;
+            expectSampleIsTheResultTimesTheArea(sample, area, &p);
+            ASSERT_GE(p.size(), 5);
+            EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(caption))) << p[3].toStdString();
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)")).match(p[3].mid(QString::fromUtf8(caption).size()));
+            ASSERT_TRUE(m.hasMatch()) << p[3].toStdString();
+            const double shown = m.captured(1).toDouble();
+            EXPECT_NEAR(shown / ((use - made) * area / 1000.0), 1.0, 1e-3) << p[3].toStdString();
+            std::printf("%s, %.0f m2: %s (by hand %.0f kWh: use %.0f less cells %.0f)\n", sample, area,
+                        p[3].toStdString().c_str(), (use - made) * area / 1000.0, use * area / 1000.0, made * area / 1000.0);
         }
     }
 }
