@@ -78,6 +78,20 @@ private:
     QProcess process_;
 };
 
+// The school of the start menu saved as `path` by a program that then ends, on the installation in `root`.
+::testing::AssertionResult SavedSchool(const QString& root, testing::ScriptedPrompt& prompt, const QString& path)
+{
+    std::unique_ptr<Application> maker = testing::StartFromTheMenu(root, prompt, QStringLiteral("TextIn_2"));
+    if (!maker)
+        return ::testing::AssertionFailure() << "the program did not start";
+    prompt.file(path);
+    menuItem(maker->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+    maker->removeRunMarker();
+    if (!QFileInfo::exists(path))
+        return ::testing::AssertionFailure() << prompt.messages().join(u'|').toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // A second program started while the first runs: its start is no resume of an interrupted run, it says
 // that the project is open in the first before it opens it too (in Swedish and in English; the user may
 // go on), and its end leaves the first program's marker. The first program is then killed after a
@@ -91,14 +105,7 @@ TEST(RunMarkersOnX, ASecondProgramLeavesTheFirstsMarkerAndAKilledProgramIsResume
     ASSERT_FALSE(folder.isEmpty());
     const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString project = QDir(folder).filePath(QStringLiteral("Skola Sundsvall.kr7"));
-    {
-        std::unique_ptr<Application> maker = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_2"));
-        ASSERT_NE(maker, nullptr);
-        prompt.file(project);
-        menuItem(maker->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
-        ASSERT_TRUE(QFileInfo::exists(project)) << prompt.messages().join(u'|').toStdString();
-        maker->removeRunMarker();
-    }
+    ASSERT_TRUE(SavedSchool(root.path(), prompt, project));
 
     OtherProgram first(root.path(), project);
     ASSERT_TRUE(first.started());
@@ -185,14 +192,7 @@ TEST(RunMarkersOnX, AKilledProgramIsResumedWithItsOwnProjectWhereAnotherRunningP
     ASSERT_FALSE(folder.isEmpty());
     const QString school = QDir(folder).filePath(QStringLiteral("Skola Sundsvall.kr7"));
     const QString flats = QDir(folder).filePath(QStringLiteral("Flerbostadshus Göteborg.kr7"));
-    {
-        std::unique_ptr<Application> maker = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_2"));
-        ASSERT_NE(maker, nullptr);
-        prompt.file(school);
-        menuItem(maker->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
-        ASSERT_TRUE(QFileInfo::exists(school)) << prompt.messages().join(u'|').toStdString();
-        maker->removeRunMarker();
-    }
+    ASSERT_TRUE(SavedSchool(root.path(), prompt, school));
     ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), flats));
 
     OtherProgram first(root.path(), school);
