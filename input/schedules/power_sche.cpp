@@ -342,6 +342,10 @@ void PowerSche::Form_Load()
     FormLoaded_ = 0;
     SetFormLanguageTexts(*this, texts_);
     FormLoaded_ = 1;
+    // The translation gives a button its caption as its tool tip; "+" and "-" say what they do in
+    // their own.
+    Add_l_->setToolTip(texts_.Strings(AddChangeTip));
+    Sub_l_->setToolTip(texts_.Strings(DropChangeTip));
     host_.setMainWindowEnabled(false);
     WorkShema_ = std::make_shared<Shema>();
     PreviewShema_ = std::make_shared<Shema>();
