@@ -19,11 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "project/file/project_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -1112,7 +1114,9 @@ public:
     void T(const QString& t) { f.writeString(t); }
 };
 
-QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area)
+// The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
+QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
+                   const QByteArray& angle = {})
 {
     OldBody b;
     b.S(version);
@@ -1133,7 +1137,11 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
     b.T(QStringLiteral("skipped"));
     b.I(1);                               // solar load
     b.S(123.0f);                          // area, replaced
-    b.I(4); b.S(15.0f);                   // the angle as a tagged Single
+    if (angle.isEmpty()) {
+        b.I(4); b.S(15.0f);               // the angle as a tagged Single
+    } else {
+        b.f.writeBytes(angle);
+    }
     b.S(0.0f);
     b.S(900.0f);                          // envelope area
     b.S(600.0f);                          // floor area
@@ -1200,6 +1208,44 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
     // The other day type keeps its values.
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+}
+
+// The angle of a 1996 file is a tagged value of any number type; each is read as its number, in its
+// own width, and the fields after it stay in step.
+TEST_F(Reader, TheAngleOfA1996FileIsReadInEveryNumberTypeItIsStoredIn)
+{
+    auto tagged = [](std::int16_t type, const QByteArray& data) {
+        QByteArray bytes(2, '\0');
+        bytes[0] = static_cast<char>(type & 0xFF);
+        bytes[1] = static_cast<char>((type >> 8) & 0xFF);
+        return bytes + data;
+    };
+    auto little = [](auto value) {
+        QByteArray bytes(sizeof(value), '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    struct Case { const char* type; QByteArray angle; float expected; };
+    const Case cases[] = {
+        {"Integer", tagged(2, little(std::int16_t{15})), 15.0f},
+        {"Long", tagged(3, little(std::int32_t{-30})), -30.0f},
+        {"Single", tagged(4, little(std::bit_cast<std::uint32_t>(22.5f))), 22.5f},
+        {"Double", tagged(5, little(std::bit_cast<std::uint64_t>(45.25))), 45.25f},
+        // Currency: a whole number of ten-thousandths.
+        {"Currency", tagged(6, little(std::int64_t{152500})), 15.25f},
+        {"Date", tagged(7, little(std::bit_cast<std::uint64_t>(2.0))), 2.0f},
+        {"Boolean", tagged(11, little(std::int16_t{-1})), -1.0f},
+        {"Byte", tagged(17, QByteArray(1, '\x5a')), 90.0f},
+        {"Empty", tagged(0, {}), 0.0f},
+    };
+    for (const Case& c : cases) {
+        model.envelope.omgivning.ByggnadsVinkel = 77.0f;
+        open(oldFile(199700.0f, 1, 0, 199700.0f, 10.0f, c.angle));
+        ASSERT_EQ(model.file.Pl_FileError, 0) << c.type << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(model.envelope.omgivning.ByggnadsVinkel, c.expected) << c.type;
+        EXPECT_EQ(model.building.Kr_Totalyta, 600.0f) << c.type;
+        EXPECT_EQ(model.lv.Ps_Typename(5), QStringLiteral("Rum 5")) << c.type;
+    }
 }
 
 TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
