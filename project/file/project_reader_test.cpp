@@ -215,7 +215,17 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     auto s = std::make_shared<Shema>();
     s->Namn = QStringLiteral("Dag");
     GS.setLShema(prompt, texts, USERDAY_I, 2, 1, 2, s);
+    // The five pairs of extreme values that the block holds are copied; the elements 0 and 6 that no
+    // file holds keep day type 2's own.
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i) {
+            model.hvac.Lv_extrem(1, i, K) = 10.0f + K;
+            model.hvac.Lv_extrem(2, i, K) = -1.0f - K;
+        }
     CopyDayTypeBlock(ctx, 2);
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i)
+            EXPECT_EQ(model.hvac.Lv_extrem(2, i, K), K >= 1 && K <= 5 ? 10.0f + K : -1.0f - K) << i << ", " << K;
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 2, 1, 2), 4.5f);
     EXPECT_EQ(model.hvac.Kr_VerkningsgradVariUse(2, 4), 0.7f);
     EXPECT_EQ(model.hvac.Bl_DetaljFan(2).nr, 9);
