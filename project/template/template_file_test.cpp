@@ -320,6 +320,41 @@ TEST(TemplateFile, TheEndOfTheFirstPartIsSoughtOnceMore)
     }
 }
 
+// A template whose first part ends out of step on both passes is read on to its end: the plausibility
+// checks of what it holds speak before the reader says where it went out of step, and the load fails.
+TEST(TemplateFile, AFirstPartOutOfStepTwiceIsCheckedToTheEndBeforeItFails)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    for (int f = 0; f <= 3; ++f) {
+        p.model.building.Kr_Wall(f, 0) = 0.0f;
+        p.model.building.Kr_Window(f, 0) = 0.0f;
+    }
+    p.model.building.Kr_Roof(0) = 0.0f;
+    QByteArray bytes = testing::fileBytes(write(p, dir.filePath(QStringLiteral("tom.mall"))));
+    const qsizetype mark = firstPartMark(bytes);
+    ASSERT_GT(mark, 0);
+    bytes.replace(mark, 4, QByteArray("\x00\xe1\x44\x48", 4));
+    float found = 0.0f;
+    std::memcpy(&found, bytes.mid(mark - 2, 4).constData(), 4);
+    const QString foundText = QString::number(found, 'g', 10);
+    const QString bad = dir.filePath(QStringLiteral("tom2.mall"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Program q(dir.path());
+    q.model.building.Kr_Wall(2, 0) = 9.0f;
+    load(q, bad);
+    EXPECT_EQ(q.prompt.messages(),
+              (QStringList{QStringLiteral("T1274") + foundText, QStringLiteral("T1262"),
+                           QStringLiteral("T1263201605 - ") + foundText + QStringLiteral("\n"),
+                           QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)}));
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 9.0f);
+}
+
 TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile)
 {
     QTemporaryDir dir;
