@@ -462,8 +462,7 @@ float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
     auto& area = ctx.model.building.Kr_Totalyta;
     const float kept = area;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
-                           Icon::Exclamation);
+        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok);
         return kept;
     }
     BinaryFile file;

@@ -1153,6 +1153,10 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     p.model.building.Kr_Totalyta = 10.0f;
     EXPECT_EQ(ReadBatchInput(ctx, QString()), 10.0f);
     EXPECT_TRUE(p.prompt.showed(QStringLiteral("T152")));
+    // "No File: " and the path, with an OK button alone.
+    ASSERT_FALSE(p.prompt.shown().empty());
+    EXPECT_EQ(p.prompt.shown().back().icon, Icon::None);
+    EXPECT_EQ(p.prompt.shown().back().buttons, Buttons::Ok);
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
 }
