@@ -28,7 +28,8 @@ int wholeCount(float n, bool round)
         return 0;
     if (n > 1000.0f)
         return 1000;
-    return static_cast<int>(round ? std::lround(n) : std::floor(n));
+    // Rounded as the program rounds to a whole number: halves to the even neighbour.
+    return static_cast<int>(round ? std::nearbyint(n) : std::floor(n));
 }
 
 double ReadTaggedNumber(BinaryFile& f)

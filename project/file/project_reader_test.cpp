@@ -1,4 +1,5 @@
 // The reader's marks and the oldest files, on files patched or built byte by byte.
+#include "project/file/body_walk.h"
 #include "project/file/project_body.h"
 #include "project/file/project_file.h"
 
@@ -202,6 +203,20 @@ TEST_F(Reader, TheFlowsAreComputedFromTheStoredTextsInTheirUnits)
     EXPECT_FLOAT_EQ(model.hvac.Kr_MinFlow(1, 0), 0.25f);
     EXPECT_FLOAT_EQ(model.hvac.Kr_SupplyAirFlow_Max(2), 2.0f);
     EXPECT_FLOAT_EQ(model.hvac.Kr_HygienFlow(2, 1), 0.7f);
+}
+
+// The count of the room types' schedule slots is the room-type count rounded as the program rounds,
+// halves to even; the room records run while their number is not above the count.
+TEST(RoomTypeCount, IsRoundedHalvesToEvenAndCutForTheRecords)
+{
+    struct Case { float n; int rounded, cut; };
+    const Case cases[] = {{0.0f, 0, 0}, {2.0f, 2, 2}, {2.4f, 2, 2}, {2.5f, 2, 2}, {2.6f, 3, 2},
+                          {3.5f, 4, 3}, {-1.0f, 0, 0}, {5000.0f, 1000, 1000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(body::wholeCount(c.n, true), c.rounded) << c.n;
+        EXPECT_EQ(body::wholeCount(c.n, false), c.cut) << c.n;
+    }
+    EXPECT_EQ(body::wholeCount(std::numeric_limits<float>::quiet_NaN(), true), 0);
 }
 
 TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
