@@ -7,6 +7,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
@@ -501,6 +502,19 @@ TEST(GeometryFile, AFailedSaveNamesTheFileAndTheReasonOnce)
         << text.toStdString();
     EXPECT_EQ(text.count(QDir::toNativeSeparators(path)), 1) << text.toStdString();
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1727"));
+}
+
+// The geometry section's own messages are the program's words in either language: a section that is
+// none and a building that its bodies do not give.
+TEST(GeometryFile, TheSectionsMessagesAreTheProgramsOwnWords)
+{
+    for (const QString& file : {QStringLiteral("Svenska.cod"), QStringLiteral("English.cod")}) {
+        kr7::testing::ShippedLanguageTable language(file);
+        ASSERT_TRUE(language.loaded()) << file.toStdString();
+        EXPECT_EQ(language.texts().Strings(9207), QStringLiteral("failed building calculation")) << file.toStdString();
+    }
+    kr7::testing::ShippedLanguageTable swedish(QStringLiteral("Svenska.cod"));
+    EXPECT_EQ(swedish.texts().Strings(5110), QStringLiteral("Detta är ej en giltig KR7Arch fil. "));
 }
 
 }  // namespace
