@@ -432,3 +432,34 @@ TEST_F(SiteWindows, EveryTextIsALanguageText)
 
 }  // namespace
 }  // namespace kr7
+namespace kr7 {
+namespace {
+
+// The panel shows a place's figures as the system writes a Single, up to seven significant digits in
+// the locale's decimal sign (Malmö's mean temperature 8.423562, Jokkmokk's -1.365753), and every OK
+// tells the results window that a new result comes, whether the place changed or not.
+TEST_F(SiteWindows, ThePanelShowsSevenDigitsAndEveryOkMarksANewResult)
+{
+    const QString sign = QLocale::system().decimalPoint();
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "another place" : "the same place");
+        SelOrt w(*ctx);
+        ASSERT_TRUE(w.FillPlaceList());
+        w.show();
+        choose(w, changed ? QStringLiteral("Jokkmokk") : QStringLiteral("Malmö"));
+        auto* temp = w.findChild<QLineEdit*>(QStringLiteral("tempb"));
+        ASSERT_NE(temp, nullptr);
+        EXPECT_EQ(temp->text(), changed ? QStringLiteral("-1") + sign + QStringLiteral("365753")
+                                        : QStringLiteral("8") + sign + QStringLiteral("423562"));
+        EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("latb"))->text(),
+                  changed ? QStringLiteral("66") + sign + QStringLiteral("606") : QStringLiteral("55") + sign + QStringLiteral("592"));
+        project.file.Pl_NewResultPending = 0;
+        click(w, "Command1");
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(project.file.Pl_NewResultPending, 1);
+        project.kv.Kr_ClimateSite = climate.SiteNr = w.table().place(w.ChosenPlace).PlaceNr;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
