@@ -786,6 +786,32 @@ TEST_F(DemandTest, NoFlowNoLongerStopsTheRun)
     EXPECT_LE(T, 20.0f);
 }
 
+// 40 W/m² over 100 m², 100 W/K to the outdoor air at 0 °C and 2 l/s per m² of air: the room settles at
+// (4000 + 243.12·s) / 343.12 °C for the supply temperature s, so it stays at or below the set point of 24 °C
+// up to s = 17.4189 °C. The search climbs by 1 K to 18 °C, by 0.1 K from 17 °C to 17.5 °C and by 0.01 K
+// from 17.4 °C to the first step above that, 17.42 °C. At night the 0.1 K stage holds the night's own set
+// point, here 24.5 °C: it climbs to 18.2 °C, and the last stage, back at 18.1 °C where the room is already
+// above the day's 24 °C, takes no step.
+TEST_F(DemandTest, TheSearchEndsAtTheFirstStepAboveTheSetPoint)
+{
+    p.building.Kr_Leaking = 0;
+    h.Kr_NightFan(1) = 1;
+    const struct {
+        int d;
+        float nightSetPoint;
+        float expected;
+    } cases[] = {{1, 24, 17.42f}, {2, 24, 17.42f}, {2, 24.5f, 18.1f}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "day part " << k.d << ", night set point " << k.nightSetPoint);
+        t.Lv_InDoorTemp_Set(1, 0, 2) = k.nightSetPoint;
+        t.Lv_PowerSet(1, 0, k.d, 0) = 40;
+        const float before = t.Lv_SupplyAirTemp(1, k.d, 0);
+        EXPECT_NEAR(CalcDemandSupplyTemp(ctx, 2, 10, 0, k.d), k.expected, 1e-4);
+        EXPECT_EQ(t.Lv_SupplyAirTemp(1, k.d, 0), before);
+    }
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+}
+
 TEST_F(DemandTest, ARoomAlreadyTooWarmKeepsTheLowestSupplyTemperature)
 {
     t.Lv_PowerSet(1, 0, 1, 0) = 100;
