@@ -115,6 +115,33 @@ TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)
     EXPECT_NEAR(*answer.second, 9.59f * 0.5f, 0.01f);
 }
 
+// The lists of the fluid and of the defrosting kind read as the program's own words, in each language.
+TEST_F(FluidPowerWindowTest, TheListsShowTheProgramsOwnWords)
+{
+    const auto items = [this](const char* name) {
+        QStringList out;
+        const QComboBox* box = get<QComboBox>(name);
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const struct {
+        kr7::testing::ShippedLanguage* language;
+        QStringList media, defrosting;
+    } cases[] = {
+        {&english, {"Air", "Water"}, {"Minutes per hour when defrosting", "0 - 1 depending on efficency"}},
+        {&swedish, {"Luft", "Vatten"}, {"Minuter per timme vid avfrostning", "0 - 1 beroende på verkningsgrad"}},
+    };
+    for (const auto& c : cases) {
+        open(c.language->texts());
+        EXPECT_EQ(items("Media"), c.media);
+        EXPECT_EQ(items("DefrostingSort"), c.defrosting);
+        EXPECT_EQ(items("Flowsort"), QStringList({"l/s.m²", "m³/h"}));
+        EXPECT_EQ(items("ResultSort"), QStringList({"KW", "W/m²"}));
+        w->reject();
+    }
+}
+
 TEST_F(FluidPowerWindowTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
