@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -60,7 +61,8 @@ TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
     t.find(QStringLiteral("Text5_0"))->setText(QStringLiteral("2"));
     t.find(QStringLiteral("Text6_0"))->setText(QStringLiteral("50"));
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), QStringLiteral("2"));
-    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), QStringLiteral("17.52"));
+    // Written with the user's decimal sign.
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), QStringLiteral("17.52").replace(QLatin1Char('.'), QLocale().decimalPoint()));
     EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Effekt, 0);  // stored on OK only
     t.find<QPushButton>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(t.w.isVisible());
