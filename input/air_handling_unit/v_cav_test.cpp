@@ -630,7 +630,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(get("fantal")->text(), QStringLiteral("3"));
     window->SetSFP(1.234f);
     EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("1.23"));
-    // A fan power typed at the night's hygiene flow beyond what a run takes is kept at its end.
+    // A fan power typed at the night's hygiene flow is stored as typed, however large.
     type("SFP_FlowData_M_2", QStringLiteral("5000"));
     // A speed-controlled fan's exponent 2.5 keeps its decimals.
     get<QRadioButton>("SFP_ExponentType_M_2")->click();
@@ -641,7 +641,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.5f);
     EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
     EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
-    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1000.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 5000.0f);
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
 }
 

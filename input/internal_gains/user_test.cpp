@@ -718,7 +718,9 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
 
 // The boxes take what a building can have, the ranges a run checks the project against: a load of up to
 // 1000 W/m², and while persons are counted up to 100 000 of them in a room type.
-TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
+// A load, a count of persons or a cabinet's power may be as large as a Single holds; only a negative one
+// is refused.
+TEST(InternalGainsLoads, TheLoadBoxesTakeAnyLoadButANegativeOne)
 {
     struct Case {
         const char* box;
@@ -727,9 +729,11 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
         bool taken;
     };
     const Case cases[] = {
-        {"bvarde_0", false, "1000", true},   {"bvarde_0", false, "1001", false}, {"bvarde_0", false, "1e6", false},
-        {"pvarde_0", false, "1001", false},  {"pvarde_0", true, "5000", true},   {"pvarde_0", true, "100000", true},
-        {"pvarde_0", true, "100001", false}, {"KYvalueEl_0", false, "1001", false},
+        {"bvarde_0", false, "1000", true},     {"bvarde_0", false, "1001", true},   {"bvarde_0", false, "1e6", true},
+        {"bvarde_0", false, "-1", false},      {"pvarde_0", false, "1001", true},   {"pvarde_0", true, "5000", true},
+        {"pvarde_0", true, "100000", true},    {"pvarde_0", true, "100001", true},  {"pvarde_0", true, "-1", false},
+        {"KYvalueEl_0", false, "1001", true},  {"KYvalueEl_0", false, "-1", false}, {"bsvarde_0", false, "25", true},
+        {"bsvarde_0", false, "-0.5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
