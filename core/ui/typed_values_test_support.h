@@ -18,13 +18,13 @@
 
 namespace kr7::testing {
 
-// A number as a user of the locale types it: the locale's decimal sign, no thousands separator, no
-// exponent, as many decimals as it has (up to six).
+// A number as a user of the locale types it: the locale's decimal sign, the keyboard's minus, no
+// thousands separator, no exponent, as many decimals as it has (up to six).
 inline QString TypedNumber(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(value, 'f', 6);
+    QString text = locale.toString(value, 'f', 6).replace(locale.negativeSign(), QStringLiteral("-"));
     const QString point = locale.decimalPoint();
     if (text.contains(point)) {
         while (text.endsWith(QLatin1Char('0')))
