@@ -7,6 +7,7 @@
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -747,6 +748,20 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeAnyLoadButANegativeOne)
         EXPECT_EQ(w.gains.isVisible(), !c.taken) << w.prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(w.prompt.messages().size(), c.taken ? 0 : 1) << w.prompt.messages().join(u'|').toStdString();
     }
+}
+
+// A person's heat is any above 0 (a count of persons is worked out by dividing by it); none is refused.
+TEST(InternalGainsPersons, AnyPersonHeatAbove0IsStored)
+{
+    GainsWindow w;
+    w.gains.Show();
+    // The heat per person is shown while persons are given as a count.
+    w.check("vbel_4")->click();
+    kr7::testing::ExpectTypedValues(w.gains, w.prompt,
+                                    {{"LPersonVärmeVal", 0, false}, {"LPersonVärmeVal", 0.5, true}, {"LPersonVärmeVal", 20000, true}});
+    w.click("OK_knapp");
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.project.kr.Lv_PersonVärmeValue, 20000.0f);
 }
 
 TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
