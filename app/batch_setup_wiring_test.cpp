@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/combined_run_host.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -521,6 +522,22 @@ TEST_F(BatchSetupWiring, TheCloseBoxLeavesTheEditsInTheZoneTableAndCancelPutsBac
 
 // The window edits the project's zone table itself: the main window's list save, used while the window
 // is open, writes every edit made so far; cancel then puts back the table the window opened on.
+// A zone's value is stored as typed, a negative one or one above the whole too: no range test is made.
+TEST_F(BatchSetupWiring, AZonesValueIsTakenAsTyped)
+{
+    choose("MNUFile_new1");
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+    in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
+    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
+    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+    in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+    in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    testing::ExpectTypedValues(b, prompt, {{"Ytas", -250, true}, {"Ytas", 2e7, true}});
+    b.reject();
+}
+
 TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
 {
     choose("MNUFile_new1");
