@@ -71,6 +71,19 @@ class BatchSetupWiring : public testing::WiredProgram {
 protected:
     BatchSetupWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
+    // The area divided and the week in three time zones, the first zone's file "kontor.kr7", and the panel
+    // of the second area zone open with its second kind of value.
+    void openTheSecondAreaZonesPanel(Batch& b)
+    {
+        in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+        in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
+        in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
+        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+        in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+        in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    }
+
     // The first window opened from its menu entry on the project's zone list.
     Batch& open()
     {
@@ -527,13 +540,7 @@ TEST_F(BatchSetupWiring, AZonesValueIsTakenAsTyped)
 {
     choose("MNUFile_new1");
     Batch& b = open();
-    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
-    in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
-    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
-    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
-    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
-    in<QPushButton>(b, QStringLiteral("a2_1"))->click();
-    in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    openTheSecondAreaZonesPanel(b);
     testing::ExpectTypedValues(b, prompt, {{"Ytas", -250, true}, {"Ytas", 2e7, true}});
     b.reject();
 }
@@ -544,13 +551,7 @@ TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
     zonelist::ZoneList& z = Zones(*app, 1, 1);
     const zonelist::ZoneList opened = z;
     Batch& b = open();
-    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
-    in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
-    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
-    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
-    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
-    in<QPushButton>(b, QStringLiteral("a2_1"))->click();
-    in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    openTheSecondAreaZonesPanel(b);
     in<QLineEdit>(b, QStringLiteral("Ytas"))->setText(QStringLiteral("250"));
     in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
     ASSERT_TRUE(b.isVisible());
