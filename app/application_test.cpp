@@ -194,7 +194,8 @@ TEST_F(Installation, QtsOwnButtonsSpeakTheChosenLanguage)
         whenMessageBox([&texts](QMessageBox* box) {
             for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
                 texts << (box->button(b) ? box->button(b)->text().remove(QLatin1Char('&')) : QString());
-            box->close();
+            // A question of Yes and No ends with one of its buttons only.
+            box->button(QMessageBox::No)->click();
         });
         app.prompt().message(QStringLiteral("?"), Buttons::YesNo, Icon::Question);
         return texts;

@@ -18,6 +18,8 @@
 #include "model/results/calc_results.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_scale.h"
+#include "project/services/project_sections.h"
+#include "model/regulation/bbr_editions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1165,6 +1167,7 @@ TEST_F(ClimateControlWiring, ASwitchToWaterBorneCoolingKeepsWhatBothSystemsHaveA
         climateChild<QPushButton>(*w, "OK_0")->click();
         ASSERT_FALSE(w->isVisible());
         const float cavFans = app->resultSets().CalcResult.FanPart()->Ene(0) / 1000;  // kWh/m² a year
+        const float cavLimit = app->projectSections().CheckedBBR.SpecifikEnergi_Max;  // kWh/m² a year
 
         // The change of kind, as the user makes it: a press on the option, then its click.
         choose("MNUVkv");
@@ -1211,6 +1214,19 @@ TEST_F(ClimateControlWiring, ASwitchToWaterBorneCoolingKeepsWhatBothSystemsHaveA
         std::printf("%d m2: fans %.2f kWh/m2 a year with the CAV unit, %.2f with water-borne cooling (ratio %.3f)\n",
                     area, double(cavFans), double(waterFans), double(waterFans / cavFans));
         EXPECT_GT(waterFans, 0.5f * cavFans);
+        // The regulation's limit keeps its addition for the air flow, the daytime ventilation being kept:
+        // the limit without the addition plus its coefficient times the mean flow above 0.35 l/s m² (at
+        // most 0.65), kWh per m² of floor a year.
+        const BBR_Class& checked = app->projectSections().CheckedBBR;
+        const double over = std::clamp(double(checked.Luftflöde_ÄrVärde) - 0.35, 0.0, 0.65);
+        const double hand = checked.SpecifikEnergi_Max_UtanTillägg +
+                            TilläggFörHögtLuftflöde(checked.Versionsdata, checked.Byggnads_Kod, checked.ZON) * over;
+        EXPECT_GT(over, 0.0);
+        EXPECT_NEAR(checked.SpecifikEnergi_Max / hand, 1.0, 1e-5);
+        EXPECT_EQ(checked.SpecifikEnergi_Max, cavLimit);
+        std::printf("%d m2: the regulation's limit %.2f kWh/m2 with the CAV unit, %.2f after the switch (by hand %.2f, "
+                    "mean flow %.4f l/s m2)\n",
+                    area, double(cavLimit), double(checked.SpecifikEnergi_Max), hand, double(checked.Luftflöde_ÄrVärde));
     }
 }
 

@@ -351,7 +351,7 @@ TEST_F(FloorScaleReaders, ARunCarriesNothingOfTheRunsBeforeIt)
     choose("MNUFile_new1");
     app->calculate();
     const std::vector<float> office = ResultFigures(app->resultSets());
-    ASSERT_GT(app->resultSets().CalcResult.Vent(2)->Ene(0), 0.1);
+    ASSERT_GT(app->resultSets().CalcResult.Vent(2)->Ene(0), 1);
     app->calculate();
     EXPECT_EQ(ResultFigures(app->resultSets()), office);
     choose("MNUFile_new2");

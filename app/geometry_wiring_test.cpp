@@ -11,6 +11,11 @@
 #include "input/building_dialogs/select_num_or_graph.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
+#include "input/thermal_bridges/um_itegated.h"
+#include "engine/driver/envelope_loss.h"
+#include "model/envelope/um_class.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
 #include "model/envelope/envelope_math.h"
 #include "model/geometry/cube_class.h"
 #include "model/envelope/graph_result.h"
@@ -23,6 +28,7 @@
 #include "project/services/project_services.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -225,6 +232,80 @@ TEST_F(GeometryEditorWiring, WhatIsDrawnStaysWhenTheEditorIsClosedAndOpenedAgain
     choose("MNUBuilding_kon_sel_graf");
     EXPECT_EQ(editor.CubeNr(), drawn + 2);
     EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 2);
+}
+
+// A drawn building has thermal bridges too: the geometry editor's Thermal bridges opens the window of the
+// envelope's bridges over the editor, which waits for it. A linear bridge of 0.5 W/(m·K), 10 m long, twice
+// on the south facade, added there and confirmed with OK, is the project's, a change to save, and the
+// calculation that follows counts it: the building's heat-loss factor grows by 0.5 × 10 × 2 = 10 W/K and
+// the heat use grows with it, at 600 and 2400 m² of floor. Cancel changes nothing.
+TEST_F(GeometryEditorWiring, ThermalBridgesAreEnteredForTheDrawnBuildingAndCountInItsCalculation)
+{
+    const QString comma = QString(QLocale().decimalPoint());
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);  // the project before is not saved
+        choose("MNUFile_new1");
+        prompt.clear();
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        // The drawing chosen and its values accepted: the building comes from the drawing.
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        AnswerGeometryValues("Acnolige");
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+        ASSERT_EQ(app->uiState().GraphicInputMode, 1);
+        choose("MNUBuilding_kon");
+        ASSERT_TRUE(editor.isVisible());
+        const float lossBefore = BuildingHeatLossFactor(app->project(), prompt);
+        const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        const int groups = app->project().envelope.Um.Length_Bridge_Nr();
+
+        auto* bridges = editor.findChild<QPushButton*>(QStringLiteral("BRIGES"));
+        ASSERT_NE(bridges, nullptr);
+        EXPECT_EQ(bridges->text(), app->settings().Language().Strings(3604));
+        // Cancel first: nothing changes.
+        auto stamp = app->activeProject().ChangeStamp;
+        bridges->click();
+        auto* window = editor.findChild<UmItegated*>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+        window->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        window->reject();
+        EXPECT_EQ(app->project().envelope.Um.Length_Bridge_Nr(), groups);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+        bridges->click();
+        ASSERT_TRUE(window->isVisible());
+        // The office's U-values hold its bridges: the box is cleared to give them apart.
+        window->findChild<QCheckBox*>(QStringLiteral("Exist"))->setChecked(false);
+        window->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        window->findChild<QLineEdit*>(QStringLiteral("MM_NameT_1"))->setText(QStringLiteral("Balkong"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_UvalT_1"))->setText(QStringLiteral("0") + comma + QStringLiteral("5"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_LengthT_1"))->setText(QStringLiteral("10"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("2"));
+        window->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const envelope::UmClass& um = app->project().envelope.Um;
+        ASSERT_EQ(um.Length_Bridge_Nr(), groups + 1);
+        EXPECT_EQ(um.Length_Bridge_Name(groups + 1), QStringLiteral("Balkong"));
+        EXPECT_EQ(um.Exist, 0);
+        EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+        // Still the drawn building, its bridges counted: 10 W/K more, and more heat.
+        EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+        const float lossAfter = BuildingHeatLossFactor(app->project(), prompt);
+        EXPECT_NEAR((lossAfter - lossBefore) / 10.0, 1.0, 1e-3) << lossBefore << " " << lossAfter;
+        EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+        std::printf("Drawn building of %.0f m2: heat-loss factor %.2f -> %.2f W/K (hand +10 W/K, ratio %.5f)\n", area,
+                    lossBefore, lossAfter, (lossAfter - lossBefore) / 10.0);
+        editor.close();
+    }
 }
 
 // A drawing left for the numeric input is the drawing found when the drawing is chosen again: the editor

@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -558,6 +559,38 @@ TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
     }
 }
 
+
+// The power view of the results table, and every list that shows the same quantities' powers (the Excel
+// export's and the printout's power blocks, which take the quantities' long names), names its rows as
+// powers: no row under "Effekt [W/m²]" is called an energy, in Swedish or in English.
+TEST_F(FiguresWired, ThePowerViewNamesItsRowsWithoutCallingThemEnergy)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2);
+        calculatedOffice(600);
+        if (HasFatalFailure())
+            return;
+        choose("MNUDispPower");
+        Res& res = app->resultsWindow();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const QRegularExpression energy(QStringLiteral("energi|energy"), QRegularExpression::CaseInsensitiveOption);
+        // Heat total, lighting, equipment, fans, electricity total.
+        for (const int row : {3, 7, 8, 9, 11}) {
+            const QLabel* caption = res.numberTable()->cell("Desc_E", row);
+            ASSERT_NE(caption, nullptr) << row;
+            EXPECT_FALSE(caption->text().isEmpty()) << row;
+            EXPECT_FALSE(caption->text().contains(energy)) << row << ": " << caption->text().toStdString();
+        }
+        const ResultatClass& result = app->resultSets().CalcResult;
+        for (const FysikalPtr& q : {result.TotalHeat(), result.ElTotal(), result.FanPart(), result.AuxPart(),
+                                    result.LightPart(), result.CoolMachEl(), result.CoolMachWaterEl()}) {
+            EXPECT_FALSE(q->Namn().contains(energy)) << q->Namn().toStdString();
+            EXPECT_FALSE(q->sNamn().contains(energy)) << q->sNamn().toStdString();
+        }
+    }
+}
 
 // The detailed power bars of a calculated office stack up to the total electric power the calculation
 // found, in W/m² of floor and in kW of the building, at 600 and at 2400 m²: the remaining electricity is

@@ -11,6 +11,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/run_tables.h"
+#include "input/internal_gains/user.h"
 
 #include <QApplication>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QStringList>
@@ -121,10 +123,59 @@ inline void ClickStartMenuEntryWhenShown(const QString& button)
     QTimer::singleShot(20, *poll);
 }
 
+// Building > Internal gains, the lighting of the day raised by `more` W/m², OK: a change as the user
+// makes it, stamped and calculated.
+inline void RaiseTheLighting(Application& app, ScriptedPrompt& prompt, float more)
+{
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    User& gains = app.internalGains();
+    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    prompt.clear();
+}
+
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
+// or, without a button, started with the project file `file` (as by a double-click on it), which shows
+// no start menu.
+inline std::unique_ptr<Application> StartFromTheMenu(const QString& root, ScriptedPrompt& prompt, const QString& button,
+                                                     const QString& file = {})
+{
+    if (!button.isEmpty())
+        ClickStartMenuEntryWhenShown(button);
+    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
+    setup.startSequence = true;
+    setup.interactive = true;
+    setup.command = file;
+    auto app = std::make_unique<Application>(root, &prompt, setup);
+    if (!app->start())
+        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
+    return app;
+}
+
 inline void RemoveSettingsFile()
 {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(QStringLiteral("KR7.INI")));
+}
+
+// A user's first day on the start-menu installation in `root` (PrepareStartMenuFolder): no data folder
+// and no settings file of an earlier test, the user's projects folder made. That folder, or empty when
+// the installation could not be prepared.
+inline QString FreshUserOnStartMenuInstallation(const QString& root, ScriptedPrompt& prompt)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    RemoveSettingsFile();
+    if (!PrepareStartMenuFolder(root, QDir(root).filePath(QStringLiteral("registry")), prompt))
+        return {};
+    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 // A first run of the program started as on the desktop, the start menu's entry `button` chosen

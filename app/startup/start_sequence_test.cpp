@@ -13,6 +13,7 @@
 #include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
+#include "model/results/resultat.h"
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
@@ -402,6 +403,58 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     for (const QString& name : runBackups)
         EXPECT_TRUE(dir.exists(name)) << name.toStdString();
     EXPECT_NE(ProjectFileMemory(app.settings(), 1), dir.filePath(QStringLiteral("KR7_BackUp.kr7")));
+}
+
+// A run killed right after a change, the change calculated within seconds of the calculation before it:
+// the start menu's "resume" entry brings back the project as the user last had it, the change included,
+// under the project's own file name (or as a new project when it had none), marked as changed and with
+// the change stamp of that change, not the state before the change.
+TEST_F(StartSequence, AKilledRunIsResumedAsTheUserLastHadItUnderItsOwnName)
+{
+    const QString mine = QDir(root.path()).filePath(QStringLiteral("Mitt kontor.kr7"));
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a project saved as a file of its own" : "a new project");
+        clearUserFolders();
+        prompt.clear();
+        double stamp = 0;
+        float lighting = 0, lightingBefore = 0;
+        {
+            Application killed(program, &prompt, setup());
+            ASSERT_TRUE(killed.start()) << messages().toStdString();
+            if (named) {
+                prompt.file(mine);
+                menuItem(killed.mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+                ASSERT_EQ(killed.activeProject().Ps_AktuelProjectFile, mine) << messages().toStdString();
+            }
+            lightingBefore = killed.resultSets().CalcResult.LightPart()->Ene(0);
+            kr7::testing::RaiseTheLighting(killed, prompt, 5);
+            lighting = killed.resultSets().CalcResult.LightPart()->Ene(0);
+            ASSERT_GT(lighting, lightingBefore);
+            stamp = killed.activeProject().ChangeStamp;
+            // No exit: the marker stays, as after a crash.
+        }
+        StartSetup s = setup();
+        s.interactive = true;
+        kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_6"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_NE(app.startForm(), nullptr);
+        EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), app.settings().Language().Strings(8153));
+        EXPECT_FLOAT_EQ(app.resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, named ? mine : QString());
+        EXPECT_EQ(app.activeProject().ProjectName,
+                  named ? QStringLiteral("Mitt kontor.kr7") : app.settings().Language().Strings(222));
+        EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
+        EXPECT_EQ(app.activeProject().ChangeStamp, stamp);
+        // Saved, it goes into its own file.
+        if (named) {
+            prompt.clear();
+            menuItem(app.mainWindow(), QStringLiteral("MNUFile_save"))->trigger();
+            EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+            EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+        }
+        app.removeRunMarker();
+    }
 }
 
 // Without the start menu an interrupted run is not resumed: the office starts, nothing is asked.

@@ -130,8 +130,9 @@ void ExhaustHeatAndEnvelope(CaseCall& cc);
 // The air the unit of the case draws in, before its heat exchanger, °C: the intake air for the units
 // with supply and exhaust fans (types 1 to 3), the outdoor air of the day part for the others.
 float UnitIntakeTemp(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls);
-// The heat the air leaving the unit carries out of the building in the case, W/m² (negative when it
-// brings heat in): its temperature above the outdoor air of the day part, times the flow.
+// The heat the ventilation carries out of the building in the case, W/m² (negative when it brings
+// heat in): the air between the extract and the intake temperature, less what the heat exchanger gives
+// back and the moisture the cooling coil condenses, and the fans' heat that does not reach the rooms.
 double VentilationLoss(const CaseCall& cc, std::int16_t dayPart, std::int16_t cls);
 void BalanceTableByTemp(CaseCall& cc);
 void ClassTransmissionResults(CaseCall& cc);  // night part only

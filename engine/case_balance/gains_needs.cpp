@@ -116,13 +116,29 @@ double VentilationLoss(const CaseCall& cc, std::int16_t d, std::int16_t t)
     const CalcContext& ctx = cc.ctx;
     const RunTables& T = ctx.tables;
     const std::int16_t u = ctx.USERDAY_I;
-    // The air leaving the unit carries the heat above the building's surroundings. A water-cooled
-    // system's surrounding temperature is its supply air after the heat exchanger; the air leaving the
-    // unit has already given the exchanger its heat, so measured from there the recovery would be taken
-    // off a second time: the exhaust is measured from the outdoor air, as for every other system.
-    const float S = ctx.project.hvac.Kr_Systemval(u) == 3 ? hvac::OutdoorTemp(ctx, d, t) : cc.SurroundTemp(d);
-    const double G = double(T.Lv_ExhaustTemp3(u, d, t)) - S;
-    return G * T.Lv_AirFlowCase(u, d, t) * AirHeatPerLitre;
+    const double flow = T.Lv_AirFlowCase(u, d, t);
+    // The air leaves at the extract temperature and comes in at the temperature the unit draws it at.
+    double carried = (double(T.Lv_InDoorTempCase(u, d, t)) - UnitIntakeTemp(ctx, d, t)) * flow * AirHeatPerLitre;
+    // The fans' electricity is booked whole as their gain. Only the share the fan heat gives the supply
+    // air (the supply rises of the unit) reaches the rooms; the rest leaves the building with the
+    // ventilation. The air leaving the unit carries only the part of it that the fans' rises give the
+    // exhaust air (an exhaust-air unit's rise does not reach it at all once the cooling side has settled
+    // the case): measured from that air, the rest of the fans' heat would be a gain that leaves nowhere,
+    // and the balance's closing would hand it to the walls, windows, roof and leakage, which then lose
+    // more with every watt of fan power (the school with 1.0, 2.5 and 4.0 W per l/s: walls 1.04, 1.10
+    // and 1.15 times their U-value, area and temperature difference).
+    carried += cc.FanPower(d);
+    const std::int16_t S = ctx.project.hvac.Kr_Systemval(u);
+    if (S >= 1 && S <= 3) {
+        carried -= (double(cc.SupplyRise1(d)) + cc.SupplyRise2(d) + cc.SupplyRise3(d)) * flow * AirHeatPerLitre;
+        // The heat the exchanger gives back never leaves the building. (The driver's temperature after
+        // the exchanger would count the case's own recovery twice.)
+        carried -= cc.Recovered(d);
+        // The moisture of the outdoor air that the cooling coil condenses came in with the air: the
+        // coil's power books it as cooling, the air brings it as heat.
+        carried -= cc.CoilMoisture(d);
+    }
+    return carried;
 }
 
 void ExhaustHeatAndEnvelope(CaseCall& cc)

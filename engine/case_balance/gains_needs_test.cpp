@@ -161,44 +161,51 @@ TEST_F(RoomNeedTest, TheAdjacentSpaceIsWeighedPerSquareMetreOfFloorAtEverySize)
         }
 }
 
-TEST_F(RoomNeedTest, TheAirLeavingTheUnitCarriesTheHeatAboveTheOutdoorAir)
+TEST_F(RoomNeedTest, TheVentilationCarriesTheAirFromTheIntakeToTheExtractLessWhatTheUnitGivesBack)
 {
     struct Case {
         const char* what;
         std::int16_t system;
-        float exhaust;   // the air leaving the unit, °C
-        float surround;  // the case's surrounding temperature, °C
+        float recovered;     // heat the exchanger gave the supply air, W/m² (negative: cold)
+        float moisture;      // the cooling coil's drying, W/m²
+        float supplyRise;    // the fans' rise of the supply air, K
+        float intake;        // the air the unit draws in, °C
         float loss;
         float gain;
+        float fans = 1.5f;   // the fans' power, W/m²
     };
-    // Outdoor air -5 °C, 2 l/s per m²: the air leaving the unit carries (exhaust - surroundings) x
-    // 2 x 1.2156 W/m², a loss when it is warmer, a gain when it is colder. The surroundings are the
-    // outdoor air for every system but the water-cooled one (3), whose surrounding temperature is its
-    // supply air after the exchanger (15 °C): its exhaust, having given the exchanger its heat already,
-    // is measured from the outdoor air too, or the recovery would be taken off twice (a gain of
-    // 7 x 2.4312 W/m² where 13 x 2.4312 W/m² leave the building).
+    // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m², the fans draw 1.5 W/m². A unit with supply and
+    // exhaust fans (1 to 3) draws its air through the intake; the exhaust-air unit (4) lets the outdoor
+    // air in, has no exchanger and no coil, and its fan warms only the exhaust air. The exhaust air's
+    // temperature after the unit plays no part.
     const double air = 2 * k;  // W/m² per K
     const Case cases[] = {
-        {"leaving at the surroundings", 1, -5, -5, 0, 0},
-        {"colder than the surroundings", 2, -8, -5, 0, float(3 * air)},
-        {"after the exchanger", 1, 8, -5, float(13 * air), 0},
-        {"the exhaust fan's heat goes with it", 4, 21, -5, float(26 * air), 0},
-        {"water-cooled: from the outdoor air", 3, 8, 15, float(13 * air), 0},
+        {"no recovery, all fan heat leaves", 1, 0, 0, 0, -5, float(25 * air + 1.5), 0},
+        {"a tempered intake", 2, 0, 0, 0, -3, float(23 * air + 1.5), 0},
+        {"the recovered heat stays", 3, 40, 0, 0, -5, float(25 * air - 40 + 1.5), 0},
+        {"the supply fan heat reaches the rooms", 1, 40, 0, 0.2f, -5, float(25 * air - 40 + 1.5 - 0.2 * air), 0},
+        {"cold recovered, moisture condensed", 1, -5, 3, 0, -5, float(25 * air + 5 - 3 + 1.5), 0},
+        {"warmer intake than extract", 1, 0, 0, 0, 24, 0, float(4 * air - 1.5)},
+        {"exhaust-air unit", 4, 40, 3, 0.2f, -3, float(25 * air + 1.5), 0},
+        {"no fans, the air leaves as it came in", 1, 0, 0, 0, 20, 0, 0, 0},
+        {"no fans, an extract colder than the intake", 2, 0, 0, 0, 23, 0, float(3 * air), 0},
+        {"the water-cooled unit's air after its exchanger plays no part", 3, 0, 0, 0, -5, float(25 * air), 0, 0},
     };
     T().Lv_AirFlowCase(u, 1, t) = 2;
     T().Lv_InDoorTempCase(u, 1, t) = 20;
     T().climateStep.Kv_MeanOutTemp(1, t) = -5;
+    T().Lv_ExhaustTemp3(u, 1, t) = 8;
     T().hvac.Lv_TempAfterHX(u, 1, t) = 15;
-    T().Lv_IntakeAirTemp(u, 1, t) = -3;
-    cc.FanPower(1) = 1.5f;
-    cc.Recovered(1) = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        cc.FanPower(1) = c.fans;
         hvac().Kr_Systemval(u) = c.system;
-        cc.SurroundTemp(1) = c.surround;
-        T().Lv_ExhaustTemp3(u, 1, t) = c.exhaust;
-        // The unit draws its air through the intake when it has supply and exhaust fans.
-        EXPECT_FLOAT_EQ(UnitIntakeTemp(rig.ctx, 1, t), c.system == 4 ? -5.0f : -3.0f);
+        T().Lv_IntakeAirTemp(u, 1, t) = c.intake;
+        cc.SurroundTemp(1) = c.system == 3 ? 15.0f : -5.0f;
+        cc.Recovered(1) = c.recovered;
+        cc.CoilMoisture(1) = c.moisture;
+        cc.SupplyRise3(1) = c.supplyRise;
+        EXPECT_FLOAT_EQ(UnitIntakeTemp(rig.ctx, 1, t), c.system == 4 ? -5.0f : c.intake);
         ExhaustHeatAndEnvelope(cc);
         EXPECT_NEAR(cc.trans.VentLoss(1, 1), c.loss, 1e-4);
         EXPECT_NEAR(cc.trans.VentLoss(2, 1), c.gain, 1e-4);

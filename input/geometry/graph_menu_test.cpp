@@ -998,7 +998,7 @@ TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
 TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
 {
     // The window at its own opening size, wide enough for its buttons and the fill mode's scroll bar.
-    window->resize(1100, 700);
+    window->resize(1200, 700);
     QApplication::processEvents();
     auto* side = find<QCheckBox>(*window, "Side");
     auto* bar = find<QScrollBar>(*window, "PicScroll");

@@ -46,10 +46,15 @@ public:
     int stamps = 0;
     int selections = 0;
     QList<QWidget*> centred;
+    QList<QSize> sizes;
     void calculate(const QString& origin) override { calculations << origin; }
     void StampProjectChange() override { ++stamps; }
     void select_staple() override { ++selections; }
-    void centerInMain(QWidget& window) override { centred << &window; }
+    void centerInMain(QWidget& window, QSize size) override
+    {
+        centred << &window;
+        sizes << size;
+    }
 };
 
 TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
@@ -530,6 +535,7 @@ TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColo
     User& gains = windows.user();
     ASSERT_TRUE(gains.isVisible());
     EXPECT_TRUE(host.centred.contains(&gains));
+    EXPECT_TRUE(host.sizes.contains(QSize(667, 463)));
     const char* const borders[] = {"#ffaaaa", "#aaaaff", "#aaffaa"};
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_%1").arg(k))->styleSheet().contains(

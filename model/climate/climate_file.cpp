@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 namespace kr7 {
 
@@ -305,6 +306,11 @@ void ClimateReader::ReadClimateClm()
 void ClimateReader::load(const Request& r)
 {
     const ClimateSnapshot before(climate_);
+    // A place's read also changes the place table's set and radiation corrections; a failed read puts
+    // back those of the climate loaded before.
+    std::optional<SVEBY16_DataClass> placesBefore;
+    if (r.place > 0)
+        placesBefore = climate_.D;
     auto& climateEntry = *s_.adress.Climate();
     const QString entryFileName = climateEntry.FileName;
     ClimateTables work = tables_;
@@ -382,6 +388,14 @@ void ClimateReader::load(const Request& r)
         }
         readHumidity(r.path, work, entries);
 
+        if (r.place > 0) {
+            climate_.D.Generation = static_cast<std::int16_t>(r.generation);
+            climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
+        }
+
+        // The detailed hours go into the climate itself, so they are read last, once everything else of
+        // the file has been read: a place whose own hour file fails must not leave its station's hours
+        // behind under the climate kept.
         climate_.DetaljedTemp = false;
         const QString stfName = ClimateSidePath(r.path, QStringLiteral(".stf"));
         if (!stfName.isEmpty()) {
@@ -390,13 +404,10 @@ void ClimateReader::load(const Request& r)
                 if (const qint64 at = climate_.SetDetailedTemp(stfPath); at >= 0)
                     throw noFiniteNumber(stfPath, at);
         }
-
-        if (r.place > 0) {
-            climate_.D.Generation = static_cast<std::int16_t>(r.generation);
-            climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
-        }
     } catch (const std::exception& e) {
         before.restore(climate_);
+        if (placesBefore)
+            climate_.D = std::move(*placesBefore);
         climateEntry.FileName = entryFileName;
         failure(describe(e), step, fileOpen);
         return;

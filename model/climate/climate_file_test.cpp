@@ -607,5 +607,34 @@ TEST_F(Standard, ADamagedPlaceFileKeepsThePreviousClimate)
     EXPECT_FLOAT_EQ(places.RadCorrection(1), 1.0f);
 }
 
+// A place whose hour file turns out damaged keeps all of the climate loaded before: its detailed hours
+// and the radiation corrections of the place read before, not the station's hours or corrections of 1.
+TEST_F(Standard, ADamagedPlaceFileKeepsThePreviousDetailedHoursAndCorrections)
+{
+    // The station's climate file has detailed hours of its own.
+    const QString station = climateDir + "/Sveby16/57407 Stockholm.stf";
+    writeFile(station, stfBytes(48, -1));
+    ClimateReader r = reader();
+    r.ReadClimateClm();  // Solna, corrections 2
+    ASSERT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    ASSERT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
+    ASSERT_TRUE(climate.DetaljedTemp);
+    ASSERT_EQ(climate.DetaljedTempNr, 48);
+
+    // Stockholm's own hour file is damaged; the station file it shares with Solna now holds 3 hours.
+    writeFile(station, stfBytes(3, -1));
+    writeFile(climateDir + "/Sveby16/Stockholm 2016.csv", "1\r\n2\r\n3\r\n2001;1;1;9;0;1;5\r\n");
+    choice.SVEBY16 = 211;
+    choice.Ps_Sveby16SiteName = "Stockholm";
+    r.ReadClimateClm();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    EXPECT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
+    EXPECT_FLOAT_EQ(places.RadCorrection(2), 2.0f);
+    EXPECT_TRUE(climate.DetaljedTemp);
+    EXPECT_EQ(climate.DetaljedTempNr, 48);
+    EXPECT_DOUBLE_EQ(climate.OutDoorTempHour(48, 0), float(1.0 / 51.0));
+}
+
 }  // namespace
 }  // namespace kr7

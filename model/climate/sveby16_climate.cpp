@@ -18,7 +18,8 @@ namespace kr7 {
 namespace {
 
 // Smoothing exponents per hour of the groups 2..5 (time constants of about 14.5, 42, 120 and 345 hours).
-constexpr double SmoothingExponent[6] = {0.0, 0.0, -0.069, -0.024, -0.0083, -0.0029};
+// They are Singles: e^k is taken of the single-precision exponent.
+constexpr float SmoothingExponent[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
 
 }  // namespace
 
@@ -74,7 +75,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
 
         smoothed_[1] = t;
         for (int g = 2; g <= 5; ++g)
-            smoothed_[g] = static_cast<float>(t + (static_cast<double>(smoothed_[g]) - t) * std::exp(SmoothingExponent[g]));
+            smoothed_[g] = static_cast<float>(t + (static_cast<double>(smoothed_[g]) - t) * std::exp(static_cast<double>(SmoothingExponent[g])));
         for (int g = 1; g <= 5; ++g) {
             const int c = static_cast<int>(std::floor(2.0 * smoothed_[g] + 0.5));
             if (c < -100 || c > 100)

@@ -38,8 +38,8 @@ public:
 
     std::int16_t TypeVal = 0;
 
-    // Takes the whole snapshot. A total area of 0 raises DivisionByZeroError at the primary-energy rows;
-    // the rows filled before keep their new values.
+    // Takes the whole snapshot. The primary-energy rows are the heat-production model's Wh per m² of
+    // floor as they stand, so no row divides by the total area.
     void Start(const ResultTableSources& sources);
     void SetYEARdata(const ResultTableSources& sources, std::int16_t Day, std::int16_t TypeVal);
     void SetMONTHdata(const ResultTableSources& sources, std::int16_t Day, std::int16_t Month, std::int16_t TypeVal);

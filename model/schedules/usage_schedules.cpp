@@ -104,8 +104,13 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, Usa
     if (in.Lv_PersonAntal == 1)
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s)
-                for (int r = 1; r <= N; ++r)
-                    out.Load(U, 2, p, s, r) = in.Lv_PersonVärmeValue * in.Lv_Load(U, 5, p, s, r) / personArea(in, r);
+                for (int r = 1; r <= N; ++r) {
+                    const std::optional<float> load = PersonsLoadOfCount(
+                        in.Lv_PersonVärmeValue, in.Lv_Load(U, 5, p, s, r), in.Kr_Totalyta, in.Lv_diff_area(r));
+                    if (!load)
+                        throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
+                    out.Load(U, 2, p, s, r) = *load;
+                }
 
     for (int k = 1; k <= 3; ++k) {
         for (int p = 1; p <= 2; ++p) {

@@ -74,14 +74,14 @@ struct UsageScheduleResult {
     LoadTable SamEff{{1, 3}};
 };
 
-// Runs the step for the pass's day type. MissingScheduleMsgCount counts missing schedules of the
-// calculation; a message is shown while it is below 2. Errors (a zero area in person-count mode)
-// reach the caller.
 // The persons' load of a room type given as a number of persons, W/m² of floor: the heat of one person
 // times the number over the room type's floor area (the total area times its share in percent); none
 // for a room type without floor.
 std::optional<float> PersonsLoadOfCount(float personHeat, float persons, float totalArea, float sharePercent);
 
+// Runs the step for the pass's day type. MissingScheduleMsgCount counts missing schedules of the
+// calculation; a message is shown while it is below 2. Errors (a zero area in person-count mode)
+// reach the caller.
 void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts);
 

@@ -622,6 +622,14 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.kr.Lv_PersonVärmeValue = 80.0f;
     m.CurveExportMemory(0) = 1;
     m.heatProduction.Clear();
+    // The project open before keeps nothing in the new one: its horizons would shade the new building
+    // unseen, and its climate names and zone (left by its file) would be saved and shown as the new
+    // project's. A new project starts with them as a program just started has them.
+    m.BuildingHorizon = ShadingFactor();
+    m.CollectorHorizon = ShadingFactor();
+    m.kv.Ps_Sveby16SiteName.clear();
+    m.kv.Ps_ClimateText.fill(QString());
+    m.kr.Pl_ClimateZone = 0;
     h.Kr_SpecialInairI.fill(0);
     h.Kr_SpecialInairV.fill(0.0f);
     // The program's own split of the solar heat between the day and the night part; nothing of the

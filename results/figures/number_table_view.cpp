@@ -9,7 +9,9 @@
 #include "core/ui/form_translation.h"
 #include "model/results/resultat.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -166,7 +168,10 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     helpText_ = Named(new QLabel(helpMenu_), QStringLiteral("HelpText_0"));
     helpText_->setWordWrap(true);
     auto* helpCancel = Named(new QPushButton(helpMenu_), QStringLiteral("HelpCancel"), 9432);
-    connect(helpCancel, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    connect(helpCancel, &QPushButton::clicked, this, [this] { closeHelp(); });
+    // The panel takes the keyboard while it shows: Escape and Return close it as its Cancel does.
+    helpCancel_ = helpCancel;
+    helpCancel->installEventFilter(this);
     helpMenu_->installEventFilter(this);
     helpHeading_->installEventFilter(this);
     helpText_->installEventFilter(this);
@@ -244,6 +249,17 @@ void NumberTableView::showHelp(const QList<int>& texts)
     helpText_->setText(lines.join(u'\n'));
     helpMenu_->show();
     helpMenu_->raise();
+    // The "?" that opened it gets the focus back when it closes.
+    helpOpener_ = QApplication::focusWidget();
+    helpCancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void NumberTableView::closeHelp()
+{
+    const bool hadFocus = helpMenu_->isAncestorOf(QApplication::focusWidget());
+    helpMenu_->hide();
+    if (hadFocus && helpOpener_ && isAncestorOf(helpOpener_))
+        helpOpener_->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberTableView::HelpE_Click(int row)
@@ -354,12 +370,21 @@ void NumberTableView::ShowFulltext(int column, int number)
     fullTextBox_->raise();
 }
 
-void NumberTableView::HelpText_Click(int) { helpMenu_->hide(); }
+void NumberTableView::HelpText_Click(int) { closeHelp(); }
 
-void NumberTableView::HelpMenu_Click() { helpMenu_->hide(); }
+void NumberTableView::HelpMenu_Click() { closeHelp(); }
 
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) && watched == helpCancel_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                closeHelp();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched == helpMenu_) {
         HelpMenu_Click();
         return false;
