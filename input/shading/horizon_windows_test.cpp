@@ -74,6 +74,15 @@ void type(QLineEdit* box, const QString& text)
     emit box->textEdited(text);
 }
 
+// The cells of a neighbouring house from -60° to 60°, 25° high, dense to the ground.
+void typeNeighbour(QWidget& window)
+{
+    const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"},
+                                                 {4, "0"},   {5, "0"},  {6, "1"},  {7, "1"}, {10, "1"}, {11, "1"}};
+    for (auto [c, v] : cells)
+        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c))->setText(QString::fromLatin1(v));
+}
+
 TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalculation)
 {
     ShadingFactor building = openHorizon();
@@ -87,10 +96,7 @@ TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalcula
 
     find<QPushButton>(window, "Add")->click();
     EXPECT_EQ(window.pendingEdit(), 1);
-    const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"},
-                                                 {4, "0"},   {5, "0"},  {6, "1"},  {7, "1"}, {10, "1"}, {11, "1"}};
-    for (auto [c, v] : cells)
-        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c))->setText(QString::fromLatin1(v));
+    typeNeighbour(window);
     find<QLineEdit>(window, "NameS")->setText("Grannhus");
     find<QPushButton>(window, "ok")->click();
     EXPECT_EQ(window.pendingEdit(), 0);
@@ -198,10 +204,7 @@ TEST(HorizonEditor, ThePartEditorTakesEveryDirectionAndElevationAndRefusesOnlyWh
         testing::MapTexts texts;
         HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
         find<QPushButton>(window, "Add")->click();
-        const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"}, {4, "0"},
-                                                     {5, "0"},   {6, "1"},  {7, "1"},  {10, "1"}, {11, "1"}};
-        for (auto [cell, v] : cells)
-            find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(cell))->setText(QString::fromLatin1(v));
+        typeNeighbour(window);
         find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c.cell))->setText(QString::fromLatin1(c.typed));
         prompt.clear();
         find<QPushButton>(window, "ok")->click();
