@@ -1,5 +1,6 @@
 #include "input/climate_control/fluid_power_window.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -72,6 +73,23 @@ TEST_F(FluidPowerWindowTest, ThePowerIsShownAtEachEdit)
 }
 
 // A flow per m² of floor carries four times the power on four times the floor, the same per m².
+// Any temperature and any flow that is not negative is taken; a negative flow, or a humidity above
+// 100 % or an efficiency above 1, is refused.
+TEST_F(FluidPowerWindowTest, AnyTemperatureAndFlowIsTakenAndAnImpossibleOneRefused)
+{
+    open(english.texts());
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"High_temp", 250, true},
+                                {"Low_temp", -150, true},
+                                {"Flow", 2e6, true},
+                                {"Flow", -1, false},
+                                {"High_temp_moister", 101, false},
+                                {"Effichency", 1.5, false}});
+    EXPECT_EQ(calc.High_temp, 250.0f);
+    EXPECT_EQ(calc.Low_temp, -150.0f);
+    EXPECT_EQ(calc.Flow, 2e6f);
+}
+
 TEST_F(FluidPowerWindowTest, AFlowPerSquareMetreFollowsTheFloorArea)
 {
     area = 2400;
