@@ -265,12 +265,23 @@ TEST_F(CaseStagesTest, AUnitWithoutSupplyFanDropsTheLowLimitForTheRunOnly)
 
 TEST_F(CaseStagesTest, ANegativeFlowShareIsToldAndTheCaseGoesOn)
 {
-    fanRise(0);
-    tables.hvac.Lv_CalcFlow(1, c) = -0.5f;
-    AirPathTemps(cc);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1321"));
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("-0.5"));
+    // The share is written as the user's regional setting writes numbers.
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {{QLocale(QLocale::Swedish, QLocale::Sweden), "-0,5"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "-0.5"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ctx.locale = k.locale;
+        fanRise(0);
+        tables.hvac.Lv_CalcFlow(1, c) = -0.5f;
+        const std::size_t before = prompt.shown().size();
+        AirPathTemps(cc);
+        ASSERT_EQ(prompt.shown().size(), before + 1);
+        EXPECT_EQ(prompt.shown().back().title, QStringLiteral("T1321"));
+        EXPECT_EQ(prompt.shown().back().text, QString::fromUtf8(k.text));
+    }
 }
 
 // ---- Cooling coil ----
