@@ -645,6 +645,15 @@ TEST_F(Feby12Wiring, AHeatPumpsElectricityCountsInTheDeliveredEnergy)
     EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), hand, 0.05);
     // Zone III mixed fuels, over 400 m²: 63 + 5.
     EXPECT_EQ(control<QLabel>(w, "Label6_1")->text(), QStringLiteral("Max energiförbrukning är 68"));
+    // The weighted energy with the lighting and equipment of the business counted as delivered
+    // electricity exceeds the limit; they are the users' electricity, not the building's, and without them
+    // the office with its heat pump keeps under it.
+    const double business = (double(y.LightPart()->Ene(1)) + y.LightPart()->Ene(2) + y.AuxPart()->Ene(1) +
+                             y.AuxPart()->Ene(2)) / 1000;  // Wh/m² → kWh/m²
+    std::printf("office, heat pump first: weighted %.2f kWh/m2, with lighting and equipment %.2f, limit 68\n", hand,
+                hand + 2.5 * business);
+    EXPECT_GT(hand + 2.5 * business, 68);
+    EXPECT_LT(hand, 68);
     // The user's own choice stands: neither box, stored with OK, opens as it was stored.
     control<QCheckBox>(w, "Blandade")->click();
     EXPECT_NEAR(w.workRecord().E_sum_, district, 1e-4);
