@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/kr7_enviroment.h"
-#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/results/calc_results.h"
@@ -339,22 +338,23 @@ TEST_F(InstalledProgram, ItsFirstStartAsksOnlyTheLanguageAndThenOpensTheProjectT
         // The installed program: its data lies read-only in <prefix>/share/kr7, shared by every user.
         {"installed, Swedish chosen", p.filePath(QStringLiteral("bin")), p.filePath(QStringLiteral("share/kr7")), false,
          1, "SVENSKA"},
-        {"installed, English kept", p.filePath(QStringLiteral("bin")), p.filePath(QStringLiteral("share/kr7")), false,
+        {"installed, English chosen or kept", p.filePath(QStringLiteral("bin")), p.filePath(QStringLiteral("share/kr7")), false,
          0, "ENGLISH"},
         // A program folder with its data beside it (the build tree) still offers another folder.
         {"program folder", QCoreApplication::applicationDirPath(),
          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")), true, 0, "ENGLISH"},
     };
     for (const Case& c : cases) {
-        if (QLatin1String(c.language) == QLatin1String("ENGLISH") &&
-            Language::localeLanguageName(QLocale::system()).toUpper() == QLatin1String("SVENSKA"))
-            continue;  // the English flag acts only when the user's own language is not Swedish already
         const FirstStartOnAFile seen = firstStartOnAFile(c.programFolder, project, c.flag);
         ASSERT_TRUE(seen.windowShown) << c.what << ": " << seen.messages.join(u'|').toStdString();
         const QString shown = seen.shownTexts.join(u'|');
         EXPECT_EQ(shown.contains(question) || shown.contains(swedishQuestion), c.asksForFolder) << c.what << ": " << shown.toStdString();
         EXPECT_EQ(shown.contains(QDir::toNativeSeparators(c.dataFolder)), c.asksForFolder) << c.what << ": " << shown.toStdString();
-        EXPECT_EQ(seen.shownTexts.contains(QStringLiteral("No (Change it)")), c.asksForFolder) << c.what;
+        // The window opens in the user's own language: a Swedish user sees the Swedish No.
+        EXPECT_EQ(seen.shownTexts.contains(QStringLiteral("No (Change it)")) ||
+                      seen.shownTexts.contains(QStringLiteral("Nej (Ändra det)")),
+                  c.asksForFolder)
+            << c.what;
         // The language chosen is the run's, and the project named is open and shown.
         EXPECT_EQ(seen.language.toUpper(), QLatin1String(c.language)) << c.what;
         EXPECT_EQ(seen.openProject, QFileInfo(project).absoluteFilePath()) << c.what;
