@@ -1843,6 +1843,12 @@ void Application::MNU_ex_Click()
     WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text, *prompt_, texts);
 }
 
+void Application::MNUPrinta_Click()
+{
+    activeToModel();
+    DumpProjectVariables(*fileCtx_);
+}
+
 QString Application::manualFile() const
 {
     // The build tree keeps the manual in the data folder; an installation in its documentation folder,

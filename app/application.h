@@ -520,6 +520,9 @@ public:
     QString writableFolder(const QString& folder, const QString& own) const;
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
+    // Writes the dump of the project's variables "prfil.txt" into the data folder, of the project as it
+    // stands (its latest change stamp and file name included).
+    void MNUPrinta_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).
     void openVersionDateWindow();
     ProjectFileContext& projectFile() { return *fileCtx_; }

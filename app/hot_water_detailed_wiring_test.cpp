@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -88,7 +89,8 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         const QString expected = texts.Strings(8851).arg(texts.Strings(c.dwelling ? 8852 : 8853).arg(c.count));
         EXPECT_EQ(basis.toStdString(), expected.toStdString());
         EXPECT_EQ(rise, 52.0f);  // from the type building's 8 °C cold water to 60 °C
-        EXPECT_EQ(flow.toStdString(), c.flow);
+        // Written with the user's decimal sign.
+        EXPECT_EQ(flow.toStdString(), QString::fromLatin1(c.flow).replace(QLatin1Char('.'), QLocale().decimalPoint()).toStdString());
         EXPECT_EQ(power.toStdString(), texts.Strings(8846).arg(QString::fromUtf8(c.power)).toStdString());
     }
 }

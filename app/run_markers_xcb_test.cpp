@@ -2,6 +2,7 @@
 // the test: the other program is a process of its own (kr7_run_probe, beside the tests) with a project
 // open; this process is the program the user starts next.
 #include "app/wiring_fixture.h"
+#include "core/testing/paths.h"
 #include "app/xcb_test_support.h"
 #include "app/startup/present.h"
 #include "core/settings/language.h"
@@ -77,6 +78,20 @@ private:
     QProcess process_;
 };
 
+// The school of the start menu saved as `path` by a program that then ends, on the installation in `root`.
+::testing::AssertionResult SavedSchool(const QString& root, testing::ScriptedPrompt& prompt, const QString& path)
+{
+    std::unique_ptr<Application> maker = testing::StartFromTheMenu(root, prompt, QStringLiteral("TextIn_2"));
+    if (!maker)
+        return ::testing::AssertionFailure() << "the program did not start";
+    prompt.file(path);
+    menuItem(maker->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+    maker->removeRunMarker();
+    if (!QFileInfo::exists(path))
+        return ::testing::AssertionFailure() << prompt.messages().join(u'|').toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // A second program started while the first runs: its start is no resume of an interrupted run, it says
 // that the project is open in the first before it opens it too (in Swedish and in English; the user may
 // go on), and its end leaves the first program's marker. The first program is then killed after a
@@ -90,14 +105,7 @@ TEST(RunMarkersOnX, ASecondProgramLeavesTheFirstsMarkerAndAKilledProgramIsResume
     ASSERT_FALSE(folder.isEmpty());
     const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString project = QDir(folder).filePath(QStringLiteral("Skola Sundsvall.kr7"));
-    {
-        std::unique_ptr<Application> maker = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_2"));
-        ASSERT_NE(maker, nullptr);
-        prompt.file(project);
-        menuItem(maker->mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
-        ASSERT_TRUE(QFileInfo::exists(project)) << prompt.messages().join(u'|').toStdString();
-        maker->removeRunMarker();
-    }
+    ASSERT_TRUE(SavedSchool(root.path(), prompt, project));
 
     OtherProgram first(root.path(), project);
     ASSERT_TRUE(first.started());
@@ -169,6 +177,49 @@ TEST(RunMarkersOnX, ASecondProgramLeavesTheFirstsMarkerAndAKilledProgramIsResume
     next->removeRunMarker();
     next.reset();
     QFile::remove(project);
+    testing::RemoveSettingsFile();
+}
+
+// Two programs run, each with a project of its own; the first is killed after a change and the second,
+// still running, then changes its own project, whose backup takes the place of the first's newest. The
+// next start's "Återupta avbrutet projekt" brings back the killed program's project as its user last had
+// it, under its own name, and not the project of the program that still runs.
+TEST(RunMarkersOnX, AKilledProgramIsResumedWithItsOwnProjectWhereAnotherRunningProgramBackedUpItsOwnSince)
+{
+    QTemporaryDir root;
+    testing::ScriptedPrompt prompt;
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
+    const QString school = QDir(folder).filePath(QStringLiteral("Skola Sundsvall.kr7"));
+    const QString flats = QDir(folder).filePath(QStringLiteral("Flerbostadshus Göteborg.kr7"));
+    ASSERT_TRUE(SavedSchool(root.path(), prompt, school));
+    ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), flats));
+
+    OtherProgram first(root.path(), school);
+    ASSERT_TRUE(first.started());
+    OtherProgram second(root.path(), flats);
+    ASSERT_TRUE(second.started());
+    const auto [stamp, lighting] = first.change();
+    ASSERT_GT(lighting, 0);
+    first.kill();
+    const auto [otherStamp, otherLighting] = second.change();
+    ASSERT_GT(otherLighting, 0);
+    ASSERT_NE(otherLighting, lighting);
+
+    prompt.clear();
+    std::unique_ptr<Application> next = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_6"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->startForm(), nullptr);
+    EXPECT_EQ(next->startForm()->TextIn[Present::Restore]->text(), next->settings().Language().Strings(8153));
+    EXPECT_EQ(next->activeProject().Ps_AktuelProjectFile, school);
+    EXPECT_TRUE(next->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(next->activeProject().ChangeStamp, stamp);
+    EXPECT_FLOAT_EQ(next->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+    next->removeRunMarker();
+    next.reset();
+    second.kill();
+    QFile::remove(school);
+    QFile::remove(flats);
     testing::RemoveSettingsFile();
 }
 

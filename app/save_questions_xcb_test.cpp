@@ -9,11 +9,16 @@
 #include "core/testing/paths.h"
 #include "core/ui/active_project.h"
 #include "input/type_buildings/easy_input.h"
+#include "core/settings/language.h"
+#include "input/construction/bygg_kon.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QLineEdit>
+#include <QCloseEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -40,12 +45,15 @@ class BoxesWithFileAnswers : public QtPrompt {
 public:
     QString saveAs;
     QStringList saveDialogs;  // the names each save dialog proposed
+    int openDialogs = 0;
 
 protected:
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override
     {
-        if (!save)
+        if (!save) {
+            ++openDialogs;
             return std::nullopt;
+        }
         saveDialogs << choice.fileName;
         return saveAs;
     }
@@ -118,14 +126,19 @@ struct SaveQuestionsOnX : testing::WiredProgram {
     };
     std::shared_ptr<Seen> returnOnQuestion(const QString& text)
     {
+        return onQuestion(text, [](QMessageBox*) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); });
+    }
+    // The same with what the user does to the box in front.
+    std::shared_ptr<Seen> onQuestion(const QString& text, std::function<void(QMessageBox*)> act)
+    {
         auto seen = std::make_shared<Seen>();
         auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [seen, poll, text](int tries) {
+        *poll = [seen, poll, text, act](int tries) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->text() == text && QApplication::activeWindow() == box && QGuiApplication::focusWindow()) {
                 seen->shown = true;
                 seen->yesIsDefault = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Yes);
-                QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+                act(box);
                 return;
             }
             if (tries > 0)
@@ -254,6 +267,97 @@ TEST_F(SaveQuestionsOnX, ReturnOnTheExitQuestionKeepsTheWork)
             EXPECT_NE(bytesOf(own), saved);
             EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
         }
+    }
+}
+
+
+// The close of a box from its title bar, as the window manager asks for it.
+void closeFromTheTitleBar(QMessageBox* box)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(box->windowHandle(), &close);
+}
+
+// Escape, or the title bar's close, on a question that has a Cancel is its Cancel, in both languages:
+// File > Exit goes on with the program, File > Open and File > New leave the changed project open as it
+// is, nothing saved, no file dialog. A question of Yes and No only (the building window's leakage
+// question) waits for one of its two answers through Escape and the title bar's close, and its window
+// stays open until then.
+TEST_F(SaveQuestionsOnX, EscapeOrTheTitleBarCancelsASaveQuestionAndAYesOrNoQuestionWaitsForItsAnswer)
+{
+    int n = 0;
+    const std::pair<const char*, std::function<void(QMessageBox*)>> ways[] = {
+        {"Escape", [](QMessageBox*) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape); }},
+        {"the title bar's close", closeFromTheTitleBar},
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const QString own = QDir(folder.path()).filePath(QStringLiteral("Avbryt %1.kr7").arg(++n));
+        changedAfterSavingAs(own);
+        const QByteArray saved = bytesOf(own);
+        const double stamp = app->activeProject().ChangeStamp;
+        for (const auto& [way, act] : ways) {
+            SCOPED_TRACE(way);
+            const std::pair<const char*, QString> entries[] = {
+                {"MNUEdit_exit", exitQuestion()}, {"MNUFile_load", saveQuestion()}, {"MNUFile_last_1", saveQuestion()}};
+            for (const auto& [entry, question] : entries) {
+                SCOPED_TRACE(entry);
+                boxes.saveDialogs.clear();
+                boxes.openDialogs = 0;
+                const auto seen = onQuestion(question, act);
+                choose(entry);
+                ASSERT_TRUE(seen->shown);
+                EXPECT_FALSE(app->endRequested());
+                EXPECT_EQ(boxes.openDialogs, 0);
+                EXPECT_TRUE(boxes.saveDialogs.isEmpty());
+                EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+                EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+                EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+                EXPECT_EQ(bytesOf(own), saved);
+                testing::Settle(100);
+            }
+            app->mainWindow().File2N.clear();
+            const auto seen = onQuestion(newQuestion(), act);
+            choose("MNUFile_new2");
+            ASSERT_TRUE(seen->shown);
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+            EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+            EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+            EXPECT_EQ(bytesOf(own), saved);
+            testing::Settle(100);
+        }
+
+        // Building > Building envelope, the first leakage value above the second, OK: the question waits
+        // through Escape and the title bar's close, the window open; Yes keeps both values.
+        choose("MNUBuilding_kon");
+        Bygg_kon& window = app->buildingConstruction();
+        ASSERT_TRUE(window.isVisible());
+        auto* first = window.findChild<QLineEdit*>(QStringLiteral("leaking"));
+        auto* second = window.findChild<QLineEdit*>(QStringLiteral("leakfakt"));
+        ASSERT_TRUE(first && second);
+        first->setText(QLocale().toString(0.3));
+        emit first->textEdited(first->text());
+        second->setText(QLocale().toString(0.2));
+        emit second->textEdited(second->text());
+        const Texts& t = app->settings().Language();
+        auto waited = std::make_shared<bool>(false);
+        const auto seen = onQuestion(t.Strings(388) + QStringLiteral("\r\n") + t.Strings(7543), [waited](QMessageBox* box) {
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            testing::Settle(200);
+            closeFromTheTitleBar(box);
+            testing::Settle(200);
+            *waited = box->isVisible();
+            box->button(QMessageBox::Yes)->click();
+        });
+        window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        ASSERT_TRUE(seen->shown);
+        EXPECT_TRUE(*waited);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.3f);
+        EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking2, 0.2f);
+        forgetChanges();
+        testing::Settle(100);
     }
 }
 

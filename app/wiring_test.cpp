@@ -29,6 +29,8 @@
 #include "model/results/calc_results.h"
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
+#include "project/file/variable_dump.h"
+#include "core/numbers/dynamic_value.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_file.h"
@@ -350,6 +352,25 @@ TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
     const QByteArray text = f.readAll();
     EXPECT_GT(text.count('='), 100);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Wired, TheVariableDumpShowsTheProjectAsItStandsAfterAChange)
+{
+    // A change stamps the open project: the dump that follows shows that stamp and the project's file,
+    // not what the model held at the last save or open.
+    app->activeProject().Ps_AktuelProjectFile = QDir(root.path()).filePath(QStringLiteral("Hus.kr7"));
+    app->mainModule().StampProjectChange();
+    const double stamp = app->activeProject().ChangeStamp;
+    ASSERT_NE(stamp, app->project().bs.ChangeStamp);
+    const QString dump = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("prfil.txt"));
+    choose("MNUPrinta");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(PrintVariableLine(DynamicValue(stamp), QStringLiteral("Pv_ChangeTime"))))
+        << lines.filter(QStringLiteral("Pv_ChangeTime")).join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(PrintVariableLine(app->activeProject().Ps_AktuelProjectFile,
+                                                 QStringLiteral("Ps_AktuelProjectFile "))));
 }
 
 TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)

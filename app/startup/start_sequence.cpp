@@ -455,11 +455,32 @@ bool Application::loadStartProject(int entry)
             prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
             return true;
         }
-        activeToModel();
-        project_->file.Pl_OpenFailed = 0;
-        OpenProjectFile(*fileCtx_, file, 0);
-        modelToActive();
-        if (project_->file.Pl_OpenFailed != 0 || project_->file.Pl_FileError != 0)
+        // Another program of the user's that still runs may have backed up its own project since the
+        // interrupted run's last change: the newest generation of the interrupted run's project is taken,
+        // the newest one when none of them is.
+        const auto openGeneration = [&](const QString& generation) {
+            activeToModel();
+            project_->file.Pl_OpenFailed = 0;
+            OpenProjectFile(*fileCtx_, generation, 0);
+            modelToActive();
+            return project_->file.Pl_OpenFailed == 0 && project_->file.Pl_FileError == 0;
+        };
+        bool opened = openGeneration(file);
+        if (programBackup().CrashDetect &&
+            !programBackup().OfAnInterruptedRun(BackedUpProjectFile(project_->file.Ps_StoredProjectFile, area.path()))) {
+            bool found = false;
+            for (const char* older : {"KR7_BackUp_2.kr7", "KR7_BackUp_3.kr7"}) {
+                const QString generation = area.filePath(QString::fromLatin1(older));
+                if (QFileInfo(generation).isFile() && openGeneration(generation) &&
+                    programBackup().OfAnInterruptedRun(BackedUpProjectFile(project_->file.Ps_StoredProjectFile, area.path()))) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                opened = openGeneration(file);
+        }
+        if (!opened)
             return true;
         // The restored project is the user's unsaved work, under the name of the project's own file that
         // the backup names, and never under the backup file's, which the next calculation replaces.

@@ -147,9 +147,12 @@ void HorizontalShading::build()
         listButtons->addWidget(b);
     list->addLayout(listButtons);
     top->addWidget(listArea_);
+    // A click shows Delete for a part the user may remove; a click on the base part afterwards leaves it
+    // shown, as a double click on the base part shows it too.
     connect(PointList_, &QListWidget::itemClicked, this, [this] {
         Change_->show();
-        Del_->setVisible(PointList_->currentRow() > 0);
+        if (PointList_->currentRow() > 0)
+            Del_->show();
     });
     connect(PointList_, &QListWidget::itemDoubleClicked, this, [this] {
         Change_->show();

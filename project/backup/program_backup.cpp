@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 namespace kr7 {
@@ -246,10 +247,14 @@ bool ProgramBackup_Class::StartProgram(const QDateTime& now)
     // markers of programs that run now are theirs; an interrupted run's marker gives way to this
     // program's own.
     CrashDetect = false;
+    InterruptedProjects.clear();
     for (const QString& marker : markers()) {
-        if (marker == ownMarker_ || ofAnotherRunningProgram(ReadRunMarker(marker)))
+        const std::optional<RunMarker> run = ReadRunMarker(marker);
+        if (marker == ownMarker_ || ofAnotherRunningProgram(run))
             continue;
         CrashDetect = true;
+        if (run)
+            InterruptedProjects << run->project;
         QFile::remove(marker);
     }
     if (ownMarker_.isEmpty() || !QFileInfo::exists(ownMarker_))
@@ -319,6 +324,15 @@ void ProgramBackup_Class::NoteOpenProject(const QString& projectFile)
     const QByteArray text = markerText(processId, bootId, ownProject_);
     if (marker.open(QIODevice::WriteOnly) && marker.write(text) == text.size())
         marker.commit();
+}
+
+bool ProgramBackup_Class::OfAnInterruptedRun(const QString& projectFile) const
+{
+    if (InterruptedProjects.isEmpty())
+        return true;
+    return std::any_of(InterruptedProjects.begin(), InterruptedProjects.end(), [&projectFile](const QString& p) {
+        return p.isEmpty() ? projectFile.isEmpty() : sameFile(p, projectFile);
+    });
 }
 
 bool ProgramBackup_Class::OpenInAnotherProgram(const QString& projectFile) const

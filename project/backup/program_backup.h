@@ -93,6 +93,10 @@ public:
     void NoteOpenProject(const QString& projectFile);
     // Whether another program that runs now has that project file open.
     bool OpenInAnotherProgram(const QString& projectFile) const;
+    // Whether a backup of that project file ("" for a project without one) is of a run that StartProgram
+    // found interrupted: true for any file when no interrupted marker named its project (an earlier
+    // edition's empty marker, or no interrupted run).
+    bool OfAnInterruptedRun(const QString& projectFile) const;
 
     // This program, and how to tell whether another process runs (tests stand in for other programs).
     qint64 processId = QCoreApplication::applicationPid();
@@ -150,6 +154,8 @@ public:
     QDateTime NewestFileDate;
     std::int32_t MinimumFreeStorage = 1000;
     bool CrashDetect = false;
+    // The project files the markers of the interrupted runs name, as StartProgram found them.
+    QStringList InterruptedProjects;
     std::int32_t NumberOfDays = 1;
     bool DeleteWhenStart = true;
     bool DeleteWhenEnd = true;

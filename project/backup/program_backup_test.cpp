@@ -151,6 +151,12 @@ TEST_F(ProgramBackupTest, EachRunningProgramKeepsItsOwnMarker)
     running.insert(303);
     EXPECT_TRUE(next->StartProgram(now));
     EXPECT_TRUE(next->CrashDetect);
+    // A backup of the interrupted run's project is told from one of another project's (the resume
+    // takes the first's).
+    EXPECT_EQ(next->InterruptedProjects, QStringList{project});
+    EXPECT_TRUE(next->OfAnInterruptedRun(QDir(dir.path()).filePath(QStringLiteral("./Skola.kr7"))));
+    EXPECT_FALSE(next->OfAnInterruptedRun(QDir(dir.path()).filePath(QStringLiteral("Kontor.kr7"))));
+    EXPECT_FALSE(next->OfAnInterruptedRun(QString()));
     EXPECT_EQ(next->markerPath(), QDir(area).filePath(QStringLiteral("KR7_RUNNING.tmp")));
     EXPECT_EQ(ReadRunMarker(next->markerPath())->pid, 303);
     EXPECT_EQ(next->BackUpList_NrOf, 1);
@@ -167,6 +173,9 @@ TEST_F(ProgramBackupTest, EachRunningProgramKeepsItsOwnMarker)
         const std::unique_ptr<ProgramBackup_Class> after = program(303);
         EXPECT_TRUE(after->StartProgram(now)) << left.constData();
         EXPECT_FALSE(QFile::exists(marker.fileName()));
+        // The first names a project without a file; the empty one names none, so any backup is its.
+        EXPECT_TRUE(after->OfAnInterruptedRun(QString()));
+        EXPECT_EQ(after->OfAnInterruptedRun(project), left.isEmpty());
         after->QuitSafe();
     }
 }

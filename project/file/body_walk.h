@@ -44,6 +44,11 @@ inline constexpr int TextCopiesDiffer = 4835;
 // subscript error, never an undefined conversion.
 int wholeCount(float n, bool round);
 
+// A tagged value (a Variant as binary files hold it: its 2-byte type code, then data of that type) as
+// a number; a text or a type without a number reads as 0. The data is read in its own width, so the
+// field after it stays in step.
+double ReadTaggedNumber(BinaryFile& f);
+
 // A version number or mark as the messages show it.
 inline QString versionText(double v) { return QString::number(v, 'g', 10); }
 }  // namespace body

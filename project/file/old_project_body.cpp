@@ -22,24 +22,6 @@ constexpr int TextNoUValues = 1261;
 constexpr int TextNoAreas = 1262;
 constexpr int TextTrailer = 1263;
 
-// A value stored with its 2-byte type code, as a number.
-double readVariant(BinaryFile& f)
-{
-    switch (f.readInteger()) {
-    case 2: case 11: return f.readInteger();
-    case 3: return f.readLong();
-    case 4: return f.readSingle();
-    case 5: case 7: return f.readDouble();
-    case 6: return static_cast<double>(f.readDouble());
-    case 8: {
-        const std::int16_t n = f.readInteger();
-        f.readBytes(n < 0 ? 0 : n);
-        return 0.0;
-    }
-    default: return 0.0;
-    }
-}
-
 void loads(BinaryFile& f, Array5<float>& a, int U, int I)
 {
     a(U, 1, 1, 2, I) = f.readSingle();
@@ -123,7 +105,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         f.readString();
         k.SOLBELASTNING = f.readInteger();
         b.Kr_Totalyta = f.readSingle();
-        m.envelope.omgivning.ByggnadsVinkel = static_cast<float>(readVariant(f));
+        m.envelope.omgivning.ByggnadsVinkel = static_cast<float>(body::ReadTaggedNumber(f));
         f.readSingle();
         k.Kr_TotalOmgivningsyta = f.readSingle();
         b.Kr_Totalyta = f.readSingle();
@@ -214,7 +196,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         // into the climate object here, a failed read would leave that object naming a climate whose data
         // it does not hold, and a complete one would find the climate "already loaded" and never load it.
         m.kv.Kr_ClimateSite = site;
-        readVariant(f);
+        body::ReadTaggedNumber(f);
         f.readSingle();
         f.readSingle();
         m.bs.ChangeStamp = f.readDouble();

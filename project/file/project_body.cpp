@@ -1796,7 +1796,7 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
         h.Kr_FlowExcData(d, i) = h.Kr_FlowExcData(1, i);
         h.Kr_FlowExcSort(d, i) = h.Kr_FlowExcSort(1, i);
     }
-    for (int K = 0; K <= 6; ++K) {
+    for (int K = 1; K <= 5; ++K) {
         h.Lv_extrem(d, 0, K) = h.Lv_extrem(1, 0, K);
         h.Lv_extrem(d, 1, K) = h.Lv_extrem(1, 1, K);
     }

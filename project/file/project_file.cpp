@@ -4,6 +4,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
@@ -292,11 +293,12 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         };
         if (v < 199601.0f) {
             information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QStringLiteral(" KR7-1995"));
-            const Answer a = ctx.prompt.message(ctx.texts.Strings(T::Question1995) + versionText(v) + QStringLiteral("\n")
-                                                    + ctx.texts.Strings(T::Question1995b) + QStringLiteral("\n\n")
-                                                    + ctx.texts.Strings(T::Question1995Main),
-                                                Buttons::YesNo, Icon::Question);
-            if (a != Answer::Yes) {
+            // The program's own yes/no question; the heading its caller gives it (text 192) the box keeps
+            // hidden.
+            MessageBoxes boxes(ctx.prompt, ctx.texts);
+            if (boxes.OkForm(ctx.texts.Strings(T::Question1995) + versionText(v) + QStringLiteral("\n")
+                             + ctx.texts.Strings(T::Question1995b))
+                != BoxAnswers::Yes) {
                 file.close();
                 if (ctx.services.readEnds)
                     ctx.services.readEnds(false);
@@ -460,8 +462,7 @@ float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
     auto& area = ctx.model.building.Kr_Totalyta;
     const float kept = area;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
-                           Icon::Exclamation);
+        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok);
         return kept;
     }
     BinaryFile file;

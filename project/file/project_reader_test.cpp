@@ -1,4 +1,5 @@
 // The reader's marks and the oldest files, on files patched or built byte by byte.
+#include "project/file/body_walk.h"
 #include "project/file/project_body.h"
 #include "project/file/project_file.h"
 
@@ -19,11 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "project/file/project_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -202,6 +205,20 @@ TEST_F(Reader, TheFlowsAreComputedFromTheStoredTextsInTheirUnits)
     EXPECT_FLOAT_EQ(model.hvac.Kr_HygienFlow(2, 1), 0.7f);
 }
 
+// The count of the room types' schedule slots is the room-type count rounded as the program rounds,
+// halves to even; the room records run while their number is not above the count.
+TEST(RoomTypeCount, IsRoundedHalvesToEvenAndCutForTheRecords)
+{
+    struct Case { float n; int rounded, cut; };
+    const Case cases[] = {{0.0f, 0, 0}, {2.0f, 2, 2}, {2.4f, 2, 2}, {2.5f, 2, 2}, {2.6f, 3, 2},
+                          {3.5f, 4, 3}, {-1.0f, 0, 0}, {5000.0f, 1000, 1000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(body::wholeCount(c.n, true), c.rounded) << c.n;
+        EXPECT_EQ(body::wholeCount(c.n, false), c.cut) << c.n;
+    }
+    EXPECT_EQ(body::wholeCount(std::numeric_limits<float>::quiet_NaN(), true), 0);
+}
+
 TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
 {
     auto ctx = context();
@@ -213,7 +230,17 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     auto s = std::make_shared<Shema>();
     s->Namn = QStringLiteral("Dag");
     GS.setLShema(prompt, texts, USERDAY_I, 2, 1, 2, s);
+    // The five pairs of extreme values that the block holds are copied; the elements 0 and 6 that no
+    // file holds keep day type 2's own.
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i) {
+            model.hvac.Lv_extrem(1, i, K) = 10.0f + K;
+            model.hvac.Lv_extrem(2, i, K) = -1.0f - K;
+        }
     CopyDayTypeBlock(ctx, 2);
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i)
+            EXPECT_EQ(model.hvac.Lv_extrem(2, i, K), K >= 1 && K <= 5 ? 10.0f + K : -1.0f - K) << i << ", " << K;
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 2, 1, 2), 4.5f);
     EXPECT_EQ(model.hvac.Kr_VerkningsgradVariUse(2, 4), 0.7f);
     EXPECT_EQ(model.hvac.Bl_DetaljFan(2).nr, 9);
@@ -1112,7 +1139,9 @@ public:
     void T(const QString& t) { f.writeString(t); }
 };
 
-QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area)
+// The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
+QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
+                   const QByteArray& angle = {})
 {
     OldBody b;
     b.S(version);
@@ -1133,7 +1162,11 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
     b.T(QStringLiteral("skipped"));
     b.I(1);                               // solar load
     b.S(123.0f);                          // area, replaced
-    b.I(4); b.S(15.0f);                   // the angle as a tagged Single
+    if (angle.isEmpty()) {
+        b.I(4); b.S(15.0f);               // the angle as a tagged Single
+    } else {
+        b.f.writeBytes(angle);
+    }
     b.S(0.0f);
     b.S(900.0f);                          // envelope area
     b.S(600.0f);                          // floor area
@@ -1200,6 +1233,44 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
     // The other day type keeps its values.
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+}
+
+// The angle of a 1996 file is a tagged value of any number type; each is read as its number, in its
+// own width, and the fields after it stay in step.
+TEST_F(Reader, TheAngleOfA1996FileIsReadInEveryNumberTypeItIsStoredIn)
+{
+    auto tagged = [](std::int16_t type, const QByteArray& data) {
+        QByteArray bytes(2, '\0');
+        bytes[0] = static_cast<char>(type & 0xFF);
+        bytes[1] = static_cast<char>((type >> 8) & 0xFF);
+        return bytes + data;
+    };
+    auto little = [](auto value) {
+        QByteArray bytes(sizeof(value), '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    struct Case { const char* type; QByteArray angle; float expected; };
+    const Case cases[] = {
+        {"Integer", tagged(2, little(std::int16_t{15})), 15.0f},
+        {"Long", tagged(3, little(std::int32_t{-30})), -30.0f},
+        {"Single", tagged(4, little(std::bit_cast<std::uint32_t>(22.5f))), 22.5f},
+        {"Double", tagged(5, little(std::bit_cast<std::uint64_t>(45.25))), 45.25f},
+        // Currency: a whole number of ten-thousandths.
+        {"Currency", tagged(6, little(std::int64_t{152500})), 15.25f},
+        {"Date", tagged(7, little(std::bit_cast<std::uint64_t>(2.0))), 2.0f},
+        {"Boolean", tagged(11, little(std::int16_t{-1})), -1.0f},
+        {"Byte", tagged(17, QByteArray(1, '\x5a')), 90.0f},
+        {"Empty", tagged(0, {}), 0.0f},
+    };
+    for (const Case& c : cases) {
+        model.envelope.omgivning.ByggnadsVinkel = 77.0f;
+        open(oldFile(199700.0f, 1, 0, 199700.0f, 10.0f, c.angle));
+        ASSERT_EQ(model.file.Pl_FileError, 0) << c.type << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(model.envelope.omgivning.ByggnadsVinkel, c.expected) << c.type;
+        EXPECT_EQ(model.building.Kr_Totalyta, 600.0f) << c.type;
+        EXPECT_EQ(model.lv.Ps_Typename(5), QStringLiteral("Rum 5")) << c.type;
+    }
 }
 
 TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
