@@ -717,6 +717,9 @@ void Application::makeProgramObjects()
         // The result sets name their quantities in the language: the windows showing them read the new
         // names.
         renameResults();
+        // The reasons why the last run is incomplete were told in the former language: the results
+        // window names them in the new one.
+        incompleteReasons_ = FollowFormerTexts(incompleteReasons_, settings_->Language(), formerTexts);
         // The per-window texts are read again, in the language chosen now: a window, a backup's name,
         // never mixes the former language's texts with the new one's.
         if (stdLang_)

@@ -1027,10 +1027,14 @@ SunWindowContext Application::sunWindowContext()
         p.orientation = envelope::ShownAngle(project_->envelope.omgivning.ByggnadsVinkel);
         return p;
     };
+    // The factors of the last calculation, which takes the internal shading and the heat storage the
+    // project has now; the project's own copy follows them only at an activation or from the solar load
+    // distribution window.
     auto relocation = [this] {
         std::array<float, 4> r{};
         for (int i = 0; i < 4; ++i)
-            r[std::size_t(i)] = project_->kr.Pv_SolLastFlyttning(i + 1);
+            r[std::size_t(i)] = calculated_ ? runTables_->solar.sun.SolDirFactor(i + 1)
+                                            : project_->kr.Pv_SolLastFlyttning(i + 1);
         return r;
     };
     // A fault in the solar curves is shown once per opening of the display.

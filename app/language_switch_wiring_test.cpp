@@ -114,6 +114,37 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
     report.close();
 }
 
+// The reason why the last run is incomplete, told in the language of the run, is named in the language
+// chosen after it: the results window's notice is in one language, its reason included.
+TEST_F(LanguageSwitchWiring, TheReasonOfAnIncompleteRunFollowsTheChosenLanguage)
+{
+    newProjectIn(QStringLiteral("Svenska"));
+    // A building without any envelope area has no heaviness, so the climate step cannot be worked out.
+    auto& b = app->project().building;
+    for (int i = 0; i <= 3; ++i)
+        b.Kr_Roof(i) = 0;
+    for (int f = 0; f <= 3; ++f) {
+        b.Kr_Wall(f, 0) = 0;
+        b.Kr_Window(f, 0) = 0;
+        b.Kr_PortArea(f) = 0;
+    }
+    app->calculate();
+    constexpr int climateStep = 9370;
+    ASSERT_TRUE(app->incompleteReasons().contains(app->settings().Language().Strings(climateStep)))
+        << app->incompleteReasons().join(u'|').toStdString();
+    auto* notice = app->mainWindow().findChild<QLabel*>(QStringLiteral("IncompleteRun"));
+    ASSERT_NE(notice, nullptr);
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& texts = app->settings().Language();
+        EXPECT_TRUE(app->incompleteReasons().contains(texts.Strings(climateStep)))
+            << app->incompleteReasons().join(u'|').toStdString();
+        EXPECT_TRUE(notice->text().startsWith(texts.Strings(8256) + QLatin1Char('\n')));
+        EXPECT_TRUE(notice->text().contains(texts.Strings(climateStep))) << notice->text().toStdString();
+    }
+}
+
 TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
 {
     chooseLanguage(QStringLiteral("Svenska"));

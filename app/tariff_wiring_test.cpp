@@ -264,6 +264,40 @@ TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkWithoutACalculation)
     EXPECT_TRUE(prompt.messages().front().startsWith(texts.Strings(211)));
 }
 
+// The relocation factors of the sun display are those of the last calculation: a change of the internal
+// shading, calculated, shows in them (as a heavy storage value would), not only after the next activation.
+TEST_F(TariffWired, TheSunDisplayShowsTheRelocationFactorsOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const auto shownFactors = [&] {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            for (int i = 68; i <= 71; ++i)
+                texts << w->findChild<QLineEdit*>(QStringLiteral("Sol_%1").arg(i))->text();
+            w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        choose("MNUData_sun");
+        return texts;
+    };
+    const QStringList before = shownFactors();
+    ASSERT_EQ(before.size(), 4);
+    float& shade = app->project().building.Lv_InternalShade;
+    shade = shade > 0.5f ? 0.0f : 1.0f;
+    app->calculate();
+    const QStringList after = shownFactors();
+    ASSERT_EQ(after.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(after[i], PlainText(DynamicValue(app->runTables().solar.sun.SolDirFactor(i + 1))));
+    }
+    // South: b + a·g with the office's normal storage, 0.68 + 0.15 g.
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_NEAR(app->runTables().solar.sun.SolDirFactor(1), 0.68 + 0.15 * shade, 1e-6);
+}
+
 // An angle stored outside 0..360 (the construction window keeps -45..45) is brought into 0..360 by the
 // calculation, and an OK without a change stores nothing: the project stays unchanged.
 TEST_F(TariffWired, TheSunDisplayShowsAStoredNegativeAngleAsTheCalculationReadsIt)

@@ -477,6 +477,16 @@ private:
 
 }  // namespace
 
+QStringList FollowFormerTexts(const QStringList& shown, const Texts& texts, const QStringList& formerTexts)
+{
+    const FormerTexts former(texts, formerTexts);
+    QStringList now;
+    now.reserve(shown.size());
+    for (const QString& text : shown)
+        now << former.follow(text);
+    return now;
+}
+
 void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringList& formerTexts)
 {
     // The windows are the program's own (named ones: Qt's passing dialogs have no name), the main window

@@ -83,6 +83,10 @@ public:
 // its next opening. Editable boxes hold the user's data and are left alone.
 void FollowLanguageInWindows(QWidget& main, const Texts& texts, const QStringList& formerTexts);
 
+// Texts kept from the former language (formerTexts as above), each that is a whole text of it as the
+// loaded language gives that text; a text composed of more than one, or of data, stays as it is.
+QStringList FollowFormerTexts(const QStringList& shown, const Texts& texts, const QStringList& formerTexts);
+
 // The text as a title bar shows it: without the access-key marks of a text that also serves as a menu
 // caption ("&&" stays one "&").
 QString WithoutAccessMarks(const QString& text);

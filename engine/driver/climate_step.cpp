@@ -88,6 +88,9 @@ namespace {
 constexpr int Lo = -100;
 constexpr int Hi = 100;
 
+// The reason of an incomplete run whose climate step met an error.
+constexpr int ClimateStepIncomplete = 9370;
+
 std::int16_t toInteger(std::int32_t v)
 {
     if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
@@ -517,6 +520,9 @@ private:
     {
         clearFloatingPointFaults();
         RunTables& s = ctx_.tables;
+        // The run goes on with the tables as far as the step came: its figures are not those of a
+        // complete run, whether the message is shown now or was shown already.
+        s.markIncomplete(text(ClimateStepIncomplete));
         if (s.Pl_MeanErrShown != 0)
             return;
         const QString marker = plain(t_.Pv_ClimateStepMarker);

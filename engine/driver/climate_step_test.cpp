@@ -427,9 +427,13 @@ TEST_F(ClimateStepTest, ADriverRunShowsTheStepsErrorOnceAndGoesOn)
     ctx.hooks.Sol4 = [&](CalcContext& c) { dayTypes.push_back(c.USERDAY_I); };
     HeatModelRef heat;
     for (int runs = 1; runs <= 2; ++runs) {
-        RunCalculation(heat, ctx);
+        const RunOutcome outcome = RunCalculation(heat, ctx);
         ASSERT_EQ(prompt.shown().size(), std::size_t(runs));
         EXPECT_EQ(prompt.shown().back().title, QStringLiteral("T1358"));
+        // The run went on past the error, but it is not complete, and it says why (once for both day
+        // types).
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.incomplete.count(QStringLiteral("T9370")), 1);
     }
     EXPECT_EQ(dayTypes, (std::vector<std::int16_t>{1, 2, 1, 2}));
 }

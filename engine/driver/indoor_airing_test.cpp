@@ -119,5 +119,27 @@ TEST_F(AiringTest, OutdoorClassesArePairedWithTheAiredTemperatures)
     }
 }
 
+// Every addition to the hour counts is rounded: a class with 0.3 hours a year puts 5 × 0 + 2 into the
+// indoor classes of its day part and 3 into its cumulative outdoor count, so the outdoor classes run ahead
+// of what the indoor classes hold. The pairing still never goes above the warmest indoor temperature that
+// any hour has (22 °C by day, 20..22 °C at night), where a counter chasing the outdoor count ran up to the
+// last class and gave the warmest outdoor classes 49.5 °C.
+TEST_F(AiringTest, ThePairingNeverPassesTheWarmestIndoorTemperatureOfAnyHour)
+{
+    w.typ = 0;
+    for (int c = 20; c <= 24; ++c) {
+        tables.Kv_UseHours(1, c) = 0.3f;
+        tables.Kv_UseHours(2, c) = 0.3f;
+    }
+    CalcAiringIndoorTemp(ctx);
+    for (int c = -100; c <= 100; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_LE(tables.Lv_InDoorTempFreq(1, -1, c), 22.0f);
+        EXPECT_LE(tables.Lv_InDoorTempFreq(1, -2, c), 22.0f);
+    }
+    // The warmest outdoor classes take the warmest indoor temperature.
+    EXPECT_EQ(tables.Lv_InDoorTempFreq(1, -1, 100), 22.0f);
+}
+
 }  // namespace
 }  // namespace kr7
