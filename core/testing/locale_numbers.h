@@ -38,4 +38,11 @@ inline QString InLocaleGrouped(const char* plain, const QLocale& locale = QLocal
     return text;
 }
 
+// A number a window shows, read as the user of the locale reads it: the locale's decimal sign (and its
+// thousands separator); 0 for a text that is no number.
+inline double ShownNumber(const QString& shown, const QLocale& locale = QLocale())
+{
+    return locale.toDouble(shown.trimmed());
+}
+
 }  // namespace kr7::testing

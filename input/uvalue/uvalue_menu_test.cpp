@@ -1,5 +1,6 @@
 #include "input/uvalue/uvalue_menu.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -104,7 +105,7 @@ TEST_F(LayerEditor, AnEditRecomputesTheRowsUValueAndOkHandsTheListOver)
     type("Lambdavärde_2", "0.04");
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(2).Thickness, 250);
     EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, 0.16, 1e-6);
-    EXPECT_EQ(find("U_Värde_2")->text(), "0.16");
+    EXPECT_EQ(find("U_Värde_2")->text(), kr7::testing::InLocale("0.16"));
     // Studs: the layer conducts through both by their shares.
     find<QComboBox>("LayerType_2")->setCurrentIndex(envelope::LayerWithStuds);
     type("Regelandel_2", "0,1");
@@ -153,7 +154,7 @@ TEST_F(LayerEditor, EveryCellEditWorksTheRowOutAndTheUValueCellKeepsWhatIsTyped)
     find("Lambdavärde_3")->setText(QStringLiteral("Lösull (0.03) x"));
     EXPECT_FLOAT_EQ(list.UVal_Layer(3).Lambda, 0.03f);
     EXPECT_NEAR(list.UVal_Layer(3).U_Value, 0.3, 1e-6);
-    EXPECT_EQ(find("U_Värde_3")->text(), "0.3");
+    EXPECT_EQ(find("U_Värde_3")->text(), kr7::testing::InLocale("0.3"));
     find<QComboBox>("LayerType_1")->setCurrentIndex(envelope::LayerOfKnownUValue);
     find("U_Värde_1")->setText(QStringLiteral("0,"));
     EXPECT_EQ(find("U_Värde_1")->text(), "0,");
