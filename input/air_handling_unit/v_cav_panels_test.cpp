@@ -1,4 +1,5 @@
 #include "input/air_handling_unit/v_cav.h"
+#include "core/testing/locale_numbers.h"
 #include "input/air_handling_unit/unit_schematic.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -227,7 +228,7 @@ TEST_F(UnitPanels, TheCoolingSourceAndTheCaptionsFollowTheCoolingMachine)
     EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("1"));
     EXPECT_FALSE(shown("kylfaktor"));
     get<QRadioButton>("kylmaskin_0")->setChecked(true);
-    EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(get("kylfaktor")->text(), kr7::testing::InLocale("2.5"));
     EXPECT_TRUE(shown("arssort"));
     // Without cooling a cover stands over the choice and the rows quote the one supply temperature.
     ac->setChecked(false);
@@ -430,7 +431,7 @@ TEST_F(UnitPanels, TheSupportVentilationShowsTheSfpAndTheSpecButtonFollowsTheOpt
     get("Fantal2")->setText(QStringLiteral("1.7"));
     EXPECT_EQ(get("fantal")->text(), QStringLiteral("1.7"));
     window->SetSFP(1.234f);
-    EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("1.23"));
+    EXPECT_EQ(get("Fantal2")->text(), kr7::testing::InLocale("1.23"));
     ok();
     EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
     // The option offers "Spec." while the detailed switch is off.
@@ -494,7 +495,7 @@ TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
     hvac.Kr_FlowExcData(1, 2) = QStringLiteral("50");
     hvac.Kr_HygienFlow(1, 2) = 0.2f;
     open();
-    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.23"));
+    EXPECT_EQ(get("invalueMinFlow")->text(), kr7::testing::InLocale("0.23"));
 }
 
 TEST_F(UnitPanels, ActivationKeepsWhatWasTypedAndTheOtherWindowsEdits)
@@ -680,9 +681,9 @@ TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
         hvac.Kr_FlowExcSort(1, 4) = 3;
         hvac.Kr_FlowExcData(1, 4) = QStringLiteral("500");
         open();
-        EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
-        EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
-        EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
+        EXPECT_EQ(get("invalueMinFlow")->text(), kr7::testing::InLocale(c.lowBase));
+        EXPECT_EQ(get("invalueHygDay_0")->text(), kr7::testing::InLocale(c.dayBase));
+        EXPECT_EQ(get("invalueHygNight_0")->text(), kr7::testing::InLocale(c.nightBase));
     }
 }
 
