@@ -1,5 +1,6 @@
 #include "input/building_dialogs/set_leakage.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/descriptions.h"
@@ -56,7 +57,7 @@ TEST_F(SetLeakageTest, OpensOnTheChosenDescriptionAndStoresOnOk)
 {
     auto w = open(2);
     EXPECT_EQ(find<QComboBox>(*w, "DataLista")->currentText(), "L2");
-    EXPECT_EQ(find<QLineEdit>(*w, "leaking")->text(), "0.2");
+    EXPECT_EQ(find<QLineEdit>(*w, "leaking")->text(), kr7::testing::InLocale("0.2"));
     find<QLineEdit>(*w, "leaking")->setText("0,25");
     find<QLineEdit>(*w, "Namn")->setText("Tät");
     EXPECT_EQ(find<QComboBox>(*w, "DataLista")->itemText(1), "L2");  // the list keeps the old name
@@ -111,7 +112,7 @@ TEST_F(SetLeakageTest, ABadNumberIsNamedAndNothingStored)
         ASSERT_EQ(prompt.messages().size(), 1) << bad;
         EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(367))) << bad;
         EXPECT_FLOAT_EQ(lists.Leakage(1).Data2, 0.2f);
-        EXPECT_EQ(find<QLineEdit>(*w, "leakfakt")->text(), "0.2");
+        EXPECT_EQ(find<QLineEdit>(*w, "leakfakt")->text(), kr7::testing::InLocale("0.2"));
         prompt.clear();
     }
 }

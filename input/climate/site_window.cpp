@@ -9,6 +9,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -66,12 +67,7 @@ QLineEdit* dataBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QString numberText(float v)
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(v), 'g', 6);
-}
+QString numberText(float v) { return EditableNumberText(double(v), 'g', 6, QLocale::system()); }
 
 }  // namespace
 
@@ -462,9 +458,9 @@ void SelOrt::mapPressed(double longitude, double latitude)
 void SelOrt::mapMoved(double longitude, double latitude, bool sweden)
 {
     const QLocale locale = QLocale::system();
-    MyLo->setText(locale.toString(latitude, 'f', 2));
+    MyLo->setText(EditableNumberText(latitude, 'f', 2, locale));
     // The Sweden map reads longitudes west positive, as the place table and the panel give them.
-    myLa->setText(locale.toString(sweden ? -longitude : longitude, 'f', 2));
+    myLa->setText(EditableNumberText(sweden ? -longitude : longitude, 'f', 2, locale));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "input/climate_control/sfp_window.h"
 
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
@@ -179,7 +180,7 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     w.Show();
     // It opens on the stored mode, limit and break flow.
     EXPECT_EQ(get<QComboBox>(w, "SelectSFPMode")->currentIndex(), 1);
-    EXPECT_EQ(get(w, "BreakSFP_")->text(), "0.6");
+    EXPECT_EQ(get(w, "BreakSFP_")->text(), kr7::testing::InLocale("0.6"));
     // The chart writes its scales in Arial.
     EXPECT_EQ(get<QWidget>(w, "SFPGraph")->font().family(), QStringLiteral("Arial"));
     get(w, "TestFlöde")->setText("0.75");
@@ -241,7 +242,7 @@ TEST_F(SfpWindowTest, TheOlderWindowOpensFromTheNewerAndStoresOnItsOwnOk)
     // It opens on the stored curve: linear, limit 0.6, break flow 0.5 l/s m².
     EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->currentIndex(), 1);
     EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->count(), 6);
-    EXPECT_EQ(get(*old, "SFPV0")->text(), "0.6");
+    EXPECT_EQ(get(*old, "SFPV0")->text(), kr7::testing::InLocale("0.6"));
     get(*old, "TestFlöde")->setText("0.75");
     EXPECT_EQ(get<QLabel>(*old, "TestResultat")->text(),
               english.texts().Strings(4622) + Format(1.3, QStringLiteral("0.00")) + " " + english.texts().Strings(4612));
@@ -264,7 +265,7 @@ TEST_F(SfpWindowTest, TheOlderWindowOpensFromTheNewerAndStoresOnItsOwnOk)
     get(*old, "TestFlöde")->setText("0.75");
     get<QPushButton>(*old, "SaveTest_1")->click();
     EXPECT_FALSE(old->isVisible());
-    EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), "0.75");
+    EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), kr7::testing::InLocale("0.75"));
     EXPECT_FALSE(get<QCheckBox>(*unit, "Auto_flow")->isChecked());
     // 0.8 up to 0.5 l/s m², rising to 2.0 at 1: 0.75 gives 1.4.
     EXPECT_EQ(get(*unit, "fantal")->text(), Format(1.4, QStringLiteral("0.00")));

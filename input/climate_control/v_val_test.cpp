@@ -2,6 +2,7 @@
 #include "core/base/message_boxes.h"
 
 #include "core/settings/language.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
@@ -117,8 +118,8 @@ TEST_F(V_VALTest, OpensOnTheProjectsSystemAndOkWithoutEditsChangesNothing)
     EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isChecked());
     EXPECT_EQ(w->memory().Memory_TVarde(1, 11), "27");
     // Design powers to the tenth above.
-    EXPECT_EQ(control<QLabel>(*w, "dimcool")->text(), "12.4");
-    EXPECT_EQ(control<QLabel>(*w, "dimheat")->text(), "12.1");
+    EXPECT_EQ(control<QLabel>(*w, "dimcool")->text(), kr7::testing::InLocale("12.4"));
+    EXPECT_EQ(control<QLabel>(*w, "dimheat")->text(), kr7::testing::InLocale("12.1"));
     EXPECT_TRUE(menus.first && menus.second);
     click(*w, "OK_0");
     EXPECT_FALSE(w->isVisible());

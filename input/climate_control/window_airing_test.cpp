@@ -1,4 +1,5 @@
 #include "input/climate_control/window_airing.h"
+#include "core/testing/locale_numbers.h"
 #include "input/climate_control/v_val.h"
 
 #include "core/settings/language.h"
@@ -54,9 +55,9 @@ protected:
 TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
 {
     auto w = open();
-    EXPECT_EQ(edit(*w, "föd_0")->text(), "0.2");
-    EXPECT_EQ(edit(*w, "föd_1")->text(), "0.1");
-    EXPECT_EQ(edit(*w, "föd_2")->text(), "0.3");
+    EXPECT_EQ(edit(*w, "föd_0")->text(), kr7::testing::InLocale("0.2"));
+    EXPECT_EQ(edit(*w, "föd_1")->text(), kr7::testing::InLocale("0.1"));
+    EXPECT_EQ(edit(*w, "föd_2")->text(), kr7::testing::InLocale("0.3"));
     EXPECT_EQ(edit(*w, "TempLow")->text(), "21");
     // Above the lowest allowed temperature the second choice names the low temperature.
     EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3938));

@@ -1,5 +1,6 @@
 #include "input/construction/bygg_kon.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -104,7 +105,7 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     window->Show();
     EXPECT_EQ(find("vink")->text(), "-10");
     EXPECT_EQ(find("totyta")->text(), "800");
-    EXPECT_EQ(find("hpp")->text(), "2.7");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.7"));
     EXPECT_TRUE(find<QRadioButton>("Tyngd_1")->isChecked());
     EXPECT_FALSE(find("EValIM")->isVisible());
     EXPECT_TRUE(find<QLabel>("ua_text_0")->text().startsWith(text(395)));
@@ -184,7 +185,7 @@ TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
                       Qt::NoModifier);
     QApplication::sendEvent(volume, &press);
     type("voltext", QStringLiteral("2250"));
-    EXPECT_EQ(find("hpp")->text(), "2.5");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.5"));
     clickOk();
     EXPECT_EQ(stored, 2);
     EXPECT_EQ(project.building.Kr_VOLYM, 2250.0f);
@@ -195,7 +196,7 @@ TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
 TEST_F(ConstructionWindow, WithoutAFloorAreaTheRoomHeightBoxIsEmpty)
 {
     window->Show();
-    EXPECT_EQ(find("hpp")->text(), "2.7");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.7"));
     window->reject();
     project.building.Kr_Totalyta = 0;
     window->Show();

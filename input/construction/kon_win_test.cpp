@@ -1,4 +1,5 @@
 #include "input/construction/kon_win.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/info_win.h"
 #include "core/ui/test_window_texts.h"
 
@@ -53,10 +54,10 @@ TEST_F(Windows, AValuePutInByAnotherWindowShowsInItsFacadesBoxAndOkStoresIt)
     EXPECT_FALSE(window->putWindowValue(4, true, 2.0f));
     EXPECT_TRUE(in<QRadioButton>(windows, QStringLiteral("a_val_4_2"))->isChecked());
     EXPECT_TRUE(in<QGroupBox>(windows, QStringLiteral("Panel4_2"))->isVisibleTo(windows));
-    EXPECT_EQ(in(windows, QStringLiteral("vo0_2"))->text(), QStringLiteral("1.5"));
-    EXPECT_EQ(in(windows, QStringLiteral("vs0_2"))->text(), QStringLiteral("1.2"));
-    EXPECT_EQ(in(windows, QStringLiteral("vs0_1"))->text(), QStringLiteral("0.45"));
-    EXPECT_EQ(in(windows, QStringLiteral("v0_1"))->text(), QStringLiteral("0.45"));
+    EXPECT_EQ(in(windows, QStringLiteral("vo0_2"))->text(), kr7::testing::InLocale("1.5"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_2"))->text(), kr7::testing::InLocale("1.2"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_1"))->text(), kr7::testing::InLocale("0.45"));
+    EXPECT_EQ(in(windows, QStringLiteral("v0_1"))->text(), kr7::testing::InLocale("0.45"));
     EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 2), 1.2f);
     click(windows, Ok);
     ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
