@@ -1,4 +1,5 @@
 #include "input/internal_gains/user.h"
+#include "core/testing/locale_numbers.h"
 #include "input/schedules/schedule_picture_widget.h"
 
 #include "input/internal_gains/internal_gains_windows.h"
@@ -546,7 +547,7 @@ TEST(InternalGainsCoincidence, OpeningWithTiedFactorsThatDifferAsksWhetherToTieT
         EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3138>")));
         EXPECT_TRUE(w.check("Ene_Eff")->isChecked());
         EXPECT_EQ(w.box("bsevarde_0")->isVisible(), answer == Answer::No);
-        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? QStringLiteral("0.9") : QStringLiteral("0.8"));
+        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? kr7::testing::InLocale("0.9") : kr7::testing::InLocale("0.8"));
         EXPECT_EQ(w.gains.TimeZone(), 0);  // one day type
         w.click("cancel_knapp");
     }
@@ -575,7 +576,7 @@ TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
         EXPECT_EQ(w.box("Aktyta")->text(), QLatin1String(c.shown)) << c.floor;
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3157>"));
         w.gains.findChild<QRadioButton*>(QStringLiteral("meas_0"))->setChecked(true);
-        EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("33.3")) << c.floor;
+        EXPECT_EQ(w.box("Aktyta")->text(), kr7::testing::InLocale("33.3")) << c.floor;
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3158>"));
         EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     }
@@ -702,7 +703,7 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
     EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     w.prompt.answer(Answer::Yes);
     w.click("OK_knapp");
-    EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3163>103.3<3164>")));
+    EXPECT_TRUE(w.prompt.showed(kr7::testing::InLocale("<3163>103.3<3164>")));
     EXPECT_EQ(w.project.lv.Ll_diff_area_m2, -1);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(2), 33.3f);
 }
@@ -754,7 +755,7 @@ TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
         w.gains.Show();
         QCheckBox* count = w.check("vbel_4");
         count->click();
-        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_0")->text(), kr7::testing::InLocale(c.persons)) << c.floor;
         EXPECT_EQ(w.box("pvarde_1")->text(), QLatin1String(c.persons)) << c.floor;
         count->click();
         EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10")) << c.floor;
@@ -792,7 +793,7 @@ TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
         w.gains.Show();
         w.check("vbel_4")->click();
         w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
-        EXPECT_EQ(w.box("pvarde_0")->text(), QLatin1String(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_0")->text(), kr7::testing::InLocale(c.persons)) << c.floor;
         w.click("OK_knapp");
         EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
         EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 2), c.stored) << c.floor;

@@ -1,5 +1,6 @@
 #include "input/thermal_bridges/um_itegated.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -82,7 +83,7 @@ TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
     EXPECT_EQ(find<QLabel>(QStringLiteral("LK_Nr"))->text(), QStringLiteral("2"));
     EXPECT_EQ(list("LK_VName")->rowCount(), 2);
     EXPECT_EQ(cell("LK_VName", 1, 0), QStringLiteral("Bjälklag 2"));
-    EXPECT_EQ(cell("LK_VName", 1, 1), QStringLiteral("0.2"));
+    EXPECT_EQ(cell("LK_VName", 1, 1), kr7::testing::InLocale("0.2"));
     // Roof column empty, south column the count.
     EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
     EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("1"));
@@ -130,13 +131,13 @@ TEST_F(ThermalBridgeWindow, SummaryOfAWallWithAllThreeKinds)
     caller->setArea_Bridge_NumberPerDirection(1, 1, 1);
     open();
     EXPECT_EQ(summary("SVaArea", 1), QStringLiteral("13"));
-    EXPECT_EQ(summary("SVaUAval", 1), QStringLiteral("10.40"));
-    EXPECT_EQ(summary("SVaPK", 1), QStringLiteral("0.5000"));
+    EXPECT_EQ(summary("SVaUAval", 1), kr7::testing::InLocale("10.40"));
+    EXPECT_EQ(summary("SVaPK", 1), kr7::testing::InLocale("0.5000"));
     EXPECT_EQ(summary("SVaLK", 1), QStringLiteral("1"));
-    EXPECT_EQ(summary("SVaYK", 1), QStringLiteral("0.4000"));
-    EXPECT_EQ(summary("SVa", 1), QStringLiteral("12.30"));
-    EXPECT_EQ(summary("SV", 1), QStringLiteral("0.6150"));
-    EXPECT_EQ(summary("SV", 6), QStringLiteral("0.6150"));
+    EXPECT_EQ(summary("SVaYK", 1), kr7::testing::InLocale("0.4000"));
+    EXPECT_EQ(summary("SVa", 1), kr7::testing::InLocale("12.30"));
+    EXPECT_EQ(summary("SV", 1), kr7::testing::InLocale("0.6150"));
+    EXPECT_EQ(summary("SV", 6), kr7::testing::InLocale("0.6150"));
     // The slab has no windows or doors: their cells are hidden.
     EXPECT_FALSE(find<QLabel>(QStringLiteral("SVaWin_5"))->isVisibleTo(window.get()));
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -155,8 +156,8 @@ TEST_F(ThermalBridgeWindow, CountPerSquareMetreShowsTheCountItGives)
     caller->setLength_Bridge_Meas(2, 0);
     caller->setLength_Bridge_NumberPerDirection(1, 2, 0.5f);
     open();
-    EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("0.5(12)"));
-    EXPECT_EQ(cell("LK_VName", 1, 4), QStringLiteral("0.5"));
+    EXPECT_EQ(cell("LK_VName", 0, 4), kr7::testing::InLocale("0.5(12)"));
+    EXPECT_EQ(cell("LK_VName", 1, 4), kr7::testing::InLocale("0.5"));
     // No count on a surface: a blank, so the columns stay in step.
     EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
     // A count typed with a decimal comma is read as its number.
@@ -341,7 +342,7 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
     click(QStringLiteral("Hints1"));
     EXPECT_TRUE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
-    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), QStringLiteral("0.8"));
+    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
     click(QStringLiteral("Command1"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());

@@ -1,5 +1,6 @@
 #include "output/print/print_table_row.h"
 
+#include "core/testing/locale_numbers.h"
 #include "output/print/print_engine.h"
 
 #include "core/base/errors.h"
@@ -89,7 +90,7 @@ TEST_F(TableRowFixture, CellTextsFollowTheKindAndItsThresholds)
     for (const Case& c : cases) {
         const std::optional<QString> text = TableCellText(engine, c.kind, c.value, 2);
         if (c.text)
-            EXPECT_EQ(text.value_or(QStringLiteral("<none>")), QString::fromUtf8(c.text)) << c.kind << " " << c.value;
+            EXPECT_EQ(text.value_or(QStringLiteral("<none>")), kr7::testing::InLocale(c.text)) << c.kind << " " << c.value;
         else
             EXPECT_FALSE(text.has_value()) << c.kind << " " << c.value;
     }

@@ -2,6 +2,7 @@
 // the collector's choice of horizon.
 #include "output/reports/solar_collector_page.h"
 
+#include "core/testing/locale_numbers.h"
 #include "output/reports/report_test_support.h"
 
 #include "model/heatproduction/production_unit.h"
@@ -39,7 +40,7 @@ TEST_F(SolarPageTest, TheUnitsIdentityValuesAndViews)
     const SolarCollectorPage p = page();
     EXPECT_EQ(p.identity, QStringLiteral("Enhet nr 3"));
     EXPECT_EQ(p.name, QStringLiteral("Solfångare Tak söder"));
-    EXPECT_EQ(p.area, QStringLiteral("12.5"));
+    EXPECT_EQ(p.area, kr7::testing::InLocale("12.5"));
     EXPECT_EQ(p.direction, QStringLiteral("370"));
     EXPECT_EQ(p.detailValue[0], QStringLiteral("-5"));
     // 370° is drawn as 10°: facing south, north behind.

@@ -1,4 +1,5 @@
 #include "results/regulation/bbr_ask.h"
+#include "core/testing/locale_numbers.h"
 #include "results/regulation/bbr_text_window.h"
 #include "results/regulation/ben_form.h"
 #include "results/regulation/bbr_text12.h"
@@ -281,7 +282,7 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
                   QStringLiteral("Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = ") + allowed + QStringLiteral("kW)"));
         EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
-        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), kr7::testing::InLocale("95.00"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "results/views/energy_distribution_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "engine/case_balance/case_views.h"
@@ -109,8 +110,8 @@ TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
     EXPECT_EQ(w->TypeData, 1);
     EXPECT_EQ(control<QComboBox>(*w, "TypeD")->currentIndex(), 1);
     EXPECT_FALSE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "30.0%");
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_29")->text(), "5.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), kr7::testing::InLocale("30.0%"));
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_29")->text(), kr7::testing::InLocale("5.0%"));
     EXPECT_FALSE(control<QLabel>(*w, "Dagvarde_0")->isVisibleTo(w.get()));
     EXPECT_FALSE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
     // The bars: one total, seven series with the drain losses at the bottom and the walls on top.
@@ -126,8 +127,8 @@ TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
     // Day parts: three bars whose day and night shares add up to the total.
     control<QCheckBox>(*w, "DayP")->setChecked(true);
     EXPECT_EQ(w->chartSpec().categories.size(), 3);
-    EXPECT_EQ(control<QLabel>(*w, "Dagvarde_0")->text(), "10.0%");
-    EXPECT_EQ(control<QLabel>(*w, "Nattvarde_0")->text(), "20.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Dagvarde_0")->text(), kr7::testing::InLocale("10.0%"));
+    EXPECT_EQ(control<QLabel>(*w, "Nattvarde_0")->text(), kr7::testing::InLocale("20.0%"));
     // Energies scale the axis to the bars.
     control<QCheckBox>(*w, "ABS_CH")->setChecked(true);
     EXPECT_TRUE(w->chartSpec().autoScale);
@@ -194,7 +195,7 @@ TEST_F(EnergyDistributionWindow, ASeriesClickHighlightsItsLines)
     EXPECT_TRUE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
     EXPECT_EQ(w->chartSpec().series.size(), 7u);
     EXPECT_EQ(control<QLabel>(*w, "Benamning_16")->text(), swedish.texts().Strings(618));
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), "5.9%");  // east walls, 5 of 85
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), kr7::testing::InLocale("5.9%"));  // east walls, 5 of 85
 }
 
 TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)

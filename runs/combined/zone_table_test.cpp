@@ -1,6 +1,7 @@
 #include "runs/combined/zone_table.h"
 
 #include "core/base/texts.h"
+#include "core/testing/locale_numbers.h"
 #include "model/results/resultat.h"
 
 #include <gtest/gtest.h>
