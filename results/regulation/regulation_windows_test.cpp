@@ -274,10 +274,10 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("6"));
         child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
         const QString area = QString::number(double(c.area), 'f', 0);
-        const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
+        const QString addition = kr7::testing::InLocale(c.addition), allowed = kr7::testing::InLocale(c.allowed);
         EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
                   QStringLiteral("Tillägg med avseende på stort Atemp (") + area + QStringLiteral("m²)= ") + addition);
-        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
                                                         QStringLiteral(" = ") + allowed);
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
                   QStringLiteral("Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = ") + allowed + QStringLiteral("kW)"));
@@ -304,24 +304,24 @@ TEST(SpecificEnergyWindow, ThePowerLinesOfPremisesInTheirOwnWords)
     child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
     child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
     child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
-    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.85"));
+    child<QLineEdit>(w, "q")->setText(kr7::testing::InLocale("0.85"));
     // 5.5 + 0.035 × 1000 + 0.03 × 0.5 × 1130 = 57.45 kW.
     const QString flowAddition = Format(w.figures().flowAddition, QStringLiteral("0.0"));
     EXPECT_NEAR(w.figures().flowAddition, 16.95f, 1e-3);
-    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
-    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
-    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), kr7::testing::InLocale("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), kr7::testing::InLocale("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
     EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(), QStringLiteral("Installerad eleffekt för uppvärmning=12 kW (Max enlig BBR = 57kW)"));
-    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), QStringLiteral("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), kr7::testing::InLocale("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
 
     // Edition 16, zone II: 5.00 + 0.030 × 1000 + 0.026 × 0.5 × 1130 = 49.69 kW.
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
     child<QRadioButton>(w, "BuildingTypes_0")->click();
     child<QRadioButton>(w, "ZonSel_1")->click();
-    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
     EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 30"));
     EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på uteluftflöde = ") + PlainText(DynamicValue(w.figures().flowAddition)));
-    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.3"));
+    child<QLineEdit>(w, "q")->setText(kr7::testing::InLocale("0.3"));
     EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Inget tillägg pga uteluftflöde"));
 
     // 120 m² of premises: no area addition, the area quoted where the window's area is the project's.

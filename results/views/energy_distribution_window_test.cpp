@@ -60,9 +60,7 @@ protected:
     {
         ASSERT_TRUE(swedish.loaded());
         ASSERT_TRUE(english.loaded());
-        QLocale::setDefault(QLocale::c());
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     std::unique_ptr<EnergyDistribution> make(bool calculated = true, const Texts* texts = nullptr)
     {
@@ -204,7 +202,7 @@ TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
     control<QPushButton>(*w, "copytext")->click();
     const QString text = QApplication::clipboard()->text();
     EXPECT_EQ(text, DistributionText(w->tableTexts(), false, false));
-    EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + "\t30.0%\t[%]\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + kr7::testing::InLocale("\t30.0%\t[%]\r\n"))) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 10);
 }
 

@@ -138,8 +138,8 @@ TEST(ZoneTable, TheTimeCheckProposesTheDaysThatFillTheWeek)
         EXPECT_TRUE(TimeSumOff(z));
         const TimeProposals p = CheckTimes(z, texts);
         ASSERT_EQ(p.proposals.size(), 2);
-        EXPECT_EQ(p.proposals[0], k.first);
-        EXPECT_EQ(p.proposals[1], k.second);
+        EXPECT_EQ(p.proposals[0], kr7::testing::InLocale(k.first));
+        EXPECT_EQ(p.proposals[1], kr7::testing::InLocale(k.second));
         EXPECT_EQ(p.keepAsIs, QStringLiteral("<306>"));
     }
     // 5 + 2 days fill the week; off by 0.004 still passes, by 0.006 not.

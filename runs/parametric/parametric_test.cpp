@@ -1,6 +1,5 @@
 #include "runs/parametric/parametric.h"
 
-#include "core/testing/locale_numbers.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 
@@ -118,7 +117,7 @@ TEST(Parametric, RangesTablesAndLabels)
     const std::vector<float> factors = StepValues(0.6f, 1.4f, 0.2f);
     ASSERT_EQ(factors.size(), 5u);
     EXPECT_EQ(factors.back(), 1.4f);
-    EXPECT_EQ(StepValueText(factors.back()), kr7::testing::InLocale(" 1.4"));
+    EXPECT_EQ(StepValueText(factors.back()), QStringLiteral(" 1.4"));
     EXPECT_EQ(TableRows(0.6f, 1.4f, 0.2f), 5);
     // A maximum between two steps is not a step.
     EXPECT_EQ(StepValues(0, 1.05f, 0.1f).size(), 11u);
