@@ -189,13 +189,20 @@ function(kr7_add_subfolders prefix)
   endforeach()
 endfunction()
 
-# kr7_add_tests(<name> [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable, each case a ctest test.
-# Window tests run on the offscreen platform.
+# kr7_add_tests(<name> [WIDGETS] [LOCALE_SHARDS <n>] SOURCES ... LIBS ...): one GoogleTest executable, each
+# case a ctest test. Window tests run on the offscreen platform.
+# The cases run under the locale of the test command (tools/dev.sh test sets C) one by one, and the whole
+# executable runs once more under each of KR7_TEST_LOCALES (Swedish and English: the decimal comma with a
+# no-break space between thousands, and the decimal point with a comma), as <name>.<locale>, in one process
+# (the cases start as in a process of their own, tools/testing/test_main.cpp): a case that holds only
+# under C, or a number a window writes and reads in two ways, fails there. A large executable runs in
+# LOCALE_SHARDS parts (<name>.<locale>.<part>), so that no one of them holds the run up.
+set(KR7_TEST_LOCALES "sv_SE.UTF-8;en_US.UTF-8" CACHE STRING "The locales every test executable runs under besides the test command's own")
 function(kr7_add_tests name)
   if(NOT KR7_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "LOCALE_SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _kr7_moc_without_pch(${name})
   _kr7_test_code(${name})
@@ -214,6 +221,23 @@ function(kr7_add_tests name)
     # A test that waits on a window nobody answers fails after two minutes instead of holding CI up.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
+  set(shards 1)
+  if(A_LOCALE_SHARDS)
+    set(shards ${A_LOCALE_SHARDS})
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(locale IN LISTS KR7_TEST_LOCALES)
+    foreach(part RANGE 0 ${last})
+      set(test "${name}.${locale}")
+      set(environment "LC_ALL=${locale};LANG=${locale};KR7_TEST_LOCALE=${locale};QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      if(shards GREATER 1)
+        set(test "${test}.${part}")
+        list(APPEND environment "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${part}")
+      endif()
+      add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600)
+    endforeach()
+  endforeach()
 endfunction()
 
 # kr7_add_xcb_tests(<name> SOURCES ... LIBS ...): window tests of what the offscreen platform cannot show
