@@ -1,6 +1,7 @@
 // The climate windows in the running program: a site chosen in the site window is the climate of the
 // next calculation.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "app/test_function_form.h"
 #include "core/settings/program_settings.h"
@@ -289,7 +290,7 @@ double shown(QWidget& w, const QString& name)
 {
     auto* l = w.findChild<QLabel*>(name);
     EXPECT_NE(l, nullptr) << name.toStdString();
-    return l ? l->text().replace(u',', u'.').toDouble() : 0.0;
+    return l ? kr7::testing::ShownNumber(l->text()) : 0.0;
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ constexpr int UsableHeight = 730;
 // after a heat pump, the unit with the most rows, is added.
 TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     const int before = app->project().heatProduction.NrOfUnits;
     choose("MNU_HeatGeneration");
@@ -212,6 +214,8 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 // within the screen.
 TEST_F(EnergySupplyWiring, TheUnitListShowsEveryNameWhole)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
     auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");

@@ -202,6 +202,10 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
 {
     for (const char* language : {"Svenska", "English"}) {
         SCOPED_TRACE(language);
+        // The round before leaves a changed project, which is not kept: saved, a new project of the
+        // language it was made in would be asked a name first.
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         choose("MNUFile_new1");
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
@@ -238,7 +242,6 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         option->trigger();
         if (QWidget* back = visibleWindowNamed("SelectNumOrGraph"))
             back->findChild<QPushButton*>(QStringLiteral("Convert"))->click();
-        prompt.answer(Answer::Yes);
         choose("MNU_ShowAllMenu");
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &app->mainWindow() && top->isVisible() && top->isWindow())

@@ -3,6 +3,7 @@
 // settings and the check at once, and into the saved project.
 #include "app/application.h"
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
@@ -111,14 +112,14 @@ TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsW
         for (const auto& r : rows) {
             SCOPED_TRACE(r.row);
             ASSERT_GT(r.hand, 0.1);
-            EXPECT_NEAR(w.value(QString::fromLatin1(r.row))->text().replace(u',', u'.').toDouble() / r.hand, 1.0, 0.005);
+            EXPECT_NEAR(kr7::testing::ShownNumber(w.value(QString::fromLatin1(r.row))->text()) / r.hand, 1.0, 0.005);
             QLabel* weight = child<QLabel>(w, (QStringLiteral("Weight_") + QString::fromLatin1(r.row)).toUtf8().constData());
             ASSERT_NE(weight, nullptr);
             EXPECT_TRUE(weight->isVisibleTo(&w));
             EXPECT_EQ(weight->text(), app->settings().Language().Strings(TextChillerWeight));
         }
         const double property = rows[0].hand + rows[1].hand + kWh(y.FanPart());
-        EXPECT_NEAR(w.value(QStringLiteral("Köpt_Fastighetsel"))->text().replace(u',', u'.').toDouble() / property, 1.0, 0.005);
+        EXPECT_NEAR(kr7::testing::ShownNumber(w.value(QStringLiteral("Köpt_Fastighetsel"))->text()) / property, 1.0, 0.005);
         // The marks included, every row is read without scrolling sideways.
         QApplication::sendPostedEvents();
         QApplication::processEvents();
@@ -150,7 +151,7 @@ TEST_F(RegulationWindowsWired, TheSpecificEnergyWindowMarksTheChillersRowsWhereT
             child<QCheckBox>(w, "ElectricHeat")->setChecked(electric);
             for (const auto& [row, hand] : {std::pair{0, weight * water}, std::pair{1, weight * air}}) {
                 QString shown = child<QLabel>(w, QStringLiteral("Value0_%1").arg(row).toUtf8().constData())->text();
-                EXPECT_NEAR(shown.replace(u',', u'.').toDouble(), hand, 0.006);
+                EXPECT_NEAR(kr7::testing::ShownNumber(shown), hand, 0.006);
                 QLabel* mark = child<QLabel>(w, QStringLiteral("Weight_%1").arg(row).toUtf8().constData());
                 ASSERT_NE(mark, nullptr);
                 EXPECT_EQ(mark->isVisibleTo(&w), !electric);

@@ -3,6 +3,7 @@
 #include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
+#include "core/testing/locale_numbers.h"
 #include "input/internal_gains/user.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -45,7 +46,7 @@ void RaiseTheLighting(Application& app, testing::ScriptedPrompt& prompt, float m
     User& gains = app.internalGains();
     QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
     ASSERT_NE(box, nullptr);
-    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
+    box->setText(kr7::testing::InLocale(QString::number(float(kr7::testing::ShownNumber(box->text())) + more)));
     for (int i = 0; i < 4; ++i)
         prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
     gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();

@@ -200,6 +200,14 @@ protected:
         app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
     }
 
+    // The program starts in the language of the user's locale (Swedish under a Swedish locale, English
+    // under English and C); a test of the English texts chooses English as the options window does.
+    void chooseEnglish()
+    {
+        app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+        app->mainWindow().MDIForm_Activate();
+    }
+
     // The settings file a test leaves names its folders, which go with it: the next test starts afresh.
     void TearDown() override
     {

@@ -428,8 +428,8 @@ TEST_F(UnitPanels, TheSupportVentilationShowsTheSfpAndTheSpecButtonFollowsTheOpt
     EXPECT_TRUE(shown("Fantal2"));
     EXPECT_FALSE(shown("fantal"));
     EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("2"));
-    get("Fantal2")->setText(QStringLiteral("1.7"));
-    EXPECT_EQ(get("fantal")->text(), QStringLiteral("1.7"));
+    get("Fantal2")->setText(kr7::testing::InLocale("1.7"));
+    EXPECT_EQ(get("fantal")->text(), kr7::testing::InLocale("1.7"));
     window->SetSFP(1.234f);
     EXPECT_EQ(get("Fantal2")->text(), kr7::testing::InLocale("1.23"));
     ok();
@@ -473,7 +473,7 @@ TEST_F(UnitPanels, TheLeakageDetailsAreStoredOnlyWhileTheirPanelIsOpen)
     ok();
     EXPECT_EQ(window->isVisible(), true);  // refused with a message, nothing stored
     EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 0.0f);
-    get("Krt_DetailsT_4")->setText(QStringLiteral("7.5"));
+    get("Krt_DetailsT_4")->setText(kr7::testing::InLocale("7.5"));
     ok();
     EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
     EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 7.5f);
@@ -721,7 +721,7 @@ TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
         hvac.Kr_FlowExcSort(1, 2) = 0;
         open();
         ASSERT_TRUE(shown("MinFlowExc"));
-        get("MinFlowExc")->setText(QStringLiteral("0.2"));
+        get("MinFlowExc")->setText(kr7::testing::InLocale("0.2"));
         ok();
         EXPECT_FLOAT_EQ(hvac.Kr_MinFlow(1, 0), 0.2f);
     }
@@ -732,9 +732,9 @@ TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
         hvac.Kr_FlowExcSort(1, 5) = 0;
         hvac.Kr_FlowExcData(1, 5) = QStringLiteral("0.3");
         open();
-        get("HygDayExc_1")->setText(QStringLiteral("0.5"));
+        get("HygDayExc_1")->setText(kr7::testing::InLocale("0.5"));
         ok();
-        EXPECT_EQ(hvac.Kr_FlowExcData(1, 5), QStringLiteral("0.5"));
+        EXPECT_EQ(hvac.Kr_FlowExcData(1, 5), kr7::testing::InLocale("0.5"));
         EXPECT_EQ(hvac.Kr_FlowExcData(1, 2), QStringLiteral("0.3"));
     }
 }

@@ -113,7 +113,7 @@ TEST_F(UnitWindow, OkStoresTheDayTypeIntoTheWorkingCopiesWithTheirLimits)
     EXPECT_EQ(get("invalueMaxFlow")->text(), kr7::testing::InLocale("0.92593"));
     type("invalue_4", QStringLiteral("70"));
     type("invalue_5", QStringLiteral("120"));
-    type("fantal", QStringLiteral("1.5"));
+    type("fantal", kr7::testing::InLocale("1.5"));
     ok();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(accepted);
@@ -181,8 +181,8 @@ TEST_F(UnitWindow, ANightHygieneFlowIsCopiedToTheDayWhileTheNightOperationIsDisa
         window->activateWindow();
         QApplication::processEvents();
         ASSERT_EQ(get<QCheckBox>("nightfan")->isEnabledTo(window.get()), !c.copied) << c.kind;
-        type("HygNightExc_0", QStringLiteral("0.3"));
-        EXPECT_EQ(get("HygDayExc_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.2")) << c.kind;
+        type("HygNightExc_0", kr7::testing::InLocale("0.3"));
+        EXPECT_EQ(get("HygDayExc_0")->text(), c.copied ? kr7::testing::InLocale("0.3") : QStringLiteral("0.2")) << c.kind;
         if (!c.copied)
             continue;
         // Both rows are shown, so OK stores both as typed.
@@ -324,8 +324,8 @@ TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
     EXPECT_EQ(get<QLabel>("NaturalDraughtNotice")->text(),
               QStringLiteral("Detta val innebär att det inte finns någon mekanisk ventilation i byggnaden"));
     EXPECT_TRUE(get<QLabel>("NaturalDraughtNotice")->isVisibleTo(get<QWidget>("Frame1")));
-    type("leaking", QStringLiteral("0.5"));
-    type("leakfakt", QStringLiteral("0.6"));
+    type("leaking", kr7::testing::InLocale("0.5"));
+    type("leakfakt", kr7::testing::InLocale("0.6"));
     // 0.5 changes an hour of 1800 m³ on 600 m²: 0.5 × 1800 / 600 / 3.6 = 0.4167 l/s m².
     EXPECT_EQ(get<QLabel>("leakingexpl")->text(), kr7::testing::InLocale("(= 0.42 l/s,m²)"));
     EXPECT_EQ(get<QLabel>("leakfaktexpl")->text(), kr7::testing::InLocale("(= 0.50 l/s,m²)"));
@@ -883,7 +883,7 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
     ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(get("ViewTempFlow_0")->text(), get("MaxFlowExc")->text());
     EXPECT_EQ(get("ViewTempSFPI")->text(), QStringLiteral("2"));
-    type("ViewTempFlow_0", QStringLiteral("1.00"));
+    type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
     type("ViewTempPart", QStringLiteral("50"));
     auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
     EXPECT_EQ(label("ViewTempTemp_0"), kr7::testing::InLocale("0.823"));
@@ -897,8 +897,8 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
     EXPECT_EQ(label("ViewTempTemp_4"), kr7::testing::InLocale("0.384"));
 
     // A part flow above the maximum raises the maximum and with it the half and the tenth.
-    type("ViewTempFlow_0", QStringLiteral("0.5"));
-    type("ViewTempFlow_2", QStringLiteral("0.6"));
+    type("ViewTempFlow_0", kr7::testing::InLocale("0.5"));
+    type("ViewTempFlow_2", kr7::testing::InLocale("0.6"));
     EXPECT_EQ(get("ViewTempFlow_0")->text(), kr7::testing::InLocale("0.60"));
     EXPECT_EQ(get("ViewTempFlow_1")->text(), kr7::testing::InLocale("0.30"));
     EXPECT_EQ(get("ViewTempFlow_4")->text(), kr7::testing::InLocale("0.06"));
@@ -1006,7 +1006,7 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back().first, c.cls) << c.typed.toStdString();
     }
-    type("FtempT", QStringLiteral("9.8"));
+    type("FtempT", kr7::testing::InLocale("9.8"));
     get<QPushButton>("st_1")->click();
     EXPECT_EQ(get("FtempT")->text(), kr7::testing::InLocale("10.3"));
     EXPECT_EQ(asked.back(), std::make_pair(20, 1));
@@ -1039,10 +1039,10 @@ TEST_F(UnitWindow, TheRowPanelsAnswerTheMouseBySystemKind)
     for (const Case& c : {Case{1, true}, Case{2, false}}) {
         hvac.Kr_Systemval(1) = c.kind;
         open();
-        get("invalueHygNight_0")->setText(QStringLiteral("0.3"));
-        get("invalueHygDay_0")->setText(QStringLiteral("0.7"));
+        get("invalueHygNight_0")->setText(kr7::testing::InLocale("0.3"));
+        get("invalueHygDay_0")->setText(kr7::testing::InLocale("0.7"));
         send("Explain_7", QEvent::MouseButtonPress);
-        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.7")) << c.kind;
+        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? kr7::testing::InLocale("0.3") : kr7::testing::InLocale("0.7")) << c.kind;
     }
     // Moving over a supply-air temperature row shows the supply-air picture, but not on an exhaust-air unit.
     for (std::int16_t kind : {1, 4}) {
@@ -1386,7 +1386,7 @@ TEST_F(UnitWindow, TheSfpPanelsExponentChoicesWriteTheirExponent)
     EXPECT_EQ(get<QLabel>("SFPSpecLabel_7")->text(), QStringLiteral("Val2"));
     EXPECT_EQ(get<QLabel>("SFPSpechelp_Label_4")->text(), swedish.texts().Strings(7739));
     const QString half = QStringLiteral("2") + QLocale::system().decimalPoint() + QStringLiteral("5");
-    type("SFP_Exponent_M", QStringLiteral("1.7"));
+    type("SFP_Exponent_M", kr7::testing::InLocale("1.7"));
     struct Case { int option; QString exponent; bool enabled; };
     for (const Case& c : {Case{1, QStringLiteral("2"), false}, Case{2, half, false}, Case{3, QStringLiteral("3"), false},
                           Case{0, QStringLiteral("3"), true}}) {

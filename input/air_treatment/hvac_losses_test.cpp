@@ -125,7 +125,7 @@ TEST_F(HvacLossesTest, TheFiguresOfTheStandardUnitAreThoseOfTheHandCalculation)
     EXPECT_EQ(label(*w, "V1_6"), kr7::testing::InLocale("-2.74"));
 
     // The last calculation at -0.3 °C, class -1: the points along the paths and their steps.
-    box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+    box(*w, "FtempT")->setText(kr7::testing::InLocale("-0.3"));
     EXPECT_EQ(classesAsked.back(), -1);
     EXPECT_EQ(label(*w, "Intemp_0"), kr7::testing::InLocale("-0.40"));
     EXPECT_EQ(label(*w, "Intemp_4"), kr7::testing::InLocale("16.20"));
@@ -373,7 +373,7 @@ TEST_F(HvacLossesTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
         auto w = open(language->texts());
-        box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+        box(*w, "FtempT")->setText(kr7::testing::InLocale("-0.3"));
         const QString name = language == &swedish ? QStringLiteral("hvac_losses_sv") : QStringLiteral("hvac_losses_en");
         kr7::testing::SaveScreenshot(*w, name);
         EXPECT_TRUE(kr7::testing::UnboundTexts(*w, language->texts()).isEmpty())

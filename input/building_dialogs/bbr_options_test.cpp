@@ -76,7 +76,7 @@ TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
     EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_2")->text(), kr7::testing::InLocale("Max Um värde : 0.4 W/m²,C"));
     // A higher building air flow raises the energy line at once.
     find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
-    find<QLineEdit>(*w, "AirFlowVal")->setText("0.5");
+    find<QLineEdit>(*w, "AirFlowVal")->setText(kr7::testing::InLocale("0.5"));
     EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), kr7::testing::InLocale("Max specifik energi : 90.0 + 13.5 = 103.5 kWh/m²"));
     EXPECT_FLOAT_EQ(w->working().Luftflöde_Eget, 0.5f);
 }
@@ -95,7 +95,7 @@ TEST_F(BBROptionsTest, ThePowerLineGrowsWithTheFloorArea)
         area = c.area;
         auto w = open();
         find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
-        find<QLineEdit>(*w, "AirFlowVal_DVUT")->setText("0.5");
+        find<QLineEdit>(*w, "AirFlowVal_DVUT")->setText(kr7::testing::InLocale("0.5"));
         EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), kr7::testing::InLocale(c.line)) << c.area;
     }
 }
@@ -226,7 +226,7 @@ TEST_F(BBROptionsTest, EachFlowKindShowsItsOwnFigureAndTheOwnFlowIsTheChecks)
     EXPECT_EQ(stored, 0);
     w = open();
     find<QComboBox>(*w, "AirFlowSel")->setCurrentIndex(3);
-    find<QLineEdit>(*w, "AirFlowVal")->setText("0.9");
+    find<QLineEdit>(*w, "AirFlowVal")->setText(kr7::testing::InLocale("0.9"));
     find<QPushButton>(*w, "Ok_Button")->click();
     EXPECT_EQ(stored, 1);
     EXPECT_FLOAT_EQ(own, 0.9f);

@@ -74,13 +74,13 @@ TEST_F(SetLeakageTest, OpensOnTheChosenDescriptionAndStoresOnOk)
 TEST_F(SetLeakageTest, CancelAndTheTitleBarLeaveTheProject)
 {
     auto w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.15");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.15"));
     find<QPushButton>(*w, "AddFasade")->click();
     find<QPushButton>(*w, "Cancel")->click();
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
     EXPECT_EQ(lists.LeakageNr(), 3);
     w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.15");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.15"));
     w->close();
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
     EXPECT_EQ(rebuilt, 2);
@@ -90,7 +90,7 @@ TEST_F(SetLeakageTest, CancelAndTheTitleBarLeaveTheProject)
 TEST_F(SetLeakageTest, AnInvalidDescriptionIsNotStored)
 {
     auto w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.3");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.3"));
     EXPECT_TRUE(find<QLabel>(*w, "Errortext")->isVisible());
     find<QPushButton>(*w, "StorIt")->click();
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9929)});
@@ -98,7 +98,7 @@ TEST_F(SetLeakageTest, AnInvalidDescriptionIsNotStored)
     EXPECT_EQ(prompt.messages().size(), 2);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
-    find<QLineEdit>(*w, "leaking")->setText("0.2");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.2"));
     EXPECT_FALSE(find<QLabel>(*w, "Errortext")->isVisible());
     EXPECT_EQ(changed, 0);
 }

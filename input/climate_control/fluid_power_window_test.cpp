@@ -1,6 +1,7 @@
 #include "input/climate_control/fluid_power_window.h"
 
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -106,7 +107,7 @@ TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)
         get<QPushButton>("Ok")->click();
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(prompt.shown().empty());
-        get("Effichency")->setText("0.5");
+        get("Effichency")->setText(kr7::testing::InLocale("0.5"));
         get<QCheckBox>("Summer_Check")->setChecked(true);
         get<QPushButton>("Ok")->click();
     });

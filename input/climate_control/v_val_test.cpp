@@ -342,15 +342,15 @@ TEST_F(V_VALTest, TheVentilationShareFollowsTheDayTypeShown)
     // Workday (26 - 16) K x 2 l/s m² x 1.2156 = 24.312 W/m², holiday (24 - 16) K x 2 x 1.2156 = 19.45 W/m²,
     // each to the tenth above.
     auto w = open(english.texts());
-    auto share = [&] { return control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'); };
-    EXPECT_EQ(share(), "24.4");
+    auto share = [&] { return control<QLabel>(*w, "ventcool")->text(); };
+    EXPECT_EQ(share(), kr7::testing::InLocale("24.4"));
     for (int round = 0; round < 2; ++round) {
         click(*w, "Week_1");
         EXPECT_EQ(box(*w, 1)->text(), "24");
-        EXPECT_EQ(share(), "19.5") << round;
+        EXPECT_EQ(share(), kr7::testing::InLocale("19.5")) << round;
         click(*w, "Week_0");
         EXPECT_EQ(box(*w, 1)->text(), "26");
-        EXPECT_EQ(share(), "24.4") << round;
+        EXPECT_EQ(share(), kr7::testing::InLocale("24.4")) << round;
     }
     click(*w, "OK_0");
     EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 26.0f);
@@ -468,11 +468,11 @@ TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
         project.building.Kr_Totalyta = c.area;
         auto w = open(english.texts());
         auto* share = control<QLabel>(*w, "ventcool");
-        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.perArea)) << c.area;
+        EXPECT_EQ(share->text(), kr7::testing::InLocale(c.perArea)) << c.area;
         control<QRadioButton>(*w, "sort_1")->click();
         w->ShowClimateSystem();
         // 24.312 W/m² x 600 m² = 14.59 kW; x 2400 m² = 58.35 kW.
-        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.building)) << c.area;
+        EXPECT_EQ(share->text(), kr7::testing::InLocale(c.building)) << c.area;
         EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
         w->reject();
     }
@@ -480,7 +480,7 @@ TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
     // calculation.
     powers = {12.34f, 12.0f};
     auto w = open(english.texts());
-    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'), "24.4");
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), kr7::testing::InLocale("24.4"));
     w->reject();
 }
 

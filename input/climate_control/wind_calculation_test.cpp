@@ -208,9 +208,9 @@ TEST_F(WindCalculationTest, ShownAgainWhileOpenItKeepsWhatWasTypedAndAfterClosin
 {
     auto w = open(english.texts());
     const QString stored = edit(*w, "Flow")->text();
-    edit(*w, "Flow")->setText(QStringLiteral("3.5"));
+    edit(*w, "Flow")->setText(kr7::testing::InLocale("3.5"));
     w->Show();
-    EXPECT_EQ(edit(*w, "Flow")->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(edit(*w, "Flow")->text(), kr7::testing::InLocale("3.5"));
     w->close();
     w->Show();
     EXPECT_EQ(edit(*w, "Flow")->text(), stored);

@@ -122,7 +122,7 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     e.Show();
     prompt.clear();
     edit(e, "vard_0")->setText("7");
-    edit(e, "vard_2")->setText("-100.5");
+    edit(e, "vard_2")->setText(kr7::testing::InLocale("-100.5"));
     click(e, "ok_knapp");
     EXPECT_TRUE(e.isVisible());
     ASSERT_EQ(prompt.messages().size(), 1);

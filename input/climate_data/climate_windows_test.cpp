@@ -313,7 +313,7 @@ TEST(ClimateData_Sveby, SharesFrom0To100AndAnyTemperatureCount)
     // A share of 150 % stored from before: the statistics wait, the rows keep their placeholder.
     for (int r = 0; r <= 8; ++r)
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("TempVal1_%1").arg(r))->text(), "9999") << r;
-    find<QLineEdit>(window, QStringLiteral("Proc_5"))->setText(QStringLiteral("99.6"));
+    find<QLineEdit>(window, QStringLiteral("Proc_5"))->setText(kr7::testing::InLocale("99.6"));
     EXPECT_NE(find<QLabel>(window, QStringLiteral("TempVal1_7"))->text(), "9999");
     find<QRadioButton>(window, QStringLiteral("GiveTime_Option_1"))->setChecked(true);
     // 60 °C on the warm side is above every hour, -120 °C on the cold side below every hour.

@@ -118,7 +118,7 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     EXPECT_TRUE(find<QLabel>("ua_text_1")->text().endsWith(QStringLiteral(" actv ")))
         << find<QLabel>("ua_text_1")->text().toStdString();
 
-    type("leaking", QStringLiteral("0.5"));
+    type("leaking", kr7::testing::InLocale("0.5"));
     type("leakfakt", QStringLiteral("1"));
     find<QRadioButton>("Tyngd_0")->click();
     EXPECT_EQ(find("fleffekt")->text(), "2000000");
@@ -157,7 +157,7 @@ TEST_F(ConstructionWindow, AnOkThatTurnsTheBuildingMarksTheSlabsChangeFlag)
         project.envelope.omgivning.ByggnadsVinkel = c.stored;
         project.bs.SlabChangeFlags = {false, c.markedBefore};
         window->Show();
-        type("leaking", QStringLiteral("0.5"));
+        type("leaking", kr7::testing::InLocale("0.5"));
         type("leakfakt", QStringLiteral("1"));
         if (c.typed)
             type("vink", QString::fromLatin1(c.typed));
@@ -646,8 +646,8 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     type("fvarde_3", QStringLiteral("30"));
     EXPECT_EQ(house->shownAbove(), 25);
     auto* leakage = dynamic_cast<LeakagePicture*>(find<QWidget>("LeakingPicture"));
-    type("leaking", QStringLiteral("0.5"));
-    type("leakfakt", QStringLiteral("0.5"));
+    type("leaking", kr7::testing::InLocale("0.5"));
+    type("leakfakt", kr7::testing::InLocale("0.5"));
     EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);
 }
 

@@ -158,7 +158,7 @@ TEST_F(RoofWindow, HeavinessOptionFollowsTheFactorAndTwoConfirmationsAreListed)
     copy().edit.Kr_RoofEdit(1) = 0.035f;
     roof = openRoof();
     EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_1")->isChecked());
-    type(roof, "rvarde_2", QStringLiteral("0.2"));
+    type(roof, "rvarde_2", kr7::testing::InLocale("0.2"));
     click(roof, "ok");
     okConstruction();
     EXPECT_EQ(origin, "Byggnadskonstruktion Tak - Tak");

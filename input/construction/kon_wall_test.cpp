@@ -118,7 +118,7 @@ TEST_F(Walls, RefusedValuesLeaveTheCopyAsItWas)
     EXPECT_EQ(in(walls, QStringLiteral("v0_2"))->text(), kr7::testing::InLocale("0.2"));
     // A negative area: OK refuses and stores nothing, the special values neither.
     click(walls, QStringLiteral("spv"));
-    type(walls, QStringLiteral("spv_v"), QStringLiteral("0.7"));
+    type(walls, QStringLiteral("spv_v"), kr7::testing::InLocale("0.7"));
     type(walls, QStringLiteral("v0_0"), QStringLiteral("-1"));
     prompt.clear();
     click(walls, Ok);
@@ -128,7 +128,7 @@ TEST_F(Walls, RefusedValuesLeaveTheCopyAsItWas)
     EXPECT_EQ(copy().Kr_WallalfaEdit, 0.0f);
     // A negative U-value is accepted.
     type(walls, QStringLiteral("v0_0"), QStringLiteral("100"));
-    type(walls, QStringLiteral("v0_2"), QStringLiteral("-0.1"));
+    type(walls, QStringLiteral("v0_2"), kr7::testing::InLocale("-0.1"));
     click(walls, Ok);
     EXPECT_EQ(copy().edit.Kr_WallEdit(2, 2), -0.1f);
     EXPECT_EQ(copy().Kr_WallalfaEdit, 0.7f);

@@ -142,7 +142,7 @@ TEST_F(SystemWindow, OkPutsTheWorkingCopyInTheModelAndCancelDropsIt)
     click(QStringLiteral("UnitOptionOkSim"));
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(shown("UnitOptionSim"));
-    type(QStringLiteral("SEffisim"), QStringLiteral("0.9"));
+    type(QStringLiteral("SEffisim"), kr7::testing::InLocale("0.9"));
     click(QStringLiteral("UnitOptionOkSim"));
     click(QStringLiteral("OkGen"));
     EXPECT_EQ(project.Unit(2)->Name, QStringLiteral("Spetspanna"));

@@ -696,7 +696,7 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
     w.scroll()->setValue(2);
     EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("150"));
     // A share of 33.3 % shows whole square metres, and showing it does not change the share.
-    w.box("Aktyta")->setText(QStringLiteral("199.8"));
+    w.box("Aktyta")->setText(kr7::testing::InLocale("199.8"));
     w.scroll()->setValue(1);
     w.scroll()->setValue(2);
     EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("199"));

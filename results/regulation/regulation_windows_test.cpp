@@ -543,7 +543,7 @@ TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
     EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
     EXPECT_FALSE(flow->isReadOnly());
     // A value typed while the own kind is chosen is the one that comes back.
-    flow->setText(QStringLiteral("1.2"));
+    flow->setText(kr7::testing::InLocale("1.2"));
     child<QRadioButton>(w, "FlowSel_2")->click();
     EXPECT_EQ(flow->text(), Format(0.7f, QStringLiteral("0.00")));
     child<QRadioButton>(w, "FlowSel_3")->click();
@@ -1172,7 +1172,7 @@ TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
         child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
         child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
         child<QRadioButton>(w, "FlowSel_3")->click();
-        child<QLineEdit>(w, "AvFlow")->setText(QStringLiteral("1.4"));
+        child<QLineEdit>(w, "AvFlow")->setText(kr7::testing::InLocale("1.4"));
         // Zone I, electric premises: 85 kWh/m², and 65 × (1 − 0.35) = 42.25 kWh/m² for the flow counted as 1.
         EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
                   swedish ? QStringLiteral("Byggnadstyp: Lokalbyggnad med elvärme ( max 85 kWh/m²)")
@@ -1181,7 +1181,7 @@ TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
         EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(),
                   addition + QStringLiteral(" = 65 * ( 1 - ") + k + QStringLiteral(")") + t.Strings(TextFlowLimitedTo1));
         EXPECT_EQ(child<QLabel>(w, "FlowSelLa_3")->text(),
-                  addition + QStringLiteral(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
+                  addition + kr7::testing::InLocale(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
         EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(85 + 42.25));
         if (swedish) {
             EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(), QStringLiteral("Tillägg = 65 * ( 1 - ") + k +
