@@ -96,6 +96,41 @@ TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_linear"));
 }
 
+// A linear group of 1200.5 m at -0.05 W/m°C shows in the list and in its panel in the decimal sign of the
+// day's locale, without a thousands separator and with a plain minus, and its Edit and OK with no change
+// give the same group back, under every locale and in both languages: 1200.5 m was read back as 1.2005 m
+// from "1,200.5"'s cousin "1,200" (its UA 60 W/°C as 0.06), and -0.05 was refused for its Swedish minus.
+TEST_F(ThermalBridgeWindow, AGroupEditedWithNoChangeKeepsItsNumbersUnderEveryLocale)
+{
+    const QLocale before;
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    for (const ShippedLanguage* language : {&swedish, &english})
+        for (const QLocale& day : {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::English, QLocale::UnitedStates),
+                                   QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+            SCOPED_TRACE(day.name().toStdString());
+            QLocale::setDefault(day);
+            caller->setLength_Bridge_Uvalue(1, -0.05f);
+            caller->setLength_Bridge_Length(1, 1200.5f);
+            window = std::make_unique<UmItegated>(prompt, language->texts());
+            prompt.clear();
+            open();
+            find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+            EXPECT_EQ(cell("LK_VName", 0, 1), kr7::testing::InLocale("-0.05", day));
+            EXPECT_EQ(cell("LK_VName", 0, 2), kr7::testing::InLocale("1200.5", day));
+            list("LK_VName")->selectRow(0);
+            click(QStringLiteral("LK_NrEdit"));
+            EXPECT_EQ(find(QStringLiteral("MM_UvalT_1"))->text(), kr7::testing::InLocale("-0.05", day));
+            EXPECT_EQ(find(QStringLiteral("MM_LengthT_1"))->text(), kr7::testing::InLocale("1200.5", day));
+            click(QStringLiteral("PointOK_1"));
+            click(QStringLiteral("Ok"));
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            EXPECT_FLOAT_EQ(caller->Length_Bridge_Length(1), 1200.5f);
+            EXPECT_FLOAT_EQ(caller->Length_Bridge_Uvalue(1), -0.05f);
+        }
+    QLocale::setDefault(before);
+}
+
 TEST_F(ThermalBridgeWindow, EachTabsHelpButtonTellsWhatItsFiguresMean)
 {
     open();
