@@ -3,7 +3,8 @@
 #
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing (the Swedish and English locales included), build, run every
-#                       test under C and every test executable again under sv_SE.UTF-8 and en_US.UTF-8
+#                       test under C and every test executable of windows again under sv_SE.UTF-8 and
+#                       en_US.UTF-8 (the program's own and those without windows under sv_SE.UTF-8 only)
 #   tools/dev.sh build  install what is missing, build
 #   tools/dev.sh bench  build and run the benchmarks
 #   tools/dev.sh package
