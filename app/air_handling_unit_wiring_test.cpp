@@ -101,6 +101,40 @@ TEST_F(AirHandlingUnitWiring, TheFanScheduleReachesTheProjectThroughBothWindows)
     EXPECT_EQ(app->project().hvac.Bl_DetaljFan(1).Set, 1);
 }
 
+// The fan schedule edited from the unit window and confirmed or cancelled leaves the main menus locked
+// while the unit and climate-control windows are still open on their working copies.
+TEST_F(AirHandlingUnitWiring, TheFanScheduleLeavesTheMainMenusLockedUnderTheOpenWindows)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->calculate();
+    const char* names[] = {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"};
+    for (const char* button : {"Ok", "Cancel"}) {
+        SCOPED_TRACE(button);
+        V_CAV* unit = openUnit();
+        ASSERT_NE(unit, nullptr);
+        child<QPushButton>(*unit, "tid")->click();
+        auto* editor = visibleWindowNamed<PowerSche>("PowerSche");
+        ASSERT_NE(editor, nullptr);
+        child<QPushButton>(*editor, button)->click();
+        ASSERT_FALSE(editor->isVisible());
+        QApplication::processEvents();
+        ASSERT_TRUE(unit->isVisible());
+        for (const char* name : names) {
+            QAction* menu = menuItem(app->mainWindow(), QString::fromLatin1(name));
+            ASSERT_NE(menu, nullptr) << name;
+            EXPECT_FALSE(menu->isEnabled()) << name;
+        }
+        child<QPushButton>(*unit, "cancel_0")->click();
+        V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
+        ASSERT_NE(system, nullptr);
+        child<QPushButton>(*system, "Cancel")->click();
+        ASSERT_FALSE(system->isVisible());
+        for (const char* name : names)
+            EXPECT_TRUE(menuItem(app->mainWindow(), QString::fromLatin1(name))->isEnabled()) << name;
+    }
+}
+
 // A new office's flow at low speed: a two-speed constant-flow unit shows it no higher than the full
 // flow, and OK stores it so, its text in the row's unit saying the same.
 TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)

@@ -549,6 +549,46 @@ TEST_F(ElectricDwellingWiring, TheExhaustAirDwellingsDesignPowerAndInstalledPowe
         }
 }
 
+// The exhaust-air dwelling, its fans of SFP 1 as in the walk, has no supply air and no heat recovery: the
+// design-power window's temperature rise of the heat recovery is 0 in both day parts, at 600 and 2400 m²,
+// where the calibration of the coil against the last run (which found no coil to calibrate) left the fans'
+// heat there as a negative rise (-0.06 °C). The coil inlet stays the outdoor air's temperature. The
+// office's unit with water-borne cooling keeps the rise its recovery gives, above 10 °C.
+TEST_F(AnalysisWiring, AnExhaustAirSystemsHeatRecoveryRaisesNoAirAndACavUnitsDoes)
+{
+    for (const char* entry : {"MNUFile_new2", "MNUFile_new1"}) {
+        const bool exhaust = QByteArray(entry) == "MNUFile_new2";
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(std::string(entry) + " " + std::to_string(area));
+            if (app->activeProject().hasUnsavedChanges())
+                prompt.answer(Answer::No);
+            choose(entry);
+            ASSERT_EQ(app->project().hvac.Kr_Systemval(1), exhaust ? 4 : 3);
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            // The walk's fans, SFP 1 (kW per m³/s) for the exhaust fan.
+            if (exhaust)
+                app->project().hvac.Kr_Fantal(1) = app->project().hvac.Kr_Fantal(2) = 1.0f;
+            app->calculate();
+            DimEffekt& w = openDesignPower();
+            for (int g = 0; g < 2; ++g) {
+                const QString rise = control<QLabel>(w, QStringLiteral("EUT_Eff_%1").arg(2 + g))->text();
+                const double shown = NumValueSimple(rise);
+                std::printf("%s %.0f m2 part %d: recovery rise %s, fan rise %s, coil inlet %s, coil %s\n", entry, area, g,
+                            rise.toStdString().c_str(), control<QLabel>(w, QStringLiteral("EUT_Eff_%1").arg(4 + g))->text().toStdString().c_str(),
+                            control<QLabel>(w, QStringLiteral("EUT_Eff_%1").arg(6 + g))->text().toStdString().c_str(),
+                            control<QLabel>(w, QStringLiteral("EUT_Eff_%1").arg(g))->text().toStdString().c_str());
+                if (exhaust) {
+                    EXPECT_EQ(shown, 0.0) << rise.toStdString();
+                    EXPECT_EQ(NumValueSimple(control<QLabel>(w, QStringLiteral("EUT_Eff_%1").arg(6 + g))->text()),
+                              NumValueSimple(control<QLabel>(w, QStringLiteral("TempEUT_Kr_%1").arg(g))->text()));
+                } else
+                    EXPECT_GT(shown, 10.0) << rise.toStdString();
+            }
+            control<QPushButton>(w, QStringLiteral("cancel"))->click();
+        }
+    }
+}
+
 // A production unit whose efficiency is typed as 0 could deliver heat only from an endless amount of
 // what it buys: the dwelling heated by electricity is then not calculated, and the message names the
 // unit's efficiency; no installed power or bought energy of such a unit is reported as a result.

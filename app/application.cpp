@@ -175,6 +175,10 @@ namespace {
 constexpr int HeatPlantProgressText = 7908;
 // The message for an error a window's handler let go, and the advice that follows it.
 constexpr int UnexpectedErrorText = 4561;
+// "The project %1 is already open in another KR7 program that is running. ..."
+constexpr int OpenElsewhereText = 8195;
+// "The file %1 cannot be saved. Do you want to choose another name?", under "Cannot save %1!".
+constexpr int CannotSaveQuestionText = 8900, CannotSaveTitleText = 8901;
 
 // Start-up windows of a run that asks nothing: the first start keeps the program folder, and of two
 // settings files none is chosen (the standard one stays).
@@ -628,7 +632,9 @@ void Application::makeProgramObjects()
     // The figures of the project open before are gone once another is read.
     fileCtx_->services.resetResultSet = [this] { resultSets_->CalcResult.SetNew(); };
     fileCtx_->services.watchFolderActive = [this] { return runs_ && runs_->watchFolderRunning(); };
-    fileCtx_->services.backupMade = [this] { undo_.written(activeProject_.ChangeStamp); };
+    fileCtx_->services.backupMade = [this] {
+        undo_.written(activeProject_.ChangeStamp, QFileInfo(NewestBackupPath(*fileCtx_)).lastModified());
+    };
     fileCtx_->services.activateProject = [this](std::int16_t clearStoredResults) {
         modelToActive();
         // True: the project was just read from its file. The open of the start form (no clearing of the
@@ -710,6 +716,10 @@ void Application::makeProgramObjects()
         // The result sets name their quantities in the language: the windows showing them read the new
         // names.
         renameResults();
+        // The per-window texts are read again, in the language chosen now: a window, a backup's name,
+        // never mixes the former language's texts with the new one's.
+        if (stdLang_)
+            stdLang_->Reset();
         FollowLanguageInWindows(*mainWindow_, settings_->Language(), formerTexts);
         // File > New opens the type buildings of the language chosen now, and the results window names
         // the start-up type building in it.
@@ -797,9 +807,9 @@ bool Application::mainWindowClosing()
         while (activeProject_.hasUnsavedChanges()) {
             const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
                                      QStringLiteral("\n\n") + texts.Strings(213);
-            // Enter answers No: a changed project is saved only when the user says so.
+            // Enter answers Yes: a key pressed by habit keeps the work; only No, chosen, ends without it.
             const Answer answer = prompt_->ask(question, Buttons::YesNoCancel, Icon::Question,
-                                               QStringLiteral("- * KR⁷ * -"), Answer::No);
+                                               QStringLiteral("- * KR⁷ * -"), Answer::Yes);
             if (answer == Answer::Cancel)
                 return false;
             if (answer != Answer::Yes)
@@ -1161,6 +1171,13 @@ void Application::calculate(const Primärenergi* heat)
 {
     // The open project's figures take the place of a combined run's.
     combinedBuilding_.reset();
+    // A change calculated within the few seconds after the run before, whose backup the driver leaves
+    // out, has its backup all the same: the newest generation is to hold the state the user has, for
+    // Undo and for the resume after a crash. So has the state whose newest generation another program
+    // of the user's wrote over since.
+    if (undo_.newest() != activeProject_.ChangeStamp ||
+        !undo_.stillOwn(1, QFileInfo(NewestBackupPath(*fileCtx_)).lastModified()))
+        runKeep_.Pv_LastCalcTime = 0;
     // Local schedule slots that no room refers to any longer are let go before the run.
     scheduleSet().CheckShema_All();
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
@@ -1193,6 +1210,9 @@ void Application::calculate(const Primärenergi* heat)
     if (res_)
         res_->Redisplay();
     ShowRestorePos();
+    // The marker of this program says which project it has open, for the other programs of the user.
+    if (backup_)
+        backup_->NoteOpenProject(activeProject_.Ps_AktuelProjectFile);
 }
 
 bool Application::calculateAside(HeatModelRef& heat, bool)
@@ -1539,9 +1559,19 @@ void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveM
     choice.fileName = proposed.isEmpty() ? QStringLiteral("*.kr7") : proposed;
     choice.filter = settings_->Language().Strings(215);
     const std::optional<QString> chosen = prompt_->openFile(choice);
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() || !openingThoughOpenElsewhere(*chosen))
         return;
     openUserFile(*chosen, clearStoredResults);
+}
+
+bool Application::openingThoughOpenElsewhere(const QString& path)
+{
+    // A project that another program of the user's has open is said first: what is saved in one
+    // overwrites what was saved in the other. The user may open it all the same.
+    if (!backup_ || !backup_->OpenInAnotherProgram(path))
+        return true;
+    return prompt_->ask(settings_->Language().Strings(OpenElsewhereText).arg(QDir::toNativeSeparators(path)), Buttons::YesNo,
+                        Icon::Exclamation, {}, Answer::No) == Answer::Yes;
 }
 
 void Application::openUserFile(const QString& path, std::int16_t clearStoredResults)
@@ -1567,7 +1597,7 @@ void Application::openUserFile(const QString& path, std::int16_t clearStoredResu
 
 bool Application::openChosenProject(const QString& path)
 {
-    if (!module_->AskSaveChanges(1))
+    if (!module_->AskSaveChanges(1) || !openingThoughOpenElsewhere(path))
         return false;
     openUserFile(path);
     return true;
@@ -1597,7 +1627,7 @@ void Application::MNUFile_last_Click(std::int16_t index)
         mainWindow_->setCursor(Qt::WaitCursor);
     }
     const QString entry = ProjectFileMemory(*settings_, index);
-    if (!entry.isEmpty()) {
+    if (!entry.isEmpty() && openingThoughOpenElsewhere(entry)) {
         const bool read = openNamedProject(entry, 1);
         activeProject_.BackupTag = QStringLiteral("Load file");
         for (int run = 0; run < 2; ++run)
@@ -1643,9 +1673,20 @@ void Application::MNUFile_save_Click()
     }
     const double savedBefore = activeProject_.SavedStamp;
     activeProject_.SavedStamp = activeProject_.ChangeStamp;
-    // A file that could not be written leaves the project changed (the writer has said why).
-    if (!saveProjectFile())
-        activeProject_.SavedStamp = savedBefore;
+    if (saveProjectFile())
+        return;
+    // A file that could not be written (read-only, a folder in its place, a full disk) leaves the project
+    // changed, the writer having said why; the user may save it under another name, as a side file that
+    // cannot be written is offered another name.
+    activeProject_.SavedStamp = savedBefore;
+    const QString file = activeProject_.Ps_AktuelProjectFile;
+    const Texts& texts = settings_->Language();
+    if (prompt_->ask(texts.Strings(CannotSaveQuestionText).arg(QDir::toNativeSeparators(file)), Buttons::YesNo,
+                     Icon::Exclamation, texts.Strings(CannotSaveTitleText).arg(QFileInfo(file).fileName()),
+                     Answer::Yes) != Answer::Yes)
+        return;
+    QString name = QFileInfo(file).fileName();
+    module_->SaveProjectAs(name, 1);
 }
 
 void Application::MNUFile_save_as_Click()
@@ -1755,6 +1796,8 @@ void Application::openVersionDateWindow()
             return prompt_->openFile(choice);
         };
         hooks.open = [this](const QString& path, std::int32_t version) {
+            if (!openingThoughOpenElsewhere(path))
+                return;
             // The reader takes the forced date for this one read and forgets it.
             project_->file.Pl_ForcedFileVersion = version;
             // The results window takes up the result of the file read at its next display.
@@ -1798,6 +1841,12 @@ void Application::MNU_ex_Click()
     const QString text = DebugDumpText(
         texts, lowest, highest, [&codes](int c, int i) { return int(codes(c, i)); }, QLocale::system());
     WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text, *prompt_, texts);
+}
+
+void Application::MNUPrinta_Click()
+{
+    activeToModel();
+    DumpProjectVariables(*fileCtx_);
 }
 
 QString Application::manualFile() const
@@ -1859,23 +1908,9 @@ void Application::MNUManual_Click()
 
 bool Application::askSaveBeforeNewProject()
 {
-    if (!activeProject_.hasUnsavedChanges())
-        return true;
-    const Answer answer = prompt_->message(settings_->Language().Strings(221), Buttons::YesNoCancel, Icon::Question);
-    if (answer == Answer::Cancel)
-        return false;
-    if (answer == Answer::Yes) {
-        if (activeProject_.ProjectName == settings_->Language().Strings(222)) {
-            QString name = activeProject_.ProjectName;
-            if (!module_->SaveProjectAs(name, 1))
-                return false;
-        } else {
-            SetMemory(*settings_, module_->recentListPath(),
-                      [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
-            saveProjectFile();
-        }
-    }
-    return true;
+    // File > New's own words, and its name dialog proposes the project's name.
+    QString proposed = activeProject_.ProjectName;
+    return module_->SaveChangesFirst(settings_->Language().Strings(221), {}, proposed, 1);
 }
 
 void Application::MNU_File_new_(std::int16_t type)

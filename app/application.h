@@ -100,6 +100,7 @@ class Notes;
 class OptionalBlankett;
 struct ReportSources;
 struct ByggKonHooks;
+struct UmItegatedPrint;
 struct EasyInputHooks;
 struct GraphMenuContext;
 class Bygg_kon;
@@ -494,6 +495,9 @@ public:
     // Asks, over a changed project, whether to save it before a new one replaces it; false when the user
     // cancelled (or the save failed) and the project must stay.
     bool askSaveBeforeNewProject();
+    // False when the project file is open in another program that runs and the user, told so, does not
+    // open it here too.
+    bool openingThoughOpenElsewhere(const QString& path);
     void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();
@@ -511,8 +515,14 @@ public:
     // The folder a window of the report generator that writes starts in: the folder asked for, or the
     // user's reports folder in place of one of the program's own (only read) or of none.
     QString writableReportsFolder(const QString& folder) const;
+    // The folder itself, or, when it is empty or lies in the program's data folder (which is only read),
+    // the user's own folder KR7/<own> under the documents, made on first use.
+    QString writableFolder(const QString& folder, const QString& own) const;
     // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
     void MNU_ex_Click();
+    // Writes the dump of the project's variables "prfil.txt" into the data folder, of the project as it
+    // stands (its latest change stamp and file name included).
+    void MNUPrinta_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).
     void openVersionDateWindow();
     ProjectFileContext& projectFile() { return *fileCtx_; }
@@ -597,7 +607,7 @@ private:
     bool storeMaterialLibrary();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
-    bool loadStartProject(int entry, int restoreMode);
+    bool loadStartProject(int entry);
     // Makes the project a new one with the built-in defaults of the type (0 general, 1 office, 2
     // dwelling, 3 school), without activating it.
     void applyProjectDefaults(std::int16_t type);
@@ -667,6 +677,8 @@ private:
     void refreshEconomy();
     void installSolLoadWindows();
     void installUValueWindows();
+    // The printers of the thermal-bridge window's two sheets.
+    UmItegatedPrint thermalBridgePrint();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
     GraphMenuContext geometryEditorContext();

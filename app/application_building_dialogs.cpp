@@ -117,7 +117,9 @@ void Application::installBuildingDialogs()
         return w;
     };
     d.makeSelectNumOrGraph = [this] {
-        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; });
+        // A window of the main window's, which it stays in front of while it asks.
+        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; },
+                                                    mainWindow_.get());
         // The change of input mode: to the drawing, or to the numeric input, which leaves the drawing out
         // of use; the building command then opens the matching window.
         w->setConvert([this](bool toGraphic) {

@@ -130,6 +130,9 @@ void Application::openOptionForm(bool modal)
             settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
         QString folder;
         settings_->saveIniFileOrReport(folder, *prompt_);
+        // The schedule set's record in the settings speaks of the workdays; filing it makes the workday
+        // the current day type.
+        state_.USERDAY_I = 1;
     };
     optionForm_.reset();
     optionForm_ = std::make_unique<OptionForm>(std::move(c), mainWindow_.get());

@@ -16,6 +16,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/data_file_locator.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_pool.h"
@@ -308,19 +309,25 @@ ReportSources Application::presentReportSources() const
     return s;
 }
 
-QString Application::writableReportsFolder(const QString& folder) const
+QString Application::writableFolder(const QString& folder, const QString& own) const
 {
-    // The program's data folder is only read: the reports, definitions and diagrams the user makes go
-    // to the user's own reports folder, beside the projects.
+    // The program's data folder is only read: what the user makes there goes to a folder of the user's
+    // own under the documents, beside the projects.
     const QString data = QDir::cleanPath(QFileInfo(dataFolder_).absoluteFilePath());
     const QString asked = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     if (!folder.isEmpty() && asked.compare(data, Qt::CaseInsensitive) != 0
         && !asked.startsWith(data + QLatin1Char('/'), Qt::CaseInsensitive))
         return folder;
-    const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                            .filePath(QStringLiteral("KR7/Reports"));
-    QDir().mkpath(own);
-    return own;
+    const QString mine = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                             .filePath(QStringLiteral("KR7/") + own);
+    QDir().mkpath(mine);
+    return mine;
+}
+
+QString Application::writableReportsFolder(const QString& folder) const
+{
+    // The reports, definitions and diagrams the user makes go to the user's own reports folder.
+    return writableFolder(folder, QStringLiteral("Reports"));
 }
 
 void Application::installReportGenerator()
@@ -328,7 +335,7 @@ void Application::installReportGenerator()
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
         // The run log lies in the program's own temporary folder, beside its other logs.
         ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {},
-                                fileCtx_ ? fileCtx_->tempFolder : QDir::tempPath()};
+                                fileCtx_ ? fileCtx_->tempFolder : Registry::TempWorkFolder()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
         c.presentSources = [this] { return presentReportSources(); };

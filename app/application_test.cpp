@@ -197,7 +197,8 @@ TEST_F(Installation, QtsOwnButtonsSpeakTheChosenLanguage)
         whenMessageBox([&texts](QMessageBox* box) {
             for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
                 texts << (box->button(b) ? box->button(b)->text().remove(QLatin1Char('&')) : QString());
-            box->close();
+            // A question of Yes and No ends with one of its buttons only.
+            box->button(QMessageBox::No)->click();
         });
         app.prompt().message(QStringLiteral("?"), Buttons::YesNo, Icon::Question);
         return texts;
@@ -393,8 +394,7 @@ TEST_F(Installation, AStartInALanguageTheProgramSpeaksWritesNoLanguageLog)
     const QString system = Language::withoutCountryPart(Language::localeLanguageName(QLocale::system()));
     if (!Language::hasStartupTexts(system))
         GTEST_SKIP() << "the user's locale is a language the program has no texts for";
-    const QString log =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("Language_Error.Err"));
+    const QString log = QDir(Registry::TempWorkFolder()).filePath(QStringLiteral("Language_Error.Err"));
     QFile::remove(log);
     StartSetup setup = StartSetup::quiet(registry);
     setup.interactive = true;
@@ -405,7 +405,7 @@ TEST_F(Installation, AStartInALanguageTheProgramSpeaksWritesNoLanguageLog)
         w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
     });
     ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(app.settings().environment().tempFolder, QFileInfo(log).path());
+    EXPECT_EQ(QDir::cleanPath(app.settings().environment().tempFolder), QFileInfo(log).path());
     EXPECT_FALSE(QFile::exists(log)) << system.toStdString();
 }
 

@@ -282,8 +282,12 @@ void Application::installWindows()
         }});
     registerConstructionWindows(openers, *constructionWindows_);
 
-    thermalBridgeWindows_ =
-        std::make_unique<ThermalBridgeWindows>(ThermalBridgeWindowsContext{*project_, *prompt_, texts, mainWindow_.get()});
+    ThermalBridgeWindowsContext bridges{*project_, *prompt_, texts, mainWindow_.get(), {}, {}};
+    bridges.print = thermalBridgePrint();
+    // The drawn building's thermal bridges changed: the change takes its road, as the construction
+    // window's OK does.
+    bridges.drawnBridgesChanged = [this] { calculateAfterInput(QStringLiteral("Köldbryggor"), 2); };
+    thermalBridgeWindows_ = std::make_unique<ThermalBridgeWindows>(std::move(bridges));
     registerThermalBridgeWindows(openers, *thermalBridgeWindows_);
 
     typeBuildingWindows_ =
@@ -356,7 +360,13 @@ void Application::installWindows()
                                 // The calculation after the editor's OK with its automatic backup first.
                                 RunWithBackup([this] { runTables_->reset(); },
                                               [this] { programBackup().SaveBackup(project_->file.Pl_ReadVersionField != 0); },
-                                              [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); });
+                                              [this] {
+                                                  // The backup is named by the energy supply's own words in the
+                                                  // restore window's texts.
+                                                  calculateAfterInput(stdLang_->S_FirstLarge(QStringLiteral("EnergyProduce"),
+                                                                                             QStringLiteral("Restore_OldRuns_Form")),
+                                                                      1);
+                                              });
                             },
                             [this] { return climateControlWindows_->fluidPowerHelp(); },
                             // The tariff window on the edited unit's own tariff, modal, without the
@@ -644,13 +654,20 @@ ByggKonHooks Application::constructionHooks()
         const Texts& texts = settings_->Language();
         PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, texts, texts.Strings(ConstructionSummaryTitle));
     };
-    hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
+    hooks.printThermalBridges = thermalBridgePrint();
+    return hooks;
+}
+
+UmItegatedPrint Application::thermalBridgePrint()
+{
+    UmItegatedPrint print;
+    print.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
         PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
     };
-    hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
+    print.summary = [this](const envelope::EnvelopeSummary& s) {
         PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
     };
-    return hooks;
+    return print;
 }
 
 EasyInputHooks Application::typeBuildingHooks()
@@ -778,6 +795,7 @@ GraphMenuContext Application::geometryEditorContext()
         printEngine_->printer().EndDoc();
     };
     ctx.openGeometryFile = [this] { return openGeometryFile(); };
+    ctx.editThermalBridges = [this](QWidget& editor) { thermalBridgeWindows_->openForDrawing(editor); };
     return ctx;
 }
 
@@ -869,9 +887,11 @@ void Application::installUValueWindows()
         mainWindow_->unsetCursor();
     };
     hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+    // Constructions are offered in the material library's folder, unless that is the program's own: a
+    // user cannot write there, so they go to the user's own folder of constructions.
     hooks.materialFolder = [this] {
         const AdressSpecPtr entry = settings_->Adress().Material();
-        return entry ? entry->Dir : QString();
+        return writableFolder(entry ? entry->Dir : QString(), QStringLiteral("Constructions"));
     };
     auto library = [this]() -> envelope::Material& {
         // The start sequence reads the library; a program started without it offers the built-in list.
@@ -880,6 +900,10 @@ void Application::installUValueWindows()
             materialLibrary_->Initialize(settings_->Language());
         }
         return *materialLibrary_;
+    };
+    hooks.printMaterials = [this, library](int value) {
+        printEngine_->InitPrint();
+        PrintoutUValue(*printEngine_, sheetHeaderSource(), settings_->Language(), library(), value);
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;

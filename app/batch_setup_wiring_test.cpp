@@ -6,6 +6,9 @@
 #include <iostream>
 
 #include "app/combined_run_host.h"
+#include "app/heat_pump_fixture.h"
+#include "core/numbers/num_value.h"
+#include "output/office/workbook.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -1046,6 +1049,89 @@ TEST_F(BatchSetupWiring, TheWindowsOfACombinedRunWorkOnTheCombinedBuilding)
     EXPECT_FLOAT_EQ(app->resultFloorArea(), 600);
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_NEAR(app->resultAverageFlows()[k] / smallZone->airFlows[k], 1.0, 1e-5) << k;
+    prompt.answer(Answer::No);
+    w.close();
+}
+
+// Two offices with solar cells, 600 m² with 200 m² of cells and 2400 m² with 800 m², run together as two
+// area zones: the combined run's figure table shows the cells'
+// electricity of both, taken off, in the electricity band, whose rows then add up to the electricity
+// total (MWh of the combined building), and its copy and its export hold that row too.
+TEST_F(BatchSetupWiring, TheCombinedRunsTableTakesTheSolarCellsOffAndItsElectricityAddsUp)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    QStringList files;
+    for (int area : {600, 2400}) {
+        ASSERT_TRUE(ScaleProject(p, area / double(p.building.Kr_Totalyta)));
+        p.heatProduction.Unit(cells)->SolarArea = 200.0f * float(area) / 600.0f;
+        files << QDir(root.path()).filePath(QStringLiteral("kontor %1.kr7").arg(area));
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), files.last()));
+    }
+    // By hand: each zone calculated alone, MWh of its floor a year.
+    double made = 0, total = 0;
+    for (int k = 0; k < 2; ++k) {
+        QString error;
+        const auto zone = app->combinedRun().calculateZoneFile(files[k], error);
+        ASSERT_TRUE(zone) << error.toStdString();
+        const double area = k == 0 ? 600 : 2400;
+        made += zone->results->CalcResult.SolCellPart()->Ene(0) * area / 1e6;
+        total += zone->results->CalcResult.ElTotal()->Ene(0) * area / 1e6;
+    }
+    ASSERT_GT(made, 0.0);
+    app->settings().ResPer_m2Co = 1;  // MWh of the building
+    app->settings().ResDecimals = 3;
+    runAreaZonesFromFirstWindow(files);
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    ResultCoOp& w = app->combinedRun().window();
+    // The figures as the table writes them, in the user's decimal sign.
+    const auto shown = [&](const QString& name) { return double(NumValueSimple(w.findChild<QLabel*>(name)->text())); };
+    // The electricity band: chillers (water and air), lighting, equipment, fans, extra users, the cells.
+    const int band[] = {15, 25, 29, 24, 30, 34, 37};
+    ASSERT_NE(w.findChild<QLabel*>(QStringLiteral("besk_37")), nullptr);
+    ASSERT_TRUE(w.findChild<QLabel*>(QStringLiteral("besk_37"))->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("besk_36"))->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("besk_37"))->text(), app->settings().Language().Strings(2538));
+    EXPECT_NEAR(-shown(QStringLiteral("Restot_37")) / made, 1.0, 1e-3);
+    for (const char* column : {"Resdag_%1", "Resnatt_%1", "Restot_%1"}) {
+        SCOPED_TRACE(column);
+        double sum = 0;
+        for (int row : band)
+            sum += shown(QString::fromLatin1(column).arg(row));
+        EXPECT_NEAR(sum, shown(QString::fromLatin1(column).arg(22)), 0.01 + 1e-3 * made);
+    }
+    EXPECT_NEAR(shown(QStringLiteral("Restot_22")) / total, 1.0, 1e-3);
+    std::printf("combined 3000 m2: cells %.3f MWh (the zones' by hand %.3f, ratio %.4f), electricity total %.3f MWh "
+                "(by hand %.3f)\n",
+                -shown(QStringLiteral("Restot_37")), made, -shown(QStringLiteral("Restot_37")) / made,
+                shown(QStringLiteral("Restot_22")), total);
+    // The copy and the export: the cells' line before the total's, as the table shows it.
+    QApplication::clipboard()->clear();
+    w.findChild<QAction*>(QStringLiteral("MNUCopy"))->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    const QString cellsLine = w.findChild<QLabel*>(QStringLiteral("besk_37"))->text() + u'\t' +
+                              w.findChild<QLabel*>(QStringLiteral("Resdag_37"))->text() + u'\t' +
+                              w.findChild<QLabel*>(QStringLiteral("Resnatt_37"))->text() + u'\t' +
+                              w.findChild<QLabel*>(QStringLiteral("Restot_37"))->text();
+    const qsizetype at = lines.indexOf(cellsLine);
+    ASSERT_GE(at, 0) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[at + 1].endsWith(w.findChild<QLabel*>(QStringLiteral("Restot_22"))->text()));
+    EXPECT_EQ(lines.count(cellsLine), 1);
+    const QString path = QDir(root.path()).filePath(QStringLiteral("samkörning.xlsx"));
+    prompt.file(path);
+    w.findChild<QAction*>(QStringLiteral("MNUExport"))->trigger();
+    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    ASSERT_TRUE(book) << prompt.messages().join(u'|').toStdString();
+    const office::Sheet& sheet = book->sheets().front();
+    int cellsRow = 0;
+    for (int r = 1; r <= 40; ++r)
+        if (sheet.text(r, 1) == w.findChild<QLabel*>(QStringLiteral("besk_37"))->text())
+            cellsRow = cellsRow == 0 ? r : -1;
+    ASSERT_GT(cellsRow, 0);
+    EXPECT_EQ(sheet.text(cellsRow, 4), w.findChild<QLabel*>(QStringLiteral("Restot_37"))->text());
+    EXPECT_EQ(sheet.text(cellsRow + 1, 4), w.findChild<QLabel*>(QStringLiteral("Restot_22"))->text());
     prompt.answer(Answer::No);
     w.close();
 }

@@ -8,6 +8,8 @@
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/small_tools.h"
+#include "input/construction/bygg_kon.h"
+#include "core/ui/form_translation.h"
 #include "input/schedules/power_sche.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -21,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +158,55 @@ TEST_F(BuildingDialogsWiring, TheAttachedSpaceBalanceIsDrawnFromTheLatestCalcula
     // What was drawn stays in the project's record after Cancel.
     child<QPushButton>(w, "Cancel")->click();
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(0), 20);
+}
+
+// Building > Building envelope, in numeric input, tells where the building is drawn instead: the road
+// through the menus with the captions the main window shows, in each language, and the road works to
+// the input-mode question, which is modal and offers the change to the graphic mode it names.
+TEST_F(BuildingDialogsWiring, TheConstructionWindowTellsWhereTheGraphicInputIsChosen)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        app->mainWindow().MDIForm_Activate();
+        ASSERT_EQ(app->uiState().GraphicInputMode, 0);
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        ASSERT_TRUE(construction.isVisible());
+        auto* where = child<QLabel>(construction, "GraphicInputWhere");
+        ASSERT_NE(where, nullptr);
+        EXPECT_TRUE(where->isVisible());
+        const auto caption = [this](const char* entry) {
+            QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+            EXPECT_NE(a, nullptr) << entry;
+            return a ? WithoutAccessMarks(a->text()).trimmed() : QString();
+        };
+        const QString sep = QStringLiteral(" > ");
+        const QString choice = caption("mnuFile") + sep + caption("MNU_Main_Settings") + sep + caption("MNUOptionB");
+        const QString allMenus = caption("MNUHelp") + sep + caption("PgrAdm") + sep + caption("MNU_ShowAllMenu");
+        const Texts& texts = app->settings().Language();
+        EXPECT_TRUE(where->text().contains(choice)) << where->text().toStdString() << " / " << choice.toStdString();
+        EXPECT_TRUE(where->text().contains(allMenus)) << where->text().toStdString() << " / " << allMenus.toStdString();
+        EXPECT_TRUE(where->text().contains(texts.Strings(5256))) << where->text().toStdString();
+        const QStringList unbound = kr7::testing::UnboundTexts(construction, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        construction.reject();
+
+        // The road: all menus shown, then the entry, whose question offers the change the label names.
+        choose("MNU_ShowAllMenu");
+        QAction* option = menuItem(app->mainWindow(), QStringLiteral("MNUOptionB"));
+        ASSERT_TRUE(option->isVisible());
+        option->trigger();
+        SelectNumOrGraph& question = app->buildingDialogs().selectNumOrGraph();
+        ASSERT_TRUE(question.isVisible());
+        EXPECT_TRUE(question.isModal());
+        EXPECT_EQ(child<QPushButton>(question, "Convert")->text(), texts.Strings(5256));
+        child<QPushButton>(question, "Cancel")->click();
+        EXPECT_FALSE(question.isVisible());
+        EXPECT_EQ(app->uiState().GraphicInputMode, 0);
+        choose("MNU_ShowAllMenu");
+    }
 }
 
 TEST_F(BuildingDialogsWiring, TheInputModeWindowChangesTheModeBothWays)

@@ -19,6 +19,8 @@
 #include "model/results/calc_results.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_scale.h"
+#include "project/services/project_sections.h"
+#include "model/regulation/bbr_editions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1124,6 +1126,110 @@ TEST_F(ClimateControlWiring, TheReadersMessagesAreShownUnlessTheAutomaticCalcula
     EXPECT_FALSE(prompt.showed(QStringLiteral("second")));
     EXPECT_EQ(app->lastReportedMessage(), QStringLiteral("second"));
     app->runKeep().Pl_AutoCalc = 0;
+}
+
+// The school's CAV unit with 85 % heat recovery, active night cooling and a full flow of 2.0 l/s m², then
+// "System med vattenburen kyla" chosen: what both kinds have keeps the user's values (the recovery, the
+// daytime air flow as the day hygiene flow, the night flow), and what the new kind sets anew (no active
+// night cooling) is told as the change is made, before OK. The fans keep running the daytime flow, at 600
+// and at 2400 m²: their electricity per m² stays, where it fell from 23 to 1 kWh/m².
+TEST_F(ClimateControlWiring, ASwitchToWaterBorneCoolingKeepsWhatBothSystemsHaveAndTellsTheRest)
+{
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new3");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        choose("MNUVkv");
+        V_VAL* w = openClimateSystemWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->systemSet().hvac.Kr_Systemval(1), 1);
+        // The school is cooled: a highest indoor temperature is required.
+        if (auto* cooling = climateChild<QCheckBox>(*w, "coolon"); !cooling->isChecked())
+            cooling->click();
+        climateChild<QPushButton>(*w, "WorkMode_0")->click();
+        V_CAV* unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr);
+        const QLocale l;
+        climateChild<QLineEdit>(*unit, "invalue_5")->setText(QStringLiteral("85"));
+        climateChild<QCheckBox>(*unit, "ANK")->setChecked(true);
+        // The user's own full flow, not the one the program would choose.
+        if (auto* autoFlow = climateChild<QCheckBox>(*unit, "Auto_flow"); autoFlow->isChecked())
+            autoFlow->click();
+        climateChild<QLineEdit>(*unit, "MaxFlowExc")->setFocus();
+        climateChild<QLineEdit>(*unit, "MaxFlowExc")->setText(l.toString(2.0));
+        climateChild<QPushButton>(*unit, "OK_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        const ProjectHvac& set = w->systemSet().hvac;
+        ASSERT_EQ(set.Kr_SupplyAirFlow_Max(1), 2.0f);
+        ASSERT_EQ(set.Kr_HygienFlow(1, 1), 0.0f);  // a CAV unit keeps no day hygiene flow
+        const float night = set.Kr_HygienFlow(1, 2);
+        climateChild<QPushButton>(*w, "OK_0")->click();
+        ASSERT_FALSE(w->isVisible());
+        const float cavFans = app->resultSets().CalcResult.FanPart()->Ene(0) / 1000;  // kWh/m² a year
+        const float cavLimit = app->projectSections().CheckedBBR.SpecifikEnergi_Max;  // kWh/m² a year
+
+        // The change of kind, as the user makes it: a press on the option, then its click.
+        choose("MNUVkv");
+        w = openClimateSystemWindow();
+        ASSERT_NE(w, nullptr);
+        prompt.clear();
+        auto* water = climateChild<QRadioButton>(*w, "SYSTEMVAL_3");
+        emit water->pressed();
+        water->click();
+        const ProjectHvac& now = w->systemSet().hvac;
+        EXPECT_EQ(now.Kr_Systemval(1), 3);
+        EXPECT_EQ(now.Kr_Verkningsgrad(1), 85.0f);
+        EXPECT_EQ(now.Kr_HygienFlow(1, 1), 2.0f);
+        EXPECT_EQ(now.Kr_HygienFlow(1, 2), night);
+        EXPECT_EQ(now.Bl_ForcedNightCool(1), 0.0f);
+        const Texts& t = app->settings().Language();
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        const QString told = prompt.messages()[0];
+        EXPECT_TRUE(told.startsWith(t.Strings(3393).arg(NumberFields::withoutAccelerators(t.Strings(3356)))))
+            << told.toStdString();
+        const QStringList offOn = t.Strings(3394).split(u'|');
+        const auto name = [&t](int n) { return NumberFields::withoutAccelerators(t.Strings(n)).trimmed(); };
+        EXPECT_TRUE(told.contains(t.Strings(3395).arg(name(3483), offOn[1], offOn[0]))) << told.toStdString();
+        EXPECT_TRUE(told.contains(t.Strings(3395).arg(name(7968), l.toString(0) + t.Strings(9102),
+                                                     l.toString(2) + t.Strings(9102))))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(name(7975))) << told.toStdString();  // the recovery is kept: not told
+        // The unit window of the new kind shows the kept values.
+        climateChild<QPushButton>(*w, "WorkMode_0")->click();
+        unit = openUnitWindow();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), QStringLiteral("85"));
+        EXPECT_EQ(climateChild<QLineEdit>(*unit, "HygDayExc_0")->text(), l.toString(2));
+        EXPECT_FALSE(climateChild<QCheckBox>(*unit, "ANK")->isChecked());
+        climateChild<QPushButton>(*unit, "OK_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        climateChild<QPushButton>(*w, "OK_0")->click();
+        ASSERT_FALSE(w->isVisible());
+        const ProjectHvac& h = app->project().hvac;
+        EXPECT_EQ(h.Kr_Verkningsgrad(1), 85.0f);
+        EXPECT_EQ(h.Kr_HygienFlow(1, 1), 2.0f);
+        EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 2.0f);  // the larger hygiene flow
+        const float waterFans = app->resultSets().CalcResult.FanPart()->Ene(0) / 1000;
+        std::printf("%d m2: fans %.2f kWh/m2 a year with the CAV unit, %.2f with water-borne cooling (ratio %.3f)\n",
+                    area, double(cavFans), double(waterFans), double(waterFans / cavFans));
+        EXPECT_GT(waterFans, 0.5f * cavFans);
+        // The regulation's limit keeps its addition for the air flow, the daytime ventilation being kept:
+        // the limit without the addition plus its coefficient times the mean flow above 0.35 l/s m² (at
+        // most 0.65), kWh per m² of floor a year.
+        const BBR_Class& checked = app->projectSections().CheckedBBR;
+        const double over = std::clamp(double(checked.Luftflöde_ÄrVärde) - 0.35, 0.0, 0.65);
+        const double hand = checked.SpecifikEnergi_Max_UtanTillägg +
+                            TilläggFörHögtLuftflöde(checked.Versionsdata, checked.Byggnads_Kod, checked.ZON) * over;
+        EXPECT_GT(over, 0.0);
+        EXPECT_NEAR(checked.SpecifikEnergi_Max / hand, 1.0, 1e-5);
+        EXPECT_EQ(checked.SpecifikEnergi_Max, cavLimit);
+        std::printf("%d m2: the regulation's limit %.2f kWh/m2 with the CAV unit, %.2f after the switch (by hand %.2f, "
+                    "mean flow %.4f l/s m2)\n",
+                    area, double(cavLimit), double(checked.SpecifikEnergi_Max), hand, double(checked.Luftflöde_ÄrVärde));
+    }
 }
 
 }  // namespace

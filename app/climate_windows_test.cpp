@@ -3,6 +3,7 @@
 #include "app/wiring_fixture.h"
 #include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "app/test_function_form.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
@@ -20,6 +21,8 @@
 #include "results/regulation/regulation_windows.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -355,6 +358,52 @@ TEST_F(ClimateWindowsInProgram, TheSiteEntryOpensTheCorrectedWindowInItsModeAndI
     // Two degrees colder: more heat.
     EXPECT_GT(yearHeat(), before);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+// A temperature correction is taken as typed, however large: twenty or sixty degrees colder is stored for
+// both day types and calculated, the field saying nothing (the calculation tells itself what it cannot
+// reckon with such a climate, as it did for a forty degrees' shift, which a range of -50..50 let through);
+// a letter is refused with the field's message and nothing is stored.
+TEST_F(ClimateWindowsInProgram, ACorrectionOfAnySizeIsStoredAsTyped)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const double before = yearHeat();
+    app->settings().ClimatInputMode = std::int16_t{1};
+    const QString field = app->settings().Language().Strings(8354);
+    struct Case {
+        const char* typed;
+        bool refused;
+        float stored;
+    };
+    for (const Case& c : {Case{"x", true, 0.0f}, Case{"-20", false, -20.0f}, Case{"-60", false, -60.0f}}) {
+        SCOPED_TRACE(c.typed);
+        prompt.clear();
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            w->findChild<QCheckBox*>(QStringLiteral("Specialeclimate"))->setChecked(true);
+            kr7::testing::TypeInto(w->findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal")), QString::fromLatin1(c.typed));
+            w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            open = w->isVisible();
+            if (open)
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        });
+        choose("MNULoc_sel");
+        EXPECT_EQ(open, c.refused);
+        const QStringList shown = prompt.messages();
+        const auto fieldMessages = std::count_if(shown.begin(), shown.end(), [&](const QString& m) { return m.contains(field); });
+        EXPECT_EQ(fieldMessages, c.refused ? 1 : 0) << shown.join(QStringLiteral(" || ")).toStdString();
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_EQ(app->project().hvac.Kr_SpecialInairI(d, 4), c.refused ? 0 : 1) << d;
+            EXPECT_EQ(app->project().hvac.Kr_SpecialInairV(d, 12), c.stored) << d;
+        }
+        if (QByteArray(c.typed) == "-20") {
+            // Twenty degrees colder: more heat.
+            EXPECT_GT(yearHeat(), before);
+        }
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
+#include "input/internal_gains/user.h"
 #include "output/charts/bar_chart.h"
 #include "results/window/option_res.h"
 #include "results/window/res.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -40,6 +42,16 @@ struct ClipboardOnX : testing::WiredProgram {
         EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
         testing::Settle();
         return res;
+    }
+
+    // The number table's first "?" and the explanation panel it opens.
+    static std::pair<QPushButton*, QFrame*> explanationOf(Res& res)
+    {
+        auto* help = res.findChild<QPushButton*>(QStringLiteral("HelpE_1"));
+        auto* panel = res.findChild<QFrame*>(QStringLiteral("HelpMenu"));
+        EXPECT_NE(help, nullptr);
+        EXPECT_NE(panel, nullptr);
+        return {help, panel};
     }
 
     // Something else on the clipboard first, so that a copy that reaches nobody is seen.
@@ -185,6 +197,79 @@ TEST_F(ClipboardOnXWithBoxes, EditCopyAndCtrlCCopyTheChartAfterAClickOnTheTableO
         }
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
         testing::SaveScreen(QStringLiteral("results_copy_after_boxes_%1").arg(QString::fromLatin1(language).left(2)));
+    }
+}
+
+// Edit > Copy and Ctrl+C copy what the results window shows also where the focus is left by the roads
+// a user takes between two copies: OK in an input window (the internal gains, whose OK calculates
+// again), the undo question answered, and the number table's explanation panel opened from a row's "?".
+TEST_F(ClipboardOnXWithBoxes, EditCopyAndCtrlCCopyTheChartAfterAnInputWindowUndoOrWithTheExplanationOpen)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        Res& res = calculatedResults(language);
+        const auto [help, panel] = explanationOf(res);
+        ASSERT_TRUE(help && panel);
+        const std::function<void()> roads[] = {
+            [&] {
+                choose("MNUBuilding_user");
+                User& gains = app->internalGains();
+                ASSERT_TRUE(testing::WaitFor([&] { return gains.isVisible(); }));
+                testing::Settle();
+                QTest::mouseClick(gains.findChild<QPushButton*>(QStringLiteral("OK_knapp")), Qt::LeftButton);
+                ASSERT_TRUE(testing::WaitFor([&] { return !gains.isVisible(); }));
+                testing::Settle();
+            },
+            [&] { closeWhatOpens("MnuBackUp_1", Qt::Key_Escape); },
+            [&] {
+                QTest::mouseClick(help, Qt::LeftButton);
+                testing::Settle();
+                ASSERT_TRUE(panel->isVisible());
+            },
+        };
+        const char* names[] = {"OK in the internal gains", "the undo question answered", "the explanation open"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(names[i]);
+            for (bool keyboard : {false, true}) {
+                SCOPED_TRACE(keyboard ? "Ctrl+C" : "Edit > Copy");
+                roads[i]();
+                const charts::BarChartSpec energy = res.chartEP().spec();
+                ASSERT_FALSE(energy.series.empty());
+                clipboardHoldsSomethingElse();
+                if (keyboard) {
+                    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_C, Qt::ControlModifier);
+                    testing::Settle();
+                } else {
+                    choose("MNUEdit_copy");
+                }
+                expectChartAndFigures(testing::ReadClipboardElsewhere(), energy);
+                panel->hide();
+            }
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    }
+}
+
+// The number table's explanation panel, opened from a row's "?", closes with Escape and with Return, as
+// with its Cancel, and leaves the results window in front.
+TEST_F(ClipboardOnX, TheExplanationPanelClosesWithEscapeAndReturn)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        Res& res = calculatedResults(language);
+        const auto [help, panel] = explanationOf(res);
+        ASSERT_TRUE(help && panel);
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(key);
+            QTest::mouseClick(help, Qt::LeftButton);
+            testing::Settle();
+            ASSERT_TRUE(panel->isVisible());
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+            testing::Settle();
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_TRUE(res.isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &app->mainWindow());
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QDir>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -531,7 +532,20 @@ TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEvery
 namespace kr7 {
 namespace {
 
-class MultiWiring : public testing::WiredProgram {};
+class MultiWiring : public testing::WiredProgram {
+protected:
+    // The comparison of alternatives from its menu entry, set to fetch the building's net use.
+    MultiCalcyl& comparisonFetchingNetUse()
+    {
+        choose("MNUMMcalc");
+        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        EXPECT_TRUE(w.isVisible());
+        w.MnuEgenskaper_Click();
+        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
+        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
+        return w;
+    }
+};
 
 // The office at 600 and 2400 m², its heat fetched into column B of the comparison from the menu: the
 // energy of the building in MWh, its yearly cost, the present value and the payback time against a
@@ -544,12 +558,8 @@ TEST_F(MultiWiring, TheBuildingsYearIsPricedAndPaidBackAsByHandAtEveryFloorArea)
         ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
         const FysikalPtr& heat = app->resultSets().CalcResult.quantity(ResultatClass::Quantity::TotalHeat);
         const double whPerM2 = double(heat->Ene(1)) + double(heat->Ene(2));
-        choose("MNUMMcalc");
-        MultiCalcyl& w = app->economyWindows().multiCalcyl();
+        MultiCalcyl& w = comparisonFetchingNetUse();
         ASSERT_TRUE(w.isVisible());
-        w.MnuEgenskaper_Click();
-        control<QRadioButton>(w, QStringLiteral("FetchShoice_0"))->click();
-        control<QPushButton>(w, QStringLiteral("OptionOk"))->click();
         control<QPushButton>(w, QStringLiteral("SetData_1"))->click();
         const MultiCalkyl& m = w.Calk();
         // Wh per m² of floor times the floor: the building's kWh, whole, then MWh.
@@ -611,6 +621,57 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 0);
     control<QPushButton>(w, QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
+}
+
+// The interest and the period typed one after the other, Enter pressed in the interest only: the period
+// typed stays in its cell, marked, with the hint, until its own Enter takes it; then the present value of
+// the building's heat is the yearly cost over 30 years at 4 %, as by hand, at 600 and at 2400 m².
+TEST_F(MultiWiring, EnterInOneCellKeepsWhatWasTypedInAnother)
+{
+    // The second opening starts from what the first one's OK left: it types other figures.
+    const std::pair<int, int> typed[] = {{4, 30}, {3, 25}};
+    for (const auto& [A, r, n] : {std::tuple{600.0f, typed[0].first, typed[0].second},
+                                 std::tuple{2400.0f, typed[1].first, typed[1].second}}) {
+        SCOPED_TRACE(A);
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleAndReopen(*app, A, root.path()));
+        MultiCalcyl& w = comparisonFetchingNetUse();
+        ASSERT_TRUE(w.isVisible());
+        control<QPushButton>(w, QStringLiteral("SetData_0"))->click();
+        auto* interest = control<QLineEdit>(w, QStringLiteral("Kalkylränta_0"));
+        auto* period = control<QLineEdit>(w, QStringLiteral("Kalkylperiod_0"));
+        auto* hint = w.findChild<QWidget*>(QStringLiteral("Minihelp"));
+        const float periodBefore = w.Calk().Kalkylperiod(0);
+        ASSERT_NE(periodBefore, float(n));
+        testing::TypeInto(interest, QString::number(r));
+        testing::TypeInto(period, QString::number(n));
+        interest->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(interest, &enter);
+        EXPECT_FLOAT_EQ(w.Calk().Kalkylränta(0), r);
+        EXPECT_TRUE(interest->styleSheet().isEmpty());
+        // The period is kept as typed and still waits for its Enter.
+        EXPECT_EQ(period->text(), QString::number(n));
+        EXPECT_TRUE(period->styleSheet().contains(QStringLiteral("C0FFC0")));
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_FLOAT_EQ(w.Calk().Kalkylperiod(0), periodBefore);
+        QApplication::sendEvent(period, &enter);
+        EXPECT_FLOAT_EQ(w.Calk().Kalkylperiod(0), n);
+        EXPECT_EQ(interest->text(), QString::number(r));
+        EXPECT_FALSE(hint->isVisible());
+        // kr a year of heat, and its present value: the sum over k = 1..n of ((1 + c) / (1 + r))^-k.
+        const MultiCalkyl& m = w.Calk();
+        const double cost = m.kostnadh(0);
+        const double f = (1.0 + r / 100.0) / (1.0 + m.EnergiprisökningH(0) / 100.0);
+        const double hand = std::floor(cost * (1.0 - std::pow(f, -double(n))) / (f - 1.0));
+        ASSERT_GT(cost, 1000.0);
+        EXPECT_NEAR(m.nuvärdeh()(0) / hand, 1.0, 1e-5);
+        std::printf("floor %.0f m2: heat %.0f kr/year, present value over %d years at %d %% %.0f kr (program/hand %.6f)\n",
+                    A, cost, n, r, double(m.nuvärdeh()(0)), m.nuvärdeh()(0) / hand);
+        control<QPushButton>(w, QStringLiteral("Ok"))->click();
+        EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().Kalkylränta(0), r);
+        EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().Kalkylperiod(0), n);
+    }
 }
 
 TEST_F(MultiWiring, TheComparisonOfAlternativesPrintsItsTableAndChartFromItsFileMenu)

@@ -148,6 +148,32 @@ TEST_F(EnergySupplyWiring, TheEditorsOkCalculatesAfterItsAutomaticBackup)
     app->project().file.Pl_ReadVersionField = 0;
 }
 
+// The calculation after the editor's OK names its backup, which the restore list shows, in the words
+// of the language chosen, not by the program's own key.
+struct EnergySupplyLanguageWiring : kr7::testing::LanguageChoosingProgram {
+    EnergySupplyLanguageWiring() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(EnergySupplyLanguageWiring, TheBackupBeforeTheEditorsCalculationIsNamedInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* label;
+    } cases[] = {{"Svenska", "Värmeförsörjning"}, {"English", "Heat supply"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        newProjectIn(QString::fromLatin1(c.language));
+        choose("MNU_HeatGeneration");
+        auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
+        ASSERT_NE(w, nullptr);
+        prompt.answer(Answer::Yes);
+        w->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(app->activeProject().BackupTag, QString::fromUtf8(c.label));
+        prompt.clear();
+    }
+}
+
 // The height a window has under a window manager at a 1366 x 768 screen, title bar and frame included.
 constexpr int UsableHeight = 730;
 

@@ -615,14 +615,19 @@ TEST_F(Feby12Wiring, AHeatPumpsElectricityCountsInTheDeliveredEnergy)
     const double pump = heat.Energy(0, 0, 3, 1) / 1000;  // Wh/m² of floor → kWh/m²
     EXPECT_GT(pump, 1.0);
     EXPECT_GT(district, 1.0);
-    EXPECT_NEAR(el - pump, feby12::BoughtEnergy(feby12::Carrier::Electricity, {&app->resultSets().CalcResult, nullptr}),
+    EXPECT_NEAR(el - pump, feby12::DeliveredEnergy(feby12::Carrier::Electricity, {&app->resultSets().CalcResult, nullptr}),
                 1e-3 * el);
+    // By hand: the building's electricity but for lighting and equipment, and the pump's.
+    const ResultatClass& y = app->resultSets().CalcResult;
+    double building = 0;
+    for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.FanPart(), y.ExtraEl()})
+        building += (double(q->Ene(1)) + q->Ene(2)) / 1000;  // Wh/m² → kWh/m²
+    EXPECT_NEAR(el / (building + pump), 1.0, 1e-4);
     const double hand = 0.8 * district + 2.5 * el + fuels + 0.4 * cooling;
     EXPECT_NEAR(w.workRecord().E_sum_, hand, 1e-4 * hand);
     EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), hand, 0.05);
-    // Zone III mixed fuels, over 400 m²: 63 + 5, which the weighted energy exceeds.
+    // Zone III mixed fuels, over 400 m²: 63 + 5.
     EXPECT_EQ(control<QLabel>(w, "Label6_1")->text(), QStringLiteral("Max energiförbrukning är 68"));
-    EXPECT_GT(hand, 68);
     // The user's own choice stands: neither box, stored with OK, opens as it was stored.
     control<QCheckBox>(w, "Blandade")->click();
     EXPECT_NEAR(w.workRecord().E_sum_, district, 1e-4);
@@ -677,8 +682,9 @@ TEST_F(Feby12Wiring, UntickingAnAutoBoxKeepsTheFigureJustShown)
 
 // The delivered energy of the district-heated office, against the year result at two floor areas: the
 // district heat alone makes the sum of a building heated neither by electricity nor by mixed fuels;
-// with mixed fuels the electricity row holds the cooling machines', lighting's, equipment's, fans' and
-// extra electricity, and the sum weighs the carriers 2.5, 1, 0.8 and 0.4. kWh per m² of floor a year.
+// with mixed fuels the electricity row holds the cooling machines', fans' and extra electricity, not the
+// lighting and equipment of the business, and the sum weighs the carriers 2.5, 1, 0.8 and 0.4. kWh per m²
+// of floor a year.
 TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -689,7 +695,7 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
         app->calculate();
         const ResultatClass& y = app->resultSets().CalcResult;
         double el = 0;
-        for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(), y.ExtraEl()})
+        for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.FanPart(), y.ExtraEl()})
             el += (double(q->Ene(1)) + q->Ene(2)) / 1000;  // Wh/m² → kWh/m²
         const Primärenergi& heat = *app->heatModel();
         double district = 0;
@@ -732,6 +738,62 @@ TEST_F(Feby12Wiring, TheDeliveredEnergyIsTheYearResultsPerSquareMetreAtEveryFloo
         control<QPushButton>(w, "Cancel")->click();
     }
     EXPECT_NEAR(districtAt[2400] / districtAt[600], 1.0, 1e-3);
+}
+
+// The type dwelling in the passive-house window, heated by district heating and then by an electric boiler
+// chosen in the heat-production window, at 600 and at 2400 m²: each figure against a hand figure, kWh per m²
+// of floor a year. The delivered electricity is the building's own (cooling machines, fans, extra) and the
+// boiler's; the household's lighting and equipment are not delivered energy in these criteria, so the
+// electrically heated dwelling is judged by its heating, hot water and fans against 25 to 29 kWh/m².
+TEST_F(Feby12Wiring, TheDwellingsDeliveredEnergyAndItsLimitAsByHandForBothHeatings)
+{
+    for (int area : {600, 2400}) {
+        for (bool electric : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << area << (electric ? " m2, electric boiler" : " m2, district heating"));
+            if (app->activeProject().hasUnsavedChanges())
+                prompt.answer(Answer::No);
+            choose("MNUFile_new2");
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            if (electric)
+                chooseElectricBoiler();
+            app->calculate();
+            const ResultatClass& y = app->resultSets().CalcResult;
+            const auto kwh = [](const FysikalPtr& q) { return (double(q->Ene(1)) + q->Ene(2)) / 1000; };
+            const double own = kwh(y.CoolMachWaterEl()) + kwh(y.CoolMachEl()) + kwh(y.FanPart()) + kwh(y.ExtraEl());
+            const double household = kwh(y.LightPart()) + kwh(y.AuxPart());
+            const Primärenergi& heat = *app->heatModel();
+            double units[4] = {0, 0, 0, 0};  // bought by fuel: 1 district heat, 3 electricity, 0 the rest
+            for (int u = 1; u <= heat.UnitNr; ++u)
+                if (const auto unit = heat.Unit(u))
+                    units[unit->FuelNr == 1 || unit->FuelNr == 3 ? unit->FuelNr : 0] += heat.BoughtEnergy(0, 0, u) / 1000;
+            Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+            ASSERT_EQ(control<QCheckBox>(w, "El_värmd")->isChecked(), electric);
+            ASSERT_FALSE(control<QCheckBox>(w, "Blandade")->isChecked());
+            const int zone = control<QComboBox>(w, "Klimatzon")->currentIndex() + 1;
+            ASSERT_GE(zone, 1);
+            ASSERT_LE(zone, 3);
+            double delivered, limit;
+            if (electric) {
+                ASSERT_GT(units[3], 10.0);
+                delivered = own + units[3];
+                EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_0")) / delivered, 1.0, 1e-4);
+                limit = std::array{29, 27, 25}[std::size_t(zone - 1)] + (area > 400 ? 2 : 0);
+            } else {
+                ASSERT_GT(units[1], 10.0);
+                delivered = units[1];
+                EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_2")) / delivered, 1.0, 1e-4);
+                limit = std::array{58, 54, 50}[std::size_t(zone - 1)] + (area > 400 ? 5 : 0);
+            }
+            EXPECT_NEAR(w.workRecord().E_sum_ / delivered, 1.0, 1e-4);
+            EXPECT_NEAR(shownNumber(control<QLineEdit>(w, "ET_4")), delivered, 0.051);
+            EXPECT_EQ(control<QLabel>(w, "Label6_1")->text(), QStringLiteral("Max energiförbrukning är %1").arg(limit));
+            std::printf("%d m2 %s: zone %d, delivered %.2f kWh/m2 (program/hand %.6f; household %.2f kWh/m2 left out), "
+                        "limit %.0f\n",
+                        area, electric ? "electric boiler" : "district heating", zone, w.workRecord().E_sum_,
+                        w.workRecord().E_sum_ / delivered, household, limit);
+            control<QPushButton>(w, "Cancel")->click();
+        }
+    }
 }
 
 // The zero-energy window's automatic bought energies, against the year result and the heat-production

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
@@ -11,7 +12,15 @@
 #include "input/building_dialogs/select_num_or_graph.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
+#include "input/thermal_bridges/um_itegated.h"
+#include "engine/driver/envelope_loss.h"
+#include "model/envelope/um_class.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
 #include "model/envelope/envelope_math.h"
+#include "model/geometry/cube_class.h"
+#include "model/envelope/graph_result.h"
+#include "model/envelope/building_values.h"
 #include "model/project/project_model.h"
 #include "core/settings/program_settings.h"
 #include "output/print/print_engine.h"
@@ -20,6 +29,7 @@
 #include "project/services/project_services.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -224,6 +235,79 @@ TEST_F(GeometryEditorWiring, WhatIsDrawnStaysWhenTheEditorIsClosedAndOpenedAgain
     EXPECT_EQ(app->geometry().arch->CubeNr, drawn + 2);
 }
 
+// A drawn building has thermal bridges too: the geometry editor's Thermal bridges opens the window of the
+// envelope's bridges over the editor, which waits for it. A linear bridge of 0.5 W/(m·K), 10 m long, twice
+// on the south facade, added there and confirmed with OK, is the project's, a change to save, and the
+// calculation that follows counts it: the building's heat-loss factor grows by 0.5 × 10 × 2 = 10 W/K and
+// the heat use grows with it, at 600 and 2400 m² of floor. Cancel changes nothing.
+TEST_F(GeometryEditorWiring, ThermalBridgesAreEnteredForTheDrawnBuildingAndCountInItsCalculation)
+{
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);  // the project before is not saved
+        choose("MNUFile_new1");
+        prompt.clear();
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        // The drawing chosen and its values accepted: the building comes from the drawing.
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        AnswerGeometryValues("Acnolige");
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+        ASSERT_EQ(app->uiState().GraphicInputMode, 1);
+        choose("MNUBuilding_kon");
+        ASSERT_TRUE(editor.isVisible());
+        const float lossBefore = BuildingHeatLossFactor(app->project(), prompt);
+        const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        const int groups = app->project().envelope.Um.Length_Bridge_Nr();
+
+        auto* bridges = editor.findChild<QPushButton*>(QStringLiteral("BRIGES"));
+        ASSERT_NE(bridges, nullptr);
+        EXPECT_EQ(bridges->text(), app->settings().Language().Strings(3604));
+        // Cancel first: nothing changes.
+        auto stamp = app->activeProject().ChangeStamp;
+        bridges->click();
+        auto* window = editor.findChild<UmItegated*>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+        window->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        window->reject();
+        EXPECT_EQ(app->project().envelope.Um.Length_Bridge_Nr(), groups);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+        bridges->click();
+        ASSERT_TRUE(window->isVisible());
+        // The office's U-values hold its bridges: the box is cleared to give them apart.
+        window->findChild<QCheckBox*>(QStringLiteral("Exist"))->setChecked(false);
+        window->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        window->findChild<QLineEdit*>(QStringLiteral("MM_NameT_1"))->setText(QStringLiteral("Balkong"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_UvalT_1"))->setText(kr7::testing::InLocale("0.5"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_LengthT_1"))->setText(QStringLiteral("10"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("2"));
+        window->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const envelope::UmClass& um = app->project().envelope.Um;
+        ASSERT_EQ(um.Length_Bridge_Nr(), groups + 1);
+        EXPECT_EQ(um.Length_Bridge_Name(groups + 1), QStringLiteral("Balkong"));
+        EXPECT_EQ(um.Exist, 0);
+        EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+        // Still the drawn building, its bridges counted: 10 W/K more, and more heat.
+        EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+        const float lossAfter = BuildingHeatLossFactor(app->project(), prompt);
+        EXPECT_NEAR((lossAfter - lossBefore) / 10.0, 1.0, 1e-3) << lossBefore << " " << lossAfter;
+        EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+        std::printf("Drawn building of %.0f m2: heat-loss factor %.2f -> %.2f W/K (hand +10 W/K, ratio %.5f)\n", area,
+                    lossBefore, lossAfter, (lossAfter - lossBefore) / 10.0);
+        editor.close();
+    }
+}
+
 // A drawing left for the numeric input is the drawing found when the drawing is chosen again: the editor
 // makes its default box of the building values only for a project it has never been started for.
 TEST_F(GeometryEditorWiring, ADrawingLeftForTheNumericInputIsThereWhenTheDrawingIsChosenAgain)
@@ -394,6 +478,71 @@ TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
     EXPECT_EQ(app->geometry().editor.Rev().RevideratData(47), 1);
 }
 
+// A block drawn 12 m deep, its roof and slab given U-values of five digits: the building values the
+// accepted drawing writes are the drawing's, undiminished (gables of 12 m x the height, the volume, the
+// room height, the roof's and the slab's U and their heat loss), at 600 and at 2400 m² of floor.
+TEST_F(GeometryEditorWiring, TheDrawnEnvelopeReachesTheBuildingAsDrawn)
+{
+    struct Block {
+        float length, height;
+        int floors;
+    };
+    for (const Block& block : {Block{25, 5.6f, 2}, Block{50, 11.2f, 4}}) {
+        const float floorArea = block.length * 12 * block.floors;
+        SCOPED_TRACE(floorArea);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        while (editor.CubeNr() > 1) {
+            editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(2).Xo, editor.Cube(2).Yo);
+            prompt.answer(Answer::Yes);
+            editor.PropL_Click(3);
+        }
+        geometry::CubeClass& body = editor.Cube(1);
+        body.XL = block.length, body.YL = 12, body.Height = block.height, body.NrFloor = block.floors;
+        body.Baselevel = 0, body.Angle = 0;
+        geometry::KR7ArchFile& arch = *app->geometry().arch;
+        for (int i = 1; i <= arch.ConstructNr(); ++i) {
+            if (arch.Construct(i).MenuType == 0)
+                arch.Construct(i).Uval = 0.33598f;  // the roof
+            if (arch.Construct(i).MenuType == 2)
+                arch.Construct(i).Uval = 0.34778f;  // the slab
+        }
+        AnswerGeometryValues("Acnolige");
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        ASSERT_FALSE(editor.isVisible());
+        const envelope::BuildingValues& b = app->project().building;
+        const envelope::GraphResultClass& drawn = app->geometry().editor.Rev();
+        // The building values are the drawing's.
+        EXPECT_EQ(b.Kr_Roof(2), drawn.RoofUVal);
+        EXPECT_EQ(b.Kr_Base(2), drawn.BaseUval);
+        EXPECT_EQ(b.Kr_VOLYM, drawn.Volume);
+        EXPECT_EQ(b.Kr_Totalyta, drawn.UserArea);
+        // And they are the hand figures of the block: m², m³, m, W/m²K, W/K (the drawing's averaged U-values
+        // carry four digits).
+        const double gable = 12.0 * block.height, volume = double(block.length) * 12 * block.height;
+        const double roof = double(block.length) * 12;
+        EXPECT_NEAR(b.Kr_Totalyta / floorArea, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Wall(1, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Wall(2, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_VOLYM / volume, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_VOLYM / b.Kr_Totalyta / (block.height / block.floors), 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Roof(2) / 0.33598, 1.0, 1e-4);
+        EXPECT_NEAR(b.Kr_Base(2) / 0.34778, 1.0, 1e-4);
+        const double roofUA = double(b.Kr_Roof(0)) * b.Kr_Roof(2), slabUA = double(b.Kr_Base(0)) * b.Kr_Base(2);
+        EXPECT_NEAR(roofUA / (roof * 0.33598), 1.0, 1e-4);
+        EXPECT_NEAR(slabUA / (roof * 0.34778), 1.0, 1e-4);
+        std::printf("floor %.0f m2: gable %.2f m2 (program/hand %.6f), volume %.1f m3 (%.6f), room height %.4f m, "
+                    "roof U %.5f (%.6f), slab U %.5f (%.6f), roof UA %.2f W/K (%.6f), slab UA %.2f W/K (%.6f)\n",
+                    floorArea, b.Kr_Wall(1, 0), b.Kr_Wall(1, 0) / gable, b.Kr_VOLYM, b.Kr_VOLYM / volume,
+                    b.Kr_VOLYM / b.Kr_Totalyta, b.Kr_Roof(2), b.Kr_Roof(2) / 0.33598, b.Kr_Base(2),
+                    b.Kr_Base(2) / 0.34778, roofUA, roofUA / (roof * 0.33598), slabUA, slabUA / (roof * 0.34778));
+    }
+}
+
 }  // namespace
 
 // The office of the start menu, read from its shipped file, through the geometry editor: a second body
@@ -452,10 +601,9 @@ TEST(GeometryStartMenu, ASecondBodyDrawnInTheOfficeIsThereWhenTheEditorOpensAgai
             const geometry::CubeClass& first = editor.Cube(1);
             const double volumeByHand = double(first.XL) * first.YL * first.Height + 20.0 * 10.0 * 3.0;
             const double floorByHand = double(first.XL) * first.YL * first.NrFloor + 20.0 * 10.0;
-            // The building values hold three significant digits.
-            EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, float(envelope::CutToSignificant(volumeByHand, 3)));
-            EXPECT_NEAR(app.project().building.Kr_VOLYM / volumeByHand, 1.0, 1e-3);
-            EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, float(envelope::CutToSignificant(floorByHand, 3)));
+            // The building values hold the drawing's figures, not cut to three digits.
+            EXPECT_NEAR(app.project().building.Kr_VOLYM / volumeByHand, 1.0, 1e-6);
+            EXPECT_NEAR(app.project().building.Kr_Totalyta / floorByHand, 1.0, 1e-6);
             open();
             ASSERT_TRUE(editor.isVisible());
         } else {

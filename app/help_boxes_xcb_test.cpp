@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -47,11 +49,7 @@ struct HelpBoxesOnX : testing::WiredProgram {
 
     void useLanguage(const char* language)
     {
-        QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
-        ASSERT_EQ(app->settings().Language().SetLanguage(file), 2);
-        app->mainWindow().showMaximized();
-        app->mainWindow().activateWindow();
-        ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }));
+        ASSERT_TRUE(testing::ShowInLanguage(*app, language));
         choose("MNUFile_new1");
         testing::Settle();
     }
@@ -122,6 +120,46 @@ struct HelpBoxesOnX : testing::WiredProgram {
 
     BoxesChoosingFiles boxes;
 };
+
+// The input-mode question (File > Settings > Numerical or graphic input, all menus shown) is modal: it
+// takes the keyboard, stays in front of the design-power window that was open before it also when that
+// window is clicked, the main window's menus do not open while it asks, and Escape closes it with the
+// input mode as it was.
+TEST_F(HelpBoxesOnX, TheInputModeQuestionIsModalAndStaysInFront)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        choose("MNU_DimEff");
+        QWidget* designPower = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (designPower = visibleBox("DimEffekt")) != nullptr; }));
+        testing::Settle();
+        choose("MNU_ShowAllMenu");
+        choose("MNUOptionB");
+        QWidget* question = nullptr;
+        ASSERT_TRUE(testing::WaitFor([&] { return (question = visibleBox("SelectNumOrGraph")) != nullptr; }));
+        EXPECT_EQ(QApplication::activeModalWidget(), question);
+        expectInFrontWithTheKeyboard(*question);
+        // A click on the design-power window leaves the question in front with the keyboard.
+        QTest::mouseClick(designPower->windowHandle(), Qt::LeftButton, {}, QPoint(designPower->width() / 2, 10));
+        testing::Settle(300);
+        expectInFrontWithTheKeyboard(*question);
+        // The main window's menus do not open.
+        QMenuBar* bar = app->mainWindow().menuBar();
+        QAction* file = menuItem(app->mainWindow(), QStringLiteral("mnuFile"));
+        const QRect at = bar->actionGeometry(file);
+        QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(bar->window(), at.center()));
+        testing::Settle(300);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        expectInFrontWithTheKeyboard(*question);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(question->isVisible());
+        EXPECT_EQ(app->uiState().GraphicInputMode, 0);
+        choose("MNU_ShowAllMenu");
+        designPower->close();
+        testing::Settle();
+    }
+}
 
 // The climate-control window's "?": the information box beside it takes the keyboard; Return and Escape
 // close the box, and the climate-control window stays open with the keyboard again.

@@ -12,10 +12,14 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/shading/shading_factor.h"
+#include "project/services/project_scale.h"
 #include "output/print/print_engine.h"
 #include "core/settings/printer_prop.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -23,6 +27,9 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdio>
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -348,6 +355,122 @@ TEST_F(CollectorHorizonWired, TheCollectorsHorizonFromTheEnergySupplyWindow)
     EXPECT_EQ(heat->text(), QStringLiteral("0")) << open.toStdString();
     prompt.answer(Answer::No);
     w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+}
+
+// A horizon lower than the eye is kept as typed: the building's horizon at -5 degrees is stored so, and
+// shades the building as the open horizon does (the calculation counts no sky below the horizontal).
+// An elevation beyond the zenith or the nadir is no angle: it is refused with a message naming the box,
+// and nothing is stored.
+TEST_F(HorizonWiring, AHorizonBelowTheEyeIsStoredAsTypedAndNoAngleBeyondAVerticalIs)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    choose("MNUFile_new1");
+    for (float floor : {600.0f, 2400.0f}) {
+        app->project().building.Kr_Totalyta = floor;
+        app->calculate();
+        const float open = solarGain();
+        ASSERT_GT(open, 0);
+        for (const char* refused : {"95", "-95"}) {
+            prompt.clear();
+            inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+                testing::TypeInto(box(w, QStringLiteral("Hights")), QString::fromLatin1(refused));
+                button(w, "ok")->click();
+                EXPECT_TRUE(w.isVisible()) << refused;
+                ASSERT_EQ(prompt.messages().size(), 1) << refused;
+                EXPECT_TRUE(prompt.messages()[0].contains(text(9467))) << prompt.messages()[0].toStdString();
+                button(w, "Cancel")->click();
+            });
+            EXPECT_EQ(horizon().EditData, 0) << refused;
+        }
+        prompt.clear();
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            button(w, "Command1")->click();
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("AngleText_3"))->text(), QStringLiteral("Vinkel"));
+            EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("AngleText_3"))->isVisible());
+            button(w, "Command2")->click();
+            testing::TypeInto(box(w, QStringLiteral("Hights")), QStringLiteral("-5"));
+            button(w, "ok")->click();
+        });
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(horizon().EditData, 1);
+        // The calculation takes the horizon's edges into 0..90 and keeps them so.
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 0.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, 0.0f);
+        for (int r = 1; r <= 2; ++r)
+            for (int d = 0; d <= 4; ++d)
+                for (int p = 0; p <= 2; ++p)
+                    EXPECT_EQ(horizon().ShadingFactors(r, d, p), 1.0f) << r << d << p;
+        EXPECT_EQ(solarGain(), open) << floor;
+        // Handed over to the detailed editor, which runs no calculation on the project's horizon, the
+        // angle is stored as typed.
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& simple) {
+            kr7::testing::WhenModalShown(QStringLiteral("HorizontalShading"),
+                                         [&](QDialog& editor) { button(editor, "cancel")->click(); });
+            testing::TypeInto(box(simple, QStringLiteral("Hights")), QStringLiteral("-5"));
+            button(simple, "Detalj")->click();
+        });
+        EXPECT_EQ(horizon().WorkingMode, 5);
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, -5.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, -5.0f);
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+    }
+}
+
+// The walk of a renovation study: the dwelling, a simplified horizon of 20 degrees typed in the user's
+// way and taken with OK, at 600 and at 2400 m². The angle is kept: the window opens on it again, the
+// project saved and opened again holds it, and it shades: the year's solar gain per m² of floor falls by
+// the same share at both floor areas, and stays so after the project is read back.
+TEST_F(HorizonWiring, ATypedAngleIsKeptAndShadesThroughSaveAndOpen)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    std::map<int, double> share;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const float open = solarGain();  // Wh/m² of floor a year
+        ASSERT_GT(open, 0);
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            QLineEdit* angle = box(w, QStringLiteral("Hights"));
+            testing::TypeInto(angle, QStringLiteral("20"));
+            // The user leaves the box before OK, as by Tab.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(angle, &tab);
+            button(w, "ok")->click();
+        });
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 20.0f);
+        EXPECT_EQ(horizon().Part(0).TopAngleLow, 20.0f);
+        EXPECT_EQ(horizon().EditData, 1);
+        const float shaded = solarGain();
+        EXPECT_LT(shaded, 0.9f * open);
+        share[area] = shaded / open;
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("20"));
+            button(w, "Cancel")->click();
+        });
+        const QString path = QDir(root.path()).filePath(QStringLiteral("horizon %1.kr7").arg(area));
+        app->saveProjectTo(path);
+        ASSERT_TRUE(app->openChosenProject(path));
+        app->calculate();
+        EXPECT_EQ(horizon().Part(0).TopAngleHigh, 20.0f);
+        EXPECT_NEAR(solarGain() / shaded, 1.0, 1e-6);
+        inHorizonWindow("HorizontalShadingW1", [&](QDialog& w) {
+            EXPECT_EQ(box(w, QStringLiteral("Hights"))->text(), QStringLiteral("20"));
+            button(w, "Cancel")->click();
+        });
+        std::printf("%d m2: solar gain %.0f Wh/m2 a year open, %.0f with a 20 degree horizon (share %.4f)\n", area,
+                    double(open), double(shaded), share[area]);
+        // The horizon taken away again from its menu entry, so that the next project starts open.
+        prompt.answer(Answer::Yes);
+        choose("MNUEdit_sunDelete");
+        EXPECT_EQ(horizon().EditData, 0);
+    }
+    EXPECT_NEAR(share[2400] / share[600], 1.0, 1e-3);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
          QStringLiteral("Heat production systems: %1, Efficiency is 100.5")},
         {"person heat NaN", [nan](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = nan; },
          QStringLiteral("Internal gains: Heat from one person [W] is NaN")},
+        {"a solar day share of 101 %", [](ProjectModel& p) { p.kr.Pv_SolLastFlyttningFacLat(2, 3, 1, 0, 4) = 101; },
+         QStringLiteral("Solar load distribution: West, No storage, Winter, Diffuse radiation, Latitude 40 is 101")},
     };
     choose("MNUFile_new1");
     ASSERT_TRUE(app->incompleteReasons().isEmpty()) << app->incompleteReasons().join(u'|').toStdString();

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/internal_gains/extra_el.h"
 #include "input/internal_gains/user.h"
+#include "input/schedules/power_sche.h"
 
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
@@ -169,6 +170,40 @@ TEST_F(InternalGainsWiring, TheMainMenusStayLockedWhileTheWindowIsOpen)
         EXPECT_TRUE(file->isEnabled());
         EXPECT_TRUE(building->isEnabled());
         EXPECT_TRUE(figures->isEnabled());
+    }
+}
+
+// A schedule edited from the window and confirmed with its OK, or left with its Cancel, gives the main
+// menus back to no one: the window is still open on its working copy, and a project opened, a site or a
+// building changed under it would be written over by its OK.
+TEST_F(InternalGainsWiring, AScheduleOfTheWindowLeavesTheMainMenusLockedUntilTheWindowCloses)
+{
+    choose("MNUFile_new1");
+    QAction* menus[] = {menuItem(app->mainWindow(), QStringLiteral("mnuFile")),
+                        menuItem(app->mainWindow(), QStringLiteral("MNUFile_id")),
+                        menuItem(app->mainWindow(), QStringLiteral("MNULoc")),
+                        menuItem(app->mainWindow(), QStringLiteral("MNUBuilding")),
+                        menuItem(app->mainWindow(), QStringLiteral("MNUData"))};
+    for (QAction* m : menus)
+        ASSERT_NE(m, nullptr);
+    User& gains = app->internalGains();
+    PowerSche& editor = app->scheduleEditor();
+    for (const char* button : {"Ok", "Cancel"}) {
+        SCOPED_TRACE(button);
+        choose("MNUBuilding_user");
+        ASSERT_TRUE(gains.isVisible());
+        // The persons' winter schedule ("Schema vinter").
+        gains.findChild<QPushButton*>(QStringLiteral("tid_3"))->click();
+        ASSERT_TRUE(editor.isVisible());
+        editor.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        ASSERT_FALSE(editor.isVisible());
+        QApplication::processEvents();
+        ASSERT_TRUE(gains.isVisible());
+        for (QAction* m : menus)
+            EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
+        gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+        for (QAction* m : menus)
+            EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
     }
 }
 

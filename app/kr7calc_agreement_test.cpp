@@ -14,6 +14,7 @@
 #include "output/office/workbook.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "project/file/project_test_support.h"
 #include "results/views/combined/result_co_op.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
@@ -31,6 +32,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <algorithm>
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -66,6 +70,24 @@ struct Kr7calcAgreement : kr7::testing::WiredProgram {
         const QString file = QDir(root.path()).filePath(QString::fromLatin1(name));
         EXPECT_TRUE(WriteProjectFile(app->projectFile(), file));
         return file;
+    }
+    // A new office saved and opened from the File menu, with the heat and area it shows: the project that a
+    // refused file leaves as it was.
+    struct OpenProject {
+        QString file;
+        double heat = 0;
+        float area = 0;
+    };
+    OpenProject openNewOffice()
+    {
+        choose("MNUFile_new1");
+        OpenProject open{saved("open.kr7")};
+        prompt.file(open.file);
+        choose("MNUFile_load");
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, open.file);
+        open.heat = shownKwh(app->resultSets().CalcResult.TotalHeat());
+        open.area = app->project().building.Kr_Totalyta;
+        return open;
     }
 };
 
@@ -247,21 +269,31 @@ TEST_F(Kr7calcAgreement, AFuelPriceAndEfficiencyFromTheEnergySupplyEditorGiveKr7
             << name;
 }
 
-// A shipped type building with one byte changed, written beside the tests' root.
-QString DamagedTypeBuilding(const QString& folder, const char* name, qsizetype at, int mask)
+// A shipped type building whose bytes `change` changed, written beside the tests' root with the tag in
+// its name.
+QString ChangedTypeBuilding(const QString& folder, const char* name, const QString& tag,
+                            const std::function<void(QByteArray&)>& change)
 {
     QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/TypeBuildings/")
                                                                         + QString::fromUtf8(name)));
     if (!shipped.open(QIODevice::ReadOnly))
         return {};
     QByteArray bytes = shipped.readAll();
-    if (mask != 0)
-        bytes[at] = static_cast<char>(bytes[at] ^ mask);
-    const QString path = QDir(folder).filePath(QStringLiteral("%1 %2 %3.kr7").arg(QString::fromUtf8(name)).arg(at).arg(mask));
+    change(bytes);
+    const QString path = QDir(folder).filePath(QStringLiteral("%1 %2.kr7").arg(QString::fromUtf8(name), tag));
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         return {};
     return path;
+}
+
+// A shipped type building with one byte changed, written beside the tests' root.
+QString DamagedTypeBuilding(const QString& folder, const char* name, qsizetype at, int mask)
+{
+    return ChangedTypeBuilding(folder, name, QStringLiteral("%1 %2").arg(at).arg(mask), [at, mask](QByteArray& bytes) {
+        if (mask != 0)
+            bytes[at] = static_cast<char>(bytes[at] ^ mask);
+    });
 }
 
 // kr7calc's whole output of a project file, its exit code and what it wrote on the error stream.
@@ -348,14 +380,8 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
         int place;      // the place the message names
         qsizetype told; // and the byte
     };
-    choose("MNUFile_new1");
-    const QString open = saved("open.kr7");
-    prompt.file(open);
-    choose("MNUFile_load");
-    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+    const auto [open, heat, area] = openNewOffice();
     const ResultatClass& r = app->resultSets().CalcResult;
-    const double heat = shownKwh(r.TotalHeat());
-    const float area = app->project().building.Kr_Totalyta;
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
         const Texts& texts = app->settings().Language();
@@ -393,6 +419,117 @@ TEST_F(Kr7calcAgreement, AProjectOutOfStepIsRefusedAsDamagedByTheProgramAndByKr7
             }
         }
     }
+}
+
+// Damaged projects opened from the File menu and in kr7calc. The offices whose bytes from 1568, 10357 or
+// 10433 stand a second time after their first 333 133 or 333 193 bytes read their tail out of step, and the
+// English dwelling whose bytes 307310..307313 read 0000807f holds two different values of its lowest
+// allowed night temperature: each is refused as damaged, with the place, and the open project stays open
+// and unchanged; kr7calc refuses it with the same words. The English office whose bytes 12860..12863 read
+// 0000c07f holds -16384 % and 127 % in two cells of its solar-load distribution: they are brought to 0 and
+// 100 % and named, and the run is calculated. Before, each was calculated without a word and called
+// complete, bought energy -1.20 %, +0.74 %, -35.0 % and +21.4 % against the good file.
+TEST_F(Kr7calcAgreement, ProjectsWithATailOutOfStepOrTwoValuesOfOneAreRefusedAndImpossibleSharesNamed)
+{
+    const auto [open, heat, area] = openNewOffice();
+    const ResultatClass& r = app->resultSets().CalcResult;
+    // kr7calc reads with the English texts.
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    const Texts& texts = app->settings().Language();
+    const QString cannotRead = texts.Strings(1462) + QStringLiteral("\n") + texts.Strings(1463);
+    // The message that the file is refused with: exact, or with the byte the reading stopped at after `after`.
+    struct Refused {
+        QString file;
+        QString told;
+        qsizetype after = -1;
+    };
+    std::vector<Refused> refused;
+    for (const testing::TailStretch& c : testing::TailStretches) {
+        const QString file = ChangedTypeBuilding(root.path(), c.office, QStringLiteral("to %1 from %2").arg(c.to).arg(c.from),
+                                                 [&c](QByteArray& b) { b = c.of(b); });
+        ASSERT_FALSE(file.isEmpty());
+        refused.push_back({file, texts.Strings(4822).arg(QDir::toNativeSeparators(file), texts.Strings(4833), QStringLiteral("%1")),
+                           c.to});
+    }
+    const QString dwelling = ChangedTypeBuilding(root.path(), "Bostad [English].kr7", QStringLiteral("0000807f"),
+                                                 [](QByteArray& b) { b.replace(307310, 4, QByteArray::fromHex("0000807f")); });
+    ASSERT_FALSE(dwelling.isEmpty());
+    const QString lowestAtNight = texts.Strings(3336) + QStringLiteral(": ") + texts.Strings(3339) + QStringLiteral(", ")
+                                  + texts.Strings(9233);
+    refused.push_back({dwelling, texts.Strings(4835).arg(QDir::toNativeSeparators(dwelling), lowestAtNight,
+                                                         QStringLiteral("260"), QStringLiteral("307307"))});
+
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.file.toStdString());
+        // The message, with the byte where the reading stopped when it is not known beforehand.
+        auto isTold = [&c](const QString& m) {
+            if (c.after < 0)
+                return m == c.told;
+            const QStringList parts = c.told.split(QStringLiteral("%1"));
+            if (parts.size() != 2 || !m.startsWith(parts[0]) || !m.endsWith(parts[1]))
+                return false;
+            bool ok = false;
+            const qsizetype at = m.mid(parts[0].size(), m.size() - parts[0].size() - parts[1].size()).toLongLong(&ok);
+            return ok && at > c.after;
+        };
+        prompt.clear();
+        prompt.file(c.file);
+        choose("MNUFile_load");
+        const QStringList shown = prompt.messages();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.constLast(), cannotRead);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), isTold)) << shown.join(u'|').toStdString();
+        EXPECT_EQ(app->project().file.Pl_FileError, -1);
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, open);
+        EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+        EXPECT_EQ(shownKwh(r.TotalHeat()), heat);
+
+        const Kr7calcRun run = RunKr7calc(c.file);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        const QStringList lines = QString(run.error).remove(QStringLiteral("kr7calc: ")).split(u'\n');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isTold)) << run.error.toStdString();
+    }
+
+    // The office with two impossible day shares: named with the values taken, and calculated.
+    const QString good = DamagedTypeBuilding(root.path(), "Kontor [English].kr7", 12860, 0);
+    const QString shares = ChangedTypeBuilding(root.path(), "Kontor [English].kr7", QStringLiteral("0000c07f"),
+                                               [](QByteArray& b) { b.replace(12860, 4, QByteArray::fromHex("0000c07f")); });
+    ASSERT_FALSE(shares.isEmpty());
+    const QString table = texts.Strings(4856) + QStringLiteral(": ") + texts.Strings(4861) + QStringLiteral(", ")
+                          + texts.Strings(4866) + QStringLiteral(", ");
+    const QString summer = table + texts.Strings(4869) + QStringLiteral(", ") + texts.Strings(4872) + QStringLiteral(", ")
+                           + texts.Strings(4868) + QStringLiteral(" 60");
+    const QString winter = table + texts.Strings(4870) + QStringLiteral(", ") + texts.Strings(4872) + QStringLiteral(", ")
+                           + texts.Strings(4868) + QStringLiteral(" 50");
+    prompt.clear();
+    prompt.file(shares);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->project().file.Pl_FileError, 0);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, shares);
+    EXPECT_TRUE(prompt.messages().contains(texts.Strings(8934) + QStringLiteral("\n") + summer + QStringLiteral(": 127 -> 100\n")
+                                           + winter + QStringLiteral(": -16384 -> 0")))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().kr.Pv_SolLastFlyttningFacLat(2, 4, 0, 2, 6), 100);
+    EXPECT_EQ(app->project().kr.Pv_SolLastFlyttningFacLat(2, 4, 1, 2, 5), 0);
+    const Kr7calcRun run = RunKr7calc(shares), goodRun = RunKr7calc(good);
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    EXPECT_TRUE(run.out.value(QStringLiteral("complete")).toBool());
+    const QJsonArray inputs = run.out.value(QStringLiteral("brought_into_range")).toArray();
+    ASSERT_EQ(inputs.size(), 2);
+    EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("input")).toString(), summer);
+    EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("file_value")).toString(), QStringLiteral("127"));
+    EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("taken")).toDouble(), 100.0);
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("input")).toString(), winter);
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("file_value")).toString(), QStringLiteral("-16384"));
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("taken")).toDouble(), 0.0);
+    // The cells taken (100 % and 0 % for the north facade's 93 % and 94 %) move the bought energy by
+    // 0.62 % (55 716 kWh for 55 374), where the impossible shares moved it by 21.4 %.
+    const double bought = run.out.value(QStringLiteral("year_kwh")).toObject().value(QStringLiteral("bought_total")).toDouble();
+    const double goodBought =
+        goodRun.out.value(QStringLiteral("year_kwh")).toObject().value(QStringLiteral("bought_total")).toDouble();
+    ASSERT_GT(goodBought, 0.0);
+    EXPECT_NEAR(bought / goodBought, 1.0062, 0.001);
 }
 
 // A priority tick of a heat-production unit (0 or 1 on the priority page) with a damaged byte: the read

@@ -31,6 +31,16 @@ protected:
         w->Cancel->click();
         ASSERT_EQ(app->settings().DefinedLanguage().toLower(), name.toLower());
     }
+
+    // Chooses the language and starts a new project of that entry (the office by default), giving up the
+    // open one's changes.
+    void newProjectIn(const QString& language, const char* entry = "MNUFile_new1")
+    {
+        chooseLanguage(language);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose(entry);
+    }
 };
 
 }  // namespace kr7::testing

@@ -15,6 +15,8 @@
 #include "results/views/result_view_windows.h"
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
 
 #include <QAction>
 #include "app/startup/present.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QAbstractButton>
 
 #include <map>
@@ -41,6 +44,75 @@ protected:
     // The texts of a window, its menus' too, that do not come from the loaded language.
     QStringList unbound(QWidget& w) { return testing::UnboundTexts(w, app->settings().Language()); }
 };
+
+// A project that cannot be saved says why in the language chosen: the reason Qt gives (a name that is a
+// folder's, an existing file that cannot be written over) comes in the program's language too, under its
+// own first line, and nothing is stored.
+TEST_F(LanguageSwitchWiring, ASaveThatFailsSaysWhyInTheLanguageChosen)
+{
+    const struct {
+        const char* language;
+        const char* folder;
+        const char* readOnly;
+    } cases[] = {
+        {"Svenska", "Filnamnet är namnet på en mapp", "Den befintliga filen %1 går inte att skriva över"},
+        {"English", "Filename refers to a directory", "Existing file %1 is not writable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        newProjectIn(QString::fromLatin1(c.language));
+        // Saved as a name that a folder has.
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("Mapp.kr7"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        prompt.clear();
+        prompt.file(folder);
+        prompt.answer(Answer::Yes);  // the name is taken: replace it
+        choose("MNUFile_save_as");
+        const QString failure = app->settings().Language().Strings(8474) + QLatin1Char(' ') +
+                                QDir::toNativeSeparators(folder) + QLatin1Char('\n') + QString::fromUtf8(c.folder);
+        EXPECT_TRUE(prompt.messages().contains(failure)) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_NE(app->activeProject().Ps_AktuelProjectFile, folder);
+        // A file that cannot be written over (a superuser may write any file, so the reason is asked of
+        // the translation itself).
+        EXPECT_EQ(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable"), QString::fromUtf8(c.readOnly));
+        QDir(folder).removeRecursively();
+    }
+}
+
+// The specific-energy report open while the other language is chosen shows that language whole: its
+// heading, its line on the building and its allowance of a large area are composed again, as a report
+// opened anew composes them.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLinesInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new2");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    const auto lines = [&report] {
+        QStringList texts;
+        for (const char* name : {"Header", "SEC_HEADER"})
+            if (auto* l = report.findChild<QLabel*>(QString::fromLatin1(name)))
+                texts << l->text();
+        return texts;
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(report.isVisible());
+        const QStringList open = lines();
+        ASSERT_EQ(open.size(), 2);
+        const QStringList left = unbound(report);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        // As the report opened anew shows them.
+        report.close();
+        choose("MNUSpecEnergy");
+        EXPECT_EQ(open, lines());
+    }
+    report.close();
+}
 
 TEST_F(LanguageSwitchWiring, TheCombinedRunResultsFollowTheChosenLanguage)
 {
@@ -269,7 +341,6 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
         {"PlaceForOutfilesL_0", "Place of the outfiles", "Plats för utfilerna"},
         {"PlaceForInfilesL_1", "Place of the infiles", "Plats för infilerna"},
         {"PlaceForOutfilesL_1", "Place of the outfiles", "Plats för utfilerna"},
-        {"PlaceForOutfiles", "PlaceForOutfiles", "PlaceForOutfiles"},
         {"MakeInDir", "Make this Dir.", "Skapa denna mapp"},
         {"MakeOutDir", "Make this Dir.", "Skapa denna mapp"},
         {"OkButton", "Ok", "Ok"},
@@ -299,6 +370,10 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(w.windowTitle(), QStringLiteral("AutoCalc"));
         expectCaptions(w, english);
+        // The folders are data: the watch folder's own, the same in every language.
+        EXPECT_EQ(captionOf(w, QStringLiteral("PlaceForOutfiles")), w.outFolder());
+        EXPECT_TRUE(w.outFolder().endsWith(QStringLiteral("KR7/Watch/Out"))) << w.outFolder().toStdString();
+        EXPECT_TRUE(captionOf(w, QStringLiteral("PlaceForInfiles")).endsWith(QStringLiteral("KR7/Watch/In")));
         EXPECT_TRUE(captionOf(w, QStringLiteral("HaltButton")).isEmpty());
         EXPECT_EQ(states(w), english ? QStringLiteral("STOP/") : QStringLiteral("STOPP/"));
         w.IndicateRunState(1);

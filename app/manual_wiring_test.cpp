@@ -29,6 +29,13 @@ protected:
     }
     // The desktop the quiet run is given: it starts nothing and keeps what it was handed.
     KeptDesktop& desktop() { return dynamic_cast<KeptDesktop&>(app->desktop()); }
+    // The manual's source of that language (Svenska, English); empty, and the test failed, when unread.
+    static QString manualSource(const char* language)
+    {
+        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << language;
+        return QString::fromUtf8(source.readAll());
+    }
 };
 
 TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
@@ -167,9 +174,8 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
     for (const char* language : {"Svenska", "English"}) {
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << language;
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         int menus = 0;
         for (QAction* a : app->mainWindow().menuBar()->actions()) {
             if (!a->isVisible() || !a->menu())
@@ -194,6 +200,56 @@ TEST_F(ManualWiring, TheManualNamesTheMenusAsTheProgramShowsThem)
     }
 }
 
+// The manual tells how a report's diagram finds its place in a template of the user's own, with the
+// captions the report generator shows: a picture whose description is "idname:" and the reference name.
+TEST_F(ManualWiring, TheManualTellsWhereAReportDiagramIsPutInATemplate)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        const Texts& texts = app->settings().Language();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        EXPECT_TRUE(manual.contains(QStringLiteral("idname:Energy")));
+        EXPECT_TRUE(manual.contains(texts.Strings(4278) + QStringLiteral(" > ") + texts.Strings(8483)));
+        EXPECT_TRUE(manual.contains(QStringLiteral("KR7_RTotal Heat_TBuildEng")));
+    }
+}
+
+// File > Export > Results, the results table as a text file, is shown with all menus, as the main window's
+// menu rules have it; the manual says so with the captions the program shows, and the road works.
+TEST_F(ManualWiring, TheManualTellsWhereTheResultsExportIsShownAndTheRoadWorks)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
+        app->mainWindow().MDIForm_Activate();
+        const Texts& texts = app->settings().Language();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        auto caption = [&texts](int n) { return kr7::WithoutAccessMarks(texts.Strings(n)).trimmed(); };
+        const QString sep = QStringLiteral(" > ");
+        const QString allMenus = caption(117) + sep + caption(9350) + sep + caption(9353);
+        const qsizetype at = manual.indexOf(QStringLiteral("- **") + caption(41) + QStringLiteral("**"));
+        ASSERT_GE(at, 0);
+        EXPECT_TRUE(manual.mid(at, 400).contains(allMenus));
+
+        QAction* results = menuItem(app->mainWindow(), QStringLiteral("MNUFileExportResultat"));
+        ASSERT_NE(results, nullptr);
+        EXPECT_FALSE(results->isVisible());
+        choose("MNU_ShowAllMenu");
+        EXPECT_TRUE(results->isVisible());
+        EXPECT_EQ(kr7::WithoutAccessMarks(results->text()).trimmed(), caption(41));
+        const QString path = QDir(root.path()).filePath(QStringLiteral("resultat %1.txt").arg(QLatin1String(language)));
+        prompt.file(path);
+        results->trigger();
+        EXPECT_TRUE(QFile::exists(path));
+        choose("MNU_ShowAllMenu");
+        EXPECT_FALSE(results->isVisible());
+    }
+}
+
 // The manual says where the geometry editor is, with the captions the program shows, and its road
 // works: all menus shown, File > Settings > Numerical or graphic input, Change to graphic mode, and then
 // Building > Building envelope opens the geometry editor (before, it said the building envelope entry
@@ -202,17 +258,16 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
 {
     for (const char* language : {"Svenska", "English"}) {
         SCOPED_TRACE(language);
-        // The round before leaves a changed project, which is not kept: saved, a new project of the
-        // language it was made in would be asked a name first.
+        // The drawing the language before changed to is given up: a new office.
         if (app->activeProject().hasUnsavedChanges())
             prompt.answer(Answer::No);
         choose("MNUFile_new1");
+        EXPECT_EQ(prompt.unused(), 0u);
         app->settings().setDefinedLanguage(QString::fromLatin1(language).toUpper(), prompt);
         app->mainWindow().MDIForm_Activate();
         const Texts& texts = app->settings().Language();
-        QFile source(kr7::testing::sourcePath(QStringLiteral("data/Manual/%1.md").arg(QLatin1String(language))));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString manual = QString::fromUtf8(source.readAll());
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
         auto caption = [](int n, const Texts& t) { return kr7::WithoutAccessMarks(t.Strings(n)).trimmed(); };
         const QString sep = QStringLiteral(" > ");
         const QString allMenus = caption(117, texts) + sep + caption(9350, texts) + sep + caption(9353, texts);

@@ -3,6 +3,7 @@
 // matches nothing is a command that silently does nothing (an "Exit" that does not end the program).
 #include "app/combined_run_host.h"
 #include "app/grunden.h"
+#include "app/heat_pump_fixture.h"
 #include "core/settings/program_settings.h"
 #include "app/mainwindow/menu_tree.h"
 #include "app/runs_host.h"
@@ -305,9 +306,10 @@ TEST_F(MenuLookupsWired, CopyFiguresOfTheResultsWindowCopiesItsFigures)
     EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
 }
 
-// Edit > Copy with one of the results window's buttons focused leaves the clipboard as it was: a
-// button has nothing to copy.
-TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
+// Edit > Copy with one of the results window's buttons focused (a row's "?", a view button) copies what
+// the window shows, its chart's figures, as with any other control of it but a text box: a button has no
+// copy of its own, and the user who pressed one wants the results on the clipboard.
+TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowCopiesWhatTheWindowShows)
 {
     app->mainWindow().show();
     choose("MNUFile_new1");
@@ -328,7 +330,10 @@ TEST_F(MenuLookupsWired, EditCopyOnAButtonOfTheResultsWindowLeavesTheClipboard)
     QAction* copy = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_copy"));
     ASSERT_NE(copy, nullptr);
     copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_NE(copied, QStringLiteral("keep me"));
+    EXPECT_TRUE(copied.contains(QRegularExpression(QStringLiteral("\\d")))) << copied.toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
 // The copied figures hold every stored row, the radiators first, and the net needs under their own
@@ -402,6 +407,75 @@ TEST_F(MenuLookupsWired, CopiedFiguresGiveEachChillerItsOwnRowOfFigures)
             EXPECT_NEAR(*water / waterHand, 1.0, 1e-5);
             EXPECT_NEAR(*air / airHand, 1.0, 1e-5);
         }
+    }
+}
+
+// The office with 200 m² of solar cells, all their electricity counted, at 600 and at 2400 m² of floor,
+// figures in kWh of the building: the copied electricity rows are the building's own use, the remainder
+// (fans and extra users, by hand from the year result) never below nothing, and the solar cells' row
+// takes off what the year result says they make, so that the rows add up to the building's electricity
+// total; the stored rows' whole-day energies the same.
+TEST_F(MenuLookupsWired, CopiedFiguresTakeTheSolarCellsOffInARowOfTheirOwnAndAddUp)
+{
+    app->mainWindow().show();
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->project().heatProduction.Unit(cells)->NoLimitSolarCell = 1;
+    ProgramSettings& s = app->settings();
+    s.StaplesPropNrOfCol = 1;
+    s.StaplesPropESort = 5;  // kWh of the building
+    s.StaplesPropShowInternalElec = 1;
+    const Texts& texts = s.Language();
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->project().heatProduction.Unit(cells)->SolarArea = 200.0f * float(area) / 600.0f;
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        const auto kWh = [area](const FysikalPtr& q) { return double(q->Ene(0)) * area / 1000.0; };
+        const double made = kWh(year.SolCellPart()), total = kWh(year.ElTotal());
+        const double fansAndExtra = kWh(year.FanPart()) + kWh(year.ExtraEl());
+        ASSERT_GT(made, fansAndExtra);  // the cells make more than the fans and extra users use
+        const QStringList lines = copyFromTheResultsWindow().split(u'\n');
+        const auto figure = [&](qsizetype from, qsizetype to, int caption) -> std::optional<double> {
+            for (qsizetype i = from; i < lines.size() && i < to; ++i) {
+                const QStringList fields = lines[i].split(u'\t');
+                if (fields.value(0) == texts.Strings(caption))
+                    return QLocale::system().toDouble(fields.value(1));
+            }
+            return std::nullopt;
+        };
+        // The figure rows of the energy.
+        const qsizetype energy = lines.indexOf(texts.Strings(2786));
+        ASSERT_GE(energy, 0);
+        double electricity = 0;
+        for (int caption : {7019, 7017, 7029, 7030, 2538}) {
+            const std::optional<double> v = figure(energy + 2, energy + 9, caption);
+            ASSERT_TRUE(v) << caption;
+            electricity += *v;
+        }
+        const double remainder = *figure(energy + 2, energy + 9, 7017), cellsRow = *figure(energy + 2, energy + 9, 2538);
+        EXPECT_GE(remainder, 0.0);
+        EXPECT_NEAR(remainder / fansAndExtra, 1.0, 1e-3);
+        EXPECT_NEAR(-cellsRow / made, 1.0, 1e-5);
+        EXPECT_NEAR(electricity, total, 1e-4 * made);
+        // The stored rows' whole-day energies: the electric parts (rows 5 to 10) and the cells' row give the
+        // electricity total under them.
+        const qsizetype wholeDay = lines.indexOf(texts.Strings(7075));
+        ASSERT_GE(wholeDay, 0);
+        double parts = 0;
+        for (qsizetype i = wholeDay + 2 + 5; i <= wholeDay + 2 + 11; ++i)
+            parts += QLocale::system().toDouble(lines[i].section(u'\t', 1, 1));
+        EXPECT_EQ(lines[wholeDay + 2 + 11].section(u'\t', 0, 0), texts.Strings(2538));
+        EXPECT_EQ(lines[wholeDay + 2 + 12].section(u'\t', 0, 0), texts.Strings(2872));
+        const double stored = QLocale::system().toDouble(lines[wholeDay + 2 + 12].section(u'\t', 1, 1));
+        EXPECT_NEAR(parts, stored, 1e-4 * made);
+        EXPECT_NEAR(stored / total, 1.0, 1e-5);
+        std::printf("%d m2: cells %.0f kWh (year result %.0f, ratio %.5f), remainder %.0f kWh (fans and extra users "
+                    "by hand %.0f, ratio %.5f; before: %.0f), electricity rows %.0f = total %.0f kWh\n",
+                    area, -cellsRow, made, -cellsRow / made, remainder, fansAndExtra, remainder / fansAndExtra,
+                    remainder - made, electricity, total);
     }
 }
 

@@ -61,6 +61,20 @@ struct MonthTableWired : kr7::testing::WiredProgram {
         w.findChild<QPushButton*>(QStringLiteral("Export"))->click();
         return office::ReadXlsx(path);
     }
+    // The month table from its menu entry, in kWh of the building.
+    MonthData* tableInKwh()
+    {
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        if (w)
+            w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();
+        return w;
+    }
+    // The figure a cell of the table shows.
+    static double cellOf(MonthData& w, int row, int column)
+    {
+        return MonthCaptionNumber(w.findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
+    }
     double yearKwh(ResultatClass::Quantity q)
     {
         // The year energy for the whole building as the command-line calculation reports it.
@@ -313,8 +327,8 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
 
 // A heat pump buys electricity for the heat it delivers: with its box ticked the table counts its unit as
 // electricity, so that Total El holds the building's electricity and the pump's, and Total Värme the
-// district heat of the unit behind it, in kWh of the building at either floor area. The units' boxes are
-// unticked at every opening.
+// district heat of the unit behind it, in kWh of the building at either floor area. The table opens so:
+// the pump's box is ticked as the table opens, the district heat's not.
 TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -327,16 +341,11 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
         ASSERT_NEAR(app->project().building.Kr_Totalyta, area, 0.01);
         app->calculate();
-        choose("mnuMonthValues");
-        MonthData* w = table();
+        MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
-        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
-        auto cell = [&](int row, int column) {
-            return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_%2").arg(row).arg(column))->text());
-        };
-        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
-        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
@@ -359,6 +368,41 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
+}
+
+// The heating plant turned into an electric boiler in the heat-production window: the table opens with the
+// boiler's box ticked, and its Total El is the building's electricity and the boiler's, in kWh of the
+// building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
+{
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        chooseElectricBoiler();
+        app->calculate();
+        ASSERT_TRUE(app->heatModel()->Unit(1)->BuysElectricity());
+        MonthData* w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
+        const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
+        ASSERT_GT(boilerKwh, 1000.0);
+        // The cooling machines count as electricity when their box is ticked, else they stand apart.
+        const bool chillersAsEl = w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked();
+        const double chillers = chillersAsEl ? 0.0 : cell(5, 0) + cell(6, 0);
+        const double hand = building - chillers + boilerKwh;
+        EXPECT_NEAR(cell(24, 0) / hand, 1.0, 1e-3);
+        std::printf("%d m2: Total El %.1f kWh = building %.1f + boiler %.1f kWh (program/hand %.6f)\n", area,
+                    cell(24, 0), building - chillers, boilerKwh, cell(24, 0) / hand);
+        w->close();
+    }
 }
 
 // The office with a heat pump before its district heating, the pump named by the user "Enhet:2
@@ -403,13 +447,15 @@ TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEvery
                 months += cell(row, m);
             EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
         }
-        // Both units deliver, and together the year's total heat.
+        // Both units deliver, and together the year's total heat; the pump buys electricity, so Total
+        // Värme is the district heat.
         EXPECT_GT(cell(19, 0), 1000.0);
         EXPECT_GT(cell(23, 0), 100.0);
-        EXPECT_NEAR(cell(25, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(19, 0) + cell(23, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(25, 0), cell(23, 0), 1.0);
         const double heatPerM2 = cell(3, 0) / area;
         std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",
-                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(25, 1));
+                    area, cell(3, 0), heatPerM2, cell(19, 0), cell(23, 0), cell(3, 1), cell(19, 1) + cell(23, 1));
 
         // The year table: the workdays stand for the whole week, so their columns repeat the units' figures.
         w->findChild<QRadioButton*>(QStringLiteral("TableType__1"))->click();
@@ -568,3 +614,88 @@ TEST_F(MonthTableWired, ThePrintPagePrintsWhileItLoadsClosesItselfAndItsOwnButto
 }
 
 }  // namespace
+
+// Solar cells of 200 m² facing south at 45° on the office in Sundsvall: each month's cell electricity
+// follows the sun the climate gives that month's outdoor classes on the cells (June far above December,
+// not a twelfth of the year each month as the building's use would spread it); the table shows the cells
+// in its electricity group with a minus sign, and the group's rows add up to its total in every column,
+// the year column being the year result's (kWh of the building), at 600 and at 2400 m² of floor.
+TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRowsAddUp)
+{
+    choose("MNUFile_new1");
+    // The standard-climate place Sundsvall (SVEBY 2016), read with its hour file.
+    ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Sundsvall"), 220, QStringLiteral("57408")));
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        ASSERT_GT(year.SolCellPart()->Ene(0), 1000.0f);
+        choose("mnuMonthValues");
+        MonthData* w = table();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+        QLabel* title = w->findChild<QLabel*>(QStringLiteral("Desc_E_38"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isVisibleTo(w));
+        EXPECT_EQ(title->text(), app->settings().Language().Strings(2538));
+        ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
+        const MonthTableValues& v = w->values();
+        // The year: the cells' electricity of the year result, kWh of the building, with a minus sign.
+        const double cellsYear = yearKwh(ResultatClass::Quantity::SolCellPart);
+        EXPECT_NEAR(-v.Value(38, 0) / cellsYear, 1.0, 1e-4);
+        double monthsSum = 0;
+        for (std::int16_t c = 0; c <= 12; ++c) {
+            double rows = v.Value(38, c);
+            for (std::int16_t r = 5; r <= 10; ++r)
+                rows += v.Value(r, c);
+            EXPECT_NEAR(rows, v.Value(11, c), 1e-3 * std::fabs(v.Value(11, c)) + 0.01) << "column " << c;
+            if (c > 0)
+                monthsSum += -v.Value(38, c);
+        }
+        EXPECT_NEAR(monthsSum / cellsYear, 1.0, 1e-3);
+        const double june = -v.Value(38, 6), december = -v.Value(38, 12);
+        std::printf("%d m2: cells %.0f kWh a year, June %.0f kWh, December %.0f kWh (%.2f), electricity total %.0f kWh\n",
+                    area, cellsYear, june, december, june / december, v.Value(11, 0));
+        EXPECT_GT(june, 3 * december);
+        // The shown cells are the cells' own: the printed and exported texts hold the same row.
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Res38_6"))->text(),
+                  NumberToText(1, v.Value(38, 6), 0, 40));
+        w->close();
+
+        // All the electricity the cells catch counted: each month's share of the year is the share of
+        // the year's sun on the cells (45°, south) that the hour file gives the month, by hand from its
+        // beam and diffuse radiation on the horizontal (kWh per m² of cells: 977.2 in the year).
+        PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
+        unit.NoLimitSolarCell = 1;
+        app->calculate();
+        choose("mnuMonthValues");
+        w = table();
+        ASSERT_NE(w, nullptr);
+        const MonthTableValues& all = w->values();
+        static constexpr double hourFileSun[13] = {977.2, 7.4,  27.7,  80.2, 121.1, 164.1, 167.3,
+                                                   160.8, 123.5, 82.8, 32.2, 8.2,   1.9};
+        const double allYear = -all.Value(38, 0);
+        for (int m = 1; m <= 12; ++m) {
+            const double share = -all.Value(std::int16_t(38), std::int16_t(m)) / allYear;
+            const double hand = hourFileSun[m] / hourFileSun[0];
+            std::printf(" %d: %.4f by hand %.4f (%.3f)\n", m, share, hand, share / hand);
+            // The climate file's sun by outdoor class gives each class its own year's sun; the hours
+            // put it into the months: within a third of the hour file's month, not a twelfth a month.
+            EXPECT_GT(share / hand, 0.7) << m;
+            EXPECT_LT(share / hand, 1.5) << m;
+        }
+        unit.NoLimitSolarCell = 0;
+        w->close();
+    }
+    // A numbered climate read afterwards has no hours: the place's are not taken for its sun.
+    app->project().kv.SVEBY16 = 0;
+    std::int32_t numbered = 57408;
+    app->readClimateFile(numbered);
+    EXPECT_TRUE(app->climateTables().Kv_HourSun.empty());
+}

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -331,6 +332,55 @@ TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
               QStringLiteral("BMP files (*.bmp);;jpg files (*.jpg);;All files (*.*)"));
     w.Cancel->click();
     EXPECT_EQ(notes().Kr_NoteMode, 0);
+}
+
+// A picture inserted into plain notes, as a user does it first: the notes become formatted ones with
+// their words, the picture shows at once, and OK stores it in the notes file, which the saved project
+// names and a reopened project shows again.
+TEST_F(NotesWiring, APictureInsertedIntoPlainNotesShowsAndIsStored)
+{
+    const QString png = file(QStringLiteral("bild.png"));
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(png));
+    }
+    Notes& w = open();
+    ASSERT_FALSE(w.formatted());
+    w.TextBlock->setPlainText(QStringLiteral("Fasad mot gatan"));
+    prompt.file(png);
+    w.MNUInsertLink->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(w.formatted());
+    EXPECT_TRUE(w.AdvancedNotes_->isChecked());
+    EXPECT_TRUE(w.TextBox->isVisible());
+    EXPECT_FALSE(w.TextBlock->isVisible());
+    auto pictures = [](const QTextDocument& d) {
+        int n = 0;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                n += f.fragment().charFormat().isImageFormat();
+        return n;
+    };
+    EXPECT_EQ(pictures(*w.TextBox->document()), 1);
+    EXPECT_TRUE(w.TextBox->toPlainText().contains(QStringLiteral("Fasad mot gatan")));
+    w.Ok->click();
+    EXPECT_EQ(notes().Kr_NoteMode, 1);
+    QTextDocument stored;
+    ASSERT_TRUE(ReadRtfFile(notes().Ps_NotesFile, stored));
+    EXPECT_EQ(pictures(stored), 1);
+
+    prompt.file(file(QStringLiteral("Hus.kr7")));
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(file(QStringLiteral("Hus.rtf")))) << prompt.messages().join(u'|').toStdString();
+    prompt.file(file(QStringLiteral("Hus.kr7")));
+    choose("MNUFile_load");
+    EXPECT_EQ(notes().Ps_NotesFile, file(QStringLiteral("Hus.rtf")));
+    Notes& reopened = open();
+    EXPECT_TRUE(reopened.formatted());
+    EXPECT_EQ(pictures(*reopened.TextBox->document()), 1);
+    EXPECT_TRUE(reopened.TextBox->toPlainText().contains(QStringLiteral("Fasad mot gatan")));
+    reopened.Cancel->click();
 }
 
 TEST_F(NotesWiring, ThePanelFollowsTheClickAndAGreyBoxTurnsItsFormatOff)

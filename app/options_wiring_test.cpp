@@ -393,6 +393,18 @@ TEST_F(OptionsWiring, ClosingRefreshesTheRegistryCopyOnlyWhenTheSettingsAskForIt
     }
 }
 
+// Saving the settings files the project's schedule set, whose record is the workdays': the workday is
+// the current day type afterwards, however the window closes.
+TEST_F(OptionsWiring, SavingTheSettingsMakesTheWorkdayTheCurrentDayType)
+{
+    for (const char* button : {"Cancel", "Ok"}) {
+        app->uiState().USERDAY_I = 2;
+        OptionForm& w = open();
+        w.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        EXPECT_EQ(app->uiState().USERDAY_I, 1) << button;
+    }
+}
+
 TEST_F(OptionsWiring, TheFolderPageEditsCopiesThatOkWritesBack)
 {
     ProgramSettings& s = app->settings();

@@ -30,6 +30,8 @@ namespace kr7::testing {
 
 class PrintWiredProgram : public WiredProgram {
 protected:
+    explicit PrintWiredProgram(QStringList folders = basicData()) : WiredProgram(std::move(folders)) {}
+
     // Runs `inDialog` on the print dialog once File > Print has shown it; a dialog still open afterwards
     // is cancelled.
     void printFromMenu(const std::function<void(PrintView&)>& inDialog)
@@ -51,6 +53,22 @@ protected:
         choose("MNUPrint");
         EXPECT_TRUE(seen);
     }
+    // Ticks every page kind of the Indata tab (Sätt alla), and the results and the diagrams of every day
+    // type and day part too; with clearAuto every kind is printed also where its Auto box would leave out
+    // a page without content.
+    static void tickEveryKind(PrintView& v, bool clearAuto)
+    {
+        v.SetAll->click();
+        for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
+            const QString n = box->objectName();
+            if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) && !box->isHidden()
+                && box->isEnabled() && !box->isChecked())
+                box->click();
+            if (clearAuto && n.startsWith(QLatin1String("AutoPrint_")) && box->isChecked() && box->isEnabled())
+                box->click();
+        }
+    }
+
     // Ticks the page kinds named by their check boxes and prints.
     void printKinds(const QStringList& boxes)
     {

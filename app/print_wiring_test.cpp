@@ -350,17 +350,7 @@ TEST_F(PrintWiring, EveryPageKindPrintsToAPdfThatReadsBackInTheChosenLanguage)
         const std::size_t before = app->printPreviews().size();
         int announced = 0;
         printFromMenu([&announced](PrintView& v) {
-            v.SetAll->click();
-            // The results and the diagrams of every day type and day part too, and every kind printed
-            // also where its Auto box would leave out a page without content.
-            for (QCheckBox* box : v.findChildren<QCheckBox*>()) {
-                const QString n = box->objectName();
-                if ((n.startsWith(QLatin1String("Qption_")) || n.startsWith(QLatin1String("DurationCheck_"))) &&
-                    !box->isHidden() && box->isEnabled() && !box->isChecked())
-                    box->click();
-                if (n.startsWith(QLatin1String("AutoPrint_")) && box->isChecked() && box->isEnabled())
-                    box->click();
-            }
+            tickEveryKind(v, true);
             announced = v.ToBeWr->text().toInt();
             EXPECT_GT(announced, 20);
             v.Ok_button->click();
@@ -779,6 +769,38 @@ TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
     };
     EXPECT_NEAR(ratio(&Word::x), 21.0 / 19.7, 0.01);
     EXPECT_NEAR(ratio(&Word::y), 29.7 / 28.35, 0.01);
+}
+
+
+// The dialog's "Pages to print" is the number of pages the print then holds, for every page kind and
+// diagram ticked at once, with the Auto boxes as they stand and cleared: on a school with three thermal
+// bridges (one sheet, not a page each) and its holidays a day type of their own (the climate-control
+// system's holiday page only then, the internal gains' holiday pages as many as the weekdays').
+TEST_F(PrintWiring, ThePageCountIsThePagesPrinted)
+{
+    choose("MNUFile_new3");
+    envelope::UmClass& um = app->project().envelope.Um;
+    um.Exist = 0;
+    um.Length_Bridge_Check(3);
+    for (std::int16_t i = 1; i <= 3; ++i) {
+        um.setLength_Bridge_Name(i, QStringLiteral("Bjälklag %1").arg(i));
+        um.setLength_Bridge_Uvalue(i, 0.1f);
+        um.setLength_Bridge_Length(i, 5);
+        um.setLength_Bridge_NumberPerDirection(1, i, 1);
+    }
+    app->calculate();
+    app->printEngine().KeepAllPages = 1;
+    for (const bool autoCleared : {false, true}) {
+        SCOPED_TRACE(autoCleared ? "Auto cleared" : "Auto as it stands");
+        int announced = 0;
+        printFromMenu([&](PrintView& v) {
+            tickEveryKind(v, autoCleared);
+            announced = v.ToBeWr->text().toInt();
+            v.Ok_button->click();
+        });
+        ASSERT_GT(announced, 20);
+        EXPECT_EQ(app->printPreview()->document().pageCount(), announced);
+    }
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ QString startPath(const FileChoice& c)
     return c.folder.isEmpty() ? c.fileName : QDir(c.folder).filePath(c.fileName);
 }
 
+// Keeps a box open until one of its buttons is pressed: its close (from the title bar, or Escape, which
+// the program's windows take as their close) and Escape itself do nothing.
+class OnlyItsButtons : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Brings the window a box belonged to back to the front when the box closes, whatever the window manager
 // does with the focus then.
 class BackInFront {
@@ -228,8 +244,15 @@ Answer QtPrompt::showBox(const QString& text, Buttons buttons, Icon icon, const 
     const BackInFront owner(this->owner(), lastOwner_);
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons),
                     owner.owner());
-    if (buttons == Buttons::YesNo)
-        box.setEscapeButton(QMessageBox::No);
+    // Yes and No are a question's only answers: the box has no close of its own, so that Escape or the
+    // title bar's close is never taken for a No, which would change what the question is about and let
+    // the window that asked go on as if the user had chosen.
+    OnlyItsButtons onlyButtons;
+    if (buttons == Buttons::YesNo) {
+        box.setWindowFlags((box.windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint);
+        box.installEventFilter(&onlyButtons);
+    }
     if (defaultAnswer)
         if (auto* preset = qobject_cast<QPushButton*>(box.button(standardButton(*defaultAnswer))))
             box.setDefaultButton(preset);

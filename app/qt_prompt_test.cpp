@@ -88,6 +88,36 @@ TEST(QtPrompt, AButtonOfTheQuestionCanBeShownDisabledAndEscapeClosesTheBox)
     EXPECT_EQ(enabled, (QList<bool>{true, true, false}));
 }
 
+// A question of Yes and No is answered with one of them only: Escape and the title bar's close leave it
+// open (an Escape taken for a No would change what the question asks about and let the asking window go
+// on as though the user had chosen), and the box offers no close of its own.
+TEST(QtPrompt, AYesOrNoQuestionIsAnsweredOnlyWithItsButtons)
+{
+    for (const kr7::Answer pressed : {kr7::Answer::Yes, kr7::Answer::No}) {
+        kr7::QtPrompt prompt;
+        bool stayed = false;
+        bool closable = true;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            closable = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.data(), &escape);
+            QApplication::sendEvent(box, &escape);
+            box->close();
+            QApplication::processEvents();
+            stayed = box && box->isVisible();
+            if (box)
+                box->button(pressed == kr7::Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        const kr7::Answer answer = prompt.message(QStringLiteral("Det första läckagevärdet är större än det andra."),
+                                                  kr7::Buttons::YesNo, kr7::Icon::Question, QStringLiteral("Läckage"));
+        EXPECT_TRUE(stayed);
+        EXPECT_FALSE(closable);
+        EXPECT_EQ(answer, pressed);
+    }
+}
+
 // A message whose title is longer than its text is as wide as its title and the title bar's buttons
 // (icon, minimise, maximise, close: at least 100 pixels under the usual window managers), so the window
 // manager shows the title whole.

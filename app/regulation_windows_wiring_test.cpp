@@ -2,6 +2,7 @@
 // menu, and the specific-energy window whose OK takes its edition, zone and category into the regulation
 // settings and the check at once, and into the saved project.
 #include "app/application.h"
+#include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
 #include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
@@ -605,3 +606,60 @@ TEST_F(RegulationWindowsWired, TheConstructionWindowsRegulationButtonOpensTheReg
 }
 
 }  // namespace
+
+// Solar cells on the office: both specific-energy reports take off what the cells make of the building's
+// property electricity, and their sum is what their lines say, heat + cooling + property electricity -
+// cells (kWh/m² of floor and year). Cells of 10 m² make less than the property electricity and are taken
+// off whole; cells of 400 m² make more, and are taken off only as far as the property electricity goes,
+// leaving it at 0, not below: the regulation credits them against the building's own electricity, not the
+// users'. At 600 and at 2400 m² of floor.
+TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectricityAsFarAsItGoes)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 10.0f);
+    ASSERT_GT(cells, 1);
+    const auto number = [](QLabel* l) { return l ? kr7::testing::ShownNumber(l->text()) : -1e9; };
+    for (const double area : {600.0, 2400.0}) {
+        for (const float cellArea : {10.0f, 400.0f}) {
+            SCOPED_TRACE(::testing::Message() << area << " m², cells " << cellArea << " m² at 600 m²");
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            app->project().heatProduction.Unit(cells)->SolarArea = cellArea * float(area / 600.0);
+            app->calculate();
+            const ResultatClass& y = app->resultSets().CalcResult;
+            const double made = y.SolCellPart()->Ene(0) / 1000.0;  // kWh/m² of floor
+            ASSERT_GT(made, 0.5);
+            choose("MNUSpecEnergy");
+            BBRText13& w = app->regulationWindows().compactReport();
+            ASSERT_TRUE(w.isVisible());
+            w.FillData();
+            const BBR_Class& r = app->projectSections().CheckedBBR;
+            const double heat = number(w.value(QStringLiteral("Värme_Köpt")));
+            const double cool = number(w.value(QStringLiteral("Fjärrkyla")));
+            const double property = number(w.value(QStringLiteral("Köpt_Fastighetsel")));
+            const double credited = number(w.value(QStringLiteral("Solceller")));
+            const double total = number(w.value(QStringLiteral("SpecEnergi")));
+            // By hand: what the cells make, no more than the property electricity.
+            const double hand = std::min(made, double(r.Fastighetsel_ÄrVärde));
+            EXPECT_NEAR(credited, hand, 0.006);
+            EXPECT_NEAR(total, heat + cool + property - credited, 0.011);
+            EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde - hand, 1e-3);
+            if (cellArea > 100)
+                EXPECT_LT(r.Fastighetsel_ÄrVärde, made);
+            else
+                EXPECT_GT(r.Fastighetsel_ÄrVärde, made);
+            std::printf("%.0f m2, %.0f m2 of cells: heat %.2f + cooling %.2f + property %.2f - cells %.2f (of %.2f made) = %.2f kWh/m2\n",
+                        area, cellArea * area / 600.0, heat, cool, property, credited, made, total);
+            w.close();
+
+            // The older window: its property sum is less the same credit, never below 0.
+            choose("MNU_OldSpecEn");
+            BBRText12& old = app->regulationWindows().specificEnergy();
+            ASSERT_TRUE(old.isVisible());
+            const double oldCells = number(child<QLabel>(old, "Value0_19"));
+            const double oldProperty = number(child<QLabel>(old, "Value0_6"));
+            EXPECT_NEAR(oldCells, std::min(made, oldProperty + oldCells), 0.011);
+            EXPECT_GE(oldProperty, -0.005);
+            old.close();
+        }
+    }
+}

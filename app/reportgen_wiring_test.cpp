@@ -1,6 +1,7 @@
 // The report generator from the test launcher: a report of the open project beside a reference file,
 // written as a .docx file while the open project, unsaved edits and all, stays as it was.
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
 
 #include "app/test_function_form.h"
 #include "app/runs_host.h"
@@ -19,6 +20,7 @@
 #include "core/ui/window_stacking.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/base/texts.h"
 #include "economy/economi_class.h"
 #include "model/heatproduction/heat_model_fixture.h"
@@ -32,6 +34,7 @@
 #include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
 #include "output/office/zip_archive.h"
+#include "output/reportgen/report_definition.h"
 #include "output/reportgen/window/report_generator_windows.h"
 #include "output/graphoptions/graph_option.h"
 
@@ -93,6 +96,16 @@ protected:
             if (!QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + file), QDir(reports).filePath(file)))
                 return {};
         }
+        const QString out = generatedFromTheLauncher(QString::fromLatin1(sample));
+        EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+        return out;
+    }
+
+    // The report of the reports folder's definition whose name starts with `name`, written from the
+    // launcher's report generator as a user writes it (the definition chosen, Generate): the report's
+    // path, or empty when none was written. The messages of the run stay in the prompt.
+    QString generatedFromTheLauncher(const QString& name)
+    {
         app->reportGeneratorWindows().reset();
         control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
         ReportGenerate* w = app->reportGeneratorWindows().made();
@@ -101,18 +114,17 @@ protected:
         QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
         int row = -1;
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text().startsWith(QString::fromLatin1(sample)))
+            if (list->item(r)->text().startsWith(name))
                 row = r;
         if (row < 0)
             return {};
         w->InstrucFileList_Click(row);
         prompt.clear();
-        const QString out = QDir(root.path()).filePath(QString::fromLatin1(sample) + QStringLiteral("Out.docx"));
+        const QString out = QDir(root.path()).filePath(name + QStringLiteral("Out.docx"));
         QFile::remove(out);
         prompt.file(out);
         control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
         w->close();
-        EXPECT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
         return QFileInfo::exists(out) ? out : QString();
     }
 
@@ -125,18 +137,35 @@ protected:
         const double elHand = double(year.ElTotal()->Ene(1) + year.ElTotal()->Ene(2)) * area / 1000.0;
         const QString out = writtenSample(sample);
         ASSERT_FALSE(out.isEmpty());
-        office::DocxTemplate doc(prompt, app->settings().Language());
-        ASSERT_TRUE(doc.open(out));
-        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        const QStringList p = reportParagraphs(out);
         ASSERT_GE(p.size(), 5);
-        const auto number = [](const QString& line) {
-            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
-            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-        };
-        EXPECT_NEAR(number(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
-        EXPECT_NEAR(number(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
+        EXPECT_NEAR(figureOf(p[2]) / heatHand, 1.0, 0.001) << p[2].toStdString();
+        EXPECT_NEAR(figureOf(p[3]) / elHand, 1.0, 0.001) << p[3].toStdString();
         if (paragraphs)
             *paragraphs = p;
+    }
+
+    // The paragraphs of the body of a written report; none, and the test failed, when it cannot be read.
+    QStringList reportParagraphs(const QString& report)
+    {
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        EXPECT_TRUE(doc.open(report)) << report.toStdString();
+        return doc.paragraphs(QStringLiteral("word/document.xml"));
+    }
+    // A part of a written report (its document, a picture), or none when it cannot be read.
+    static std::optional<QByteArray> reportPart(const QString& report, const QString& part)
+    {
+        QFile written(report);
+        office::ZipReader zip;
+        if (!written.open(QIODevice::ReadOnly) || !zip.open(written.readAll()))
+            return std::nullopt;
+        return zip.read(part);
+    }
+    // The whole number after ": " in a line of a report, -1 when there is none.
+    static double figureOf(const QString& line)
+    {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(": (\\d+)")).match(line);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
     }
 
     // A definition that fills the template `docx`, written to `templ`, and saves the report as `name` in the
@@ -239,11 +268,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     // The missing file was reported; the open project is the same object with its unsaved edit.
     EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(ReferenceFailedText).arg(d.RefFiles(3))));
     // The chart stands after its marker.
-    QFile written(out);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    office::ZipReader zip;
-    ASSERT_TRUE(zip.open(written.readAll()));
-    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    const std::optional<QByteArray> png = reportPart(out, QStringLiteral("word/media/kr7chart1.png"));
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_EQ(doc.markers().size(), 2);
@@ -252,7 +277,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
     // The run log is in the program's temporary folder.
-    const QString log = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("kr7log.log"));
+    const QString log = QDir(Registry::TempWorkFolder()).filePath(QStringLiteral("kr7log.log"));
     ASSERT_TRUE(QFileInfo::exists(log)) << log.toStdString();
     QFile logFile(log);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
@@ -613,6 +638,88 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
     }
 }
 
+// The shipped "Standard" diagram, chosen for a report that holds the building's heat and electricity (as
+// the sample's), draws them: a red bar for the heat and a green one for the electricity, as high as the
+// figures the report writes beside it (kWh of the building a year), at 600 and 2400 m². A template without
+// the diagram's marker picture, and a diagram series that names no variable of the report, are said, and
+// the report is written all the same.
+TEST_F(ReportGeneratorWired, TheStandardDiagramDrawsTheReportsFiguresAndWhatItLacksIsSaid)
+{
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.docx", "Standard.KR7ReportDiagram"}) {
+        QFile::remove(QDir(reports).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                                QDir(reports).filePath(QString::fromLatin1(file))));
+    }
+    ReportDefinition sample;
+    ASSERT_TRUE(ReadReportDefinition(testing::sourcePath(QStringLiteral("data/Reports/Sample.KR7Report")), sample, prompt));
+    // The report run as the user starts it: the launcher's report generator, the definition chosen, Generate.
+    auto generate = [&](const ReportDefinition& d, const QString& name) -> QString {
+        for (const QString& old : QDir(reports).entryList({QStringLiteral("*.KR7Report")}, QDir::Files))
+            QFile::remove(QDir(reports).filePath(old));
+        EXPECT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(name + QStringLiteral(".KR7Report"))));
+        return generatedFromTheLauncher(name);
+    };
+    // The tallest run of pixels of that colour in one column of the chart: the bar's height.
+    const auto barHeight = [](const QImage& image, QColor colour) {
+        int tallest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40;
+            }
+            tallest = std::max(tallest, n);
+        }
+        return tallest;
+    };
+    ReportDefinition standard = sample;
+    standard.Graphs(1).NameGraph = QStringLiteral("Standard.KR7ReportDiagram");
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        choose("MNUFile_new1");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        const QString out = generate(standard, QStringLiteral("Std"));
+        ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+        // The report says it is saved, and nothing else.
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        const QStringList p = reportParagraphs(out);
+        ASSERT_GE(p.size(), 4);
+        const double heat = figureOf(p[2]), el = figureOf(p[3]);
+        ASSERT_GT(heat, 0) << p[2].toStdString();
+        ASSERT_GT(el, 0) << p[3].toStdString();
+        const std::optional<QByteArray> png = reportPart(out, QStringLiteral("word/media/kr7chart1.png"));
+        ASSERT_TRUE(png);
+        QImage chart;
+        ASSERT_TRUE(chart.loadFromData(*png, "PNG"));
+        const int heatBar = barHeight(chart, QColor(255, 0, 0)), elBar = barHeight(chart, QColor(0, 255, 0));
+        ASSERT_GT(elBar, 20);
+        ASSERT_GT(heatBar, 20);
+        // The bars stand in the ratio of the figures (a pixel or two of rounding on each).
+        EXPECT_NEAR((double(heatBar) / elBar) / (heat / el), 1.0, 0.06) << heatBar << " " << elBar << " " << heat << " " << el;
+        std::printf("Standard diagram at %.0f m2: heat %.0f kWh, electricity %.0f kWh, bars %d and %d px, ratio %.4f\n", area,
+                    heat, el, heatBar, elBar, (double(heatBar) / elBar) / (heat / el));
+    }
+
+    // A marker the template lacks, and a series of a variable the report lacks.
+    ReportDefinition lacking = standard;
+    lacking.Graphs(1).MallNameGraph = QStringLiteral("Energi2");
+    for (int v = 1; v <= lacking.NrOfVariables; ++v)
+        if (lacking.Variables(v).TemplateVariableName == QStringLiteral("KR7_RTotal electricity_TBuildEng"))
+            lacking.Variables(v).TemplateVariableName = QStringLiteral("KR7_El");
+    lacking.NrOfEquations = 0;
+    const QString out = generate(lacking, QStringLiteral("Lacking"));
+    EXPECT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const Texts& t = app->settings().Language();
+    EXPECT_TRUE(prompt.messages().contains(t.Strings(7263).arg(QStringLiteral("Energi2"), QStringLiteral("Standard.KR7ReportDiagram"))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().contains(
+        t.Strings(7264).arg(QStringLiteral("Standard.KR7ReportDiagram"), QStringLiteral("KR7_RTotal electricity_TBuildEng"))))
+        << prompt.messages().join(u'|').toStdString();
+}
+
 // The samples' two figures are the building's own heat and electricity use, the heat before the heat
 // production, whatever the units are: their lines say so and never call them bought, and each is the
 // whole building's kWh of the year, the result per m² times the floor area, with a heat pump before the
@@ -656,8 +763,10 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
                 const char* heat;
                 const char* el;
                 const char* bought;
-            } samples[] = {{"Sample", "Heat use, before the heat production: ", "Electricity use of the building: ", "bought"},
-                           {"Exempel", "Värmeanvändning, före värmeproduktionen: ", "Byggnadens elanvändning: ", "köpt"}};
+            } samples[] = {{"Sample", "Heat use, before the heat production: ",
+                            "Electricity use of the building, less the solar cells' electricity: ", "bought"},
+                           {"Exempel", "Värmeanvändning, före värmeproduktionen: ",
+                            "Byggnadens elanvändning, minus solcellernas el: ", "köpt"}};
             for (const auto& sample : samples) {
                 SCOPED_TRACE(sample.sample);
                 QStringList p;
@@ -667,6 +776,43 @@ TEST_F(ReportGeneratorWired, TheSamplesNameTheBuildingsOwnUseNotWhatIsBought)
                 EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(sample.el))) << p[3].toStdString();
                 EXPECT_FALSE(p.join(u' ').contains(QString::fromUtf8(sample.bought), Qt::CaseInsensitive));
             }
+        }
+    }
+}
+
+// With solar cells the samples' electricity is the result's total electricity, the building's own use
+// less what the cells make, and its line says so: 200 m² of cells on the office (800 m² at 2400 m²), the
+// whole building's kWh of the year by hand from the parts of the year result.
+TEST_F(ReportGeneratorWired, TheSamplesElectricityIsTheBuildingsUseLessTheSolarCellsAndSaysSo)
+{
+    choose("MNUFile_new1");
+    const int cells = testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(::testing::Message() << area << " m2");
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->project().heatProduction.Unit(cells)->SolarArea = float(200.0 * area / 600.0);
+        app->calculate();
+        const ResultatClass& year = app->resultSets().CalcResult;
+        double use = 0;
+        for (const FysikalPtr& q : {year.LightPart(), year.AuxPart(), year.FanPart(), year.ExtraEl(), year.CoolMachEl(),
+                                    year.CoolMachWaterEl()})
+            use += q->Ene(0);
+        const double made = year.SolCellPart()->Ene(0);
+        ASSERT_GT(made, 0.1 * use);
+        for (const auto& [sample, caption] : {std::pair{"Sample", "Electricity use of the building, less the solar cells' electricity: "},
+                                              std::pair{"Exempel", "Byggnadens elanvändning, minus solcellernas el: "}}) {
+            SCOPED_TRACE(sample);
+            QStringList p;
+            expectSampleIsTheResultTimesTheArea(sample, area, &p);
+            ASSERT_GE(p.size(), 5);
+            EXPECT_TRUE(p[3].startsWith(QString::fromUtf8(caption))) << p[3].toStdString();
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)")).match(p[3].mid(QString::fromUtf8(caption).size()));
+            ASSERT_TRUE(m.hasMatch()) << p[3].toStdString();
+            const double shown = m.captured(1).toDouble();
+            EXPECT_NEAR(shown / ((use - made) * area / 1000.0), 1.0, 1e-3) << p[3].toStdString();
+            std::printf("%s, %.0f m2: %s (by hand %.0f kWh: use %.0f less cells %.0f)\n", sample, area,
+                        p[3].toStdString().c_str(), (use - made) * area / 1000.0, use * area / 1000.0, made * area / 1000.0);
         }
     }
 }

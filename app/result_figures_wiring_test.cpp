@@ -1,5 +1,6 @@
 // The result-figure windows from the main window's menus, and the number table of a calculated office.
 #include "app/application.h"
+#include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "input/runs/auto_calc.h"
@@ -26,6 +27,7 @@
 #include "results/window/res.h"
 #include "model/results/number_table.h"
 #include "output/charts/bar_chart.h"
+#include "output/office/workbook.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -315,11 +318,11 @@ TEST_F(FiguresWired, TheRegulationRowNamesItsEditionAndRequirement)
         ASSERT_EQ(app->settings().Language().SetLanguage(name), 2);
         res.ViewEnergyStapleSelect_Click();
         ASSERT_NE(res.numberTable(), nullptr);
-        const Texts& t = app->settings().Language();
         const QLocale& l = QLocale::system();
-        EXPECT_EQ(res.numberTable()->cell("Resdag_E", 21)->text(), t.Strings(1701).arg(PlainText(DynamicValue(bbr->Ene(1)), l)));
-        EXPECT_EQ(res.numberTable()->cell("Resnatt_E", 21)->text(),
-                  t.Strings(1702).arg(Format(DynamicValue(bbr->Ene(2)), QStringLiteral("0.0"), l)));
+        // The edition as plain text, the requirement with one decimal, as the figures of the other rows.
+        EXPECT_EQ(res.numberTable()->cell("Resdag_E", 21)->text(), PlainText(DynamicValue(bbr->Ene(1)), l));
+        EXPECT_EQ(res.numberTable()->cell("Resnatt_E", 21)->text(), Format(DynamicValue(bbr->Ene(2)), QStringLiteral("0.0"), l));
+        EXPECT_FALSE(res.numberTable()->cell("Resdag_E", 21)->text().contains(u'B'));
         EXPECT_EQ(res.numberTable()->cell("Restot_E", 21)->text(), Format(DynamicValue(bbr->Ene(0)), QStringLiteral("0.0"), l));
         kr7::testing::SaveScreenshot(*res.numberTable(), QStringLiteral("results_regulation_row_%1").arg(name.left(2)));
     }
@@ -557,6 +560,38 @@ TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
 }
 
 
+// The power view of the results table, and every list that shows the same quantities' powers (the Excel
+// export's and the printout's power blocks, which take the quantities' long names), names its rows as
+// powers: no row under "Effekt [W/m²]" is called an energy, in Swedish or in English.
+TEST_F(FiguresWired, ThePowerViewNamesItsRowsWithoutCallingThemEnergy)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString fileName = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(fileName), 2);
+        calculatedOffice(600);
+        if (HasFatalFailure())
+            return;
+        choose("MNUDispPower");
+        Res& res = app->resultsWindow();
+        ASSERT_NE(res.numberTable(), nullptr);
+        const QRegularExpression energy(QStringLiteral("energi|energy"), QRegularExpression::CaseInsensitiveOption);
+        // Heat total, lighting, equipment, fans, electricity total.
+        for (const int row : {3, 7, 8, 9, 11}) {
+            const QLabel* caption = res.numberTable()->cell("Desc_E", row);
+            ASSERT_NE(caption, nullptr) << row;
+            EXPECT_FALSE(caption->text().isEmpty()) << row;
+            EXPECT_FALSE(caption->text().contains(energy)) << row << ": " << caption->text().toStdString();
+        }
+        const ResultatClass& result = app->resultSets().CalcResult;
+        for (const FysikalPtr& q : {result.TotalHeat(), result.ElTotal(), result.FanPart(), result.AuxPart(),
+                                    result.LightPart(), result.CoolMachEl(), result.CoolMachWaterEl()}) {
+            EXPECT_FALSE(q->Namn().contains(energy)) << q->Namn().toStdString();
+            EXPECT_FALSE(q->sNamn().contains(energy)) << q->sNamn().toStdString();
+        }
+    }
+}
+
 // The detailed power bars of a calculated office stack up to the total electric power the calculation
 // found, in W/m² of floor and in kW of the building, at 600 and at 2400 m²: the remaining electricity is
 // what the total leaves of the chillers, lighting, equipment and extra users.
@@ -605,4 +640,98 @@ TEST_F(FiguresWired, TheDetailedPowerBarsStackUpToTheTotalElectricPower)
     ASSERT_EQ(remainingPerM2.size(), 2u);
     EXPECT_GT(remainingPerM2[0], 0.0);
     EXPECT_NEAR(remainingPerM2[1] / remainingPerM2[0], 1.0, 1e-3);
+}
+
+// The power table gives the office's solar cells facing south at 45° their power: in each day part the
+// largest mean power of their electricity over an outdoor class's hours, in W/m² of floor and in kW of the
+// building: 200 m² all counted on 600 m² of floor, and the building four times as large with its cells
+// held to its own use. By hand: the sunniest class's electricity of the day part over its hours.
+TEST_F(FiguresWired, ThePowerTableGivesTheSolarCellsTheirPower)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        // The cells all counted at the smaller floor, where the building's use would hold them back.
+        app->project().heatProduction.Unit(cells)->NoLimitSolarCell = area == 600.0f ? 1 : 0;
+        app->calculate();
+        const ResultatClass& result = app->resultSets().CalcResult;
+        const FysikalClass& solar = *result.SolCellPart();
+        ASSERT_GT(solar.Ene(0), 0.0f);
+        // By hand: the day part's electricity of each class over the class's hours of the day part.
+        const PrimärEnergiUnits& unit = *app->heatModel()->Unit(cells);
+        const auto& hours = app->runTables().climateStep.Kv_FikHours;
+        double hand[3] = {0, 0, 0};
+        for (int c = -100; c <= 100; ++c)
+            for (int p = 1; p <= 2; ++p)
+                if (hours(p, c) > 0)
+                    hand[p] = std::max(hand[p], double(unit.SolCellEnergy(p, c)) / hours(p, c));
+        hand[0] = std::max(hand[1], hand[2]);
+        ProgramSettings& s = app->settings();
+        for (const std::int32_t sort : {0, 3}) {  // W/m² of floor, kW of the building
+            SCOPED_TRACE(sort);
+            s.StaplesPropPSort = sort;
+            Res& res = app->resultsWindow();
+            res.ViewPowerStapleSelect_Click();
+            ASSERT_NE(res.numberTable(), nullptr);
+            ASSERT_TRUE(res.numberTable()->cell("Desc_E", 40)->isVisibleTo(res.numberTable()));
+            const char* columns[3] = {"Restot_E", "Resdag_E", "Resnatt_E"};
+            for (int p = 0; p <= 2; ++p) {
+                const double shown = QLocale::system().toDouble(res.numberTable()->cell(columns[p], 40)->text());
+                const double expected = sort == 0 ? hand[p] : hand[p] * area / 1000.0;
+                EXPECT_NEAR(shown, expected, 0.51 * std::pow(10.0, -s.ResDecimals) + 1e-3 * expected) << columns[p];
+            }
+        }
+        std::printf("%.0f m2: the cells' power %.2f W/m2 by day, %.2f at night (%.1f kW), year %.0f kWh\n", area,
+                    hand[1], hand[2], hand[1] * area / 1000.0, solar.Ene(0) * area / 1000.0);
+        ASSERT_GT(hand[1], 0.0);
+        // A power of the cells is their electricity, no more than their area (scaled with the building)
+        // in full sun at their efficiency.
+        EXPECT_LT(hand[1] * area, unit.SolarArea * 1000.0 * unit.SolarEfficiencyDirect);
+        std::printf("  cells %.0f m2 at %.2f: %.0f W per m2 of cells by day\n", unit.SolarArea,
+                    unit.SolarEfficiencyDirect, hand[1] * area / unit.SolarArea);
+    }
+}
+
+// The results workbook of the office with 200 m² of solar cells (Excel export of the results window):
+// under the sixteen energy rows the cells' row, named as the results table names it, and the electricity
+// rows less the cells add up to the electricity total in every column, kWh of the building a year, at
+// 600 and at 2400 m² (the cells scaled with the building).
+TEST_F(FiguresWired, TheResultsWorkbookHoldsTheSolarCellsRowAndItsElectricityAddsUp)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    ProgramSettings& s = app->settings();
+    s.StaplesPropNrOfCol = 1;
+    s.StaplesPropESort = 5;  // kWh of the building
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        Res& res = app->resultsWindow();
+        res.ViewEnergyStapleSelect_Click();
+        const QString path = QDir(root.path()).filePath(QStringLiteral("results %1.xlsx").arg(area));
+        prompt.file(path);
+        res.CopyToExcel_Click();
+        const std::optional<office::Workbook> book = office::ReadXlsx(path);
+        ASSERT_TRUE(book);
+        ASSERT_FALSE(book->sheets().isEmpty());
+        const office::Sheet& sheet = book->sheets().front();
+        EXPECT_TRUE(sheet.text(20, 1).isEmpty());
+        EXPECT_EQ(sheet.text(39, 1), res.Desc_E(40));
+        const double made = app->resultSets().CalcResult.SolCellPart()->Ene(0) * area / 1000.0;
+        for (int column = 2; column <= 4; ++column) {
+            SCOPED_TRACE(column);
+            double rows = -sheet.number(39, column).value_or(0);
+            for (int r = 28; r <= 33; ++r)
+                rows += sheet.number(r, column).value_or(0);
+            EXPECT_NEAR(rows, sheet.number(34, column).value_or(-1), 0.02 + 1e-4 * std::fabs(rows));
+        }
+        EXPECT_NEAR(sheet.number(39, 4).value_or(0) / made, 1.0, 1e-4);
+        std::printf("%.0f m2: the workbook's cells %.0f kWh (the year result's %.0f), electricity total %.0f kWh\n",
+                    area, sheet.number(39, 4).value_or(0), made, sheet.number(34, 4).value_or(0));
+    }
 }

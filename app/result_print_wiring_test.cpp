@@ -18,6 +18,8 @@
 #include "project/services/project_scale.h"
 #include "results/views/combined/res_siff.h"
 
+#include "app/heat_pump_fixture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -474,6 +476,85 @@ TEST_F(ResultPrintWiring, TheResultTablePrintsTheBuildingsFiguresInTheChosenUnit
     // The energy grows with the floor. The largest power does not: the hot water's peak per m² falls as the
     // building grows (more users draw at once less often), so only the per-cell hand figures hold for it.
     EXPECT_NEAR(printed[std::pair(2400, 1)] / printed[std::pair(600, 1)], 4.0, 0.12);
+}
+
+// The printed result table of the office with 200 m² of solar cells: the energies hold the cells' row
+// above the electricity total, and the electricity rows less the cells give the printed total in each of
+// the three columns (MWh of the building a year), at 600 and at 2400 m² (the cells scaled with it); the
+// cooling and free-heat rows follow a row lower and all of them are printed.
+// The printing program with the heat-plant library, of which the solar cells are taken.
+class CellsPrintWiring : public PrintWiredProgram {
+protected:
+    CellsPrintWiring() : PrintWiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+TEST_F(CellsPrintWiring, ThePrintedEnergiesHoldTheSolarCellsAndTheirElectricityAddsUp)
+{
+    const auto number = [](const QString& t) { return kr7::testing::ShownNumber(t); };
+    choose("MNUFile_new1");
+    ASSERT_GT(PutSolarCellsLast(*app, 200.0f), 1);
+    app->printEngine().KeepAllPages = 1;
+    app->settings().StaplesPropESort = 6;  // MWh
+    app->settings().ResDecimals = 3;
+    const QString energyUnit = EnergySortText(6, app->settings().languageEnvironment().YearWord);
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        printFromMenu([](PrintView& v) {
+            v.SSTab1->setCurrentIndex(1);
+            v.findChild<QCheckBox*>(QStringLiteral("Qption_4"))->click();
+            v.Ok_button->click();
+        });
+        const QString pdf = QDir(root.path()).filePath(QStringLiteral("cells_%1.pdf").arg(area));
+        const QStringList raw = PdfLayoutText(app->printPreview()->document(), pdf).split(u'\n');
+        // A long name wraps: its first part stands on the line before its figures.
+        QStringList lines;
+        for (int i = 0; i < raw.size(); ++i) {
+            const QString t = raw[i].trimmed();
+            if (i + 1 < raw.size() && !t.isEmpty() && !t.endsWith(energyUnit) &&
+                raw[i + 1].trimmed().endsWith(energyUnit) && !raw[i + 1].trimmed().front().isDigit()) {
+                lines << t + u' ' + raw[i + 1].trimmed();
+                ++i;
+            } else {
+                lines << t;
+            }
+        }
+        const ResultatClass& r = app->resultSets().CalcResult;
+        // The energy line of a quantity: the last line that starts with its name and ends with the unit.
+        const auto energies = [&](const FysikalClass& q) {
+            std::vector<double> v;
+            for (const QString& l : lines) {
+                const QString t = l.trimmed();
+                if (!t.startsWith(q.Namn()) || !t.endsWith(energyUnit))
+                    continue;
+                const QStringList figures = t.mid(q.Namn().size()).chopped(energyUnit.size())
+                                                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                v.clear();
+                for (const QString& f : figures)
+                    v.push_back(number(f));
+            }
+            return v;
+        };
+        const std::vector<double> cells = energies(*r.SolCellPart());
+        const std::vector<double> total = energies(*r.ElTotal());
+        ASSERT_EQ(cells.size(), 3u) << lines.join(u'\n').toStdString();
+        ASSERT_EQ(total.size(), 3u);
+        for (std::size_t c = 0; c < 3; ++c) {
+            double rows = -cells[c];
+            for (const FysikalPtr& q : {r.CoolMachWaterEl(), r.CoolMachEl(), r.LightPart(), r.AuxPart(), r.FanPart(), r.ExtraEl()}) {
+                const std::vector<double> e = energies(*q);
+                ASSERT_EQ(e.size(), 3u) << q->Namn().toStdString()
+                                       << "\n" << lines.join(u'\n').toStdString();
+                rows += e[c];
+            }
+            EXPECT_NEAR(rows, total[c], 0.006 + 1e-4 * std::fabs(total[c])) << c;
+        }
+        EXPECT_NEAR(cells[2], r.SolCellPart()->Ene(0) * area / 1e6, 0.0006 + 1e-4 * cells[2]);
+        // The rows below are all there.
+        EXPECT_EQ(energies(*r.SolarPart()).size(), 3u);
+        EXPECT_EQ(energies(*r.CoolHX()).size(), 3u);
+    }
 }
 
 }  // namespace

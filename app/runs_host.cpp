@@ -2,14 +2,11 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
-#include "core/ui/main_module.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/case_pool.h"
 #include "engine/driver/envelope_loss.h"
-#include "input/construction/bygg_kon.h"
-#include "input/construction/construction_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
@@ -25,6 +22,7 @@
 #include <QDateTime>
 #include <QAction>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
@@ -44,7 +42,7 @@ Multiruns& RunsHost::multiruns()
 {
     if (!multiruns_) {
         Application& a = app_;
-        MultirunsContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, {}, QString()};
+        MultirunsContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, QString()};
         c.project = [&a]() -> const ProjectModel& { return a.project(); };
         c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
         c.units = [&a] {
@@ -60,9 +58,6 @@ Multiruns& RunsHost::multiruns()
         };
         c.run = [this](const multirun::RunRequest& request, const multirun::InputCell& cell, const std::atomic<bool>* cancel,
                        std::function<void(int)> progress) { return runColumns(request, cell, threads, cancel, progress); };
-        c.adopt = [this](const std::vector<multirun::ColumnOutcome>& outcomes, const multirun::InputCell& cell, int dayType) {
-            adoptColumns(outcomes, cell, dayType);
-        };
         c.defaultWorkbook = QDir(a.settings().Adress().Project()->Dir).filePath(QStringLiteral("Multiruns.xlsx"));
         multiruns_ = std::make_unique<Multiruns>(std::move(c));
     }
@@ -76,46 +71,6 @@ std::vector<multirun::ColumnOutcome> RunsHost::runColumns(const multirun::RunReq
     Application& a = app_;
     const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
     return multirun::RunColumns(a.project(), shared, request, cell, a.settings().Language(), threadCount, cancel, progress);
-}
-
-void RunsHost::adoptColumns(const std::vector<multirun::ColumnOutcome>& outcomes, const multirun::InputCell& cell,
-                            int dayType)
-{
-    const multirun::AdoptedColumns columns = multirun::ColumnsToAdopt(outcomes);
-    if (!columns.last)
-        return;
-    Application& a = app_;
-    // The last column read goes into the open project as a run column goes, its rows over the values the
-    // project holds; the column read without a fault into its copy, so it reads the same here.
-    a.activeToModel();
-    const int column = columns.last->column;
-    multirun::ReadColumn(*a.project_, dayType, columns.last->letters, [&cell, column](int row) { return cell(row, column); });
-    // The construction window's copies are of the project before the run.
-    if (Bygg_kon* construction = a.constructionWindows_ ? a.constructionWindows_->madeConstruction() : nullptr;
-        construction && construction->isVisible())
-        construction->reject();
-    // The last column's run follows the one before it, as runs follow each other: the key figures of the
-    // run before and the tables the diagrams take their memory curves from are that column's.
-    if (columns.before && columns.before->keep) {
-        const RunKeep& before = *columns.before->keep;
-        RunKeep& keep = a.runKeep_;
-        keep.Lv_ResultSummary = before.Lv_ResultSummary;
-        keep.lastTaken = before.lastTaken;
-        keep.Lv_LastBalansTemp = before.Lv_LastBalansTemp;
-        keep.Lv_LastIndoorTemp = before.Lv_LastIndoorTemp;
-        keep.Lv_LastPartOfYear = before.Lv_LastPartOfYear;
-        keep.Lv_LastPower = before.Lv_LastPower;
-        keep.Lv_LastBalansB = before.Lv_LastBalansB;
-    }
-    // Marked as changed and calculated as the main window's recalculation calculates, the results to the
-    // results window as every calculation's.
-    a.mainWindow_->setCursor(Qt::WaitCursor);
-    a.module_->StampProjectChange();
-    a.activeProject_.BackupTag = QStringLiteral("Multiruns");
-    a.project_->file.Pl_NewResultPending = 1;
-    if (a.module_->hooks.calculate)
-        a.module_->hooks.calculate();
-    a.mainWindow_->unsetCursor();
 }
 
 QString RunsHost::typeBuildingFolder() const { return QDir(app_.dataFolder()).filePath(QStringLiteral("Scenario")); }
@@ -313,10 +268,12 @@ AutoCalc& RunsHost::autoCalc()
             if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEdit_exit")))
                 exit->trigger();
         };
-        // The watch folder's own in-folder lies in the user's projects folder, apart from the projects.
-        c.watchFolder = [&a] {
-            const QString projects = a.settings().Adress().Project()->Dir;
-            return projects.isEmpty() ? QString() : QDir(projects).filePath(QStringLiteral("Watch/In"));
+        // The watch folder's own folders lie under the user's documents, beside the projects folder but
+        // apart from the projects; the projects folder in use may be one the user cannot write (a folder
+        // of the program's type buildings, taken with the last project opened).
+        c.watchFolder = [] {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("KR7/Watch"));
         };
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
     }

@@ -36,8 +36,6 @@ public:
                                                     int threads = 0, const std::atomic<bool>* cancel = nullptr,
                                                     const std::function<void(int)>& progress = {});
     int threads = 0;
-    // After a run: the open project takes the last column read and is calculated (MultirunsContext::adopt).
-    void adoptColumns(const std::vector<multirun::ColumnOutcome>& outcomes, const multirun::InputCell& cell, int dayType);
 
     Scenario& scenario();
     AutoCalc& autoCalc();

@@ -25,6 +25,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/results/calc_results.h"
+#include "model/results/resultat.h"
 #include "output/charts/bar_chart.h"
 
 #include <QMenuBar>
@@ -49,6 +50,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -292,9 +294,10 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_NE(b, c);
     EXPECT_EQ(after->sheet(QStringLiteral("Egna anteckningar"))->text(1, 1), QStringLiteral("behåll mig"));
     EXPECT_EQ(after->sheet(multirun::OutputDaySheet)->lastRow(), 0);
-    // The open project holds the last column's values (C's floor area, 400 m²), everything the sheet
-    // does not carry as it was.
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 400.0f);
+    // The open project keeps its own values (its floor area, not C's 400 m²), everything the sheet carries
+    // as well as what it does not.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_NE(app->project().building.Kr_Totalyta, 400.0f);
     EXPECT_EQ(app->project().hvac, before.hvac);
     const ProjectModel afterRun = app->project();
 
@@ -334,66 +337,100 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     EXPECT_EQ(app->project().lv, afterRun.lv);
 }
 
-// A run of the columns B to D leaves the open project as the run's last calculation leaves it: holding
-// column D's values (its floor area among them), marked as changed, its results in the results window
-// those of column D's output column, and the diagrams' memory curves and the key figures of the run
-// before those of column C's run, as if the three columns had been calculated one after the other as
-// the open project. At 400, 450 and 500 m².
-TEST_F(RunsWiring, ARunLeavesTheOpenProjectWithTheLastColumnCalculatedAfterTheColumnBefore)
+// A run of the columns B to D leaves the open project as it was before the run: what it holds (the bytes
+// it saves to), its change stamp and its "changed" mark, with a change not saved and once saved; its
+// results in the results window, the key figures of the run before and the diagrams' memory curves.
+// The workbook's columns C and D hold the figures of the open project calculated with that column's
+// values read into it (600 and 2400 m² of floor), row by row.
+TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 {
     const QString path = book("sist.xlsx");
     Multiruns& w = open();
     control<QLineEdit>(w, "Text1")->setText(path);
     ASSERT_TRUE(w.Command1_Click());
     fillColumns(path, 2, 4);
+    {
+        office::WorkbookChanges changes;
+        office::Sheet floor(multirun::InputSheet);
+        floor.setNumber(60, 3, 600.0);
+        floor.setNumber(60, 4, 2400.0);
+        changes.cells << floor;
+        QString error;
+        ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
+    }
     app->settings().Pl_BalMem = 1;
     app->settings().Pl_RetMem = 1;
-    choose("MNU_recalc");
-    const double stampBefore = app->activeProject().ChangeStamp;
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("D"));
     control<QCheckBox>(w, "Check1_0")->setChecked(true);
-    prompt.clear();
-    control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
-    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
-    EXPECT_TRUE(app->isCalculated());
-    // The results of the open project are column D's figures of the total sheet.
+    const QString snapshot = book("ögonblick.kr7");
+    const auto savedBytes = [&] {
+        EXPECT_TRUE(WriteProjectFile(app->projectFile(), snapshot));
+        return kr7::testing::fileBytes(snapshot);
+    };
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "changed, not saved");
+        if (saved) {
+            prompt.file(book("eget.kr7"));
+            choose("MNUFile_save_as");
+        } else {
+            app->project().kr.Lv_PersonVärmeValue += 1.0f;
+            app->mainModule().StampProjectChange();
+        }
+        choose("MNU_recalc");
+        ASSERT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
+        const QByteArray bytes = savedBytes();
+        const double stamp = app->activeProject().ChangeStamp;
+        const float area = app->project().building.Kr_Totalyta;
+        const float heating = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        const auto shown = app->resultStore().GetStoredDataMem(0, 1, 6);
+        const auto summary = app->runKeep().Lv_ResultSummary;
+        const auto curves = std::make_pair(app->runKeep().Lv_DiagBalansTemp, app->runKeep().Lv_DiagIndoorTemp);
+
+        prompt.clear();
+        control<QPushButton>(w, "Command2")->click();
+        onlyRunDoneTold();
+        EXPECT_EQ(savedBytes(), bytes);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+        EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
+        EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+        EXPECT_NE(area, 2400.0f);
+        EXPECT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heating);
+        EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), shown);
+        EXPECT_EQ(app->runKeep().Lv_ResultSummary, summary);
+        EXPECT_EQ(app->runKeep().Lv_DiagBalansTemp, curves.first);
+        EXPECT_EQ(app->runKeep().Lv_DiagIndoorTemp, curves.second);
+    }
+
+    // Columns C and D's figures: the open project with that column read into it and calculated.
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
-    ASSERT_NE(total, nullptr);
-    ResultSetStore own;
-    own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
-    multirun::OutputUnits units;
-    units.powerSort = app->settings().StaplesPropPSort;
-    units.energySort = app->settings().StaplesPropESort;
-    units.totalArea = app->project().building.Kr_Totalyta;
-    const multirun::Cells cells = multirun::OutputColumnCells(3, 4, own, *app->heatModel(), units, app->settings().Language());
-    int compared = 0;
-    for (const multirun::Cell& c : cells)
-        if (c.column == 4 && c.value.typeId() == QMetaType::Double) {
-            EXPECT_NEAR(total->number(c.row, 4).value_or(-1), c.value.toDouble(), 1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
-                << "row " << c.row;
-            ++compared;
-        }
-    EXPECT_GT(compared, 20);
-    // The results window's column shows the open project's latest result.
-    EXPECT_EQ(app->resultStore().GetStoredDataMem(0, 1, 6), own.GetStoredDataMem(0, 1, 6));
-    const auto ranCurves = std::make_pair(app->runKeep().Lv_DiagBalansTemp, app->runKeep().Lv_DiagIndoorTemp);
-    const auto ranSummary = app->runKeep().Lv_ResultSummary;
-
-    // The same three columns read into the open project and calculated one after the other.
     const office::Sheet* in = after->sheet(multirun::InputSheet);
+    ASSERT_NE(total, nullptr);
     ASSERT_NE(in, nullptr);
-    for (int column = 2; column <= 4; ++column) {
+    for (const auto& [column, floor] : {std::pair{3, 600.0f}, std::pair{4, 2400.0f}}) {
+        SCOPED_TRACE(floor);
         multirun::ReadColumn(app->project(), 1, multirun::ColText(column), [in, column](int row) { return in->value(row, column); });
         choose("MNU_recalc");
+        EXPECT_EQ(app->project().building.Kr_Totalyta, floor);
+        ResultSetStore own;
+        own.StoreData(1, LatestResult{app->resultSets().CalcResult, app->runKeep().Lv_ResultSummary}, app->settings().Language());
+        multirun::OutputUnits units;
+        units.powerSort = app->settings().StaplesPropPSort;
+        units.energySort = app->settings().StaplesPropESort;
+        units.totalArea = app->project().building.Kr_Totalyta;
+        const multirun::Cells cells =
+            multirun::OutputColumnCells(3, column, own, *app->heatModel(), units, app->settings().Language());
+        int compared = 0;
+        for (const multirun::Cell& c : cells)
+            if (c.column == column && c.value.typeId() == QMetaType::Double) {
+                EXPECT_NEAR(total->number(c.row, column).value_or(-1), c.value.toDouble(),
+                            1e-6 * std::max(1.0, std::fabs(c.value.toDouble())))
+                    << "row " << c.row;
+                ++compared;
+            }
+        EXPECT_GT(compared, 20);
     }
-    EXPECT_EQ(app->project().building.Kr_Totalyta, 500.0f);
-    EXPECT_EQ(ranCurves.first, app->runKeep().Lv_DiagBalansTemp);
-    EXPECT_EQ(ranCurves.second, app->runKeep().Lv_DiagIndoorTemp);
-    EXPECT_EQ(ranSummary, app->runKeep().Lv_ResultSummary);
 }
 
 // Create fits the label and value columns of the input sheet to what they hold, the user's own cells
@@ -1091,6 +1128,7 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     EXPECT_FLOAT_EQ(table.VariantTrim(4, 2), 1.5f);
     EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 0.0f);
     control<QPushButton>(w, "PrimTrim_Cancel_3")->click();
+
     EXPECT_FALSE(panel(3)->isVisible());
 
     // A count of 6 gives only the message; 2.5 the panel of 2 and the message, and its OK stores it.
@@ -1144,6 +1182,25 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("EGTrim2_3"))->isVisible());
     control<QPushButton>(w, "PrimTrimEG_Ok")->click();
     EXPECT_FALSE(eg->isVisible());
+
+    // Neither value is limited to a range: a share of two million and a factor of minus three million
+    // are stored as typed; a text that is no number is named and nothing is stored.
+    w.setCount(3, QStringLiteral("2"));
+    w.PrimRoul_Click(1);
+    ASSERT_TRUE(panel(2)->isVisible());
+    field("Part", 1)->setText(QStringLiteral("2000000"));
+    field("Trim", 2)->setText(QStringLiteral("-3000000"));
+    prompt.clear();
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 2e6f);
+    EXPECT_FLOAT_EQ(table.VariantTrim(3, 2), -3e6f);
+    w.PrimRoul_Click(1);
+    field("Part", 1)->setText(QStringLiteral("x"));
+    control<QPushButton>(w, "PrimTrim_Ok_2")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(table.VariantPart(3, 1), 2e6f);
+    control<QPushButton>(w, "PrimTrim_Cancel_2")->click();
     w.one_Click();
     w.close();
 }
@@ -1260,6 +1317,45 @@ TEST_F(RunsWiring, TheBuildingStudysChartTellsItsSeriesApartByNameColourAndUnit)
         }
         w.close();
     }
+}
+
+// The building study's Excel sheet holds its first result column, as the chart shows it first: for
+// "Producerad energi" the heating coil's energy, which a dwelling heated by radiators does not use, so
+// the column is 0 while the chart shows the radiators beside it; the row above the figures names the
+// quantity, the chart's first series, so the sheet says which column it is. Its figures are the table's
+// Wh per m² times the floor area, kWh of the building a year.
+TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
+{
+    choose("MNUFile_new2");
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
+    ASSERT_EQ(spec.series.size(), 5u);
+    const QString path = book("forsta.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    const office::Sheet& s = sheet->sheets()[0];
+    EXPECT_EQ(s.lastColumn(), 2);
+    EXPECT_EQ(s.text(3, 2), spec.series[0].name);
+    EXPECT_EQ(s.text(3, 2), ResultatClass(app->settings().Language()).HeatBatt()->Namn());
+    const double area = app->project().building.Kr_Totalyta;
+    for (int i = 1; i <= 2; ++i) {
+        const double hand = w.table().at(i, 1).toDouble() * area / 1000.0;
+        EXPECT_NEAR(s.number(3 + i, 2).value_or(-1), hand, 0.5) << i;
+    }
+    // The dwelling's radiators carry the heat; the coil column is 0.
+    EXPECT_EQ(w.table().at(1, 1).toDouble(), 0.0);
+    EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
 }
 
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
@@ -1903,12 +1999,19 @@ TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusB
     QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->isVisible());
-    // The in-folder starts at a folder of the watch folder's own, made for it, never at the user's
-    // projects folder: Go takes up only what is put there, and a project of the user's stays where it is.
+    // The in-folder starts at a folder of the watch folder's own under the user's documents, made for it,
+    // never at the user's projects folder: Go takes up only what is put there, and a project of the user's
+    // stays where it is. The output folder is the watch folder's own too, made for it.
     const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    const QString watch = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("KR7/Watch"));
+    const QString ownIn = QDir(watch).filePath(QStringLiteral("In"));
     EXPECT_EQ(w.inFolder(), ownIn);
     ASSERT_TRUE(QFileInfo(ownIn).isDir());
+    EXPECT_EQ(w.outFolder(), QDir(watch).filePath(QStringLiteral("Out")));
+    ASSERT_TRUE(QFileInfo(w.outFolder()).isDir());
+    EXPECT_EQ(control<QLabel>(w, "PlaceForInfiles")->text(), ownIn);
+    EXPECT_EQ(control<QLabel>(w, "PlaceForOutfiles")->text(), w.outFolder());
     const QString users = QDir(projects).filePath(QStringLiteral("Eget.kr7"));
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), users));
     ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(ownIn).filePath(QStringLiteral("in.kr7"))));
@@ -2003,10 +2106,15 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     auto* inDir = control<FolderList>(w, "InDir");
     auto* outDir = control<FolderList>(w, "OutDir");
     ASSERT_GE(inDrive->count(), 1);
-    // The in-folder list starts at the in-folder in use, the watch folder's own.
-    const QString projects = QDir::cleanPath(app->settings().Adress().Project()->Dir);
-    const QString ownIn = QDir(projects).filePath(QStringLiteral("Watch/In"));
+    // The boxes and the lists start at the folders in use, the watch folder's own.
+    const QString watch = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("KR7/Watch"));
+    const QString ownIn = QDir(watch).filePath(QStringLiteral("In"));
+    const QString ownOut = QDir(watch).filePath(QStringLiteral("Out"));
     EXPECT_EQ(inDir->folder(), ownIn);
+    EXPECT_EQ(outDir->folder(), ownOut);
+    EXPECT_EQ(control<QLineEdit>(w, "PlaceForInfilesIn")->text(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(control<QLineEdit>(w, "PlaceForOutfilesIn")->text(), QDir::toNativeSeparators(ownOut));
 
     const QString in = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("in")));
     const QString out = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("out")));
@@ -2020,14 +2128,28 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     // A folder that is there already is taken as it is.
     control<QPushButton>(w, "MakeInDir")->click();
     EXPECT_TRUE(prompt.messages().isEmpty());
-    // One that cannot be made is told, and the list stays.
-    const QString deep = QDir(root.path()).filePath(QStringLiteral("saknas/djup"));
+    // A folder whose parent is missing is made with its parent.
+    const QString nested = QDir::cleanPath(QDir(root.path()).filePath(QStringLiteral("saknas/djup")));
+    inBox->setText(nested);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_TRUE(QDir(nested).exists());
+    EXPECT_EQ(inDir->folder(), nested);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    inBox->setText(in);
+    control<QPushButton>(w, "MakeInDir")->click();
+    EXPECT_EQ(inDir->folder(), in);
+    // One that cannot be made (under a file) is told, and the list stays.
+    {
+        QFile file(QDir(root.path()).filePath(QStringLiteral("en fil")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString deep = QDir(root.path()).filePath(QStringLiteral("en fil/djup"));
     outBox->setText(deep);
     control<QPushButton>(w, "MakeOutDir")->click();
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(4585).arg(deep));
     EXPECT_FALSE(QDir(deep).exists());
-    EXPECT_EQ(outDir->folder(), QDir::cleanPath(QDir::rootPath()));
+    EXPECT_EQ(outDir->folder(), ownOut);
     outBox->setText(out);
     control<QPushButton>(w, "MakeOutDir")->click();
     EXPECT_EQ(outDir->folder(), out);
@@ -2056,7 +2178,16 @@ TEST_F(RunsWiring, TheWatchFoldersSettingsPanelChoosesFoldersThroughItsDriveAndF
     control<QPushButton>(w, "CancelButton")->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(w.inFolder(), ownIn);
+    // Opened again, the boxes show the folders in use: Ok without a change keeps them.
     control<QPushButton>(w, "Control")->click();
+    EXPECT_EQ(inBox->text(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(outBox->text(), QDir::toNativeSeparators(ownOut));
+    control<QPushButton>(w, "OkButton")->click();
+    EXPECT_EQ(w.inFolder(), QDir::toNativeSeparators(ownIn));
+    EXPECT_EQ(w.outFolder(), QDir::toNativeSeparators(ownOut));
+    control<QPushButton>(w, "Control")->click();
+    inBox->setText(in);
+    outBox->setText(out);
     control<QPushButton>(w, "OkButton")->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(w.inFolder(), in);

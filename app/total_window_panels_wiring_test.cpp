@@ -285,6 +285,38 @@ TEST_F(TotalWindowPanels, TheOptionPanelShowsTheStoredRatesAndKeepsEveryEditInTh
     EXPECT_EQ(analysis().TaVärmeSist, 0);
 }
 
+// A stop rate is stored as typed however large, a negative one too (1500 %, -2000 %), and the panel hides
+// without a word; a text that is no number, or a negative solar area, is named when the panel is hidden.
+TEST_F(TotalWindowPanels, AnyStopRateIsStoredAsTypedAndTheAreaCannotBeNegative)
+{
+    TotalAnalys& w = open("Svenska.cod", [](TotalAnalysClass& a) {
+        a.LägstaLönsamhetInd = 3;
+        a.LägstaLönsamhet = 4;
+    });
+    trigger(w, "MNUOptions");
+    box(w, QStringLiteral("LowestRent_0"))->setText(QStringLiteral("1500"));
+    box(w, QStringLiteral("LowestRent_1"))->setText(QStringLiteral("-2000"));
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhetInd, 1500);
+    EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, -2000);
+    for (auto [name, bad] : {std::pair{"LowestRent_0", "abc"}, std::pair{"SolfångarArea", "-5"}}) {
+        SCOPED_TRACE(name);
+        trigger(w, "MNUOptions");
+        const QString before = box(w, QString::fromUtf8(name))->text();
+        box(w, QString::fromUtf8(name))->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(control<QWidget>(w, QStringLiteral("Options"))->isVisible());
+        box(w, QString::fromUtf8(name))->setText(before);
+        control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
+    }
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 class TotalWindowPanelsInLanguage : public TotalWindowPanels, public ::testing::WithParamInterface<const char*> {};
 
 // Every text of the three panels is one of the language's own, none is cut off, and the window with a

@@ -905,6 +905,17 @@ TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTh
         EXPECT_NEAR(shownNumber("MyVBespkWhM2_0"), done.EnergiBesparing(2, 1) / floor, 1e-3);
         EXPECT_GT(shownNumber("HeatUseKWhM2"), 0);
 
+        // Every box of the sheet has a caption of its own: the years of the annuity curves and of the
+        // rate lines are told apart from each other and from the calculation period.
+        QStringList captions;
+        for (QLabel* label : sheet->findChildren<QLabel*>())
+            if (label->objectName().endsWith(QStringLiteral("Label")) && !label->text().isEmpty())
+                captions << label->text();
+        captions.sort();
+        EXPECT_EQ(captions.removeDuplicates(), 0) << captions.join(u'|').toStdString();
+        EXPECT_EQ(control<QLabel>(*sheet, "Pt_1_1Label")->text(), app->settings().Language().Strings(8700));
+        EXPECT_EQ(control<QLabel>(*sheet, "Value_0Label")->text(), app->settings().Language().Strings(8649));
+
         prompt.clear();
         QComboBox* kind = control<QComboBox>(*sheet, "DiagramKind");
         for (int k = 0; k < kind->count(); ++k) {

@@ -232,8 +232,10 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         choose("MnuBackUp_1");
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         EXPECT_EQ(app->project().bs.Kr_NoteMode, c.formatted ? 1 : 0);
-        // What undo leaves is to be saved: the exit and the next open ask about it.
-        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        // Undo goes back to the state before the lighting, the note's: calculated within seconds of the
+        // run before, it has its backup all the same. What undo leaves is to be saved, the exit and the
+        // next open asking about it, unless it is the state saved with the note.
+        EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !c.savedWithTheNote);
         const auto shown = [&] {
             choose("MNUNotes");
             Notes* w = app->notesWindow();
@@ -254,6 +256,45 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         EXPECT_EQ(shown(), note);
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
     }
+}
+
+// Another program of the user's that runs at the same time writes two backups of its own project (here:
+// the dwelling's file, newer than this program's), which rotate this program's newest generation to the
+// third. Undo then says that the change cannot be undone here and leaves the project as it is, instead
+// of taking up the other program's dwelling under this office's name; the next calculation writes this
+// program's own backup again.
+TEST_F(UndoAndOpen, UndoOverABackupAnotherProgramWroteSaysSoAndKeepsTheProject)
+{
+    choose("MNUFile_new1");
+    app->runKeep().Pv_LastCalcTime = 0;
+    choose("MNU_recalc");
+    const float lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+    kr7::testing::RaiseTheLighting(*app, prompt, 5);
+    const float raised = app->resultSets().CalcResult.LightPart()->Ene(0);
+    ASSERT_GT(raised, lighting);
+    const QString newest = NewestBackupPath(app->projectFile());
+    const QString second = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_BackUp_2.kr7"));
+    ASSERT_TRUE(QFileInfo(second).isFile());
+    // The other program's two rotations: its project becomes the newest and the second generation.
+    const QString third = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_BackUp_3.kr7"));
+    QFile::remove(third);
+    ASSERT_TRUE(QFile::remove(second));
+    ASSERT_TRUE(QFile::rename(newest, third));
+    for (const QString& file : {second, newest}) {
+        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), file));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(file == newest ? 6 : 5), QFileDevice::FileModificationTime));
+    }
+    prompt.clear();
+    choose("MnuBackUp_1");
+    EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(9719)});
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), raised);
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(0), 1);
+    // The next calculation writes this program's own newest generation, however soon it follows.
+    const QDateTime others = QFileInfo(newest).lastModified();
+    choose("MNU_recalc");
+    EXPECT_NE(QFileInfo(newest).lastModified(), others);
 }
 
 TEST_F(UndoAndOpen, AnEmptyProjectFileIsToldAndNothingIsOpened)
@@ -360,9 +401,9 @@ TEST_F(UndoAndOpen, OlderProjectFilesOpenFromTheFileMenuAndCalculate)
 }
 
 // Opening another project over a changed one asks whether to save it first; Enter (the default button)
-// answers No, so that a key pressed by habit neither writes the file nor loses the question's choice of
-// Cancel. Cancel keeps the changed project open and opens nothing.
-TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithNoAsTheDefault)
+// answers Yes, so that a key pressed by habit keeps the work. Cancel keeps the changed project open and
+// opens nothing.
+TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithYesAsTheDefault)
 {
     choose("MNUFile_new1");
     app->mainModule().StampProjectChange();
@@ -377,7 +418,7 @@ TEST_F(UndoAndOpen, OpeningOverAChangedProjectAsksWithNoAsTheDefault)
     EXPECT_EQ(question.text, app->settings().Language().Strings(1742));
     EXPECT_EQ(question.title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
-    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_EQ(question.defaultAnswer, Answer::Yes);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 

@@ -3,7 +3,6 @@
 #include "app/heat_pump_fixture.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
-#include "core/testing/locale_numbers.h"
 #include "input/internal_gains/user.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -19,59 +18,20 @@
 namespace kr7 {
 namespace {
 
-// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
-// or, without a button, started with the project file `file` (as by a double-click on it), which shows
-// no start menu.
-std::unique_ptr<Application> StartFromTheMenu(const QString& root, testing::ScriptedPrompt& prompt, const QString& button,
-                                              const QString& file = {})
-{
-    if (!button.isEmpty())
-        testing::ClickStartMenuEntryWhenShown(button);
-    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
-    setup.startSequence = true;
-    setup.interactive = true;
-    setup.command = file;
-    auto app = std::make_unique<Application>(root, &prompt, setup);
-    if (!app->start())
-        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
-    return app;
-}
-
-// Building > Internal gains, the lighting of the day raised by `more` W/m², OK.
-void RaiseTheLighting(Application& app, testing::ScriptedPrompt& prompt, float more)
-{
-    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    User& gains = app.internalGains();
-    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
-    ASSERT_NE(box, nullptr);
-    box->setText(kr7::testing::InLocale(QString::number(float(kr7::testing::ShownNumber(box->text())) + more)));
-    for (int i = 0; i < 4; ++i)
-        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
-    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
-    prompt.clear();
-}
-
 // The office saved with a heat pump into the user's projects folder, the program ended, started again
 // and the project opened by the start menu's "last saved"; then the first change: Undo takes it back.
 TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
     QTemporaryDir root;
     testing::ScriptedPrompt prompt;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
     const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna.kr7"));
     float lighting = 0;
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         std::unique_ptr<Application> app =
-            StartFromTheMenu(root.path(), prompt, run == 1 ? QStringLiteral("TextIn_0") : QStringLiteral("TextIn_3"));
+            testing::StartFromTheMenu(root.path(), prompt, run == 1 ? QStringLiteral("TextIn_0") : QStringLiteral("TextIn_3"));
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -92,7 +52,7 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
         ASSERT_GT(lighting, 0);
         // The user takes more than the few seconds in which a calculation writes no backup of its own.
         testing::Settle(3500);
-        RaiseTheLighting(*app, prompt, 5);
+        testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
@@ -118,19 +78,14 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
 // started with are read within seconds of the calculation before them, whose backup is of another project.
 TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    testing::RemoveSettingsFile();
     QTemporaryDir root;
     testing::ScriptedPrompt prompt;
-    const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
-    ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testing::FreshUserOnStartMenuInstallation(root.path(), prompt);
+    ASSERT_FALSE(folder.isEmpty());
     const QString path = QDir(folder).filePath(QStringLiteral("Kontor Kiruna värmepump.kr7"));
     QFile::remove(path);
     {
-        std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+        std::unique_ptr<Application> app = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -160,8 +115,8 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
         if (road.chosenInTheFileWindow && !road.fileEntry)
             prompt.file(path);
         std::unique_ptr<Application> app = road.startEntry
-            ? StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
-            : StartFromTheMenu(root.path(), prompt, QString(), path);
+            ? testing::StartFromTheMenu(root.path(), prompt, QString::fromLatin1(road.startEntry))
+            : testing::StartFromTheMenu(root.path(), prompt, QString(), path);
         ASSERT_NE(app, nullptr);
         app->mainWindow().showMaximized();
         testing::Settle();
@@ -182,7 +137,7 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
         ASSERT_GT(lighting, 0);
         // The user takes more than the few seconds in which a calculation writes no backup of its own.
         testing::Settle(3500);
-        RaiseTheLighting(*app, prompt, 5);
+        testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
@@ -207,12 +162,12 @@ TEST(UndoOnX, UndoIsGreyWhileAnInputWindowIsOpen)
     testing::ScriptedPrompt prompt;
     const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
     ASSERT_TRUE(testing::PrepareStartMenuFolder(root.path(), registry, prompt));
-    std::unique_ptr<Application> app = StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
+    std::unique_ptr<Application> app = testing::StartFromTheMenu(root.path(), prompt, QStringLiteral("TextIn_0"));
     app->mainWindow().showMaximized();
     app->runKeep().Pv_LastCalcTime = 0;
-    RaiseTheLighting(*app, prompt, 5);
+    testing::RaiseTheLighting(*app, prompt, 5);
     app->runKeep().Pv_LastCalcTime = 0;
-    RaiseTheLighting(*app, prompt, 5);
+    testing::RaiseTheLighting(*app, prompt, 5);
     app->mainWindow().MDIForm_Activate();
     QAction* undo = menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"));
     ASSERT_NE(undo, nullptr);

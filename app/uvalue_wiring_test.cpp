@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -87,6 +89,73 @@ TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
     // The layers are kept for the next opening.
     EXPECT_EQ(app->settings().LagerMaterial(0)->nr, conducting);
+}
+
+}  // namespace
+
+namespace {
+
+// The layer calculator's File menu prints the material library as one list on one page, a row for each
+// material the calculator offers; its constructions are saved and loaded in the user's own folder, never
+// in the program's data folder, which a user cannot write in an installed program.
+TEST_F(UValueWired, TheLayerCalculatorPrintsTheMaterialListAndKeepsConstructionsInTheUsersFolder)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    envelope::Material& library = app->materialLibrary();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    QAction* print = w->findChild<QAction*>(QStringLiteral("MNUPrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->text(), app->settings().Language().Strings(9600));
+    print->trigger();
+    ASSERT_TRUE(printer.lastDocument().has_value()) << prompt.messages().join(u'|').toStdString();
+    const PrintDocument& doc = *printer.lastDocument();
+    QStringList texts;
+    for (const PageOp& op : doc.pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    // Each name in its 4 cm field: whole, or, where it does not fit at the smallest size that reads, its
+    // beginning with the mark that it goes on.
+    auto printed = [&texts](const QString& name) {
+        for (const QString& t : texts)
+            if (t == name || (t.endsWith(QStringLiteral("…")) && name.startsWith(t.chopped(1))))
+                return true;
+        return false;
+    };
+    for (int i = 0; i <= library.NrOfMaterial; ++i) {
+        if (!library.Lists(i)->Name.isEmpty()) {
+            EXPECT_TRUE(printed(library.Lists(i)->Name)) << library.Lists(i)->Name.toStdString();
+        }
+    }
+    for (int n = 683; n <= 686; ++n)
+        EXPECT_TRUE(texts.contains(app->settings().Language().Strings(n))) << n;
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+    // Save construction starts in the user's own folder; the file is written there and read back.
+    const QString data = QDir::cleanPath(app->dataFolder());
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                             .filePath(QStringLiteral("KR7/Constructions/vägg.krm"));
+    QFile::remove(path);
+    prompt.file(path);
+    w->findChild<QAction*>(QStringLiteral("MNUSave"))->trigger();
+    ASSERT_FALSE(prompt.shown().empty());
+    const QString proposed = QDir::cleanPath(prompt.shown().back().folder);
+    EXPECT_FALSE(proposed.isEmpty());
+    EXPECT_FALSE(proposed == data || proposed.startsWith(data + u'/')) << proposed.toStdString();
+    EXPECT_TRUE(QFileInfo(proposed).isDir() && QFileInfo(proposed).isWritable()) << proposed.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isFile()) << prompt.messages().join(u'|').toStdString();
+    prompt.file(path);
+    w->findChild<QAction*>(QStringLiteral("MNULoad"))->trigger();
+    EXPECT_EQ(QDir::cleanPath(prompt.shown().back().folder), proposed);
+    EXPECT_EQ(prompt.messages().size(), 0) << prompt.messages().join(u'|').toStdString();
+    QFile::remove(path);
+    w->reject();
 }
 
 }  // namespace

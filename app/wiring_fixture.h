@@ -6,20 +6,24 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "core/testing/paths.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/run_tables.h"
+#include "input/internal_gains/user.h"
 
 #include <QApplication>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QStringList>
@@ -120,10 +124,59 @@ inline void ClickStartMenuEntryWhenShown(const QString& button)
     QTimer::singleShot(20, *poll);
 }
 
+// Building > Internal gains, the lighting of the day raised by `more` W/m², OK: a change as the user
+// makes it, stamped and calculated.
+inline void RaiseTheLighting(Application& app, ScriptedPrompt& prompt, float more)
+{
+    QAction* entry = menuItem(app.mainWindow(), QStringLiteral("MNUBuilding_user"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    User& gains = app.internalGains();
+    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    ASSERT_NE(box, nullptr);
+    box->setText(InLocale(QString::number(float(ShownNumber(box->text())) + more)));
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    prompt.clear();
+}
+
+// A run of the program from its start menu on the installation in `root`, the entry `button` chosen;
+// or, without a button, started with the project file `file` (as by a double-click on it), which shows
+// no start menu.
+inline std::unique_ptr<Application> StartFromTheMenu(const QString& root, ScriptedPrompt& prompt, const QString& button,
+                                                     const QString& file = {})
+{
+    if (!button.isEmpty())
+        ClickStartMenuEntryWhenShown(button);
+    StartSetup setup = StartSetup::quiet(QDir(root).filePath(QStringLiteral("registry")));
+    setup.startSequence = true;
+    setup.interactive = true;
+    setup.command = file;
+    auto app = std::make_unique<Application>(root, &prompt, setup);
+    if (!app->start())
+        ADD_FAILURE() << "the start failed: " << prompt.messages().join(u'|').toStdString();
+    return app;
+}
+
 inline void RemoveSettingsFile()
 {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                       .filePath(QStringLiteral("KR7.INI")));
+}
+
+// A user's first day on the start-menu installation in `root` (PrepareStartMenuFolder): no data folder
+// and no settings file of an earlier test, the user's projects folder made. That folder, or empty when
+// the installation could not be prepared.
+inline QString FreshUserOnStartMenuInstallation(const QString& root, ScriptedPrompt& prompt)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    RemoveSettingsFile();
+    if (!PrepareStartMenuFolder(root, QDir(root).filePath(QStringLiteral("registry")), prompt))
+        return {};
+    const QString folder = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/KR7"));
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 // A first run of the program started as on the desktop, the start menu's entry `button` chosen
@@ -275,6 +328,24 @@ protected:
         QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
         ASSERT_NE(a, nullptr) << entry;
         a->trigger();
+    }
+
+    // Building › Heat production: the heating plant made an electric boiler, as a user chooses it (its
+    // standard values taken), and OK. The library's names follow the language it was read in.
+    void chooseElectricBoiler()
+    {
+        choose("MNU_HeatGeneration");
+        QWidget* supply = visibleWindowNamed<QWidget>("EnergiTillforsel");
+        ASSERT_NE(supply, nullptr);
+        auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
+        int boiler = type->findText(QStringLiteral("Elpanna"));
+        if (boiler < 0)
+            boiler = type->findText(QStringLiteral("Electric boiler"));
+        ASSERT_GE(boiler, 0);
+        prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
+        type->setCurrentIndex(boiler);
+        prompt.answer(Answer::Yes);
+        control<QPushButton>(*supply, QStringLiteral("ok"))->click();
     }
 
     void inBuildingHorizonWindow(const char* name, const std::function<void(QDialog&)>& act)

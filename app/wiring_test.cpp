@@ -12,6 +12,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
@@ -29,6 +30,8 @@
 #include "model/results/calc_results.h"
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
+#include "project/file/variable_dump.h"
+#include "core/numbers/dynamic_value.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_file.h"
@@ -254,10 +257,11 @@ TEST_F(Wired, ExitWithAnUnchangedProjectRemovesTheRunMarker)
     prompt.file(QDir(root.path()).filePath(QStringLiteral("Markör.kr7")));
     choose("MNUFile_save");
     ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
-    const QString marker = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_RUNNING.tmp"));
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    // The marker a start of this program makes.
+    ProgramBackup_Class started(app->projectFile().dataFolder);
+    started.StartProgram();
+    const QString marker = started.markerPath();
+    ASSERT_TRUE(QFile::exists(marker));
     prompt.clear();
     choose("MNUEdit_exit");
     // Nothing to ask about: the program ends and the next start finds no interrupted run.
@@ -349,6 +353,25 @@ TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
     const QByteArray text = f.readAll();
     EXPECT_GT(text.count('='), 100);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Wired, TheVariableDumpShowsTheProjectAsItStandsAfterAChange)
+{
+    // A change stamps the open project: the dump that follows shows that stamp and the project's file,
+    // not what the model held at the last save or open.
+    app->activeProject().Ps_AktuelProjectFile = QDir(root.path()).filePath(QStringLiteral("Hus.kr7"));
+    app->mainModule().StampProjectChange();
+    const double stamp = app->activeProject().ChangeStamp;
+    ASSERT_NE(stamp, app->project().bs.ChangeStamp);
+    const QString dump = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("prfil.txt"));
+    choose("MNUPrinta");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(PrintVariableLine(DynamicValue(stamp), QStringLiteral("Pv_ChangeTime"))))
+        << lines.filter(QStringLiteral("Pv_ChangeTime")).join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(PrintVariableLine(app->activeProject().Ps_AktuelProjectFile,
+                                                 QStringLiteral("Ps_AktuelProjectFile "))));
 }
 
 TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)
@@ -515,8 +538,8 @@ TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
     EXPECT_FALSE(app->endRequested());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().front(), question);
-    // Enter gives No: nothing is saved unless the user says so.
-    EXPECT_EQ(prompt.shown().front().defaultAnswer, std::optional<Answer>(Answer::No));
+    // Enter gives Yes: the work is kept unless the user says No.
+    EXPECT_EQ(prompt.shown().front().defaultAnswer, std::optional<Answer>(Answer::Yes));
 
     // Yes on an unnamed project: the name dialog comes; cancelling it asks again; then it is saved.
     const QString path = QDir(root.path()).filePath(QStringLiteral("Slut.kr7"));
@@ -1199,6 +1222,74 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
 }
 
+// File > New over a changed project whose save fails (a full disk): the writer says why and the changed
+// project stays open, still changed, instead of being replaced by the new one.
+TEST_F(Wired, ANewProjectDoesNotReplaceAChangedOneWhoseSaveFailed)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Fullt.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    app->project().kr.Lv_PersonVärmeValue = 61.0f;
+    app->mainModule().StampProjectChange();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    {
+        kr7::testing::DiskFull disk(0);
+        ASSERT_TRUE(disk.active());
+        choose("MNUFile_new2");
+    }
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(7901))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+// File > Save onto a project file that cannot be written (here a folder stands in its place): the writer
+// says why, and the user is offered to save the project under another name. Yes gives the name dialog
+// and saves it there; No leaves the project changed under its own name.
+TEST_F(Wired, ASaveThatCannotBeWrittenOffersAnotherName)
+{
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "saved elsewhere" : "not saved elsewhere");
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        const QString own = QDir(root.path()).filePath(elsewhere ? QStringLiteral("Låst 1.kr7") : QStringLiteral("Låst 2.kr7"));
+        prompt.file(own);
+        choose("MNUFile_save_as");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+        ASSERT_TRUE(QFile::remove(own));
+        ASSERT_TRUE(QDir().mkpath(own));
+        app->project().kr.Lv_PersonVärmeValue = 61.0f;
+        app->mainModule().StampProjectChange();
+        const QString other = QDir(root.path()).filePath(QStringLiteral("Annat.kr7"));
+        prompt.clear();
+        prompt.answer(elsewhere ? Answer::Yes : Answer::No);
+        if (elsewhere)
+            prompt.file(other);
+        choose("MNUFile_save");
+        EXPECT_EQ(prompt.unused(), 0u);
+        const QString question = app->settings().Language().Strings(8900).arg(QDir::toNativeSeparators(own));
+        const auto asked = std::find_if(prompt.shown().begin(), prompt.shown().end(),
+                                        [&](const ScriptedPrompt::Shown& shown) { return shown.text == question; });
+        ASSERT_NE(asked, prompt.shown().end()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(asked->defaultAnswer, std::optional<Answer>(Answer::Yes));
+        // The writer's own message came first.
+        EXPECT_NE(asked, prompt.shown().begin());
+        if (elsewhere) {
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, other);
+            EXPECT_TRUE(QFileInfo(other).isFile());
+            EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+        } else {
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+            EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        }
+    }
+}
+
 // The results' column picked last is the open project's: opening a project, from the file menu or the
 // recent list, lets the next result ask for its column again.
 TEST_F(Wired, OpeningAProjectForgetsTheResultColumnPickedLast)
@@ -1383,7 +1474,9 @@ TEST_F(Wired, ASaveOrAReadSettlesAnEditWaitingToBeStamped)
     app->activeProject().PendingChange = true;
     app->activeProject().Ps_AktuelProjectFile = folder;
     prompt.clear();
+    prompt.answer(Answer::No);  // no other name
     choose("MNUFile_save");
+    EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_TRUE(app->activeProject().PendingChange);
 }
 

@@ -2,6 +2,10 @@
 // manager, reading the clipboard as another program does, and the screen as the user sees it.
 #pragma once
 
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QApplication>
@@ -35,6 +39,20 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
         QThread::msleep(5);
     }
     return true;
+}
+
+// The program in that language ("Svenska", "English"), its main window maximized and in front with the
+// keyboard.
+inline ::testing::AssertionResult ShowInLanguage(Application& app, const char* language)
+{
+    QString file = QString::fromLatin1(language) + QStringLiteral(".cod");
+    if (app.settings().Language().SetLanguage(file) != 2)
+        return ::testing::AssertionFailure() << "the language " << language << " could not be set";
+    app.mainWindow().showMaximized();
+    app.mainWindow().activateWindow();
+    if (!WaitFor([&] { return QApplication::activeWindow() == &app.mainWindow(); }))
+        return ::testing::AssertionFailure() << "the main window never came in front";
+    return ::testing::AssertionSuccess();
 }
 
 // Lets the window manager and the server answer what was asked of them.

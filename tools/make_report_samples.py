@@ -122,12 +122,15 @@ def marker():
 
 
 # The template's texts; the report keeps every line of them, so they speak to the report's reader only
-# (the marker of the graph Energy is the picture whose alternative text names it).
+# (the marker of the graph Energy is the picture whose alternative text names it). The electricity is the
+# result's total electricity, which is less what solar cells make: its line says so.
 TEXTS = {
     "Sample": ["Energy report for ", "Building total area: ", "Heat use, before the heat production: ",
-               "Electricity use of the building: ", "Heat and electricity use together: ", " kWh/Year", "Made with KR7"],
+               "Electricity use of the building, less the solar cells' electricity: ", "Heat and electricity use together: ",
+               " kWh/Year", "Made with KR7"],
     "Exempel": ["Energirapport för ", "Byggnadens totala area: ", "Värmeanvändning, före värmeproduktionen: ",
-                "Byggnadens elanvändning: ", "Värme- och elanvändning tillsammans: ", " kWh/år", "Gjord med KR7"],
+                "Byggnadens elanvändning, minus solcellernas el: ", "Värme- och elanvändning tillsammans: ", " kWh/år",
+                "Gjord med KR7"],
 }
 
 

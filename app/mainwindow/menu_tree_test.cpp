@@ -11,6 +11,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
+#include "project/backup/program_backup.h"
 #include "project/file/project_file_context.h"
 
 #include <QAction>
@@ -408,10 +409,11 @@ TEST_F(MainWindowTree, AProjectFromATypeBuildingsFileIsSavedOnlyUnderANameTheUse
 
 TEST_F(MainWindowTree, ExitWithAnUnchangedProjectAsksNothingAndRemovesTheRunMarker)
 {
-    const QString marker = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_RUNNING.tmp"));
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    // The marker a start of this program makes.
+    ProgramBackup_Class started(app->projectFile().dataFolder);
+    started.StartProgram();
+    const QString marker = started.markerPath();
+    ASSERT_TRUE(QFile::exists(marker));
     ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
     main().show();
     prompt.clear();

@@ -6,7 +6,6 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
-#include "project/file/variable_dump.h"
 #include "project/zonelist/zone_list.h"
 
 #include <QAction>
@@ -34,7 +33,7 @@ void registerProgramCommands(WindowOpeners& openers, Application& app)
                                 settings.Adress().DirName(QStringLiteral("Project"), app.prompt()));
     });
     // The diagnostic dump of every project variable into prfil.txt of the data folder.
-    openers.add(QStringLiteral("MNUPrinta"), [&app] { DumpProjectVariables(app.projectFile()); });
+    openers.add(QStringLiteral("MNUPrinta"), [&app] { app.MNUPrinta_Click(); });
     openers.add(QStringLiteral("MNU_recalc"), [&app] { app.MNU_recalc_Click(); });
     openers.add(QStringLiteral("MNU_emerge"), [&app] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.

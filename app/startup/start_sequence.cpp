@@ -26,6 +26,7 @@
 #include "model/project/sol_last_data.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_file.h"
+#include "project/file/run_backups.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/run_tables.h"
 #include "results/window/res.h"
@@ -139,11 +140,8 @@ bool Application::runStartSequence(const QString& startFile)
     // Whether the previous run was interrupted is known before any old run backup is pruned.
     ProgramBackup_Class& backup = programBackup();
     const bool interrupted = backup.StartProgram();
-    int restoreMode = 1;
-    if (interrupted) {
+    if (interrupted)
         present_->TextIn[Present::Restore]->setText(texts.Strings(8153));
-        restoreMode = 2;
-    }
     present_->FileLaten = settings_->ProjectFileMemoryNrAct != 0 ? ProjectFileMemory(*settings_, 1) : QString();
 
     if (present_->endChosen() || !initProgram() || present_->endChosen()) {
@@ -190,7 +188,7 @@ bool Application::runStartSequence(const QString& startFile)
     default: break;
     }
     settings_->Indata_Mode = 0;
-    if (!loadStartProject(entry, restoreMode))
+    if (!loadStartProject(entry))
         return false;
 
     // The first calculation of the start project.
@@ -398,7 +396,7 @@ void Application::readStartIni()
     }
 }
 
-bool Application::loadStartProject(int entry, int restoreMode)
+bool Application::loadStartProject(int entry)
 {
     const Texts& texts = settings_->Language();
     switch (entry) {
@@ -408,6 +406,11 @@ bool Application::loadStartProject(int entry, int restoreMode)
         const QString file = entry == 0 ? present_->File1F : entry == 1 ? present_->File2F : present_->File3F;
         const QString name = entry == 0 ? present_->File1N : entry == 1 ? present_->File2N : present_->File3N;
         applyProjectDefaults(std::int16_t(entry + 1));
+        // The building kind of the chosen type, the dwelling's one apartment, and the mark that the kind
+        // is set: a type-building file older than the building kind keeps them as it is read.
+        project_->kr.Kr_Byggnad_Typ(0) = std::int16_t(entry + 1);
+        project_->kr.Kr_Byggnad_Typ(1) = entry == Present::Dwelling ? 1 : 0;
+        project_->kr.Kr_Byggnad_Typ(25) = 1;
         if (!file.isEmpty() && QFileInfo(file).isFile()) {
             activeToModel();
             OpenProjectFile(*fileCtx_, file, 0);
@@ -444,22 +447,51 @@ bool Application::loadStartProject(int entry, int restoreMode)
         settings_->NewStart = 0;
         const QDir area(programBackup().BackupFileArea);
         QDir().mkpath(area.path());
-        const QString file =
-            area.filePath(restoreMode == 2 ? QStringLiteral("KR7_BackUp_2.kr7") : QStringLiteral("KR7_BackUp.kr7"));
+        // The newest backup holds the project as the user last had it, the last change calculated
+        // included, whether the run before ended normally or not: the generation before it lacks that
+        // change.
+        const QString file = area.filePath(QStringLiteral("KR7_BackUp.kr7"));
         if (!QFileInfo(file).isFile()) {
             prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
             return true;
         }
+        // Another program of the user's that still runs may have backed up its own project since the
+        // interrupted run's last change: the newest generation of the interrupted run's project is taken,
+        // the newest one when none of them is.
+        const auto openGeneration = [&](const QString& generation) {
+            activeToModel();
+            project_->file.Pl_OpenFailed = 0;
+            OpenProjectFile(*fileCtx_, generation, 0);
+            modelToActive();
+            return project_->file.Pl_OpenFailed == 0 && project_->file.Pl_FileError == 0;
+        };
+        bool opened = openGeneration(file);
+        if (programBackup().CrashDetect &&
+            !programBackup().OfAnInterruptedRun(BackedUpProjectFile(project_->file.Ps_StoredProjectFile, area.path()))) {
+            bool found = false;
+            for (const char* older : {"KR7_BackUp_2.kr7", "KR7_BackUp_3.kr7"}) {
+                const QString generation = area.filePath(QString::fromLatin1(older));
+                if (QFileInfo(generation).isFile() && openGeneration(generation) &&
+                    programBackup().OfAnInterruptedRun(BackedUpProjectFile(project_->file.Ps_StoredProjectFile, area.path()))) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                opened = openGeneration(file);
+        }
+        if (!opened)
+            return true;
+        // The restored project is the user's unsaved work, under the name of the project's own file that
+        // the backup names, and never under the backup file's, which the next calculation replaces.
+        activeProject_.Ps_AktuelProjectFile = BackedUpProjectFile(project_->file.Ps_StoredProjectFile, area.path());
+        activeProject_.ProjectName =
+            activeProject_.Ps_AktuelProjectFile.isEmpty() ? texts.Strings(222) : activeProject_.Ps_AktuelProjectFile;
+        activeProject_.ProjectFileTitle = QFileInfo(activeProject_.Ps_AktuelProjectFile).fileName();
+        // Marked as changed: the state it holds is saved nowhere yet. Its change stamp stays that of the
+        // user's last change.
+        activeProject_.SavedStamp = 0.0;
         activeToModel();
-        OpenProjectFile(*fileCtx_, file, 0);
-        modelToActive();
-        // The restored project is the user's unsaved work: it keeps no backup file as its own, and
-        // the change stamp makes the program ask to save it.
-        activeProject_.Ps_AktuelProjectFile.clear();
-        activeProject_.ProjectName = texts.Strings(222);
-        activeToModel();
-        if (project_->file.Pl_OpenFailed == 0)
-            module_->StampProjectChange();
         return true;
     }
     default:
@@ -477,6 +509,8 @@ void Application::openStartFile(const QString& path)
                          Icon::Exclamation, texts.Strings(3601));
         return;
     }
+    if (!openingThoughOpenElsewhere(path))
+        return;
     // Not a command of the main window: a file of an older format is read without its notice.
     if (openNamedProject(path, -1)) {
         calculateTimes(2, QStringLiteral("Start 2"));
@@ -573,7 +607,7 @@ void Application::RestoreBackUp(std::int16_t generation)
 
 namespace {
 
-constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714;
+constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
 
 // The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
 QDateTime changeMoment(double stamp)
@@ -653,6 +687,13 @@ void Application::MnuBackUp_1_Click()
     const QString file = QDir(fileCtx_->dataFolder).filePath(QString::fromLatin1(names[step->generation - 1]));
     if (!QFileInfo(file).isFile()) {
         prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
+        return;
+    }
+    // Another program of the user's has written its own backups over this program's since: the state
+    // gone back to would be that program's, maybe of another project, under this project's name.
+    if (!undo_.stillOwn(step->generation, QFileInfo(file).lastModified())) {
+        undo_.forget();
+        prompt_->message(texts.Strings(UndoneElsewhereText), Buttons::Ok, Icon::Information);
         return;
     }
     // The state gone back to is no save of the project: it counts as saved only when it is what the

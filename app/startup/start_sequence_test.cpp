@@ -13,6 +13,7 @@
 #include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
+#include "model/results/resultat.h"
 #include "core/ui/start_select_file.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/data_folders.h"
@@ -404,6 +405,58 @@ TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
     EXPECT_NE(ProjectFileMemory(app.settings(), 1), dir.filePath(QStringLiteral("KR7_BackUp.kr7")));
 }
 
+// A run killed right after a change, the change calculated within seconds of the calculation before it:
+// the start menu's "resume" entry brings back the project as the user last had it, the change included,
+// under the project's own file name (or as a new project when it had none), marked as changed and with
+// the change stamp of that change, not the state before the change.
+TEST_F(StartSequence, AKilledRunIsResumedAsTheUserLastHadItUnderItsOwnName)
+{
+    const QString mine = QDir(root.path()).filePath(QStringLiteral("Mitt kontor.kr7"));
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a project saved as a file of its own" : "a new project");
+        clearUserFolders();
+        prompt.clear();
+        double stamp = 0;
+        float lighting = 0, lightingBefore = 0;
+        {
+            Application killed(program, &prompt, setup());
+            ASSERT_TRUE(killed.start()) << messages().toStdString();
+            if (named) {
+                prompt.file(mine);
+                menuItem(killed.mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+                ASSERT_EQ(killed.activeProject().Ps_AktuelProjectFile, mine) << messages().toStdString();
+            }
+            lightingBefore = killed.resultSets().CalcResult.LightPart()->Ene(0);
+            kr7::testing::RaiseTheLighting(killed, prompt, 5);
+            lighting = killed.resultSets().CalcResult.LightPart()->Ene(0);
+            ASSERT_GT(lighting, lightingBefore);
+            stamp = killed.activeProject().ChangeStamp;
+            // No exit: the marker stays, as after a crash.
+        }
+        StartSetup s = setup();
+        s.interactive = true;
+        kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_6"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_NE(app.startForm(), nullptr);
+        EXPECT_EQ(app.startForm()->TextIn[Present::Restore]->text(), app.settings().Language().Strings(8153));
+        EXPECT_FLOAT_EQ(app.resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, named ? mine : QString());
+        EXPECT_EQ(app.activeProject().ProjectName,
+                  named ? QStringLiteral("Mitt kontor.kr7") : app.settings().Language().Strings(222));
+        EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
+        EXPECT_EQ(app.activeProject().ChangeStamp, stamp);
+        // Saved, it goes into its own file.
+        if (named) {
+            prompt.clear();
+            menuItem(app.mainWindow(), QStringLiteral("MNUFile_save"))->trigger();
+            EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+            EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+        }
+        app.removeRunMarker();
+    }
+}
+
 // Without the start menu an interrupted run is not resumed: the office starts, nothing is asked.
 TEST_F(StartSequence, AfterAnInterruptedRunAStartWithoutTheMenuStartsTheOfficeAndANormalEndPrunesAgain)
 {
@@ -583,6 +636,50 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
     Application app(program, &prompt, s);
     EXPECT_FALSE(app.start());
     EXPECT_TRUE(app.endRequested());
+}
+
+// The start menu's type buildings take their building kind before their file is read or the built-in
+// one is made: office 1, dwelling 2 with one apartment, school 3, with the mark (element 25) that the
+// kind is set. A type-building file older than the building kind (before 201201) keeps them as it is
+// read: here the dwelling's, written as such a file.
+TEST_F(StartSequence, TheStartMenusTypeBuildingsTakeTheirBuildingKind)
+{
+    const QString old = QDir(data).filePath(QStringLiteral("Gammal bostad.kr7"));
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.project().kr.Kr_Byggnad_Typ(0) = 7;
+        first.project().kr.Kr_Byggnad_Typ(1) = 5;
+        BinaryFile file;
+        ASSERT_TRUE(file.open(old, BinaryFile::Mode::Write));
+        file.writeSingle(201101.0f);
+        WriteProjectBody(file, first.projectFile(), old, {}, 201101.0f);
+        ASSERT_TRUE(file.commit());
+        first.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    struct Case {
+        const char* button;
+        bool oldFile;
+        std::int16_t kind, apartments, startKind;
+    };
+    for (const Case& c : {Case{"TextIn_0", false, 1, 0, 2}, Case{"TextIn_1", false, 2, 1, 4},
+                          Case{"TextIn_2", false, 3, 0, 6}, Case{"TextIn_1", true, 2, 1, 3}}) {
+        SCOPED_TRACE(c.button + std::string(c.oldFile ? " with an old file" : " built in"));
+        QFile ini(QDir(data).filePath(QStringLiteral("KR7start.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(c.oldFile ? "\"5222\",\"\"\r\n\"5223\",\"Gammal bostad.kr7\"\r\n\"5224\",\"\"\r\n" : "");
+        ini.close();
+        kr7::testing::ClickStartMenuEntryWhenShown(QString::fromLatin1(c.button));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_EQ(app.startData().kind, c.startKind);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(0), c.kind);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(1), c.apartments);
+        EXPECT_EQ(app.project().kr.Kr_Byggnad_Typ(25), c.oldFile ? 0 : 1);
+        app.removeRunMarker();
+    }
 }
 
 TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)

@@ -417,6 +417,10 @@ void Notes::MNUInsertLink_Click()
         c_.prompt.message(c_.texts.Strings(NoFileText), Buttons::Ok, Icon::None, c_.texts.Strings(InsertPictureTitleText));
         return;
     }
+    // A picture lives in the formatted notes only: plain notes become formatted ones, their words kept,
+    // so that the picture shows and OK stores it with them.
+    if (!formatted())
+        setMode(true);
     const QString name = QUrl::fromLocalFile(*chosen).toString();
     TextBox->document()->addResource(QTextDocument::ImageResource, QUrl(name), picture);
     QTextImageFormat f;

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <cmath>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -103,6 +104,7 @@ bool BinaryFile::open(const QString& path, Mode mode)
     close();
     path_ = path;
     error_.clear();
+    firstNonFiniteAt_ = -1;
     // The file becomes the device, or its error is kept and it is dropped.
     auto openAsDevice = [this](auto& file, QIODevice::OpenMode how) {
         if (!file->open(how)) {
@@ -237,8 +239,21 @@ void BinaryFile::writeBytes(const QByteArray& bytes)
 
 std::int16_t BinaryFile::readInteger() { return getNumber<std::int16_t>(); }
 std::int32_t BinaryFile::readLong() { return getNumber<std::int32_t>(); }
-float BinaryFile::readSingle() { return getNumber<float>(); }
-double BinaryFile::readDouble() { return getNumber<double>(); }
+float BinaryFile::readSingle()
+{
+    const float x = getNumber<float>();
+    if (!std::isfinite(x) && firstNonFiniteAt_ < 0)
+        firstNonFiniteAt_ = pos() - 4;
+    return x;
+}
+
+double BinaryFile::readDouble()
+{
+    const double x = getNumber<double>();
+    if (!std::isfinite(x) && firstNonFiniteAt_ < 0)
+        firstNonFiniteAt_ = pos() - 8;
+    return x;
+}
 
 std::uint8_t BinaryFile::readByte()
 {

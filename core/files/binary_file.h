@@ -93,6 +93,10 @@ public:
     std::int32_t readLong();
     float readSingle();
     double readDouble();
+    // The byte of the first Single or Double read since the file was opened that is no finite number, or
+    // -1. No writer of the program puts one where a number is meant: a reader that cannot bring such a
+    // value into range refuses the file there.
+    qint64 firstNonFiniteAt() const { return firstNonFiniteAt_; }
     double readDate() { return readDouble(); }
     // -1 is true, 0 false; any other number counts as true.
     bool readBoolean() { return readInteger() != 0; }
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<QSaveFile> saveFile_;
     QString path_;
     QString error_;
+    qint64 firstNonFiniteAt_ = -1;
 };
 
 }  // namespace kr7

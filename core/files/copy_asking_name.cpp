@@ -21,6 +21,9 @@ constexpr int TextCannotStoreTitle = 8901;
 constexpr int TextChooseTitle = 8902;
 constexpr int TextRtfFilter = 8903;
 constexpr int TextCopyNotWritten = 8904;
+// "The file exists already. Do you want to replace it?": a name typed without its extension names a file
+// that the dialog did not ask about.
+constexpr int TextReplaceExisting = 2359;
 
 }  // namespace
 
@@ -51,7 +54,11 @@ bool CopyFileAskingName(const QString& source, QString& target, const QString& w
         choice.folder = choices.folder;
         choice.title = texts.Strings(TextChooseTitle).arg(what);
         for (;;) {
-            std::optional<QString> chosen = prompt.saveFile(choice);
+            // A rich-text copy takes the extension "rtf" when the name is typed without one.
+            std::optional<QString> chosen =
+                extension == QLatin1String("rtf")
+                    ? SaveFileWithExtension(prompt, choice, extension, texts.Strings(TextReplaceExisting))
+                    : prompt.saveFile(choice);
             if (!chosen || chosen->isEmpty())
                 return false;
             if (!choices.takesName || choices.takesName(*chosen)) {

@@ -8,7 +8,44 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#endif
+
 namespace kr7 {
+
+bool ProcessIsRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#else
+    // Signal 0 only asks whether the process is there; one of another user's answers "not permitted".
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+#ifdef Q_OS_LINUX
+    // A process that was killed stays a zombie until its parent has taken its end: it runs no more.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype name = line.lastIndexOf(')');
+        if (name >= 0 && line.size() > name + 2 && (line.at(name + 2) == 'Z' || line.at(name + 2) == 'X'))
+            return false;
+    }
+#endif
+    return true;
+#endif
+}
 
 double DiskFreeSpace(const QString& path)
 {

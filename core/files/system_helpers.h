@@ -15,6 +15,9 @@ namespace kr7 {
 // missing drive or folder).
 double DiskFreeSpace(const QString& path);
 
+// Whether a process of that id runs on this machine now (one of another user's counts too).
+bool ProcessIsRunning(qint64 pid);
+
 // The text before its first character of code 0; empty when it holds none.
 QString TextBeforeNull(const QString& text);
 

@@ -6,26 +6,22 @@ namespace kr7 {
 
 std::int16_t CopySizeClass::Fileing(TypedValueFile& file, std::int16_t direction, const QString& prefix)
 {
+    // Every field but the name goes under the type text "Long": it is written in its own text form (a size
+    // with its decimals and a point, a flag as True or False) and read back by its own kind.
     const QString longType = QStringLiteral("Long");
     std::int16_t status = FilingValue(file, Name, direction, QStringLiteral("String"), prefix + QStringLiteral("Name"));
-    auto field = [&](ValueRef value, const QString& text, const char* name) {
-        if (status != 1)
-            return;
-        const QString key = prefix + QString::fromLatin1(name);
-        if (direction == 1)
-            file.writeLine(key + QLatin1Char('\t') + text);
-        else
-            status = FilingValue(file, value, direction, longType, key);
+    auto field = [&](ValueRef value, const char* name) {
+        if (status == 1)
+            status = FilingValue(file, value, direction, longType, prefix + QString::fromLatin1(name));
     };
-    auto boolText = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
-    field(Fontsize, SingleText(Fontsize), "Fontsize");
-    field(FontName, FontName, "FontName");
-    field(FontBold, boolText(FontBold), "FontBold");
-    field(FontItalic, boolText(FontItalic), "FontItalic");
-    field(Height, SingleText(Height), "Height");
-    field(Width, SingleText(Width), "Width");
-    field(Legend, boolText(Legend), "Legend");
-    field(BW, boolText(BW), "BW");
+    field(Fontsize, "Fontsize");
+    field(FontName, "FontName");
+    field(FontBold, "FontBold");
+    field(FontItalic, "FontItalic");
+    field(Height, "Height");
+    field(Width, "Width");
+    field(Legend, "Legend");
+    field(BW, "BW");
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <variant>
 
@@ -273,11 +274,24 @@ Registry::Batch::~Batch()
 
 QString Registry::GetTempFolder()
 {
+#ifdef Q_OS_WIN
     QString t = QDir::tempPath();
+#else
+    QString t = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+#endif
+    if (t.isEmpty())
+        return t;
     if (!t.endsWith(QLatin1Char('/')))
         t += QLatin1Char('/');
     return t;
 }
+
+QString Registry::TempWorkFolder()
+{
+    const QString t = GetTempFolder();
+    return t.isEmpty() ? t : t + QStringLiteral("KR7/");
+}
+
 
 void Transfer_One_FromTo_Reg(const QString& direction, ValueRef value, const QString& typeText,
                              const QString& valueName, Registry& registry, Prompt& prompt)

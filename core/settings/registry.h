@@ -67,8 +67,16 @@ public:
     QVariant rawValue(RegRoot root, const QString& path, const QString& name) const;
     void deleteValue(RegRoot root, const QString& path, const QString& name);
 
-    // The folder of the program's temporary files: the system's, with a closing "/".
+    // The user's temporary folder, with a closing "/"; empty when the system gives none. On Windows it is
+    // the system's temporary folder, which lies in the user's own profile. Where the system's temporary
+    // folder is shared by every user (/tmp), a folder made there by one user cannot be written by the
+    // next, and what is put there can be read by all: there the user's own cache folder stands for it.
     static QString GetTempFolder();
+
+    // The program's work folder for logs and scratch files: "KR7" in the temporary folder, with a
+    // closing "/" (made at start-up).
+    static QString TempWorkFolder();
+
 
     // Every write of a store waits for the disk; writes made while a batch is open reach the disk
     // together, when the last open batch ends.

@@ -1,9 +1,12 @@
 #include "core/settings/registry.h"
 
 #include "core/base/errors.h"
+#include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -133,3 +136,20 @@ TEST_F(RegistryTest, TransferOneValue)
 
 }  // namespace
 }  // namespace kr7
+
+TEST(TemporaryFolder, TheProgramsFoldersLieInTheUsersOwnTemporaryFolder)
+{
+    const QString temp = Registry::GetTempFolder();
+    ASSERT_FALSE(temp.isEmpty());
+    EXPECT_TRUE(temp.endsWith(QLatin1Char('/')));
+#ifdef Q_OS_WIN
+    EXPECT_EQ(QDir::cleanPath(temp), QDir::cleanPath(QDir::tempPath()));
+#else
+    // The system's temporary folder is shared by every user here: the user's own cache folder stands for it.
+    EXPECT_EQ(QDir::cleanPath(temp), QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+#endif
+    EXPECT_EQ(Registry::TempWorkFolder(), temp + QStringLiteral("KR7/"));
+    // The program's work folder at start-up.
+    EXPECT_EQ(SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder,
+              QDir::cleanPath(Registry::TempWorkFolder()));
+}

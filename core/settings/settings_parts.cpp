@@ -36,7 +36,7 @@ SettingsEnvironment SettingsEnvironment::forProgram(const QString& programFolder
     env.currentFolder = env.settingsFolder;
     env.projectFolder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7"));
-    env.tempFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    env.tempFolder = QDir::cleanPath(Registry::TempWorkFolder());
     env.userProfile = QDir::homePath();
     return env;
 }

@@ -382,6 +382,12 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 setLanguageFolder(CurrentFolder);
             if (languageEntryFile().isEmpty())
                 setLanguageEntryFile(QStringLiteral("English.cod"));
+            // A settings file that could not be read is the step's error: the user may end the program
+            // and keep the file as it is, or go on with the settings as they were before reading (the
+            // next save then replaces the file). The settings above are set first, since the reading
+            // left nothing of the file behind.
+            if (loaded == Damaged)
+                throw RuntimeError(0, kIniName + QStringLiteral(" line %1: ").arg(damagedLine_) + damagedKey_);
         }))
         return StartupResult::EndProgram;
 

@@ -264,7 +264,7 @@ TEST_F(Startup, EndingTheFirstStartWindowEndsTheProgram)
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
-TEST_F(Startup, ADamagedSettingsFileIsReportedAndTheDefaultsAreUsed)
+TEST_F(Startup, ADamagedSettingsFileAsksWhetherToGoOnWithTheDefaultsOrEnd)
 {
     {
         ProgramSettings s(env);
@@ -274,21 +274,58 @@ TEST_F(Startup, ADamagedSettingsFileIsReportedAndTheDefaultsAreUsed)
     }
     QFile f(ini());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray bytes = f.readAll();
+    const QByteArray good = f.readAll();
     f.close();
-    bytes.replace("\r\nSKALA\t0\r\n", "\r\n");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
+    struct Case {
+        const char* what;
+        QByteArray line, damaged;  // a line of the file and what it becomes
+        const char* named;          // what the question names
+    };
+    const std::vector<Case> cases{
+        {"a missing line", "\r\nSKALA\t0\r\n", "\r\n", "SKALA"},
+        {"a number too large for its setting", "\r\nMScale\t", "\r\nMScale\t4000", "MScale: Overflow"},
+    };
+    for (const Case& c : cases) {
+        for (Answer a : {Answer::Yes, Answer::No}) {
+            QByteArray bytes = good;
+            ASSERT_TRUE(bytes.contains(c.line)) << c.what;
+            bytes.replace(c.line, c.damaged);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
 
-    ProgramSettings t(env);
-    ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    const auto& shown = prompt.shown()[0];
-    EXPECT_EQ(shown.title, QStringLiteral("Settings file"));
-    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("The settings file is damaged: ") + QDir::toNativeSeparators(ini())));
-    EXPECT_TRUE(shown.text.contains(QStringLiteral("\nThe line missing or wrong: SKALA\n")));
-    EXPECT_EQ(t.Grunden_Width, 10000);
+            prompt.clear();
+            prompt.answer(a);
+            ProgramSettings t(env);
+            const auto result = t.Initialize({}, windows, prompt);
+            ASSERT_FALSE(prompt.shown().empty()) << c.what;
+            const auto& question = prompt.shown()[0];
+            EXPECT_EQ(question.title, QStringLiteral("ERROR")) << c.what;
+            EXPECT_TRUE(question.text.startsWith(QStringLiteral("There is an error(KR7.INI line "))) << c.what;
+            EXPECT_TRUE(question.text.contains(QString::fromUtf8(c.named))) << question.text.toStdString();
+            EXPECT_TRUE(question.text.endsWith(QStringLiteral(") in reading reg step 6. Do you whant to continue?")))
+                << c.what;
+            EXPECT_EQ(t.Grunden_Width, 10000) << c.what;
+            if (a == Answer::No) {
+                // Ended: the user's file stays as it is.
+                EXPECT_EQ(result, ProgramSettings::StartupResult::EndProgram) << c.what;
+                EXPECT_EQ(prompt.shown().size(), 1u) << c.what;
+            } else {
+                EXPECT_EQ(result, ProgramSettings::StartupResult::Continue) << c.what;
+                ASSERT_EQ(prompt.shown().size(), 2u) << c.what;
+                const auto& shown = prompt.shown()[1];
+                EXPECT_EQ(shown.title, QStringLiteral("Settings file"));
+                EXPECT_TRUE(shown.text.startsWith(QStringLiteral("The settings file is damaged: ") +
+                                                  QDir::toNativeSeparators(ini())));
+                EXPECT_TRUE(shown.text.contains(QStringLiteral("\nThe line missing or wrong: ") +
+                                                QString::fromUtf8(c.named)))
+                    << shown.text.toStdString();
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes) << c.what;
+            f.close();
+        }
+    }
 }
 
 TEST_F(Startup, ASettingsFileInTheStartFolderAsksWhichOneToUse)

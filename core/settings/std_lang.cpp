@@ -197,11 +197,17 @@ void StdLang_Class::appendLog(const QString& line)
 
 QString StdLang_Class::S(const QString& key, const QString& menu, const QString& gauge, const QString& modeToWork)
 {
+    return lookup(key, menu, gauge, modeToWork, true);
+}
+
+QString StdLang_Class::lookup(const QString& key, const QString& menu, const QString& gauge,
+                              const QString& modeToWork, bool guardSwedish)
+{
     // A caller that passes the mode where the gauge belongs, or asks for a Swedish word as a key, is
     // a fault of the program: the developer's own notes, in every language.
     if (gauge == QLatin1String("CASE"))
         prompt_.inform(QStringLiteral("error in stlan"));
-    if (key.toLower().contains(QLatin1String("sommar"))) {
+    if (guardSwedish && key.toLower().contains(QLatin1String("sommar"))) {
         prompt_.inform(QStringLiteral("sommar in stlan"));
         return {};
     }
@@ -212,7 +218,7 @@ QString StdLang_Class::S(const QString& key, const QString& menu, const QString&
     const QString marker = QStringLiteral("**FCU*");
     const bool marked = working.contains(marker);
     working.remove(marker);
-    const QString lookup = working.toLower();
+    const QString lookupKey = working.toLower();
 
     int index = 0;
     if (menu.isEmpty()) {
@@ -252,7 +258,7 @@ QString StdLang_Class::S(const QString& key, const QString& menu, const QString&
     if (index >= 0) {
         const Slot& s = slot(index);
         for (int r = 0; r < s.RowCount(); ++r) {
-            if (s.KeyText[static_cast<std::size_t>(r)] == lookup) {
+            if (s.KeyText[static_cast<std::size_t>(r)] == lookupKey) {
                 const QString& stored = s.LangText[static_cast<std::size_t>(r)];
                 const bool keep = (!hasCapital(working) && !marked) || modeToWork == QLatin1String("CASE");
                 result = keep ? stored : firstUpperRestLower(stored);
@@ -262,7 +268,8 @@ QString StdLang_Class::S(const QString& key, const QString& menu, const QString&
         }
     }
     if (!found && !menu.isEmpty())
-        return S(replaced, QString(), QString(), QString()).replace(QStringLiteral("#(currency)#"), settings_.currencyName());
+        return lookup(replaced, QString(), QString(), QString(), guardSwedish)
+            .replace(QStringLiteral("#(currency)#"), settings_.currencyName());
     if (!found) {
         result = working;
         if (letterCount(working) >= 2) {
@@ -280,16 +287,24 @@ QString StdLang_Class::S(const QString& key, const QString& menu, const QString&
     return result.replace(QStringLiteral("#(currency)#"), settings_.currencyName());
 }
 
-QString StdLang_Class::S_FirstLarge(const QString& key, const QString& menu, const QString& gauge, const QString&,
-                                    const QString& upperWord)
+QString StdLang_Class::firstLarge(const QString& t, const QString& upperWord)
 {
-    const QString t = S(key, menu, gauge, QString());
     if (upperWord.isEmpty())
         return firstUpperRestLower(t);
     QString s = t.toLower();
-    if (!upperWord.toLower().isEmpty())
-        s.replace(upperWord.toLower(), upperWord.toUpper());
+    s.replace(upperWord.toLower(), upperWord.toUpper());
     return s.left(1).toUpper() + s.mid(1);
+}
+
+QString StdLang_Class::S_FirstLarge(const QString& key, const QString& menu, const QString& gauge, const QString&,
+                                    const QString& upperWord)
+{
+    return firstLarge(S(key, menu, gauge, QString()), upperWord);
+}
+
+QString StdLang_Class::WindowText(const QString& text, const QString& menu, const QString&, const QString& upperWord)
+{
+    return firstLarge(lookup(text, menu, QString(), QString(), false), upperWord);
 }
 
 QString StdLang_Class::S_FirstLarge_Adv(const QString& key, const QString& menu, const QString& gauge)

@@ -59,6 +59,10 @@ public:
     QString S(const QString& key, const QString& menu = {}, const QString& gauge = {}, const QString& modeToWork = {});
     QString S_FirstLarge(const QString& key, const QString& menu = {}, const QString& gauge = {},
                          const QString& modeToWork = {}, const QString& upperWord = {});
+    // S_FirstLarge of a text that a window shows, as SetForm looks its controls up: the window's texts
+    // are in the language chosen, so a Swedish word in them is no fault of the caller.
+    QString WindowText(const QString& text, const QString& menu, const QString& modeToWork = {},
+                       const QString& upperWord = {});
     QString S_FirstLarge_Adv(const QString& key, const QString& menu = {}, const QString& gauge = {});
     QString S_AllLarge(const QString& key, const QString& menu = {}, const QString& gauge = {});
     QString S_AllSmall(const QString& key, const QString& menu = {}, const QString& gauge = {});
@@ -102,6 +106,10 @@ private:
         void clear() { *this = Slot{}; }
     };
 
+    // S; guardSwedish: a key with a Swedish word is the caller's fault (told, empty text).
+    QString lookup(const QString& key, const QString& menu, const QString& gauge, const QString& modeToWork,
+                   bool guardSwedish);
+    static QString firstLarge(const QString& t, const QString& upperWord);
     QString& languageName();
     DataFolders folders() const;
     Slot& slot(int index);

@@ -504,3 +504,34 @@ TEST_F(Locator, EachShowingFlagsTheStartLanguageAndLogsALanguageWithoutAFlag)
         w.close();
     }
 }
+
+// At every showing the window takes its captions from the language texts of its controls' tags: the
+// heading, the folder caption, the buttons and the check box speak the program's language, Swedish or
+// English, whatever the caller put there first.
+TEST_F(Locator, EachShowingTakesTheCaptionsOfTheLanguage)
+{
+    struct Case {
+        const char* file;
+        const char* heading;
+        const char* change;
+    };
+    for (const Case& c : {Case{"Svenska.cod", "Välkommen till KR7", "Ändra"}, Case{"English.cod", "Welcome to KR7", "Change"}}) {
+        SCOPED_TRACE(c.file);
+        kr7::testing::ShippedLanguageTable shipped(QString::fromLatin1(c.file));
+        ASSERT_TRUE(shipped.loaded());
+        for (int n : {286, 7554, 7555, 7556, 7557, 7558, 7559})
+            settings->Language().setStrings(n, shipped.texts().Strings(n));
+        StartSelectFile w(*settings, state, prompt);
+        w.Change->setText(QStringLiteral("caller's caption"));
+        w.show();
+        EXPECT_EQ(w.Label3->text(), QString::fromUtf8(c.heading));
+        EXPECT_EQ(w.Change->text(), QString::fromUtf8(c.change));
+        EXPECT_EQ(w.Ok->text(), shipped.texts().Strings(286));
+        EXPECT_EQ(w.Standard_plats_för_filer->text(), shipped.texts().Strings(7555));
+        EXPECT_EQ(w.end_program->text(), shipped.texts().Strings(7556));
+        EXPECT_EQ(w.Skip_this_search_Run_KR7_without_the_file->text(), shipped.texts().Strings(7557));
+        EXPECT_EQ(w.Use_this_as_the_default_directory->text(), shipped.texts().Strings(7558));
+        EXPECT_EQ(w.Reset->text(), QStringLiteral("Reset"));
+        w.close();
+    }
+}

@@ -310,22 +310,29 @@ void MainModule::recordInRecentList()
 
 bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
 {
+    QString proposed = project.ProjectFileTitle;
+    return SaveChangesFirst(texts.Strings(1742), QStringLiteral("- * KR⁷ * -"), proposed, mode, answer);
+}
+
+bool MainModule::SaveChangesFirst(const QString& question, const QString& title, QString& proposedName,
+                                  std::int16_t mode, std::int16_t answer)
+{
     if (project.ChangeStamp == project.SavedStamp)
         return true;
     if (answer == 0) {
-        // Enter answers No: a key pressed by habit neither saves over the file nor throws the question away.
-        answer = std::int16_t(prompt.ask(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
-                                         QStringLiteral("- * KR⁷ * -"), Answer::No));
+        // Enter answers Yes: a key pressed by habit keeps the work (it is saved, or a project without a
+        // file asks for its name); only No, chosen, lets the change go.
+        answer = std::int16_t(prompt.ask(question, Buttons::YesNoCancel, Icon::Question, title, Answer::Yes));
     }
     if (answer == 2)
         return false;
     if (answer != 6)
         return true;
-    if (project.ProjectName == texts.Strings(222)) {
-        QString title = project.ProjectFileTitle;
-        if (!SaveProjectAs(title, mode))
-            return false;
-    }
+    // A project without a file of its own (a new one, one made from a type building or resumed from a
+    // backup) asks for its name: written to no file, it would count as saved and be lost.
+    if ((project.ProjectName == texts.Strings(222) || project.Ps_AktuelProjectFile.isEmpty()) &&
+        !SaveProjectAs(proposedName, mode))
+        return false;
     const double savedBefore = project.SavedStamp;
     recordInRecentList();
     QString failure;
@@ -365,7 +372,7 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
         project.ProjectName = full;
         project.Ps_AktuelProjectFile = full;
         if (settings && settings->Adress().Project()->Update != 0)
-            settings->Adress().Project()->Dir = QFileInfo(full).absolutePath();
+            settings->Adress().Project()->Dir = PathFolderPart(full);
         recordInRecentList();
         QString failure;
         try {
@@ -402,12 +409,12 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     return result;
 }
 
-void MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
+bool MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
                                     const QString& extension)
 {
     CopyAskingChoices choices;
     choices.folder = projectFolder();
-    kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
+    return kr7::CopyFileAskingName(source, target, what, extension, prompt, texts, choices);
 }
 
 // ---------------------------------------------------------------- result diagrams

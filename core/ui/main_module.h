@@ -234,8 +234,12 @@ public:
     }
     // True: the caller may go on. answer 0 asks; 6 (Yes), 7 (No) or 2 (Cancel) answers without asking.
     bool AskSaveChanges(std::int16_t mode, std::int16_t answer = 0);
+    // The same question in the caller's words and under its title (empty: the program's), the name
+    // dialog of a project without a file proposing `proposedName`.
+    bool SaveChangesFirst(const QString& question, const QString& title, QString& proposedName, std::int16_t mode,
+                          std::int16_t answer = 0);
     bool SaveProjectAs(QString& fileName, std::int16_t mode);
-    void CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
+    bool CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
 
     // ---- Result diagrams ----
     void RedrawResultDiagrams();

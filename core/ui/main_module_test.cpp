@@ -229,7 +229,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
-    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(prompt.shown()[0].defaultAnswer, Answer::Yes);
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
@@ -242,6 +242,7 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
 TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
 {
     project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
     project.ChangeStamp = 161016130509.0;
     project.SavedStamp = 161016120000.0;
     mm.hooks.SaveProject = [] { return false; };
@@ -257,15 +258,26 @@ TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
     EXPECT_TRUE(prompt.messages()[0].startsWith(QStringLiteral("Projektet kunde inte sparas.\n")));
 }
 
-TEST_F(ChangeStamps, UntitledProjectGoesThroughSaveAs)
+// An untitled project, and one with a name of its own but no file (one made from a type building, which
+// is not saved into the type building's file), go through Save As, which proposes the project's file
+// title: saved to no file, the project would count as saved and be lost. Cancel there saves nothing.
+TEST_F(ChangeStamps, AProjectWithoutAFileGoesThroughSaveAs)
 {
-    project.ProjectName = QStringLiteral("Namnlös");
-    project.ChangeStamp = 161016130509.0;
-    project.SavedStamp = 161016120000.0;
-    prompt.file(std::nullopt);
-    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_TRUE(project.hasUnsavedChanges());
+    for (const char* name : {"Namnlös", "typkontor"}) {
+        SCOPED_TRACE(name);
+        prompt.clear();
+        project.ProjectName = QString::fromUtf8(name);
+        project.ProjectFileTitle = QString::fromUtf8(name);
+        project.ChangeStamp = 161016130509.0;
+        project.SavedStamp = 161016120000.0;
+        prompt.file(std::nullopt);
+        EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(project.hasUnsavedChanges());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, ScriptedPrompt::Kind::Save);
+        EXPECT_EQ(prompt.shown()[0].choices.value(0), QString::fromUtf8(name));
+    }
 }
 
 TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
@@ -423,6 +435,56 @@ TEST_F(ChangeStamps, AReadOnlyTargetAsksForAnotherNameWhoeverRunsTheProgram)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ChangeStamps, AnotherNameTypedWithoutExtensionGetsTheRichTextOne)
+{
+    struct Case {
+        const char* extension;
+        const char* typed;
+        const char* used;
+        bool existing;  // a file of the name with the extension is already there
+        Answer replace; // the answer to the question about replacing it
+    };
+    const Case cases[] = {
+        {"rtf", "other", "other.rtf", false, Answer::Yes},
+        {"rtf", "kept.rtf", "kept.rtf", false, Answer::Yes},
+        {"rtf", "old", "old.rtf", true, Answer::Yes},
+        {"rtf", "old", nullptr, true, Answer::No},
+        {"txt", "other", "other", false, Answer::Yes},
+    };
+    texts.set(2359, QStringLiteral("Filen finns redan. Vill du ersätta den?"));
+    texts.set(8900, QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?"));
+    texts.set(8901, QStringLiteral("Kan inte lagra %1!"));
+    texts.set(8902, QStringLiteral("Välj %1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.typed);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+        ASSERT_TRUE(putFileBytes(source, "new"));
+        const QString blocked = dir.filePath(QStringLiteral("blocked.rtf"));
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        if (c.existing) {
+            ASSERT_TRUE(putFileBytes(dir.filePath(QStringLiteral("old.rtf")), "old"));
+        }
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(dir.filePath(QString::fromLatin1(c.typed)));
+        if (c.existing)
+            prompt.answer(c.replace);
+        QString target = blocked;
+        const bool copied = mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"),
+                                                  QString::fromLatin1(c.extension));
+        if (!c.used) {
+            EXPECT_FALSE(copied);
+            EXPECT_EQ(target, blocked);
+            EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("old.rtf"))), QByteArray("old"));
+            continue;
+        }
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(target, dir.filePath(QString::fromLatin1(c.used)));
+        EXPECT_EQ(fileBytes(target), QByteArray("new"));
+        EXPECT_EQ(prompt.messages().contains(QStringLiteral("Filen finns redan. Vill du ersätta den?")), c.existing);
+    }
 }
 
 TEST_F(ChangeStamps, ACopyOnAFullDiskKeepsTheOldTarget)

@@ -104,6 +104,24 @@ void FitOnScreen(QWidget& window, QSize wanted)
     placeInner(window, cornerWithin(corner, size, area, frame));
 }
 
+void PlaceOnScreen(QWidget& window, QPoint corner)
+{
+    const QRect area = workArea(window);
+    if (area.isEmpty()) {
+        placeInner(window, corner);
+        return;
+    }
+    // The frame the window has; one not framed yet keeps room for the title bar the window manager is to
+    // give it, its thin borders left out.
+    QMargins frame(window.geometry().left() - window.frameGeometry().left(),
+                   window.geometry().top() - window.frameGeometry().top(),
+                   window.frameGeometry().right() - window.geometry().right(),
+                   window.frameGeometry().bottom() - window.geometry().bottom());
+    if (frame.isNull())
+        frame.setTop(frameMargins(window).top());
+    placeInner(window, cornerWithin(corner, window.size(), area, frame));
+}
+
 namespace {
 
 // Makes the window no larger than the work area leaves room for, nor smaller than its widgets need;

@@ -1,6 +1,7 @@
 // Keeping a window within the screen's work area, title bar and frame included.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -19,6 +20,12 @@ namespace kr7 {
 // the screen keeps its place where it fits and moves in where it does not; one not yet shown is centred
 // in the work area.
 void FitOnScreen(QWidget& window, QSize wanted = {});
+
+// Puts a top-level window that shows with its inner rectangle (the window without the window manager's
+// frame) at `corner`, moved in as far as its frame needs to lie in the work area (to the area's top left
+// where the window is larger). The same corner gives the same place whether the window manager has
+// framed the window yet or not; one it has not framed keeps room for its title bar.
+void PlaceOnScreen(QWidget& window, QPoint corner);
 
 // Keeps a top-level window that is showing or has grown within its screen's work area, at its own size
 // where that fits: a window taller than the work area leaves room for is made shorter (never shorter

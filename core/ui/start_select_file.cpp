@@ -103,6 +103,12 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     Reset = Named(new QPushButton(QStringLiteral("Reset"), this), "Reset");
     Reset_All = Named(new QPushButton(QStringLiteral("Reset all"), this), "Reset_All");
 
+    // The captions the language texts replace at every activation.
+    for (auto [control, tag] : {std::pair<QWidget*, int>{Label3, 7554}, {Standard_plats_för_filer, 7555},
+                                {end_program, 7556}, {Skip_this_search_Run_KR7_without_the_file, 7557},
+                                {Use_this_as_the_default_directory, 7558}, {Change, 7559}, {Ok, 286}})
+        control->setProperty("Tag", tag);
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label3, 0, 0, 1, 2);
     grid->addLayout(flags, 0, 2);
@@ -279,6 +285,7 @@ void StartSelectFile::Reset_All_Click()
 
 void StartSelectFile::Form_Activate()
 {
+    SetFormLanguageTexts(*this, settings_.Language());
     const QString language = settings_.DefinedLanguage().toUpper();
     int shown = -1;
     if (language == QLatin1String("SVENSKA") || language == QLatin1String("SWEDISH"))

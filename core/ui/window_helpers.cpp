@@ -8,6 +8,7 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/picture_box.h"
+#include "core/ui/screen_fit.h"
 
 #include <QAbstractTextDocumentLayout>
 
@@ -29,6 +30,8 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <QPointer>
 
 #include <cmath>
 #include <limits>
@@ -51,6 +54,11 @@ QWidget& frameOf(QWidget& window)
 void setMenusEnabled(QWidget& main, std::initializer_list<const char*> names, bool enabled)
 {
     for (const char* name : names) {
+        // A menu gives its entry on the menu bar its own state whenever it is enabled again with the
+        // main window (a window that disables the main window while it is open, a schedule editor, gives
+        // it back when it closes): the menu itself is locked too, so that only the unlock enables it.
+        if (auto* menu = main.findChild<QMenu*>(QString::fromLatin1(name)))
+            menu->setEnabled(enabled);
         if (QAction* a = menuItem(main, QString::fromLatin1(name)))
             a->setEnabled(enabled);
     }
@@ -138,23 +146,31 @@ QAction* menuItem(QWidget& mainWindow, const QString& name)
     return mainWindow.findChild<QAction*>(name);
 }
 
-void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std::optional<int> height)
+namespace {
+
+// Gives the window its size (never smaller than its controls need) and puts it over the middle of the
+// main window `m`.
+void centreOver(QWidget& frame, const QWidget& m, std::optional<int> width, std::optional<int> height)
 {
-    state.CurrentForm = &window;
-    QWidget& frame = frameOf(window);
-    frame.setWindowState(frame.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (width)
-        frame.resize(*width, frame.height());
-    if (height)
-        frame.resize(frame.width(), *height);
-    if (!main)
-        return;
-    const QWidget& m = main->widget();
+    if (width || height) {
+        if (QLayout* layout = frame.layout())
+            layout->activate();
+        const QSize least = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+        frame.resize(std::max(width.value_or(frame.width()), width ? least.width() : 0),
+                     std::max(height.value_or(frame.height()), height ? least.height() : 0));
+    }
     QPoint place((m.width() - frame.width()) / 2, (m.height() - frame.height()) / 2);
     if (frame.isWindow() && &frame != &m) {
         // A window of its own is placed on the screen: over the middle of the main window, with its
         // title bar kept on the screen.
         place += m.isWindow() ? m.geometry().topLeft() : m.mapToGlobal(QPoint(0, 0));
+        if (frame.isVisible()) {
+            // A window that shows may not be framed yet by the window manager, which puts a corner given
+            // to it as the frame's once it has framed it and as the window's own until then: the window
+            // itself is placed, so that it comes to the same place at every opening.
+            PlaceOnScreen(frame, place);
+            return;
+        }
         if (const QScreen* screen = m.screen()) {
             const QRect area = screen->availableGeometry();
             place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
@@ -162,6 +178,33 @@ void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std
         }
     }
     frame.move(place);
+}
+
+}  // namespace
+
+void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std::optional<int> height)
+{
+    state.CurrentForm = &window;
+    QWidget& frame = frameOf(window);
+    frame.setWindowState(frame.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!main) {
+        if (width || height)
+            frame.resize(width.value_or(frame.width()), height.value_or(frame.height()));
+        return;
+    }
+    const QWidget& m = main->widget();
+    centreOver(frame, m, width, height);
+    if (!frame.isWindow())
+        return;
+    // A window just shown lays its texts out once more (the language's, wrapped ones) and may come out
+    // of it with another size: it is placed again then, so that every opening ends as large and where the
+    // last one did.
+    auto again = [f = QPointer<QWidget>(&frame), main = QPointer<const QWidget>(&m), width, height] {
+        if (f && main && f->isVisible())
+            centreOver(*f, *main, width, height);
+    };
+    if (frame.isVisible())
+        QTimer::singleShot(0, &frame, again);
 }
 
 void MainModule::PlaceForm(std::int16_t mode, QWidget& window)
@@ -227,13 +270,8 @@ void MainModule::EditClipboard(std::int16_t action)
         QWidget* focused = QApplication::focusWidget();
         if (!focused && QApplication::activeWindow())
             focused = QApplication::activeWindow()->focusWidget();
-        if (!focused)
-            return;
-        // The main window has nothing of its own to copy; its child windows (the results window) have.
-        // Each activation of the main window makes it the current form, also when the control with the
-        // focus lies in one of its child windows: the command then acts on that child.
-        if (formName == texts.Strings(1179) && !InChildWindow(*focused))
-            return;
+        QWidget* mainWindow = main ? &main->widget() : nullptr;
+        QWidget* results = res ? &res->widget() : nullptr;
         const bool copying = action == 1 || action == 2;
         auto copyView = [&](QWidget& view) {
             if (!copying)
@@ -249,20 +287,32 @@ void MainModule::EditClipboard(std::int16_t action)
                 QApplication::clipboard()->setImage(view.grab().toImage());
             }
         };
-        if (qobject_cast<PictureBox*>(focused) || focused->inherits("QChartView") ||
-            focused->inherits("QtCharts::QChartView")) {
-            copyView(*focused);
-            return;
+        const bool inResults = focused && results && (focused == results || results->isAncestorOf(focused));
+        // The main window itself has nothing of its own to copy: with the focus on it (its menu bar, the
+        // frame of its child windows) or nowhere, as after OK in an input window or a message box closed
+        // over it, the command acts on what the results window shows.
+        const bool onMainWindow = mainWindow && !inResults
+                                  && (focused ? focused->window() == mainWindow && !InChildWindow(*focused)
+                                              : QApplication::activeWindow() == mainWindow);
+        // Each activation of the main window makes it the current form, also when the control with the
+        // focus lies in one of its child windows: the command then acts on that child.
+        const bool mainIsCurrent = formName == texts.Strings(1179) && focused && !InChildWindow(*focused) && !inResults;
+        if (focused && !onMainWindow && !mainIsCurrent) {
+            if (qobject_cast<PictureBox*>(focused) || focused->inherits("QChartView") ||
+                focused->inherits("QtCharts::QChartView")) {
+                copyView(*focused);
+                return;
+            }
+            if (editText(focused, action))
+                return;
         }
-        if (editText(focused, action))
+        // In the results window every control but a text box (its number table, a tick box, a choice, a
+        // button such as a row's "?" with its explanation open) has no copy of its own: the copy takes what
+        // the window shows, or says that it shows nothing yet. A button of any other window has nothing to
+        // copy.
+        if (!copying || !results || !results->isVisible())
             return;
-        // A command button has nothing to copy. In the results window every other control (its number
-        // table, a tick box, a choice) has no copy of its own, and the focus stays with it when a message
-        // box or a dialog closes: the copy takes what the window shows, or says that it shows nothing yet.
-        QWidget* results = res ? &res->widget() : nullptr;
-        if (!copying || !results || qobject_cast<QPushButton*>(focused))
-            return;
-        if (focused != results && !results->isAncestorOf(focused))
+        if (!inResults && !onMainWindow)
             return;
         if (QWidget* view = res->copiedView())
             copyView(*view);

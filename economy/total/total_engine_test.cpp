@@ -18,6 +18,7 @@
 #include "core/testing/shipped_language.h"
 
 #include "core/files/binary_file.h"
+#include "core/numbers/number_format.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/results/calc_results.h"
@@ -1110,6 +1111,52 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     const TotalRunOutcome tooMany = Analys(many, english);
     EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
     EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
+}
+
+// The rows of the analysis of each measure alone in the user's language: a run whose measure could not
+// be carried out (a heat-supply file that is not there) is a failure row with the reason, not a
+// profitability of -1e30; every other run shows its own service life and internal rate, not those an
+// earlier analysis left; the combinations are named in English in the English program.
+TEST_F(TotalRunTest, TheRunsOfEachMeasureAloneShowTheirOwnRatesFailuresAndLanguage)
+{
+    TotalAnalysClass a = analysis(3);
+    TotalAnalysÅtgärdClass& pump = a.Åtgärd(3);
+    pump.typ = 8;
+    pump.UnderTyp = 1;
+    pump.setData(1, QStringLiteral("/nowhere/pump.hsu"));
+    pump.Namn = QStringLiteral("Pump");
+    // What an earlier stepwise run left in the tables.
+    for (int r = 0; r <= 10; ++r) {
+        a.IntRänta(r) = 2.93f;
+        a.Brukstid(r) = 99;
+    }
+    TotalRunInputs in(CaseShared{climate, site, GS, English()}, project);
+    in.locale = Point;
+    in.threads = 1;
+    const TotalRunOutcome out = Analys(a, in);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed) << out.refusal.toStdString();
+    const TotalResultList& list = out.list;
+    ASSERT_EQ(list.rows(), 6);
+    for (int r = 1; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        const int measure = a.ProcessSimulationText(r).toInt();
+        const QString row = list.lists[2][r - 1];
+        EXPECT_FALSE(list.lists[4][r - 1].contains(QStringLiteral("1000000"))) << list.lists[4][r - 1].toStdString();
+        if (measure == 3) {
+            EXPECT_TRUE(row.startsWith(QStringLiteral("Error no."))) << row.toStdString();
+            EXPECT_EQ(a.IntRänta(r), 0.0f);
+            continue;
+        }
+        // By hand: the life of its measures weighted by their investments (all 2 here: the class's
+        // years) and the rate that pays the investment back over it.
+        EXPECT_FLOAT_EQ(a.Brukstid(r), a.BrukstidsTid(2));
+        EXPECT_FLOAT_EQ(a.IntRänta(r), GetRent(a.Lönsamhet(r), a.Brukstid(r)));
+        EXPECT_EQ(list.lists[7][r - 1], Format(a.IntRänta(r), QStringLiteral("0.00"), Point));
+        if (r > 3) {
+            EXPECT_TRUE(a.Beskrivning(r).startsWith(QStringLiteral("Combination "))) << a.Beskrivning(r).toStdString();
+        }
+    }
+    EXPECT_TRUE(list.lists[15].join(u' ').contains(QStringLiteral("/nowhere/pump.hsu")));
 }
 
 // Each measure alone is priced in kronor from its unit, as the stepwise analysis prices it: a price per

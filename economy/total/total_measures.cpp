@@ -6,6 +6,7 @@
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/unit_list_edit.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
@@ -72,6 +73,8 @@ float LeakFactorOf(float leaking, float leaking20)
 namespace {
 
 constexpr float Tiny = 1e-10f;
+// A heat-recovery measure on a system without supply air.
+constexpr int NoSupplyAirText = 4793;
 
 // One measure being applied: its values, its shares and what it found out.
 class Apply {
@@ -251,6 +254,15 @@ private:
             return;
         }
         case 2: {
+            // A system without supply air (exhaust air, natural ventilation) has no heat recovery: the
+            // calculation would leave the new efficiency unused and the measure save nothing, listed as
+            // saving too little. It is refused, saying why.
+            const bool holiday = p_.kr.HVACDAY == 1;
+            const auto noSupplyAir = [&h](int t) { return h.Kr_Systemval(t) == 4 || h.Kr_Systemval(t) == 5; };
+            if (noSupplyAir(1) && (!holiday || noSupplyAir(2))) {
+                out_.fail(around_.texts ? around_.texts->Strings(NoSupplyAirText) : QString::number(NoSupplyAirText));
+                return;
+            }
             h.Kr_Verkningsgrad(1) = read(1);
             h.Kr_Verkningsgrad(2) = h.Kr_Verkningsgrad(1);
             if (m_.DataText(2) != QStringLiteral("*")) {
@@ -265,8 +277,21 @@ private:
             for (int t = 1; t <= 2; ++t) {
                 const int sys = h.Kr_Systemval(t);
                 if (sys >= 1 && sys <= 3) {
-                    h.Bl_UserFlowSel(t) = 0;
+                    // The design flow of a run is worked out afresh from the user's full flow and the
+                    // hygiene flows, which it never goes below: the new flow is made the user's full flow
+                    // and the hygiene flows no higher than it, as the climate-control window stores a
+                    // full flow typed in l/s·m², so that the calculation runs with it.
+                    h.Bl_UserFlowSel(t) = 1;
                     h.Kr_SupplyAirFlow_Dim(t) = Q;
+                    h.Kr_SupplyAirFlow_Max(t) = Q;
+                    h.Kr_FlowExcData(t, 1) = EditableNumberText(Q, 'g', 6, around_.locale);
+                    h.Kr_FlowExcSort(t, 1) = 0;
+                    for (int k = 1; k <= 2; ++k)
+                        if (h.Kr_HygienFlow(t, k) > Q) {
+                            h.Kr_HygienFlow(t, k) = Q;
+                            h.Kr_FlowExcData(t, 2 + k) = h.Kr_FlowExcData(t, 1);
+                            h.Kr_FlowExcSort(t, 2 + k) = 0;
+                        }
                 } else if (sys == 4) {
                     h.Kr_HygienFlow(t, 1) = Q;
                     h.Kr_HygienFlow(t, 2) = Q;
@@ -352,10 +377,27 @@ private:
         public:
             QString Strings(int n) const override { return QString::number(n); }
         } none;
-        if (!heat::LoadUnitSetFile(units, path, kept, around_.texts ? *around_.texts : none)) {
-            out_.fail(kept.texts.isEmpty() ? QStringLiteral("Kan inte läsa filen '") + path + QStringLiteral("'")
-                                           : kept.texts.join(QLatin1Char(' ')));
-            return;
+        const Texts& texts = around_.texts ? *around_.texts : none;
+        if (!heat::LoadUnitSetFile(units, path, kept, texts)) {
+            // A file of one unit, as the heat-supply window's "Save unit" writes it (the measure's file
+            // choice offers both kinds): its unit goes first, before the building's own units, which
+            // cover what it leaves.
+            Kept single;
+            const auto unit = units.newUnit();
+            if (!heat::LoadUnitFile(*unit, path, units.recordDefaults(), single, texts)) {
+                out_.fail(kept.texts.isEmpty() ? QStringLiteral("Kan inte läsa filen '") + path + QStringLiteral("'")
+                                               : kept.texts.join(QLatin1Char(' ')));
+                return;
+            }
+            const auto first = InsertUnitAt(units, 1);
+            if (!first) {
+                out_.fail(QStringLiteral("Det finns redan %1 värmeenheter").arg(int(Primärenergi::MaxUnits)));
+                return;
+            }
+            first->CopyOf(unit.get());
+            if (units.UnitNr < units.NrOfUnits)
+                units.UnitNr = units.NrOfUnits;
+            kept.texts = single.texts;
         }
         out_.messages << kept.texts;
         auto unit = units.Unit(k);

@@ -36,8 +36,18 @@ void TotalResultList::measureRow(const TotalAnalysClass& a, int m, int s)
         add(c, QString());
 }
 
-void TotalResultList::WriteRun(const TotalAnalysClass& a, int r)
+void TotalResultList::WriteRun(const TotalAnalysClass& a, int r, int m)
 {
+    if (a.Lönsamhet(r) == FailedRunProfitability) {
+        ++FelRäknare;
+        add(0, QString::number(r));
+        add(1, a.Beskrivning(r));
+        add(2, texts->Strings(FailureRowText).arg(FelRäknare));
+        for (int c = 3; c <= 14; ++c)
+            add(c, QString());
+        add(15, QString::number(FelRäknare) + QLatin1Char(' ') + a.Felbeskrivning(m));
+        return;
+    }
     measureRow(a, 0, r);
     lists[0].last() = QString::number(r);
     lists[1].last() = a.Beskrivning(r);

@@ -14,6 +14,10 @@ namespace kr7 {
 class Texts;
 class TotalAnalysClass;
 
+// The profitability of a run of the single-measure analysis whose measure could not be applied or whose
+// calculation could not end: below any other, so that the run is never chosen, and never shown.
+inline constexpr float FailedRunProfitability = -1e30f;
+
 struct TotalResultList {
     static constexpr int Columns = 16;
 
@@ -26,8 +30,9 @@ struct TotalResultList {
     int rows() const { return int(lists[1].size()); }
     // The row of measure m tried in step s (a failure row when it could not be applied).
     void WriteTest(const TotalAnalysClass& a, int m, int s);
-    // The row of run r of the single-measure analysis: its number, its description and its figures.
-    void WriteRun(const TotalAnalysClass& a, int r);
+    // The row of run r of the single-measure analysis: its number, its description and its figures; a
+    // run that failed shows a failure row with the reason of measure m instead.
+    void WriteRun(const TotalAnalysClass& a, int r, int m = 0);
     // Mode 0 the reference row, 1 a kept step, 2 no gain, 3 and 4 a rate below the requirement, 5 an
     // implemented step; other modes write nothing.
     void WriteResult(const TotalAnalysClass& a, int s, int mode);

@@ -2,6 +2,8 @@
 
 #include "economy/measure_costs.h"
 #include "economy/total/total_measures.h"
+#include "economy/total/total_profitability.h"
+#include "economy/total/total_result_list.h"
 #include "economy/total/total_texts.h"
 
 #include "model/heatproduction/primar_energi.h"
@@ -18,17 +20,12 @@ namespace kr7 {
 
 CaseEnergies SingleRunEnergies(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
 {
-    const ResultatClass& y = results.CalcResult;
-    const float area = p.building.Kr_Totalyta;
-    CaseEnergies e;
-    e.el = (y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0) +
-            y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0)) *
-           area / 1000;
-    for (int u = 1; u <= heat.UnitNr; ++u)
-        e.heat += UnitEnergyKWh(heat, u, 1, area);
-    const auto& h = p.hvac;
-    const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
-    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    // As the stepwise analysis counts a case: what the heat production buys (a heat pump's electricity
+    // with the electricity, the fuels with the heat), not the heat its units are asked for, which a new
+    // heat pump leaves as it was; and the electricity less what the building's solar cells make, so that
+    // solar cells save what they make.
+    CaseEnergies e = EnergiesOfCase(p, results, heat);
+    e.el -= e.solCell;
     return e;
 }
 
@@ -39,6 +36,8 @@ constexpr int MaxRuns = 250;
 // Why an analysis of every measure alone can't start: no measure, or more than 21.
 constexpr int NoMeasuresText = 3857;
 constexpr int TooManyMeasuresText = 3858;
+// The description of a run of a combination stage begins with this text.
+constexpr int CombinationText = 4794;
 
 using OneRun = TotalCase;
 
@@ -115,11 +114,12 @@ public:
                 book(counter, r);
                 a_.Beskrivning(counter) = a_.Åtgärder.at(r.measure)->Namn;
             }
-            listRuns(1, counter);
+            listRuns(1, counter, runMeasure);
             kept = std::move(stageRuns);
         }
         int start = 1, end = n_;
-        QString prefix = QStringLiteral("Kombination ");
+        // "Kombination " in the run's language.
+        QString prefix = in_.shared.texts.Strings(CombinationText);
         for (int k = 2; k <= n_; ++k) {
             int chosen = start;
             for (int r = start + 1; r <= end; ++r)
@@ -138,6 +138,8 @@ public:
             prefix += (k == 2 ? QString() : QStringLiteral(" ,")) + QString::number(m);
             a_.NollStällning(counter + 1) = 1;
             a_.BasKostnad += priced_[std::size_t(m)];
+            if (const TotalAnalysÅtgärdClass* added = a_.Åtgärder.at(m))
+                baseLife_ += priced_[std::size_t(m)] * a_.BrukstidsTid(added->Brukstid);
             std::vector<OneRun> stageRuns;
             for (int j = 1; j <= n_; ++j) {
                 runMeasure[std::size_t(counter + 1 + int(stageRuns.size()))] = j;
@@ -153,7 +155,7 @@ public:
                 a_.Beskrivning(counter) = prefix + QStringLiteral(" ,") + QString::number(r.measure);
                 book(counter, r);
             }
-            listRuns(first, counter);
+            listRuns(first, counter, runMeasure);
             kept = std::move(stageRuns);
             start = first;
             end = counter;
@@ -221,10 +223,10 @@ private:
     void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
 
     // The rows of runs first..last, shown as soon as their stage is calculated.
-    void listRuns(int first, int last)
+    void listRuns(int first, int last, const std::vector<int>& runMeasure)
     {
         for (int r = first; r <= last; ++r)
-            out_.list.WriteRun(a_, r);
+            out_.list.WriteRun(a_, r, runMeasure[std::size_t(r)]);
         if (in_.listed)
             in_.listed(out_.list);
     }
@@ -258,7 +260,9 @@ private:
                 a_.Besparing(e, run) = 0;
             }
             a_.kostnad(run) = 0;
-            a_.Lönsamhet(run) = -1e30f;
+            a_.Lönsamhet(run) = FailedRunProfitability;
+            a_.IntRänta(run) = 0;
+            a_.Brukstid(run) = 0;
             return;
         }
         a_.EnergiResult(1, run) = r.energies.el;
@@ -279,6 +283,18 @@ private:
         a_.Besparing(0, run) = a_.Besparing(2, run) + a_.Besparing(1, run) + a_.Besparing(3, run) + a_.Besparing(4, run);
         a_.kostnad(run) = priced_[std::size_t(r.measure)] + a_.BasKostnad;
         a_.Lönsamhet(run) = std::fabs(a_.kostnad(run)) > 0.00001f ? a_.Besparing(0, run) / a_.kostnad(run) : 1e20f;
+        // The run's own service life and internal rate, as the stepwise analysis gives a step: the life of
+        // its measures weighted by their investments, and the rate that pays the investment back over it.
+        // The list shows them beside the run, where they would otherwise repeat an earlier run's.
+        const TotalAnalysÅtgärdClass* x = a_.Åtgärder.at(r.measure);
+        const float own = priced_[std::size_t(r.measure)];
+        const float invested = own + a_.BasKostnad;
+        const float life = x ? a_.BrukstidsTid(x->Brukstid) : 0.0f;
+        a_.Brukstid(run) = invested != 0 ? (own * life + baseLife_) / invested : life;
+        if (std::fabs(a_.kostnad(run)) > 0.00001f)
+            a_.IntRänta(run) = GetRent(a_.Lönsamhet(run), a_.Brukstid(run));
+        else
+            a_.IntRänta(run) = a_.Besparing(0, run) > 0 ? 9999.0f : 0.0f;
     }
 
     void cancelled() { out_.end = TotalRunOutcome::End::Cancelled; }
@@ -289,6 +305,8 @@ private:
     const int n_;
     // Each measure's investment in kr, by measure number.
     std::vector<float> priced_ = std::vector<float>(std::size_t(std::max(n_, 0) + 1), 0.0f);
+    // The investments of the measures added for good, each times its service life (kr·years).
+    float baseLife_ = 0;
     CasePool pool_;
     TotalAnalysFactorTable factors_ = [] {
         TotalAnalysFactorTable f;

@@ -11,8 +11,9 @@ namespace kr7 {
 // buildings come back in `steps` (stage 1 the building as it is, stage k with k - 1 measures added).
 TotalRunOutcome Analys(TotalAnalysClass& a, const TotalRunInputs& in);
 
-// The energies of one run as the single-measure analysis counts them: all the building's electricity,
-// the delivered heat of every unit, bought cooling (kWh a year).
+// The energies of one run as the single-measure analysis counts them, as the stepwise analysis counts a
+// case (kWh a year): the building's electricity and what its heat production buys of it, less what its
+// solar cells make; the heat its heat production buys; bought cooling.
 CaseEnergies SingleRunEnergies(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
 
 }  // namespace kr7

@@ -3,6 +3,8 @@
 #include "engine/aggregation/day_parts.h"
 #include "engine/driver/calc_context.h"
 
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/hotwater/hot_water_sizing.h"
 #include "model/project/project_model.h"
 #include "model/results/fysikal.h"
@@ -125,6 +127,16 @@ float ProfileHotWaterPower(const ProjectModel& project, int p)
 {
     // On Auto the profile's design power is sized for the floor the project has now.
     return HotWaterDesignPower(project.QVV, project.building.Kr_Totalyta, p);
+}
+
+bool HasSolarCells(const Primärenergi& heat)
+{
+    for (int i = 1; i <= heat.UnitNr; ++i) {
+        const auto unit = heat.Unit(i);
+        if (unit && unit->Heater_Nr == 14)
+            return true;
+    }
+    return false;
 }
 
 void SetElectricityTotal(ResultatClass& R, bool chillers, bool water, const FysikalClass* solarCells)

@@ -13,6 +13,7 @@
 namespace kr7 {
 
 class FysikalClass;
+class Primärenergi;
 class ResultatClass;
 class ProjectModel;
 struct CalcContext;
@@ -65,6 +66,8 @@ float ProfileHotWaterPower(const ProjectModel& project, int p);
 // and extra electricity, with chillers those of the chillers' electricity, with water those of the
 // water-borne cooling's electricity; the energy of solarCells, when given, is taken off.
 void SetElectricityTotal(ResultatClass& R, bool chillers, bool water, const FysikalClass* solarCells);
+// True when the heat production holds a solar-cell unit (kind 14).
+bool HasSolarCells(const Primärenergi& heat);
 // The four values of a and b added.
 DayPartValues sum(const FysikalClass& a, const FysikalClass& b);
 // The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling

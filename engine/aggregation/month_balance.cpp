@@ -153,8 +153,13 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
     SumDayParts(AuxPart);
     SumDayParts(SecHeat);
 
-    // 21. Electricity total; the water-borne cooling's electricity counts only beside the chillers'.
-    SetElectricityTotal(R, !plants.noChillers, !plants.noChillers && !plants.noWater, nullptr);
+    // 21. Electricity total; the water-borne cooling's electricity counts only beside the chillers'. The
+    // month's solar-cell electricity is taken off as the year's is off the year's total, so that the
+    // month totals are the building's bought electricity month by month.
+    FysikalClass& SolCellPart = *R.SolCellPart();
+    SumDayParts(SolCellPart);
+    SetElectricityTotal(R, !plants.noChillers, !plants.noChillers && !plants.noWater,
+                        HasSolarCells(project.heatProduction) ? &SolCellPart : nullptr);
 
     // 22. Day types with cooling factors of their own: the machine cooling of this day type by its own.
     const ProjectHvac& h = project.hvac;

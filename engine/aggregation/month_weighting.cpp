@@ -62,6 +62,23 @@ bool classOccurs(const CalcContext& ctx, std::int16_t cls)
     return ctx.climate.Kv_MonthClassHours(0, cls) > 0;
 }
 
+// Calls fn(month, share) for each month class cls falls in, in month order, with the share of the
+// class's hours of the year that falls in that month.
+template <typename Fn>
+void forEachClassMonth(const CalcContext& ctx, std::int16_t cls, Fn&& fn)
+{
+    if (const auto* months = ctx.tables.climateStep.MonthsOfClass(cls)) {
+        for (int k = 0; k < months->count; ++k)
+            fn(int(months->month[static_cast<std::size_t>(k)]), months->share[static_cast<std::size_t>(k)]);
+        return;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        const float w = monthWeight(ctx, m, cls);
+        if (w > 0)
+            fn(m, w);
+    }
+}
+
 }  // namespace
 
 NamedUnit::NamedUnit(const QString& unitName)
@@ -91,17 +108,15 @@ MonthSpread GainSpread(CalcContext& ctx, const NamedUnit& unit, float hours, std
         spread.hours[spread.count] = h * w;
         ++spread.count;
     };
-    if (const auto* months = ctx.tables.climateStep.MonthsOfClass(cls)) {
-        for (int k = 0; k < months->count; ++k)
-            add(months->month[static_cast<std::size_t>(k)], months->share[static_cast<std::size_t>(k)]);
-        return spread;
-    }
-    for (int m = 1; m <= 12; ++m) {
-        const float w = monthWeight(ctx, m, cls);
-        if (w > 0)
-            add(m, w);
-    }
+    forEachClassMonth(ctx, cls, add);
     return spread;
+}
+
+std::array<float, 13> ClassMonthShares(const CalcContext& ctx, std::int16_t cls)
+{
+    std::array<float, 13> shares{};
+    forEachClassMonth(ctx, cls, [&](int m, float w) { shares[std::size_t(m)] = w; });
+    return shares;
 }
 
 void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& unit, float power,
@@ -142,14 +157,7 @@ MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls)
     MonthSpread months;
     if (!classOccurs(ctx, cls))
         return months;
-    if (const auto* list = ctx.tables.climateStep.MonthsOfClass(cls)) {
-        for (int k = 0; k < list->count; ++k)
-            months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, list->month[static_cast<std::size_t>(k)]);
-        return months;
-    }
-    for (int m = 1; m <= 12; ++m)
-        if (monthWeight(ctx, m, cls) > 0)
-            months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
+    forEachClassMonth(ctx, cls, [&](int m, float) { months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, m); });
     return months;
 }
 

@@ -63,6 +63,8 @@ void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& u
 // AddGainPart of a row of quantities booked alike: powers[n] to Unit(name, i1, firstI2 + n) for n in
 // 0..count-1, month by month.
 void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& unit, const float* powers, int count, std::int16_t dayPart, std::int16_t i1, std::int16_t firstI2);
+// The share of class cls's hours of the year that falls in each month 1..12 (element 0 unused).
+std::array<float, 13> ClassMonthShares(const CalcContext& ctx, std::int16_t cls);
 // Raises the month power of quantity Unit(name, i1, i2) to power in each month the class occurs in.
 void SetMonthMax(CalcContext& ctx, const NamedUnit& unit, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2);

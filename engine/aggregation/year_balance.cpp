@@ -31,16 +31,6 @@ float extremePower(const Array<float, 4>& T, int k, int p, int low, int high, bo
 }
 
 
-bool hasSolarCells(const Primärenergi& heat)
-{
-    for (int i = 1; i <= heat.UnitNr; ++i) {
-        const auto unit = heat.Unit(i);
-        if (unit && unit->Heater_Nr == 14)
-            return true;
-    }
-    return false;
-}
-
 void yearBalance(CalcContext& ctx)
 {
     const ProjectModel& project = ctx.project;
@@ -173,7 +163,7 @@ void yearBalance(CalcContext& ctx)
     // 17. Electricity total: the parts' maximum powers, the energies less what solar cells produce.
     FysikalClass& SolCellPart = *R.SolCellPart();
     SumDayParts(SolCellPart);
-    const bool solarCells = hasSolarCells(project.heatProduction);
+    const bool solarCells = HasSolarCells(project.heatProduction);
     SetElectricityTotal(R, !plants.noChillers, !plants.noWater, solarCells ? &SolCellPart : nullptr);
 
     // 18. Cooling total.

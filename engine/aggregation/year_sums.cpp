@@ -1,5 +1,6 @@
 #include "engine/aggregation/year_sums.h"
 
+#include "engine/aggregation/balance_common.h"
 #include "engine/driver/calc_context.h"
 
 #include "model/project/project_model.h"
@@ -54,6 +55,7 @@ void SumYearResults(CalcContext& ctx)
         Q::HeatBatt, Q::HeatRad, Q::ElTotal, Q::CoolBatt, Q::CoolMachWater, Q::CoolMachEl, Q::CoolMachWaterEl,
         Q::ExtraEl, Q::LightPart, Q::FanPart, Q::PersonPart, Q::AuxPart, Q::SolarPart, Q::SecHeat, Q::HeatWaterWaist,
     };
+    const bool cells = HasSolarCells(ctx.project.heatProduction);
     for (int k = 0; k <= 2; ++k) {
         for (Q q : copied)
             Y.quantity(q)->setEne(k, R.quantity(q)->Ene(k));
@@ -68,6 +70,9 @@ void SumYearResults(CalcContext& ctx)
             float el = 0;
             for (Q q : {Q::LightPart, Q::CoolMachEl, Q::CoolMachWaterEl, Q::FanPart, Q::ExtraEl, Q::AuxPart})
                 el += G.quantity(q)->Ene(k);
+            // Less the month's solar-cell electricity, as the year's total is less the year's.
+            if (cells)
+                el -= G.SolCellPart()->Ene(k);
             G.ElTotal()->setEne(k, el);
             yearEl.setEne(k, yearEl.Ene(k) + G.ElTotal()->Ene(k));
             const float heat = G.HeatBatt()->Ene(k) + G.HeatRad()->Ene(k) + G.HotWater()->Ene(k);

@@ -1,6 +1,8 @@
 #include "engine/case_balance/class_end.h"
 
 #include "engine/aggregation/free_heat.h"
+#include "engine/aggregation/month_weighting.h"
+#include "model/climate/hour_sun.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
 #include "model/heatproduction/floor_units.h"
@@ -39,6 +41,11 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     const std::int16_t c = in.cls;
     const int n = cc.PrimEnergi.UnitNr;
     FysikalClass& solCell = *ctx.results.CalcResult.SolCellPart();
+    // The class's share of each month's hours, and the units' electricity of the class by day part and
+    // month (Wh/m² of floor).
+    const std::array<float, 13> hourShares = ClassMonthShares(ctx, c);
+    double classEnergy[3] = {0, 0, 0};
+    std::array<std::array<double, 13>, 3> monthEnergy{};
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
@@ -57,6 +64,42 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         unit->SolCellEnergy(0, c) = E;
         unit->SolCellEnergy(1, c) = E1;
         unit->SolCellEnergy(2, c) = E2;
+        // The months take the class's electricity where the class's sun on the cells fell: by the
+        // climate's hours when it has them (its radiation by outdoor class alone would put a cold
+        // class's sun of March into December too), else by the class's share of each month's hours.
+        const std::pair<float, float> plane{unit->InclinationWork, unit->DirectionWork};
+        auto found = cb.Lv_CellSunShares.find(plane);
+        if (found == cb.Lv_CellSunShares.end())
+            found = cb.Lv_CellSunShares.emplace(plane, SurfaceSunMonthShares(ctx.climate.Kv_HourSun, plane.first, plane.second)).first;
+        const std::optional<Array<float, 3>>& sun = found->second;
+        const float energy[3] = {0, E1, E2};
+        for (int p = 1; p <= 2; ++p) {
+            classEnergy[p] += energy[p];
+            double own = 0;
+            if (sun)
+                for (int m = 1; m <= 12; ++m)
+                    own += (*sun)(p, m, c);
+            for (int m = 1; m <= 12; ++m)
+                monthEnergy[std::size_t(p)][std::size_t(m)] +=
+                    double(energy[p]) * (own > 0 ? (*sun)(p, m, c) : hourShares[std::size_t(m)]);
+        }
+    }
+    // The power of a day part: its electricity over the class's hours in it (W/m² of floor), the largest
+    // over the classes, of the year and of each month the electricity falls in.
+    for (std::int16_t p = 1; p <= 2; ++p) {
+        const float hours = t.climateStep.Kv_FikHours(p, c);
+        const float power = hours > 0 ? float(classEnergy[p] / hours) : 0.0f;
+        if (power > 0)
+            solCell.SetMax(power, p);
+        for (int m = 1; m <= 12; ++m) {
+            const double e = monthEnergy[std::size_t(p)][std::size_t(m)];
+            if (e == 0)
+                continue;
+            FysikalClass& month = *ctx.results.MonthResults(ctx.USERDAY_I, m).SolCellPart();
+            month.AddSimp(float(e), p);
+            if (power > 0)
+                month.SetMax(power, p);
+        }
     }
 }
 
@@ -199,6 +242,9 @@ void CloseDayType(CaseCall& cc)
 
     FysikalClass& solCell = *result.SolCellPart();
     solCell.setEne(0, solCell.Ene(1) + solCell.Ene(2));
+    // The cells' largest power of each day part is the largest of their classes, as the run found it.
+    for (int p = 1; p <= 2; ++p)
+        solCell.setMaxeff(p, solCell.Eff(p));
     result.Sum1(ElectricityTariff(ctx));
 
     // The coil sums of the classes become hours of the year.

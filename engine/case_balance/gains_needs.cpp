@@ -120,8 +120,13 @@ double VentilationLoss(const CaseCall& cc, std::int16_t d, std::int16_t t)
     // The air leaves at the extract temperature and comes in at the temperature the unit draws it at.
     double carried = (double(T.Lv_InDoorTempCase(u, d, t)) - UnitIntakeTemp(ctx, d, t)) * flow * AirHeatPerLitre;
     // The fans' electricity is booked whole as their gain. Only the share the fan heat gives the supply
-    // air (the supply rises of the unit) reaches the rooms; the rest warms the exhaust air or the
-    // unit's own room and leaves the building with the ventilation.
+    // air (the supply rises of the unit) reaches the rooms; the rest leaves the building with the
+    // ventilation. The air leaving the unit carries only the part of it that the fans' rises give the
+    // exhaust air (an exhaust-air unit's rise does not reach it at all once the cooling side has settled
+    // the case): measured from that air, the rest of the fans' heat would be a gain that leaves nowhere,
+    // and the balance's closing would hand it to the walls, windows, roof and leakage, which then lose
+    // more with every watt of fan power (the school with 1.0, 2.5 and 4.0 W per l/s: walls 1.04, 1.10
+    // and 1.15 times their U-value, area and temperature difference).
     carried += cc.FanPower(d);
     const std::int16_t S = ctx.project.hvac.Kr_Systemval(u);
     if (S >= 1 && S <= 3) {

@@ -172,6 +172,7 @@ TEST_F(RoomNeedTest, TheVentilationCarriesTheAirFromTheIntakeToTheExtractLessWha
         float intake;        // the air the unit draws in, °C
         float loss;
         float gain;
+        float fans = 1.5f;   // the fans' power, W/m²
     };
     // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m², the fans draw 1.5 W/m². A unit with supply and
     // exhaust fans (1 to 3) draws its air through the intake; the exhaust-air unit (4) lets the outdoor
@@ -186,15 +187,18 @@ TEST_F(RoomNeedTest, TheVentilationCarriesTheAirFromTheIntakeToTheExtractLessWha
         {"cold recovered, moisture condensed", 1, -5, 3, 0, -5, float(25 * air + 5 - 3 + 1.5), 0},
         {"warmer intake than extract", 1, 0, 0, 0, 24, 0, float(4 * air - 1.5)},
         {"exhaust-air unit", 4, 40, 3, 0.2f, -3, float(25 * air + 1.5), 0},
+        {"no fans, the air leaves as it came in", 1, 0, 0, 0, 20, 0, 0, 0},
+        {"no fans, an extract colder than the intake", 2, 0, 0, 0, 23, 0, float(3 * air), 0},
+        {"the water-cooled unit's air after its exchanger plays no part", 3, 0, 0, 0, -5, float(25 * air), 0, 0},
     };
     T().Lv_AirFlowCase(u, 1, t) = 2;
     T().Lv_InDoorTempCase(u, 1, t) = 20;
     T().climateStep.Kv_MeanOutTemp(1, t) = -5;
     T().Lv_ExhaustTemp3(u, 1, t) = 8;
     T().hvac.Lv_TempAfterHX(u, 1, t) = 15;
-    cc.FanPower(1) = 1.5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        cc.FanPower(1) = c.fans;
         hvac().Kr_Systemval(u) = c.system;
         T().Lv_IntakeAirTemp(u, 1, t) = c.intake;
         cc.SurroundTemp(1) = c.system == 3 ? 15.0f : -5.0f;

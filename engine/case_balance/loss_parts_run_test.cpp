@@ -1,15 +1,19 @@
 // Whole runs of the three type buildings with each climate-control system: every loss part of the year
 // balance, as the cases leave it, against its own temperature difference worked out by hand from the
-// run's classes, and the cases' balance closing before the closing step, which is left the rounding.
+// run's classes, and the cases' balance closing before the closing step, which is left the rounding and
+// spreads it over the loss parts.
 #include "engine/driver/office_rig_test.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/case_setup.h"
+#include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/hvac_run.h"
 
 #include "model/climate/climate_file.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/details_default.h"
 #include "project/defaults/project_defaults.h"
+#include "project/services/project_scale.h"
 
 #include "core/settings/adress.h"
 
@@ -34,9 +38,14 @@ struct Variant {
     std::int16_t building;
     const char* name;
     std::int16_t system;
+    float fanPower = 0;  // the fans' W per l/s; 0 keeps the type building's
+    double size = 1;     // times the type building's 600 m² of floor
 };
 
-std::ostream& operator<<(std::ostream& os, const Variant& v) { return os << v.name << " type " << v.system; }
+std::ostream& operator<<(std::ostream& os, const Variant& v)
+{
+    return os << v.name << " type " << v.system << " fans " << v.fanPower << " size " << v.size;
+}
 
 struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, OfficeRig {
     PrimEnergyData heatPlants{&prompt, &texts, QString()};
@@ -54,6 +63,9 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, OfficeRig {
 
         makeTypeBuilding(GetParam().building, Stockholm);
         project.hvac.Kr_Systemval(1) = GetParam().system;
+        if (GetParam().fanPower > 0)
+            project.hvac.Kr_Fantal(1) = GetParam().fanPower;
+        ASSERT_TRUE(ScaleProject(project, GetParam().size));
         UseCaseSteps(ctx, site);
     }
 
@@ -123,38 +135,67 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, OfficeRig {
             }
         return hand;
     }
+
+    // Runs the calculation; each loss part against its hand figure, before and after the closing.
+    void checkLossParts()
+    {
+        // The hand sums take the classes as the case balance saw them: a later step (airing) moves the
+        // indoor temperatures on.
+        HandLosses hand;
+        const DriverHooks::HeatStep caseBalance = ctx.hooks.Df_MainFlowCalc;
+        ctx.hooks.Df_MainFlowCalc = [&](CalcContext& c, HeatModelRef& model) {
+            caseBalance(c, model);
+            hand = byHand();
+        };
+        HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+        const RunOutcome outcome = RunCalculation(heat, ctx);
+        ASSERT_TRUE(outcome.complete) << outcome.error.toStdString()
+                                      << outcome.incomplete.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(tables.Pv_LastDayType, 1) << "the hand sums take one day type";
+        ASSERT_NE(project.hvac.Kr_VerkningsgradVariabel(1, 1, 5), 1.0f) << "the hand sums take no duct transmission";
+
+        const AggregationTables& kept = tables.aggregation;
+        EXPECT_NEAR(kept.lossesBeforeClosing[Walls], hand.walls, 0.005 * hand.walls);
+        EXPECT_NEAR(kept.lossesBeforeClosing[Windows], hand.windows, 0.005 * hand.windows);
+        EXPECT_NEAR(kept.lossesBeforeClosing[Ventilation], hand.ventilation, 0.005 * hand.ventilation + 1);
+
+        double losses = 0;
+        for (float part : kept.lossesBeforeClosing)
+            losses += part;
+        const double residual = kept.residualBeforeClosing;
+        RecordProperty("residual_percent", std::to_string(100 * residual / losses));
+        EXPECT_LE(std::fabs(residual), 0.05 * losses) << "residual " << 100 * residual / losses << " % of the losses";
+        // The closing spreads the rest over the loss parts by their size: the walls take their share of it,
+        // and are then left what their U-values, areas and the climate give.
+        const double walls = ctx.results.CalcResult.Transmission(1, 6)->Ene(0);
+        EXPECT_NEAR(walls, hand.walls * (1 + residual / losses), 0.005 * hand.walls)
+            << "residual " << 100 * residual / losses << " % of the losses";
+        EXPECT_NEAR(walls, hand.walls, 0.05 * hand.walls);
+    }
 };
 
-TEST_P(TypeBuildingLosses, EachLossPartFollowsItsOwnTemperatureDifference)
+// The same buildings with other fans.
+struct FanPowerLosses : TypeBuildingLosses {};
+
+TEST_P(FanPowerLosses, TheWallsLoseWhatTheirUValuesGiveWhateverTheFansDraw) { checkLossParts(); }
+
+TEST_P(TypeBuildingLosses, EachLossPartFollowsItsOwnTemperatureDifference) { checkLossParts(); }
+
+// The unit window's automatic full flow asks the design-mode flow twice in a row with the same arguments
+// and takes the second; the window asks once. The first evaluation leaves its state in the tables the
+// second starts from: with the run's tables of each type building and system, at several supply-air
+// temperatures, the second gives the first's flow to the last bit.
+TEST_P(TypeBuildingLosses, TheDesignFlowAskedTwiceGivesTheSameFlow)
 {
-    // The hand sums take the classes as the case balance saw them: a later step (airing) moves the
-    // indoor temperatures on.
-    HandLosses hand;
-    const DriverHooks::HeatStep caseBalance = ctx.hooks.Df_MainFlowCalc;
-    ctx.hooks.Df_MainFlowCalc = [&](CalcContext& c, HeatModelRef& model) {
-        caseBalance(c, model);
-        hand = byHand();
-    };
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
-    const RunOutcome outcome = RunCalculation(heat, ctx);
-    ASSERT_TRUE(outcome.complete) << outcome.error.toStdString() << outcome.incomplete.join(QLatin1Char(' ')).toStdString();
-    ASSERT_EQ(tables.Pv_LastDayType, 1) << "the hand sums take one day type";
-    ASSERT_NE(project.hvac.Kr_VerkningsgradVariabel(1, 1, 5), 1.0f) << "the hand sums take no duct transmission";
-
-    const AggregationTables& kept = tables.aggregation;
-    EXPECT_NEAR(kept.lossesBeforeClosing[Walls], hand.walls, 0.005 * hand.walls);
-    EXPECT_NEAR(kept.lossesBeforeClosing[Windows], hand.windows, 0.005 * hand.windows);
-    EXPECT_NEAR(kept.lossesBeforeClosing[Ventilation], hand.ventilation, 0.005 * hand.ventilation + 1);
-
-    double losses = 0;
-    for (float part : kept.lossesBeforeClosing)
-        losses += part;
-    const double residual = kept.residualBeforeClosing;
-    RecordProperty("residual_percent", std::to_string(100 * residual / losses));
-    EXPECT_LE(std::fabs(residual), 0.05 * losses) << "residual " << 100 * residual / losses << " % of the losses";
-    // The closing then leaves the walls what their U-values, areas and the climate give.
-    const double walls = ctx.results.CalcResult.Transmission(1, 6)->Ene(0);
-    EXPECT_NEAR(walls, hand.walls, 0.05 * hand.walls);
+    ASSERT_TRUE(RunCalculation(heat, ctx).complete);
+    for (float supply : {10.0f, 14.0f, 16.0f, 18.0f}) {
+        SCOPED_TRACE(supply);
+        const std::int16_t peak = hvac::OutTempMaxClass(ctx, 0);
+        const std::optional<float> first = hvac::CalcAirFlow(ctx, 0, supply, hvac::OutTempPeak(ctx, 0), peak, 1);
+        const std::optional<float> second = hvac::CalcAirFlow(ctx, 0, supply, hvac::OutTempPeak(ctx, 0), peak, 1);
+        EXPECT_EQ(first, second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,6 +208,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Variant{defaults::School, "school", 3}, Variant{defaults::School, "school", 4}),
     [](const ::testing::TestParamInfo<Variant>& info) {
         return std::string(info.param.name) + "_type" + std::to_string(info.param.system);
+    });
+
+// The type buildings with their own systems (the office water-cooled, the dwelling with an exhaust-air
+// unit, the school with supply and exhaust fans) and fans of 1 and 4 W per l/s, at 600 and 2400 m² of
+// floor: the walls lose what their U-values, areas and the climate give whatever the fans draw.
+INSTANTIATE_TEST_SUITE_P(
+    Stockholm, FanPowerLosses,
+    ::testing::Values(Variant{defaults::Office, "office", 3, 1.0f, 1},
+                      Variant{defaults::Office, "office", 3, 4.0f, 4},
+                      Variant{defaults::Dwelling, "dwelling", 4, 1.0f, 4},
+                      Variant{defaults::Dwelling, "dwelling", 4, 4.0f, 1},
+                      Variant{defaults::School, "school", 1, 1.0f, 1},
+                      Variant{defaults::School, "school", 1, 4.0f, 1},
+                      Variant{defaults::School, "school", 1, 4.0f, 4}),
+    [](const ::testing::TestParamInfo<Variant>& info) {
+        return std::string(info.param.name) + "_type" + std::to_string(info.param.system) + "_fans" +
+               std::to_string(int(info.param.fanPower)) + "_m2_" + std::to_string(int(600 * info.param.size));
     });
 
 }  // namespace

@@ -244,11 +244,14 @@ DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
             xA = CSng(double(xA) + mX);
 
         // 7. Heat recovery and the coil's inlet temperature. The exhaust-fan heat is recovered with the
-        // efficiency of the class of the ventilation air.
+        // efficiency of the class of the ventilation air. Exhaust air and natural draught have no supply
+        // air for a heat recovery to warm: its rise is none, whatever efficiency the unit holds.
+        const std::int16_t system = hvac.Kr_Systemval(d);
+        const bool supplyAir = system != 4 && system != 5;
         if (bitFan)
             T = CSng(double(T) + sA);
         const double Tx = bitFan ? double(in.IndoorTemp) + xA : double(in.IndoorTemp);
-        r.HrRise[g] = CSng((Tx - T) * t.Kr_Verkningsgrad(d) / 100);
+        r.HrRise[g] = supplyAir ? CSng((Tx - T) * t.Kr_Verkningsgrad(d) / 100) : 0.0f;
         r.FanRise[g] = CSng(double(t.Lv_VerkningsgradClass(d, a)) * xA / 100 + sB);
         if (bitRecovery)
             T = CSng(double(T) + r.HrRise[g]);
@@ -265,7 +268,10 @@ DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
             const double dT = (double(Ts) - T) - E * 1000 / (double(q) * AirHeatCapacity);
             if (std::fabs(dT) < 0.1) {
                 T = CSng(T + dT);
-                r.HrRise[g] = CSng(r.HrRise[g] + dT);
+                // Without supply air the remainder is the fans' heat, no recovery's: taken into the rise,
+                // it showed a heat recovery of -0.06 °C on an exhaust-air system with SFP 1.
+                if (supplyAir)
+                    r.HrRise[g] = CSng(r.HrRise[g] + dT);
                 Pc = coil();
             }
         }
@@ -273,8 +279,7 @@ DimEffektData designPower(const CalcContext& ctx, const DimEffektData& in)
         // Exhaust air and natural draught take the outdoor air in as it is: no coil heats it, and the
         // formula's remainder is only the fan heat of the exhaust side, negative, which made the total
         // less than the building's own power.
-        const std::int16_t system = hvac.Kr_Systemval(d);
-        if (system == 4 || system == 5)
+        if (!supplyAir)
             Pc = 0;
 
         // 11. The building per m² of floor: transmission and leakage, and the gains.

@@ -14,6 +14,12 @@ namespace {
 
 float single(double v) { return CSng(v); }
 
+// The functions of a Single are taken in double precision of its value; only the steps that round
+// to Single round.
+double sin(double v) { return std::sin(v); }
+double cos(double v) { return std::cos(v); }
+double tan(double v) { return std::tan(v); }
+
 double checkedSqrt(double v)
 {
     if (v < 0)
@@ -33,15 +39,14 @@ double divide(double a, double b)
 double Declination(std::int32_t n)
 {
     const float x = single((n + 284.0) * 360.0 / 365.0 / 180.0 * Pi);
-    return std::sin(x) * 23.45 / 180.0 * Pi;
+    return sin(x) * 23.45 / 180.0 * Pi;
 }
 
 double EquationOfTime(std::int16_t n)
 {
     const float L = single((n * 0.985647 + 279.134) * Pi / 180.0);
-    const float E = single(5.0323 - 430.847 * std::cos(L) + 12.47 * std::cos(2.0 * L) + 18.25 * std::cos(3.0 * L) -
-                           100.976 * std::sin(L) + 595.275 * std::sin(2.0 * L) + 3.6858 * std::sin(3.0 * L) -
-                           12.47 * std::sin(4.0 * L));
+    const float E = single(5.0323 - 430.847 * cos(L) + 12.47 * cos(2.0 * L) + 18.25 * cos(3.0 * L) -
+                           100.976 * sin(L) + 595.275 * sin(2.0 * L) + 3.6858 * sin(3.0 * L) - 12.47 * sin(4.0 * L));
     return E * 3600.0;
 }
 
@@ -49,8 +54,8 @@ float SolarAltitude(float LocalTime, std::int16_t JulianDay, float Latitude)
 {
     const float w = single((LocalTime - 12.0) * 15.0 * Pi / 180.0);
     const double d = Declination(JulianDay);
-    const float a = single(std::sin(Latitude) * std::sin(d));
-    const float b = single(std::cos(d) * std::cos(Latitude) * std::cos(w));
+    const float a = single(sin(Latitude) * sin(d));
+    const float b = single(cos(d) * cos(Latitude) * cos(w));
     return ArcSin(single(b + a));
 }
 
@@ -63,15 +68,15 @@ float Solar_Azimuth(float, std::int16_t, float) { return 0; }
 
 float Solar_Azimuth_Light(float, float, float, float TS, float Alltitude)
 {
-    float s = Alltitude < single(6.28) ? single(TS / std::cos(static_cast<double>(Alltitude))) : 0.0f;
+    float s = Alltitude < single(6.28) ? single(TS / cos(Alltitude)) : 0.0f;
     s = std::clamp(s, -1.0f, 1.0f);
     return max(single(1.0 - ArcSin(s)), 0.0f);
 }
 
 float CosZenith(float d, float phi, float w)
 {
-    const float p = single(std::cos(w) * (std::cos(d) * std::cos(phi)));
-    const float q = single(std::sin(d) * std::sin(phi));
+    const float p = single(cos(w) * (cos(d) * cos(phi)));
+    const float q = single(sin(d) * sin(phi));
     return single(static_cast<double>(q) + p);
 }
 
@@ -81,19 +86,19 @@ float Zenith(float d, float phi, float w) { return ArcCos(CosZenith(d, phi, w));
 
 double TanAzimuth(float d, float phi, float w)
 {
-    const float a = single(std::sin(phi) * std::cos(w));
-    const float b = single(std::cos(phi) * std::tan(d));
+    const float a = single(sin(phi) * cos(w));
+    const float b = single(cos(phi) * tan(d));
     double den = single(static_cast<double>(a) - b);
     if (den == 0)
         den = 1e-20;
-    return std::sin(w) / den;
+    return sin(w) / den;
 }
 
 float Azimuth(float d, float phi, float w, std::int16_t Mode)
 {
     // The uncorrected azimuth is not formed: the quadrant correction alone remains.
     const float uncorrected = 0;
-    const float ew = ArcCos(single(divide(std::tan(d), std::tan(phi))));
+    const float ew = ArcCos(single(divide(tan(d), tan(phi))));
     const int C1 = single(std::fabs(w)) < ew ? 1 : -1;
     const int C2 = single(static_cast<double>(phi) * (phi - d)) >= 0 ? 1 : -1;
     const int C3 = w >= 0 ? 1 : -1;
@@ -138,11 +143,11 @@ void checktemp(float& Temp)
 
 float CosTata(float d, float phi, float beta, float gamma, float w)
 {
-    const float T1 = single(std::sin(d) * std::sin(phi) * std::cos(beta));
-    const float T2 = single(std::sin(d) * std::cos(phi) * std::sin(beta) * std::cos(gamma));
-    const float T3 = single(std::cos(d) * std::cos(phi) * std::cos(beta) * std::cos(w));
-    const float T4 = single(std::cos(d) * std::sin(phi) * std::sin(beta) * std::cos(gamma) * std::cos(w));
-    const float T5 = single(std::cos(d) * std::sin(beta) * std::sin(gamma) * std::sin(w));
+    const float T1 = single(sin(d) * sin(phi) * cos(beta));
+    const float T2 = single(sin(d) * cos(phi) * sin(beta) * cos(gamma));
+    const float T3 = single(cos(d) * cos(phi) * cos(beta) * cos(w));
+    const float T4 = single(cos(d) * sin(phi) * sin(beta) * cos(gamma) * cos(w));
+    const float T5 = single(cos(d) * sin(beta) * sin(gamma) * sin(w));
     return single(static_cast<double>(T1) - T2 + T3 + T4 + T5);
 }
 

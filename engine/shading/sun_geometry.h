@@ -7,7 +7,8 @@
 // 3.14 for pi (the horizon's stored results were computed so, and must come out the same). Only ArcCos
 // uses the exact pi/2. Latitude is north positive, declination positive when the sun stands north of the
 // equator, the hour angle 0 at solar noon and negative before it (local time is solar time). Values the
-// calculation rounds to Single are rounded at the same steps here.
+// calculation rounds to Single are rounded at the same steps here; the sines, cosines
+// and tangents of a Single are taken in double precision of its value.
 //
 // Failures raise: a square root of a negative number (OverflowError) and a zero divisor
 // (DivisionByZeroError) go to the caller.

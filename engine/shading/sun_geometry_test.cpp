@@ -32,6 +32,57 @@ TEST(SunGeometry, AltitudeAndZenith)
     EXPECT_NEAR(CosTata(0.3f, lat, 0, 0.5f, 0.7f), CosZenith(0.3f, lat, 0.7f), 1e-6);
 }
 
+// The sines, cosines and tangents of the Single arguments are taken in double precision, and the
+// products with them; a value is rounded to Single only at the steps that say so. Written out step by
+// step over a grid of suns (declination, latitude, hour angle) and every day of the year, the results
+// are the same to the last bit.
+TEST(SunGeometry, TheFunctionsOfASingleAreTakenInDoublePrecision)
+{
+    auto single = [](double v) { return static_cast<float>(v); };
+    int n = 0;
+    for (int i = 0; i <= 20; ++i) {
+        for (int j = 0; j <= 10; ++j) {
+            for (int k = 0; k <= 24; ++k) {
+                const float d = single(-0.41 + 0.041 * i), phi = single(0.9 + 0.03 * j), w = single(-3.14 + 0.26 * k);
+                const double D = d, P = phi, W = w;
+                const float cz = single(single(std::sin(D) * std::sin(P)) + double(single(std::cos(W) * (std::cos(D) * std::cos(P)))));
+                ASSERT_EQ(CosZenith(d, phi, w), cz) << d << " " << phi << " " << w;
+                ASSERT_EQ(Altitude(d, phi, w), ArcSin(cz));
+                const float a = single(std::sin(P) * std::cos(W)), b = single(std::cos(P) * std::tan(D));
+                const double den = single(double(a) - b);
+                ASSERT_EQ(TanAzimuth(d, phi, w), std::sin(W) / (den == 0 ? 1e-20 : den));
+                const float beta = single(0.1 * j), gamma = single(-1.5 + 0.15 * i);
+                const double B = beta, G = gamma;
+                const float T1 = single(std::sin(D) * std::sin(P) * std::cos(B));
+                const float T2 = single(std::sin(D) * std::cos(P) * std::sin(B) * std::cos(G));
+                const float T3 = single(std::cos(D) * std::cos(P) * std::cos(B) * std::cos(W));
+                const float T4 = single(std::cos(D) * std::sin(P) * std::sin(B) * std::cos(G) * std::cos(W));
+                const float T5 = single(std::cos(D) * std::sin(B) * std::sin(G) * std::sin(W));
+                ASSERT_EQ(CosTata(d, phi, beta, gamma, w), single(double(T1) - T2 + T3 + T4 + T5));
+                ++n;
+            }
+        }
+    }
+    EXPECT_EQ(n, 21 * 11 * 25);
+    const float lat = single(59.33 / 180 * 3.14);
+    for (int day = 1; day <= 365; ++day) {
+        const double x = single((day + 284.0) * 360.0 / 365.0 / 180.0 * 3.14);
+        ASSERT_EQ(Declination(day), std::sin(x) * 23.45 / 180.0 * 3.14) << day;
+        const double L = single((day * 0.985647 + 279.134) * 3.14 / 180.0);
+        const float E = single(5.0323 - 430.847 * std::cos(L) + 12.47 * std::cos(2 * L) + 18.25 * std::cos(3 * L) -
+                               100.976 * std::sin(L) + 595.275 * std::sin(2 * L) + 3.6858 * std::sin(3 * L) -
+                               12.47 * std::sin(4 * L));
+        ASSERT_EQ(EquationOfTime(static_cast<std::int16_t>(day)), E * 3600.0) << day;
+        for (float t : {7.5f, 10.0f, 12.0f, 15.25f}) {
+            const double W = single((t - 12.0) * 15.0 * 3.14 / 180.0);
+            const double dd = Declination(day);
+            const float a = single(std::sin(double(lat)) * std::sin(dd));
+            const float b = single(std::cos(dd) * std::cos(double(lat)) * std::cos(W));
+            ASSERT_EQ(SolarAltitude(t, static_cast<std::int16_t>(day), lat), ArcSin(single(double(b) + a))) << day;
+        }
+    }
+}
+
 TEST(SunGeometry, ArcFunctionsAndTheirLimits)
 {
     EXPECT_EQ(ArcSin(1), 1.57f);
@@ -47,7 +98,7 @@ TEST(SunGeometry, ArcFunctionsAndTheirLimits)
     EXPECT_NEAR(Cosinus(60), 0.50046, 1e-5);
     EXPECT_NEAR(Radianer(180), 3.14, 1e-12);
     EXPECT_NEAR(Grader(3.14), 180, 1e-12);
-    EXPECT_NEAR(TanAzimuth(0, 0, 0.5f), std::sin(0.5f) / 1e-20, 1e7);
+    EXPECT_DOUBLE_EQ(TanAzimuth(0, 0, 0.5f), std::sin(0.5) / 1e-20);
 }
 
 TEST(SunGeometry, AnglesTemperaturesAndHorizonHeights)

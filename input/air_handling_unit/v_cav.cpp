@@ -1008,8 +1008,6 @@ void V_CAV::load()
         FFnatt_->setVisible((two || s == 2) && nightfan_->isChecked());
         FFnatt_->setEnabled(two || s == 2);
     }
-    const float necessary = setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f;
-    Flödes_Visning_[0]->setText(supplyUnit ? significant(necessary, 2) : QStringLiteral("0"));
     }
     calcSortChanged();
     if (Auto_flow_->isChecked())
@@ -1570,8 +1568,9 @@ void V_CAV::unitChanged(int slot)
     if (slot == SlotMax) {
         Auto_flowShowLabel_->setVisible(Auto_flow_->isChecked());
         Auto_flowShowLabel_->setText(entry->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
+        // The automatic value covers the full flow's box and its unit list.
         MaxFlowExc_->setEnabled(!Auto_flow_->isChecked());
-        SelSortMaxFlow_->setEnabled(true);
+        SelSortMaxFlow_->setEnabled(!Auto_flow_->isChecked());
     }
 }
 
@@ -1592,6 +1591,16 @@ void V_CAV::capLowSpeedAtFull()
 }
 
 void V_CAV::calcSortChanged()
+{
+    // Every choice of the unit works the necessary flow out afresh, at the supply-air temperature the
+    // project holds: the box may hold the automatic flow or the flow of a typed temperature meanwhile.
+    const int s = kind();
+    if (s >= 1 && s <= 3)
+        Flödes_Visning_[0]->setText(significant(setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f, 2));
+    showCalculatedFlow();
+}
+
+void V_CAV::showCalculatedFlow()
 {
     const int s = kind();
     const int u = std::max(0, CalcSort_->currentIndex());
@@ -1660,7 +1669,7 @@ void V_CAV::recalculate(int i)
     const float T = float(number(invalue_[1]));
     const float q = setting_.autoFlow ? setting_.autoFlow(T) : 0.0f;
     Flödes_Visning_[0]->setText(significant(q, 2));
-    calcSortChanged();
+    showCalculatedFlow();
     // In l/s m² the second box shows the flow cut to whole hundredths (the small margin keeps a flow such
     // as 0.29, which a Single holds as 0.28999999, at 0.29).
     if (kind() >= 1 && kind() <= 3 && CalcSort_->currentIndex() <= 0)

@@ -224,6 +224,8 @@ private:
     void nightLowSpeed();
     void activeNightCooling();
     void calcSortChanged();
+    // The calculated necessary flow of the base box in the unit chosen in CalcSort.
+    void showCalculatedFlow();
     QLineEdit* entryOf(int slot) const;
     QLineEdit* baseOf(int slot) const;
     QComboBox* listOf(int slot) const;

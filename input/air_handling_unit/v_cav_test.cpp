@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPushButton>
@@ -208,6 +209,20 @@ TEST_F(UnitWindow, TheCalculatedFlowShowsTheAutomaticFlowAndReadsOutItsUnit)
     EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.5"));
     EXPECT_EQ(get("invalueMaxFlow")->text(), kr7::testing::InLocale("0.5"));
     EXPECT_TRUE(get<QLabel>("selflowfrcap_1")->isVisibleTo(window.get()));
+    // The automatic value covers the full flow's box and its unit list.
+    EXPECT_FALSE(get("MaxFlowExc")->isEnabled());
+    EXPECT_FALSE(get<QComboBox>("SelSortMaxFlow")->isEnabled());
+    // Another unit of the calculated flow works the necessary flow out afresh at the stored supply-air
+    // temperature: 0.35 l/s m² on 600 m² is 210 l/s, not the automatic 0.5 (300 l/s).
+    sort->setCurrentIndex(3);
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.35"));
+    EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("210"));
+    // So after a typed supply-air temperature has shown its own flow there.
+    type("invalue_1", QStringLiteral("15"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.5"));
+    sort->setCurrentIndex(7);
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.35"));
+    EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("760"));
     // An exhaust-air unit has no calculated flow of its own to express in a unit.
     hvac.Kr_Systemval(1) = 4;
     open();

@@ -100,6 +100,8 @@ TEST(SelectNumOrGraphWindow, TextsOfTheInputModeAndMissingDefaults)
     bool graphic = true;
     SelectNumOrGraph w(empty, [&graphic] { return graphic; });
     w.Show();
+    // The question before the change: modal.
+    EXPECT_TRUE(w.isModal());
     EXPECT_EQ(w.findChild<QPushButton*>("Convert")->text(), QString::fromUtf8("Ändra till numeriskt läge"));
     EXPECT_EQ(empty.Strings(5253), QString::fromUtf8("Ändra till numeriskt läge"));
     graphic = false;

@@ -58,6 +58,10 @@ void SelectNumOrGraph::setConvert(std::function<void(bool toGraphic)> convert)
 void SelectNumOrGraph::Show()
 {
     Load();
+    // The window is the question before the change of input mode, which cannot be undone: it is modal,
+    // so that no other window changes the mode under it (its Convert would then make the other change
+    // than its caption says) and it stays in front of the windows it waits over.
+    setModal(true);
     ShowInFront(*this);
 }
 

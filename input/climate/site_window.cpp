@@ -9,7 +9,6 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
-#include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -28,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -67,7 +67,8 @@ QLineEdit* dataBox(QWidget* parent, const QString& name)
     return box;
 }
 
-QString numberText(float v) { return EditableNumberText(double(v), 'g', 6, QLocale::system()); }
+// The system's own text of a Single: up to seven significant digits, the locale's decimal sign.
+QString numberText(float v) { return PlainText(DynamicValue(v)); }
 
 }  // namespace
 
@@ -286,6 +287,8 @@ void SiteWindowBase::ok()
     if (!checkInputs())
         return;
     ctx_.settings.GetBBRZone = BBRZon->isChecked() ? 1 : 0;
+    // The result of this OK is a new one for the results window, changed or not.
+    project.file.Pl_NewResultPending = 1;
 
     const std::int32_t siteNr = table_.place(ChosenPlace).PlaceNr;
     // A Sveby place in use is left for the chosen site even when the station number is the same.
@@ -458,9 +461,9 @@ void SelOrt::mapPressed(double longitude, double latitude)
 void SelOrt::mapMoved(double longitude, double latitude, bool sweden)
 {
     const QLocale locale = QLocale::system();
-    MyLo->setText(EditableNumberText(latitude, 'f', 2, locale));
+    MyLo->setText(locale.toString(latitude, 'f', 2));
     // The Sweden map reads longitudes west positive, as the place table and the panel give them.
-    myLa->setText(EditableNumberText(sweden ? -longitude : longitude, 'f', 2, locale));
+    myLa->setText(locale.toString(sweden ? -longitude : longitude, 'f', 2));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -485,7 +488,9 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
     correction->addStretch(1);
     right->addLayout(correction);
     top->addLayout(right, 1);
-    fields_->add(SpecialeclimateVal, 8354, -50.0, 50.0, [this] { return correction_; },
+    // A shift of any size is taken as typed: only a number beyond what the project can hold is refused.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    fields_->add(SpecialeclimateVal, 8354, -Largest, Largest, [this] { return correction_; },
                  [this](double v) { correction_ = v; });
     connect(Specialeclimate, &QCheckBox::toggled, SpecialeclimateVal, &QLineEdit::setEnabled);
 

@@ -11,6 +11,7 @@
 
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -427,6 +428,36 @@ TEST_F(SiteWindows, EveryTextIsALanguageText)
         const QStringList unboundInt = testing::UnboundTexts(wi, language->texts());
         EXPECT_TRUE(unboundInt.isEmpty()) << unboundInt.join(u'\n').toStdString();
         testing::SaveScreenshot(wi, QStringLiteral("sel_ort_int_") + (language == &english ? "en" : "sv"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+namespace kr7 {
+namespace {
+
+// The panel shows a place's figures as the system writes a Single, up to seven significant digits in
+// the locale's decimal sign (Malmö's mean temperature 8.423562, Jokkmokk's -1.365753), and every OK
+// tells the results window that a new result comes, whether the place changed or not.
+TEST_F(SiteWindows, ThePanelShowsSevenDigitsAndEveryOkMarksANewResult)
+{
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "another place" : "the same place");
+        SelOrt w(*ctx);
+        ASSERT_TRUE(w.FillPlaceList());
+        w.show();
+        choose(w, changed ? QStringLiteral("Jokkmokk") : QStringLiteral("Malmö"));
+        auto* temp = w.findChild<QLineEdit*>(QStringLiteral("tempb"));
+        ASSERT_NE(temp, nullptr);
+        EXPECT_EQ(temp->text(), changed ? kr7::testing::InLocale("-1.365753")
+                                        : kr7::testing::InLocale("8.423562"));
+        EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("latb"))->text(),
+                  changed ? kr7::testing::InLocale("66.606") : kr7::testing::InLocale("55.592"));
+        project.file.Pl_NewResultPending = 0;
+        click(w, "Command1");
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(project.file.Pl_NewResultPending, 1);
+        project.kv.Kr_ClimateSite = climate.SiteNr = w.table().place(w.ChosenPlace).PlaceNr;
     }
 }
 

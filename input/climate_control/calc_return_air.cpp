@@ -109,8 +109,8 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     };
     QFont bold = font();
     bold.setBold(true);
-    for (auto [name, text, column] : {std::tuple{"Outdoor_Label", 7554, 0}, std::tuple{"Exhaust_Label", 7556, 1},
-                                      std::tuple{"Building_Label", 7555, 2}}) {
+    for (auto [name, text, column] : {std::tuple{"Outdoor_Label", 7574, 0}, std::tuple{"Exhaust_Label", 7576, 1},
+                                      std::tuple{"Building_Label", 7575, 2}}) {
         QLabel* l = label(name, text);
         l->setFont(bold);
         grid->addWidget(l, 0, column, column == 1 ? Qt::AlignHCenter : (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
@@ -120,7 +120,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
         auto* g = new QGridLayout;
         int r = 0;
         if (flow) {
-            g->addWidget(Named(new QLabel(this), flow->objectName() + QStringLiteral("_Label"), 7559), r, 0);
+            g->addWidget(Named(new QLabel(this), flow->objectName() + QStringLiteral("_Label"), 7593), r, 0);
             g->addWidget(flow, r, 1);
             flowUnit_[std::size_t(unitIndex)] = label(flowUnit, 0);
             g->addWidget(flowUnit_[std::size_t(unitIndex)], r, 2);
@@ -173,11 +173,11 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     supplyRow->addWidget(TempBeforeVXX_2_);
     grid->addLayout(supplyRow, 4, 0, 1, 2);
     auto* supplyBox = new QVBoxLayout;
-    QLabel* supplyLabel = label("Supply_Label", 7557);
+    QLabel* supplyLabel = label("Supply_Label", 7577);
     supplyLabel->setFont(bold);
     supplyBox->addWidget(supplyLabel);
     supplyBox->addLayout(pair(SupFlow_Text_, "SupFlow_LabelS", 3, SupTemp_Text_, "SupTemp_LabelS"));
-    OverAirLineLabel_ = label("OverAirLineLabel", 7558);
+    OverAirLineLabel_ = label("OverAirLineLabel", 7582);
     OverAirLineText_ = Named(new QLabel(this), QStringLiteral("OverAirLineText"));
     auto* leak = new QHBoxLayout;
     leak->addWidget(OverAirLineLabel_);
@@ -229,7 +229,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
 
     // A flow may run either way (the schematic has an arrow for each direction) and a temperature is any
     // number; only an efficiency outside 0..100 % cannot be.
-    const int flowName = 7559, tempName = 7560;
+    const int flowName = 7593, tempName = 7560;
     constexpr double any = 1e7;
     fields_.addHeld(ExtFlow_Text_, flowName, -any, any);
     fields_.addHeld(ReFlow_Text_, 7566, -any, any);

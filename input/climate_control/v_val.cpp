@@ -63,6 +63,17 @@ enum : int {
     FixTitleText = 3934,
     CavDemandHelpText = 6040,
     SystemFileFilterText = 3691,
+    KindSetsText = 3393,
+    OffOnText = 3394,
+    ChangedValueText = 3395,
+    RecoveryText = 7975,
+    HygDayText = 7968,
+    HygNightText = 7969,
+    FlowUnitText = 9102,
+    ActiveNightCoolingText = 3483,
+    CoolRecoveryText = 3487,
+    NightFanText = 3276,
+    CoolingMachineText = 7976,
 };
 
 // The captions of the system kinds 0..5.
@@ -344,9 +355,13 @@ void V_VAL::build()
     for (int k = 0; k < 6; ++k) {
         connect(SYSTEMVAL_[k], &QAbstractButton::pressed, this, [this, k] { systemKindDefaults(k); });
         onChange(SYSTEMVAL_[k], [this, k](bool on) {
-            if (on)
+            if (on) {
                 systemKindClick(k);
+                systemKindChanged(k);
+            }
         });
+        // A press that chose nothing (released outside, or on the kind already chosen) leaves nothing behind.
+        connect(SYSTEMVAL_[k], &QAbstractButton::released, this, [this] { pressedFrom_.reset(); });
     }
     for (int i = 0; i < 11; ++i)
         onClick(hlp_[i], [this, i] { help(i); });
@@ -789,12 +804,34 @@ void V_VAL::tvardeChange(int index)
     memory_.Memory_TVarde(WeekType, index) = text(index);
 }
 
+V_VAL::KindValues V_VAL::kindValues(int d) const
+{
+    const ProjectHvac& s = set_.hvac;
+    KindValues v;
+    v.recovery = s.Kr_Verkningsgrad(d);
+    v.hygDay = s.Kr_HygienFlow(d, 1);
+    v.hygNight = s.Kr_HygienFlow(d, 2);
+    v.forcedNightCool = s.Bl_ForcedNightCool(d);
+    v.coolRegen = s.Kr_CoolRegen(d);
+    v.nightFan = s.Kr_NightFan(d);
+    v.ac = s.Bl_AC(d);
+    return v;
+}
+
 void V_VAL::systemKindDefaults(int index)
 {
     if (index < 0 || index > 5)
         return;
     const int d = WeekType;
     ProjectHvac& s = set_.hvac;
+    const int from = s.Kr_Systemval(d);
+    pressedFrom_ = std::pair{from, kindValues(d)};
+    // The kinds with a supply-air unit, CAV, VAV and water-borne cooling, start from the same defaults: a
+    // change among them, or a press on the kind already chosen, keeps the user's values of what both have
+    // (a heat recovery of 85 % went back to 70, the cooling limits to the lowest temperatures).
+    const auto unitKind = [](int k) { return k >= 1 && k <= 3; };
+    if (from == index || (unitKind(from) && unitKind(index)))
+        return;
     static const DetailsDefaultTable defaults = MakeDetailsDefault();
     auto takeDefaults = [&](int kind) {
         for (int i = 1; i <= 4; ++i)
@@ -944,6 +981,53 @@ void V_VAL::systemKindClick(int index)
     }
     if (wasActivated_ && workholi_->isChecked())
         writeSystemInfo();
+}
+
+void V_VAL::systemKindChanged(int index)
+{
+    if (!pressedFrom_)
+        return;
+    const auto [from, before] = *pressedFrom_;
+    pressedFrom_.reset();
+    if (from == index)
+        return;
+    const int d = WeekType;
+    ProjectHvac& s = set_.hvac;
+    // The daytime air flow is the full flow of a CAV or VAV unit, which stores no hygiene flow by day, and
+    // the day hygiene flow of a unit with water-borne cooling: it goes over as the full flow, in its unit,
+    // as a unit window stores a full flow for a day row it does not show, where it started from 0 (the
+    // school's 2.0 l/s m² became no daytime ventilation at all).
+    if ((from == 1 || from == 2) && index == 3 && s.Kr_HygienFlow(d, 1) == 0) {
+        s.Kr_HygienFlow(d, 1) = s.Kr_SupplyAirFlow_Max(d);
+        s.Kr_FlowExcSort(d, 3) = s.Kr_FlowExcSort(d, 1);
+        s.Kr_FlowExcData(d, 3) = s.Kr_FlowExcData(d, 1);
+    }
+    // Water-borne cooling, exhaust air and natural draught have no active night cooling: their unit
+    // window clears it, and so does the change, so that the note below tells it.
+    if (index >= 3)
+        s.Bl_ForcedNightCool(d) = 0;
+    const KindValues after = kindValues(d);
+    const QStringList offOn = texts_.Strings(OffOnText).split(QLatin1Char('|'));
+    const auto onOff = [&offOn](double v) { return offOn.value(v != 0 ? 1 : 0); };
+    const auto caption = [this](int n) { return NumberFields::withoutAccelerators(texts_.Strings(n)).trimmed(); };
+    const QString flowUnit = texts_.Strings(FlowUnitText);
+    QStringList lines;
+    const auto line = [&](int name, const QString& was, const QString& now) {
+        if (was != now)
+            lines << texts_.Strings(ChangedValueText).arg(caption(name), was, now);
+    };
+    line(RecoveryText, numberText(before.recovery), numberText(after.recovery));
+    line(HygDayText, numberText(before.hygDay) + flowUnit, numberText(after.hygDay) + flowUnit);
+    line(HygNightText, numberText(before.hygNight) + flowUnit, numberText(after.hygNight) + flowUnit);
+    line(ActiveNightCoolingText, onOff(before.forcedNightCool), onOff(after.forcedNightCool));
+    line(CoolRecoveryText, onOff(before.coolRegen), onOff(after.coolRegen));
+    line(NightFanText, onOff(before.nightFan), onOff(after.nightFan));
+    line(CoolingMachineText, onOff(before.ac), onOff(after.ac));
+    if (lines.isEmpty())
+        return;
+    const QString kind = NumberFields::withoutAccelerators(texts_.Strings(kindText[index]));
+    prompt_.message(texts_.Strings(KindSetsText).arg(kind) + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                    Buttons::Ok, Icon::Information);
 }
 
 void V_VAL::coolonClick()

@@ -132,6 +132,9 @@ private:
     void resetControls();
     void systemKindDefaults(int index);
     void systemKindClick(int index);
+    // After a change of kind chosen by the user: carries over what both kinds have and tells what the
+    // new kind set anew.
+    void systemKindChanged(int index);
     void workMode();
     void weekClick(int index);
     void workholiClick();
@@ -171,6 +174,14 @@ private:
     // written into them then is remembered for the new day type, and the kind's highest temperatures are
     // taken from the boxes once they show the new day type.
     bool switchingDay_ = false;
+    // The day type's values a change of kind may set, as they stood when the user pressed a kind, until the
+    // press ends; and the kind they belonged to.
+    struct KindValues {
+        float recovery = 0, hygDay = 0, hygNight = 0, forcedNightCool = 0;
+        std::int16_t coolRegen = 0, nightFan = 0, ac = 0;
+    };
+    KindValues kindValues(int dayType) const;
+    std::optional<std::pair<int, KindValues>> pressedFrom_;
     bool dayHighestPending_ = false;
     bool loaded_ = false;
     bool closing_ = false;

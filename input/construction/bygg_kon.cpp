@@ -114,6 +114,15 @@ enum : int {
     TextBack = 8558,
     TextGroundConstruction = 8559,
     TextEnvelopeApart = 9391,
+    TextGraphicInputWhere = 3982,
+    // The captions of the main window's menus on the road to the graphic input.
+    TextFileMenu = 30,
+    TextSettingsMenu = 7031,
+    TextInputModeEntry = 7330,
+    TextChangeToGraphic = 5256,
+    TextHelpMenu = 117,
+    TextAdministrationMenu = 9350,
+    TextShowAllMenus = 9353,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -304,6 +313,10 @@ QWidget* Bygg_kon::buildMainPage()
     lines->addStretch();
     lines->addWidget(calculatorButton(page, 0));
     pageLayout->addLayout(lines);
+    // Where the building is drawn instead of described with figures: the road through the main menus.
+    graphicInputWhere_ = named(new QLabel(page), QStringLiteral("GraphicInputWhere"));
+    graphicInputWhere_->setWordWrap(true);
+    pageLayout->addWidget(graphicInputWhere_);
     connect(page->findChild<QPushButton*>(QStringLiteral("ask_10")), &QPushButton::clicked, this,
             [this] { help(HelpBridges); });
     row->addLayout(left, 1);
@@ -594,6 +607,9 @@ void Bygg_kon::Show()
         resize(std::max(width(), 1000), std::max(height(), 620));
     }
     show();
+    // Over the middle of the main window at every opening.
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     raise();
     activateWindow();
 }
@@ -637,6 +653,7 @@ void Bygg_kon::showCopy()
 
     showUALines();
     showLeakageFlows();
+    showGraphicInputRoad();
     DrawLeaking();
     drawHouse();
     if (fromDrawing()) {
@@ -835,8 +852,23 @@ void Bygg_kon::angleLeft()
     vink_->setFocus();
 }
 
+void Bygg_kon::showGraphicInputRoad()
+{
+    const auto road = [this](std::initializer_list<int> captions) {
+        QStringList names;
+        for (int n : captions)
+            names << WithoutAccessMarks(texts_.Strings(n)).trimmed();
+        return names.join(QStringLiteral(" > "));
+    };
+    graphicInputWhere_->setText(texts_.Strings(TextGraphicInputWhere)
+                                    .arg(road({TextFileMenu, TextSettingsMenu, TextInputModeEntry}),
+                                         texts_.Strings(TextChangeToGraphic),
+                                         road({TextHelpMenu, TextAdministrationMenu, TextShowAllMenus})));
+}
+
 void Bygg_kon::followLanguage()
 {
+    showGraphicInputRoad();
     if (!copy_)
         return;
     showUALines();

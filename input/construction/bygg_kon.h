@@ -188,6 +188,8 @@ private:
     void capacityChanged();
     void angleLeft();
     void showUALines();
+    // The road through the main menus to the graphic input, in the language chosen.
+    void showGraphicInputRoad();
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
@@ -239,6 +241,8 @@ private:
     HouseSketch* Husbild_ = nullptr;
     UmItegated* thermalBridges_ = nullptr;
     QLabel* ua_text_[2] = {};
+    // Tells where the graphic input of the building is chosen.
+    QLabel* graphicInputWhere_ = nullptr;
     QCheckBox* AreaPerPlane_[2] = {};
     QWidget* kant_[2] = {};  // frames of the storey count and of the area per storey
     QLineEdit* fvarde0_ = nullptr;

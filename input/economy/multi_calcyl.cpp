@@ -628,6 +628,9 @@ void MultiCalcyl::Form_Load()
     filling_ = false;
     Calk_ = MultiCalkyl(c_.texts.Strings(3663));
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
+    // Each opening shows the program's comparison: a cell left typed at the last visit is not carried over.
+    for (QLineEdit* box : table_->findChildren<QLineEdit*>())
+        box->setStyleSheet(QString());
     pages_->setCurrentIndex(0);
     MnuFile->menuAction()->setVisible(true);
     setUnitCaptions();
@@ -680,11 +683,18 @@ void MultiCalcyl::SetForm()
         m.SetSameEqualRealPriceAlternation(0);
     if (shared == 1 || m.EqualEnergyprice != 0)
         m.SetSameEnergyCost(0);
-    fields_.showAll();
-    // Every cell shows what the comparison holds: accepted.
-    for (QLineEdit* box : table_->findChildren<QLineEdit*>())
-        box->setStyleSheet(QString());
-    Minihelp->hide();
+    // Every cell shows what the comparison holds, but for a cell typed into and not yet accepted: it keeps
+    // what the user typed, and its mark, so that Enter in another cell (or a fetch, or the options)
+    // takes that cell alone and loses no typed value. The hint stays while such a cell is left.
+    bool typed = false;
+    for (QLineEdit* box : table_->findChildren<QLineEdit*>()) {
+        if (box->styleSheet() == EditedCell) {
+            typed = true;
+            continue;
+        }
+        fields_.show(box);
+    }
+    Minihelp->setVisible(typed);
     NrOfSim->setCurrentIndex(std::clamp(N, 1, 5) - 1);
     DiagraphOption[std::size_t(m.ShowGraph >= 0 && m.ShowGraph <= 2 ? m.ShowGraph : 3)]->setChecked(true);
     // The central prices apply to every column: the equal-price choice is taken and cannot be changed.

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/binary_transfer.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
@@ -2237,7 +2238,9 @@ void EnergiTillforsel::SelectThis_Click()
     const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
     const int n = pickList_.fuelAt(StdFuels_->currentRow());
     if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
-        c_.prompt.message(QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), Buttons::Ok);
+        // The message alone (mode 0): the window stays and the program goes on.
+        ImmediateProgramExit ending;
+        MessageAndEnd(0, QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), c_.prompt, ending);
         showFuelPick(false);
         return;
     }

@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -812,7 +814,9 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
         auto* caption = label(data, QStringLiteral("Label_") + QString::fromLatin1(name), text);
         caption->setWordWrap(true);
         leakForm->addRow(caption, box);
-        fields_.add(box, text, 0, 100, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); });
+        // A leakage cannot be negative; how large it may be is the user's to say.
+        fields_.add(box, text, 0, std::numeric_limits<float>::max(), [v] { return double(*v); },
+                    [v](double x) { *v = static_cast<float>(x); });
     };
     addLeak("leaking", TextLeaking, &leaking_);
     addLeak("leakfakt", TextLeaking2, &leaking2_);

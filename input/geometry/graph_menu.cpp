@@ -63,6 +63,7 @@ enum Text {
     TextPrint = 8227,
     TextOpen = 32,
     TextCopyOf = 8243,
+    TextBridges = 3604,
 };
 
 }  // namespace
@@ -186,6 +187,8 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     buttons->addWidget(degrq_);
     buttons->addWidget(right);
     buttons->addSpacing(12);
+    // The thermal bridges of the envelope, entered for the drawn building as for one described with figures.
+    auto* bridges = button("BRIGES", TextBridges);
     auto* print = button("PrintGraph", TextPrint);
     auto* filing = button("filing", TextOpen);
     side_ = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
@@ -263,6 +266,10 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
     connect(print, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
+    connect(bridges, &QPushButton::clicked, this, [this] {
+        if (ctx_.editThermalBridges)
+            ctx_.editThermalBridges(*this);
+    });
     connect(filing, &QPushButton::clicked, this, [this] { filing_Click(); });
     connect(side_, &QCheckBox::toggled, this, [this] { Side_Click(); });
     connect(picScroll_, &QScrollBar::valueChanged, this, [this] { PicScroll_Change(); });
@@ -279,7 +286,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("kr7LaterTip").toBool())
             w->setToolTip(text(TextComesLater));
-    resize(1100, 700);
+    resize(1200, 700);
 }
 
 GraphMenu::~GraphMenu() = default;

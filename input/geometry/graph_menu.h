@@ -72,6 +72,9 @@ struct GraphMenuContext {
     std::function<void(const std::vector<geometry::DescriptionPage>&)> print;
     // Asks for a geometry file and makes the section it holds the project's; true when one was read.
     std::function<bool()> openGeometryFile;
+    // Opens the thermal bridges of the building's envelope over the editor: a drawn building has them as
+    // a building described with figures does.
+    std::function<void(QWidget& editor)> editThermalBridges;
 };
 
 class BuildPart;

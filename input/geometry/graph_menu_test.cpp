@@ -827,9 +827,10 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 5);
     EXPECT_EQ(arch.Lot_GridDrawThick, 4);
     EXPECT_FLOAT_EQ(arch.Lot_Direction, 15);
-    // The 10 m body stood with its east side at 85 m and its north side at 55 m.
-    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
-    EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
+    // The 10 m body stood with its east side at 85 m and its north side at 55 m: beyond the 60 by 40 m
+    // plot, it takes Xo = 60 - 10 and Yo = 40 - 10.
+    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 50);
+    EXPECT_FLOAT_EQ(window->Cube(1).Yo, 30);
     EXPECT_FLOAT_EQ(window->plotWidth(), 60);
     // The north arrow's "N": twice the arrow's size in points, 2 x 6 m = 12 points on the 60 m plot
     // (20 points on 100 m).
@@ -869,15 +870,24 @@ TEST_F(GraphMenuTest, TheBuildingTabSetsTheInnerMassAndTheLeakage)
         EXPECT_FLOAT_EQ(building.Kr_Leaking2, 0.3f);
         EXPECT_NEAR(building.Kr_Leakfakt, 11.18, 0.005);
     }
-    // A leakage that is no number is refused like the other boxes.
+    // A leakage that is no number, or a negative one, is refused like the other boxes.
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
-    find<QLineEdit>(*options, "leaking")->setText(QStringLiteral("abc"));
-    const int before = int(prompt.messages().size());
+    for (const char* bad : {"abc", "-1"}) {
+        find<QLineEdit>(*options, "leaking")->setText(QString::fromLatin1(bad));
+        const int before = int(prompt.messages().size());
+        find<QPushButton>(*options, "OK")->click();
+        EXPECT_EQ(int(prompt.messages().size()), before + 1) << bad;
+        EXPECT_TRUE(options->isVisible()) << bad;
+        EXPECT_FLOAT_EQ(building.Kr_Leaking, 0.2f) << bad;
+    }
+    // A large one is the user's to give.
+    find<QLineEdit>(*options, "leaking")->setText(QStringLiteral("150"));
     find<QPushButton>(*options, "OK")->click();
-    EXPECT_EQ(int(prompt.messages().size()), before + 1);
-    EXPECT_TRUE(options->isVisible());
-    EXPECT_FLOAT_EQ(building.Kr_Leaking, 0.2f);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FLOAT_EQ(building.Kr_Leaking, 150.0f);
+    click("options");
+    options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     find<QPushButton>(*options, "Cancel")->click();
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.005f, 3), 0.0f);
     EXPECT_EQ(OptionsGraf::leakageGrowth(0.2f, 0.2f), 0.0f);
@@ -954,7 +964,7 @@ TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
 TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
 {
     // The window at its own opening size, wide enough for its buttons and the fill mode's scroll bar.
-    window->resize(1100, 700);
+    window->resize(1200, 700);
     QApplication::processEvents();
     auto* side = find<QCheckBox>(*window, "Side");
     auto* bar = find<QScrollBar>(*window, "PicScroll");

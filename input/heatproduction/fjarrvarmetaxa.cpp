@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -59,8 +61,8 @@ constexpr int TextNoFavourite = 7832;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
-// Fees and levels: no negative amounts, nothing beyond what a Single holds sensibly.
-constexpr double MaxAmount = 1e9;
+// A fee may be any amount a Single holds, a rebate too; a power level cannot be negative.
+constexpr double MaxAmount = std::numeric_limits<float>::max();
 
 QString boxText(float value) { return PlainText(DynamicValue(value)); }
 
@@ -179,8 +181,9 @@ void Fjarrvarmetaxa::build()
         const auto name = [nameText, index](const Texts& texts) {
             return NumberFields::withoutAccelerators(texts.Strings(nameText)) + QLatin1Char(' ') + QString::number(index);
         };
+        const double lowest = kind == 4 ? 0.0 : -MaxAmount;
         fields_->add(
-            box, name, 0.0, MaxAmount, [this, kind, season, index] { return double(work_.Data(kind, season, index)); },
+            box, name, lowest, MaxAmount, [this, kind, season, index] { return double(work_.Data(kind, season, index)); },
             [this, kind, season, index](double v) { work_.SetData(kind, season, index, float(v)); },
             [](double v) { return boxText(float(v)); });
     };

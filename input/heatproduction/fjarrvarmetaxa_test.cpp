@@ -115,17 +115,33 @@ TEST_F(TariffWindow, CancelAndBadValuesLeaveTheTariffAsItWas)
     type(QStringLiteral("FAST_AVGIFT_0"), QStringLiteral("100"));
     click("Avbryt");
     EXPECT_TRUE(unit.sameData(before));
-    for (const char* bad : {"abc", "", "-5", "1e40"}) {
+    for (auto [box, bad] : {std::pair{"FAST_AVGIFT_3", "abc"}, std::pair{"FAST_AVGIFT_3", ""},
+                            std::pair{"FAST_AVGIFT_3", "1e40"}, std::pair{"EFFEKT_NIVÅ_1", "-5"}}) {
         prompt.clear();
         w->Edit(unit, QStringLiteral("Res"));
         type(QStringLiteral("EFFEKT_AVGIFT_2"), QStringLiteral("7"));
-        type(QStringLiteral("FAST_AVGIFT_3"), QString::fromLatin1(bad));
+        type(QString::fromUtf8(box), QString::fromLatin1(bad));
         click("Ok");
-        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << box << " " << bad;
         EXPECT_TRUE(unit.sameData(before)) << bad;
         EXPECT_EQ(calculations, 0);
         click("Avbryt");
     }
+}
+
+// A fee is an amount of money: a negative one (a rebate) and one above a thousand million are stored
+// as typed; only a power level has its bound, none below 0.
+TEST_F(TariffWindow, AnyFeeIsStoredAsTyped)
+{
+    w->Edit(unit, QString());
+    type(QStringLiteral("FAST_AVGIFT_0"), QStringLiteral("-5"));
+    type(QStringLiteral("EFFEKT_AVGIFT_1"), QStringLiteral("-12"));
+    type(QStringLiteral("ENERGI_VINTER_AVGIFT_2"), QStringLiteral("2000000000"));
+    click("Ok");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(unit.Data(3, 0, 0), -5.0f);
+    EXPECT_EQ(unit.Data(2, 0, 1), -12.0f);
+    EXPECT_EQ(unit.Data(1, 1, 2), 2e9f);
 }
 
 TEST_F(TariffWindow, ALoadedFileWaitsForOkAndABadFileIsReported)

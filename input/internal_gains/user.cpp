@@ -698,7 +698,9 @@ void User::Form_Activate()
     ++activations;
     if (!isVisible())
         return;
-    host_.centerInMain(*this);
+    // 10000 x 6945 twips at 15 twips a pixel, at every activation: the window opens as large and where it
+    // did before, whatever its rows needed the last time (it is never made smaller than they need now).
+    host_.centerInMain(*this, QSize(667, 463));
     VScroll1_Change();
 }
 

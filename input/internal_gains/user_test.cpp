@@ -46,10 +46,15 @@ public:
     int stamps = 0;
     int selections = 0;
     QList<QWidget*> centred;
+    QList<QSize> sizes;
     void calculate(const QString& origin) override { calculations << origin; }
     void StampProjectChange() override { ++stamps; }
     void select_staple() override { ++selections; }
-    void centerInMain(QWidget& window) override { centred << &window; }
+    void centerInMain(QWidget& window, QSize size) override
+    {
+        centred << &window;
+        sizes << size;
+    }
 };
 
 TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
@@ -285,21 +290,30 @@ TEST(InternalGainsDayTypes, TurningTheWeekendOffShowsTheWorkingDayAndClearsTheWe
     EXPECT_EQ(w.GS.ExistShema(2, 2, 1, 1), 0);
 }
 
-TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFive)
+// Persons given as a number are kept as kind 5, and kind 2 holds the persons' load the calculation makes
+// of them, the heat of one person times the number over the floor: 80 W x 25 / 600 m² = 3.333 W/m², and
+// 0.8333 W/m² on 2400 m², which the printout and the export then show.
+TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFiveAndTheirLoadKindTwo)
 {
-    GainsWindow w;
-    ProjectLoads& lv = w.project.lv;
-    lv.Lv_Load(1, 2, 1, 1, 1) = 7.0f;   // W/m², not shown while persons are counted
-    lv.Lv_Load(1, 5, 1, 1, 1) = 20.0f;  // persons
-    w.project.kr.Lv_PersonAntal = 1;
-    w.gains.Show();
-    EXPECT_TRUE(w.check("vbel_4")->isChecked());
-    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("20"));
-    w.box("pvarde_0")->setText(QStringLiteral("25"));
-    w.click("OK_knapp");
-    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 1), 25.0f);
-    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 2, 1, 1, 1), 7.0f);
-    EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
+    for (float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        GainsWindow w;
+        ProjectLoads& lv = w.project.lv;
+        w.project.building.Kr_Totalyta = floor;
+        lv.Lv_diff_area(1) = 100;
+        w.project.kr.Lv_PersonVärmeValue = 80;
+        lv.Lv_Load(1, 2, 1, 1, 1) = 7.0f;   // W/m², not shown while persons are counted
+        lv.Lv_Load(1, 5, 1, 1, 1) = 20.0f;  // persons
+        w.project.kr.Lv_PersonAntal = 1;
+        w.gains.Show();
+        EXPECT_TRUE(w.check("vbel_4")->isChecked());
+        EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("20"));
+        w.box("pvarde_0")->setText(QStringLiteral("25"));
+        w.click("OK_knapp");
+        EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 1), 25.0f);
+        EXPECT_NEAR(lv.Lv_Load(1, 2, 1, 1, 1), 80.0 * 25 / floor, 1e-5);
+        EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
+    }
 }
 
 TEST(InternalGainsLoads, ARefusedLoadNamesTheBoxAndStoresNothing)
@@ -521,6 +535,7 @@ TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColo
     User& gains = windows.user();
     ASSERT_TRUE(gains.isVisible());
     EXPECT_TRUE(host.centred.contains(&gains));
+    EXPECT_TRUE(host.sizes.contains(QSize(667, 463)));
     const char* const borders[] = {"#ffaaaa", "#aaaaff", "#aaffaa"};
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(gains.findChild<QFrame*>(QStringLiteral("Shape2_%1").arg(k))->styleSheet().contains(

@@ -142,7 +142,7 @@ void SetForm(StdLang_Class& texts, QWidget& window, Prompt& prompt, const QStrin
              const QString& upperWord)
 {
     const QString name = altName.isEmpty() ? window.objectName() : altName;
-    auto translate = [&](const QString& text) { return texts.S_FirstLarge(text, name, QString(), modeToWork, upperWord); };
+    auto translate = [&](const QString& text) { return texts.WindowText(text, name, modeToWork, upperWord); };
     try {
         window.setWindowTitle(translate(window.windowTitle()));
     } catch (const std::exception&) {

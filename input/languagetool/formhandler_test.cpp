@@ -147,6 +147,31 @@ TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnKeepsItsTexts)
     EXPECT_EQ(reshaped->findChild<QLabel*>("Heading")->text(), "W/m2 [kwh]");
 }
 
+// A window of the Swedish program shows Swedish texts, and its file takes them as keys: a caption with
+// the word "sommar" is translated like any other, without the note that a program's own lookup of a
+// Swedish word gets.
+TEST_F(LanguageToolTest, ASwedishWindowTextIsLookedUpLikeAnyOther)
+{
+    QFile f(QDir(own.path()).filePath("DurationOfPower_Svenska.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(QString::fromUtf8("<sommarfall>sommarens fall</>\r\n")));
+    f.close();
+    QWidget window;
+    window.setObjectName("DurationOfPower");
+    auto* summer = new QCheckBox(QString::fromUtf8("Sommarfall"), &window);
+    summer->setObjectName("Summer_Check");
+    auto* other = new QCheckBox(QString::fromUtf8("Sommar"), &window);
+    other->setObjectName("Other_Check");
+    StdLang_Class texts(settings, messages, prompt);
+    SetFormFromWindowFile(texts, window, prompt);
+    EXPECT_EQ(summer->text(), QString::fromUtf8("Sommarens fall"));
+    EXPECT_EQ(other->text(), QString::fromUtf8("Sommar"));
+    EXPECT_EQ(prompt.messages(), QStringList());
+    // A lookup by the program itself still tells the fault.
+    EXPECT_EQ(texts.S(QStringLiteral("sommar")), QString());
+    EXPECT_EQ(prompt.messages(), QStringList{"sommar in stlan"});
+}
+
 TEST_F(LanguageToolTest, ButtonsReachEveryOperation)
 {
     StdLang_Class texts(settings, messages, prompt);

@@ -239,10 +239,17 @@ void AutoCalc::showEvent(QShowEvent* event)
     if (c_.hideMenus)
         c_.hideMenus(true);
     // The in-folder starts at a folder of the watch folder's own, made on first use, so that Go takes
-    // up only files put there for it and never a project of the user's. A folder that cannot be made is
-    // no folder: nothing is taken up until one is chosen.
+    // up only files put there for it and never a project of the user's; the output folder is the watch
+    // folder's own too until another is chosen. A folder that cannot be made is no folder: nothing is
+    // taken up until one is chosen.
     const QString own = c_.watchFolder ? QDir::cleanPath(c_.watchFolder()) : QString();
-    PlaceForInfiles->setText(!own.isEmpty() && QDir().mkpath(own) ? own : QStringLiteral("-"));
+    auto ownFolder = [&own](const char* name) {
+        const QString folder = QDir(own).filePath(QString::fromLatin1(name));
+        return !own.isEmpty() && QDir().mkpath(folder) ? folder : QStringLiteral("-");
+    };
+    PlaceForInfiles->setText(ownFolder("In"));
+    if (!outChosen_)
+        PlaceForOutfiles->setText(ownFolder("Out"));
     listFolders();
     QWidget::showEvent(event);
 }
@@ -289,15 +296,20 @@ void AutoCalc::OkButton_Click()
 {
     PlaceForInfiles->setText(PlaceForInfilesIn->text().trimmed());
     PlaceForOutfiles->setText(PlaceForOutfilesIn->text().trimmed());
+    outChosen_ = true;
     pages_->setCurrentWidget(mainPage_);
     listFolders();
 }
 
 void AutoCalc::Control_Click()
 {
-    // The lists start at the folders in use, or at the first drive.
-    for (auto [folder, drive, dir] : {std::tuple{inFolder(), InDrive, InDir}, std::tuple{outFolder(), OutDrive, OutDir}})
+    // The boxes and the lists start at the folders in use (so that Ok without a change keeps them), the
+    // lists at the first drive when there is none.
+    for (auto [folder, box, drive, dir] : {std::tuple{inFolder(), PlaceForInfilesIn, InDrive, InDir},
+                                           std::tuple{outFolder(), PlaceForOutfilesIn, OutDrive, OutDir}}) {
+        box->setText(folder == QLatin1String("-") ? folder : QDir::toNativeSeparators(folder));
         showFolder(drive, dir, QFileInfo(folder).isDir() && folder != QLatin1String("-") ? folder : drive->itemText(0));
+    }
     pages_->setCurrentWidget(ControlPanel);
 }
 
@@ -308,8 +320,9 @@ void AutoCalc::makeFolder(QLineEdit* box, DriveList* drive, FolderList* list)
     const QString path = box->text().trimmed();
     if (path.isEmpty() || path == QLatin1String("-"))
         return;
-    // A folder that is there already is simply taken.
-    if (!QFileInfo(path).isDir() && !QDir().mkdir(path)) {
+    // A folder that is there already is simply taken; one that is not is made with every folder above
+    // it that is missing.
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path)) {
         c_.prompt.message(c_.texts.Strings(NotMadeText).arg(path), Buttons::Ok, Icon::Exclamation);
         return;
     }

@@ -38,8 +38,9 @@ struct AutoCalcContext {
     std::function<void(bool hidden)> hideMenus;
     // Ends the program at once.
     std::function<void()> exitProgram;
-    // The watch folder's own in-folder (never the user's projects folder, whose files Go would move),
-    // where the in-folder starts each time the window shows; made on first use.
+    // The watch folder's own folder under the user's documents (never the user's projects folder, whose
+    // files Go would move): its subfolder "In" is where the in-folder starts each time the window shows,
+    // its subfolder "Out" the output folder until another is chosen; both made on first use.
     std::function<QString()> watchFolder;
 };
 
@@ -60,10 +61,11 @@ public:
     void GoButton_Click();
     void HaltButton_Click();
     void OkButton_Click();
-    // The settings panel over the window, its drive and folder lists at the folders in use.
+    // The settings panel over the window, its boxes, drive and folder lists at the folders in use.
     void Control_Click();
     void CancelButton_Click();
-    // Make this Dir.: the folder the box names (one level), and the folder list moved to it.
+    // Make this Dir.: the folder the box names, with every folder above it that is missing, and the
+    // folder list moved to it.
     void MakeInDir_Click();
     void MakeOutDir_Click();
     // One tick; nothing while an earlier tick still works.
@@ -114,6 +116,8 @@ private:
     QSet<QString> skip_;
     bool busy_ = false;
     int state_ = 0;
+    // An output folder chosen with Ok: the window's own is then no longer put in its place.
+    bool outChosen_ = false;
 };
 
 }  // namespace kr7

@@ -264,9 +264,8 @@ bool Multiruns::Command2_Click()
     const bool onlyHeatFiles = told.size() == (noHeatFile.isEmpty() ? 0 : 1);
     if (ok && !changes.cells.isEmpty())
         told.prepend(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)));
-    // The open project as the run leaves it: the last column read, calculated.
-    if (!run.stopped() && c_.adopt)
-        c_.adopt(outcomes, cell, request.dayType);
+    // The open project stays as it was: each column was calculated on a copy of it, and none of the
+    // workbook's values goes into the project the user works on, its figures or its change stamp.
     if (!told.isEmpty())
         c_.prompt.message(told.join(QLatin1Char('\n')), Buttons::Ok,
                           ok && onlyHeatFiles && !changes.cells.isEmpty() ? Icon::Information : Icon::Exclamation);

@@ -1,8 +1,8 @@
 // The multi-run window: "Create " writes the input sheet of the open project (and the three output
 // sheets) into a workbook, the user's own sheets kept; "run" calculates every run column from the start
 // to the end column, each on a copy of the open project, and writes the results into the chosen output
-// sheets. Then the open project takes the last column's values, marked as changed, and is calculated
-// as every calculation is, its results in the results window; a stopped run leaves it as it was.
+// sheets. The open project is never changed: after the run it is what it was before, its figures, its
+// change stamp and its "changed" mark.
 #pragma once
 
 #include "runs/multirun/multirun_run.h"
@@ -35,9 +35,6 @@ struct MultirunsContext {
     std::function<std::vector<multirun::ColumnOutcome>(const multirun::RunRequest&, const multirun::InputCell&,
                                                        const std::atomic<bool>* cancel, std::function<void(int)> progress)>
         run;
-    // On the window's thread after a run that was not stopped: the open project reads the last column
-    // read (its day type's rows of that column) and is calculated, as the run left it.
-    std::function<void(const std::vector<multirun::ColumnOutcome>&, const multirun::InputCell&, int dayType)> adopt;
     QString defaultWorkbook;
 };
 
@@ -47,8 +44,7 @@ inline std::vector<std::pair<const char*, bool>> HookStates(const MultirunsConte
     return {{"project", bool(c.project)},
             {"dayType", bool(c.dayType)},
             {"units", bool(c.units)},
-            {"run", bool(c.run)},
-            {"adopt", bool(c.adopt)}};
+            {"run", bool(c.run)}};
 }
 
 class Multiruns : public QDialog {

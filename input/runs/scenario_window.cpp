@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -305,8 +307,10 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
             pl->addWidget(trim, 2, v);
             Part[std::size_t(i)] = part;
             Trim[std::size_t(i)] = trim;
-            fields_->addHeld(part, ScenarioShare, -1e6, 1e6);
-            fields_->addHeld(trim, ScenarioFactor, -1e6, 1e6);
+            // A variant's share and factor are taken as typed: neither is limited to a range.
+            constexpr double Largest = std::numeric_limits<float>::max();
+            fields_->addHeld(part, ScenarioShare, -Largest, Largest);
+            fields_->addHeld(trim, ScenarioFactor, -Largest, Largest);
         }
         pl->addLayout(PanelButtons(panel, QStringLiteral("StandardValue_%1").arg(n), QStringLiteral("PrimTrim_Ok_%1").arg(n),
                                    QStringLiteral("PrimTrim_Cancel_%1").arg(n), [this, n] { StandardValue_Click(n); },

@@ -40,7 +40,13 @@ void MainModuleScheduleHost::calculate(const QString& origin)
 
 void MainModuleScheduleHost::SetCurrentForm(QWidget* window) { module_.SetCurrentForm(window); }
 
-void MainModuleScheduleHost::centerInMain(QWidget& window) { module_.CenterFormInMain(window); }
+void MainModuleScheduleHost::centerInMain(QWidget& window, QSize size)
+{
+    if (size.isValid())
+        module_.CenterFormInMain(window, size.width(), size.height());
+    else
+        module_.CenterFormInMain(window);
+}
 
 void MainModuleScheduleHost::resetMainPointer()
 {

@@ -22,7 +22,7 @@ public:
     void calculate(const QString& origin) override;
     void SetCurrentForm(QWidget* window) override;
     void resetMainPointer() override;
-    void centerInMain(QWidget& window) override;
+    void centerInMain(QWidget& window, QSize size = {}) override;
 
 private:
     MainModule& module_;

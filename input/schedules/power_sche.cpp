@@ -105,12 +105,15 @@ void PowerSche::declarePanelFields()
     auto [startGet, startSet] = holds(patternStart_);
     patternFields_.addClock(Kl1_, named(2207), 0, 1440, startGet, startSet, Klockslag);
     auto [countGet, countSet] = holds(patternCount_);
+    // No more sequences than the day has minutes: more cannot begin before midnight unless they take no
+    // time, and the preview would draw each of those.
     patternFields_.add(påsl_, 2208, 1, 1440, countGet, countSet);
     for (int part = 0; part < 2; ++part) {
         const auto i = static_cast<std::size_t>(part);
         const int partText = part == 0 ? 2206 : 2205;
         auto [lengthGet, lengthSet] = holds(patternLength_[i]);
-        patternFields_.add(Mönster_SekvTid_[i], joined(2203, partText), 0, 1440, lengthGet, lengthSet);
+        // A part may last past midnight: the pattern then stops at the end of the day.
+        patternFields_.add(Mönster_SekvTid_[i], joined(2203, partText), 0, MaxScheduleValue, lengthGet, lengthSet);
         auto [partGet, partSet] = holds(patternValue_[i]);
         patternValueFields_.add(Mönster_Eff_[i], joined(2201, partText), 0, MaxScheduleValue, partGet, partSet);
     }
@@ -343,6 +346,10 @@ void PowerSche::Form_Load()
     FormLoaded_ = 0;
     SetFormLanguageTexts(*this, texts_);
     FormLoaded_ = 1;
+    // The translation gives a button its caption as its tool tip; "+" and "-" say what they do in
+    // their own.
+    Add_l_->setToolTip(texts_.Strings(AddChangeTip));
+    Sub_l_->setToolTip(texts_.Strings(DropChangeTip));
     host_.setMainWindowEnabled(false);
     WorkShema_ = std::make_shared<Shema>();
     PreviewShema_ = std::make_shared<Shema>();

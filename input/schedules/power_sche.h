@@ -45,6 +45,9 @@ class Texts;
 inline constexpr int RowFieldWidth = 58;
 inline constexpr int RowSpacing = 4;
 inline constexpr int SideWidth = 200;
+// Tool tips of the buttons that add a change at the end of the schedule and drop the last one.
+inline constexpr int AddChangeTip = 2236;
+inline constexpr int DropChangeTip = 2237;
 // The largest value a schedule point takes.
 inline constexpr double MaxScheduleValue = 1e6;
 // The graph's band left of midnight for the value axis and its labels, in minutes, when the labels fit.

@@ -95,10 +95,9 @@ void PowerSche::buildGraphArea()
     VScrol_l_->hide();
     onChange(VScrol_l_, [this] { DraGrafFolder(4695, 7800); });
 
+    // Their tool tips come with the window's language when it loads.
     Add_l_ = button(this, QStringLiteral("Add_l"), QStringLiteral("+"), 120, RowsTop + 1250, 400, 300);
-    Add_l_->setToolTip(QStringLiteral("Utöka shemat med en förändring"));
     Sub_l_ = button(this, QStringLiteral("Sub_l"), QStringLiteral("-"), 560, RowsTop + 1250, 400, 300);
-    Sub_l_->setToolTip(QStringLiteral("Minska shemat med en förändring"));
     onClick(Add_l_, [this] { Add_l_Click(); });
     onClick(Sub_l_, [this] { Sub_l_Click(); });
 

@@ -539,8 +539,8 @@ void PowerSche::PatternPreview()
             text = texts_.Strings(e == 0 ? 2200 : e == 0.5 ? 2198 : 2199);
         (void)part;
         g.Line(0, e, 1440, e, 0x808080);
-        // Left of the day where the pattern leaves more room before it than after it, else right of it.
-        if (t0 > 1440 - end)
+        // Left of the day while the pattern spans less than the day, else right of it.
+        if (t0 > end - 1440)
             g.Print(-50, e + th / 2, text);
         else
             g.Print(1490 - g.TextWidth(text), e + th / 2, text);
@@ -554,8 +554,11 @@ void PowerSche::PatternPreview()
     g.Line(t0 + h, e1, t0 + h, e1 + up * 0.4 * r, 0x808080);
     g.Line(t0 - 50, e1 + up * 0.35 * r, t0 + h + 100, e1 + up * 0.35 * r, 0x808080);
     g.Print(t0 + h + 50, e1 + up * 0.35 * r, len1);
-    g.Line(t0 + h, e2, t0 + h, e2 - up * 0.4 * r, 0x808080);
-    g.Line(t0 + h + m, e2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
+    // Below a lower second part its marks reach down from the first part's level, above a higher one
+    // they start at its own.
+    const double from2 = e1 > e2 ? e1 : e2;
+    g.Line(t0 + h, from2, t0 + h, e2 - up * 0.4 * r, 0x808080);
+    g.Line(t0 + h + m, from2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
     g.Line(t0 + h - 50, e2 - up * 0.35 * r, t0 + h + m + 100, e2 - up * 0.35 * r, 0x808080);
     g.Print(t0 + h + m + 50, e2 - up * 0.35 * r, len2);
 

@@ -852,6 +852,36 @@ TEST(PowerScheLanguage, ValueLabelsFitLeftOfTheAxis)
 
 // The editor in each language, with each of its panels open in turn: every visible text is a text of
 // that language, the rows' captions are not clipped, and the window fits a 1366 x 768 screen.
+// The plus and minus buttons say in their tool tips, in the language shown, that they add a change at
+// the end of the schedule and drop the last one, at every opening.
+TEST(PowerScheLanguage, ThePlusAndMinusButtonsTellWhatTheyDo)
+{
+    struct Case {
+        const char* file;
+        const char* add;
+        const char* drop;
+    };
+    for (const Case& c : {Case{"Svenska.cod", "Utöka shemat med en förändring", "Minska shemat med en förändring"},
+                          Case{"English.cod", "Add a change to the schedule", "Remove the last change from the schedule"}}) {
+        testing::ShippedLanguage language{QString::fromLatin1(c.file)};
+        ASSERT_TRUE(language.loaded()) << c.file;
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        editor.setCaller(&caller);
+        for (int opening = 0; opening < 2; ++opening) {
+            editor.ID()->setText(QStringLiteral("0"));
+            editor.Show();
+            EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("Add_l"))->toolTip(), QString::fromUtf8(c.add))
+                << c.file << " " << opening;
+            EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("Sub_l"))->toolTip(), QString::fromUtf8(c.drop))
+                << c.file << " " << opening;
+            editor.Cancel_Click();
+        }
+    }
+}
+
 TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -501,6 +501,8 @@ TEST_F(ScheduleTools, TheRegularPatternReplacesOrMergesThePointsItCovers)
          {{0, 1}, {480, 10}, {525, 2}, {540, 10}, {585, 2}, {1000, 3}, {1440, 2}}},
         {"equal levels still apply", "0", {{0, 1}, {1440, 1}}, "8:00", "1", "45", "15", "5", "5", false,
          {{0, 1}, {480, 5}, {525, 5}, {1440, 5}}},
+        {"a first part longer than the rest of the day holds to midnight", "0", {{0, 1}, {1440, 1}}, "20:00", "1", "1500",
+         "15", "10", "2", false, {{0, 1}, {1200, 10}, {1440, 10}}},
         {"fan: full speed, then hygiene flow", "9", {{0, 0}, {1080, 0}, {1440, 0}}, "8:00", "2", "45", "15", "2", "0",
          false, {{0, 0}, {480, 1}, {525, 0}, {540, 1}, {585, 0}, {1080, 0}, {1440, 0}}},
     };
@@ -547,18 +549,17 @@ bool inked(const SchedulePictureWidget& g, double x1, double x2, double y)
     return false;
 }
 
-TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsOnTheSideWithMoreRoomBesideThePattern)
+TEST_F(ScheduleTools, ThePatternPreviewLabelsItsLevelsLeftOfTheDayUnlessThePatternSpansTheWholeDay)
 {
     struct Case {
         const char* start;
         const char* count;
         bool left;
     };
-    // Sequences of an hour. 8:00 and four: 480 minutes before the pattern, 720 after it, so the labels
-    // stand right of the day; from 18:00 there are 1080 before and 120 after. A pattern past 24:00
-    // leaves no room after it.
-    const Case cases[] = {{"8:00", "4", false}, {"1:00", "4", false}, {"18:00", "4", true},
-                          {"1:00", "24", true}, {"2:00", "30", true}};
+    // Sequences of an hour. Four of them span four hours wherever they start, so the labels stand left
+    // of the day; 24 from 1:00 span the whole day and 30 from 2:00 more than that, so they stand right.
+    const Case cases[] = {{"8:00", "4", true}, {"1:00", "4", true}, {"18:00", "4", true},
+                          {"1:00", "24", false}, {"2:00", "30", false}};
     open("0");
     trigger("MNU_tools_insert");
     box("Mönster_Eff_0")->setText(QStringLiteral("10"));
@@ -628,11 +629,11 @@ TEST_F(ScheduleTools, ThePatternPreviewClosesTheLastSequenceAtTheMiddleLevel)
     }
 }
 
-TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromItsOwnLevelDownwards)
+TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLevelDownwards)
 {
     // One sequence from 8:00, 45 minutes at 10 and 15 at 2: its end at 9:00 (minute 540) rises only to
-    // the middle level 6, and the mark of the second part's length reaches from its level 2 down to
-    // below it, so nothing stands there above the middle level.
+    // the middle level 6, while the mark of the second part's length reaches from the first part's
+    // level 10 down to below the second's, so it stands there above the middle level too.
     open("0");
     trigger("MNU_tools_insert");
     box("påsl")->setText(QStringLiteral("1"));
@@ -640,9 +641,12 @@ TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromItsOwnLevelDownw
     box("Mönster_Eff_0")->setText(QStringLiteral("10"));
     box("Mönster_Eff_1")->setText(QStringLiteral("2"));
     auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
-    EXPECT_FALSE(inked(*preview, 539, 541, 8.5));
+    EXPECT_TRUE(inked(*preview, 539, 541, 8.5));
     EXPECT_TRUE(inked(*preview, 539, 541, 4));
     EXPECT_TRUE(inked(*preview, 539, 541, 0.5));
+    // Nothing else stands there above the middle level: the curve between the marks is drawn at the
+    // levels.
+    EXPECT_FALSE(inked(*preview, 555, 565, 8.5));
 }
 
 TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)

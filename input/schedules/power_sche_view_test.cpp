@@ -596,3 +596,48 @@ TEST_F(ScheduleViewerTest, OnlyARightPressOnTheGraphShowsTheHelpForASecond)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// A text printed near the bottom of a low schedule picture (the mean values under the small schedule
+// curves of the internal-gains window) shows whole: it is moved up into the picture, not cut off at its
+// bottom edge; a text with room below it stays where it was printed.
+TEST(SchedulePicture, ATextPrintedNearItsBottomShowsWhole)
+{
+    // The rows of ink of a picture: the first and the last.
+    const auto ink = [](const QImage& image) {
+        int first = image.height(), last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    first = std::min(first, y);
+                    last = std::max(last, y);
+                }
+        return std::pair<int, int>{first, last};
+    };
+    const QString text = QStringLiteral("Dag 5,00");
+    // The text whole, at the top of a tall picture.
+    SchedulePictureWidget tall;
+    tall.resize(200, 200);
+    tall.Cls();
+    tall.Scale(0, 5, 1440, 0);  // the value axis up to 5, 0 at the bottom
+    tall.Print(50, 5, text);
+    const auto [tallFirst, tallLast] = ink(tall.image());
+    ASSERT_GE(tallLast, tallFirst);
+    EXPECT_LT(tallFirst, tall.fontMetrics().height() / 2);  // it hangs from where it was printed
+    // The day mean at a fifth of the axis in a picture 40 pixels high: 8 pixels above its bottom edge,
+    // less than the text needs.
+    SchedulePictureWidget low;
+    low.resize(200, 40);
+    low.Cls();
+    low.Scale(0, 5, 1440, 0);
+    ASSERT_GT(low.fontMetrics().height(), 8);
+    low.Print(50, 1, text);
+    const auto [lowFirst, lowLast] = ink(low.image());
+    ASSERT_GE(lowLast, lowFirst) << "no text drawn";
+    EXPECT_EQ(lowLast - lowFirst, tallLast - tallFirst) << "the text is cut off";
+}
+
+}  // namespace
+}  // namespace kr7

@@ -4,6 +4,7 @@
 
 #include "model/schedules/shema_grupp.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -41,8 +42,13 @@ public:
     virtual void SetCurrentForm(QWidget*) {}
     // The main window's mouse pointer back to the default.
     virtual void resetMainPointer() {}
-    // Puts the window over the middle of the main window and makes it the current form.
-    virtual void centerInMain(QWidget& window) { (void)window; }
+    // Puts the window over the middle of the main window and makes it the current form; a valid size
+    // (pixels) is given to the window first, as far as its controls leave room.
+    virtual void centerInMain(QWidget& window, QSize size = {})
+    {
+        (void)window;
+        (void)size;
+    }
 };
 
 // The window that opened the schedule editor: the internal-gains window for the load schedules

@@ -1,5 +1,7 @@
 #include "input/schedules/schedule_picture_widget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,7 +75,10 @@ void SchedulePictureWidget::Print(double x, double y, const QString& text)
     QPainter p(&image_);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    const QPointF at = toPixels(x, y);
+    QPointF at = toPixels(x, y);
+    // The text hangs from its place; in a picture lower than the text needs there, it is moved up so that
+    // it shows whole rather than cut off at the picture's bottom edge.
+    at.setY(std::max(0.0, std::min(at.y(), double(image_.height() - fontMetrics().height()))));
     p.drawText(QPointF(at.x(), at.y() + fontMetrics().ascent()), text);
     texts_.append(text);
     update();

@@ -18,6 +18,8 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -25,6 +27,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,6 +91,17 @@ HorizontalShading::HorizontalShading(ShadingFactor& horizon, std::int16_t Mode, 
     showManualState();
     prepareGrid();
     redraw();
+    // Wide and high enough from the start, in the language shown, for the part editor beside the
+    // diagram: opening it later does not make the window grow.
+    ensurePolished();
+    PunktEditor_->show();
+    // A layout of a window not yet shown keeps the sizes it worked out before: each works them out anew.
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate();
+    layout()->activate();
+    const QSize withEditor = minimumSizeHint();
+    PunktEditor_->hide();
+    resize(std::max(1100, withEditor.width()), std::max(680, withEditor.height()));
 }
 
 HorizontalShading::~HorizontalShading() = default;
@@ -133,9 +147,12 @@ void HorizontalShading::build()
         listButtons->addWidget(b);
     list->addLayout(listButtons);
     top->addWidget(listArea_);
+    // A click shows Delete for a part the user may remove; a click on the base part afterwards leaves it
+    // shown, as a double click on the base part shows it too.
     connect(PointList_, &QListWidget::itemClicked, this, [this] {
         Change_->show();
-        Del_->setVisible(PointList_->currentRow() > 0);
+        if (PointList_->currentRow() > 0)
+            Del_->show();
     });
     connect(PointList_, &QListWidget::itemDoubleClicked, this, [this] {
         Change_->show();
@@ -210,13 +227,19 @@ void HorizontalShading::build()
     sketches->addWidget(Im_[1], 1, 3);
     editor->addLayout(sketches, r, 0, 1, 4);
     PunktEditor_->hide();
-    tab0->addWidget(PunktEditor_);
+    // The part editor stands beside the diagram and the factor boxes: shown, it takes room from them,
+    // not from the screen below the window.
+    auto* tab0Columns = new QHBoxLayout;
+    tab0->addLayout(tab0Columns, 1);
+    auto* diagrams = new QVBoxLayout;
+    tab0Columns->addLayout(diagrams, 1);
+    tab0Columns->addWidget(PunktEditor_, 0, Qt::AlignTop);
     auto* tabHelp = new QHBoxLayout;
     tabHelp->addWidget(helpButton(8, tab0_));
     tabHelp->addStretch(1);
-    tab0->addLayout(tabHelp);
+    diagrams->addLayout(tabHelp);
     DRW_ = new SkyDiagram(tab0_);
-    tab0->addWidget(DRW_, 2);
+    diagrams->addWidget(DRW_, 2);
     helpButton(7, DRW_)->move(2, 2);
     auto* boxes = new QGridLayout;
     for (int k = 0; k < 10; ++k) {
@@ -230,10 +253,10 @@ void HorizontalShading::build()
         cell->addWidget(Result_[k], 1);
         boxes->addLayout(cell, k / 5, k % 5);
     }
-    tab0->addLayout(boxes, 1);
+    diagrams->addLayout(boxes, 1);
     ManualMode_ = Named(new QLabel(tab0_), QStringLiteral("ManualMode"), t::ManualModeNote);
     ManualMode_->hide();
-    tab0->addWidget(ManualMode_);
+    diagrams->addWidget(ManualMode_);
     SSTab1_->addTab(tab0_, texts_.Strings(t::SunPathTab));
 
     // Tab 1: the factors typed by hand.
@@ -296,8 +319,11 @@ void HorizontalShading::build()
     progress->addWidget(ActV_);
     progress->addWidget(ActvBase_);
     progress->addWidget(Stop_);
+    // The progress display, the help panel and the angle help lie over the window (the first and the
+    // last at its top left corner): shown, they do not make the window grow.
+    Actvate_->setAutoFillBackground(true);
+    Actvate_->setFrameShape(QFrame::Box);
     Actvate_->hide();
-    layout->addWidget(Actvate_);
 
     // The help panel of the "?" buttons and the elevation-angle help.
     QuestionAnserFrame_ = Named(new QFrame(this), QStringLiteral("QuestionAnserFrame"));
@@ -316,16 +342,19 @@ void HorizontalShading::build()
         I2_->hide();
     });
     answer->addWidget(answerClose);
+    QuestionAnserFrame_->setAutoFillBackground(true);
     QuestionAnserFrame_->hide();
-    layout->addWidget(QuestionAnserFrame_);
     AngleHelp_ = new AngleHelpPanel(prompt_, texts_, hooks_.locale, this);
+    AngleHelp_->setAutoFillBackground(true);
     AngleHelp_->hide();
-    layout->addWidget(AngleHelp_);
 
     auto* buttons = new QHBoxLayout;
     auto* angleHelp = Named(new QPushButton(this), QStringLiteral("Command1"), t::AngleHelp);
     connect(angleHelp, &QPushButton::clicked, this, [this] {
         AngleHelp_->recompute();
+        AngleHelp_->adjustSize();
+        AngleHelp_->move(0, 0);
+        AngleHelp_->raise();
         AngleHelp_->show();
     });
     buttons->addWidget(angleHelp);
@@ -365,7 +394,6 @@ void HorizontalShading::build()
     connect(detalj, &QPushButton::clicked, this, [this] { switchToSimplified(); });
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    resize(1100, 680);
 }
 
 QPushButton* HorizontalShading::helpButton(int i, QWidget* parent)
@@ -375,7 +403,7 @@ QPushButton* HorizontalShading::helpButton(int i, QWidget* parent)
     static constexpr int HelpTexts[] = {9478, 9479, 9480, 9479, 9481, 9482, 9483, 9483, 9483};
     auto* b = Named(new QPushButton(parent ? parent : this), QStringLiteral("Questionmark_%1").arg(i), 9488);
     b->setMaximumWidth(28);
-    connect(b, &QPushButton::clicked, this, [this, i] {
+    connect(b, &QPushButton::clicked, this, [this, i, b] {
         QuestionAnser_->setText(texts_.Strings(HelpTexts[i]));
         // The diagram's button shows the example diagram, the tab's the example's sketches; a picture
         // stays until the panel is closed.
@@ -383,6 +411,14 @@ QPushButton* HorizontalShading::helpButton(int i, QWidget* parent)
             i1_->show();
         if (i == 8)
             I2_->show();
+        // At the button: its left edge no further right than leaves the panel inside the window, its top
+        // the button's (kept inside the window too, so that its close stays within reach).
+        QuestionAnserFrame_->setMaximumWidth(width());
+        QuestionAnserFrame_->adjustSize();
+        const QPoint at = b->mapTo(this, QPoint(0, 0));
+        QuestionAnserFrame_->move(std::max(0, std::min(at.x(), width() - QuestionAnserFrame_->width())),
+                                  std::max(0, std::min(at.y(), height() - QuestionAnserFrame_->height())));
+        QuestionAnserFrame_->raise();
         QuestionAnserFrame_->show();
     });
     return b;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 
 namespace kr7 {
 
@@ -14,6 +15,14 @@ void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t&
 {
     if (pos <= 0) {
         steps = CInt(-pos);
+        // A display that lies over its window, outside the window's layout, comes at the window's top
+        // left corner, in front of the rest.
+        if (QWidget* window = bar.Actvate->parentWidget();
+            window && (!window->layout() || window->layout()->indexOf(bar.Actvate) < 0)) {
+            bar.Actvate->adjustSize();
+            bar.Actvate->move(0, 0);
+            bar.Actvate->raise();
+        }
         bar.Actvate->show();
         bar.ActvC->setFixedWidth(0);
     } else if (pos == 256.0f) {

@@ -53,7 +53,9 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor& horizon, std::int16_t Mo
     form->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), t::AngleCaption), 0, 0);
     Hights_ = Named(new QLineEdit(this), QStringLiteral("Hights"));
     form->addWidget(Hights_, 0, 1);
-    fields_->add(Hights_, t::HorizonAngleField, 0, 90, [this] { return angle_; }, [this](double v) { angle_ = v; },
+    // A horizon below the eye (an obstacle lower than the viewing height) is kept as typed; only an
+    // elevation beyond the zenith or the nadir is no angle at all.
+    fields_->add(Hights_, t::HorizonAngleField, -90, 90, [this] { return angle_; }, [this](double v) { angle_ = v; },
                  [this](double v) { return PlainText(DynamicValue(float(v)), hooks_.locale); });
     fields_->show(Hights_);
     // Typing an angle puts the horizon in use.

@@ -153,10 +153,7 @@ AngleHelpPanel::AngleHelpPanel(Prompt& prompt, const Texts& texts, const QLocale
     }
     for (int i = 0; i < 4; ++i) {
         AngleText_[i] = Named(new QLabel(this), QStringLiteral("AngleText_%1").arg(i), t::Angle);
-        if (i < 3)
-            help->addWidget(AngleText_[i], row++, 0, 1, 2);
-        else
-            AngleText_[i]->hide();
+        help->addWidget(AngleText_[i], row++, 0, 1, 2);
     }
     help->addWidget(new AngleSketch(this), 0, 2, row, 2);
     help->addWidget(Named(new QLabel(this), QStringLiteral("SketchBuilding"), t::SketchBuilding), row, 2);

@@ -114,6 +114,47 @@ TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalcula
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
 }
 
+// The list's buttons: a click shows Change, and Delete for any part but the base part; a double click
+// shows both; once shown, Delete stays until an edit ends.
+TEST(HorizonEditor, AClickShowsChangeAndDeleteForAPartButTheBase)
+{
+    ShadingFactor building = openHorizon();
+    ShadingFactorData part;
+    part.AngleLow = -30;
+    part.AngleHigh = 30;
+    building.AddPart(part);
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    window.show();
+    auto* list = find<QListWidget>(window, "PointList");
+    auto* change = find<QPushButton>(window, "Change");
+    auto* del = find<QPushButton>(window, "Del");
+    ASSERT_EQ(list->count(), 2);
+    const auto click = [list](int row) {
+        list->setCurrentRow(row);
+        emit list->itemClicked(list->item(row));
+    };
+    EXPECT_FALSE(change->isVisible());
+    EXPECT_FALSE(del->isVisible());
+    click(0);
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_FALSE(del->isVisible());
+    click(1);
+    EXPECT_TRUE(del->isVisible());
+    click(0);
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_TRUE(del->isVisible());
+    // Cancel of the part edit hides both again; the window stays.
+    change->click();
+    find<QPushButton>(window, "cancel")->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(del->isVisible());
+    EXPECT_FALSE(change->isVisible());
+}
+
 TEST(HorizonEditor, ARefusedCellKeepsTheEditPendingAndTheHorizon)
 {
     ShadingFactor building = openHorizon();

@@ -2,12 +2,17 @@
 
 #include "core/ui/window_openers.h"
 #include "input/thermal_bridges/um_window.h"
+#include "model/project/project_model.h"
 
 namespace kr7 {
 
 ThermalBridgeWindows::ThermalBridgeWindows(ThermalBridgeWindowsContext context) : c_(context) {}
 
-ThermalBridgeWindows::~ThermalBridgeWindows() = default;
+ThermalBridgeWindows::~ThermalBridgeWindows()
+{
+    // The drawing's window reports to this object: it goes first.
+    delete forDrawing_.data();
+}
 
 UM& ThermalBridgeWindows::averageUValue()
 {
@@ -16,6 +21,22 @@ UM& ThermalBridgeWindows::averageUValue()
         averageUValue_->setWindowFlag(Qt::Window);
     }
     return *averageUValue_;
+}
+
+void ThermalBridgeWindows::openForDrawing(QWidget& editor)
+{
+    if (!forDrawing_ || forDrawing_->parentWidget() != &editor) {
+        delete forDrawing_.data();
+        forDrawing_ = new UmItegated(c_.prompt, c_.texts, &editor);
+        // The bridges are the project's: the editor waits until they are done.
+        forDrawing_->setWindowModality(Qt::WindowModal);
+        forDrawing_->setPrint(c_.print);
+        QObject::connect(forDrawing_, &QDialog::accepted, forDrawing_, [this] {
+            if (c_.drawnBridgesChanged)
+                c_.drawnBridgesChanged();
+        });
+    }
+    forDrawing_->setSupervice(editor.objectName(), c_.project.envelope.Um, c_.project.building, noEdit_);
 }
 
 void registerThermalBridgeWindows(WindowOpeners& openers, ThermalBridgeWindows& windows)

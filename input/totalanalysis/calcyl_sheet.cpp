@@ -43,7 +43,7 @@ constexpr int TotalText = 8672, NewMeasureText = 8673, DeleteTickedText = 8674, 
               CalcRateText = 8676, DemandText = 8677, ShowDemandText = 8678, ShowNamesText = 8679,
               DiagramText = 8680, FirstDiagramText = 8681, MeanLifeLabel = 8690, CostUnitText = 8691,
               SavingUnitText = 8692, CopyText = 8693, CloseText = 8694, ElUseText = 8695, HeatUseText = 8696,
-              AnnuityPText = 8697, YearsText = 8698, ViewText = 6423, FirstViewText = 6424,
+              AnnuityPText = 8697, AnnuityYearsText = 8700, RateYearsText = 8649, ViewText = 6423, FirstViewText = 6424,
               ThousandsText = 6430, MillionsText = 6431, DrawFailedText = 6432;
 // The diagram settings: the group, the title, the switches, the curve mode, the axes, the positions and
 // the calculation interest of the quoted diagram. Texts of several entries are separated by "|".
@@ -233,11 +233,12 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     auto* elUse = field(QStringLiteral("ElUseKWhM2"), ElUseText);
     auto* heatUse = field(QStringLiteral("HeatUseKWhM2"), HeatUseText);
     auto* annuityP = field(QStringLiteral("Pt_1_0"), AnnuityPText);
-    auto* annuityN = field(QStringLiteral("Pt_1_1"), YearsText);
+    // Two boxes of years, for two diagrams: each caption names its diagram (both read "Antal år").
+    auto* annuityN = field(QStringLiteral("Pt_1_1"), AnnuityYearsText);
     rate_ = Named(new QLabel(content), QStringLiteral("Ct_1_0"));
     rate_->setProperty("DataText", true);
     options->addWidget(rate_, r++, 1);
-    auto* rateYears = field(QStringLiteral("Value_0"), YearsText);
+    auto* rateYears = field(QStringLiteral("Value_0"), RateYearsText);
     options->setColumnStretch(2, 1);
     left->addLayout(options);
     left->addStretch(1);
@@ -296,8 +297,8 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     textField(elUse, ElUseText, 0, 1e6, sheet_.ElUseKWhM2);
     textField(heatUse, HeatUseText, 0, 1e6, sheet_.HeatUseKWhM2);
     textField(annuityP, AnnuityPText, 0.0001, 10, sheet_.Pt_1[0]);
-    textField(annuityN, YearsText, 0, 200, sheet_.Pt_1[1]);
-    textField(rateYears, YearsText, 0, 200, sheet_.Value_0);
+    textField(annuityN, AnnuityYearsText, 0, 200, sheet_.Pt_1[1]);
+    textField(rateYears, RateYearsText, 0, 200, sheet_.Value_0);
     {
         building_ = true;
         fields_->showAll();

@@ -43,6 +43,8 @@
 #include <QVBoxLayout>
 #include <QAbstractButton>
 
+#include <limits>
+
 namespace kr7 {
 
 using measure_editor::Entry;
@@ -284,8 +286,9 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
         og->addWidget(lowestRentAct_[i], line, 0);
         og->addWidget(lowestRent_[i], line, 1);
         og->addWidget(lowestRentLabel_[i], line, 2);
+        // A stop rate of any size is stored as typed, a negative one too.
         priceFields_->addHeld(lowestRent_[i], [this, i](const Texts& t) { return Entry(t, RentCaptionsText, 2 * i + 1).trimmed(); },
-                              -1000, 1000);
+                              -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
         onChange(lowestRent_[i], [this, i](const QString& text) {
             const float v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
             float* fields[] = {&work_.LägstaLönsamhetInd, &work_.LägstaLönsamhet, &work_.LägstaLönsamhetIndVärme,
@@ -311,7 +314,9 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     auto* optionCancel = cap(Named(new QPushButton, QStringLiteral("OptionCancel")), OptionsText, 8);
     og->addWidget(optionCancel, 11, 0);
     og->setColumnStretch(3, 1);
-    priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0, 1e9);
+    // An area cannot be negative; how large it is is the user's to say.
+    priceFields_->addHeld(solarArea_, [](const Texts& t) { return Entry(t, OptionsText, 5); }, 0,
+                          std::numeric_limits<float>::max());
     options_->hide();
     onChange(splitHeat_, [this] { SplitHeat_Click(); });
     onChange(solarArea_, [this](const QString& text) {

@@ -41,6 +41,7 @@ constexpr int FilterText = 9607;
 constexpr int NoUValueText = 9609;
 constexpr int NotReadText = 9610;
 constexpr int NotWrittenText = 9611;
+constexpr int PrintMaterialsText = 9600;
 
 constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
@@ -100,8 +101,12 @@ void Uval_calc::build()
     QMenu* file = Named(bar->addMenu(QStringLiteral("Arkiv")), QStringLiteral("MNUArkiv"), FileMenuText);
     QAction* loadEntry = Named(file->addAction(QStringLiteral("Hämta konstruktion")), QStringLiteral("MNULoad"), LoadText);
     QAction* saveEntry = Named(file->addAction(QStringLiteral("Spara konstruktion")), QStringLiteral("MNUSave"), SaveText);
+    file->addSeparator();
+    QAction* printEntry =
+        Named(file->addAction(QStringLiteral("Skriv ut materiallistan")), QStringLiteral("MNUPrint"), PrintMaterialsText);
     connect(loadEntry, &QAction::triggered, this, [this] { MNULoad_Click(); });
     connect(saveEntry, &QAction::triggered, this, [this] { MNUSave_Click(); });
+    connect(printEntry, &QAction::triggered, this, [this] { MNUPrint_Click(); });
     outer->setMenuBar(bar);
 
     auto* columns = new QHBoxLayout;
@@ -635,6 +640,12 @@ void Uval_calc::MNUSave_Click()
     }
     if (!done)
         prompt_.message(text(NotWrittenText).arg(QDir::toNativeSeparators(*path)), Buttons::Ok, Icon::Exclamation);
+}
+
+void Uval_calc::MNUPrint_Click()
+{
+    if (hooks_.printMaterials)
+        hooks_.printMaterials(2);
 }
 
 void Uval_calc::MNULoad_Click()

@@ -66,8 +66,12 @@ struct UvalCalcHooks {
     std::function<void()> editMaterials;
     // Shows the graphic wall layer editor (the calculator hides meanwhile).
     std::function<void()> alternative;
-    // The folder of the material library, where construction files are offered.
+    // The folder where construction files are offered: the material library's, or the user's own when
+    // that one is the program's and only to be read.
     std::function<QString()> materialFolder;
+    // Prints the material library as one list on one page (the number is the calculator's 2, which changes
+    // nothing).
+    std::function<void(int value)> printMaterials;
     // Makes the window the current form of the main window's Edit menu (at every activation).
     std::function<void(QWidget*)> SetCurrentForm;
 };
@@ -91,6 +95,8 @@ public:
     // The menu commands: choose a file, then save or load it.
     void MNUSave_Click();
     void MNULoad_Click();
+    // The menu command that prints the material library.
+    void MNUPrint_Click();
     // Rewrites both lists and the material choice from the working copy (after the material editor).
     void refreshFromLibrary();
 

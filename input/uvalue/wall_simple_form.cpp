@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -72,20 +74,23 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
         return box;
     };
     const QString m2 = QStringLiteral("[m²]"), uUnit = QStringLiteral("[W/m²·°C]");
+    // An area or a U-value has no upper bound but what a Single holds; a share, a solar factor and the
+    // heaviness choice have theirs.
+    constexpr double Largest = std::numeric_limits<float>::max();
     QGridLayout* wall = section("Fasad", 9668, 1);
     auto* name = row(wall, 1, "Namn_Text", 9671, {}, 0, 0);
     name->setMaximumWidth(QWIDGETSIZE_MAX);
     sectionControls_[1].removeAll(name);  // the name stays the facade's own
-    row(wall, 1, "Area_Text", 9672, m2, 0, 1e6);
+    row(wall, 1, "Area_Text", 9672, m2, 0, Largest);
     row(wall, 1, "Intertia_Text", 9673, texts_.Strings(9674), 1, 3)->setToolTip(texts_.Strings(9687));
-    row(wall, 1, "UVal_Text", 9675, uUnit, 0, 100);
+    row(wall, 1, "UVal_Text", 9675, uUnit, 0, Largest);
     wall->addWidget(list("FasadData_Combo"), wall->rowCount(), 0, 1, 3);
 
     QGridLayout* windows = section("Fönster", 9669, 2);
-    row(windows, 2, "WindowArea_Text", 9676, m2, 0, 1e6);
+    row(windows, 2, "WindowArea_Text", 9676, m2, 0, Largest);
     row(windows, 2, "WindowGlasPart_Text", 9677, QStringLiteral("[%]"), 0, 100);
     row(windows, 2, "WindowSolarFactor_Text", 9678, texts_.Strings(9679), 0, 1);
-    row(windows, 2, "WindowUVal_Text", 9680, uUnit, 0, 100);
+    row(windows, 2, "WindowUVal_Text", 9680, uUnit, 0, Largest);
     row(windows, 2, "WindowCurtain_Text", 9681, texts_.Strings(9679), 0, 1);
     auto* shield = Named(new QCheckBox(this), QStringLiteral("WindowSheild_Check"), 9682);
     windows->addWidget(shield, windows->rowCount(), 0, 1, 3);
@@ -144,8 +149,8 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     windows->addWidget(shadingGrid_, windows->rowCount(), 0, 1, 3);
 
     QGridLayout* doors = section("Portar", 9670, 3);
-    row(doors, 3, "PortArea_Text", 9686, m2, 0, 1e6);
-    row(doors, 3, "PortUVal_Text", 9675, uUnit, 0, 100);
+    row(doors, 3, "PortArea_Text", 9686, m2, 0, Largest);
+    row(doors, 3, "PortUVal_Text", 9675, uUnit, 0, Largest);
     doors->addWidget(list("PortData_Combo"), doors->rowCount(), 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -172,10 +177,11 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
         WidgetFormControls controls(*this);
         facades_.SetDataToForm(controls, wallNr_);
     }
-    // Each section shows what its link says, the all-data link last so that it rules.
+    // The all-data link sets the sections' lists as the form was filled; then each section shows what
+    // its own link says, so that a section linked to another facade ends locked.
+    linkChosen(0);
     for (int s = 1; s <= 3; ++s)
         linkChosen(s);
-    linkChosen(0);
     for (int s = 0; s <= 3; ++s)
         onChange(findChild<QComboBox*>(QLatin1String(SectionLists[s])), [this, s] { linkChosen(s); }, &loading_);
 }

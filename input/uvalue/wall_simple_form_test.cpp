@@ -97,6 +97,28 @@ TEST_F(SimpleFacade, AllDataLinkSetsTheSectionsAndOkStoresIntoTheOpenedFacade)
     EXPECT_FLOAT_EQ(facades->Wall(3).Wall_Simple().WallArea, 120);
 }
 
+// A facade stored with its wall section linked to another facade and its own all-data link opens with
+// the wall section locked on the other facade's values, and OK stores those with the link.
+TEST_F(SimpleFacade, AFacadeStoredWithASectionLinkOpensWithThatSectionLocked)
+{
+    WallSimple_Class& east = facades->Wall(2).Wall_Simple();
+    east.SameAs_F = 1;
+    east.SameAs_A = 0;
+    east.WallArea = 77;
+    open(2);
+    EXPECT_EQ(list("AllData_Combo")->currentIndex(), 0);
+    EXPECT_EQ(list("FasadData_Combo")->currentIndex(), 1);
+    EXPECT_TRUE(list("FasadData_Combo")->isEnabled());
+    EXPECT_EQ(box("Area_Text")->text(), "100");  // facade 1's
+    EXPECT_FALSE(box("Area_Text")->isEnabled());
+    EXPECT_FALSE(box("UVal_Text")->isEnabled());
+    EXPECT_TRUE(box("WindowArea_Text")->isEnabled());  // the window section is its own
+    ok();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(east.WallArea, 100);
+    EXPECT_EQ(east.SameAs_F, 1);
+}
+
 TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
 {
     open(1);
@@ -107,6 +129,35 @@ TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
         ASSERT_FALSE(prompt.messages().isEmpty()) << bad;
         EXPECT_TRUE(prompt.messages().last().contains("Hela fasdens area")) << prompt.messages().last().toStdString();
         EXPECT_FLOAT_EQ(facades->Wall(1).Wall_Simple().WallArea, 100) << bad;
+    }
+}
+
+// Areas and U-values are taken however large (2 000 000 m², 150 W/m²·°C); what cannot be (a share
+// above 100 %, a solar factor above 1, a heaviness choice other than 1 to 3) is refused.
+TEST_F(SimpleFacade, LargeAreasAndUValuesAreStoredAndImpossibleValuesRefused)
+{
+    open(1);
+    kr7::testing::TypeInto(box("Area_Text"), QStringLiteral("2000000"));
+    kr7::testing::TypeInto(box("UVal_Text"), QStringLiteral("150"));
+    kr7::testing::TypeInto(box("WindowArea_Text"), QStringLiteral("3000000"));
+    kr7::testing::TypeInto(box("PortUVal_Text"), QStringLiteral("120"));
+    ok();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    const WallSimple_Class& south = facades->Wall(1).Wall_Simple();
+    EXPECT_FLOAT_EQ(south.WallArea, 2e6f);
+    EXPECT_FLOAT_EQ(south.WallUval, 150);
+    EXPECT_FLOAT_EQ(south.WindowArea, 3e6f);
+    EXPECT_FLOAT_EQ(south.PortUVal, 120);
+    for (auto [name, bad] : {std::pair{"WindowGlasPart_Text", "101"}, std::pair{"WindowSolarFactor_Text", "1.5"},
+                             std::pair{"Intertia_Text", "4"}}) {
+        SCOPED_TRACE(name);
+        open(1);
+        prompt.clear();
+        box(name)->setText(QString::fromLatin1(bad));
+        ok();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_NE(window->result(), QDialog::Accepted);
     }
 }
 

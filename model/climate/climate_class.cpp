@@ -328,10 +328,10 @@ QString ClimateClass::CheckFilenameFull(std::int32_t climateNr, const ClimateFol
     return QDir(folder).filePath(CheckFilename(climateNr, folders));
 }
 
-void ClimateClass::SetDetailedTemp(const QString& path)
+qint64 ClimateClass::SetDetailedTemp(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return -1;
     BinaryFile file;
     if (!file.open(path, BinaryFile::Mode::Read))
         throw FileError(FileError::PathFileAccessError, path);
@@ -349,6 +349,9 @@ void ClimateClass::SetDetailedTemp(const QString& path)
         if (h == -1)
             break;
     }
+    // An hour's temperature share that is no number would be spread over every day of the year.
+    if (const qint64 at = file.firstNonFiniteAt(); at >= 0)
+        return at;
     file.close();
     if (n > 0 && !(hours(n, -1) > 0))
         --n;
@@ -379,6 +382,7 @@ void ClimateClass::SetDetailedTemp(const QString& path)
     dayTemp_ = std::move(days);
     DetaljedTempNr = static_cast<std::int16_t>(n);
     DetaljedTemp = n > 0;
+    return -1;
 }
 
 float ClimateClass::CorrSol(std::int16_t, std::int16_t) const

@@ -120,8 +120,9 @@ public:
 
     // Reads the detailed temperature file (16-bit hour of the day and 51 doubles per record, ending with
     // hour -1 or at the end of the file). A missing file changes nothing; a damaged one raises
-    // kr7::FileError and leaves the tables as they were.
-    void SetDetailedTemp(const QString& path);
+    // kr7::FileError and leaves the tables as they were, and so does one that holds a value that is no
+    // finite number: the byte of that value is returned (else -1) for the caller to tell.
+    qint64 SetDetailedTemp(const QString& path);
     float CorrSol(std::int16_t day, std::int16_t type) const;
     // Selects a Sveby place; a place other than 0 reads the climate-file head from file with fields 7 to
     // 18 as typed values.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 namespace kr7 {
 
@@ -305,9 +306,16 @@ void ClimateReader::ReadClimateClm()
 void ClimateReader::load(const Request& r)
 {
     const ClimateSnapshot before(climate_);
+    // A place's read also changes the place table's set and radiation corrections; a failed read puts
+    // back those of the climate loaded before.
+    std::optional<SVEBY16_DataClass> placesBefore;
+    if (r.place > 0)
+        placesBefore = climate_.D;
     auto& climateEntry = *s_.adress.Climate();
     const QString entryFileName = climateEntry.FileName;
     ClimateTables work = tables_;
+    // The hours of the climate read before are not this climate's; a place's own read gives its own.
+    work.Kv_HourSun = {};
     work.Kv_BBRZone2006 = 0;
     work.Kv_BBRZone2008 = 0;
     ClimateMenuEntries entries = menu;
@@ -320,6 +328,10 @@ void ClimateReader::load(const Request& r)
         fileOpen = true;
         climate_.LoadFromFile(r.n, file, s_.prompt, s_.texts);
         const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt);
+        // The site's latitude, its temperatures and its solar curves are numbers everywhere; one that is
+        // none the file does not hold whole, and the climate open before stays.
+        if (file.firstNonFiniteAt() >= 0)
+            throw noFiniteNumber(r.path, file.firstNonFiniteAt());
         step = 7;
         file.close();
 
@@ -376,20 +388,26 @@ void ClimateReader::load(const Request& r)
         }
         readHumidity(r.path, work, entries);
 
+        if (r.place > 0) {
+            climate_.D.Generation = static_cast<std::int16_t>(r.generation);
+            climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
+        }
+
+        // The detailed hours go into the climate itself, so they are read last, once everything else of
+        // the file has been read: a place whose own hour file fails must not leave its station's hours
+        // behind under the climate kept.
         climate_.DetaljedTemp = false;
         const QString stfName = ClimateSidePath(r.path, QStringLiteral(".stf"));
         if (!stfName.isEmpty()) {
             const QString stfPath = findFileNoCase(QFileInfo(stfName).path(), QFileInfo(stfName).fileName());
             if (!stfPath.isEmpty())
-                climate_.SetDetailedTemp(stfPath);
-        }
-
-        if (r.place > 0) {
-            climate_.D.Generation = static_cast<std::int16_t>(r.generation);
-            climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
+                if (const qint64 at = climate_.SetDetailedTemp(stfPath); at >= 0)
+                    throw noFiniteNumber(stfPath, at);
         }
     } catch (const std::exception& e) {
         before.restore(climate_);
+        if (placesBefore)
+            climate_.D = std::move(*placesBefore);
         climateEntry.FileName = entryFileName;
         failure(describe(e), step, fileOpen);
         return;
@@ -428,6 +446,11 @@ void ClimateReader::readHumidity(const QString& climatePath, ClimateTables& work
         // Gone since it was found: the table stays empty.
         s_.prompt.message(QStringLiteral("NoFile:") + QDir::toNativeSeparators(humPath), Buttons::Ok);
     }
+}
+
+RuntimeError ClimateReader::noFiniteNumber(const QString& path, qint64 at) const
+{
+    return RuntimeError(13, s_.texts.Strings(TextNoFiniteNumber).arg(QDir::toNativeSeparators(path), QString::number(at)));
 }
 
 void ClimateReader::failure(const QString& description, int step, bool fileOpen)

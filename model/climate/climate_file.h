@@ -11,6 +11,8 @@
 // radiation correction of the place from the place table.
 #pragma once
 
+#include "core/base/errors.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +29,8 @@ struct ClimateTables;
 
 // The message of a standard-climate place that the place table does not hold: %1 the place's name.
 inline constexpr int ClimatePlaceNotFoundText = 9235;
+// A file that holds a value that is no finite number: the file and the byte.
+inline constexpr int TextNoFiniteNumber = 4837;
 
 // The project's choice of climate (project variables: climate number, standard-climate place, its set
 // and name).
@@ -111,6 +115,8 @@ private:
     void load(const Request& r);
     void readHumidity(const QString& climatePath, ClimateTables& work, ClimateMenuEntries& entries);
     void failure(const QString& description, int step, bool fileOpen);
+    // The error that refuses a climate file holding a value that is no finite number at byte `at`.
+    RuntimeError noFiniteNumber(const QString& path, qint64 at) const;
 
     ClimateClass& climate_;
     ClimateTables& tables_;

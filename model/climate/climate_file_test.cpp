@@ -11,11 +11,15 @@
 #include "model/climate/climate_tables.h"
 #include "model/climate/sveby16_places.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
 
 namespace kr7 {
 namespace {
@@ -24,6 +28,8 @@ class NumberTexts : public Texts {
 public:
     QString Strings(int n) const override
     {
+        if (n == TextNoFiniteNumber)  // the file, the byte
+            return QStringLiteral("T%1 %2 | %3").arg(n).arg(QStringLiteral("%1"), QStringLiteral("%2"));
         return n == ClimatePlaceNotFoundText ? QStringLiteral("T%1 %2").arg(n).arg(QStringLiteral("%1"))
                                              : QStringLiteral("T%1").arg(n);
     }
@@ -85,6 +91,47 @@ void writeClimate(const QString& path, const QString& name, std::int16_t hours, 
             f.writeInteger(v);
     }
     ASSERT_TRUE(f.commit());
+}
+
+QByteArray single(float v)
+{
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4);
+    return b;
+}
+
+// Puts bytes into a file at a place.
+void patch(const QString& path, qsizetype at, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray all = f.readAll();
+    all.replace(at, bytes.size(), bytes);
+    ASSERT_TRUE(f.seek(0));
+    f.write(all);
+}
+
+// The byte of the solar curve value 400 W/m² that bodyOf puts into a climate file.
+qsizetype solarAt(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().indexOf(single(400.0f)) : -1;
+}
+
+// A detailed temperature file of `records` hours and the end record, every share 1/51, the share
+// `column` of the last hour no number.
+QByteArray stfBytes(int records, int column)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile f(&buffer);
+    for (int h = 1; h <= records + 1; ++h) {
+        f.writeInteger(static_cast<std::int16_t>(h <= records ? h : -1));
+        for (int c = 0; c <= 50; ++c)
+            f.writeDouble(h == records && c == column ? std::numeric_limits<double>::quiet_NaN() : 1.0 / 51.0);
+    }
+    return bytes;
 }
 
 QByteArray staText(const QByteArray& badLine = {})
@@ -278,6 +325,10 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
         QStringList messages;
     };
     const QString path = climateDir + "/30001 Bad.clm";
+    // Where the solar value stands in a file of that name.
+    writeClimate(dir.filePath("probe.clm"), "Bad", 1);
+    const qsizetype solar = solarAt(dir.filePath("probe.clm"));
+    ASSERT_GT(solar, 0);
     const std::vector<Case> cases = {
         {"body ends in the class block", 30001,
          [&] {
@@ -295,6 +346,35 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
          {}},
         {"header ends early", 30001, [&] { writeFile(path, QByteArray("\x41\x00\x42", 3)); },
          {"Input past end of file: " + path + "\nstep="}},
+        // A value that is no finite number where the file holds numbers: the latitude, a solar curve's
+        // value, an hour's temperature share of the detailed temperature file. Before, the office was
+        // calculated with such a latitude or solar value into an overflow and no figures, and one of the
+        // file's values that no run reads (its longitude) stayed no number in the climate.
+        {"latitude that is no number", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             patch(path, 8, single(std::numeric_limits<float>::quiet_NaN()));
+         },
+         {"T4837 " + QDir::toNativeSeparators(path) + " | 8\nstep=6"}},
+        {"longitude infinite", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             patch(path, 12, single(-std::numeric_limits<float>::infinity()));
+         },
+         {"T4837 " + QDir::toNativeSeparators(path) + " | 12\nstep=6"}},
+        {"solar curve value infinite", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             patch(path, solar, single(std::numeric_limits<float>::infinity()));
+         },
+         {"T4837 " + QDir::toNativeSeparators(path) + " | " + QString::number(solar) + "\nstep=6"}},
+        {"detailed temperature share that is no number", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             writeFile(climateDir + "/30001 Bad.stf", stfBytes(3, 17));
+         },
+         {"T4837 " + QDir::toNativeSeparators(climateDir + "/30001 Bad.stf") + " | " + QString::number(2 * 410 + 2 + 17 * 8)
+          + "\nstep=8"}},
         {"missing old site file", 2, [] {}, {"T1228\nT1229\nT1230"}},
         {"missing numbered file", 999, [] {},
          {"T9213", "T1233" + climateDir + "/999*.CLM"}},
@@ -303,6 +383,7 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
         SCOPED_TRACE(c.name);
         prompt.clear();
         QFile::remove(climateDir + "/30001 Bad.sta");
+        QFile::remove(climateDir + "/30001 Bad.stf");
         c.make();
         tables.Kv_ClassHours(1, 1, 0) = 55;
         r.ReadClimateFile(c.number);
@@ -524,6 +605,35 @@ TEST_F(Standard, ADamagedPlaceFileKeepsThePreviousClimate)
     EXPECT_EQ(climate.Name, QStringLiteral("before"));
     EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 55);
     EXPECT_FLOAT_EQ(places.RadCorrection(1), 1.0f);
+}
+
+// A place whose hour file turns out damaged keeps all of the climate loaded before: its detailed hours
+// and the radiation corrections of the place read before, not the station's hours or corrections of 1.
+TEST_F(Standard, ADamagedPlaceFileKeepsThePreviousDetailedHoursAndCorrections)
+{
+    // The station's climate file has detailed hours of its own.
+    const QString station = climateDir + "/Sveby16/57407 Stockholm.stf";
+    writeFile(station, stfBytes(48, -1));
+    ClimateReader r = reader();
+    r.ReadClimateClm();  // Solna, corrections 2
+    ASSERT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    ASSERT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
+    ASSERT_TRUE(climate.DetaljedTemp);
+    ASSERT_EQ(climate.DetaljedTempNr, 48);
+
+    // Stockholm's own hour file is damaged; the station file it shares with Solna now holds 3 hours.
+    writeFile(station, stfBytes(3, -1));
+    writeFile(climateDir + "/Sveby16/Stockholm 2016.csv", "1\r\n2\r\n3\r\n2001;1;1;9;0;1;5\r\n");
+    choice.SVEBY16 = 211;
+    choice.Ps_Sveby16SiteName = "Stockholm";
+    r.ReadClimateClm();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    EXPECT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
+    EXPECT_FLOAT_EQ(places.RadCorrection(2), 2.0f);
+    EXPECT_TRUE(climate.DetaljedTemp);
+    EXPECT_EQ(climate.DetaljedTempNr, 48);
+    EXPECT_DOUBLE_EQ(climate.OutDoorTempHour(48, 0), float(1.0 / 51.0));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/climate/hour_sun.h"
 
 #include <QString>
 
@@ -73,6 +74,10 @@ struct ClimateTables {
     // Adjustments of an own climate (0..10); element 0 the shift of the mean temperature. Every read
     // sets them to 0.
     Array<float, 1> Kv_ClimateAdjust;
+    // The sun hour by hour of a climate read with its hour file (a standard-climate place), from which
+    // the months take the sun of each class on a surface; empty for any other climate. Every read of a
+    // climate file clears it.
+    ClimateHourSunTable Kv_HourSun;
 };
 
 // Markers of the body and codes of the tail.

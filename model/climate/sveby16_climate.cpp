@@ -18,7 +18,8 @@ namespace kr7 {
 namespace {
 
 // Smoothing exponents per hour of the groups 2..5 (time constants of about 14.5, 42, 120 and 345 hours).
-constexpr double SmoothingExponent[6] = {0.0, 0.0, -0.069, -0.024, -0.0083, -0.0029};
+// They are Singles: e^k is taken of the single-precision exponent.
+constexpr float SmoothingExponent[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
 
 }  // namespace
 
@@ -33,6 +34,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
     hours_.fill(0);
     averageTemp_.fill(0.0f);
     strl_.fill(0.0f);
+    hourSun_ = {};
     std::int32_t highest[3] = {0, -1000, -1000};
     std::int32_t lowest[3] = {0, 1000, 1000};
     float sum[3] = {0, 0, 0};  // Single sums, as the means are kept
@@ -73,7 +75,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
 
         smoothed_[1] = t;
         for (int g = 2; g <= 5; ++g)
-            smoothed_[g] = static_cast<float>(t + (static_cast<double>(smoothed_[g]) - t) * std::exp(SmoothingExponent[g]));
+            smoothed_[g] = static_cast<float>(t + (static_cast<double>(smoothed_[g]) - t) * std::exp(static_cast<double>(SmoothingExponent[g])));
         for (int g = 1; g <= 5; ++g) {
             const int c = static_cast<int>(std::floor(2.0 * smoothed_[g] + 0.5));
             if (c < -100 || c > 100)
@@ -82,6 +84,18 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
         }
         strl_(1) += r1;
         strl_(2) += r2;
+        // The hour's sun: its month, day of the year and clock hour, the class of its temperature.
+        ClimateHourSun sun;
+        sun.month = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[1])), std::int16_t(1), std::int16_t(12)));
+        sun.hour = static_cast<std::int8_t>(std::clamp(CInt(hour), std::int16_t(0), std::int16_t(23)));
+        // The day of the year from the hour's month and day (February of 28 days).
+        static constexpr int DaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        sun.dayOfYear = static_cast<std::int16_t>(
+            std::clamp(DaysBefore[sun.month] + int(CInt(Val(fields[2]))), 1, 365));
+        sun.cls = static_cast<std::int16_t>(std::floor(2.0 * t + 0.5));
+        sun.beam = r1;
+        sun.diffuse = r2;
+        hourSun_.hours.push_back(sun);
     }
     file.close();
     if (count[1] == 0 || count[2] == 0)
@@ -129,6 +143,7 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const QString& FullFileName,
     QString staPath = FullFileName;
     staPath.replace(QStringLiteral(".csv"), QStringLiteral(".sta"));
     SetMonthShare_FromFile(staPath, work);
+    work.Kv_HourSun = hourSun_;
     tables = std::move(work);
     return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/climate/hour_sun.h"
 
 #include <QString>
 
@@ -41,6 +42,10 @@ public:
     bool SetTempDuration_FromFile(const QString& FullFileName, ClimateTables& tables, ClimateClass& climate,
                                   Prompt& prompt);
 
+    // The sun of the last file read, hour by hour, with the class of each hour's outdoor temperature (the
+    // position is the caller's to set).
+    const ClimateHourSunTable& hourSun() const { return hourSun_; }
+
     // Class hours of the last file read (class -100..100, group 1..5, day part 1 day, 2 night).
     std::int32_t classHours(int classIndex, int group, int dayPart) const { return hours_(classIndex, group, dayPart); }
 
@@ -51,6 +56,7 @@ private:
     Array<std::int32_t, 3> hours_;            // (class -100..100, group 1..5, day part 1..2)
     Array<float, 1> averageTemp_;             // (1..2)
     Array<float, 1> strl_;                    // (1..2)
+    ClimateHourSunTable hourSun_;
 };
 
 }  // namespace kr7

@@ -275,6 +275,11 @@ void SVEBY16_DataClass::CalcCorr(std::int16_t number, ClimateTables& tables, Cli
     climate.AverageTempDygn = own.meanDygn;
     for (std::int16_t r = 1; r <= 2; ++r)
         radCorrection_(r) = station.STRL(r) > 0 ? place.STRL(r) / station.STRL(r) : 1.0f;
+    // The place's hours were measured where the place lies.
+    if (number > 0 && number <= Sveby16PlaceRowCount) {
+        tables.Kv_HourSun.latitude = Sveby16PlaceRows[number - 1].latitude;
+        tables.Kv_HourSun.longitude = Sveby16PlaceRows[number - 1].longitude;
+    }
 }
 
 void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt)

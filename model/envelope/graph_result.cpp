@@ -15,7 +15,6 @@ namespace kr7::envelope {
 
 namespace {
 float rs(double v, int n) { return static_cast<float>(RoundSignificant(v, n)); }
-float cs(double v, int n) { return static_cast<float>(CutToSignificant(v, n)); }
 constexpr float kShadeDefaults[6] = {1, 1, 0, 1, 10, 25};
 }  // namespace
 
@@ -268,8 +267,10 @@ void GraphResultClass::SplitFasade(float xa, float ya, const GraphResultClass& r
     for (int face = 1; face <= 4; ++face) {
         WallSimple_Class& f = fasade_[NormToKR7(face)];
         const float share = (face == 1 || face == 3) ? xa : ya;
-        f.WallArea = cs(rev.WallArea / 2.0f * share, 3);
-        f.WallHeavy = cs(rev.WallHeavy, 3);
+        // Each facade gets its share of the drawn wall as drawn: cut to three digits, a gable of 134.4 m²
+        // lost 0.4 m² on its way to the building values.
+        f.WallArea = rev.WallArea / 2.0f * share;
+        f.WallHeavy = rev.WallHeavy;
     }
     float aw = 0;
     float uaw = 0;
@@ -322,9 +323,12 @@ void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning& omgivning) cons
         b.Kr_PortUVal(f) = 1.0f;
         b.Kr_PortFlag(f) = 1;
     }
-    b.Kr_Roof(0) = cs(RoofArea, 3);
-    b.Kr_Roof(1) = cs(RoofHeavy, 3);
-    b.Kr_Roof(2) = cs(RoofUVal, 3);
+    // The roof, floor, volume and slab go over as drawn, not cut to three digits: the cut turned a roof U
+    // of 0.33598 into 0.335, a slab of 0.34778 into 0.347 and a volume of 8064 m³ into 8060, so that the
+    // building values no longer matched the drawing.
+    b.Kr_Roof(0) = RoofArea;
+    b.Kr_Roof(1) = RoofHeavy;
+    b.Kr_Roof(2) = RoofUVal;
     if (RoofWindowArea > 0.01f) {
         b.Kr_Roof(3) = RoofWindowArea;
         b.Kr_Roof(4) = RoofWindowProp;
@@ -341,13 +345,13 @@ void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning& omgivning) cons
     b.Kr_ShadeFaktorDiff(0, 1) = windowOutshadeP_(0, 3);
     b.Kr_ShadeOnTemp(0, 0) = windowOutshadeP_(0, 4);
     b.Kr_ShadeOnTemp(0, 1) = windowOutshadeP_(0, 5);
-    b.Kr_Floor(0) = cs(FloorArea, 3);
-    b.Kr_Floor(3) = cs(NrFloor, 3);
-    b.Kr_Totalyta = cs(UserArea, 3);
-    b.Kr_VOLYM = cs(Volume, 3);
-    b.Kr_Base(0) = cs(FloorArea, 3);
-    b.Kr_Base(2) = cs(BaseUval, 3);
-    b.Kr_Base(3) = cs(BaseTemp, 3);
+    b.Kr_Floor(0) = FloorArea;
+    b.Kr_Floor(3) = NrFloor;
+    b.Kr_Totalyta = UserArea;
+    b.Kr_VOLYM = Volume;
+    b.Kr_Base(0) = FloorArea;
+    b.Kr_Base(2) = BaseUval;
+    b.Kr_Base(3) = BaseTemp;
     // The drawing's facades are the south, east, west and north facades themselves.
     omgivning.ByggnadsVinkel = 0.0f;
     b.Kr_Leaking = WallLeakage1;

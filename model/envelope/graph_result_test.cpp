@@ -242,7 +242,7 @@ TEST(GeometryResult, SetKR7DataWritesTheBuildingValues)
     EXPECT_EQ(b.Bl_Avskuggning(1), 1);  // 0.5 exactly counts as shaded
     EXPECT_FLOAT_EQ(b.Kr_Base(0), 210);  // the floor area, whatever the base area
     EXPECT_FLOAT_EQ(b.Kr_Base(1), 9);
-    EXPECT_FLOAT_EQ(b.Kr_Totalyta, 1230);
+    EXPECT_FLOAT_EQ(b.Kr_Totalyta, 1234.56f);  // as drawn, not cut to three digits
     EXPECT_FLOAT_EQ(b.Kr_Roof(3), 0);
     EXPECT_FLOAT_EQ(b.Kr_Roof(5), 0.77f);
     EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(0, 1), 25);

@@ -212,6 +212,10 @@ bool ReadConstructionFile(BinaryFile& file, ConstructionFileContent& content)
     } catch (const FileError&) {
         return false;
     }
+    // A surface resistance or a thickness that is no finite number is no value a construction has: such
+    // a file is damaged, and the U-value would be none.
+    if (file.firstNonFiniteAt() >= 0)
+        return false;
     content = c;
     return true;
 }

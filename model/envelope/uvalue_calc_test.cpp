@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cstring>
+
 using namespace kr7::envelope;
 using kr7::BinaryFile;
 using kr7::envelope::testing::readFrom;
@@ -210,7 +214,15 @@ TEST(ConstructionFile, DamagedFileChangesNothing)
     QByteArray tooMany = good;
     tooMany[12] = 14;  // record count 14
     QByteArray cut = good.left(good.size() - 3);
-    for (const QByteArray& bytes : {tooMany, cut}) {
+    // The outer surface resistance no number, a layer's thickness infinite: before, such a file was read
+    // and the construction's U-value became no number.
+    QByteArray noResistance = good;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::memcpy(noResistance.data() + 2, &nan, 4);
+    QByteArray endlessLayer = good;
+    const qsizetype thickness = 14 + 7;  // after the header and the first row's name "Betong" with its 0
+    std::memcpy(endlessLayer.data() + thickness, &inf, 4);
+    for (const QByteArray& bytes : {tooMany, cut, noResistance, endlessLayer}) {
         ConstructionFileContent target;
         target.rowName[0] = "kvar";
         bool ok = true;

@@ -48,23 +48,21 @@ MiniMapSize MiniMap(double h, float HBK)
 
 bool MoveInsidePlot(CubeClass& body, float lotWidth, float lotLength)
 {
+    // The body's largest x and y: those of its corners where it stands now.
     float cx[4], cy[4];
     body.CalcCorners(cx, cy, body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0, 0);
-    const float minX = *std::min_element(cx, cx + 4), maxX = *std::max_element(cx, cx + 4);
-    const float minY = *std::min_element(cy, cy + 4), maxY = *std::max_element(cy, cy + 4);
-    auto shift = [](float low, float high, float extent) -> float {
-        if (low < 0)
-            return -low;
-        if (high > extent)
-            return std::max(extent - high, -low);
-        return 0;
-    };
-    const float dx = shift(minX, maxX, lotWidth), dy = shift(minY, maxY, lotLength);
-    if (dx == 0 && dy == 0)
-        return false;
-    body.Xo += dx;
-    body.Yo += dy;
-    return true;
+    const float maxX = *std::max_element(cx, cx + 4);
+    const float maxY = *std::max_element(cy, cy + 4);
+    bool moved = false;
+    if (maxX > lotWidth) {
+        body.Xo = lotWidth - body.XL;
+        moved = true;
+    }
+    if (maxY > lotLength) {
+        body.Yo = lotLength - body.YL;
+        moved = true;
+    }
+    return moved;
 }
 
 }  // namespace kr7::geometry

@@ -33,8 +33,9 @@ struct MiniMapSize {
 };
 MiniMapSize MiniMap(double h, float HBK);
 
-// Moves the body's centre so that its corners lie on the plot 0..lotWidth,
-// 0..lotLength; a body larger than the plot is placed at the left or bottom edge. True when it moved.
+// A body reaching beyond the east or the north edge of the plot 0..lotWidth, 0..lotLength (its largest
+// corner x or y strictly greater) gets Xo = lotWidth - XL, or Yo = lotLength - YL; a body that only
+// touches an edge, or lies below the west or south edge, stays. True when it was moved.
 bool MoveInsidePlot(CubeClass& body, float lotWidth, float lotLength);
 
 }  // namespace kr7::geometry

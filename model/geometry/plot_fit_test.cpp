@@ -67,10 +67,14 @@ TEST(PlotFit, BodiesOutsideTheSmallerPlotAreMovedBackInside)
         bool moves;
         float xo2, yo2;
     };
-    // A plot of 50 by 30.
-    const Case cases[] = {{10, 10, 10, 10, 0, false, 10, 10},  {70, 10, 10, 10, 0, true, 45, 10},
-                          {10, 40, 10, 6, 0, true, 10, 27},    {-3, -2, 10, 10, 0, true, 5, 5},
-                          {10, 10, 80, 10, 0, true, 40, 10},   {48, 15, 10, 10, 90, true, 45, 15}};
+    // A plot of 50 by 30; Xo and Yo are the body's centre. Beyond the east edge Xo = 50 - XL, beyond the
+    // north edge Yo = 30 - YL; an edge touched, or the west and south edges, move nothing; a body longer
+    // than the plot that reaches beyond it gets a negative Xo.
+    const Case cases[] = {{10, 10, 10, 10, 0, false, 10, 10}, {70, 10, 10, 10, 0, true, 40, 10},
+                          {46, 10, 10, 10, 0, true, 40, 10},  {10, 40, 10, 6, 0, true, 10, 24},
+                          {-3, -2, 10, 10, 0, false, -3, -2}, {10, 10, 80, 10, 0, false, 10, 10},
+                          {40, 10, 60, 10, 0, true, -10, 10}, {48, 15, 10, 10, 90, true, 40, 15},
+                          {70, 40, 10, 10, 0, true, 40, 20}};
     for (const Case& c : cases) {
         CubeClass b;
         b.Xo = c.xo, b.Yo = c.yo, b.XL = c.xl, b.YL = c.yl, b.Angle = c.angle;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kr7 {
 namespace {
 
@@ -478,6 +480,67 @@ TEST(HeatFiles, ADamagedFileGivesOneMessageAndKeepsThePreviousState)
     PrimärEnergiUnits u;
     EXPECT_FALSE(heat::LoadHeatPlantFile(u, dir.filePath(QStringLiteral("missing.kr7heatp")), prompt, texts));
     EXPECT_EQ(prompt.messages().size(), 1);
+}
+
+// A unit, a unit set or a heat plant whose file holds a value that is no finite number (an efficiency, a
+// COP curve's point, a price) is refused with the file and the byte named, and what was there before stays.
+// Before, such a unit was taken into the heat production and only a run refused it; a value no run ranges
+// (a COP point) was taken as it stood.
+TEST(HeatFiles, AFileWithAValueThatIsNoFiniteNumberIsRefusedWithItsByte)
+{
+    QTemporaryDir dir;
+    testing::ScriptedPrompt prompt;
+    testing::NumberedTexts texts;
+    texts.overrides[4837] = QStringLiteral("[4837] %1 | %2");
+    auto single = [](float v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    PrimärEnergiUnits saved;
+    fillUnit(saved, 2);
+    saved.COPData(4) = 4.625f;
+    saved.Efficiency = 0.8125f;
+    const QString unitPath = dir.filePath(QStringLiteral("a.huu"));
+    ASSERT_TRUE(heat::SaveUnitFile(saved, unitPath, prompt, texts));
+    Primärenergi m = modelWithUnits(1);
+    *m.Unit(1) = saved;
+    const QString setPath = dir.filePath(QStringLiteral("a.hsu"));
+    ASSERT_TRUE(heat::SaveUnitSetFile(m, setPath, prompt, texts));
+    const QString plantPath = dir.filePath(QStringLiteral("a.kr7heatp"));
+    ASSERT_TRUE(heat::SaveHeatPlantFile(saved, plantPath, prompt, texts));
+    for (const QString& path : {unitPath, setPath, plantPath})
+        for (const float value : {4.625f, 0.8125f})
+            for (const float none : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+                SCOPED_TRACE(path.toStdString() + " " + std::to_string(value) + " " + std::to_string(none));
+                QByteArray bytes = fileBytes(path);
+                const qsizetype at = bytes.indexOf(single(value));
+                ASSERT_GT(at, 0);
+                bytes.replace(at, 4, single(none));
+                const QString bad = dir.filePath(QStringLiteral("bad") + QFileInfo(path).suffix());
+                putFile(bad, bytes);
+                prompt.clear();
+                PrimärEnergiUnits u;
+                u.Name = QStringLiteral("Kvar");
+                Primärenergi target = modelWithUnits(1);
+                const auto unit = target.Unit(1);
+                bool read = true;
+                if (path == unitPath)
+                    read = heat::LoadUnitFile(u, bad, {}, prompt, texts);
+                else if (path == setPath)
+                    read = heat::LoadUnitSetFile(target, bad, prompt, texts);
+                else
+                    read = heat::LoadHeatPlantFile(u, bad, prompt, texts);
+                EXPECT_FALSE(read);
+                EXPECT_EQ(prompt.messages(), QStringList(QStringLiteral("[4837] %1 | %2").arg(bad).arg(at)));
+                EXPECT_EQ(u.Name, QStringLiteral("Kvar"));
+                EXPECT_EQ(target.UnitNr, 1);
+                EXPECT_EQ(target.Unit(1), unit);
+            }
+    // The files as saved read.
+    PrimärEnergiUnits u;
+    EXPECT_TRUE(heat::LoadUnitFile(u, unitPath, {}, prompt, texts));
+    EXPECT_TRUE(heat::LoadHeatPlantFile(u, plantPath, prompt, texts));
 }
 
 TEST(HeatFiles, AFileOfALaterVersionIsRefusedWithItsVersion)

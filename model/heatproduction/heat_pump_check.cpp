@@ -115,7 +115,7 @@ float PrimärEnergiUnits::TempIncrease(HeatPumpTestView& view, std::int16_t Type
     int R = 1;
     do {
         ++pass;
-        view.setEnergyneed(box(4), QString::number(pass));
+        view.setEnergyneed(box(4), number(pass));
         offset -= (M - Temp) / 2.0;
         double Sum = 0.0;
         j = 1;

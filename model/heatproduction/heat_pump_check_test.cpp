@@ -158,7 +158,11 @@ TEST_F(PumpCheck, CycleSettlesNearTheTarget)
     ASSERT_GE(passes.size(), 3u);
     EXPECT_LE(passes.size(), 8u);
     EXPECT_EQ(passes[0], QString());
-    EXPECT_EQ(passes[1], QStringLiteral("1"));
+    // A pass number is a number of the boxes like the others: three decimals.
+    EXPECT_EQ(passes[1], num(1.0));
+    if (passes.size() > 3) {
+        EXPECT_EQ(passes[2], num(2.0));
+    }
     EXPECT_EQ(view.boxes[0], num(mean));
     EXPECT_NEAR(mean, 45.0f, 2.5f);
     EXPECT_EQ(view.tooSmall, 0);
@@ -192,7 +196,7 @@ TEST_F(PumpCheck, BandsAtTheTopAndTheBottomMakeOnePass)
         check(r.use, 1, r.temp, r.need);
         const auto writes = view.writesTo(r.lowerBox);
         ASSERT_EQ(writes.size(), 3u);
-        EXPECT_EQ(writes[1], QStringLiteral("1"));
+        EXPECT_EQ(writes[1], num(1.0));
         EXPECT_EQ(writes[2], num(r.lower));
         EXPECT_EQ(view.boxes[r.upperBox], num(r.upperBeforeClamp));
     }
@@ -202,7 +206,7 @@ TEST_F(PumpCheck, StoppedTestEndsAfterOnePass)
 {
     view.running = 0;
     check(1, 1, 45, 5);
-    EXPECT_EQ(view.writesTo(18), (std::vector<QString>{QString(), QStringLiteral("1")}));
+    EXPECT_EQ(view.writesTo(18), (std::vector<QString>{QString(), num(1.0)}));
     EXPECT_GE(view.eventRounds, 1);
 }
 

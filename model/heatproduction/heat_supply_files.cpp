@@ -49,8 +49,10 @@ std::optional<QByteArray> fileContents(const QString& path)
     return file.readAll();
 }
 
-// Runs read over the bytes; true when it ends without an error exactly at the end of the bytes.
-bool readsCompletely(const QByteArray& bytes, const std::function<void(BinaryFile&)>& read)
+// Runs read over the bytes; true when it ends without an error exactly at the end of the bytes. The byte
+// of the first Single or Double read that is no finite number, or -1, goes to noNumberAt.
+bool readsCompletely(const QByteArray& bytes, const std::function<void(BinaryFile&)>& read,
+                     qint64* noNumberAt = nullptr)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -61,6 +63,8 @@ bool readsCompletely(const QByteArray& bytes, const std::function<void(BinaryFil
     } catch (const RuntimeError&) {
         return false;
     }
+    if (noNumberAt)
+        *noNumberAt = file.firstNonFiniteAt();
     return file.atEnd();
 }
 
@@ -88,8 +92,15 @@ bool loadChecked(const QString& path, const std::function<void(BinaryFile&)>& sc
                  bool versioned = false)
 {
     const std::optional<QByteArray> bytes = fileContents(path);
-    if (!bytes || !readsCompletely(*bytes, scratchRead)) {
+    qint64 noNumberAt = -1;
+    if (!bytes || !readsCompletely(*bytes, scratchRead, &noNumberAt)) {
         prompt.inform(texts.Strings(TextHeatFileDamaged).arg(path), Icon::Critical);
+        return false;
+    }
+    // A unit's powers, efficiencies, prices and curves are numbers everywhere: one that is none is no
+    // value any window gives, and the file is not taken.
+    if (noNumberAt >= 0) {
+        prompt.inform(texts.Strings(TextFileNoFiniteNumber).arg(path, QString::number(noNumberAt)), Icon::Critical);
         return false;
     }
     if (versioned && !versionKnown(*bytes, path, prompt, texts))

@@ -19,5 +19,6 @@ inline constexpr int TextHeatFileDamaged = 9009;     // %1 the file
 inline constexpr int TextNoFileSaved = 9010;
 inline constexpr int TextHeatFileNotWritten = 9011;  // %1 the file
 inline constexpr int TextHeatFileUnknownVersion = 9012;  // %1 the file, %2 its version
+inline constexpr int TextFileNoFiniteNumber = 4837;      // %1 the file, %2 the byte of a value that is no number
 
 }  // namespace kr7::heat

@@ -38,6 +38,14 @@ float PrimärEnergiUnits::BoughtEnergyContent() const
     return SortNr >= 0 && SortNr <= 6 ? Energy : 1.0f;
 }
 
+bool PrimärEnergiUnits::BuysElectricity() const
+{
+    // The library's heater number of the solar-cell surface, and the fuel number of electricity.
+    constexpr std::int16_t SolarCellHeater = 14;
+    constexpr std::int16_t ElectricityFuel = 3;
+    return Heater_Nr != SolarCellHeater && (Heater_is_electric || Fuel().nr == ElectricityFuel);
+}
+
 void PrimärEnergiUnits::MaxPower_Electric_Zero()
 {
     maxPowerElectric_.fill(0.0f);

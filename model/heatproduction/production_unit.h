@@ -221,6 +221,9 @@ public:
     // bought. 0 for a supply that buys nothing (sort -1), Energy for the library's sorts 0..6, 1 for a
     // sort of the user's own (its amount is counted as energy).
     float BoughtEnergyContent() const;
+    // The unit buys electricity for what it delivers: an electric heater, an electric boiler or a heat pump
+    // (its fuel is electricity). Solar cells make electricity and buy none.
+    bool BuysElectricity() const;
     PrimEnergyDataFuel& Fuel() { return *fuel_; }
     const PrimEnergyDataFuel& Fuel() const { return *fuel_; }
     std::shared_ptr<PrimEnergyDataFuel> FuelPtr() const { return fuel_.ptr(); }

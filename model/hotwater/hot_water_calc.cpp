@@ -631,11 +631,11 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Pr
             M.DimPowerAutoValue = 1;
             M.DimPowerAutoVisible = false;
             DesignPower = DimEffekt - (StoredWaterTemp - 20) * TankLossUA / 1000;
-            float mfs = MaxFlowPerSecond < 0.001f ? 0.001f : MaxFlowPerSecond;
-            const float qd = MaxFlowSeconds * mfs;
+            // Without a maximum flow nothing is drawn, so the tank need hold nothing.
+            const float qd = MaxFlowSeconds * MaxFlowPerSecond;
             const float h = (StoredWaterTemp - MeanColdWaterTemp) * qd * WaterHeatPerLitreKelvin;
             const float t = DesignPower <= 0.0001f ? 1e20f : h / DesignPower;
-            const float v = t * mfs;
+            const float v = t * MaxFlowPerSecond;
             Volume = v > qd ? v - qd : 0.0f;
             M.VolumeOfAcumulatorVisible = false;
             M.VolumeOfAcumulatorText = fmt(Volume, "0");

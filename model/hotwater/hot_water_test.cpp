@@ -359,6 +359,7 @@ TEST(HotWaterFlow, DesignBasis)
 
 TEST(HotWaterFlow, NumberTexts)
 {
+    // A new model writes with the user's decimal sign (the texts below have a point for it).
     HotWater_Class hw;
     struct P { double v; const char* text; };
     for (auto [v, text] : {P{0, "0"}, P{-2, "0"}, P{0.0005, "0.5 W"}, P{0.05, "50 W"}, P{0.5, "0.50 kW"},
@@ -560,6 +561,33 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     EXPECT_EQ(hw.UA, 0.0f);
     EXPECT_EQ(hw.mirror.ShowAckTimeCaption, "Ingen ackumulering");
     EXPECT_TRUE(hw.mirror.DurationOfMaxflowConsequenceCaption.startsWith("Dimensionerad effekt "));
+}
+
+// The tank volume for a given power: the maximum flow's draw heated from the cold water over the time the
+// power takes for it, less the draw itself. 20 l/min for 10 minutes draws 200 l; heating it by 50 K
+// takes 41 810 kJ, which 10 kW give in 4181 s, when 1393.7 l have been drawn: the tank holds 1193.7 l.
+// Without a maximum flow nothing is drawn and the tank holds nothing, whatever the power.
+TEST(HotWaterCalc, TheTankForAGivenPowerHoldsTheDrawThePowerCannotFollow)
+{
+    struct Case {
+        float maxFlow;  // l/min
+        float power;    // kW
+        float volume;   // l
+    };
+    for (const Case& c : {Case{20, 10, 1193.67f}, Case{0, 10, 0}, Case{0, 0.1f, 0}}) {
+        HotWaterEnvironment env = EvenClimate();
+        ScriptedPrompt prompt;
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.UA = 0;
+        hw.DetaledInputs = 1;
+        hw.Ackumlatorberäkning = 5;
+        hw.MaxFlow = c.maxFlow;
+        hw.DurationOfMaxflow = 10;
+        hw.DimEffekt = c.power;
+        hw.Calc(env, Swedish(), prompt);
+        EXPECT_NEAR(hw.Volume, c.volume, 0.05) << c.maxFlow << " l/min, " << c.power << " kW";
+    }
 }
 
 // The tank's loss enters the yearly energy of the same calculation: 5 W/K between water at 60 °C and

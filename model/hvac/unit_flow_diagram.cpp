@@ -1,13 +1,15 @@
 #include "model/hvac/unit_flow_diagram.h"
 
+#include "core/numbers/arithmetic.h"
+
 #include <cmath>
 
 namespace kr7::ahu {
 
 namespace {
 
-// A level of x against the reference r, %; 0 against no reference.
-double Level(double x, double r) { return std::fabs(r) < 0.000001 ? 0.0 : 100 * x / r; }
+// A level of x against the reference r, %; 0 against no reference (a magnitude below 0.000001).
+double Level(double x, double r) { return 100 * DivOrZero(x, r).toDouble(); }
 
 struct Drawing {
     std::vector<FlowDiagramShape>& out;
@@ -122,7 +124,7 @@ void WaterCooling(const FlowDiagramInputs& in, Drawing& g)
         return;
     }
     const double m = in.Hd < in.Hn ? in.Hn : in.Hd;
-    g.step(m == 0 ? 0 : 100 * in.Hn / m, m == 0 ? 0 : 100 * in.Hd / m, DiagramBlack);
+    g.step(Level(in.Hn, m), Level(in.Hd, m), DiagramBlack);
 }
 
 }  // namespace

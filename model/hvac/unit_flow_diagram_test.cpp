@@ -98,6 +98,16 @@ TEST(UnitFlowDiagram, LevelsFollowTheHandCalculation)
     none.Hn = 0;
     s = Flows(UnitFlowDiagram(none));
     EXPECT_TRUE(Has(s, 0, 0, 80, 0, DiagramBlack));
+
+    // Water-borne cooling against a flow below 0.000001 l/s m² counts as against none, as every other
+    // level of the diagram does: both levels on the bottom edge.
+    FlowDiagramInputs tiny;
+    tiny.kind = 3;
+    tiny.Hd = 5e-7f;
+    tiny.Hn = 0;
+    s = Flows(UnitFlowDiagram(tiny));
+    EXPECT_TRUE(Has(s, 80, 0, 180, 0, DiagramBlack));
+    EXPECT_FALSE(Has(s, 80, 100, 180, 100, DiagramBlack));
 }
 
 // The VAV rows by which flow is the largest, and a CAV night hygiene flow above the percent unit's

@@ -1,5 +1,7 @@
 #include "model/internal_gains/extra_el_list.h"
 
+#include "core/numbers/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,8 @@ namespace kr7 {
 
 namespace {
 
-// Cut down (towards minus infinity) to three decimals, on the Single product.
-float TruncTo3Decimals(float x) { return static_cast<float>(std::floor(double(x) * 1000.0) / 1000.0); }
+// The power, cut down (towards minus infinity) to three decimals, on the Single product.
+float powerCut(float x) { return static_cast<float>(TruncTo3Decimals(double(x))); }
 
 }  // namespace
 
@@ -16,16 +18,16 @@ void ApplyPowerRule(ExtraElUser& u)
 {
     switch (u.typ) {
     case 0:
-        u.Effekt = TruncTo3Decimals(u.Data_1 * u.Antal);
+        u.Effekt = powerCut(u.Data_1 * u.Antal);
         break;
     case 1:
-        u.Effekt = TruncTo3Decimals(u.Data_2 * u.Data_1 * u.Antal);
+        u.Effekt = powerCut(u.Data_2 * u.Data_1 * u.Antal);
         break;
     case 2:
         if (std::fabs(u.Data_3) <= 1e-6f)
             u.Effekt = 0.0f;
         else
-            u.Effekt = TruncTo3Decimals(u.Data_2 * u.Data_1 / u.Data_3 / 10.0f * u.Antal);
+            u.Effekt = powerCut(u.Data_2 * u.Data_1 / u.Data_3 / 10.0f * u.Antal);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/set_if_changed.h"
+#include "model/schedules/usage_schedules.h"
 
 #include <cmath>
 
@@ -285,11 +286,17 @@ bool GainsWorkingCopy::store(ProjectModel& project, ShemaGrupp& GS, const GainsW
             for (int s = 1; s <= 2; ++s)
                 for (int d = 1; d <= 2; ++d) {
                     for (int k : {1, 2, 3, 0, -1, -2}) {
-                        // A counted persons row goes to kind 5; kind 2 is derived from it by the calculation.
-                        if (k == 2 && Lvt_PersonAntal == 1)
+                        if (k == 2 && Lvt_PersonAntal == 1) {
+                            // A counted persons row goes to kind 5, and kind 2 holds the persons' load the
+                            // calculation makes of it, so that what the project shows is what it calculates.
                             SetIfChanged(lv.Lv_Load(d, 5, dp, s, I), Lvt_Load(d, 2, dp, s, I), changed);
-                        else
+                            if (const std::optional<float> load =
+                                    PersonsLoadOfCount(Lvt_PersonVärmeValue, Lvt_Load(d, 2, dp, s, I),
+                                                       project.building.Kr_Totalyta, lv.Lv_diff_area(I)))
+                                SetIfChanged(lv.Lv_Load(d, 2, dp, s, I), *load, changed);
+                        } else {
                             SetIfChanged(lv.Lv_Load(d, k, dp, s, I), Lvt_Load(d, k, dp, s, I), changed);
+                        }
                     }
                     for (int k = 1; k <= 3; ++k) {
                         SetIfChanged(lv.Lv_SamEne(d, k, dp, s, I), Lvt_SamEne(d, k, dp, s, I), changed);

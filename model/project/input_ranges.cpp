@@ -70,6 +70,14 @@ enum : int {
     TextShadingFactor = 4899,
     TextDirect = 4894,
     TextDiffuse = 4895,
+    // The solar-load distribution window: its title, the latitude of a row, the seasons and the kinds of
+    // radiation of its columns.
+    TextSolarLoadWindow = 4856,
+    TextLatitude = 4868,
+    TextSolarSummer = 4869,
+    TextSolarWinter = 4870,
+    TextSolarDirect = 4871,
+    TextSolarDiffuse = 4872,
     TextColdPart = 625,
     TextWarmPart = 626,
     // The fields of those windows.
@@ -135,6 +143,10 @@ constexpr int FacadeTexts[4] = {336, 337, 338, 339};
 constexpr int DoorAreaTexts[4] = {1887, 1890, 1891, 1892};
 // The shading window's facades: the roof, then south, east, west and north.
 constexpr int ShadingFacadeTexts[5] = {4902, 620, 618, 619, 617};
+// The solar-load distribution window's directions 1..5 (south, east, west, north, horizontal) and its
+// storage classes 0..3 (none, light, normal, heavy).
+constexpr int SolarDirectionTexts[5] = {4858, 4859, 4860, 4861, 4862};
+constexpr int SolarStorageTexts[4] = {4864, 4865, 4866, 4867};
 
 // The names of the inputs, built only when one is needed.
 class Names {
@@ -164,6 +176,9 @@ private:
 template <typename Visit, typename Get, typename Set, typename Name>
 void visitProperty(Visit& visit, Get get, Set set, InputRange range, const Name& name)
 {
+    // A visit for the places where the project holds its inputs passes over a copy.
+    if constexpr (requires { Visit::placesOnly; })
+        return;
     float value = get();
     const float before = value;
     visit(value, range, name);
@@ -226,8 +241,32 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
             });
         }
 
-    // The thermal bridges of the envelope (by area and by length), named by their number in the list.
+    // The day shares of the solar-load distribution in the directions its window shows and the run
+    // uses (the table's spare direction slot 0 is neither shown nor used), named as the window shows a
+    // cell: direction, storage class, season, radiation and the row's latitude.
     constexpr bool writable = !std::is_const_v<Project>;
+    auto& solarTable = project.kr.Pv_SolLastFlyttningFacLat;
+    for (int d = 1; d <= 5; ++d)
+        for (int c = 0; c <= 3; ++c)
+            for (int s = 0; s <= 1; ++s)
+                for (int k = 1; k <= 2; ++k)
+                    for (int r = 0; r <= 9; ++r)
+                        visitProperty(
+                            visit, [&] { return static_cast<float>(solarTable(k, d, s, c, r)); },
+                            [&](float v) {
+                                if constexpr (writable)
+                                    solarTable(k, d, s, c, r) = static_cast<std::int16_t>(v);
+                            },
+                            R::SolarDayShare, [&names, d, c, s, k, r] {
+                                return names.field(TextSolarLoadWindow,
+                                                   {SolarDirectionTexts[d - 1], SolarStorageTexts[c],
+                                                    s == 0 ? TextSolarSummer : TextSolarWinter,
+                                                    k == 1 ? TextSolarDirect : TextSolarDiffuse}) +
+                                       QStringLiteral(", ") + names.text(TextLatitude) + QLatin1Char(' ') +
+                                       QStringLiteral("%1").arg(r * 10, 2, 10, QLatin1Char('0'));
+                            });
+
+    // The thermal bridges of the envelope (by area and by length), named by their number in the list.
     auto& um = project.envelope.Um;
     auto bridge = [&names](int size, int i) {
         return [&names, size, i] {
@@ -430,6 +469,17 @@ void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
     }
 }
 
+// Gathers where the project holds each input it visits; the copies behind getters are passed over.
+struct PlacesVisit {
+    static constexpr bool placesOnly = true;
+    std::vector<const float*>& places;
+    template <typename Name>
+    void operator()(const float& value, InputRange, const Name&)
+    {
+        places.push_back(&value);
+    }
+};
+
 bool inRange(double value, InputRange range)
 {
     return std::isfinite(value) && range.contains(value);
@@ -465,6 +515,19 @@ std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& 
                                  unit->Efficiency, InputRange{0, 1}};
     }
     return std::nullopt;
+}
+
+std::vector<const float*> RangedInputPlaces(const ProjectModel& project)
+{
+    // The names are never asked for.
+    struct NoTexts : Texts {
+        QString Strings(int) const override { return {}; }
+    } texts;
+    std::vector<const float*> places;
+    PlacesVisit visit{places};
+    walkRangedInputs(project, Names(texts), visit);
+    std::sort(places.begin(), places.end());
+    return places;
 }
 
 std::vector<InputOutsideRange> BringInputsIntoRange(ProjectModel& project, const Texts& texts)

@@ -99,6 +99,9 @@ inline constexpr InputRange BridgeSize{0, 1e6};
 inline constexpr InputRange HotWaterEnergy{0, 1000};
 inline constexpr InputRange HotWaterPower{0, 10000};
 inline constexpr InputRange HotWaterShare{0, 100};
+// A cell of the solar-load distribution: the per cent of the convective solar heat that warms the
+// building in the day; every value set of its window lies within these.
+inline constexpr InputRange SolarDayShare{0, 100};
 // The efficiency of a heat-production unit as its window takes it.
 inline constexpr InputRange UnitEfficiency{0, 100};
 // A tick of a heat-production unit's priorities (the unit heats that use at that level, or not): the
@@ -161,6 +164,12 @@ std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& proj
 // efficiency and are left out. Its name gives the heat production window, the unit and the efficiency
 // row; its range is that of the row's unit text, above 0.
 std::optional<InputOutsideRange> FirstUnitThatCannotDeliver(const ProjectModel& project, const Texts& texts);
+
+// Where the project holds, as a Single of its own, each input that FirstInputOutsideRange checks (the
+// inputs it reaches through a getter, such as the thermal bridges' and the hot water's, are not among
+// them): a value a file gives there outside its range, no number included, is brought into range after
+// the read.
+std::vector<const float*> RangedInputPlaces(const ProjectModel& project);
 
 // Sets every input of the project that lies outside its range to the nearer end of the range (a value
 // that is no number to the lower end), in the same order and for the same inputs as

@@ -183,4 +183,12 @@ public:
     bool operator==(const BBR_Class&) const = default;
 };
 
+// The solar cells' electricity the specific energy use is credited with (kWh/m²): what the building uses
+// of it, and no more than its property electricity, as the regulation credits electricity made on the
+// building only against its own property electricity, never against the users' electricity.
+inline float SolarCellCredit(float cells, float propertyElectricity)
+{
+    return cells <= 0 || propertyElectricity <= 0 ? 0.0f : (cells < propertyElectricity ? cells : propertyElectricity);
+}
+
 }  // namespace kr7

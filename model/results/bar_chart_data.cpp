@@ -15,6 +15,13 @@ namespace {
 
 enum class Price { Electricity, Heat, Cool };
 
+// The caption of the solar cells' rows, as the number table names them.
+constexpr int SolarCellsText = 2538;
+// The store's row of the solar cells' electricity.
+constexpr int SolarCellStoreRow = 40;
+// The store's row of the building's electricity, which is net of the cells'.
+constexpr int ElectricityStoreRow = 11;
+
 // The keys of one set that a chart reads (energy or power).
 struct SetKeys {
     double heat, cool, elTotal, aux, light, extra, solarCells, factor;
@@ -149,31 +156,40 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
 
     for (int r = 1; r <= p.StaplesPropNrOfCol; ++r) {
         t.setNames << src.store.GetStaplename(r);
-        std::vector<double> row(14, 0.0);
+        std::vector<double> row(FigureTables::SolarCellsRow + 1, 0.0);
         for (bool energy : {true, false}) {
             const SetKeys s = keysOf(src.store, r, energy);
             const double coolEl = coolingElectricity(s);
-            double v[6];
-            Price kinds[6] = {Price::Heat, Price::Cool, Price::Electricity, Price::Electricity, Price::Electricity,
-                              Price::Electricity};
+            double v[7] = {};
+            Price kinds[7] = {Price::Heat, Price::Cool, Price::Electricity, Price::Electricity, Price::Electricity,
+                              Price::Electricity, Price::Electricity};
+            // The electricity rows are the building's own use, as the bars stack it; the solar cells' row
+            // takes off what the cells make, so that the rows add up to the bought electricity (the total,
+            // which is net of the cells). Taken off the remainder instead, the cells left less than no
+            // electricity for the fans where they make more than the fans and extra users use.
             if (detailed) {
-                // The copied figures leave the extra users and the solar cells out of the remainder.
+                // The remainder holds the extra users, which the copied figures give no row of their own.
                 v[0] = s.heat, v[1] = districtCooling(s), v[2] = coolEl;
-                v[3] = remainingElectricity(SetKeys{s.heat, s.cool, s.elTotal, s.aux, s.light, 0.0, 0.0, s.factor}, coolEl, energy);
+                v[3] = remainingElectricity(SetKeys{s.heat, s.cool, s.elTotal, s.aux, s.light, 0.0, s.solarCells, s.factor},
+                                            coolEl, energy);
                 v[4] = s.aux, v[5] = s.light;
             } else {
-                v[0] = s.heat, v[1] = districtCooling(s), v[2] = s.elTotal, v[3] = v[4] = v[5] = 0.0;
+                v[0] = s.heat, v[1] = districtCooling(s), v[2] = s.elTotal + s.solarCells, v[3] = v[4] = v[5] = 0.0;
             }
+            v[6] = -s.solarCells;
             const bool costs = energy ? energyCosts : powerCosts;
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < (energy ? 7 : 6); ++i) {
                 double x = convert(v[i], energy, energy ? energyIndex : powerIndex, src.totalArea);
                 if (costs)
                     x *= price(p, energy, kinds[i]);
-                row[std::size_t((energy ? 1 : 8) + i)] = detailed ? FloorSixDecimals(x) : x;
+                const int at = i == 6 ? FigureTables::SolarCellsRow : (energy ? 1 : 8) + i;
+                row[std::size_t(at)] = detailed ? FloorSixDecimals(x) : x;
             }
         }
+        t.solarCells = t.solarCells || row[FigureTables::SolarCellsRow] != 0.0;
         t.values.push_back(std::move(row));
     }
+    t.rowNames << src.texts.Strings(SolarCellsText);
     return t;
 }
 
@@ -194,10 +210,16 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
     for (const QString& name : t.setNames)
         names += tab + name;
     QString out;
-    // The energy rows 1..6 and the power rows 8..13 of the figure tables.
+    // The energy rows 1..6 and the power rows 8..13 of the figure tables; while a shown set has solar
+    // cells, their row under the energy rows.
     for (const bool energy : {true, false}) {
         out += src.texts.Strings(energy ? 2786 : 7023) + end + names + end;
-        for (int row = energy ? 1 : 8; row <= (energy ? 6 : 13); ++row) {
+        std::vector<int> rows;
+        for (int row = energy ? 1 : 8; row <= (energy ? 6 : 13); ++row)
+            rows.push_back(row);
+        if (energy && t.solarCells)
+            rows.push_back(FigureTables::SolarCellsRow);
+        for (const int row : rows) {
             QString line = t.rowNames[row];
             for (int set = 0; set < sets; ++set)
                 line += tab + number(t.values[std::size_t(set)][std::size_t(row)]);
@@ -211,20 +233,31 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
     };
     static constexpr Section sections[6] = {{7075, 6, true}, {7078, 3, false}, {7076, 4, true},
                                             {7079, 1, false}, {7077, 5, true}, {7080, 2, false}};
+    // While a shown set has solar cells, the energy sections hold their row, taken off, above the
+    // electricity total, which is net of them: the electricity rows then add up to it. The powers have
+    // none: the total's largest power is the parts' own, the cells' not taken off.
+    bool storedCells = false;
+    for (int set = 1; set <= sets; ++set)
+        storedCells = storedCells || src.store.GetStoredDataMem(SolarCellStoreRow, set, 6) != 0;
     for (const Section& section : sections) {
         const QString unit = section.energy ? EnergySortText(p.StaplesPropESort, yearWord) : PowerSortText(p.StaplesPropPSort);
         out += src.texts.Strings(section.heading) + end + names + end;
+        const auto storedLine = [&](int row, const QString& caption, double sign) {
+            QString line = caption;
+            for (int set = 1; set <= sets; ++set) {
+                const float raw = src.store.GetStoredDataMem(row, set, section.kind);
+                line += tab + number(sign * (section.energy ? EnergySortValue(raw, p.StaplesPropESort, src.totalArea)
+                                                            : PowerSortValue(raw, p.StaplesPropPSort, src.totalArea)));
+            }
+            out += line + tab + unit + end;
+        };
         // Every stored row from the radiators on, the net needs under their own heading.
         for (int row = 0; row <= 17; ++row) {
             if (row == 16)
                 out += src.texts.Strings(7081) + end;
-            QString line = src.store.StoredDataLabel(row);
-            for (int set = 1; set <= sets; ++set) {
-                const float raw = src.store.GetStoredDataMem(row, set, section.kind);
-                line += tab + number(section.energy ? EnergySortValue(raw, p.StaplesPropESort, src.totalArea)
-                                                    : PowerSortValue(raw, p.StaplesPropPSort, src.totalArea));
-            }
-            out += line + tab + unit + end;
+            if (row == ElectricityStoreRow && section.energy && storedCells)
+                storedLine(SolarCellStoreRow, t.rowNames[FigureTables::SolarCellsRow], -1.0);
+            storedLine(row, src.store.StoredDataLabel(row), 1.0);
         }
     }
     return out;

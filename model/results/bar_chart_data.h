@@ -51,24 +51,30 @@ BarChartMatrix PowerBars(const BarChartSource& source, std::int32_t sortNr);
 double FloorSixDecimals(double value);
 
 // The figure tables of the copied figures: energy rows 1..6 and power rows 8..13 (row 0 "Energy", 7
-// "Power"), values of sets 1..N by row, and the unit text of each block. Without prices the values are
+// "Power"), the solar cells' energy row 14, values of sets 1..N by row, and the unit text of each block. Without prices the values are
 // in the chosen units (StaplesPropESort, StaplesPropPSort); with prices they are costs per m² or for
 // the whole building, as the chosen unit is.
 struct FigureTables {
-    QStringList rowNames;                     // 0..13
+    // The row of the solar cells' electricity, taken off (negative): the energy rows' electricity is the
+    // building's own use, and with this row it adds up to the electricity the building buys.
+    static constexpr int SolarCellsRow = 14;
+    QStringList rowNames;                     // 0..14
     QStringList setNames;                     // sets 1..N, in order
-    std::vector<std::vector<double>> values;  // [set 0..N-1][row 0..13]
+    std::vector<std::vector<double>> values;  // [set 0..N-1][row 0..14]
     QString energyUnit;
     QString powerUnit;
+    bool solarCells = false;                  // a shown set has solar cells
 };
 FigureTables CopyFigureTables(const BarChartSource& source, const QString& yearWord);
 
 // The text of all figures of the shown result sets that "Copy figures" puts on the clipboard: eight
 // sections, each a heading line, a line of the sets' names (each after a tab) and one line per row (the
 // caption, a tab and the value of each set, a tab and the unit). Sections 1 and 2 are the energy and
-// power rows of the figure tables; sections 3 to 8 the stored rows 0 to 17 of the detail table (whole
-// day, day part and night part of the energy and the power, in the chosen units), with a line of text
-// 7081 before row 16, the net needs. Values are written with up to seven significant digits in the locale, without
+// power rows of the figure tables (the solar cells' row under the energy rows while a shown set has
+// cells); sections 3 to 8 the stored rows 0 to 17 of the detail table (whole day, day part and night
+// part of the energy and the power, in the chosen units), with a line of text 7081 before row 16, the
+// net needs, and in the energy sections the cells' stored row, taken off, above the electricity total
+// while a shown set has cells. Values are written with up to seven significant digits in the locale, without
 // grouping. Fields are separated by a tab and every line ends with a line feed.
 QString FiguresCopyText(const BarChartSource& source, const QString& yearWord, const QLocale& locale);
 

@@ -84,8 +84,11 @@ TEST_F(Bars, TheRemainingElectricPowerIsWhatTheTotalLeavesOfTheParts)
     const FigureTables t = CopyFigureTables(source(), QStringLiteral("år"));
     EXPECT_DOUBLE_EQ(t.values[0][11], 30.0 - 8.0 - 4 - 5);
     EXPECT_DOUBLE_EQ(t.values[1][11], 0.0);
-    // The energies add up: the copied remainder is the total less the parts.
-    EXPECT_NEAR(t.values[0][4], 3.0 - 0.8 - 0.4 - 0.5, 1e-5);
+    // The energies add up: the copied remainder is the total less the parts, the solar cells' 0.05 kWh/m²
+    // (taken off in their own row) added back.
+    EXPECT_NEAR(t.values[0][4], 3.0 + 0.05 - 0.8 - 0.4 - 0.5, 1e-5);
+    EXPECT_NEAR(t.values[0][3] + t.values[0][4] + t.values[0][5] + t.values[0][6] + t.values[0][FigureTables::SolarCellsRow],
+                3.0, 1e-5);
 }
 
 TEST_F(Bars, SummaryBarsCostsUnitsAndRounding)
@@ -131,7 +134,10 @@ TEST_F(Bars, CopiedFigureTablesCarryTheirUnits)
     EXPECT_EQ(t.powerUnit, QStringLiteral("W/m²"));
     EXPECT_DOUBLE_EQ(t.values[0][1], 1.0);                       // heating, kWh/m²
     EXPECT_DOUBLE_EQ(t.values[0][3], 1.0);                       // cooling electricity 2000 / 2 Wh
-    EXPECT_DOUBLE_EQ(t.values[0][4], 3.0 - 1.0 - 0.4 - 0.5);     // remaining electricity
+    // The remaining electricity is the building's own use: the solar cells' 0.05 kWh/m² are taken off
+    // in their own row.
+    EXPECT_NEAR(t.values[0][4], 3.0 + 0.05 - 1.0 - 0.4 - 0.5, 1e-6);
+    EXPECT_NEAR(t.values[0][FigureTables::SolarCellsRow], -0.05, 1e-6);
     EXPECT_DOUBLE_EQ(t.values[1][2], 2.0);                       // district cooling of set 2
     EXPECT_DOUBLE_EQ(t.values[1][9], 20.0);                      // district cooling power, W/m²
 }
@@ -150,22 +156,69 @@ TEST_F(Bars, TheCopiedFiguresTextHasEightHeadedSectionsOfTheShownSets)
     const QStringList lines = FiguresCopyText(source(), QStringLiteral("år"), QLocale(QLocale::Swedish)).split(u'\n');
     // Rows end in a line feed, which a spreadsheet paste takes as a new row; no carriage return is left.
     EXPECT_FALSE(lines.join(QString()).contains(u'\r'));
-    // Heading, names, rows: 6 + 6 figure rows, 6 sections of the 18 stored rows from the radiators on, with a
-    // line before row 16.
-    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 18 + 1) + 1);
+    // Heading, names, rows: 6 + 6 figure rows and the solar cells' energy row (the sets have cells), 6
+    // sections of the 18 stored rows from the radiators on, with a line before row 16.
+    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 1 + 6 * (2 + 18 + 1) + 1);
     EXPECT_EQ(lines.last(), QString());
     const int headings[8] = {2786, 7023, 7075, 7078, 7076, 7079, 7077, 7080};
     int at = 0;
     for (int section = 0; section < 8; ++section) {
         EXPECT_EQ(lines[at], QStringLiteral("<%1>").arg(headings[section])) << section;
         EXPECT_EQ(lines[at + 1], QStringLiteral("\tA\tB"));
-        at += section < 2 ? 8 : 21;
+        at += section == 0 ? 9 : section == 1 ? 8 : 21;
     }
     // Each row: the caption, two values and the unit; heating energy of set 1 is 1 kWh/m².
     EXPECT_EQ(lines[2], QStringLiteral("<7016>\t1\t1\tkWh/m²,år"));
-    const int wholeDay = 16;  // section 3 starts after the two figure sections
+    const int wholeDay = 17;  // section 3 starts after the two figure sections
     EXPECT_EQ(lines[wholeDay + 2 + 3].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
     EXPECT_EQ(lines[wholeDay + 2 + 16], QStringLiteral("<7081>"));
-    const int dayPower = 16 + 3 * 21;
+    const int dayPower = 17 + 3 * 21;
     EXPECT_EQ(lines[dayPower + 2 + 3].split(u'\t')[2], QStringLiteral("2,25"));
+}
+
+// With solar cells the copied electricity rows are the building's own use and the cells' row takes off
+// what they make: the rows add up to the electricity total, which is net of the cells, and the remainder
+// (fans and extra users) never goes below nothing, however much the cells make. Summary figures the same.
+TEST_F(Bars, TheCopiedElectricityRowsAndTheSolarCellsRowAddUpToTheTotal)
+{
+    settings.StaplesPropNrOfCol = 1;
+    settings.StaplesPropESort = 1;  // kWh/m²
+    // Wh/m²: cooling 2000 at factor 2, auxiliary 400, lighting 500, fans 300, extra 200, cells 2500 (more
+    // than the fans and extra users use): the total is 1000 + 400 + 500 + 300 + 200 - 2500 = -100.
+    const float keys[] = {0, 10, 20, 30, 4, 5, 2.0f, 1000, 2000, -100, 400, 500, 0, 2, 200, 2500};
+    for (int key = 1; key <= 15; ++key)
+        store.SetStoredData(1, key, keys[key]);
+    // The stored rows of the whole day, Wh/m²: chillers 1000, lighting 500, equipment 400, fans 300,
+    // extra 200, the total -100, the cells 2500.
+    const float stored[] = {0, 0, 0, 0, 0, 0, 1000, 500, 400, 300, 200, -100};
+    for (int row = 0; row <= 11; ++row)
+        store.SetStoredDataMem(row, 1, 6, stored[row]);
+    store.SetStoredDataMem(40, 1, 6, 2500);
+    for (const int detailed : {1, 0}) {
+        SCOPED_TRACE(detailed);
+        settings.StaplesPropShowInternalElec = detailed;
+        const FigureTables t = CopyFigureTables(source(), QStringLiteral("år"));
+        ASSERT_TRUE(t.solarCells);
+        EXPECT_EQ(t.rowNames[FigureTables::SolarCellsRow], QStringLiteral("<2538>"));
+        const std::vector<double>& v = t.values[0];
+        EXPECT_NEAR(v[FigureTables::SolarCellsRow], -2.5, 1e-6);
+        EXPECT_NEAR(v[3] + v[4] + v[5] + v[6] + v[FigureTables::SolarCellsRow], -0.1, 1e-5);
+        if (detailed)
+            EXPECT_NEAR(v[4], 0.5, 1e-6);  // fans and extra users, not 0.5 - 2.5
+        else
+            EXPECT_NEAR(v[3], 2.4, 1e-6);  // the building's own electricity
+        const QStringList lines = FiguresCopyText(source(), QStringLiteral("år"), QLocale::c()).split(u'\n');
+        // The cells' row closes the energy rows; the power rows follow as before.
+        EXPECT_EQ(lines[8], QStringLiteral("<2538>\t-2.5\tkWh/m²,år"));
+        EXPECT_EQ(lines[9], QStringLiteral("<7023>"));
+        // The whole day's stored energies: rows 5 to 10 and the cells' row, taken off, give row 11.
+        const int wholeDay = 2 + 7 + 2 + 6;
+        double sum = 0;
+        for (int row = 5; row <= 10; ++row)
+            sum += lines[wholeDay + 2 + row].split(u'\t')[1].toDouble();
+        EXPECT_EQ(lines[wholeDay + 2 + 11], QStringLiteral("<2538>\t-2.5\tkWh/m²,år"));
+        sum += lines[wholeDay + 2 + 11].split(u'\t')[1].toDouble();
+        EXPECT_NEAR(sum, lines[wholeDay + 2 + 12].split(u'\t')[1].toDouble(), 1e-5);
+        EXPECT_NEAR(sum, -0.1, 1e-5);
+    }
 }

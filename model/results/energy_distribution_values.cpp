@@ -92,11 +92,11 @@ DistributionFigures DistributionOf(const ResultatClass& result, const Distributi
     const double leakage = result.OfriVent(std::int16_t(s))->Ene(0);
     const double ventilation = result.Vent(std::int16_t(s))->Ene(0);
     const double drain = result.HeatWaterWaist()->Ene(0);
-    // The shares of the summary are of all losses, the ventilation among them whether it is counted or
-    // not; the detailed table and the small chart take the ventilation into the whole only while it is
-    // counted.
+    // The window's summary shares are of all losses, the ventilation among them whether it is counted or
+    // not; the detailed table, the small chart and the printed pages take the ventilation into the whole
+    // only while it is counted, so that the rows shown add up to 100 %.
     const double shown = transmission + leakage + drain + (o.vent ? ventilation : 0.0);
-    const double whole = o.detail ? shown : transmission + leakage + drain + ventilation;
+    const double whole = o.detail || o.printed ? shown : transmission + leakage + drain + ventilation;
     const double b = o.absolute ? 1.0 : whole / 100.0;
     const bool basis = std::fabs(b) > 1e-20;
 

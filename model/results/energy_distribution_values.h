@@ -27,6 +27,7 @@ struct DistributionOptions {
     bool absolute = false;   // energies in Wh/m² instead of per cent
     bool detail = false;     // the detailed table
     bool dayParts = false;   // day, night and total columns
+    bool printed = false;    // the printed pages: their shares are of the losses the page shows
 };
 
 // A value as the table shows it: "46 *" in Wh/m² (at least two digits), else "0", "12.3%" above 0.1,

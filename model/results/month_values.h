@@ -1,8 +1,8 @@
 // A snapshot of the energies of the latest calculation for the monthly results table and its print
-// layout: for 38 row kinds and the three day parts, the year value and the twelve month values, the months
+// layout: for 39 row kinds and the three day parts, the year value and the twelve month values, the months
 // adjusted so that they add up to the year value.
 //
-// Rows 0..15, 36 and 37 are energies of result quantities (Wh/m²); rows 16..19 the primary energy of
+// Rows 0..15, 36, 37 and 38 (the solar cells) are energies of result quantities (Wh/m²); rows 16..19 the primary energy of
 // production unit 1 and rows 20..23 that of production unit TypeVal (2) for the uses radiators,
 // ventilation, hot water and total; rows 24..35 are never filled.
 #pragma once
@@ -29,7 +29,7 @@ struct ResultTableSources {
 
 class MonthValueToShow_Class {
 public:
-    static constexpr int Rows = 38;
+    static constexpr int Rows = 39;
 
     // An empty snapshot (every value 0).
     MonthValueToShow_Class();
@@ -38,8 +38,8 @@ public:
 
     std::int16_t TypeVal = 0;
 
-    // Takes the whole snapshot. A total area of 0 raises DivisionByZeroError at the primary-energy rows;
-    // the rows filled before keep their new values.
+    // Takes the whole snapshot. The primary-energy rows are the heat-production model's Wh per m² of
+    // floor as they stand, so no row divides by the total area.
     void Start(const ResultTableSources& sources);
     void SetYEARdata(const ResultTableSources& sources, std::int16_t Day, std::int16_t TypeVal);
     void SetMONTHdata(const ResultTableSources& sources, std::int16_t Day, std::int16_t Month, std::int16_t TypeVal);
@@ -51,7 +51,7 @@ public:
     float EVal1(std::int16_t Rad, std::int16_t Month, std::int16_t Day) const { return shown_(Rad, Month, Day); }
 
 private:
-    // [Rad 0..37][Month 0..15][Day 0..2]. Raw slot 13 is the sum of the months, 14 the adjustment mode
+    // [Rad 0..38][Month 0..15][Day 0..2]. Raw slot 13 is the sum of the months, 14 the adjustment mode
     // (1 proportional, 0 additive), 15 the factor or offset.
     Array<float, 3> raw_;
     Array<float, 3> shown_;

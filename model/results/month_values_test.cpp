@@ -98,7 +98,8 @@ TEST(MonthValueToShow, HolidaysAndPrimaryEnergyRows)
     }
     for (int rad = 24; rad <= 35; ++rad)
         EXPECT_EQ(with.EVal1(rad, 5, 0), 0.0f);
-    EXPECT_THROW(with.EVal1(38, 0, 0), SubscriptError);
+    // Row 38 is the solar cells' electricity; there is no row after it.
+    EXPECT_THROW(with.EVal1(39, 0, 0), SubscriptError);
 }
 
 class Label : public ResultLabel {

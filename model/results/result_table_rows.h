@@ -1,5 +1,6 @@
 // The row layout the month and detailed result tables share: rows 0..15 and 36..37 show the energy of one
-// result quantity each, rows 16..23 the primary energy of four uses for two production units.
+// result quantity each, rows 16..23 the primary energy of four uses for two production units; the month
+// table's row 38 the solar cells' electricity.
 #pragma once
 
 #include "model/results/resultat.h"
@@ -23,6 +24,9 @@ inline constexpr QuantityRow QuantityRows[] = {
 };
 // The quantity rows after the primary-energy rows.
 inline constexpr QuantityRow LateRows[] = {{36, Q::PersonPart}, {37, Q::SolarPart}};
+// The solar cells' electricity, which the electricity total is less of: the month table shows it in its
+// electricity group, so that the group's rows add up to its total.
+inline constexpr QuantityRow SolarCellRow = {38, Q::SolCellPart};
 
 // Uses of the primary-energy rows, in row order: radiators, ventilation, hot water, total.
 inline constexpr std::int16_t PrimaryUses[] = {1, 2, 3, 0};
@@ -35,6 +39,7 @@ void forEachQuantityRow(Fn&& fn)
         fn(r);
     for (const QuantityRow& r : LateRows)
         fn(r);
+    fn(SolarCellRow);
 }
 
 }  // namespace kr7::result_rows

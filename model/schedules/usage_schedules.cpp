@@ -51,9 +51,12 @@ constexpr int TextMissingWinter = 9224;
 constexpr int TextMissingSummer = 9225;
 constexpr int TextMissingRoom = 9226;
 
+// The floor of room type r, m²: the total area times its share in percent.
+float roomTypeFloor(float totalArea, float sharePercent) { return totalArea * sharePercent / 100; }
+
 float personArea(const UsageScheduleInputs& in, int r)
 {
-    const float area = in.Kr_Totalyta * in.Lv_diff_area(r) / 100;
+    const float area = roomTypeFloor(in.Kr_Totalyta, in.Lv_diff_area(r));
     if (area == 0)
         throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
     return area;
@@ -81,6 +84,14 @@ void copyParts(const UsageQuantity& from, UsageQuantity& to)
 
 }  // namespace
 
+std::optional<float> PersonsLoadOfCount(float personHeat, float persons, float totalArea, float sharePercent)
+{
+    const float area = roomTypeFloor(totalArea, sharePercent);
+    if (area == 0)
+        return std::nullopt;
+    return personHeat * persons / area;
+}
+
 void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts)
 {
@@ -93,8 +104,13 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, Usa
     if (in.Lv_PersonAntal == 1)
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s)
-                for (int r = 1; r <= N; ++r)
-                    out.Load(U, 2, p, s, r) = in.Lv_PersonVärmeValue * in.Lv_Load(U, 5, p, s, r) / personArea(in, r);
+                for (int r = 1; r <= N; ++r) {
+                    const std::optional<float> load = PersonsLoadOfCount(
+                        in.Lv_PersonVärmeValue, in.Lv_Load(U, 5, p, s, r), in.Kr_Totalyta, in.Lv_diff_area(r));
+                    if (!load)
+                        throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
+                    out.Load(U, 2, p, s, r) = *load;
+                }
 
     for (int k = 1; k <= 3; ++k) {
         for (int p = 1; p <= 2; ++p) {

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include <optional>
+
 namespace kr7 {
 
 class Prompt;
@@ -71,6 +73,11 @@ struct UsageScheduleResult {
     LoadTable Load{{-2, 5}};
     LoadTable SamEff{{1, 3}};
 };
+
+// The persons' load of a room type given as a number of persons, W/m² of floor: the heat of one person
+// times the number over the room type's floor area (the total area times its share in percent); none
+// for a room type without floor.
+std::optional<float> PersonsLoadOfCount(float personHeat, float persons, float totalArea, float sharePercent);
 
 // Runs the step for the pass's day type. MissingScheduleMsgCount counts missing schedules of the
 // calculation; a message is shown while it is below 2. Errors (a zero area in person-count mode)

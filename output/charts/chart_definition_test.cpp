@@ -121,11 +121,40 @@ TEST_F(Diagrams, TheShippedDiagramReads)
     ReadReportDiagram(shipped, r, g, legends);
     EXPECT_EQ(g.SerieCount, 2);
     EXPECT_EQ(g.LegendName, QStringLiteral("Standard"));
-    EXPECT_EQ(g.GraphType, 3);  // a file without the chart type keeps the one held
+    EXPECT_EQ(g.GraphType, 9);  // bars
     EXPECT_EQ(g.FontName, QStringLiteral("Arial"));
+    // The building's total heat and total electricity, for the project (the report's first column).
+    std::int16_t s = 1;
+    EXPECT_EQ(g.SerieRefText(s), QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    s = 2;
+    EXPECT_EQ(g.SerieRefText(s), QStringLiteral("KR7_RTotal electricity_TBuildEng"));
+    EXPECT_EQ(g.FileCount, 1);
+    std::int16_t f = 1;
+    EXPECT_EQ(g.FileRefIndex(f), 1);
     EXPECT_EQ(legends.Count, 1);
     std::int16_t slot = 1;
     EXPECT_EQ(legends.Name(slot), QStringLiteral("Standard"));
+    EXPECT_TRUE(prompt.shown().empty());
+
+    // A diagram file of the older form, without the chart type, keeps the type held.
+    QFile from(shipped);
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    QByteArray older;
+    for (const QByteArray& line : from.readAll().split('\n'))
+        if (!line.startsWith("GraphType"))
+            older += line + '\n';
+    QTemporaryDir dir;
+    const QString olderFile = QDir(dir.path()).filePath(QStringLiteral("Older.KR7ReportDiagram"));
+    QFile to(olderFile);
+    ASSERT_TRUE(to.open(QIODevice::WriteOnly));
+    to.write(older.chopped(1));
+    to.close();
+    Graph held;
+    held.GraphType = 3;
+    Legends heldLegends;
+    ReadReportDiagram(olderFile, r, held, heldLegends);
+    EXPECT_EQ(held.GraphType, 3);
+    EXPECT_EQ(held.SerieCount, 2);
     EXPECT_TRUE(prompt.shown().empty());
 }
 

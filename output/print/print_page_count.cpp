@@ -33,11 +33,16 @@ int TotalPageCount(const PrintChoice& choice, const PrintProjectFacts& f, std::i
         case ProductionResults:
         case EnergyDistribution:
         case UValueSummary:
-        case SystemHoliday:
-        case InternalUseHoliday:
             total += 1;
             break;
+        // The holiday pages are counted as the run prints them: the climate-control system's only while
+        // holidays are a day type of their own, the internal gains' as many pages as the weekdays'.
+        case SystemHoliday:
+            if (f.HolidayDayType != 0)
+                total += 1;
+            break;
         case InternalUseWeekday:
+        case InternalUseHoliday:
             total += internalPages;
             break;
         case ExtraElectrical:
@@ -71,8 +76,9 @@ int TotalPageCount(const PrintChoice& choice, const PrintProjectFacts& f, std::i
                 total += std::max(1, f.DrawingPages);
             break;
         case ThermalBridges:
+            // One sheet, the input tables and the summary, whatever the number of bridges.
             if (f.TotalNrBridge > 0 || autoClear(i))
-                total += f.TotalNrBridge;
+                total += 1;
             break;
         case VentilationLosses:
             total += (f.VentilationLossesEqual || f.HolidayDayType == 0) ? 1 : 2;

@@ -58,7 +58,8 @@ std::int16_t Resantal(std::int16_t storedSets, int runChoice);
 // The pages of the extra-electricity kind as its caption names them: the report's own count, at least 1.
 std::int16_t ExtraPagesOf(const PrintProjectFacts& facts);
 
-// The page total of a choice. `internalPages` is the count of one internal-gains kind.
+// The page total of a choice, the pages the print run prints for it. `internalPages` is the count of one
+// internal-gains kind.
 int TotalPageCount(const PrintChoice& choice, const PrintProjectFacts& facts, std::int16_t internalPages);
 
 }  // namespace kr7

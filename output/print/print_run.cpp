@@ -356,7 +356,8 @@ void PrintView::printReportStep(int step, int& page)
         if (ticked(ThermalBridges)) {
             pageIndex(23);
             if (facts_.TotalNrBridge > 0 || autoClear(ThermalBridges)) {
-                advance(facts_.TotalNrBridge);
+                // The sheet is one page, as the dialog counts it.
+                advance(1);
                 header(3604);
                 pages.thermalBridges();
                 endPage(false);

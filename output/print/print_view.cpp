@@ -150,6 +150,9 @@ void PrintView::build()
         mark->setFixedWidth(mark->fontMetrics().horizontalAdvance(QChar(0x2714)) + 4);
         klar[std::size_t(k.kind)] = mark;
         connect(box, &QCheckBox::toggled, this, [this] { recount(); });
+        // An Auto box decides whether a kind without content prints its page: the count follows it too,
+        // or it would say fewer pages than the print then holds.
+        connect(autoBox, &QCheckBox::toggled, this, [this] { recount(); });
     }
 
     // Indata.

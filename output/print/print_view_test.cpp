@@ -51,8 +51,14 @@ TEST(PrintPageCount, KindsCountByTheirRules)
         {"nothing", {}, {}, none, 0},
         {"extra-electricity users alone", {5}, {}, none, 0},
         {"bridges, Auto, none", {14}, {14}, none, 0},
-        {"bridges, no Auto, none", {14}, {}, none, 0},
-        {"three bridges, Auto", {14}, {14}, bridges, 3},
+        // The thermal-bridge sheet is one page, printed also without bridges when Auto is clear.
+        {"bridges, no Auto, none", {14}, {}, none, 1},
+        {"three bridges, Auto", {14}, {14}, bridges, 1},
+        {"three bridges, no Auto", {14}, {}, bridges, 1},
+        // The holiday pages as the run prints them.
+        {"climate-control system on holidays, holidays not apart", {18}, {}, none, 0},
+        {"climate-control system on holidays, holidays apart", {18}, {}, separateDiffering, 1},
+        {"internal gains on weekdays and holidays", {1, 19}, {}, none, 2},
         {"schedules, no Auto, none", {7}, {}, none, 1},
         {"schedules, Auto, none", {7}, {7}, none, 0},
         {"ventilation losses, same", {20}, {}, none, 1},
@@ -73,6 +79,10 @@ TEST(PrintPageCount, KindsCountByTheirRules)
             choice.AutoPrint[std::size_t(k)] = 1;
         EXPECT_EQ(TotalPageCount(choice, c.facts, 1), c.expected) << c.what;
     }
+    // The holidays' internal gains print as many pages as the weekdays'.
+    PrintChoice holidays;
+    holidays.Qption[19] = 1;
+    EXPECT_EQ(TotalPageCount(holidays, none, 3), 3);
 }
 
 TEST(PrintPageCount, ResultListsAndDiagrams)

@@ -99,7 +99,8 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
     d.LineIt(Cp, 0, Cp, Y, LightBlue, QString());
     d.LineIt(0, Bp, X, Bp, LightBlue, QString());
 
-    textAt(d, 0.85 * X, -0.1 * Y, T(InvestmentText) + QStringLiteral(" [kr]"), show);
+    // The money in the unit the language names it, as the window's tables and summary do.
+    textAt(d, 0.85 * X, -0.1 * Y, T(InvestmentText) + QStringLiteral(" [") + T(MoneyText) + QStringLiteral("]"), show);
 
     for (float y = 0; y <= Y; y += yMajor) {
         d.LineIt(-0.01 * X, y, X, y, LightGrey, QString());
@@ -112,7 +113,7 @@ void DrawProfitability(DrawO& d, const TotalAnalysClass& a, const Texts& texts, 
         else
             textAt(d, -0.2 * X, y + 0.03 * Y, label, show);
     }
-    const QString savingTitle = T(SavingText) + QStringLiteral(" [kr/") + T(YearText) + QStringLiteral("]");
+    const QString savingTitle = T(SavingText) + QStringLiteral(" [") + T(MoneyText) + QLatin1Char('/') + T(YearText) + QStringLiteral("]");
     if (fontSize <= 12)
         textAt(d, -0.005 * X, 1.05 * Y, savingTitle, show);
     else

@@ -23,6 +23,8 @@ namespace totalprint {
 inline constexpr int InvestmentText = 6867;
 inline constexpr int SavingText = 6868;
 inline constexpr int YearText = 6869;
+// The money of the diagrams' titles: kr, or the English program's SEK.
+inline constexpr int MoneyText = 6885;
 inline constexpr int RequiredText = 6870;
 inline constexpr int EnergyUseTitle = 6871;
 inline constexpr int OperatingCostTitle = 6872;

@@ -83,6 +83,25 @@ TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
     EXPECT_EQ(analysis.AntalÅtgärder, measures);
 }
 
+// The diagram's titles name the money as the language does everywhere in the window, kr in Swedish and
+// SEK in English, and the operating-cost bars' title the same.
+TEST_F(TotalPrintFixture, TheTitlesNameTheMoneyAsTheLanguageDoes)
+{
+    kr7::testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    twoMeasures();
+    DrawProfitability(d, analysis, english.texts(), 1, 1, QLocale::c());
+    auto all = drawn();
+    EXPECT_TRUE(hasText(all, QStringLiteral("Investment [SEK]")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Saving [SEK/year]")));
+    for (const Drawn& r : all) {
+        if (r.kind == PageOp::Kind::Text) {
+            EXPECT_FALSE(r.text.contains(QStringLiteral("kr"))) << r.text.toStdString();
+        }
+    }
+    EXPECT_EQ(english.texts().Strings(6872), QStringLiteral("Operating cost [kSEK/year]"));
+}
+
 // A measure's label stands just right of the middle of its segment, a long one near the right edge too.
 TEST_F(TotalPrintFixture, TheLastMeasuresLabelStandsRightOfItsSegmentsMiddle)
 {

@@ -190,6 +190,7 @@ void PrintEnergyDistributionPage(PrintEngine& engine, const ResultatClass& resul
     o.vent = how.vent;
     o.detail = how.detail;
     o.dayParts = how.dayParts;
+    o.printed = true;
     const DistributionFigures f = DistributionOf(result, o, locale);
 
     PageForm page(engine, BodyLeft, BodyTop);

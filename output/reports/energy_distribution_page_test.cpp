@@ -83,18 +83,19 @@ TEST_F(DistributionPage, TheSummaryWithDayAndNightColumns)
     EXPECT_EQ(images, 2);
 }
 
-TEST_F(DistributionPage, WithoutVentilationItsRowIsLeftOutAndTheSharesAreOfAllLosses)
+TEST_F(DistributionPage, WithoutVentilationItsRowIsLeftOutAndTheSharesAreOfTheLossesShown)
 {
     EnergyDistributionPrint how;
     how.vent = false;
     const QStringList printed = print(how, r);
     EXPECT_FALSE(printed.contains(QStringLiteral("t7309")));
     EXPECT_TRUE(printed.contains(QStringLiteral("t7360")));
-    // Walls 30 of 100: the summary's shares are of all losses, the ventilation left out of the table
-    // among them.
-    EXPECT_TRUE(printed.contains(QStringLiteral("30%")));
-    EXPECT_FALSE(printed.contains(QStringLiteral("35%")));
-    const PageOp* walls = textOp(QStringLiteral("30%"));
+    // Walls 30 of the 85 shown (envelope 60, leakage 20, waste water 5): 35.3 %, printed "35%"; the
+    // envelope 70.6 %, the leakage 23.5 %, the waste water 5.9 %, together 100 %.
+    for (const char* share : {"35%", "71%", "24%", "5.9%"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(share))) << share << " " << printed.join(u'|').toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("30%")));
+    const PageOp* walls = textOp(QStringLiteral("35%"));
     ASSERT_TRUE(walls);
     EXPECT_NEAR(pageRect(walls->rect).center().x(), 1.6 + (2700 + 855 / 2.0) / 567.0, 0.1);
 }

@@ -153,8 +153,9 @@ void DrawSkyDiagram(QPainter& p, const QRectF& target, const ShadingFactor& h, b
     for (int K = 0; K <= 8; ++K)
         previous[K] = altitude(K, static_cast<float>(shading::Pi));
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (int step = 10; step <= 240; ++step) {
-        const double T = step / 10.0;
+    // The clock time goes on by a tenth of an hour, the tenths added up: the steps end at 23.9 hours, so
+    // each path ends at the hour angle 178.5 degrees.
+    for (double T = 1; T <= 24; T += 0.1) {
         const float hourAngle = CSng(CSng(std::fabs(T - 12) * 15) * shading::Pi / 180);
         for (int K = 0; K <= 8; ++K) {
             const float next = altitude(K, hourAngle);
@@ -164,6 +165,14 @@ void DrawSkyDiagram(QPainter& p, const QRectF& target, const ShadingFactor& h, b
         }
     }
     p.restore();
+}
+
+QFont PrintedPictureFont(const QFont& base, double pixelsPerCm)
+{
+    // 8 points are 8/72 inch, 2.54 cm an inch; rounded up, so that the print is never smaller.
+    QFont font(base);
+    font.setPixelSize(int(std::ceil(8.0 / 72.0 * 2.54 * pixelsPerCm)));
+    return font;
 }
 
 void DrawFactorBox(QPainter& p, const QRectF& target, float w, float y0, float s)

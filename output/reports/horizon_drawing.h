@@ -4,6 +4,8 @@
 // printed page.
 #pragma once
 
+#include <QFont>
+
 #include "model/shading/shading_factor.h"
 
 #include <QRectF>
@@ -34,6 +36,9 @@ std::optional<SkyCell> BadSkyViewCell(const ShadingFactor& h);
 // Draws the sky diagram into target (fine map when coarse is false). Cells within -0.01..1 are drawn
 // clamped to 0..1; the horizon's own table is not changed.
 void DrawSkyDiagram(QPainter& painter, const QRectF& target, const ShadingFactor& h, bool coarse, bool drawMap);
+// The font of the figures drawn into a printed page's pictures of `pixelsPerCm`: `base` at 8 points on
+// paper, the smallest print of the program's pages, so that the figures read as the page's texts do.
+QFont PrintedPictureFont(const QFont& base, double pixelsPerCm);
 // Draws one factor box: grid and the curve winter - year - summer.
 void DrawFactorBox(QPainter& painter, const QRectF& target, float winter, float year, float summer);
 

@@ -162,9 +162,7 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
                       // at each grid line, the elevation left of the first grid line.
                       const auto xOf = [&r](double azimuth) { return r.left() + (azimuth + 190) / 380 * r.width(); };
                       const auto yOf = [&r](double elevation) { return r.top() + (110 - elevation) / 120 * r.height(); };
-                      QFont font = p.font();
-                      font.setPixelSize(int(0.28 * PixelsPerCm));
-                      p.setFont(font);
+                      p.setFont(PrintedPictureFont(p.font(), PixelsPerCm));
                       p.setPen(Qt::black);
                       const QLocale locale = QLocale::system();
                       for (int X = -180; X <= 180; X += 90) {
@@ -197,6 +195,7 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
                 // above a low one.
                 const QLocale locale = QLocale::system();
                 auto yOf = [&box](float v) { return box.top() + (110 - (v > 0.5f ? 40 : 80)) / 120.0 * box.height(); };
+                p.setFont(PrintedPictureFont(p.font(), PixelsPerCm));
                 p.setPen(Qt::black);
                 p.drawText(QPointF(box.left() + 0.05 * box.width(), yOf(w) + 12), locale.toString(double(w), 'f', 2));
                 p.drawText(QPointF(box.left() + 0.7 * box.width(), yOf(s) + 12), locale.toString(double(s), 'f', 2));

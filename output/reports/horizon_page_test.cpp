@@ -1,12 +1,16 @@
 // The printed horizon page: the horizon's name as the title, a row per part, the diagram and the ten
 // factor boxes as pictures, and a sky view the map cannot show reported without a crash.
 #include "output/reports/horizon_page.h"
+#include "output/reports/horizon_drawing.h"
 
 #include "output/reports/report_test_support.h"
 
 #include "model/shading/shading_factor.h"
 
 #include <QLocale>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,6 +21,78 @@
 
 namespace kr7 {
 namespace {
+
+// A drawing surface that records the lines drawn with a dashed or a dotted pen: the sun paths of the sky
+// diagram.
+class SunPathLines : public QPaintDevice {
+public:
+    std::vector<QLineF> lines;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 760;
+        case PdmHeight: return 240;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(SunPathLines& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyPen)
+                style_ = state.pen().style();
+        }
+        void drawLines(const QLineF* lines, int count) override
+        {
+            if (style_ == Qt::DashLine || style_ == Qt::DotLine)
+                owner_.lines.insert(owner_.lines.end(), lines, lines + count);
+        }
+        void drawPath(const QPainterPath&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        SunPathLines& owner_;
+        Qt::PenStyle style_ = Qt::SolidLine;
+    };
+    mutable Engine engine_{*this};
+};
+
+TEST(HorizonSkyDiagram, EachSunPathHasASegmentForEveryTenthOfAnHourTo239Tenths)
+{
+    ShadingFactor h;
+    h.Lattitude = 59.33f / 180.0f * 3.14f;
+    for (int k = 0; k <= 8; ++k)
+        h.Decla(k) = 0.40906f - 0.1f * k;
+    SunPathLines surface;
+    {
+        QPainter p(&surface);
+        DrawSkyDiagram(p, QRectF(0, 0, 760, 240), h, false, false);
+    }
+    // Nine paths, one segment for each clock time 1.0, 1.1, .. 23.9 hours (the tenths added up).
+    ASSERT_EQ(surface.lines.size(), 9u * 230u);
+    double right = -1e9;
+    for (const QLineF& l : surface.lines)
+        right = std::max({right, l.x1(), l.x2()});
+    // The diagram runs from -190 to 190 degrees across 760 pixels: the last segment ends at 178.5 degrees.
+    EXPECT_NEAR(right, (178.5 + 190) / 380 * 760, 1e-6);
+}
 
 struct HorizonPageTest : reports_test::PrintFixture {
     ShadingFactor horizon;
@@ -209,6 +285,25 @@ TEST_F(HorizonPageTest, TheDiagramsStepsReachThePagesProgressAndLetTheWindowsAns
         EXPECT_LE(runs, c.most);
         EXPECT_EQ(bar.ActV, QLocale::system().toString(12.0, 'f', 3));
         EXPECT_EQ(bar.ActvC, 2000.0);  // no run started on the page: the bar stands full
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The figures drawn into the page's pictures (the factor boxes' winter and summer values, the diagram's
+// axis numbers) print at 8 points or more, the smallest print of the program's pages, at the pictures'
+// resolution and at others.
+TEST(HorizonPagePictures, TheirFiguresPrintAtEightPointsOrMore)
+{
+    for (const double pixelsPerCm : {40.0, 80.0, 118.11}) {
+        const QFont font = PrintedPictureFont(QFont(), pixelsPerCm);
+        const double points = font.pixelSize() / pixelsPerCm / 2.54 * 72;
+        EXPECT_GE(points, 8.0) << pixelsPerCm;
+        EXPECT_LT(points, 8.8) << pixelsPerCm;
     }
 }
 

@@ -80,4 +80,39 @@ void PrintMaterialList(PrintEngine& engine, const SheetHeaderSource& header, con
     }
 }
 
+void PrintoutUValue(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
+                    envelope::Material& library, int, const QLocale& locale)
+{
+    try {
+        FieldStyle style;
+        style.LabelSize = 8;
+        style.ValueSize = 8;
+        auto field = [&](const QString& text, double x, double y) {
+            PrintField(engine, text, QString(), x, y, 4, 0.6, style);
+        };
+        static constexpr double ColumnX[4] = {2, 7, 10, 13};
+        PrintBlanketHeader(engine, header, texts.Strings(681), std::int16_t(0));
+        for (int c = 0; c < 4; ++c)
+            field(texts.Strings(683 + c), ColumnX[c], 4);
+        const int last = library.NrOfMaterial;
+        // The foot of the printable page: a row that would not fit above it is left out.
+        const double foot = engine.printer().ScaleTop() + engine.printer().ScaleHeight();
+        for (int i = -1; i <= last; ++i) {
+            const double y = 5 + 0.35 * i;
+            const std::shared_ptr<envelope::MaterialSpec> m = library.Lists(i);
+            if (y + 0.6 > foot)
+                continue;
+            field(m->Name, ColumnX[0], y);
+            field(QString::number(m->Types), ColumnX[1], y);
+            field(PlainText(DynamicValue(m->Lambda), locale), ColumnX[2], y);
+            field(PlainText(DynamicValue(m->Thickness), locale), ColumnX[3], y);
+        }
+        engine.printer().NewPage();
+        engine.printer().EndDoc();
+    } catch (const std::exception& e) {
+        engine.prompt().message(QStringLiteral("Error:") + materialErrorText(e), Buttons::Ok, Icon::None,
+                                QStringLiteral("PRINTOUT UVALUE"));
+    }
+}
+
 }  // namespace kr7

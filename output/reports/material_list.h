@@ -4,6 +4,7 @@
 // MaterialLinesPerPage lines each.
 #pragma once
 
+#include "model/envelope/material.h"
 #include "model/envelope/material_table.h"
 #include "output/reports/sheet_header.h"
 
@@ -31,6 +32,16 @@ inline constexpr double MaterialColumnX[4] = {2, 10, 13, 16};
 // Any error is shown ("PRINTOUT UVALUE") and leaves the job open for the caller.
 void PrintMaterialList(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
                        const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted);
+
+// The material library of the layer U-value calculator on one page, as one print job: the short sheet
+// header (title row with date and time, text 681), the headings 683..686 at y 4 and one row per material
+// index from -1 up to NrOfMaterial (read once) at y 5 + 0.35 i: its name, its kind as a whole number, its
+// lambda and its thickness as plain decimal text (seven significant digits, the locale's decimal sign).
+// A row below the printable height is not printed; the list never goes on to a second page. The job
+// ends with a new page and its end. `value` is the caller's number, which changes nothing. Any error is
+// shown ("Error:" and its description, title "PRINTOUT UVALUE") and leaves the job open for the caller.
+void PrintoutUValue(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
+                    envelope::Material& library, int value, const QLocale& locale = QLocale::system());
 
 // The texts of columns 2..4 of a row's line.
 struct MaterialLineTexts {

@@ -26,17 +26,24 @@ QString resultTableError(const std::exception& e)
 }
 
 // The rows with their numbers in the results window's store; the persons come before the solar gain.
-std::vector<ResultBandLayout> tableBands(const double (&y)[4][2], const double (&first)[4])
+// With `cells` the solar cells' row (store row 40) stands before the electricity total, which is less
+// what they make, and the bands below it stand one row (0.5 cm) lower.
+std::vector<ResultBandLayout> tableBands(const double (&y)[4][2], const double (&first)[4], bool cells = false)
 {
+    std::vector<ResultBandRow> electricity = {{Q::CoolMachWaterEl, 5}, {Q::CoolMachEl, 6}, {Q::LightPart, 7},
+                                              {Q::AuxPart, 8},         {Q::FanPart, 9},    {Q::ExtraEl, 10}};
+    if (cells)
+        electricity.push_back({Q::SolCellPart, 40});
+    electricity.push_back({Q::ElTotal, 11});
+    const double lower = cells ? 0.5 : 0.0;  // cm
     return {
         {ResultBand::Heating, 1.4, y[0][0], 19.7, y[0][1], first[0],
          {{Q::HeatRad, 0}, {Q::HeatBatt, 1}, {Q::HotWater, 2}, {Q::TotalHeat, 3}, {Q::HeatHX, 4}}},
-        {ResultBand::Electricity, 1.4, y[1][0], 19.7, y[1][1], first[1],
-         {{Q::CoolMachWaterEl, 5}, {Q::CoolMachEl, 6}, {Q::LightPart, 7}, {Q::AuxPart, 8}, {Q::FanPart, 9},
-          {Q::ExtraEl, 10}, {Q::ElTotal, 11}}},
-        {ResultBand::Cooling, 1.4, y[2][0], 19.7, y[2][1], first[2],
+        {ResultBand::Electricity, 1.4, y[1][0], 19.7, y[1][1] + lower, first[1], electricity},
+        {ResultBand::Cooling, 1.4, y[2][0] + lower, 19.7, y[2][1] + lower, first[2] + lower / 0.5,
          {{Q::CoolMachWater, 12}, {Q::CoolBatt, 13}, {Q::CoolTotal, 14}, {Q::CoolHX, 15}}},
-        {ResultBand::FreeHeat, 1.4, y[3][0], 19.7, y[3][1], first[3], {{Q::PersonPart, 36}, {Q::SolarPart, 37}}},
+        {ResultBand::FreeHeat, 1.4, y[3][0] + lower, 19.7, y[3][1] + lower, first[3] + lower / 0.5,
+         {{Q::PersonPart, 36}, {Q::SolarPart, 37}}},
     };
 }
 
@@ -85,9 +92,14 @@ void PrintoutResultTab(PrintEngine& engine, const SheetHeaderSource& header, con
                              PrintPowerCostRow(engine, q, row, style, source(r, band, choice.PSort));
                          });
 
+        // The energies: the electricity total is less the solar cells' electricity, whose row stands
+        // above it while the printed set has cells (the powers are the parts' own, the cells' not taken off).
+        const bool cells = (choice.StapleNr < 1 || !store)
+                               ? current.SolCellPart()->Ene(0) != 0
+                               : store->GetStoredDataMem(40, choice.StapleNr, 6) != 0;
         PrintResultHeads(engine, T(2572), T(2573), 16.6, 0.45, 4);
         PrintResultBands(engine, current,
-                         tableBands({{16.85, 19.45}, {19.6, 23.2}, {23.35, 25.45}, {25.6, 26.8}}, {21.3, 26.8, 34.3, 38.8}),
+                         tableBands({{16.85, 19.45}, {19.6, 23.2}, {23.35, 25.45}, {25.6, 26.8}}, {21.3, 26.8, 34.3, 38.8}, cells),
                          [&](const FysikalClass& q, const ResultBandRow& r, double row, ResultBand band) {
                              PrintEnergyCostRow(engine, q, row, style, source(r, band, choice.ESort));
                          });

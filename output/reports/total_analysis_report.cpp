@@ -10,6 +10,8 @@
 #include "economy/measure_descriptions.h"
 #include "output/reports/measure_rows.h"
 
+#include <cmath>
+
 namespace kr7 {
 
 namespace {
@@ -52,6 +54,12 @@ void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& head
 
     // The diagrams begin a page of their own.
     picture.resize(TotalDiagramWidth, TotalDiagramHeight);
+    // The picture is drawn at the screen's 96 dots to the inch and printed 18 cm wide: its texts are
+    // drawn at the size that prints them at 8 points, the smallest print of the program's pages; the
+    // window's own diagrams keep the picture's font.
+    const double kept = picture.FontSize();
+    constexpr double PrintedWidthInches = 18.0 / 2.54;
+    picture.setFontSize(std::ceil(8.0 * TotalDiagramWidth / (96.0 * PrintedWidthInches) * 2) / 2);
     DrawO target;
     target.DrawArea = &picture;
     target.Printer = &engine;
@@ -84,6 +92,7 @@ void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& head
             r = 1;
         }
     }
+    picture.setFontSize(kept);
     engine.printer().EndDoc();
 }
 

@@ -86,6 +86,39 @@ TEST_F(TotalReport, AnAnalysisWithoutMeasuresPrintsTheHeaderPageThenTheThreeDiag
         renderPageImage(d, 1, 1000).save(QDir(dir).filePath(QStringLiteral("total_report_diagrams.png")));
 }
 
+// The diagrams' texts print at 8 points or more, the smallest print of the program's pages: the first
+// label of the profitability diagram's saving axis, in the picture's margin left of the diagram, is as
+// tall on paper as a figure of 8 points (a digit is about seven tenths of its font's size).
+TEST_F(TotalReport, TheDiagramsTextsPrintAtEightPointsOrMore)
+{
+    analysis.AntalÅtgärder = 0;
+    const double before = picture.FontSize();
+    const PrintDocument d = print();
+    ASSERT_EQ(d.pageCount(), 2);
+    const std::vector<const PageOp*> images = of(d.pages[1], PageOp::Kind::Image);
+    ASSERT_EQ(images.size(), 3u);
+    const QImage image = images[0]->image.convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const double cmPerPixel = onPage(*images[0]).width() / image.width();
+    // The rows of the margin's first dark text, from its top down to the first row without any.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height() && bottom < 0; ++y) {
+        bool dark = false;
+        for (int x = 0; x < int(0.15 * image.width()) && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 100;
+        if (dark && top < 0)
+            top = y;
+        if (!dark && top >= 0)
+            bottom = y;
+    }
+    ASSERT_GE(top, 0);
+    ASSERT_GT(bottom, top);
+    const double points = (bottom - top) * cmPerPixel / 2.54 * 72;
+    EXPECT_GE(points, 0.7 * 8.0 - 0.5) << "a digit of " << points << " points";
+    // The window's own diagrams keep the picture's font.
+    EXPECT_EQ(picture.FontSize(), before);
+}
+
 TEST_F(TotalReport, TheDiagramsBeginAPageOfTheirOwnAfterTheMeasures)
 {
     ASSERT_EQ(analysis.AntalÅtgärder, 5);

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 namespace kr7 {
@@ -107,7 +110,44 @@ StampParts stampParts(const QString& fileName)
     return p;
 }
 
+QByteArray markerText(qint64 pid, const QString& boot, const QString& project)
+{
+    return QByteArray::number(pid) + '\n' + boot.toUtf8() + '\n' + project.toUtf8() + '\n';
+}
+
+// Two names of one project file, whatever way of writing its path.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca.compare(cb, cs) == 0;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()).compare(QDir::cleanPath(QFileInfo(b).absoluteFilePath()), cs) == 0;
+}
+
 }  // namespace
+
+std::optional<RunMarker> ReadRunMarker(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    bool ok = false;
+    RunMarker marker;
+    marker.pid = lines.value(0).trimmed().toLongLong(&ok);
+    if (!ok || marker.pid <= 0)
+        return std::nullopt;
+    marker.boot = QString::fromUtf8(lines.value(1).trimmed());
+    marker.project = QString::fromUtf8(lines.value(2));
+    return marker;
+}
 
 bool ReadBackupSettings(const QString& path, BackupSettings& settings)
 {
@@ -203,13 +243,23 @@ QString ProgramBackup_Class::path(const QString& name) const
 bool ProgramBackup_Class::StartProgram(const QDateTime& now)
 {
     QDir().mkpath(BackupFileArea);
-    // First whether the previous run ended normally; nothing is pruned before this is known.
-    CrashDetect = QFileInfo::exists(markerPath());
-    if (!CrashDetect) {
-        QFile marker(markerPath());
-        if (marker.open(QIODevice::WriteOnly))
-            marker.close();
+    // First whether a run before this one was interrupted; nothing is pruned before this is known. The
+    // markers of programs that run now are theirs; an interrupted run's marker gives way to this
+    // program's own.
+    CrashDetect = false;
+    InterruptedProjects.clear();
+    for (const QString& marker : markers()) {
+        const std::optional<RunMarker> run = ReadRunMarker(marker);
+        if (marker == ownMarker_ || ofAnotherRunningProgram(run))
+            continue;
+        CrashDetect = true;
+        if (run)
+            InterruptedProjects << run->project;
+        QFile::remove(marker);
     }
+    if (ownMarker_.isEmpty() || !QFileInfo::exists(ownMarker_))
+        for (int slot = 1; slot < 1000 && !writeOwnMarker(path(markerName(slot))); ++slot) {
+        }
 
     BackupSettings settings;
     if (QFileInfo::exists(settingsPath())) {
@@ -232,6 +282,71 @@ bool ProgramBackup_Class::StartProgram(const QDateTime& now)
     return BackUpList_NrOf > 0 && CrashDetect;
 }
 
+QStringList ProgramBackup_Class::markers() const
+{
+    QStringList found;
+    for (const QString& name : QDir(BackupFileArea).entryList({QStringLiteral("KR7_RUNNING*.tmp")}, QDir::Files))
+        found << path(name);
+    return found;
+}
+
+bool ProgramBackup_Class::ofAnotherRunningProgram(const std::optional<RunMarker>& marker) const
+{
+    // A marker of this process is of a run of it that did not end (the program object ended without
+    // its end), and one of an earlier boot is of a process that no longer runs, whatever its id now.
+    return marker && marker->pid != processId && marker->boot == bootId && processRuns && processRuns(marker->pid);
+}
+
+bool ProgramBackup_Class::writeOwnMarker(const QString& target)
+{
+    // Made whole under a name of its own and then given the marker's name, which fails when another
+    // program took that name first: two programs starting at once never share one marker.
+    QTemporaryFile part(path(QStringLiteral("KR7_MARKER_XXXXXX.part")));
+    if (!part.open())
+        return false;
+    const QByteArray text = markerText(processId, bootId, ownProject_);
+    if (part.write(text) != text.size() || !part.flush())
+        return false;
+    part.close();
+    if (!part.rename(target))
+        return false;
+    part.setAutoRemove(false);
+    ownMarker_ = target;
+    return true;
+}
+
+void ProgramBackup_Class::NoteOpenProject(const QString& projectFile)
+{
+    if (ownMarker_.isEmpty() || projectFile == ownProject_)
+        return;
+    ownProject_ = projectFile;
+    QSaveFile marker(ownMarker_);
+    const QByteArray text = markerText(processId, bootId, ownProject_);
+    if (marker.open(QIODevice::WriteOnly) && marker.write(text) == text.size())
+        marker.commit();
+}
+
+bool ProgramBackup_Class::OfAnInterruptedRun(const QString& projectFile) const
+{
+    if (InterruptedProjects.isEmpty())
+        return true;
+    return std::any_of(InterruptedProjects.begin(), InterruptedProjects.end(), [&projectFile](const QString& p) {
+        return p.isEmpty() ? projectFile.isEmpty() : sameFile(p, projectFile);
+    });
+}
+
+bool ProgramBackup_Class::OpenInAnotherProgram(const QString& projectFile) const
+{
+    for (const QString& marker : markers()) {
+        if (marker == ownMarker_)
+            continue;
+        const std::optional<RunMarker> other = ReadRunMarker(marker);
+        if (ofAnotherRunningProgram(other) && sameFile(other->project, projectFile))
+            return true;
+    }
+    return false;
+}
+
 void ProgramBackup_Class::prune(std::int32_t days, const QDate& today)
 {
     for (const QString& name : runBackups()) {
@@ -244,8 +359,15 @@ void ProgramBackup_Class::prune(std::int32_t days, const QDate& today)
 
 void ProgramBackup_Class::QuitSafe()
 {
-    if (QFileInfo::exists(markerPath()))
-        QFile::remove(markerPath());
+    if (!ownMarker_.isEmpty()) {
+        QFile::remove(ownMarker_);
+        ownMarker_.clear();
+        return;
+    }
+    // Without a StartProgram: the markers this process made.
+    for (const QString& marker : markers())
+        if (const std::optional<RunMarker> m = ReadRunMarker(marker); m && m->pid == processId && m->boot == bootId)
+            QFile::remove(marker);
 }
 
 bool ProgramBackup_Class::WriteIni()

@@ -1,18 +1,30 @@
 // Guards the user's work against a crash. The per-user data folder (the backup area) holds a run marker
-// that exists while the program runs, the backup settings file "BackUp.ini" and the dated run backups
+// for each program that runs, the backup settings file "BackUp.ini" and the dated run backups
 // ("KR7_<yyyymmdd-hhnnss>&<project>[&<action>].krb") that the calculation writes before each run.
 //
-// At start the class tells whether the previous run was interrupted (its marker is still there), and
-// only then prunes old run backups: after an interrupted run nothing is deleted, so every run backup
-// stays available for the resume. Ending the program normally removes the marker (QuitSafe).
+// At start the class tells whether a previous run was interrupted (its marker is still there, and no
+// program that runs made it), and only then prunes old run backups: after an interrupted run nothing is
+// deleted, so every run backup stays available for the resume. Ending the program normally removes its
+// own marker (QuitSafe), never that of another program that still runs or was interrupted.
+//
+// The markers: "KR7_RUNNING.tmp", and "KR7_RUNNING_2.tmp", "KR7_RUNNING_3.tmp", ... while more programs
+// run at once. Each holds three lines: the id of the process that made it, the id of the system's boot
+// it ran in and the project file the program has open. A marker whose process does not run any more,
+// made before the last boot, or holding no process (an empty one, as earlier editions made it) is an
+// interrupted run's.
 #pragma once
 
+#include "core/files/system_helpers.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -45,21 +57,51 @@ QString RunBackupListText(const QString& fileName);
 // actionWord are the two labels ("Fil", "Åtgärd").
 QString RunBackupRowText(const QString& fileName, const QString& fileWord, const QString& actionWord);
 
+// What a run marker says: the process that made it, the boot it ran in, the project it has open.
+struct RunMarker {
+    qint64 pid = 0;
+    QString boot;
+    QString project;
+};
+// The marker's lines; nothing when it names no process.
+std::optional<RunMarker> ReadRunMarker(const QString& path);
+
 class ProgramBackup_Class {
 public:
     // area: the per-user data folder.
     explicit ProgramBackup_Class(QString area);
 
+    // The marker of the first program that runs; further programs number theirs from 2.
     static QString markerName() { return QStringLiteral("KR7_RUNNING.tmp"); }
+    static QString markerName(int slot)
+    {
+        return slot <= 1 ? markerName() : QStringLiteral("KR7_RUNNING_%1.tmp").arg(slot);
+    }
     static QString settingsName() { return QStringLiteral("BackUp.ini"); }
 
-    // Start of a run: notes whether the previous run left its marker (CrashDetect) and makes the marker
-    // for this run; reads the settings (writing the defaults when the file is missing); prunes run
+    // Start of a run: notes whether an interrupted run left its marker (CrashDetect; the markers of
+    // programs that still run are theirs) and makes this program's own marker in place of the
+    // interrupted ones; reads the settings (writing the defaults when the file is missing); prunes run
     // backups older than the days to keep, but only after a normal end; lists the run backups.
-    // True when the previous run was interrupted and at least one run backup exists.
+    // True when a previous run was interrupted and at least one run backup exists.
     bool StartProgram(const QDateTime& now = QDateTime::currentDateTime());
-    // End of a normal run: removes the run marker.
+    // End of a normal run: removes this program's marker (without a StartProgram, the markers this
+    // process made).
     void QuitSafe();
+    // Notes in this program's marker the project file it has open ("" for one without a file); nothing
+    // before StartProgram has made the marker.
+    void NoteOpenProject(const QString& projectFile);
+    // Whether another program that runs now has that project file open.
+    bool OpenInAnotherProgram(const QString& projectFile) const;
+    // Whether a backup of that project file ("" for a project without one) is of a run that StartProgram
+    // found interrupted: true for any file when no interrupted marker named its project (an earlier
+    // edition's empty marker, or no interrupted run).
+    bool OfAnInterruptedRun(const QString& projectFile) const;
+
+    // This program, and how to tell whether another process runs (tests stand in for other programs).
+    qint64 processId = QCoreApplication::applicationPid();
+    QString bootId = QString::fromLatin1(QSysInfo::bootUniqueId());
+    std::function<bool(qint64)> processRuns = ProcessIsRunning;
     // Writes all four settings.
     bool WriteIni();
     // Stores days and the two flags and writes the file with those three lines.
@@ -102,7 +144,8 @@ public:
     static QString latestBackupName() { return QStringLiteral("Latest_Backup.KR7"); }
 
     QString path(const QString& name) const;
-    QString markerPath() const { return path(markerName()); }
+    // This program's marker, once StartProgram has made it; else the first program's.
+    QString markerPath() const { return ownMarker_.isEmpty() ? path(markerName()) : ownMarker_; }
     QString settingsPath() const { return path(settingsName()); }
 
     std::int16_t BackUpList_NrOf = 0;
@@ -111,6 +154,8 @@ public:
     QDateTime NewestFileDate;
     std::int32_t MinimumFreeStorage = 1000;
     bool CrashDetect = false;
+    // The project files the markers of the interrupted runs name, as StartProgram found them.
+    QStringList InterruptedProjects;
     std::int32_t NumberOfDays = 1;
     bool DeleteWhenStart = true;
     bool DeleteWhenEnd = true;
@@ -125,6 +170,13 @@ private:
     // The full paths of the rows of the last FillList.
     QStringList listedPaths_;
     void prune(std::int32_t days, const QDate& today);
+    // The markers of the area, this program's own among them.
+    QStringList markers() const;
+    // Whether the marker is that of another program that runs now.
+    bool ofAnotherRunningProgram(const std::optional<RunMarker>& marker) const;
+    bool writeOwnMarker(const QString& path);
+    QString ownMarker_;
+    QString ownProject_;
 };
 
 }  // namespace kr7

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kr7 {
@@ -103,6 +105,97 @@ TEST_F(ProgramBackupTest, InterruptedRunWithoutBackupsOffersNothing)
     leaveMarker();
     EXPECT_FALSE(backup.StartProgram(now));
     EXPECT_TRUE(backup.CrashDetect);
+}
+
+// Programs that run at once, each in a process of its own (stood in for by their ids): each keeps a
+// marker of its own, which says the project it has open; the end of one removes its own marker only, so
+// the interruption of another is still found at the next start, after the one that ended normally.
+TEST_F(ProgramBackupTest, EachRunningProgramKeepsItsOwnMarker)
+{
+    QSet<qint64> running{101, 202};
+    auto program = [&](qint64 pid) {
+        auto p = std::make_unique<ProgramBackup_Class>(area);
+        p->processId = pid;
+        p->bootId = QStringLiteral("boot-1");
+        p->processRuns = [&running](qint64 id) { return running.contains(id); };
+        return p;
+    };
+    runBackup(QStringLiteral("KR7_20160412-093015&Kontor.krb"), 0);
+    const std::unique_ptr<ProgramBackup_Class> first = program(101), second = program(202);
+    EXPECT_FALSE(first->StartProgram(now));
+    EXPECT_FALSE(second->StartProgram(now));
+    EXPECT_FALSE(second->CrashDetect);
+    EXPECT_EQ(first->markerPath(), QDir(area).filePath(QStringLiteral("KR7_RUNNING.tmp")));
+    EXPECT_EQ(second->markerPath(), QDir(area).filePath(QStringLiteral("KR7_RUNNING_2.tmp")));
+    EXPECT_EQ(ReadRunMarker(first->markerPath())->pid, 101);
+
+    // Each says what the other has open, not what it has itself.
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Skola.kr7"));
+    QFile(project).open(QIODevice::WriteOnly);
+    first->NoteOpenProject(project);
+    EXPECT_TRUE(second->OpenInAnotherProgram(project));
+    EXPECT_TRUE(second->OpenInAnotherProgram(QDir(dir.path()).filePath(QStringLiteral("./Skola.kr7"))));
+    EXPECT_FALSE(first->OpenInAnotherProgram(project));
+    EXPECT_FALSE(second->OpenInAnotherProgram(QDir(dir.path()).filePath(QStringLiteral("Kontor.kr7"))));
+    EXPECT_EQ(ReadRunMarker(first->markerPath())->project, project);
+
+    // The second ends normally; then the first is killed.
+    second->QuitSafe();
+    EXPECT_FALSE(QFile::exists(QDir(area).filePath(QStringLiteral("KR7_RUNNING_2.tmp"))));
+    EXPECT_TRUE(QFile::exists(first->markerPath()));
+    running.remove(101);
+    EXPECT_FALSE(program(202)->OpenInAnotherProgram(project));
+
+    // The next start finds the first's interrupted run, keeps its run backups and takes the marker's place.
+    const std::unique_ptr<ProgramBackup_Class> next = program(303);
+    running.insert(303);
+    EXPECT_TRUE(next->StartProgram(now));
+    EXPECT_TRUE(next->CrashDetect);
+    // A backup of the interrupted run's project is told from one of another project's (the resume
+    // takes the first's).
+    EXPECT_EQ(next->InterruptedProjects, QStringList{project});
+    EXPECT_TRUE(next->OfAnInterruptedRun(QDir(dir.path()).filePath(QStringLiteral("./Skola.kr7"))));
+    EXPECT_FALSE(next->OfAnInterruptedRun(QDir(dir.path()).filePath(QStringLiteral("Kontor.kr7"))));
+    EXPECT_FALSE(next->OfAnInterruptedRun(QString()));
+    EXPECT_EQ(next->markerPath(), QDir(area).filePath(QStringLiteral("KR7_RUNNING.tmp")));
+    EXPECT_EQ(ReadRunMarker(next->markerPath())->pid, 303);
+    EXPECT_EQ(next->BackUpList_NrOf, 1);
+    next->QuitSafe();
+    EXPECT_TRUE(QDir(area).entryList({QStringLiteral("KR7_RUNNING*")}).isEmpty());
+
+    // A marker of a process that runs, but made before the last boot, is an interrupted run's; so is one
+    // that names no process (an empty one, as earlier editions made it).
+    for (const QByteArray& left : {QByteArray("202\nboot-0\n\n"), QByteArray()}) {
+        QFile marker(QDir(area).filePath(QStringLiteral("KR7_RUNNING_2.tmp")));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write(left);
+        marker.close();
+        const std::unique_ptr<ProgramBackup_Class> after = program(303);
+        EXPECT_TRUE(after->StartProgram(now)) << left.constData();
+        EXPECT_FALSE(QFile::exists(marker.fileName()));
+        // The first names a project without a file; the empty one names none, so any backup is its.
+        EXPECT_TRUE(after->OfAnInterruptedRun(QString()));
+        EXPECT_EQ(after->OfAnInterruptedRun(project), left.isEmpty());
+        after->QuitSafe();
+    }
+}
+
+// Without a StartProgram (a program started without its start sequence), the end removes the markers of
+// its own process and no other.
+TEST_F(ProgramBackupTest, AnEndWithoutAStartRemovesOnlyTheMarkersOfItsOwnProcess)
+{
+    ProgramBackup_Class other(area);
+    other.processId = 909;
+    other.processRuns = [](qint64) { return true; };
+    other.StartProgram(now);
+    ProgramBackup_Class started(area);
+    started.processRuns = [](qint64) { return true; };
+    started.StartProgram(now);
+    EXPECT_FALSE(started.CrashDetect);
+    const QString mine = started.markerPath();
+    ProgramBackup_Class(area).QuitSafe();
+    EXPECT_FALSE(QFile::exists(mine));
+    EXPECT_TRUE(QFile::exists(other.markerPath()));
 }
 
 // Settings files whose days value cannot be read keep the default of one day instead of reading as 0,

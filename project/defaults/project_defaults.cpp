@@ -8,6 +8,7 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/units.h"
+#include "core/settings/registry.h"
 #include "model/climate/climate_class.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
@@ -621,6 +622,14 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.kr.Lv_PersonVärmeValue = 80.0f;
     m.CurveExportMemory(0) = 1;
     m.heatProduction.Clear();
+    // The project open before keeps nothing in the new one: its horizons would shade the new building
+    // unseen, and its climate names and zone (left by its file) would be saved and shown as the new
+    // project's. A new project starts with them as a program just started has them.
+    m.BuildingHorizon = ShadingFactor();
+    m.CollectorHorizon = ShadingFactor();
+    m.kv.Ps_Sveby16SiteName.clear();
+    m.kv.Ps_ClimateText.fill(QString());
+    m.kr.Pl_ClimateZone = 0;
     h.Kr_SpecialInairI.fill(0);
     h.Kr_SpecialInairV.fill(0.0f);
     // The program's own split of the solar heat between the day and the night part; nothing of the
@@ -691,7 +700,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
 
     for (int d = 1; d <= 2; ++d)
         h.HvacDayData(d).SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, ctx.USERDAY_I);
-    const QString folder = ctx.tempFolder.isEmpty() ? QDir::tempPath() : ctx.tempFolder;
+    const QString folder = ctx.tempFolder.isEmpty() ? Registry::GetTempFolder() : ctx.tempFolder;
     m.bs.NotesTempFile = QDir(folder).filePath(QStringLiteral("KR7_Notes_Temp") +
                                                TimeStampText() +
                                                QStringLiteral(".rtf"));
@@ -715,6 +724,9 @@ void StartOpenFromDefaults(ProjectFileContext& f)
     // of the program, in no project file: opening a project keeps them; only a new project resets them.
     const ExportMenuSettingsRecord exportMenu = f.model.ExportMenuSettings;
     const Array<Integer, 1> curveBlocks = f.model.CurveExportMemory;
+    // A file older than the building kind holds none: the read keeps the kind and apartments that stand
+    // before it when its mark (element 25) is set, as the start-up sets them for a type building's file.
+    const Array<Integer, 1> buildingKind = f.model.kr.Kr_Byggnad_Typ;
     DefaultsContext d{f.model, f.GS, f.climate, f.prompt, f.texts, f.USERDAY_I, {}, 0.5f, 0.5f, -99.0f, f.tempFolder, {}};
     d.services.detailDefaults = f.services.detailDefaults;
     d.services.SignificantStr = f.services.SignificantStr;
@@ -723,6 +735,7 @@ void StartOpenFromDefaults(ProjectFileContext& f)
     f.USERDAY_I = day;
     f.model.ExportMenuSettings = exportMenu;
     f.model.CurveExportMemory = curveBlocks;
+    f.model.kr.Kr_Byggnad_Typ = buildingKind;
 }
 
 void TypeDefaultsBeyondFile(ProjectModel& model, std::int16_t category)

@@ -78,7 +78,7 @@ struct DefaultsContext {
     float defaultHeatingPartIn = 0.5f;
     float defaultHeatingPartExhaust = 0.5f;
     float defaultInAirProtected = -99.0f;
-    // The temporary folder of the notes working copy (empty: the system's).
+    // The temporary folder of the notes working copy (empty: the user's temporary folder).
     QString tempFolder;
     DefaultsServices services;
 };

@@ -9,6 +9,7 @@
 #include "model/schedules/shema_grupp.h"
 
 #include <QDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,29 @@ int wholeCount(float n, bool round)
         return 0;
     if (n > 1000.0f)
         return 1000;
-    return static_cast<int>(round ? std::lround(n) : std::floor(n));
+    // Rounded as the program rounds to a whole number: halves to the even neighbour.
+    return static_cast<int>(round ? std::nearbyint(n) : std::floor(n));
+}
+
+double ReadTaggedNumber(BinaryFile& f)
+{
+    switch (f.readInteger()) {
+    case 2: case 11: return f.readInteger();   // Integer, Boolean
+    case 3: return f.readLong();
+    case 4: return f.readSingle();
+    case 5: case 7: return f.readDouble();     // Double, Date
+    case 6: {                                  // Currency: a whole number of ten-thousandths
+        const QByteArray bytes = f.readBytes(8);
+        return static_cast<double>(qFromLittleEndian<qint64>(bytes.constData())) / 10000.0;
+    }
+    case 8: {                                  // String: its length, then its characters
+        const std::int16_t n = f.readInteger();
+        f.readBytes(n < 0 ? 0 : n);
+        return 0.0;
+    }
+    case 17: return f.readByte();              // Byte
+    default: return 0.0;                       // Empty, Null: no data
+    }
 }
 }  // namespace body
 
@@ -38,8 +61,26 @@ BodyWalk::BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, floa
 
 void BodyWalk::I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
 void BodyWalk::L(std::int32_t& x) { if (rd) x = f.readLong(); else f.writeLong(x); }
-void BodyWalk::S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
-void BodyWalk::D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
+void BodyWalk::S(float& x)
+{
+    if (!rd) {
+        f.writeSingle(x);
+        return;
+    }
+    x = f.readSingle();
+    if (!std::isfinite(x))
+        noFiniteNumber(&x, f.pos() - 4);
+}
+void BodyWalk::D(double& x)
+{
+    if (!rd) {
+        f.writeDouble(x);
+        return;
+    }
+    x = f.readDouble();
+    if (!std::isfinite(x))
+        noFiniteNumber(&x, f.pos() - 8);
+}
 void BodyWalk::T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
 void BodyWalk::Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
 
@@ -133,18 +174,7 @@ void BodyWalk::emptyVariant()
         f.writeInteger(0);
         return;
     }
-    const std::int16_t type = f.readInteger();
-    switch (type) {
-    case 2: case 11: f.readInteger(); break;
-    case 3: case 4: f.readLong(); break;
-    case 5: case 6: case 7: f.readDouble(); break;
-    case 8: {
-        const std::int16_t n = f.readInteger();
-        f.readBytes(n < 0 ? 0 : n);
-        break;
-    }
-    default: break;
-    }
+    body::ReadTaggedNumber(f);
 }
 
 void BodyWalk::airHandling(int d)

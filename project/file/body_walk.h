@@ -31,12 +31,23 @@ inline constexpr int TextReadingError = 8909;
 // byte where the reader found it.
 inline constexpr int TextDamagedOutOfStep = 4822;
 inline constexpr int PlaceVentilationMark = 4823, PlaceSchedules = 4824, PlaceHeatProduction = 4825,
-                     PlaceBeforeThermalBridges = 4826, PlaceThermalBridges = 4827, PlaceSectionMark = 4828;
+                     PlaceBeforeThermalBridges = 4826, PlaceThermalBridges = 4827, PlaceSectionMark = 4828,
+                     PlaceFileEnd = 4833;
+// A project file that holds a Single or Double that is no finite number where no window brings it into
+// range: the file and the byte.
+inline constexpr int TextNoFiniteNumber = 4834;
+// A project file whose two copies of one value differ: the file, the value's name and both bytes.
+inline constexpr int TextCopiesDiffer = 4835;
 
 // A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
 // file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
 // subscript error, never an undefined conversion.
 int wholeCount(float n, bool round);
+
+// A tagged value (a Variant as binary files hold it: its 2-byte type code, then data of that type) as
+// a number; a text or a type without a number reads as 0. The data is read in its own width, so the
+// field after it stays in step.
+double ReadTaggedNumber(BinaryFile& f);
 
 // A version number or mark as the messages show it.
 inline QString versionText(double v) { return QString::number(v, 'g', 10); }
@@ -74,6 +85,9 @@ public:
     // The mark in front of a usage-schedule slot is not there. The template reader beeps and reads on;
     // the project reader refuses the file.
     virtual void slotMarkMissing(qint64 at);
+    // A Single or Double read at byte `at` into `place` is no finite number. The template reader takes it
+    // as it is; the project reader keeps it for the check after the read.
+    virtual void noFiniteNumber(const void* /*place*/, qint64 /*at*/) {}
     QString Strings(int n) const;
 
     // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).

@@ -1,6 +1,7 @@
 // Project files of 1996 and 1997: one day type only; every per-day-type value goes to the current day
 // type, the other keeps its values.
 #include "project/file/project_body.h"
+#include "project/file/body_walk.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
@@ -8,6 +9,8 @@
 #include "core/files/binary_file.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+
+#include <QDir>
 
 namespace kr7 {
 
@@ -18,24 +21,6 @@ constexpr int TextNoArea = 1259;
 constexpr int TextNoUValues = 1261;
 constexpr int TextNoAreas = 1262;
 constexpr int TextTrailer = 1263;
-
-// A value stored with its 2-byte type code, as a number.
-double readVariant(BinaryFile& f)
-{
-    switch (f.readInteger()) {
-    case 2: case 11: return f.readInteger();
-    case 3: return f.readLong();
-    case 4: return f.readSingle();
-    case 5: case 7: return f.readDouble();
-    case 6: return static_cast<double>(f.readDouble());
-    case 8: {
-        const std::int16_t n = f.readInteger();
-        f.readBytes(n < 0 ? 0 : n);
-        return 0.0;
-    }
-    default: return 0.0;
-    }
-}
 
 void loads(BinaryFile& f, Array5<float>& a, int U, int I)
 {
@@ -120,7 +105,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         f.readString();
         k.SOLBELASTNING = f.readInteger();
         b.Kr_Totalyta = f.readSingle();
-        m.envelope.omgivning.ByggnadsVinkel = static_cast<float>(readVariant(f));
+        m.envelope.omgivning.ByggnadsVinkel = static_cast<float>(body::ReadTaggedNumber(f));
         f.readSingle();
         k.Kr_TotalOmgivningsyta = f.readSingle();
         b.Kr_Totalyta = f.readSingle();
@@ -211,7 +196,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         // into the climate object here, a failed read would leave that object naming a climate whose data
         // it does not hold, and a complete one would find the climate "already loaded" and never load it.
         m.kv.Kr_ClimateSite = site;
-        readVariant(f);
+        body::ReadTaggedNumber(f);
         f.readSingle();
         f.readSingle();
         m.bs.ChangeStamp = f.readDouble();
@@ -256,6 +241,14 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         if (trailer != version) {
             info(TextTrailer, QString::number(version, 'g', 10) + QStringLiteral(" - ") + QString::number(trailer, 'g', 10)
                                   + QStringLiteral("\n"));
+            return 2;
+        }
+        // No writer puts a value that is no finite number into such a file: one there means the file is
+        // damaged, and a run would calculate with it.
+        if (const qint64 at = f.firstNonFiniteAt(); at >= 0) {
+            ctx.prompt.message(ctx.texts.Strings(body::TextNoFiniteNumber)
+                                   .arg(QDir::toNativeSeparators(f.fileName()), QString::number(at)),
+                               Buttons::Ok, Icon::Exclamation);
             return 2;
         }
         return 0;

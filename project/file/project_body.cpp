@@ -21,6 +21,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/project/input_ranges.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
@@ -79,6 +80,13 @@ constexpr int TextNotesOutside = 5727;
 constexpr int TextNotesTooLarge = 5728;
 constexpr int TextReplaceOtherFile = 5729;
 constexpr int TextNotesOnlyInFolder = 5732;
+// The names of the values the file holds twice, as their windows give them.
+constexpr int TextFloorArea = 8547;
+constexpr int TextClimateControlWindow = 3336;
+constexpr int TextLowestAllowed = 3339;
+constexpr int TextHighestAllowed = 3525;
+constexpr int TextDay = 9232;
+constexpr int TextNight = 9233;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
 // shows them; a mark that is no whole number of that size is shown as it stands.
@@ -88,8 +96,11 @@ QString hundredsText(float endMark)
     return hundreds ? QString::number(*hundreds) : versionText(endMark / 100.0);
 }
 
+// The Singles and Doubles of a file that are no finite number: where each was read into and its byte.
+using NoNumbers = std::vector<std::pair<const void*, qint64>>;
+
 // Reads the day-type block of day type d; a file out of step inside it ends the read (StopRead).
-bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead);
+bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead, NoNumbers* noNumbers);
 
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
@@ -114,6 +125,69 @@ public:
     std::array<QString, 10> descriptionTexts;
     // The file's solar-load distribution table was empty and the built-in one took its place.
     bool solTableReplaced = false;
+    // The file is read in the layout of its own version, which ends after its last block.
+    bool endFollowsLastBlock = false;
+    // Where the values of the file that are no finite number went, for the check after the read.
+    NoNumbers* noNumbers = nullptr;
+    void noFiniteNumber(const void* place, qint64 at) override
+    {
+        if (noNumbers)
+            noNumbers->push_back({place, at});
+    }
+    // A value that a run or the project's activation derives and keeps in the file (the stored result
+    // sets, the solar day shares at the site): no input, so the check of the inputs passes it over.
+    void derived(float& x)
+    {
+        if (rd)
+            x = f.readSingle();
+        else
+            f.writeSingle(x);
+    }
+    // The file holds the floor area and the four indoor temperature limits twice, the second copy the
+    // same value as the first (the writer writes one variable twice). Two copies that differ mean that
+    // one of them is damaged, and the reader cannot tell which: the read ends with a message naming the
+    // value and both bytes.
+    struct FirstCopy {
+        float value = 0.0f;
+        qint64 at = -1;
+    };
+    FirstCopy areaCopy;
+    std::array<FirstCopy, 4> limitCopies;
+    void firstCopy(float& x, FirstCopy& kept)
+    {
+        kept.at = f.pos();
+        S(x);
+        kept.value = x;
+    }
+    void secondCopy(float& x, const FirstCopy& first, const QString& name)
+    {
+        const qint64 at = f.pos();
+        S(x);
+        if (rd && first.at >= 0 && std::bit_cast<std::uint32_t>(x) != std::bit_cast<std::uint32_t>(first.value)) {
+            c.prompt.message(Strings(TextCopiesDiffer).arg(QDir::toNativeSeparators(f.fileName()), name,
+                                                           QString::number(first.at), QString::number(at)),
+                             Buttons::Ok, Icon::Exclamation);
+            throw StopRead{2, true};
+        }
+    }
+    // Limit i of the four as the climate-control window names it: lowest and highest allowed, day and night.
+    QString limitName(int i) const
+    {
+        return Strings(TextClimateControlWindow) + QStringLiteral(": ") + Strings(i < 2 ? TextLowestAllowed : TextHighestAllowed)
+            + QStringLiteral(", ") + Strings(i % 2 == 0 ? TextDay : TextNight);
+    }
+    void indoorLimits(bool first)
+    {
+        auto& h = m.hvac;
+        float* limits[4] = {&h.Lv_MinTillatenTemp(1, 1), &h.Lv_MinTillatenTemp(1, 2), &h.Lv_MaxTillatenTemp(1, 1),
+                            &h.Lv_MaxTillatenTemp(1, 2)};
+        for (int i = 0; i < 4; ++i) {
+            if (first)
+                firstCopy(*limits[i], limitCopies[std::size_t(i)]);
+            else
+                secondCopy(*limits[i], limitCopies[std::size_t(i)], limitName(i));
+        }
+    }
 
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
@@ -207,10 +281,7 @@ void Body::firstSection()
     auto& k = m.kr;
     envelope();
     S(k.Lv_FlyttTemp);
-    S(h.Lv_MinTillatenTemp(1, 1));
-    S(h.Lv_MinTillatenTemp(1, 2));
-    S(h.Lv_MaxTillatenTemp(1, 1));
-    S(h.Lv_MaxTillatenTemp(1, 2));
+    indoorLimits(true);
     if (rd) {
         if (v < 201203.0f) {
             h.Lv_MinTillatenTemp(1, 2) = h.Lv_MinTillatenTemp(1, 1);
@@ -225,11 +296,11 @@ void Body::firstSection()
         f.writeString(m.bs.Ps_InstallationUser);
     }
     I(k.SOLBELASTNING);
-    S(b.Kr_Totalyta);
+    firstCopy(b.Kr_Totalyta, areaCopy);
     S(m.envelope.omgivning.ByggnadsVinkel);
     emptyVariant();  // Bl_Vind
     S(k.Kr_TotalOmgivningsyta);
-    S(b.Kr_Totalyta);
+    secondCopy(b.Kr_Totalyta, areaCopy, Strings(TextFloorArea));
     if (rd && b.Kr_Totalyta == 0.0f) b.Kr_Totalyta = 1.0f;
     I(k.Bl_BaseArea);
     for (int i = 0; i <= 4; ++i)
@@ -649,7 +720,7 @@ void Body::fifthSection()
         T(set.name);
         T(set.fileName);
         for (int i = 1; i <= 12; ++i)
-            S(set.values(i));
+            derived(set.values(i));
     }
     if (rd)
         m.file.Pl_NewResultPending = 0;
@@ -757,15 +828,16 @@ void Body::tailStart()
         for (int i = 1; i <= 6; ++i)
             for (int j = 0; j <= 6; ++j)
                 S(h.Kr_Details(1, i, j));
+        // The solar day shares at the site are derived from the table below at each activation.
         for (int i = 0; i <= 5; ++i)
-            S(k.Pv_SolLastFlyttning(i));
+            derived(k.Pv_SolLastFlyttning(i));
         for (int K = 1; K <= 2; ++K)
             for (int L_ = 0; L_ <= 5; ++L_) {
                 for (int j = 0; j <= 2; ++j)
-                    S(k.Pv_SolLastFlyttningFacN(K, L_, j));
+                    derived(k.Pv_SolLastFlyttningFacN(K, L_, j));
                 for (int M = 0; M <= 3; ++M) {
-                    S(k.Pv_SolLastFlyttningFac(K, L_, 0, M));
-                    S(k.Pv_SolLastFlyttningFac(K, L_, 1, M));
+                    derived(k.Pv_SolLastFlyttningFac(K, L_, 0, M));
+                    derived(k.Pv_SolLastFlyttningFac(K, L_, 1, M));
                     for (int R = 0; R <= 9; ++R) {
                         I(k.Pv_SolLastFlyttningFacLat(K, L_, 0, M, R));
                         I(k.Pv_SolLastFlyttningFacLat(K, L_, 1, M, R));
@@ -866,7 +938,7 @@ void Body::dayTypeBlockOrCopy()
     for (int i = 0; i <= 12; ++i)
         S(h.Kr_SpecialInairV(1, i));
     if (rd) {
-        if (!readDayTypeBlock(f, c, 2, v, asRead))
+        if (!readDayTypeBlock(f, c, 2, v, asRead, noNumbers))
             throw StopRead{2};
     } else {
         WriteDayTypeBlock(f, c, 2, v);
@@ -892,10 +964,7 @@ void Body::dayTypeBlockOrCopy()
     reserved = 0;
     I(reserved);
     if (v > 201002.0f) {
-        S(h.Lv_MinTillatenTemp(1, 1));
-        S(h.Lv_MinTillatenTemp(1, 2));
-        S(h.Lv_MaxTillatenTemp(1, 1));
-        S(h.Lv_MaxTillatenTemp(1, 2));
+        indoorLimits(false);
         for (int i = 0; i <= 2; ++i)
             S(k.Kr_SFP_SV(i));
     } else if (rd) {
@@ -1340,6 +1409,12 @@ void Body::latePart(const QString& projectPath)
         hvacDayTail();
         pressureTestTail();
     }
+    // Nothing of a version this reader knows follows its last block. Bytes after it mean that the
+    // reading went out of step before them: a stretch of the file that stands twice, a block whose name
+    // is damaged and so was passed over. No mark stands in the sections after the hot water to tell it
+    // earlier, so the end of the file is where it shows.
+    if (rd && endFollowsLastBlock && !f.atEnd())
+        outOfStep(PlaceFileEnd, f.pos());
 }
 
 bool Body::namedBlock(const QString& name)
@@ -1619,10 +1694,11 @@ bool DayBlock::walk(int d)
     return true;
 }
 
-bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead)
+bool readDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v, float asRead, NoNumbers* noNumbers)
 {
     DayBlock block(file, ctx, true, v);
     block.body.asRead = asRead;
+    block.body.noNumbers = noNumbers;
     const bool ok = block.walk(d);
     v = block.body.v;
     return ok;
@@ -1639,7 +1715,7 @@ void WriteDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float v
 bool ReadDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v)
 {
     try {
-        return readDayTypeBlock(file, ctx, d, v, v);
+        return readDayTypeBlock(file, ctx, d, v, v, nullptr);
     } catch (const StopRead&) {
         return false;
     }
@@ -1720,7 +1796,7 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
         h.Kr_FlowExcData(d, i) = h.Kr_FlowExcData(1, i);
         h.Kr_FlowExcSort(d, i) = h.Kr_FlowExcSort(1, i);
     }
-    for (int K = 0; K <= 6; ++K) {
+    for (int K = 1; K <= 5; ++K) {
         h.Lv_extrem(d, 0, K) = h.Lv_extrem(1, 0, K);
         h.Lv_extrem(d, 1, K) = h.Lv_extrem(1, 1, K);
     }
@@ -1782,6 +1858,9 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
     fs.Pl_NewResultPending = 1;
     // The file's own version, which its section marks carry (a version chosen for the read aside).
     float asRead = v;
+    // A version chosen for the read reads the file in another layout than its own, which need not end
+    // where the file does.
+    const bool ownLayout = fs.Pl_ForcedFileVersion <= 0;
     if (fs.Pl_ForcedFileVersion > 0) {
         v = static_cast<float>(fs.Pl_ForcedFileVersion);
         fs.Pl_ForcedFileVersion = 0;
@@ -1798,10 +1877,13 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
         auto named = [&path](const QString& text) {
             return path.isEmpty() ? text : text + QLatin1Char('\n') + path;
         };
+        NoNumbers noNumbers;
         for (;;) {
             Body b(file, ctx, true, v);
             b.firstPass = firstPass;
             b.asRead = asRead;
+            noNumbers.clear();
+            b.noNumbers = &noNumbers;
             ctx.settings.FileVersion = WholeFromFile<std::int32_t>(v, WholeRounding::Nearest).value_or(0);
             b.header({});
             b.firstSection();
@@ -1838,6 +1920,9 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 v = b.v;
                 return 2;
             }
+            // A file of a later version than this program's may hold sections after the last block that
+            // this reader does not know.
+            b.endFollowsLastBlock = ownLayout && asRead <= ProjectFileVersion;
             try {
                 b.latePart({});
             } catch (const StopRead& stop) {
@@ -1853,6 +1938,18 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 return stop.code;
             }
             v = b.v;
+            // A value that is no finite number is brought into range after the read where a window ranges
+            // it; anywhere else the file holds a number that no window gives and nothing can set right, so
+            // it is refused as damaged there rather than calculated with.
+            if (!noNumbers.empty()) {
+                const std::vector<const float*> ranged = RangedInputPlaces(ctx.model);
+                for (const auto& [place, at] : noNumbers)
+                    if (!std::binary_search(ranged.begin(), ranged.end(), static_cast<const float*>(place))) {
+                        ctx.prompt.message(ctx.texts.Strings(TextNoFiniteNumber).arg(path, QString::number(at)),
+                                           Buttons::Ok, Icon::Exclamation);
+                        return 2;
+                    }
+            }
             RestoreCoolDispFlags(ctx.model.lv);
             if (b.solTableReplaced && fs.Pl_Unattended == 0) {
                 const QString text = ctx.texts.Strings(TextSolTableReplaced);

@@ -4,6 +4,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
@@ -144,8 +145,9 @@ QString NewestBackupPath(const ProjectFileContext& ctx)
 
 namespace {
 
-// Writes the project to target; a failure's message names shownAs, the file the user knows.
-bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QString& shownAs)
+// Writes the project to target, its header naming headerPath; a failure's message names shownAs, the
+// file the user knows.
+bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QString& shownAs, const QString& headerPath)
 {
     auto& fs = ctx.model.file;
     BinaryFile file;
@@ -154,7 +156,7 @@ bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QStr
             throw FileError(FileError::PathFileAccessError, file.errorString());
         ctx.settings.FileVersion = static_cast<std::int32_t>(ProjectFileVersion);
         file.writeSingle(ProjectFileVersion);
-        WriteProjectBody(file, ctx, target, fs.Ps_AktuelProjectFile);
+        WriteProjectBody(file, ctx, headerPath, fs.Ps_AktuelProjectFile);
         if (!file.commit())
             throw FileError(FileError::DeviceIoError, file.errorString());
     } catch (const RuntimeError& e) {
@@ -175,13 +177,18 @@ bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QStr
 
 bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
 {
-    return writeProjectFile(ctx, target, target);
+    return writeProjectFile(ctx, target, target, target);
 }
 
 bool WriteProjectFile(ProjectFileContext& ctx)
 {
     const auto& fs = ctx.model.file;
-    return WriteProjectFile(ctx, fs.Pl_WritingBackup != 0 ? NewestBackupPath(ctx) : fs.Ps_AktuelProjectFile);
+    if (fs.Pl_WritingBackup == 0)
+        return WriteProjectFile(ctx, fs.Ps_AktuelProjectFile);
+    // The newest backup's header names the project's own file, which it is a backup of: the resume of
+    // an interrupted run takes the project up again under that name.
+    const QString backup = NewestBackupPath(ctx);
+    return writeProjectFile(ctx, backup, backup, fs.Ps_AktuelProjectFile);
 }
 
 bool SaveProject(ProjectFileContext& ctx)
@@ -189,7 +196,8 @@ bool SaveProject(ProjectFileContext& ctx)
     auto& fs = ctx.model.file;
     QDir().mkpath(ctx.dataFolder);
     const QString temporary = TemporaryCopyPath(ctx);
-    if (!writeProjectFile(ctx, temporary, fs.Ps_AktuelProjectFile.isEmpty() ? temporary : fs.Ps_AktuelProjectFile))
+    if (!writeProjectFile(ctx, temporary, fs.Ps_AktuelProjectFile.isEmpty() ? temporary : fs.Ps_AktuelProjectFile,
+                          temporary))
         return false;
     if (fs.Ps_AktuelProjectFile.isEmpty())
         return true;
@@ -285,11 +293,12 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         };
         if (v < 199601.0f) {
             information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QStringLiteral(" KR7-1995"));
-            const Answer a = ctx.prompt.message(ctx.texts.Strings(T::Question1995) + versionText(v) + QStringLiteral("\n")
-                                                    + ctx.texts.Strings(T::Question1995b) + QStringLiteral("\n\n")
-                                                    + ctx.texts.Strings(T::Question1995Main),
-                                                Buttons::YesNo, Icon::Question);
-            if (a != Answer::Yes) {
+            // The program's own yes/no question; the heading its caller gives it (text 192) the box keeps
+            // hidden.
+            MessageBoxes boxes(ctx.prompt, ctx.texts);
+            if (boxes.OkForm(ctx.texts.Strings(T::Question1995) + versionText(v) + QStringLiteral("\n")
+                             + ctx.texts.Strings(T::Question1995b))
+                != BoxAnswers::Yes) {
                 file.close();
                 if (ctx.services.readEnds)
                     ctx.services.readEnds(false);
@@ -453,8 +462,7 @@ float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
     auto& area = ctx.model.building.Kr_Totalyta;
     const float kept = area;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
-                           Icon::Exclamation);
+        ctx.prompt.message(ctx.texts.Strings(T::NoFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok);
         return kept;
     }
     BinaryFile file;

@@ -29,7 +29,7 @@ inline constexpr int RoomType1 = 1169, RoomType2 = 1170, RoomType3 = 1171;
 inline constexpr int Missing = 1445, MissingTitle = 1446, InvalidPath = 1447;
 inline constexpr int InfoHead = 1448, InfoVersion = 1449, InfoDate = 1450;
 inline constexpr int OldNotice = 1452, OldNotice2 = 1453, OldNotice3 = 1454, OldNotice4 = 1455, OldNotice5 = 1456;
-inline constexpr int Question1995 = 1457, Question1995b = 1458, Question1995Main = 192;
+inline constexpr int Question1995 = 1457, Question1995b = 1458;
 inline constexpr int NewerVersion = 1459;
 inline constexpr int ReadError = 1462, ReadError2 = 1463, ReadErrorTitle = 1464, ReadErrorNewProject = 9711;
 inline constexpr int ReadingAs = 5105;
@@ -72,7 +72,8 @@ QString NewestBackupPath(const ProjectFileContext& ctx);
 // success sets it to 0. Returns true on success.
 bool WriteProjectFile(ProjectFileContext& ctx, const QString& target);
 // The same with the target of the program's state: the newest run backup while Pl_WritingBackup is
-// set, else the project's own file.
+// set (its header naming the project's own file, Ps_StoredProjectFile when it is read), else the
+// project's own file.
 bool WriteProjectFile(ProjectFileContext& ctx);
 
 // Save: the temporary copy first, then the project's own file (when the project has one). Returns true

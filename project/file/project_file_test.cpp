@@ -704,7 +704,12 @@ TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothin
             // The program's own words, the path in them (the test texts have no place for it).
             EXPECT_TRUE(p.prompt.showed(QStringLiteral("T7162")));
         } else {
-            EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1457199500\nT1458")));
+            // The program's own question box: the question alone, its Ja and Nej (Återgå) buttons.
+            ASSERT_FALSE(p.prompt.shown().empty());
+            const auto& question = p.prompt.shown().back();
+            EXPECT_EQ(question.text, QStringLiteral("T1457199500\nT1458"));
+            EXPECT_EQ(question.choices, (QStringList{QStringLiteral("T2069"), QStringLiteral("T2068")}));
+            EXPECT_FALSE(p.prompt.showed(QStringLiteral("T192")));
         }
     }
 }
@@ -721,6 +726,8 @@ TEST_F(ProjectFileTest, A1995FileAnsweredYesLeavesTheProjectWithoutAFileAndSaveC
     writeBytes(old, singleBytes(199500.0f));
     p.prompt.answer(Answer::Yes);
     OpenProjectOrTemplate(ctx, old, -1, 1);
+    ASSERT_FALSE(p.prompt.shown().empty());
+    EXPECT_EQ(p.prompt.shown().back().choices, (QStringList{QStringLiteral("T2069"), QStringLiteral("T2068")}));
     EXPECT_EQ(p.model.file.Pl_FileError, 0);
     EXPECT_EQ(p.model.building.Kr_Totalyta, 777.0f);
     // The project read nothing from the old file and belongs to no file: Save asks for a name.
@@ -1146,6 +1153,10 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     p.model.building.Kr_Totalyta = 10.0f;
     EXPECT_EQ(ReadBatchInput(ctx, QString()), 10.0f);
     EXPECT_TRUE(p.prompt.showed(QStringLiteral("T152")));
+    // "No File: " and the path, with an OK button alone.
+    ASSERT_FALSE(p.prompt.shown().empty());
+    EXPECT_EQ(p.prompt.shown().back().icon, Icon::None);
+    EXPECT_EQ(p.prompt.shown().back().buttons, Buttons::Ok);
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
 }

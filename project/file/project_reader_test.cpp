@@ -1,4 +1,5 @@
 // The reader's marks and the oldest files, on files patched or built byte by byte.
+#include "project/file/body_walk.h"
 #include "project/file/project_body.h"
 #include "project/file/project_file.h"
 
@@ -11,6 +12,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/project/input_ranges.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
@@ -18,11 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "project/file/project_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -201,6 +205,20 @@ TEST_F(Reader, TheFlowsAreComputedFromTheStoredTextsInTheirUnits)
     EXPECT_FLOAT_EQ(model.hvac.Kr_HygienFlow(2, 1), 0.7f);
 }
 
+// The count of the room types' schedule slots is the room-type count rounded as the program rounds,
+// halves to even; the room records run while their number is not above the count.
+TEST(RoomTypeCount, IsRoundedHalvesToEvenAndCutForTheRecords)
+{
+    struct Case { float n; int rounded, cut; };
+    const Case cases[] = {{0.0f, 0, 0}, {2.0f, 2, 2}, {2.4f, 2, 2}, {2.5f, 2, 2}, {2.6f, 3, 2},
+                          {3.5f, 4, 3}, {-1.0f, 0, 0}, {5000.0f, 1000, 1000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(body::wholeCount(c.n, true), c.rounded) << c.n;
+        EXPECT_EQ(body::wholeCount(c.n, false), c.cut) << c.n;
+    }
+    EXPECT_EQ(body::wholeCount(std::numeric_limits<float>::quiet_NaN(), true), 0);
+}
+
 TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
 {
     auto ctx = context();
@@ -212,7 +230,17 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     auto s = std::make_shared<Shema>();
     s->Namn = QStringLiteral("Dag");
     GS.setLShema(prompt, texts, USERDAY_I, 2, 1, 2, s);
+    // The five pairs of extreme values that the block holds are copied; the elements 0 and 6 that no
+    // file holds keep day type 2's own.
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i) {
+            model.hvac.Lv_extrem(1, i, K) = 10.0f + K;
+            model.hvac.Lv_extrem(2, i, K) = -1.0f - K;
+        }
     CopyDayTypeBlock(ctx, 2);
+    for (int K = 0; K <= 6; ++K)
+        for (int i = 0; i <= 1; ++i)
+            EXPECT_EQ(model.hvac.Lv_extrem(2, i, K), K >= 1 && K <= 5 ? 10.0f + K : -1.0f - K) << i << ", " << K;
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 2, 1, 2), 4.5f);
     EXPECT_EQ(model.hvac.Kr_VerkningsgradVariUse(2, 4), 0.7f);
     EXPECT_EQ(model.hvac.Bl_DetaljFan(2).nr, 9);
@@ -797,6 +825,169 @@ TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndName
     EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
 }
 
+// The file holds the floor area and the four indoor temperature limits twice, both copies written from
+// one variable. Copies that differ mean that one of them is damaged, and the reader cannot tell which: the
+// file is refused with the value and both bytes named, and the open project stays. Before, the second
+// copy of the limits was taken: the English dwelling whose bytes 307310..307313 read 0000807f was
+// calculated with the lowest allowed night temperature 1.5E-38 °C and the highest allowed day
+// temperature 63.9 °C for 21 and 99, bought energy -35.0 %, called complete.
+TEST_F(Reader, AValueHeldTwiceWhoseCopiesDifferRefusesTheFileNamingBothBytes)
+{
+    auto& h = model.hvac;
+    h.Lv_MinTillatenTemp(1, 1) = 19.25f;
+    h.Lv_MinTillatenTemp(1, 2) = 17.75f;
+    h.Lv_MaxTillatenTemp(1, 1) = 26.5f;
+    h.Lv_MaxTillatenTemp(1, 2) = 28.25f;
+    const QByteArray good = saved();
+    const QByteArray limits = single(19.25f) + single(17.75f) + single(26.5f) + single(28.25f);
+    const qsizetype limitsFirst = good.indexOf(limits);
+    const qsizetype limitsAgain = good.indexOf(limits, limitsFirst + 1);
+    ASSERT_GT(limitsFirst, 0);
+    ASSERT_GT(limitsAgain, limitsFirst);
+    // The floor area (500 m²) stands after the solar-load choice and again after the building's angle,
+    // its wind value and the surroundings' area.
+    const qsizetype areaFirst = good.indexOf(single(500.0f));
+    const qsizetype areaAgain = good.indexOf(single(500.0f), areaFirst + 1);
+    ASSERT_GT(areaFirst, limitsFirst);
+    ASSERT_LT(areaAgain - areaFirst, 40);
+    struct Case {
+        qsizetype at;
+        float value;
+        QString name;
+        qsizetype first, second;
+    };
+    const Case cases[] = {
+        {areaAgain, 5000.0f, QStringLiteral("T8547"), areaFirst, areaAgain},
+        {areaFirst, 50.0f, QStringLiteral("T8547"), areaFirst, areaAgain},
+        {limitsAgain, 21.0f, QStringLiteral("T3336: T3339, T9232"), limitsFirst, limitsAgain},
+        {limitsAgain + 4, 1.5e-38f, QStringLiteral("T3336: T3339, T9233"), limitsFirst + 4, limitsAgain + 4},
+        {limitsAgain + 8, 63.875f, QStringLiteral("T3336: T3525, T9232"), limitsFirst + 8, limitsAgain + 8},
+        {limitsFirst + 12, 99.0f, QStringLiteral("T3336: T3525, T9233"), limitsFirst + 12, limitsAgain + 12},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        QByteArray bytes = good;
+        bytes.replace(c.at, 4, single(c.value));
+        open(bytes);
+        EXPECT_EQ(model.file.Pl_FileError, -1);
+        EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+        EXPECT_EQ(prompt.messages(),
+                  (QStringList{QStringLiteral("T4835 %1 | %2 | %3 | %4").arg(name, c.name).arg(c.first).arg(c.second),
+                               QStringLiteral("T1462\nT1463")}));
+    }
+    open(good);
+    EXPECT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.hvac.Lv_MaxTillatenTemp(1, 2), 28.25f);
+}
+
+// A Single or Double that is no finite number where no window brings it into range (the recovery's use
+// of its first point, a month factor, a detailed climate-control value, a supply-air value of the
+// holiday, an air-handling setting of the second day type, the time of the last change) is a number no
+// window gives and nothing can set right: the file is refused with the byte named. Before, the office
+// with no number at the recovery's use of its first point was calculated with bought energy +40.7 %,
+// called complete. The values a run or an activation derives and the file keeps (the stored result sets,
+// the solar day shares at the site) are no inputs and read as they stand; an input whose window ranges
+// it is brought into range (the tests above).
+TEST_F(Reader, AValueThatIsNoFiniteNumberWhereNoWindowRangesItRefusesTheFile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(ProjectModel&)> set;
+        QByteArray bytes;  // the value as the file holds it
+        bool refused;
+    };
+    const Case cases[] = {
+        {"recovery use", [nan](ProjectModel& p) { p.hvac.Kr_VerkningsgradVariUse(1, 1) = nan; }, single(nan), true},
+        {"month factor", [inf](ProjectModel& p) { p.kr.MonthDistrub_Factors(3, 4) = inf; }, single(inf), true},
+        {"detail value", [inf](ProjectModel& p) { p.hvac.Kr_Details(1, 2, 3) = -inf; }, single(-inf), true},
+        {"holiday supply air", [nan](ProjectModel& p) { p.hvac.Kr_SpecialInairV(2, 3) = nan; }, single(nan), true},
+        {"second day type's settings", [inf](ProjectModel& p) { p.hvac.HvacDayData(2).MinFlowBreakPoint2 = inf; },
+         single(inf), true},
+        {"stored result", [nan](ProjectModel& p) { p.keptResults(4).values(7) = nan; }, single(nan), false},
+        {"solar day share at the site", [inf](ProjectModel& p) { p.kr.Pv_SolLastFlyttningFac(2, 3, 1, 2) = inf; },
+         single(inf), false},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = ProjectModel();
+        FillSolLastData(model.kr.Pv_SolLastFlyttningFacLat);
+        c.set(model);
+        const QByteArray bytes = saved();
+        const qsizetype at = bytes.indexOf(c.bytes);
+        ASSERT_GT(at, 0);
+        open(bytes);
+        if (c.refused) {
+            EXPECT_EQ(model.file.Pl_FileError, -1);
+            EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+            EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("T4834 %1 | %2").arg(name).arg(at),
+                                                      QStringLiteral("T1462\nT1463")}));
+        } else {
+            EXPECT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        }
+    }
+    // The time of the last change, a Double.
+    model = ProjectModel();
+    QByteArray bytes = saved();
+    const double stamp = model.bs.ChangeStamp;
+    QByteArray stampBytes(8, '\0');
+    std::memcpy(stampBytes.data(), &stamp, 8);
+    const qsizetype at = bytes.indexOf(stampBytes);
+    ASSERT_GT(at, 0);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + at, &none, 8);
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(prompt.messages(), (QStringList{QStringLiteral("T4834 %1 | %2").arg(name).arg(at),
+                                              QStringLiteral("T1462\nT1463")}));
+}
+
+// The solar-load distribution's day shares are per cent of the solar heat: a cell outside 0..100, which
+// no value set of its window holds, is brought to the nearer end and named as the window shows the cell.
+// The spare direction slot 0, which neither the window nor the run uses, keeps what the file holds.
+// Before, the English office whose bytes 12860..12863 read 0000c07f calculated -16384 % and 127 % of the
+// north facade's diffuse summer and winter heat into the day: bought energy +21.4 %, called complete.
+TEST_F(Reader, SolarDaySharesOutsideZeroToHundredAreBroughtIntoRangeAndNamed)
+{
+    auto& table = model.kr.Pv_SolLastFlyttningFacLat;
+    FillSolLastData(table);
+    table(2, 4, 0, 2, 6) = 127;     // diffuse, north, summer, normal building, latitude 60
+    table(2, 4, 1, 2, 5) = -16384;  // the same in the winter, latitude 50
+    table(1, 1, 0, 0, 0) = 101;     // direct, south, summer, no storage, latitude 0
+    table(1, 5, 1, 3, 9) = -1;      // direct, horizontal, winter, heavy building, latitude 90
+    table(1, 2, 0, 1, 3) = 100;
+    table(1, 3, 1, 1, 3) = 0;
+    table(1, 0, 0, 0, 0) = 555;
+    open(saved());
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(table(2, 4, 0, 2, 6), 100);
+    EXPECT_EQ(table(2, 4, 1, 2, 5), 0);
+    EXPECT_EQ(table(1, 1, 0, 0, 0), 100);
+    EXPECT_EQ(table(1, 5, 1, 3, 9), 0);
+    EXPECT_EQ(table(1, 2, 0, 1, 3), 100);
+    EXPECT_EQ(table(1, 3, 1, 1, 3), 0);
+    EXPECT_EQ(table(1, 0, 0, 0, 0), 555);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
+                                                   QStringLiteral("T4856: T4858, T4864, T4869, T4871, T4868 00: 101 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4869, T4872, T4868 60: 127 -> 100"),
+                                                   QStringLiteral("T4856: T4861, T4866, T4870, T4872, T4868 50: -16384 -> 0"),
+                                                   QStringLiteral("T4856: T4862, T4867, T4870, T4871, T4868 90: -1 -> 0")}))
+        << shown[0].toStdString();
+
+    // A cell outside the range refuses the run by its name, as any input outside its window's range.
+    table(1, 4, 1, 2, 7) = 250;
+    const auto outside = FirstInputOutsideRange(model, texts);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->name, QStringLiteral("T4856: T4861, T4866, T4870, T4871, T4868 70"));
+    EXPECT_EQ(outside->value, 250.0);
+}
+
 // Values that a damaged type building gives in full and that no building has (hot water of 8760
 // kWh/m², windows larger than their facade or the roof, a shading that lets 64 times the sun through) are held to what a building can have: the open
 // names each, and the run that follows calculates a building.
@@ -948,7 +1139,9 @@ public:
     void T(const QString& t) { f.writeString(t); }
 };
 
-QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area)
+// The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
+QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
+                   const QByteArray& angle = {})
 {
     OldBody b;
     b.S(version);
@@ -969,7 +1162,11 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
     b.T(QStringLiteral("skipped"));
     b.I(1);                               // solar load
     b.S(123.0f);                          // area, replaced
-    b.I(4); b.S(15.0f);                   // the angle as a tagged Single
+    if (angle.isEmpty()) {
+        b.I(4); b.S(15.0f);               // the angle as a tagged Single
+    } else {
+        b.f.writeBytes(angle);
+    }
     b.S(0.0f);
     b.S(900.0f);                          // envelope area
     b.S(600.0f);                          // floor area
@@ -1038,6 +1235,44 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
 }
 
+// The angle of a 1996 file is a tagged value of any number type; each is read as its number, in its
+// own width, and the fields after it stay in step.
+TEST_F(Reader, TheAngleOfA1996FileIsReadInEveryNumberTypeItIsStoredIn)
+{
+    auto tagged = [](std::int16_t type, const QByteArray& data) {
+        QByteArray bytes(2, '\0');
+        bytes[0] = static_cast<char>(type & 0xFF);
+        bytes[1] = static_cast<char>((type >> 8) & 0xFF);
+        return bytes + data;
+    };
+    auto little = [](auto value) {
+        QByteArray bytes(sizeof(value), '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    struct Case { const char* type; QByteArray angle; float expected; };
+    const Case cases[] = {
+        {"Integer", tagged(2, little(std::int16_t{15})), 15.0f},
+        {"Long", tagged(3, little(std::int32_t{-30})), -30.0f},
+        {"Single", tagged(4, little(std::bit_cast<std::uint32_t>(22.5f))), 22.5f},
+        {"Double", tagged(5, little(std::bit_cast<std::uint64_t>(45.25))), 45.25f},
+        // Currency: a whole number of ten-thousandths.
+        {"Currency", tagged(6, little(std::int64_t{152500})), 15.25f},
+        {"Date", tagged(7, little(std::bit_cast<std::uint64_t>(2.0))), 2.0f},
+        {"Boolean", tagged(11, little(std::int16_t{-1})), -1.0f},
+        {"Byte", tagged(17, QByteArray(1, '\x5a')), 90.0f},
+        {"Empty", tagged(0, {}), 0.0f},
+    };
+    for (const Case& c : cases) {
+        model.envelope.omgivning.ByggnadsVinkel = 77.0f;
+        open(oldFile(199700.0f, 1, 0, 199700.0f, 10.0f, c.angle));
+        ASSERT_EQ(model.file.Pl_FileError, 0) << c.type << ": " << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(model.envelope.omgivning.ByggnadsVinkel, c.expected) << c.type;
+        EXPECT_EQ(model.building.Kr_Totalyta, 600.0f) << c.type;
+        EXPECT_EQ(model.lv.Ps_Typename(5), QStringLiteral("Rum 5")) << c.type;
+    }
+}
+
 TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
 {
     struct Case { std::int16_t site; std::int16_t expected; };
@@ -1058,6 +1293,45 @@ TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
     EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
     EXPECT_EQ(climate.SiteNr, 37405);
     EXPECT_TRUE(climateReads.empty());
+}
+
+// A 1996 file that holds a Single or a Double that is no finite number is damaged: it is refused with
+// the byte named and the open project stays, as a file of a later version is. Before, its volume of no
+// number or its infinite change time was read and the file opened with them.
+TEST_F(Reader, AFileOf1996WithAValueThatIsNoFiniteNumberIsRefused)
+{
+    const QByteArray good = oldFile(199700.0f, 1, 0, 199700.0f, 10.0f);
+    open(good);
+    ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    const float volume = 1620.0f;
+    const double stamp = 960101120000.0;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        QByteArray value, damaged;
+    };
+    const Case cases[] = {
+        {"the volume", QByteArray(reinterpret_cast<const char*>(&volume), 4),
+         QByteArray(reinterpret_cast<const char*>(&nan), 4)},
+        {"the time of the last change", QByteArray(reinterpret_cast<const char*>(&stamp), 8),
+         QByteArray(reinterpret_cast<const char*>(&inf), 8)},
+    };
+    const QString name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("patched.kr7")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        const qsizetype at = bytes.indexOf(c.value);
+        ASSERT_GT(at, 0);
+        ASSERT_EQ(bytes.indexOf(c.value, at + 1), -1);
+        bytes.replace(at, c.value.size(), c.damaged);
+        open(bytes);
+        EXPECT_EQ(model.file.Pl_FileError, -1);
+        EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+        EXPECT_TRUE(climateReads.empty());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("T4834 %1 | %2").arg(name).arg(at)))
+            << prompt.messages().join(u'|').toStdString();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -20,9 +21,27 @@ public:
     {
         if (n == 4822)  // a project file out of step: the file, the place, the byte
             return QStringLiteral("T4822 %1 | %2 | %3");
+        if (n == 4834)  // a value that is no finite number: the file, the byte
+            return QStringLiteral("T4834 %1 | %2");
+        if (n == 4835)  // two copies of one value that differ: the file, the value, both bytes
+            return QStringLiteral("T4835 %1 | %2 | %3 | %4");
         return QStringLiteral("T%1").arg(n);
     }
 };
+
+// Shipped offices whose bytes from `from` on stand a second time after their first `to` bytes: the
+// reading goes in step up to `to` and on from there out of step, in the sections after the last mark it
+// checks.
+struct TailStretch {
+    const char* office;  // the type building's file in data/TypeBuildings
+    qsizetype to;
+    qsizetype from;
+    QByteArray of(const QByteArray& shipped) const { return shipped.left(to) + shipped.mid(from); }
+};
+inline constexpr TailStretch TailStretches[] = {
+    {"Kontor [Svenska].kr7", 333193, 1568}, {"Kontor [Svenska].kr7", 333133, 10357},
+    {"Kontor [Svenska].kr7", 333193, 10433}, {"Kontor [English].kr7", 333193, 1568},
+    {"Kontor [English].kr7", 333193, 10433}};
 
 // A program whose folders all lie in folder, with Swedish number forms and a fixed date.
 inline SettingsEnvironment ProjectTestEnvironment(const QString& folder)

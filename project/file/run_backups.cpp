@@ -35,6 +35,18 @@ QString BackupNotesFile(const QString& backupFile)
     return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
 }
 
+QString BackedUpProjectFile(const QString& headerPath, const QString& dataFolder)
+{
+    const QFileInfo file(headerPath);
+    if (headerPath.isEmpty() || !file.isAbsolute() || file.suffix().compare(QLatin1String("kr7"), Qt::CaseInsensitive) != 0
+        || !file.absoluteDir().exists())
+        return {};
+    const QString folder = QFileInfo(dataFolder).canonicalFilePath();
+    if (!folder.isEmpty() && file.absoluteDir().canonicalPath() == folder)
+        return {};
+    return file.absoluteFilePath();
+}
+
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText)
 {
     QString name = projectPath;
@@ -130,11 +142,22 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
     }
 }
 
-void UndoGenerations::written(double changeStamp)
+void UndoGenerations::written(double changeStamp, const QDateTime& fileTime)
 {
     stamps_[2] = stamps_[1];
     stamps_[1] = stamps_[0];
     stamps_[0] = changeStamp;
+    times_[2] = times_[1];
+    times_[1] = times_[0];
+    times_[0] = fileTime;
+}
+
+bool UndoGenerations::stillOwn(int generation, const QDateTime& fileTime) const
+{
+    if (generation < 1 || generation > 3 || !stamps_[std::size_t(generation - 1)])
+        return false;
+    const QDateTime& own = times_[std::size_t(generation - 1)];
+    return !own.isValid() || own == fileTime;
 }
 
 std::optional<UndoGenerations::Step> UndoGenerations::before(double currentStamp) const
@@ -154,6 +177,9 @@ void UndoGenerations::wentBackTo(int generation)
         stamps_[0] = stamps_[1];
         stamps_[1] = stamps_[2];
         stamps_[2].reset();
+        times_[0] = times_[1];
+        times_[1] = times_[2];
+        times_[2] = QDateTime();
     }
 }
 

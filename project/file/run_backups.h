@@ -22,6 +22,11 @@ QString BackupNotesFile(const QString& backupFile);
 // The name of the dated copy for a moment, a project path and an action text.
 QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText);
 
+// The project file a backup was written of, from the path its header names: a project file (".kr7") in
+// a folder that exists, outside the data folder of the backups and the temporary copy; empty for a
+// project that had no file (or a backup of an earlier edition, whose header names the backup itself).
+QString BackedUpProjectFile(const QString& headerPath, const QString& dataFolder);
+
 // Rotates the generations, writes the project to the newest and adds the dated copy. Nothing happens
 // while Pl_ReadVersionField is set. A data folder that takes no file or a failed rotation ends the
 // backup with a message naming the file and the reason, once until a backup is written again; a failed
@@ -36,12 +41,22 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now = QDateTim
 // written since the open project was opened, the change stamp of the state it holds; a generation of
 // another project, or of an earlier run of the program, is never gone back to (its state would be saved
 // under the open project's name).
+//
+// Another program of the user's that runs at the same time writes and rotates the same generations: the
+// program keeps the time each generation's file had when it wrote it (a rotation moves a file with its
+// time), so that a generation another program wrote since is told apart from its own.
 class UndoGenerations {
 public:
-    // The newest generation was written of the open project at this change stamp.
-    void written(double changeStamp);
+    // The newest generation was written of the open project at this change stamp; its file then had
+    // that time (none: not compared).
+    void written(double changeStamp, const QDateTime& fileTime = {});
     // Another project is open: no generation written so far is its own.
-    void forget() { stamps_ = {}; }
+    void forget() { stamps_ = {}; times_ = {}; }
+    // The change stamp of the state the newest generation holds, when it was written of the open project.
+    std::optional<double> newest() const { return stamps_[0]; }
+    // Whether the generation's file, whose time is now fileTime, is still the one this program wrote of
+    // the open project: false once another program wrote or moved a generation there.
+    bool stillOwn(int generation, const QDateTime& fileTime) const;
     struct Step {
         int generation;  // 1..3
         double stamp;    // the change stamp of the state that generation holds
@@ -55,6 +70,7 @@ public:
 
 private:
     std::array<std::optional<double>, 3> stamps_;
+    std::array<QDateTime, 3> times_;
 };
 
 // Drops the newest `count` generations (1 or 2) of the data folder and moves the older ones up, so that

@@ -100,6 +100,37 @@ TEST_F(Backups, GenerationsRotateAndOneDatedCopyIsMadePerSecond)
     EXPECT_EQ(model.building.Kr_Totalyta, 111.0f);
 }
 
+// The newest generation's header names the project's own file, the file a resume takes the project up
+// under: read back, the stored path is that file (empty for a project without one). A header naming no
+// project file of a folder that exists, or naming a file of the data folder (the backup itself, as an
+// earlier edition wrote it), names none.
+TEST_F(Backups, TheNewestGenerationNamesTheProjectFileItIsABackupOf)
+{
+    auto ctx = context();
+    const QString own = dir.filePath(QStringLiteral("Hus.kr7"));
+    for (const QString& project : {own, QString()}) {
+        SCOPED_TRACE(project.toStdString());
+        model.file.Ps_AktuelProjectFile = project;
+        BackupProjectFiles(ctx, QDateTime(QDate(2016, 5, 2), QTime(14, 3, 5)));
+        model.file.Ps_AktuelProjectFile = inData(QStringLiteral("KR7_BackUp.kr7"));
+        model.file.Ps_StoredProjectFile = QStringLiteral("-");
+        ASSERT_EQ(OpenProjectFile(ctx, model.file.Ps_AktuelProjectFile, 0), 1);
+        EXPECT_EQ(model.file.Ps_StoredProjectFile, project);
+        EXPECT_EQ(BackedUpProjectFile(model.file.Ps_StoredProjectFile, data()), project);
+    }
+    EXPECT_EQ(BackedUpProjectFile(inData(QStringLiteral("KR7_BackUp.kr7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(inData(QStringLiteral("KR7LT.KR7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("borta/Hus.kr7")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(QStringLiteral("Hus.kr7"), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("Hus.kr7_graph")), data()), QString());
+    EXPECT_EQ(BackedUpProjectFile(dir.filePath(QStringLiteral("HUS.KR7")), data()), dir.filePath(QStringLiteral("HUS.KR7")));
+    // The save's own file names the temporary copy, as before.
+    model.file.Ps_AktuelProjectFile = own;
+    ASSERT_TRUE(SaveProject(ctx));
+    ASSERT_EQ(OpenProjectFile(ctx, own, 0), 1);
+    EXPECT_EQ(model.file.Ps_StoredProjectFile, TemporaryCopyPath(ctx));
+}
+
 // Two projects with notes of their own are backed up one after the other. Each generation and each
 // dated copy, opened as a restore opens it, reads the notes it was written with, and the restored
 // project saved under a name of its own takes them along.
@@ -290,6 +321,29 @@ TEST(UndoGenerationsTest, TheStateBeforeTheLastChangeIsTheNewestOtherGenerationO
     EXPECT_EQ(u.before(4)->stamp, 3);
     u.wentBackTo(2);
     EXPECT_FALSE(u.before(3).has_value());
+}
+
+// A generation is this program's own while its file keeps the time it had when written (a rotation or
+// a step back moves the time with the file); another program's write gives it another time.
+TEST(UndoGenerationsTest, AGenerationAnotherProgramWroteIsNoLongerOwn)
+{
+    const QDateTime t1(QDate(2026, 5, 4), QTime(10, 0, 1)), t2 = t1.addSecs(1), t3 = t1.addSecs(2);
+    UndoGenerations u;
+    EXPECT_FALSE(u.stillOwn(1, t1));
+    u.written(4, t1);
+    u.written(5, t2);
+    EXPECT_TRUE(u.stillOwn(1, t2));
+    EXPECT_TRUE(u.stillOwn(2, t1));
+    EXPECT_FALSE(u.stillOwn(1, t3));
+    EXPECT_FALSE(u.stillOwn(2, t2));
+    EXPECT_FALSE(u.stillOwn(3, t1));
+    u.wentBackTo(2);
+    EXPECT_TRUE(u.stillOwn(1, t1));
+    // Written without a time: not compared.
+    u.written(6);
+    EXPECT_TRUE(u.stillOwn(1, t3));
+    u.forget();
+    EXPECT_FALSE(u.stillOwn(1, t1));
 }
 
 TEST_F(Backups, DroppingTheNewestGenerationsMovesTheOlderOnesUp)

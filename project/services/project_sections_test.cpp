@@ -563,6 +563,109 @@ TEST(ProjectSections, AFileOutOfStepAtAnyOfItsMarksIsRefusedAsDamaged)
     EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(u'|').toStdString();
 }
 
+void writeAsVersion(Program& p, const QString& path, float v);
+
+// The byte that the out-of-step message names, or -1 when the messages hold none at that place.
+qsizetype outOfStepByte(const QStringList& messages, const QString& file, int place)
+{
+    const QString head = QStringLiteral("T4822 %1 | T%2 | ").arg(QDir::toNativeSeparators(file)).arg(place);
+    for (const QString& m : messages)
+        if (m.startsWith(head)) {
+            bool ok = false;
+            const qsizetype at = m.mid(head.size()).toLongLong(&ok);
+            return ok ? at : -1;
+        }
+    return -1;
+}
+
+// Nothing follows the last block of a file of this version: bytes after it mean that the reading went out
+// of step in the sections after the last mark it checks (which carry no mark of their own) or passed over a
+// block whose name is damaged. Such a file is refused as damaged at its end, and the open project stays.
+// Before, the offices whose bytes from 1568, 10357 or 10433 stand a second time after their first 333 133
+// or 333 193 bytes were calculated with the tail read from those places and called complete (bought
+// energy -1.20 % and +0.74 %, 2.2E-41 W from each person brought to 1 W), and a damaged block name was
+// passed over without a word.
+TEST(ProjectSections, AFileWithBytesAfterItsLastBlockIsRefusedAsDamagedAtItsEnd)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.kr7"));
+    auto refused = [&](const QByteArray& bytes, qsizetype after, qsizetype at) {
+        if (!testing::putFileBytes(damaged, bytes))
+            return ::testing::AssertionFailure() << "not written";
+        Program q(dir.path());
+        const float area = q.model.building.Kr_Totalyta = 777.0f;
+        OpenProjectOrTemplate(q.context, damaged, -1, 1);
+        const QString told = q.prompt.messages().join(u'|');
+        const qsizetype byte = outOfStepByte(q.prompt.messages(), damaged, 4833);
+        if (q.model.file.Pl_FileError != -1 || q.model.building.Kr_Totalyta != area)
+            return ::testing::AssertionFailure() << "read: " << told.toStdString();
+        if (q.prompt.messages().isEmpty() || q.prompt.messages().constLast() != QStringLiteral("T1462\nT1463"))
+            return ::testing::AssertionFailure() << "told " << told.toStdString();
+        if (at >= 0 ? byte != at : byte <= after)
+            return ::testing::AssertionFailure() << "the end named at " << byte << ": " << told.toStdString();
+        return ::testing::AssertionSuccess();
+    };
+
+    // The shipped offices with a stretch that stands twice.
+    for (const testing::TailStretch& c : testing::TailStretches) {
+        SCOPED_TRACE(std::string(c.office) + " " + std::to_string(c.to) + " " + std::to_string(c.from));
+        const QByteArray shipped =
+            fileBytes(testing::sourcePath(QStringLiteral("data/TypeBuildings/") + QLatin1String(c.office)));
+        ASSERT_GT(shipped.size(), c.to);
+        EXPECT_TRUE(refused(c.of(shipped), c.to, -1));
+    }
+
+    // A new office as saved: bytes after its last block, and each block with a damaged name.
+    Program p(dir.path());
+    const QString path = dir.filePath(QStringLiteral("good.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray good = fileBytes(path);
+    EXPECT_TRUE(refused(good + QByteArray(1, '\0'), 0, good.size()));
+    EXPECT_TRUE(refused(good + good.mid(100, 4000), 0, good.size()));
+    qsizetype blocks[3];
+    const char* names[3] = {"KR7UnitData", "KR7HvacDayData", "KR7PressureTest"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        blocks[i] = good.indexOf(bytesOf([&](BinaryFile& f) { f.writeString(QLatin1String(names[i])); }));
+        ASSERT_GT(blocks[i], 0);
+        QByteArray bytes = good;
+        bytes[blocks[i] + 2] = 'x';
+        EXPECT_TRUE(refused(bytes, 0, blocks[i]));
+    }
+
+    // A file that ends before a block (one written before the block was kept) reads as before, so does
+    // one read with a version chosen for it, and one of a later version, which may hold sections this
+    // program does not know.
+    for (const qsizetype end : {blocks[0], blocks[1], blocks[2], good.size()}) {
+        SCOPED_TRACE(end);
+        ASSERT_TRUE(testing::putFileBytes(damaged, good.left(end)));
+        Program q(dir.path());
+        OpenProjectOrTemplate(q.context, damaged, -1, 1);
+        EXPECT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(u'|').toStdString();
+    }
+    {
+        ASSERT_TRUE(testing::putFileBytes(damaged, good + QByteArray(6, '\1')));
+        Program q(dir.path());
+        q.model.file.Pl_ForcedFileVersion = 201605;
+        OpenProjectOrTemplate(q.context, damaged, -1, 1);
+        EXPECT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+    }
+    {
+        const QString later = dir.filePath(QStringLiteral("later.kr7"));
+        writeAsVersion(p, later, 201606.0f);
+        {
+            Program r(dir.path());
+            OpenProjectOrTemplate(r.context, later, -1, 1);
+            EXPECT_EQ(r.model.file.Pl_FileError, 0) << r.prompt.messages().join(u'|').toStdString();
+        }
+        ASSERT_TRUE(testing::putFileBytes(later, fileBytes(later) + QByteArray(6, '\1')));
+        Program q(dir.path());
+        OpenProjectOrTemplate(q.context, later, -1, 1);
+        EXPECT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+    }
+}
+
 TEST(ProjectSections, TheTwoHorizonsStandBetweenVersionMarks)
 {
     QTemporaryDir dir;

@@ -317,12 +317,10 @@ int Body::read()
                     number(separator));
         else
             message(Strings(TextFirstPart) + number(separator));
-        // Out of step on both passes: the rest of the body would be read from the wrong places, and
-        // the load is given up, so neither its values nor the checks of what they hold are of use.
-        // The user learns which version the file said it was and which mark stood where the first
-        // part should end.
-        lateMessage();
-        return 2;
+        // Out of step on both passes: the rest of the body is read and checked all the same, and the
+        // end says which version the file said it was and which mark stood where the first part
+        // should end; the load then fails.
+        break;
     }
     sectionD();
     if (uSum == 0.0) {

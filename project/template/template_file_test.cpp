@@ -7,6 +7,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
@@ -320,6 +321,41 @@ TEST(TemplateFile, TheEndOfTheFirstPartIsSoughtOnceMore)
     }
 }
 
+// A template whose first part ends out of step on both passes is read on to its end: the plausibility
+// checks of what it holds speak before the reader says where it went out of step, and the load fails.
+TEST(TemplateFile, AFirstPartOutOfStepTwiceIsCheckedToTheEndBeforeItFails)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    for (int f = 0; f <= 3; ++f) {
+        p.model.building.Kr_Wall(f, 0) = 0.0f;
+        p.model.building.Kr_Window(f, 0) = 0.0f;
+    }
+    p.model.building.Kr_Roof(0) = 0.0f;
+    QByteArray bytes = testing::fileBytes(write(p, dir.filePath(QStringLiteral("tom.mall"))));
+    const qsizetype mark = firstPartMark(bytes);
+    ASSERT_GT(mark, 0);
+    bytes.replace(mark, 4, QByteArray("\x00\xe1\x44\x48", 4));
+    float found = 0.0f;
+    std::memcpy(&found, bytes.mid(mark - 2, 4).constData(), 4);
+    const QString foundText = QString::number(found, 'g', 10);
+    const QString bad = dir.filePath(QStringLiteral("tom2.mall"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    Program q(dir.path());
+    q.model.building.Kr_Wall(2, 0) = 9.0f;
+    load(q, bad);
+    EXPECT_EQ(q.prompt.messages(),
+              (QStringList{QStringLiteral("T1274") + foundText, QStringLiteral("T1262"),
+                           QStringLiteral("T1263201605 - ") + foundText + QStringLiteral("\n"),
+                           QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)}));
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 9.0f);
+}
+
 TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile)
 {
     QTemporaryDir dir;
@@ -466,6 +502,19 @@ TEST(GeometryFile, AFailedSaveNamesTheFileAndTheReasonOnce)
         << text.toStdString();
     EXPECT_EQ(text.count(QDir::toNativeSeparators(path)), 1) << text.toStdString();
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1727"));
+}
+
+// The geometry section's own messages are the program's words in either language: a section that is
+// none and a building that its bodies do not give.
+TEST(GeometryFile, TheSectionsMessagesAreTheProgramsOwnWords)
+{
+    for (const QString& file : {QStringLiteral("Svenska.cod"), QStringLiteral("English.cod")}) {
+        kr7::testing::ShippedLanguageTable language(file);
+        ASSERT_TRUE(language.loaded()) << file.toStdString();
+        EXPECT_EQ(language.texts().Strings(9207), QStringLiteral("failed building calculation")) << file.toStdString();
+    }
+    kr7::testing::ShippedLanguageTable swedish(QStringLiteral("Svenska.cod"));
+    EXPECT_EQ(swedish.texts().Strings(5110), QStringLiteral("Detta är ej en giltig KR7Arch fil. "));
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
         view.show();
 
         EXPECT_EQ(view.cell("Restot_E", 0)->text(), Format(1.5, QStringLiteral("0.0")));
-        // The regulation row's edition says what it is.
-        EXPECT_EQ(view.cell("Resdag_E", 21)->text(), language.texts().Strings(1701).arg(QStringLiteral("24")));
+        // The regulation row's edition as plain text.
+        EXPECT_EQ(view.cell("Resdag_E", 21)->text(), QStringLiteral("24"));
         // A building value equal to its requirement meets it: green, as on the regulation panel.
         EXPECT_TRUE(view.cell("Restot_E", 21)->styleSheet().contains(QColor(0, 128, 0).name()));
         EXPECT_EQ(view.cell("Restot_N", 0)->text(), QStringLiteral("4"));   // cooling need

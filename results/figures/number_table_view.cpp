@@ -9,7 +9,9 @@
 #include "core/ui/form_translation.h"
 #include "model/results/resultat.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,8 +26,6 @@ namespace kr7 {
 
 namespace {
 // The regulation row's edition ("BBR 24") and requirement ("krav 85.0").
-constexpr int RegulationEditionText = 1701;
-constexpr int RegulationLimitText = 1702;
 }  // namespace
 
 namespace {
@@ -168,7 +168,10 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     helpText_ = Named(new QLabel(helpMenu_), QStringLiteral("HelpText_0"));
     helpText_->setWordWrap(true);
     auto* helpCancel = Named(new QPushButton(helpMenu_), QStringLiteral("HelpCancel"), 9432);
-    connect(helpCancel, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    connect(helpCancel, &QPushButton::clicked, this, [this] { closeHelp(); });
+    // The panel takes the keyboard while it shows: Escape and Return close it as its Cancel does.
+    helpCancel_ = helpCancel;
+    helpCancel->installEventFilter(this);
     helpMenu_->installEventFilter(this);
     helpHeading_->installEventFilter(this);
     helpText_->installEventFilter(this);
@@ -246,6 +249,17 @@ void NumberTableView::showHelp(const QList<int>& texts)
     helpText_->setText(lines.join(u'\n'));
     helpMenu_->show();
     helpMenu_->raise();
+    // The "?" that opened it gets the focus back when it closes.
+    helpOpener_ = QApplication::focusWidget();
+    helpCancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void NumberTableView::closeHelp()
+{
+    const bool hadFocus = helpMenu_->isAncestorOf(QApplication::focusWidget());
+    helpMenu_->hide();
+    if (hadFocus && helpOpener_ && isAncestorOf(helpOpener_))
+        helpOpener_->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberTableView::HelpE_Click(int row)
@@ -291,15 +305,10 @@ void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, in
             const FysikalPtr quantity = figures::GetObject(*source.latest, number);
             const figures::RowTexts t = builder.set_2_rad(column, number, quantity.get(), &prompt_);
             Row& row = rows_.at(number);
-            if (t.requirementMet) {
-                // The regulation row's three figures stand under the day, night and total headings: each
-                // says what it is, the edition, the requirement and the building's value.
-                row.values[0]->setText(texts_.Strings(RegulationEditionText).arg(t.day));
-                row.values[1]->setText(texts_.Strings(RegulationLimitText).arg(t.night));
-            } else {
-                row.values[0]->setText(t.day);
-                row.values[1]->setText(t.night);
-            }
+            // The regulation row shows its edition, its requirement and the building's value as they
+            // stand, under the day, night and total headings.
+            row.values[0]->setText(t.day);
+            row.values[1]->setText(t.night);
             row.values[2]->setText(t.total);
             if (t.requirementMet) {
                 const bool met = *t.requirementMet;
@@ -361,12 +370,21 @@ void NumberTableView::ShowFulltext(int column, int number)
     fullTextBox_->raise();
 }
 
-void NumberTableView::HelpText_Click(int) { helpMenu_->hide(); }
+void NumberTableView::HelpText_Click(int) { closeHelp(); }
 
-void NumberTableView::HelpMenu_Click() { helpMenu_->hide(); }
+void NumberTableView::HelpMenu_Click() { closeHelp(); }
 
 bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) && watched == helpCancel_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                closeHelp();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && watched == helpMenu_) {
         HelpMenu_Click();
         return false;

@@ -6,6 +6,7 @@
 
 #include "model/results/number_table.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +55,8 @@ public:
     void HelpText_Click(int index);
     // A click on the help panel itself, beside its texts and its button, hides it as well.
     void HelpMenu_Click();
+    // Hides the explanation panel, the focus back on the "?" that opened it.
+    void closeHelp();
 
 signals:
     // The "?" of a table row (HelpE) or of a net-need row (Help_N) was pressed.
@@ -87,6 +90,8 @@ private:
     QLabel* netNeedLabel_ = nullptr;
     QFrame* bbrShape_ = nullptr;
     QFrame* helpMenu_ = nullptr;
+    QPushButton* helpCancel_ = nullptr;
+    QPointer<QWidget> helpOpener_;
     QLabel* helpHeading_ = nullptr;
     QLabel* helpText_ = nullptr;
     void showHelp(const QList<int>& texts);

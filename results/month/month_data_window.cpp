@@ -41,6 +41,9 @@ namespace kr7 {
 
 namespace {
 
+// The kind of a solar-cell unit of the heat production.
+constexpr std::int16_t SolarCellKind = 14;
+
 // The heat-production model as the month table reads it.
 class HeatModelReader : public PrimaryEnergyReader {
 public:
@@ -97,7 +100,7 @@ constexpr QRgb Production = 0xE0E0E0;
 const RowLook Looks[] = {
     {0, 2892, Heat},  {1, 2889, Heat},   {2, 6630, Heat},   {3, 2872, Heat},   {4, 2891, Heat},
     {5, 7419, El},    {6, 7420, El},     {7, 879, El},      {8, 881, El},      {9, 1476, El},
-    {10, 9759, El},   {11, 2872, El},    {12, 2883, Cool},  {13, 1527, Cool},  {14, 2872, Cool},
+    {10, 9759, El},   {38, 2538, El},    {11, 2872, El},    {12, 2883, Cool},  {13, 1527, Cool},  {14, 2872, Cool},
     {15, 6642, Cool}, {36, 9828, Free},  {37, 9830, Free},  {16, 9828, Production}, {17, 9828, Production},
     {18, 9828, Production}, {19, 9828, Production}, {20, 9828, Production}, {21, 9828, Production},
     {22, 9828, Production}, {23, 9828, Production}, {24, 6632, El}, {25, 6633, Heat}, {26, 6634, Cool},
@@ -114,8 +117,8 @@ struct GroupLabel {
     int rows;
 };
 const GroupLabel GroupLabels[] = {
-    {"Label1_1", 6635, 0, 5}, {"Label3_2", 6636, 5, 7}, {"Label4_2", 6637, 12, 4},
-    {"Label4_0", 6638, 16, 2}, {"Label3_0", 6639, 18, 8},
+    {"Label1_1", 6635, 0, 5}, {"Label3_2", 6636, 5, 8}, {"Label4_2", 6637, 13, 4},
+    {"Label4_0", 6638, 17, 2}, {"Label3_0", 6639, 19, 8},
 };
 
 // A column heading of the window as the detailed table sets it.
@@ -189,6 +192,21 @@ CoolingBox coolingBoxOf(const MonthTableInputs& in)
     if (one1 != one2)
         return {true, true};
     return {true, false};
+}
+
+// The "EL" boxes of the two production units at an opening: ticked for a unit that buys electricity (a
+// heat pump, an electric boiler), so that Total El holds the building's electricity and the units'. With
+// the boxes unticked, a heat pump's 4 456 kWh of electricity stood in no total the table showed.
+std::array<bool, 2> electricUnits(const MonthTableInputs* in)
+{
+    std::array<bool, 2> electric{};
+    if (!in || !in->heat)
+        return electric;
+    for (int u = 0; u < 2; ++u)
+        if (u < in->heat->UnitNr)
+            if (const auto unit = in->heat->Unit(std::int16_t(u + 1)))
+                electric[std::size_t(u)] = unit->BuysElectricity();
+    return electric;
 }
 
 }  // namespace
@@ -474,11 +492,11 @@ void MonthData::load()
         copy_ = std::make_unique<MonthResultGrid>(&c_.texts);
         TakeMonthResultCopy(*in->MonthResults, *copy_, true);
     }
-    // The production units' boxes are unticked at every opening: the user ticks a unit that buys
-    // electricity (a heat pump, an electric boiler) to count it in Total El.
+    // The production units' boxes at every opening: a unit that buys electricity counts in Total El.
+    const std::array<bool, 2> electric = electricUnits(in ? &*in : nullptr);
     for (int u = 0; u < 2; ++u) {
         const QSignalBlocker quiet(isEl_[std::size_t(3 + u)]);
-        isEl_[std::size_t(3 + u)]->setChecked(false);
+        isEl_[std::size_t(3 + u)]->setChecked(electric[std::size_t(u)]);
     }
     for (int m = 0; m <= 12; ++m)
         days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
@@ -491,7 +509,7 @@ void MonthData::load()
 
 QLabel* MonthData::TextPlace(int row, int column) const
 {
-    if (!((row >= 0 && row <= 25) || row == 36 || row == 37))
+    if (!((row >= 0 && row <= 25) || row == 36 || row == 37 || row == MonthTableValues::SolarCellRow))
         return nullptr;
     if (column < 0 || column > 12)
         throw SubscriptError();
@@ -593,6 +611,9 @@ MonthData::Built MonthData::compute(const MonthTableChoice& choice, const std::a
         detailed.SetValue(sources, detailed.DayPart, s.ResDecimals);
         built.units = in->heat->NrOfUnits;
         built.heat = in->heat;
+        for (int u = 1; u <= in->heat->UnitNr && !built.solarCells; ++u)
+            if (const auto unit = in->heat->Unit(u))
+                built.solarCells = unit->Heater_Nr == SolarCellKind;
     }
     const MonthTableSettings settings{s.UseEnergyCost, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool,
                                       in ? in->Kr_Totalyta : 0.0f};
@@ -640,6 +661,8 @@ void MonthData::dataval()
             detailed().SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
         }
         unitRows(built.units, built.heat);
+        // The solar cells' row stands while the calculation had cells, as in the results table.
+        setRowVisible(MonthTableValues::SolarCellRow, built.solarCells);
         for (std::int16_t row : MonthTableValues::Rows())
             for (int i = 0; i <= 12; ++i) {
                 QLabel* cell = cells_[row][std::size_t(i)];
@@ -648,8 +671,10 @@ void MonthData::dataval()
                 cell->setText(std::isnan(v) ? QString() : NumberToText(s.ResDecimals, v, 0, 40));
                 if (choice_.TableType != 0)
                     cell->setVisible(i <= 8 && titles_[row]->isVisibleTo(this));
-                else if (row < 16 || row > 23 || titles_[row]->isVisibleTo(this))
+                else if ((row < 16 || row > 23) && row != MonthTableValues::SolarCellRow)
                     cell->setVisible(true);
+                else
+                    cell->setVisible(titles_[row]->isVisibleTo(this));
             }
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const RuntimeError*>(&e);
@@ -663,10 +688,14 @@ void MonthData::fillSheet(const MonthSheetWriter& writer) const
 {
     for (int i = 0; i <= 12; ++i)
         writer.text(1, 3 + i, heads_[std::size_t(i)]->text());
-    // The rows in the window's order, each group's label beside its first row.
+    // The rows in the window's order, each group's label beside its first row; the solar cells' row
+    // only while the window shows it.
     int sheetRow = 2;
+    int position = -1;
     for (std::int16_t row : MonthTableValues::Rows()) {
-        const int position = sheetRow - 2;
+        ++position;
+        if (row == MonthTableValues::SolarCellRow && !titles_.at(row)->isVisibleTo(this))
+            continue;
         if (auto it = groupLabels_.find(position); it != groupLabels_.end())
             writer.text(sheetRow, 1, it->second->text());
         writer.text(sheetRow, 2, titles_.at(row)->text());
@@ -721,13 +750,16 @@ void MonthData::Print_Click()
     printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
     // Every print is a fresh sheet of the latest calculation: its own copy of the month results and its
     // own table, with the window's first four choices over the whole year and the "EL" boxes as a new
-    // sheet has them, the cooling box by the cooling factors.
+    // sheet has them, the cooling box by the cooling factors and the units' boxes by what they buy.
     MonthTableChoice choice = choice_;
     choice.Period = 0;
     const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
     std::array<bool, 5> isEl{false, true, false, false, false};
     if (in)
         isEl[2] = coolingBoxOf(*in).ticked;
+    const std::array<bool, 2> electric = electricUnits(in ? &*in : nullptr);
+    isEl[3] = electric[0];
+    isEl[4] = electric[1];
     std::array<float, 13> days{};
     for (int m = 0; m <= 12; ++m)
         days[std::size_t(m)] = MonthTableValues::OperatingDays(m);
@@ -769,6 +801,8 @@ void MonthData::Print_Click()
     for (const RowLook& look : Looks) {
         const bool unitRow = look.row >= 16 && look.row <= 23;
         if (unitRow && built.units <= (look.row - 16) / 4)
+            continue;
+        if (look.row == MonthTableValues::SolarCellRow && !built.solarCells)
             continue;
         MonthTablePrintout::Row r;
         r.title = unitRow ? unitRowTitle(look.row, built.heat) : titles_.at(look.row)->text();

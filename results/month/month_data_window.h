@@ -82,7 +82,7 @@ public:
     // Builds the table for the chosen options from the latest calculation.
     void dataval();
 
-    // The value label of a row (0..25, 36, 37) and column 0..12; null for any other row.
+    // The value label of a row (0..25, 36, 37, 38) and column 0..12; null for any other row.
     QLabel* TextPlace(int row, int column) const;
     const MonthTableValues& values() const { return values_; }
     // The days of operation of months 1..12 (index 0: the year's sum) as the panel last stored them.
@@ -95,7 +95,7 @@ public:
     void Print_Click();
     MonthDataPrint* printPage() const { return printPage_.data(); }
 
-    // The workbook sheet of the shown table (row 1 the headings, rows 2..30 the table rows).
+    // The workbook sheet of the shown table (row 1 the headings, rows 2.. the table rows as shown).
     void fillSheet(const MonthSheetWriter& writer) const;
 
 private:
@@ -105,6 +105,7 @@ private:
     struct Built {
         int units = 0;
         const Primärenergi* heat = nullptr;
+        bool solarCells = false;  // the heat production holds a solar-cell unit
     };
     Built compute(const MonthTableChoice& choice, const std::array<bool, 5>& isEl, const std::array<float, 13>& days,
                   const MonthResultGrid* copy, DetailedData_Class& detailed, MonthTableValues& values) const;

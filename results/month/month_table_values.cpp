@@ -25,18 +25,18 @@ constexpr int WholeDayValuesText = 6185;
 
 }  // namespace
 
-MonthTableValues::MonthTableValues() : values_({0, 37}, {0, 12}) {}
+MonthTableValues::MonthTableValues() : values_({0, 38}, {0, 12}) {}
 
-const std::array<std::int16_t, 29>& MonthTableValues::Rows()
+const std::array<std::int16_t, 30>& MonthTableValues::Rows()
 {
-    static const std::array<std::int16_t, 29> rows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                                      15, 36, 37, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+    static const std::array<std::int16_t, 30> rows = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 38, 11, 12, 13,
+                                                      14, 15, 36, 37, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
     return rows;
 }
 
 bool MonthTableValues::IsRow(int row)
 {
-    return (row >= 0 && row <= 26) || row == 36 || row == 37;
+    return (row >= 0 && row <= 26) || row == 36 || row == 37 || row == SolarCellRow;
 }
 
 std::int16_t MonthTableValues::OperatingDays(int month)
@@ -68,7 +68,7 @@ int MonthTableValues::PriceClassOf(std::int16_t row, const std::array<bool, 5>& 
 {
     if (row >= 0 && row <= 4)
         return 1;
-    if (row >= 5 && row <= 11)
+    if ((row >= 5 && row <= 11) || row == SolarCellRow)
         return 2;
     // The free heat of persons and sun is priced as cooling, the energy it makes the building remove.
     if ((row >= 12 && row <= 15) || row == 36 || row == 37)
@@ -195,6 +195,10 @@ void MonthTableValues::Fill(const MonthTableSource& source, const MonthTableChoi
         for (int c = 0; c <= 12; ++c)
             values_(row, c) = shown(row, energy(row, c), c);
     }
+    // The electricity total is the building's use less what its solar cells make: their row stands with
+    // a minus sign, so that the electricity rows add up to their total in every column.
+    for (int c = 0; c <= 12; ++c)
+        values_(SolarCellRow, c) = -values_(SolarCellRow, c);
     // The cooling machines' electricity belongs to cooling unless its box counts cooling as electricity.
     if (!isEl[2]) {
         for (int c = 0; c <= 12; ++c) {

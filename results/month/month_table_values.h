@@ -1,4 +1,4 @@
-// The figures of the monthly results table: for each table row (0..26, 36, 37) the year column 0 and
+// The figures of the monthly results table: for each table row (0..26, 36, 37, 38) the year column 0 and
 // the months 1..12, in the unit and quantity the user chose, or as money when energy costs are on, with
 // the three total rows composed from the rows that the "EL" boxes assign to them. The table window and its
 // print page show these figures; nothing here touches a window.
@@ -63,8 +63,10 @@ class MonthTableValues {
 public:
     MonthTableValues();
 
+    // The row of the solar cells' electricity, shown negative in the electricity group.
+    static constexpr std::int16_t SolarCellRow = 38;
     // The rows of the table in display order, and whether a number is one.
-    static const std::array<std::int16_t, 29>& Rows();
+    static const std::array<std::int16_t, 30>& Rows();
     static bool IsRow(int row);
 
     // The days of each month (February 28) and of the year.
@@ -94,7 +96,7 @@ public:
     static int PriceClassOf(std::int16_t row, const std::array<bool, 5>& isEl);
 
 private:
-    Array<float, 2> values_;  // rows 0..37, columns 0..12
+    Array<float, 2> values_;  // rows 0..38, columns 0..12
 };
 
 // The year energy (Wh/m²) of a quantity row for the workdays (group 1) or the holidays (group 2) of a

@@ -9,11 +9,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace kr7 {
@@ -182,9 +186,43 @@ QLabel* BBRText13::value(const QString& name) const
 void BBRText13::Show()
 {
     FillData();
+    if (!placed_) {
+        placed_ = true;
+        placeBelowTheMenus();
+    }
     show();
     raise();
     activateWindow();
+}
+
+void BBRText13::placeBelowTheMenus()
+{
+    // At its first opening the report stands below the main window's menu bar, which it leaves in reach,
+    // over the middle of the main window and no taller than the screen leaves room for below the menus:
+    // the report scrolls. Later openings find it where it was left.
+    auto* main = qobject_cast<QMainWindow*>(parentWidget() ? parentWidget()->window() : nullptr);
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!main || !main->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    int top = main->geometry().top();
+    if (const QWidget* bar = main->menuWidget())
+        top = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    top = std::clamp(top, area.top(), area.bottom());
+    if (QLayout* l = layout())
+        l->activate();
+    // Room for the title bar and the thin border the window manager is to draw.
+    constexpr int TitleAndBorder = 34;
+    resize(width(), std::max(minimumSizeHint().height(), std::min(height(), area.bottom() + 1 - top - TitleAndBorder)));
+    const int left = main->geometry().center().x() - width() / 2;
+    // The corner of a window not shown yet is its frame's.
+    move(std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width())), top);
+}
+
+void BBRText13::followLanguage()
+{
+    if (isVisible())
+        FillData();
 }
 
 void BBRText13::setVerdict(QLabel* label, bool met, int metText, int notMetText)
@@ -227,7 +265,8 @@ void BBRText13::FillData()
         {"Fläktar", r.Fastighetsel_Fläktar_ÄrVärde},
         {"Extra", r.Fastighetsel_Extra_ÄrVärde},
         {"Köpt_Fastighetsel", r.Fastighetsel_ÄrVärde},
-        {"Solceller", r.Solceller_ÄrVärde},
+        // What the sum takes off: the cells' electricity as far as the property electricity goes.
+        {"Solceller", SolarCellCredit(r.Solceller_ÄrVärde, r.Fastighetsel_ÄrVärde)},
         {"SpecEnergi", r.SpecifikEnergi_ÄrVärde},
         {"SpecEnergi_Krav", r.SpecifikEnergi_Max},
         {"UM_Ärvärde", r.UM_Ärvärde},

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/regulation/bbr_class.h"
+#include "core/ui/form_translation.h"
 
 #include <QDialog>
 #include <QImage>
@@ -32,9 +33,13 @@ struct BBRText13Context {
     std::function<void()> openRegulationPage;
 };
 
-class BBRText13 : public QDialog {
+class BBRText13 : public QDialog, public LanguageFollower {
 public:
     explicit BBRText13(BBRText13Context context, QWidget* parent = nullptr);
+
+    // A report open while another language is chosen composes its heading, building line and allowance
+    // texts again in that language.
+    void followLanguage() override;
 
     // Fills the report from the checked record and shows it.
     void Show();
@@ -49,8 +54,10 @@ public:
 private:
     void addRow(int row, int headingText, int captionText, const char* valueName, int unitText, const char* sign = nullptr);
     void setVerdict(QLabel* label, bool met, int metText, int notMetText);
+    void placeBelowTheMenus();
 
     BBRText13Context c_;
+    bool placed_ = false;
     QWidget* PicBox = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* Header = nullptr;

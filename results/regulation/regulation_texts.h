@@ -55,7 +55,7 @@ enum RegulationText : int {
     TextReportUUnit = 4444,          // [W/m²·°C]
     TextZoneNumber = 4445,           // ZON %1
     TextCoolingEnergy = 713,
-    TextSupplyAirHeating = 7557,
+    TextSupplyAirHeating = 7577,
     TextOwnCooling = 1523,
     TextZoneQuestionTitle = 5962,
     TextAskForZone = 5963,

@@ -32,6 +32,10 @@ namespace kr7 {
 
 namespace {
 
+// A measure the analysis could not carry out: the text before its reason.
+constexpr int FailedMeasureText = 4795;
+
+
 QString measureText(const TotalAnalysClass& a, int m, const Texts& t)
 {
     const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(m);
@@ -139,6 +143,10 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
                 if (by != 0)
                     text += t.Strings(4775) + QString::number(by);
             }
+        } else if (a.ÅtgärdOK(i) == 0 && !a.Felbeskrivning(i).isEmpty()) {
+            // A measure that could not be applied or calculated says so and why, not that it saves too
+            // little.
+            text += t.Strings(FailedMeasureText) + a.Felbeskrivning(i);
         } else {
             text += t.Strings(4776);
         }

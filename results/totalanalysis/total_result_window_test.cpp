@@ -112,6 +112,20 @@ TEST(TotalResultTable, GroupRowsNameTheirMembersInTheWindowAndInNotesOnPaper)
     EXPECT_EQ(paper.second.size(), window.second.size());
 }
 
+// An analysis of `count` measures named M1, M2 ... and nothing else.
+TotalAnalysClass NamedMeasures(int count)
+{
+    TotalAnalysClass a;
+    for (int m = 1; m <= 255; ++m)
+        a.Åtgärder.release(m);
+    a.AntalÅtgärder = 0;
+    for (int m = 1; m <= count; ++m) {
+        a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
+        a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
+    }
+    return a;
+}
+
 TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
 {
     const struct {
@@ -125,14 +139,7 @@ TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
         {{2, 5, 7}, 6, "Med alla åtgärder (2,5 och 7)"},
     };
     for (const auto& c : cases) {
-        TotalAnalysClass a;
-        for (int m = 1; m <= 255; ++m)
-            a.Åtgärder.release(m);
-        a.AntalÅtgärder = 0;
-        for (int m = 1; m <= 7; ++m) {
-            a.Åtgärd(m).nr = static_cast<std::int16_t>(m);
-            a.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
-        }
+        TotalAnalysClass a = NamedMeasures(7);
         a.AntalImplementeringar = static_cast<std::int16_t>(c.steps.size());
         for (std::size_t s = 0; s < c.steps.size(); ++s) {
             a.ValdÅtgärd(int(s) + 1) = static_cast<std::int16_t>(c.steps[s]);
@@ -151,6 +158,26 @@ TEST(TotalResultTable, StepsWithoutGroupsAndThePackageText)
         for (const auto& row : cells.second)
             EXPECT_TRUE(row[0].endsWith(QStringLiteral(" ger för låg besparing!"))) << row[0].toStdString();
     }
+}
+
+const Texts& EnglishTexts();
+
+// A measure the analysis could not carry out (a heat-supply file it cannot read) says so with its reason,
+// in either language, where it was listed as saving too little; the one beside it that could be carried
+// out still saves too little.
+TEST(TotalResultTable, AMeasureThatCouldNotBeCarriedOutSaysWhy)
+{
+    TotalAnalysClass a = NamedMeasures(2);
+    a.ÅtgärdOK(1) = 0;
+    a.Felbeskrivning(1) = QStringLiteral("Kan inte läsa filen 'x.huu'");
+    a.ÅtgärdOK(2) = 1;
+    const TotalResultCells sv = TotalResultTable(a, Swedish(), QLocale::c());
+    ASSERT_EQ(sv.second.size(), 2u);
+    EXPECT_EQ(sv.second[0][0], QStringLiteral("Åtgärd nr 1 M1 kunde inte genomföras: Kan inte läsa filen 'x.huu'"));
+    EXPECT_EQ(sv.second[1][0], QStringLiteral("Åtgärd nr 2 M2 ger för låg besparing!"));
+    const TotalResultCells en = TotalResultTable(a, EnglishTexts(), QLocale::c());
+    EXPECT_TRUE(en.second[0][0].endsWith(QStringLiteral(" could not be carried out: Kan inte läsa filen 'x.huu'")))
+        << en.second[0][0].toStdString();
 }
 
 TEST(TotalAnalysResultatPrint, TheSecondTableAndTheNoteLinesFollowWhatIsLeftToList)
@@ -322,7 +349,7 @@ TEST_F(ResultPrint, ThePrintIsTheLayoutWithTheDiagramOfTheTabShownAndItsFiguresA
 namespace kr7 {
 namespace {
 
-const Texts& English()
+const Texts& EnglishTexts()
 {
     static testing::ShippedLanguageTable table{QStringLiteral("English.cod")};
     return table.texts();
@@ -347,7 +374,7 @@ TEST(TotalAnalysResultat, EachColumnNamesItsQuantityOverUseSavingOrRate)
           "Direktkyla\n[kWh]\nBesparing", "Total energi\n[kWh]\nBesparing", "Total kostnad\n[kkr]\nBesparing",
           "Kalkylränta"}},
         {"en",
-         English(),
+         EnglishTexts(),
          {"Measures", "Measure cost\n[kSEK]", "Electricity\n[kWh]\nUse", "Electricity\n[kWh]\nSaving", "Heat\n[kWh]\nUse",
           "Heat\n[kWh]\nSaving", "Direct cooling\n[kWh]\nUse", "Direct cooling\n[kWh]\nSaving",
           "Total energy\n[kWh]\nUse", "Total energy\n[kWh]\nSaving", "Total cost\n[kSEK]\nUse",
@@ -384,7 +411,7 @@ TEST(TotalAnalysResultat, TheAnalysisOwnGroupNamesReadInTheWindowsLanguage)
         const char* language;
         const Texts& texts;
         const char* combination;
-    } cases[] = {{"sv", Swedish(), "Fasad & fönsterbyte"}, {"en", English(), "Facade & window change"}};
+    } cases[] = {{"sv", Swedish(), "Fasad & fönsterbyte"}, {"en", EnglishTexts(), "Facade & window change"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         TotalAnalysClass a = groupedAnalysis();

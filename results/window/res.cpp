@@ -279,6 +279,8 @@ Res::Res(QWidget* parent) : QWidget(parent)
         descriptionText_[i]->setProperty("DataText", true);
         descLayout->addWidget(descriptionText_[i]);
     }
+    // The box lies over the charts without taking the pointer from them.
+    descriptionBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
     descriptionBox_->hide();
     connect(chartEP_, &charts::BarChartView::partHovered, this, [this](int series, int category, bool on) {
         typeOfDuration_->hide();
@@ -1555,6 +1557,11 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
         else if (watched == viewButtons_[1])
             typeOfDuration_->hide();
     }
+    // The curve's description is that of the curve under the pointer: it goes when the pointer leaves the
+    // duration pictures and when they are put away (another view, another project's figures), so that
+    // it never shows a curve's value where that curve is not under the pointer.
+    if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && (watched == varak_[0] || watched == varak_[1]))
+        descriptionBox_->hide();
     // A picture that changes its size starts white: both are drawn again once the layout has settled.
     if (event->type() == QEvent::Resize && module_ && (watched == varak_[0] || watched == varak_[1]) && !redrawPending_) {
         redrawPending_ = true;

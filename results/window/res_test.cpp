@@ -1358,6 +1358,25 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
     w.res.Varak_MouseMove(2, 400, 215);
     EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), QStringLiteral("Inne"));
     EXPECT_FALSE(box->isVisible());
+    // The box tells the curve under the pointer only: it goes when the pointer leaves the pictures and
+    // when the pictures go with another view, and lets the pointer through to the picture below it.
+    w.res.sources().showHelpBox = {};
+    EXPECT_TRUE(box->testAttribute(Qt::WA_TransparentForMouseEvents));
+    for (const bool leave : {true, false}) {
+        SCOPED_TRACE(leave);
+        w.res.TypeOfDurSelV_Click(2);
+        QApplication::processEvents();
+        w.res.Varak_MouseMove(1, 400, 215);
+        ASSERT_TRUE(box->isVisible());
+        if (leave) {
+            QEvent out(QEvent::Leave);
+            QApplication::sendEvent(w.find<QWidget>("Varak_1"), &out);
+        } else {
+            w.res.ViewEnergyStapleSelect_Click();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(box->isVisible());
+    }
 
     // A release opens the information window only with the program option on.
     ClassTables tables;

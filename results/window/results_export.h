@@ -18,10 +18,12 @@ void WriteResultsTextFile(Res& res);
 
 // The workbook sheet of the shown result sets (power and energy by day part, night part and whole day
 // of the sixteen table rows, and of the net need when the settings show it).
-void FillResultsSheet(Res& res, office::Sheet& sheet);
+// Returns the sheet's last row of the first set's figures: 38, or 39 when the solar cells' row stands
+// under the energy rows.
+int FillResultsSheet(Res& res, office::Sheet& sheet);
 
 // Asks for a workbook file and writes the sheet into it; with ExcelExportToClipboard 1 the first set's
-// block (A1:D38) goes to the clipboard as tab-separated text instead.
+// block (A1:D38, A1:D39 with the solar cells' row) goes to the clipboard as tab-separated text instead.
 void ExportResultsWorkbook(Res& res);
 
 }  // namespace kr7

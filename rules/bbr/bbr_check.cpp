@@ -128,7 +128,9 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     // The heat the solar collectors (heater 10) delivered over the whole day and year. (Energy type 0,
     // which the combined table never fills, would give every building 0.)
     c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 0, 2));
-    c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde;
+    // The solar cells' electricity lowers the property electricity it stands for, as far as that goes.
+    c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde -
+                               SolarCellCredit(c.Solceller_ÄrVärde, c.Fastighetsel_ÄrVärde);
     c.UM_Ärvärde = float(in.UM);
     CheckEdition(c, A);
     r = c;
@@ -171,7 +173,7 @@ std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const Bb
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
     c.Solfångare = kWhPerM2(combined(10, 0, 0, 2));
-    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel;
+    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - SolarCellCredit(*c.Solceller, *c.Fastighetsel);
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;
     c.Tillägg_Area = 0.0f;

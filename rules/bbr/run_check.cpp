@@ -20,14 +20,6 @@
 
 namespace kr7 {
 
-namespace {
-
-// Heater number of the solar-cell surface in the heat-plant library, fuel number of electricity.
-constexpr std::int16_t SolarCellHeater = 14;
-constexpr std::int16_t ElectricityFuel = 3;
-
-}  // namespace
-
 float DesignWinterAirFlow(const RunTables& tables)
 {
     // The design winter outdoor temperature is the coldest class the run calculated (as the design
@@ -50,10 +42,9 @@ float ElectricHeatingPower(const Primärenergi& heat, float floorArea)
     std::set<const PrimärEnergiUnits*> counted;  // a unit standing in two places counts once
     for (int i = 1; i <= heat.UnitNr; ++i) {
         const std::shared_ptr<PrimärEnergiUnits> u = heat.Unit(i);
-        if (!u || u->Heater_Nr == SolarCellHeater || !counted.insert(u.get()).second)
+        if (!u || !u->BuysElectricity() || !counted.insert(u.get()).second)
             continue;
-        if (u->Heater_is_electric || u->Fuel().nr == ElectricityFuel)
-            perM2 += u->MaxPower_Electric(0);
+        perM2 += u->MaxPower_Electric(0);
     }
     return float(floor_units::buildingKW(perM2, floorArea));
 }

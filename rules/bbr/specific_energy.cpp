@@ -4,6 +4,7 @@
 #include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_editions.h"
 #include "model/results/resultat.h"
 
@@ -293,7 +294,8 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
             property[std::size_t(k)] += v;
             set(p.row, k, v);
         }
-    const float solar = energyOf(r, Q::SolCellPart, 0);
+    // The solar cells lower the year's property electricity by what it holds of theirs, never below 0.
+    const float solar = SolarCellCredit(energyOf(r, Q::SolCellPart, 0), property[0]);
     property[0] -= solar;
     set(19, 0, solar);
     for (int k = 0; k <= 2; ++k)

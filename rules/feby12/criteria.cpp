@@ -303,13 +303,13 @@ float Criteria::Krav_MaxElFörbrukning() const
     return v;
 }
 
-float Criteria::E_el() const { return r_.E_el_Auto != 0 ? BoughtEnergy(Carrier::Electricity, in_.run) : r_.E_el_; }
+float Criteria::E_el() const { return r_.E_el_Auto != 0 ? DeliveredEnergy(Carrier::Electricity, in_.run) : r_.E_el_; }
 
-float Criteria::E_ö() const { return r_.E_ö_Auto != 0 ? BoughtEnergy(Carrier::OtherFuels, in_.run) : r_.E_ö_; }
+float Criteria::E_ö() const { return r_.E_ö_Auto != 0 ? DeliveredEnergy(Carrier::OtherFuels, in_.run) : r_.E_ö_; }
 
 float Criteria::E_fjv() const
 {
-    return r_.E_fjv_Auto != 0 ? BoughtEnergy(Carrier::DistrictHeating, in_.run) : r_.E_fjv_;
+    return r_.E_fjv_Auto != 0 ? DeliveredEnergy(Carrier::DistrictHeating, in_.run) : r_.E_fjv_;
 }
 
 float Criteria::SumEnergy() const

@@ -104,7 +104,8 @@ public:
     // The limits.
     float Krav_Värmeförlusttal() const;
     float Krav_MaxElFörbrukning() const;
-    // Delivered energies, kWh/m².
+    // Delivered energies, kWh/m²; the electricity without the lighting and equipment of the household or
+    // business (DeliveredEnergy).
     float E_el() const;
     float E_ö() const;
     float E_fjv() const;

@@ -20,16 +20,38 @@ float ProductionBought(Carrier carrier, const RunFigures& run)
     return 0;
 }
 
-float BoughtEnergy(Carrier carrier, const RunFigures& run)
+namespace {
+
+// The electricity of the year result, kWh per m², the day part and the night part in turn; with
+// household false without lighting and equipment.
+float YearElectricity(const RunFigures& run, bool household)
 {
     float s = 0;
-    if (carrier == Carrier::Electricity && run.year) {
-        const ResultatClass& y = *run.year;
-        for (std::int16_t p = 1; p <= 2; ++p)
-            for (const FysikalPtr* q : {&y.CoolMachWaterEl(), &y.CoolMachEl(), &y.LightPart(), &y.AuxPart(),
-                                        &y.FanPart(), &y.ExtraEl()})
+    if (!run.year)
+        return s;
+    const ResultatClass& y = *run.year;
+    for (std::int16_t p = 1; p <= 2; ++p)
+        for (const FysikalPtr* q : {&y.CoolMachWaterEl(), &y.CoolMachEl(), &y.LightPart(), &y.AuxPart(),
+                                    &y.FanPart(), &y.ExtraEl()})
+            if (household || (q != &y.LightPart() && q != &y.AuxPart()))
                 s += (*q)->Ene(p) / 1000;
-    }
+    return s;
+}
+
+}  // namespace
+
+float BoughtEnergy(Carrier carrier, const RunFigures& run)
+{
+    const float s = carrier == Carrier::Electricity ? YearElectricity(run, true) : 0.0f;
+    return s + ProductionBought(carrier, run);
+}
+
+float DeliveredEnergy(Carrier carrier, const RunFigures& run)
+{
+    // An electrically heated dwelling of 105 kWh/m² heating, 14 lighting, 14 equipment and 11 fans read
+    // 143.9 kWh/m² against a limit of 27: the household's lighting and equipment alone exceed every
+    // electrically heated limit (25 to 29 kWh/m²), which is set for the building's own energy.
+    const float s = carrier == Carrier::Electricity ? YearElectricity(run, false) : 0.0f;
     return s + ProductionBought(carrier, run);
 }
 

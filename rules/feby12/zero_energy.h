@@ -29,6 +29,10 @@ enum class Carrier { Electricity, OtherFuels, DistrictHeating };
 // lighting, equipment, fans, extra electricity) and the heat-production units that burn electricity
 // (fuel 3); for district heating the units of fuel 1; for other fuels every other unit.
 float BoughtEnergy(Carrier carrier, const RunFigures& run);
+// The delivered energy of a carrier that the passive-house and mini-energy-house limits are set for: the
+// bought energy without the household (or the business's) electricity of lighting and equipment, which
+// these criteria leave out of the building's delivered energy. Other carriers are as bought.
+float DeliveredEnergy(Carrier carrier, const RunFigures& run);
 // The part of it that the heat-production units bought (a heat pump's electricity, the district heat,
 // the fuels), kWh per m².
 float ProductionBought(Carrier carrier, const RunFigures& run);

@@ -64,6 +64,17 @@ TEST_F(ZeroEnergy, EachUnitCountsForItsOwnCarrierOnly)
     EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, RunFigures{&year, &none}), 22);
 }
 
+// The delivered energy of the passive-house criteria leaves out lighting (7 kWh/m²) and equipment (10):
+// the fans, cooling machines and extra electricity (5) and the heat pump (10); the other carriers as bought.
+TEST_F(ZeroEnergy, TheCriteriasDeliveredElectricityLeavesOutLightingAndEquipment)
+{
+    const RunFigures run{&year, &heat};
+    EXPECT_FLOAT_EQ(DeliveredEnergy(Carrier::Electricity, run), 5 + 10);
+    EXPECT_FLOAT_EQ(DeliveredEnergy(Carrier::DistrictHeating, run), 40);
+    EXPECT_FLOAT_EQ(DeliveredEnergy(Carrier::OtherFuels, run), 5);
+    EXPECT_FLOAT_EQ(DeliveredEnergy(Carrier::Electricity, RunFigures{}), 0);
+}
+
 TEST_F(ZeroEnergy, TheBalanceInUseFillsTheAutomaticValuesAndLeavesTheRecordAlone)
 {
     FEBY12_Nollenergihus_Class stored;

@@ -37,11 +37,7 @@ std::vector<ColumnOutcome> RunColumns(const ProjectModel& open, const CaseShared
     pool.progress = progress;
     // What the results window would store of each run: its key values, kept before the tables go.
     std::vector<Array<float, 2>> keyValues(copies.size(), Array<float, 2>{{0, 40}, {0, 5}});
-    std::vector<std::shared_ptr<const RunKeep>> kept(copies.size());
-    pool.collect = [&keyValues, &kept](std::size_t i, const CalcContext& ctx, CaseResult&) {
-        keyValues[i] = ctx.keep.Lv_ResultSummary;
-        kept[i] = std::make_shared<const RunKeep>(ctx.keep);
-    };
+    pool.collect = [&keyValues](std::size_t i, const CalcContext& ctx, CaseResult&) { keyValues[i] = ctx.keep.Lv_ResultSummary; };
     const PoolOutcome done = pool.run(copies.size(), [&copies](std::size_t i) {
         PoolCase c;
         c.project = std::move(copies[i]);
@@ -58,7 +54,6 @@ std::vector<ColumnOutcome> RunColumns(const ProjectModel& open, const CaseShared
             continue;
         }
         o.calculated = true;
-        o.keep = kept[k];
         ResultSetStore store;
         store.StoreData(1, LatestResult{r.results->CalcResult, keyValues[k]}, texts);
         OutputUnits units = request.units;
@@ -68,19 +63,6 @@ std::vector<ColumnOutcome> RunColumns(const ProjectModel& open, const CaseShared
                 o.output[kind] = OutputColumnCells(kind, o.column, store, *r.heat, units, texts);
     }
     return out;
-}
-
-AdoptedColumns ColumnsToAdopt(const std::vector<ColumnOutcome>& outcomes)
-{
-    AdoptedColumns a;
-    for (const ColumnOutcome& o : outcomes) {
-        if (!o.readError.isEmpty())
-            continue;
-        if (a.last && a.last->calculated)
-            a.before = a.last;
-        a.last = &o;
-    }
-    return a;
 }
 
 }  // namespace kr7::multirun

@@ -1,18 +1,14 @@
 // The multi-run: each run column of the input sheet read into a copy of the open project and calculated
 // on its own, side by side in the case pool, and its results made into the cells of the chosen output
-// sheets. The open project is only read here; the window's caller then reads the last column into it
-// and calculates it, each column's run leaving for the next what a run leaves (AdoptedColumns).
+// sheets. The open project is only read: after the run it is what it was before.
 #pragma once
 
 #include "runs/multirun/multirun_sheet.h"
-
-#include "engine/driver/run_tables.h"
 
 #include <array>
 #include <atomic>
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace kr7 {
 
@@ -37,19 +33,7 @@ struct ColumnOutcome {
     bool calculated = false;
     QString runError;         // why the calculation did not complete
     std::map<int, Cells> output;  // by output kind
-    // What the column's run left for the run after it (the previous run's key figures, the diagrams'
-    // memory curves); empty when it did not calculate.
-    std::shared_ptr<const RunKeep> keep;
 };
-
-// The columns whose end the open project takes after a run: the last column read (`last`, null when
-// none was), and the column calculated before it (`before`, null when none was), whose run the last
-// column's run follows.
-struct AdoptedColumns {
-    const ColumnOutcome* last = nullptr;
-    const ColumnOutcome* before = nullptr;
-};
-AdoptedColumns ColumnsToAdopt(const std::vector<ColumnOutcome>& outcomes);
 
 // The input sheet's cell of (row, column); an empty QVariant for an empty cell.
 using InputCell = std::function<QVariant(int row, int column)>;

@@ -888,8 +888,19 @@ QString ReportGenerate::runReport()
             SetReportDataToGraph(graph, def_, memory_, ctx_.texts);
             // Pasted after the marker at the chart's own size, as a chart copied into a document is.
             const QImage chart = ReportChartPicture(graph, legends, ctx_.prompt, ctx_.texts);
-            doc.insertPicture(def_.Graphs(g).MallNameGraph, PngBytes(chart), chart.size(),
-                              office::DocxTemplate::PictureSize::Own);
+            // A series that names no variable of the report draws nothing: the user is told which.
+            QStringList unknown;
+            for (std::int16_t s = 1; s <= graph.SerieCount; ++s)
+                if (graph.SerieRefIndex(s) == 0)
+                    unknown << graph.SerieRefText(s);
+            if (!unknown.isEmpty())
+                ctx_.prompt.message(ctx_.texts.Strings(T::SeriesUnknown).arg(def_.Graphs(g).NameGraph, unknown.join(QStringLiteral(", "))),
+                                    Buttons::Ok, Icon::Exclamation);
+            // The chart goes in after the template's marker picture; a template without one is told so.
+            if (doc.insertPicture(def_.Graphs(g).MallNameGraph, PngBytes(chart), chart.size(),
+                                  office::DocxTemplate::PictureSize::Own) == 0)
+                ctx_.prompt.message(ctx_.texts.Strings(T::MarkerMissing).arg(def_.Graphs(g).MallNameGraph, def_.Graphs(g).NameGraph),
+                                    Buttons::Ok, Icon::Exclamation);
         } catch (const RuntimeError& e) {
             ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),
                                 Buttons::Ok, Icon::Exclamation);

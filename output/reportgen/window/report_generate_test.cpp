@@ -539,8 +539,7 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesAreWhatTheProgramWritesItself)
         ASSERT_TRUE(WriteReportDefinition(d, again));
         EXPECT_EQ(bytes(again).toStdString(), bytes(definitionFile).toStdString()) << name;
     }
-    // (Standard.KR7ReportDiagram is kept in the older form without the chart type, which still reads.)
-    for (const char* name : {"Sample.KR7ReportDiagram", "Exempel.KR7ReportDiagram"}) {
+    for (const char* name : {"Sample.KR7ReportDiagram", "Exempel.KR7ReportDiagram", "Standard.KR7ReportDiagram"}) {
         const QString diagramFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
         FileReader reader(prompt);
         Graph graph;

@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 #include "core/base/texts.h"
+#include "core/ui/day_night_total.h"
 #include "output/office/workbook.h"
+#include "project/file/number_text.h"
 
 namespace kr7 {
 
@@ -31,9 +33,12 @@ QString StampText(const Texts& texts, double changeStamp)
 
 }  // namespace
 
-const std::array<FigureRow, 16>& FigureRows()
+// The row indices of the solar cells' power and energy rows, and their title.
+constexpr int SolarCellPowerRow = 36, SolarCellEnergyRow = 37, SolarCellsTitle = 2538;
+
+const std::array<FigureRow, 17>& FigureRows()
 {
-    static const std::array<FigureRow, 16> rows = {{
+    static const std::array<FigureRow, 17> rows = {{
         {Q::HeatRad, 12, 11, 0, 0},
         {Q::HeatBatt, 6, 26, 0, 1},
         {Q::HotWater, 31, 35, 0, 0},
@@ -45,6 +50,7 @@ const std::array<FigureRow, 16>& FigureRows()
         {Q::AuxPart, 4, 24, 1, 0},
         {Q::FanPart, 10, 30, 1, 1},
         {Q::ExtraEl, 32, 34, 1, 0},
+        {Q::SolCellPart, SolarCellPowerRow, SolarCellEnergyRow, 1, SolarCellsGroup},
         {Q::ElTotal, 2, 22, 1, 0},
         {Q::CoolMachWater, 17, 18, 2, 2},
         {Q::CoolBatt, 7, 27, 2, 1},
@@ -54,12 +60,13 @@ const std::array<FigureRow, 16>& FigureRows()
     return rows;
 }
 
-const std::array<ResultatClass::Quantity, 16>& FigureRefreshOrder()
+const std::array<ResultatClass::Quantity, 17>& FigureRefreshOrder()
 {
-    static const std::array<Q, 16> order = {Q::TotalHeat, Q::ElTotal,  Q::CoolHX,   Q::AuxPart,
+    static const std::array<Q, 17> order = {Q::TotalHeat, Q::ElTotal,  Q::CoolHX,   Q::AuxPart,
                                             Q::CoolMachEl, Q::HeatBatt, Q::CoolBatt, Q::HeatHX,
                                             Q::LightPart, Q::FanPart,  Q::HeatRad,  Q::CoolMachWaterEl,
-                                            Q::CoolMachWater, Q::CoolTotal, Q::HotWater, Q::ExtraEl};
+                                            Q::CoolMachWater, Q::CoolTotal, Q::HotWater, Q::ExtraEl,
+                                            Q::SolCellPart};
     return order;
 }
 
@@ -67,6 +74,9 @@ std::optional<bool> FigureGroupShown(int group, int systemType)
 {
     if (group == 0)
         return true;
+    // The solar cells' rows follow the result, not the system.
+    if (group == SolarCellsGroup)
+        return std::nullopt;
     switch (systemType) {
     case 0: return false;
     case 2: return group == 1;
@@ -78,12 +88,54 @@ std::optional<bool> FigureGroupShown(int group, int systemType)
     }
 }
 
-const std::array<std::array<int, 2>, 16>& ExportRows()
+const std::array<std::array<int, 2>, 17>& ExportRows()
 {
-    static const std::array<std::array<int, 2>, 16> rows = {{{11, 12}, {26, 6}, {35, 31}, {20, 0}, {28, 8}, {15, 16},
-                                                             {25, 5}, {29, 9}, {24, 4}, {30, 10}, {34, 32}, {22, 2},
+    static const std::array<std::array<int, 2>, 17> rows = {{{11, 12}, {26, 6}, {35, 31}, {20, 0}, {28, 8}, {15, 16},
+                                                             {25, 5}, {29, 9}, {24, 4}, {30, 10}, {34, 32},
+                                                             {SolarCellEnergyRow, SolarCellPowerRow}, {22, 2},
                                                              {18, 17}, {27, 7}, {33, 19}, {23, 3}}};
     return rows;
+}
+
+QString FigureRowTitle(const FigureRow& row, const ResultatClass* result, const Texts& texts)
+{
+    if (row.group == SolarCellsGroup)
+        return texts.Strings(SolarCellsTitle);
+    return result ? result->quantity(row.quantity)->sNamn() : QString();
+}
+
+bool IsSolarCellRow(int rad) { return rad == SolarCellPowerRow || rad == SolarCellEnergyRow; }
+
+void ShowSolarCellRows(QWidget& window, const ResultatClass* result)
+{
+    ShowFigureRow(window, SolarCellPowerRow, false);
+    ShowFigureRow(window, SolarCellEnergyRow, result && result->SolCellPart()->Ene(0) != 0.0f);
+}
+
+namespace {
+
+// A quantity shown taken off: its powers and energies with the sign turned.
+struct TakenOff {
+    const FysikalClass& q;
+    double Maxeff(int i) const { return -double(q.Maxeff(i)); }
+    double Ene(int i) const { return -double(q.Ene(i)); }
+};
+
+}  // namespace
+
+void ShowFigureRowValues(DayNightTable& table, const FigureRow& row, const ResultatClass& result, std::int16_t powerDigits,
+                         std::int16_t energyDigits, std::int16_t mode, float totalArea)
+{
+    const NumberToTextFunction text = [](std::int16_t d, double v, std::int16_t e, std::int16_t m) {
+        return NumberToText(d, v, e, m);
+    };
+    const FysikalClass& q = *result.quantity(row.quantity);
+    if (row.group == SolarCellsGroup)
+        ShowDayNightTotal(table, std::int16_t(row.powerRow), std::int16_t(row.energyRow), TakenOff{q}, powerDigits,
+                          energyDigits, mode, 40, totalArea, text);
+    else
+        ShowDayNightTotal(table, std::int16_t(row.powerRow), std::int16_t(row.energyRow), q, powerDigits, energyDigits,
+                          mode, 40, totalArea, text);
 }
 
 QString CombinedRunClipboardText(const Texts& texts, double changeStamp, const RowTexts& row)
@@ -94,7 +146,8 @@ QString CombinedRunClipboardText(const Texts& texts, double changeStamp, const R
     auto group = [&](int which) {
         for (const auto& r : ExportRows()) {
             const ShownRow s = row(r[std::size_t(which)]);
-            out += s.title + tab + s.day + tab + s.night + tab + s.total + end;
+            if (s.shown)
+                out += s.title + tab + s.day + tab + s.night + tab + s.total + end;
         }
     };
     out += QStringLiteral("Energier") + end;
@@ -126,6 +179,8 @@ office::Workbook CombinedRunWorkbook(const Texts& texts, double changeStamp, con
         int r = first + 2;
         for (const auto& rows : ExportRows()) {
             const ShownRow t = row(rows[std::size_t(which)]);
+            if (!t.shown)
+                continue;
             s.setText(r, 1, t.title);
             s.setText(r, 2, t.day);
             s.setText(r, 3, t.night);

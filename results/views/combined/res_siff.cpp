@@ -93,6 +93,7 @@ int HelpText(int index)
     case 19: case 33: return 2910;
     case 31: case 35: return 2912;
     case 32: case 34: return 2911;
+    case 36: case 37: return 2894;
     default: return RsNoHelp;
     }
 }
@@ -176,9 +177,9 @@ ResSiff::ResSiff(ResSiffContext context, QWidget* parent) : QWidget(parent, Qt::
     grid->setHorizontalSpacing(6);
     int row = 0;
     AddHeading(table, grid, row, RsPowers, QStringLiteral("Gruppnamn_0"), QStringLiteral("sort_0"), true);
-    AddRows(table, grid, row, FigureRows().data(), 16, true, ask);
+    AddRows(table, grid, row, FigureRows().data(), int(FigureRows().size()), true, ask);
     AddHeading(table, grid, row, RsEnergies, QStringLiteral("Gruppnamn_1"), QStringLiteral("sort_1"), false);
-    AddRows(table, grid, row, FigureRows().data(), 16, false, ask);
+    AddRows(table, grid, row, FigureRows().data(), int(FigureRows().size()), false, ask);
 
     b_netto = Named(new QFrame(this), QStringLiteral("b_netto"));
     b_netto->setFrameShape(QFrame::Box);
@@ -341,11 +342,12 @@ void ResSiff::sett()
                 visible = row.group == 1;
             else if (type == 3)
                 visible = true;
-            if (visible) {
+            if (visible && row.group != SolarCellsGroup) {
                 set_rad(row.powerRow, *visible);
                 set_rad(row.energyRow, *visible);
             }
         }
+        ShowSolarCellRows(*this, r);
         // With a yearly cooling factor of 1 the building buys its cooling: no cooling-machine electricity.
         if (c_.coolFactorIsOne && c_.coolFactorIsOne())
             for (const FigureRow& row : FigureRows())
@@ -354,7 +356,7 @@ void ResSiff::sett()
                     set_rad(row.energyRow, false);
                 }
         const auto title = [&](const FigureRow& row) {
-            const QString name = r ? r->quantity(row.quantity)->sNamn() : QString();
+            const QString name = FigureRowTitle(row, r, c_.texts);
             label(QStringLiteral("besk_%1").arg(row.powerRow))->setText(name);
             label(QStringLiteral("besk_%1").arg(row.energyRow))->setText(name);
         };
@@ -402,13 +404,7 @@ void ResSiff::dataval_Click()
         const std::int16_t energyExp = prefix ? 0 : (whole ? 6 : 3);
         const std::int16_t mode = whole ? 2 : 1;
         const float area = c_.totalArea ? c_.totalArea() : 0.0f;
-        const NumberToTextFunction text = [](std::int16_t d, double v, std::int16_t e, std::int16_t m) {
-            return NumberToText(d, v, e, m);
-        };
-        const auto write = [&](const FigureRow& row) {
-            ShowDayNightTotal(*this, std::int16_t(row.powerRow), std::int16_t(row.energyRow), *r->quantity(row.quantity),
-                              powerExp, energyExp, mode, 40, area, text);
-        };
+        const auto write = [&](const FigureRow& row) { ShowFigureRowValues(*this, row, *r, powerExp, energyExp, mode, area); };
         for (Q q : FigureRefreshOrder())
             for (const FigureRow& row : FigureRows())
                 if (row.quantity == q)

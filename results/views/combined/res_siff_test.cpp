@@ -177,6 +177,37 @@ TEST_P(NetDemand, ThePanelHidesTheCopyAndPrintButtonsAndOkKeepsTheUnitChoice)
     EXPECT_EQ(window->windowTitle(), language.texts().Strings(2925));
 }
 
+// The solar cells' electricity stands taken off above the electricity total, while the result has cells:
+// the band's energies add up to the total, which is net of them; the cells' power row stays hidden.
+TEST_P(NetDemand, TheSolarCellsAreTakenOffAboveTheElectricityTotalWhileThereAreAny)
+{
+    settings.ResPer_m2 = 0;
+    open();
+    EXPECT_TRUE(label(QStringLiteral("besk_37"))->isHidden());
+    EXPECT_TRUE(label(QStringLiteral("besk_36"))->isHidden());
+    // kWh/m² a year: lighting 10, equipment 20, fans 6, extra 4, cells 15: the total 25.
+    result.LightPart()->setEne(0, 10000);
+    result.AuxPart()->setEne(0, 20000);
+    result.FanPart()->setEne(0, 6000);
+    result.ExtraEl()->setEne(0, 4000);
+    result.SolCellPart()->setEne(0, 15000);
+    result.ElTotal()->setEne(0, 25000);
+    ResSiff& w = open();
+    EXPECT_FALSE(label(QStringLiteral("besk_37"))->isHidden());
+    EXPECT_TRUE(label(QStringLiteral("besk_36"))->isHidden());
+    EXPECT_EQ(text(QStringLiteral("besk_37")), language.texts().Strings(2538));
+    EXPECT_EQ(text(QStringLiteral("Restot_37")), QStringLiteral("-15"));
+    double band = 0;
+    for (int row : {15, 25, 29, 24, 30, 34, 37})
+        band += text(QStringLiteral("Restot_%1").arg(row)).toDouble();
+    EXPECT_DOUBLE_EQ(band, text(QStringLiteral("Restot_22")).toDouble());
+    // Its "?" tells what the row is.
+    prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("ask_37"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], language.texts().Strings(2894));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NetDemand, ::testing::Values("Svenska.cod", "English.cod"));
 
 }  // namespace

@@ -96,6 +96,7 @@ std::pair<int, bool> HelpText(int index)
     case 19: case 33: return {2910, false};
     case 31: case 35: return {2912, false};
     case 32: case 34: return {2911, false};
+    case 36: case 37: return {2894, false};
     default: return {CoNoHelp, false};
     }
 }
@@ -352,10 +353,11 @@ void ResultCoOp::sett()
                 set_rad(row.powerRow, *shown);
                 set_rad(row.energyRow, *shown);
             }
-            const QString name = r ? r->quantity(row.quantity)->sNamn() : QString();
+            const QString name = FigureRowTitle(row, r, c_.texts);
             label(QStringLiteral("besk_%1").arg(row.powerRow))->setText(name);
             label(QStringLiteral("besk_%1").arg(row.energyRow))->setText(name);
         }
+        ShowSolarCellRows(*this, r);
     } catch (const std::exception& e) {
         c_.prompt.message(c_.texts.Strings(CoError) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information,
                           QStringLiteral("ResultCoOp-sett"));
@@ -415,14 +417,10 @@ void ResultCoOp::dataval_Click()
         const std::int16_t powerExp = whole ? 3 : 0;
         const std::int16_t energyExp = whole ? 6 : 3;
         const std::int16_t mode = whole ? 2 : 1;
-        const NumberToTextFunction text = [](std::int16_t d, double v, std::int16_t e, std::int16_t m) {
-            return NumberToText(d, v, e, m);
-        };
         for (ResultatClass::Quantity q : FigureRefreshOrder()) {
             for (const FigureRow& row : FigureRows())
                 if (row.quantity == q)
-                    ShowDayNightTotal(*this, std::int16_t(row.powerRow), std::int16_t(row.energyRow), *r->quantity(q),
-                                      powerExp, energyExp, mode, 40, totalArea_, text);
+                    ShowFigureRowValues(*this, row, *r, powerExp, energyExp, mode, totalArea_);
         }
     } catch (const std::exception& e) {
         c_.prompt.message(c_.texts.Strings(CoError) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information,
@@ -443,13 +441,18 @@ void ResultCoOp::ask_Click(int index)
     c_.prompt.message(shown, Buttons::Ok, Icon::Information);
 }
 
+ShownRow ResultCoOp::shownRow(int i)
+{
+    QLabel* title = label(QStringLiteral("besk_%1").arg(i));
+    return ShownRow{title->text(), label(QStringLiteral("Resdag_%1").arg(i))->text(),
+                    label(QStringLiteral("Resnatt_%1").arg(i))->text(), label(QStringLiteral("Restot_%1").arg(i))->text(),
+                    !IsSolarCellRow(i) || !title->isHidden()};
+}
+
 void ResultCoOp::MNUCopy_Click()
 {
     const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
-    const QString text = CombinedRunClipboardText(c_.texts, stamp, [this](int i) {
-        return ShownRow{label(QStringLiteral("besk_%1").arg(i))->text(), label(QStringLiteral("Resdag_%1").arg(i))->text(),
-                        label(QStringLiteral("Resnatt_%1").arg(i))->text(), label(QStringLiteral("Restot_%1").arg(i))->text()};
-    });
+    const QString text = CombinedRunClipboardText(c_.texts, stamp, [this](int i) { return shownRow(i); });
     if (c_.copyText)
         c_.copyText(text);
 }
@@ -457,10 +460,7 @@ void ResultCoOp::MNUCopy_Click()
 void ResultCoOp::MNUExport_Click()
 {
     const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
-    const office::Workbook book = CombinedRunWorkbook(c_.texts, stamp, [this](int i) {
-        return ShownRow{label(QStringLiteral("besk_%1").arg(i))->text(), label(QStringLiteral("Resdag_%1").arg(i))->text(),
-                        label(QStringLiteral("Resnatt_%1").arg(i))->text(), label(QStringLiteral("Restot_%1").arg(i))->text()};
-    });
+    const office::Workbook book = CombinedRunWorkbook(c_.texts, stamp, [this](int i) { return shownRow(i); });
     office::SaveWorkbookAs(book, c_.prompt,
                            {c_.texts.Strings(CoExportTitle), QString(), QString(), c_.texts.Strings(CoExportFilter)},
                            [this](const QString& path, const QString& error) {

@@ -7,6 +7,7 @@
 
 #include "core/ui/day_night_total.h"
 #include "core/ui/form_translation.h"
+#include "results/views/combined/figure_table.h"
 
 #include <QWidget>
 
@@ -90,6 +91,8 @@ protected:
 
 private:
     QLabel* label(const QString& name) const;
+    // The texts of row index i as the table shows them, for the copy and the export.
+    ShownRow shownRow(int i);
 
     ResultCoOpContext c_;
     std::int16_t nrOfDecimals_ = 0;

@@ -1,0 +1,74 @@
+#include "model/climate/hour_sun.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double GroundReflectance = 0.2;
+
+double radians(double degrees) { return degrees * Pi / 180.0; }
+
+}  // namespace
+
+double SurfaceSun(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction)
+{
+    const double g = 2 * Pi * (h.dayOfYear - 1) / 365.0;
+    const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
+                               0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) -
+                               0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+    const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
+                                            0.014615 * std::cos(2 * g) - 0.040849 * std::sin(2 * g));
+    // Standard time is that of 15° east.
+    const double solarTime = h.hour + 0.5 + (longitude - 15.0) / 15.0 + equationOfTime / 60.0;
+    const double omega = radians(15.0 * (solarTime - 12.0));
+    const double phi = radians(latitude);
+    const double cosZenith =
+        std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+    // The sun's azimuth from south, west positive.
+    const double azimuth = std::atan2(std::sin(omega), std::cos(omega) * std::sin(phi) - std::tan(declination) * std::cos(phi));
+    const double beta = radians(tilt);
+    // The surface's azimuth from south, west positive (its direction counts east positive).
+    const double gamma = radians(-direction);
+    double beamOn = 0;
+    // Below a sun of 1° (cos 0.017) the beam on the horizontal is no measure of the beam on a surface.
+    if (h.beam > 0 && cosZenith > 0.017) {
+        const double sinZenith = std::sqrt(std::max(0.0, 1 - cosZenith * cosZenith));
+        const double cosIncidence = cosZenith * std::cos(beta) + sinZenith * std::sin(beta) * std::cos(azimuth - gamma);
+        if (cosIncidence > 0)
+            beamOn = h.beam / cosZenith * cosIncidence;
+    }
+    const double global = double(h.beam) + h.diffuse;
+    return beamOn + h.diffuse * (1 + std::cos(beta)) / 2 + GroundReflectance * global * (1 - std::cos(beta)) / 2;
+}
+
+std::optional<Array<float, 3>> SurfaceSunMonthShares(const ClimateHourSunTable& sun, double tilt, double direction)
+{
+    if (sun.empty())
+        return std::nullopt;
+    Array<double, 3> sums({1, 2}, {0, 12}, {-100, 100});
+    sums.fill(0.0);
+    for (const ClimateHourSun& h : sun.hours) {
+        if (h.cls < -100 || h.cls > 100 || h.month < 1 || h.month > 12)
+            continue;
+        const int part = h.hour > 7 && h.hour < 18 ? 1 : 2;
+        const double v = SurfaceSun(h, sun.latitude, sun.longitude, tilt, direction);
+        sums(part, h.month, h.cls) += v;
+        sums(part, 0, h.cls) += v;
+    }
+    Array<float, 3> shares({1, 2}, {1, 12}, {-100, 100});
+    shares.fill(0.0f);
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c) {
+            const double year = sums(part, 0, c);
+            if (year <= 0)
+                continue;
+            for (int m = 1; m <= 12; ++m)
+                shares(part, m, c) = float(sums(part, m, c) / year);
+        }
+    return shares;
+}
+
+}  // namespace kr7

@@ -1,0 +1,49 @@
+// The sun of a climate that is read with its hour file (a place of the standard reference climates): the
+// file's beam and diffuse radiation on the horizontal, hour by hour, with the class of each hour's
+// outdoor temperature and the place's position. From it the sun on a surface of any tilt and direction is
+// worked out hour by hour, and with it the share of a class's sun that falls in each month: the climate
+// file gives its radiation by outdoor class only, which puts a cold class's sun of March into December as
+// well; the hours put it where it fell.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kr7 {
+
+// One hour of the hour file.
+struct ClimateHourSun {
+    std::int8_t month = 1;      // 1..12
+    std::int8_t hour = 0;       // 0..23, the clock hour (standard time) that the hour begins
+    std::int16_t dayOfYear = 1; // 1..365
+    std::int16_t cls = 0;       // class of the hour's outdoor temperature, -100..100 (half degrees)
+    float beam = 0;             // beam radiation on the horizontal, W/m²
+    float diffuse = 0;          // diffuse radiation on the horizontal, W/m²
+};
+
+// The hours of a climate and the place they were measured at; empty for a climate without an hour file.
+struct ClimateHourSunTable {
+    std::vector<ClimateHourSun> hours;
+    float latitude = 0;   // degrees north
+    float longitude = 0;  // degrees east
+    bool empty() const { return hours.empty(); }
+};
+
+// The radiation (W/m²) on a surface in one hour: the beam on the surface by its angle of incidence, the
+// sky's diffuse radiation as from an even sky, and the ground's reflection (ground reflectance 0.2). The
+// tilt is degrees from the horizontal (0 facing up, 90 vertical), the direction degrees from south with
+// east positive (90 east, 180 north, 270 west), as the solar cells' direction is counted. The sun's place
+// is taken at the middle of the clock hour, in solar time from the place's longitude and the equation of
+// time (Spencer 1971).
+double SurfaceSun(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction);
+
+// The share of each outdoor class's sun on the surface that falls in each month: (day part 1..2, month
+// 1..12, class -100..100), the day part 1 the hours 8..17, 2 the others, as the climate's class hours
+// count them. A class of a day part without any sun on the surface has no shares (all 0). Nothing for a
+// climate without hours.
+std::optional<Array<float, 3>> SurfaceSunMonthShares(const ClimateHourSunTable& sun, double tilt, double direction);
+
+}  // namespace kr7
