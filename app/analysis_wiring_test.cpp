@@ -134,7 +134,7 @@ TEST_F(AnalysisWiring, ABadDesignPowerValueIsRefusedAndNothingIsLocked)
     choose("MNUFile_new1");
     DimEffekt& w = openDesignPower();
     const double stamp = app->activeProject().ChangeStamp;
-    for (const char* bad : {"abc", "", "1e40", "200"}) {
+    for (const char* bad : {"abc", "", "1e40", "-1e39"}) {
         SCOPED_TRACE(bad);
         prompt.clear();
         QLineEdit* indoor = control<QLineEdit>(w, "I_Temp");

@@ -470,7 +470,8 @@ bool Application::start()
         // in the language chosen.
         qtTranslation_.follow(settings_->DefinedLanguage());
         QuietStartup quiet;
-        StartupDialogs dialogs;
+        // An installed program's first start asks nothing about the folder it is installed in.
+        StartupDialogs dialogs(nullptr, isInstalledProgram(programFolder_));
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
         if (settings_->Initialize(settingsCommand, windows, *prompt_) != ProgramSettings::StartupResult::Continue)

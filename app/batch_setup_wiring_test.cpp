@@ -8,6 +8,7 @@
 #include "app/combined_run_host.h"
 #include "app/heat_pump_fixture.h"
 #include "core/numbers/num_value.h"
+#include "core/ui/typed_values_test_support.h"
 #include "output/office/workbook.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
@@ -73,6 +74,19 @@ zonelist::ZoneList& Zones(Application& app, int T, int A)
 class BatchSetupWiring : public testing::WiredProgram {
 protected:
     BatchSetupWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The area divided and the week in three time zones, the first zone's file "kontor.kr7", and the panel
+    // of the second area zone open with its second kind of value.
+    void openTheSecondAreaZonesPanel(Batch& b)
+    {
+        in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
+        in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
+        in<QPushButton>(b, QStringLiteral("a1_0"))->click();
+        in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
+        in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
+        in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+        in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    }
 
     // The first window opened from its menu entry on the project's zone list.
     Batch& open()
@@ -525,19 +539,23 @@ TEST_F(BatchSetupWiring, TheCloseBoxLeavesTheEditsInTheZoneTableAndCancelPutsBac
 
 // The window edits the project's zone table itself: the main window's list save, used while the window
 // is open, writes every edit made so far; cancel then puts back the table the window opened on.
+// A zone's value is stored as typed, a negative one or one above the whole too: no range test is made.
+TEST_F(BatchSetupWiring, AZonesValueIsTakenAsTyped)
+{
+    choose("MNUFile_new1");
+    Batch& b = open();
+    openTheSecondAreaZonesPanel(b);
+    testing::ExpectTypedValues(b, prompt, {{"Ytas", -250, true}, {"Ytas", 2e7, true}});
+    b.reject();
+}
+
 TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
 {
     choose("MNUFile_new1");
     zonelist::ZoneList& z = Zones(*app, 1, 1);
     const zonelist::ZoneList opened = z;
     Batch& b = open();
-    in<QPushButton>(b, QStringLiteral("AddAreaZones"))->click();
-    in<QRadioButton>(b, QStringLiteral("tran_2"))->click();
-    in<QPushButton>(b, QStringLiteral("a1_0"))->click();
-    in<QLineEdit>(b, QStringLiteral("Filename"))->setText(QStringLiteral("kontor.kr7"));
-    in<QPushButton>(b, QStringLiteral("OK_SFN"))->click();
-    in<QPushButton>(b, QStringLiteral("a2_1"))->click();
-    in<QRadioButton>(b, QStringLiteral("Ytsort_1"))->click();
+    openTheSecondAreaZonesPanel(b);
     in<QLineEdit>(b, QStringLiteral("Ytas"))->setText(QStringLiteral("250"));
     in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
     ASSERT_TRUE(b.isVisible());

@@ -100,6 +100,17 @@ TEST_F(ExcelExportWiring, TheExcelEntryOpensTheExportWindowWhoseOkStoresTheSelec
     EXPECT_EQ(current().sub(1, 19), 19);
 }
 
+// An order number is any whole number (16-bit) that is not negative: one beyond the group's items is taken
+// without a message (with Auto on, the window then numbers the items anew).
+TEST_F(ExcelExportWiring, AnOrderNumberOfAnySizeIsTaken)
+{
+    CopyToExcelForm& w = open();
+    testing::TypeInto(control<QLineEdit>(w, "Order_1_3"), QStringLiteral("5000"));
+    emit control<QLineEdit>(w, "Order_1_3")->editingFinished();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScreen)
 {
     CopyToExcelForm& w = open();

@@ -3,6 +3,7 @@
 #include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
 #include "core/settings/language.h"
@@ -137,6 +138,23 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowSpeaksTheChosenLanguageOnly)
         EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
         control<QPushButton>(w, "Cancel")->click();
     }
+}
+
+// The design outdoor temperature is any temperature and the energies, U-value, areas, flows and
+// coefficients any value that is not negative; the operating hours lie within a week's 168.
+TEST_F(Feby12Wiring, TheCriteriaTakeAnyPossibleValue)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    control<QCheckBox>(w, "AT_5")->setChecked(false);
+    testing::ExpectTypedValues(w, prompt,
+                               {{"Verksamhetstid", 169, false},
+                                {"ET_5", -1, false},
+                                {"DVUT_12", -70, true},
+                                {"ET_5", 15, true},
+                                {"ET_10", 2000, true}});
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)

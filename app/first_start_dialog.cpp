@@ -101,7 +101,8 @@ std::optional<QString> DriveOfRootFolder(const QString& root)
     return afterShare < 0 ? root : root.left(afterShare);
 }
 
-FirstStartDialog::FirstStartDialog(ProgramSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings)
+FirstStartDialog::FirstStartDialog(ProgramSettings& settings, QWidget* parent, Kind kind)
+    : QDialog(parent), settings_(settings), kind_(kind)
 {
     setObjectName(QStringLiteral("FirstWindow"));
     setModal(true);
@@ -234,6 +235,13 @@ FirstStartDialog::FirstStartDialog(ProgramSettings& settings, QWidget* parent) :
     connect(EndProgram, &QPushButton::clicked, this, &FirstStartDialog::ends_Click);
     connect(RootDir, &QLineEdit::textChanged, this, &FirstStartDialog::RootDir_Change);
 
+    // An installed program runs from its installation: the question about its folder and the way to
+    // another folder are not shown, the flags and the button that goes on are.
+    if (kind_ == LanguageOnly)
+        for (QWidget* w : {static_cast<QWidget*>(DefaultWindowInfo_0), static_cast<QWidget*>(DefaultWindowInfo_1),
+                           static_cast<QWidget*>(DefaultWindowNo)})
+            w->setVisible(false);
+
     Form_Load();
     RootDir_Change();
 }
@@ -249,7 +257,8 @@ void FirstStartDialog::Form_Load()
     setWindowTitle(lang.LStrings(TitleText));
     DefaultWindowInfo_0->setText(lang.LStrings(QuestionText));
     DefaultWindowInfo_1->setText(QDir::toNativeSeparators(settings_.SROOTDIR));
-    DefaultWindowOk->setText(lang.LStrings(YesText));
+    // Without the question the button is OK, not Yes.
+    DefaultWindowOk->setText(lang.LStrings(kind_ == LanguageOnly ? OkButtonText : YesText));
     DefaultWindowNo->setText(lang.LStrings(NoText));
     ResultL->setText(lang.LStrings(RootHeadingText));
     Change_to_standard->setText(lang.LStrings(StandardFolderText));
@@ -295,6 +304,8 @@ void FirstStartDialog::DefaultWindowOk_Click()
 
 void FirstStartDialog::DefaultWindowNo_Click()
 {
+    if (kind_ == LanguageOnly)
+        return;
     DefaultWindow->setVisible(false);
     findChild<QWidget*>(QStringLiteral("FolderChoice"))->setVisible(true);
     adjustSize();

@@ -2,7 +2,9 @@
 // program shall run from the folder it shows (Yes); No shows the folder choice under the question: the
 // folder typed, picked from a folder list under a drive or network share, or set back to the standard
 // folder, with the option of making it the program's standard place (OK). The flags switch the start-up
-// texts between Swedish and English; the end buttons end the program.
+// texts between Swedish and English; the end buttons end the program. An installed program (its data in
+// <prefix>/share/kr7, read-only and shared by every user) has no folder of its own to ask about: its
+// window shows the flags and an OK button only.
 #pragma once
 
 #include <QDialog>
@@ -29,7 +31,8 @@ std::optional<QString> DriveOfRootFolder(const QString& root);
 class FirstStartDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FirstStartDialog(ProgramSettings& settings, QWidget* parent = nullptr);
+    enum Kind { Full, LanguageOnly };
+    explicit FirstStartDialog(ProgramSettings& settings, QWidget* parent = nullptr, Kind kind = Full);
 
     // "Start" while open and after Yes, "Selected" after OK, "End" after an end button or a close from the
     // title bar.
@@ -67,6 +70,7 @@ private:
     QString folderListFolder() const;
 
     ProgramSettings& settings_;
+    Kind kind_;
     bool madeStandard_ = false;
 
     QFrame* DefaultWindow;

@@ -30,18 +30,18 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
          QStringLiteral("Climate-control system: Efficiency of the heat recovery [%] is 100.5")},
         {"annual cooling factor inf", [](ProjectModel& p) { p.hvac.Kr_CoolFactor(1) = inf; },
          QStringLiteral("Climate-control system: Annual cooling factor is Inf")},
-        {"wall U-value 1e30", [](ProjectModel& p) { p.building.Kr_Wall(1, 2) = 1e30f; },
-         QStringLiteral("Facades, U-values, East facade is 1E+30")},
+        {"negative wall U-value", [](ProjectModel& p) { p.building.Kr_Wall(1, 2) = -1; },
+         QStringLiteral("Facades, U-values, East facade is -1")},
         {"ground reflection NaN", [nan](ProjectModel& p) { p.kr.Kv_MarkReflektion = nan; },
          QStringLiteral("The building: Reflection factor is NaN")},
-        {"window airing low temperature -100.5", [](ProjectModel& p) { p.Fönsteröppningar.TempLow = -100.5f; },
-         QStringLiteral("Window airing: Low temperature is -100.5")},
-        {"active night cooling outdoor 50.5", [](ProjectModel& p) { p.AktivNattKyla.MaxTempUte = 50.5f; },
-         QStringLiteral("Active night cooling parameters: Highest outdoor temperature at which active night cooling is used is 50.5")},
+        {"window airing low temperature NaN", [nan](ProjectModel& p) { p.Fönsteröppningar.TempLow = nan; },
+         QStringLiteral("Window airing: Low temperature is NaN")},
+        {"active night cooling outdoor -inf", [](ProjectModel& p) { p.AktivNattKyla.MaxTempUte = -inf; },
+         QStringLiteral("Active night cooling parameters: Highest outdoor temperature at which active night cooling is used is -Inf")},
         {"hot-water share of the heat 1e30", [](ProjectModel& p) { p.HotWater.HeatBalance = 1e30f; },
          QStringLiteral("Domestic hot water: Share of the heat that heats the building is 1E+30")},
-        {"a heat-production unit's efficiency of 100.5 %", [](ProjectModel& p) { p.heatProduction.Unit(1)->SEffi = 100.5f; },
-         QStringLiteral("Heat production systems: %1, Efficiency is 100.5")},
+        {"a negative efficiency of a heat-production unit", [](ProjectModel& p) { p.heatProduction.Unit(1)->SEffi = -1; },
+         QStringLiteral("Heat production systems: %1, Efficiency is -1")},
         {"person heat NaN", [nan](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = nan; },
          QStringLiteral("Internal gains: Heat from one person [W] is NaN")},
         {"a solar day share of 101 %", [](ProjectModel& p) { p.kr.Pv_SolLastFlyttningFacLat(2, 3, 1, 0, 4) = 101; },
@@ -65,12 +65,12 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
         EXPECT_TRUE(prompt.messages().contains(reason)) << prompt.messages().join(u'|').toStdString();
         app->project() = good;
     }
-    // The ends of the ranges calculate.
+    // The ends of the ranges calculate, and values far beyond the usual that a building may have.
     app->project().hvac.Kr_Verkningsgrad(1) = 100;
-    app->project().hvac.Kr_CoolFactor(1) = 1000;
+    app->project().hvac.Kr_CoolFactor(1) = 1500;
     app->project().kr.Kv_MarkReflektion = 1;
-    app->project().Fönsteröppningar.TempLow = -100;
-    app->project().AktivNattKyla.MaxTempUte = 50;
+    app->project().Fönsteröppningar.TempLow = -120;
+    app->project().AktivNattKyla.MaxTempUte = 60;
     app->project().HotWater.HeatBalance = 100;
     prompt.clear();
     choose("MNU_recalc");

@@ -3,7 +3,10 @@
 // the figures of the build tree, the installed program starts and opens a shipped type building, and
 // nothing is written into the prefix.
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "core/settings/kr7_enviroment.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -18,7 +21,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -76,6 +81,41 @@ void setWritable(const QString& root, bool writable)
         f.setPermissions(writable ? (now | QFileDevice::WriteOwner | QFileDevice::WriteUser) : (now & ~write));
     }
 }
+
+// Installs the build into prefix as a desktop program is installed; cmake's output when it failed.
+std::string installInto(const QString& prefix)
+{
+    const QString cmake = cmakeOfBuild();
+    if (cmake.isEmpty())
+        return "no cmake";
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(cmake, {QStringLiteral("--install"), buildFolder(), QStringLiteral("--prefix"), prefix});
+    if (!install.waitForFinished(100000) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
+        return "cmake --install failed: " + install.readAll().toStdString();
+    return {};
+}
+
+// The build installed once into a fresh prefix for the tests of the installed program.
+class InstalledProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new QTemporaryDir;
+        failed_ = installInto(installedPrefix());
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(failed_.empty()) << failed_; }
+    static QString installedPrefix() { return QDir(folder_->path()).filePath(QStringLiteral("usr")); }
+
+private:
+    static inline QTemporaryDir* folder_ = nullptr;
+    static inline std::string failed_;
+};
 
 // kr7calc's figures of the type office, without the time the run took.
 QJsonObject kr7calcOffice(const QString& kr7calc)
@@ -136,23 +176,16 @@ std::map<std::string, float> openedFigures(const QString& programFolder, const Q
     return figures;
 }
 
-TEST(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigures)
+TEST_F(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigures)
 {
-    const QString cmake = cmakeOfBuild();
-    ASSERT_FALSE(cmake.isEmpty());
-    QTemporaryDir prefixFolder;
-    const QString prefix = QDir(prefixFolder.path()).filePath(QStringLiteral("usr"));
-    {
-        QProcess install;
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(cmake, {QStringLiteral("--install"), buildFolder(), QStringLiteral("--prefix"), prefix});
-        ASSERT_TRUE(install.waitForFinished(100000));
-        ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
-    }
+    const QString prefix = installedPrefix();
     const QDir p(prefix);
     for (const char* file : {"bin/kr7", "bin/kr7calc", "share/kr7/KR7start.ini", "share/kr7/Language/English.cod",
                              "share/kr7/TypeBuildings/Kontor [English].kr7", "share/doc/kr7/kr7_manual English.PDF",
                              "share/doc/kr7/kr7_manual Svenska.PDF", "share/doc/kr7/copyright",
+                             "share/doc/kr7/changelog.Debian.gz", "share/doc/kr7-data/copyright",
+                             "share/doc/kr7-data/changelog.Debian.gz", "share/man/man1/kr7.1.gz",
+                             "share/man/man1/kr7calc.1.gz",
                              "share/applications/kr7.desktop",
                              "share/mime/packages/kr7-project.xml", "share/icons/hicolor/16x16/apps/kr7.png",
                              "share/icons/hicolor/256x256/apps/kr7.png",
@@ -234,6 +267,99 @@ TEST(InstalledProgram, AFreshPrefixRunsFromItsReadOnlyDataWithTheBuildTreesFigur
         EXPECT_TRUE(was != before.end() && was->second == stamp) << path.toStdString();
     }
     setWritable(prefix, true);
+}
+
+// What a user's first start of the program in programFolder shows and leaves, when the desktop's "open
+// with" names a project file: the texts of the first-start window as it was shown (its visible labels
+// and buttons), the language the run then speaks and the project it has open.
+struct FirstStartOnAFile {
+    bool windowShown = false;
+    QStringList shownTexts;
+    QString language;
+    QString openProject;
+    QStringList messages;
+};
+
+FirstStartOnAFile firstStartOnAFile(const QString& programFolder, const QString& file, int flag)
+{
+    FirstStartOnAFile seen;
+    // A fresh home but for the user's documents: no settings file, registry copy or data of any program.
+    for (const char* folder : {".config", ".local", ".cache"})
+        QDir(QDir(QDir::homePath()).filePath(QString::fromLatin1(folder))).removeRecursively();
+    kr7::testing::ScriptedPrompt prompt;
+    // The desktop program's start: its own dialogs and the user's registry copy (in the test's fresh
+    // home), without the update check.
+    StartSetup setup = StartSetup::desktop(QLatin1Char('"') + file + QLatin1Char('"'));
+    setup.updateCheck = false;
+    setup.programFile = QDir(programFolder).filePath(QStringLiteral("kr7"));
+    Application app(programFolder, &prompt, setup);
+    kr7::testing::WhenModalShown(QStringLiteral("FirstWindow"), [&seen, flag](QDialog& w) {
+        seen.windowShown = true;
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->isVisibleTo(&w) && !l->text().isEmpty())
+                seen.shownTexts << l->text();
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&w) && !b->text().isEmpty())
+                seen.shownTexts << b->text();
+        // The language chosen by its flag, then the button that goes on.
+        w.findChild<QPushButton*>(QStringLiteral("flag_%1").arg(flag))->click();
+        w.findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    });
+    if (!app.start()) {
+        seen.messages = prompt.messages();
+        return seen;
+    }
+    seen.language = app.settings().DefinedLanguage();
+    seen.openProject = QFileInfo(app.activeProject().Ps_AktuelProjectFile).absoluteFilePath();
+    seen.messages = prompt.messages();
+    app.removeRunMarker();
+    return seen;
+}
+
+TEST_F(InstalledProgram, ItsFirstStartAsksOnlyTheLanguageAndThenOpensTheProjectTheDesktopNamed)
+{
+    const QString prefix = installedPrefix();
+    const QDir p(prefix);
+    // A project of the user's own, with a blank in its name, as a file manager hands it over.
+    const QString project = QDir(QDir::homePath()).filePath(QStringLiteral("Documents/Mitt kontor.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(project).absolutePath()));
+    ASSERT_TRUE(QFile::copy(p.filePath(QStringLiteral("share/kr7/TypeBuildings/Kontor [English].kr7")), project));
+
+    const QString question = QStringLiteral("Do you want to start KR7 at the location");
+    const QString swedishQuestion = QStringLiteral("Vill du starta KR7 i bibliotek");
+    struct Case {
+        const char* what;
+        QString programFolder;
+        QString dataFolder;
+        bool asksForFolder;
+        int flag;
+        const char* language;
+    };
+    const Case cases[] = {
+        // The installed program: its data lies read-only in <prefix>/share/kr7, shared by every user.
+        {"installed, Swedish chosen", p.filePath(QStringLiteral("bin")), p.filePath(QStringLiteral("share/kr7")), false,
+         1, "SVENSKA"},
+        {"installed, English kept", p.filePath(QStringLiteral("bin")), p.filePath(QStringLiteral("share/kr7")), false,
+         0, "ENGLISH"},
+        // A program folder with its data beside it (the build tree) still offers another folder.
+        {"program folder", QCoreApplication::applicationDirPath(),
+         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")), true, 0, "ENGLISH"},
+    };
+    for (const Case& c : cases) {
+        if (QLatin1String(c.language) == QLatin1String("ENGLISH") &&
+            Language::localeLanguageName(QLocale::system()).toUpper() == QLatin1String("SVENSKA"))
+            continue;  // the English flag acts only when the user's own language is not Swedish already
+        const FirstStartOnAFile seen = firstStartOnAFile(c.programFolder, project, c.flag);
+        ASSERT_TRUE(seen.windowShown) << c.what << ": " << seen.messages.join(u'|').toStdString();
+        const QString shown = seen.shownTexts.join(u'|');
+        EXPECT_EQ(shown.contains(question) || shown.contains(swedishQuestion), c.asksForFolder) << c.what << ": " << shown.toStdString();
+        EXPECT_EQ(shown.contains(QDir::toNativeSeparators(c.dataFolder)), c.asksForFolder) << c.what << ": " << shown.toStdString();
+        EXPECT_EQ(seen.shownTexts.contains(QStringLiteral("No (Change it)")), c.asksForFolder) << c.what;
+        // The language chosen is the run's, and the project named is open and shown.
+        EXPECT_EQ(seen.language.toUpper(), QLatin1String(c.language)) << c.what;
+        EXPECT_EQ(seen.openProject, QFileInfo(project).absoluteFilePath()) << c.what;
+        EXPECT_TRUE(seen.messages.isEmpty()) << c.what << ": " << seen.messages.join(u'|').toStdString();
+    }
 }
 
 }  // namespace

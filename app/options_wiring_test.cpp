@@ -5,6 +5,7 @@
 #include "app/combined_run_host.h"
 #include "app/wiring_fixture.h"
 #include "app/windows/option_form.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
 #include "core/ui/main_module.h"
@@ -228,6 +229,20 @@ TEST_F(OptionsWiring, OkNeverWritesTheWindowsOldValuesOverNewerOnes)
     EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, 12);
     EXPECT_EQ(s.Adress().Project()->Dir, QStringLiteral("/followed/meanwhile"));
     EXPECT_EQ(s.Adress().Climate()->Dir, QStringLiteral("/climate/meanwhile"));
+}
+
+// The free-heat limits are any temperature and the page corrections any length: OK stores them as typed.
+TEST_F(OptionsWiring, AnyFreeHeatLimitAndPageCorrectionIsStoredAsTyped)
+{
+    choose("MNUFile_new1");
+    OptionForm& w = open();
+    type(w.FreeSolar, testing::TypedNumber(150));
+    type(w.FreePerson, testing::TypedNumber(-150));
+    prompt.clear();
+    w.Ok->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, 150);
 }
 
 TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)

@@ -7,7 +7,7 @@ namespace kr7 {
 
 StartupWindows::FirstStart StartupDialogs::firstStart(ProgramSettings& settings)
 {
-    FirstStartDialog dialog(settings, parent_);
+    FirstStartDialog dialog(settings, parent_, installed_ ? FirstStartDialog::LanguageOnly : FirstStartDialog::Full);
     dialog.exec();
     FirstStart answer;
     // Yes, OK and a close from the title bar go on; the end buttons end the program.

@@ -9,7 +9,9 @@ namespace kr7 {
 
 class StartupDialogs : public StartupWindows {
 public:
-    explicit StartupDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    // installed: the program runs from its installation (isInstalledProgram): the first start asks only
+    // for the language.
+    explicit StartupDialogs(QWidget* parent = nullptr, bool installed = false) : parent_(parent), installed_(installed) {}
 
     FirstStart firstStart(ProgramSettings& settings) override;
     SettingsFileChoice chooseSettingsFile(const QStringList& info, const QStringList& options,
@@ -17,6 +19,7 @@ public:
 
 private:
     QWidget* parent_;
+    bool installed_;
 };
 
 }  // namespace kr7

@@ -3,6 +3,7 @@
 // what reaches the window's copy, and how each looks in Swedish and English.
 #include "app/language_choice_fixture.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -287,6 +288,26 @@ TEST_F(TotalWindowPanels, TheOptionPanelShowsTheStoredRatesAndKeepsEveryEditInTh
 
 // A stop rate is stored as typed however large, a negative one too (1500 %, -2000 %), and the panel hides
 // without a word; a text that is no number, or a negative solar area, is named when the panel is hidden.
+// A service life of any length that is not negative and a price of any size, a negative one too, are
+// stored as typed.
+TEST_F(TotalWindowPanels, AnyServiceLifeAndPriceIsStoredAsTyped)
+{
+    TotalAnalys& w = open();
+    trigger(w, "MNUBrukstioder");
+    box(w, QStringLiteral("BrukstiderÅrText_0"))->setText(testing::TypedNumber(1500));
+    prompt.clear();
+    control<QPushButton>(w, QStringLiteral("BrukstidsOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w.workingCopy().BrukstidsTid(1), 1500);
+    trigger(w, "MNUPriser");
+    check(w, QStringLiteral("UsePrice1_0"))->setChecked(false);
+    box(w, QStringLiteral("ManuellIndata_0"))->setText(testing::TypedNumber(-2e6));
+    control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w.workingCopy().PrisVärme, -2e6f);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(TotalWindowPanels, AnyStopRateIsStoredAsTypedAndTheAreaCannotBeNegative)
 {
     TotalAnalys& w = open("Svenska.cod", [](TotalAnalysClass& a) {

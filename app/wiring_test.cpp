@@ -1189,7 +1189,10 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     const auto dialog = std::find_if(prompt.shown().begin(), prompt.shown().end(),
                                      [](const ScriptedPrompt::Shown& s) { return s.kind == ScriptedPrompt::Kind::Open; });
     ASSERT_NE(dialog, prompt.shown().end());
-    EXPECT_EQ(dialog->text, QStringLiteral("open project"));
+    // Titled with the start menu's "open project" text in the language in force.
+    EXPECT_EQ(dialog->text, app->settings().Language().Strings(4366));
+    EXPECT_TRUE(dialog->text == QStringLiteral("open project") || dialog->text == QString::fromUtf8("öppna projekt"))
+        << dialog->text.toStdString();
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());

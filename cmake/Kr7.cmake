@@ -51,6 +51,11 @@ endfunction()
 function(_kr7_test_code target)
   if(KR7_TEST_OPTIMIZATION)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${KR7_TEST_OPTIMIZATION}>)
+    # The C library's buffer checks need an optimised build (it warns otherwise): the tests' own,
+    # unshipped code goes without them.
+    if(KR7_TEST_OPTIMIZATION STREQUAL "-O0")
+      target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-U_FORTIFY_SOURCE>)
+    endif()
   endif()
 endfunction()
 

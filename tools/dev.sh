@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds, runs and tests KR7 on Debian 12.
+# Sets up, builds, runs and tests KR7 on Debian 12 and 13.
 #
 #   tools/dev.sh run    install what is missing, build, start the program
 #   tools/dev.sh test   install what is missing (the Swedish and English locales included), build, run every
@@ -8,8 +8,9 @@
 #   tools/dev.sh build  install what is missing, build
 #   tools/dev.sh bench  build and run the benchmarks
 #   tools/dev.sh package
-#                       install what is missing, build, and make the Debian package of this
-#                       distribution (kr7_<version>-1~deb<N>_<arch>.deb in the build folder) by CPack
+#                       install what is missing, build, and make the Debian packages of this
+#                       distribution by CPack, in the build folder: the program
+#                       (kr7_<version>-1~deb<N>_<arch>.deb) and its data (kr7-data_<version>-1~deb<N>_all.deb)
 #   tools/dev.sh fuzz [kind...]
 #                       install clang-14 and its sanitizer runtime, build the fuzz targets of the file
 #                       readers (fuzz/) with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
@@ -23,10 +24,16 @@
 # mended, the input goes into fuzz/found/<kind>/, which the ordinary tests read again.
 set -euo pipefail
 
+# Started with no environment at all (env -i), the shell searches its own default path but hands none to
+# the programs it starts, and cmake and cpack find their own modules through it: the standard path then.
+if ! printenv PATH >/dev/null; then
+  export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+fi
+
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KR7_BUILD_DIR:-$here/build}"
 
-packages=(cmake g++ ninja-build ccache mold pkg-config python3 locales
+packages=(cmake g++ ninja-build ccache mold pkg-config python3 dpkg-dev locales
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
           libgl-dev libzip-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
@@ -34,9 +41,10 @@ packages=(cmake g++ ninja-build ccache mold pkg-config python3 locales
 
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
-# The package's dependencies are read from the binaries' shared libraries by dpkg-shlibdeps, which
-# CPack calls on the files that `file` finds to be binaries.
-package_packages=(dpkg-dev file)
+# The package's dependencies are read from the binaries' shared libraries by dpkg-shlibdeps (of
+# dpkg-dev, which also gives the build its hardening flags), which CPack calls on the files that `file`
+# finds to be binaries.
+package_packages=(file)
 
 die() { echo "tools/dev.sh: $*" >&2; exit 1; }
 
@@ -50,15 +58,33 @@ root_prefix() {
   fi
 }
 
+# The names of the installed packages and of what they provide: a name that is only provided by another
+# package (Debian 13's libqt6opengl6-dev, which qt6-base-dev provides) counts as there once its
+# provider is installed.
+installed_names() {
+  dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null | awk -F'|' '
+    $1 ~ /^ii/ {
+      print $2
+      n = split($3, provided, ",")
+      for (i = 1; i <= n; i++) {
+        name = provided[i]
+        sub(/^ +/, "", name)
+        sub(/[ (:].*$/, "", name)
+        if (name != "") print name
+      }
+    }'
+}
+
 install_missing() {
-  local missing=()
+  local missing=() have
+  have=" $(installed_names | tr '\n' ' ') "
   for p in "${packages[@]}" "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    [[ "$have" == *" $p "* ]] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
   root_prefix "these packages are missing: ${missing[*]}"
-  command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand (Debian 12 package names)"
+  command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand (Debian 12 or 13 package names)"
   export DEBIAN_FRONTEND=noninteractive
   "${as_root[@]}" apt-get update -qq || die "apt-get update failed: is the package registry reachable?"
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
@@ -212,8 +238,12 @@ case "$cmd" in
   package)
     install_missing "${package_packages[@]}"
     build_all
-    ( cd "$build" && cpack -G DEB ) || die "the package could not be made (see the message above)"
-    ls "$build"/kr7_*.deb
+    # CPack writes the file names of the data (such as "37405 Göteborg.clm") into the packages in the
+    # encoding of the locale: in the C locale, or with none set, it cannot, so it runs in the C
+    # library's own UTF-8 locale whatever the user's is.
+    rm -f "$build"/kr7_*.deb "$build"/kr7-data_*.deb
+    ( cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB ) || die "the packages could not be made (see the message above)"
+    ls "$build"/kr7_*.deb "$build"/kr7-data_*.deb
     ;;
   *)
     echo "usage: tools/dev.sh run|test|build|bench|fuzz|package" >&2

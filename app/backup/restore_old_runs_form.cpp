@@ -24,7 +24,8 @@
 namespace kr7 {
 
 namespace {
-constexpr double kMostDays = 3650;
+// The days are a whole number (Long): none below 0.
+constexpr double kMostDays = 2147483647;
 
 }
 

@@ -96,6 +96,16 @@ TEST_F(RestoreWindow, TheDaysToKeepAreCheckedBeforeTheyAreStored)
     BackupSettings read;
     ASSERT_TRUE(ReadBackupSettings(backup.settingsPath(), read));
     EXPECT_EQ(read.NumberOfDaysToStore, 7);
+    // The days are written as typed, however many (a whole number of them, a Long).
+    prompt.clear();
+    w.NumberOfDays_TextBox->setText(QStringLiteral("20000"));
+    w.NumberOfDays_CommandButton->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(ReadBackupSettings(backup.settingsPath(), read));
+    EXPECT_EQ(read.NumberOfDaysToStore, 20000);
+    w.NumberOfDays_TextBox->setText(QStringLiteral("7"));
+    w.NumberOfDays_CommandButton->click();
+    ASSERT_TRUE(ReadBackupSettings(backup.settingsPath(), read));
     // The other settings stay as they were.
     EXPECT_EQ(read.MinimumFreeStorage, 300);
 }

@@ -16,6 +16,7 @@
 #include "core/ui/screen_fit.h"
 #include "model/project/project_model.h"
 #include "output/diagrams/result_diagrams.h"
+#include "model/project/input_ranges.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -462,8 +463,9 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
     // The number boxes: what OK stores, read from the model when the window opens.
     const double any = std::numeric_limits<double>::max();
     fields_->add(Vdag, 6659, -any, any, [this] { return weekdays_; }, [this](double v) { weekdays_ = v; });
-    fields_->add(FreeSolar, 6660, -100, 100, [this] { return freeSolar_; }, [this](double v) { freeSolar_ = v; });
-    fields_->add(FreePerson, 6661, -100, 100, [this] { return freePerson_; }, [this](double v) { freePerson_ = v; });
+    // The free-heat limits are any temperature; the page corrections any length.
+    fields_->add(FreeSolar, 6660, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return freeSolar_; }, [this](double v) { freeSolar_ = v; });
+    fields_->add(FreePerson, 6661, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return freePerson_; }, [this](double v) { freePerson_ = v; });
     fields_->add(effskala, 2087, 1, 20000, [this] { return powerScale_; }, [this](double v) { powerScale_ = v; });
     // The duration axis cannot start at its end.
     fields_->add(Axelstart, 2095, 0, 99, [this] { return axisStart_; }, [this](double v) { axisStart_ = v; });
@@ -471,7 +473,7 @@ OptionForm::OptionForm(OptionFormContext context, QWidget* parent) : QDialog(par
     for (int k = 0; k < 4; ++k) {
         const bool origin = k % 2 == 0;
         fields_->add(
-            valm[std::size_t(k)], marginTexts[k], -100, 100, [this, k] { return margins_[std::size_t(k)]; },
+            valm[std::size_t(k)], marginTexts[k], input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this, k] { return margins_[std::size_t(k)]; },
             [this, k](double v) { margins_[std::size_t(k)] = v; },
             [origin](double v) { return Format(v, origin ? QStringLiteral("00.0") : QStringLiteral("0.000")); });
     }

@@ -26,6 +26,12 @@ QString findDataFolder(const QString& programFolder)
     return {};
 }
 
+bool isInstalledProgram(const QString& programFolder)
+{
+    const QString found = findDataFolder(programFolder);
+    return !found.isEmpty() && found == QDir::cleanPath(QFileInfo(installed(programFolder)).absoluteFilePath());
+}
+
 QString missingDataFolderMessage(const QString& programFolder)
 {
     return QStringLiteral("The data folder is missing: %1 (or, for an installed program, %2)\nThe program needs its "

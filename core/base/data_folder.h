@@ -10,6 +10,10 @@ namespace kr7 {
 // The data folder for a program folder, or an empty text when neither place exists.
 QString findDataFolder(const QString& programFolder);
 
+// True when the program runs installed: its data is <prefix>/share/kr7 beside its <prefix>/bin, there is
+// no data folder beside the program itself.
+bool isInstalledProgram(const QString& programFolder);
+
 // The message shown when the data folder is missing.
 QString missingDataFolderMessage(const QString& programFolder);
 

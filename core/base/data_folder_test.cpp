@@ -17,12 +17,13 @@ TEST(DataFolder, BesideTheProgramOrInTheInstallationsShareFolder)
         bool beside;
         bool installed;
         const char* found;   // relative to the root; empty: none
+        bool installedProgram;  // the program runs from its installation
     };
     const Case cases[] = {
-        {"the build tree", true, false, "bin/data"},
-        {"an installation", false, true, "share/kr7"},
-        {"both: the folder beside the program", true, true, "bin/data"},
-        {"neither", false, false, ""},
+        {"the build tree", true, false, "bin/data", false},
+        {"an installation", false, true, "share/kr7", true},
+        {"both: the folder beside the program", true, true, "bin/data", false},
+        {"neither", false, false, "", false},
     };
     for (const Case& c : cases) {
         QTemporaryDir root;
@@ -36,6 +37,7 @@ TEST(DataFolder, BesideTheProgramOrInTheInstallationsShareFolder)
         }
         const QString expected = *c.found ? QDir::cleanPath(r.filePath(QString::fromLatin1(c.found))) : QString();
         EXPECT_EQ(findDataFolder(r.filePath(QStringLiteral("bin"))), expected) << c.what;
+        EXPECT_EQ(isInstalledProgram(r.filePath(QStringLiteral("bin"))), c.installedProgram) << c.what;
     }
 }
 

@@ -93,9 +93,12 @@ struct CaseCall {
     Array<float, 1> PersonPower{{1, 2}};
     Array<float, 1> AuxPower{{1, 2}};
     Array<float, 1> SolarPower{{1, 2}};
-    // Transmission, leakage and exhaust-air heat of both day parts of the class, W/m²; the transmission
-    // rows by building part are also the peaks the class books.
+    // Transmission, leakage and exhaust-air heat of both day parts of the class, W/m².
     CaseTransmission trans;
+    // Hourly transmission powers of the call (kind 1..2, day part 1..2, hour 0..24), W/m², whose kind-1
+    // row the class books as the hourly peaks of the gains' transmission grid. The balance runs by class,
+    // not by hour: no stage fills them, so those peaks stay at the call's zero.
+    Array<float, 3> HourTransmission{{1, 2}, {1, 2}, {0, 24}};
     Array<float, 1> BalanceRest{{1, 2}};   // sum of the balance items 1..17 of the day part, W/m²
     // Yearly heat of the class handed to the heat production beside HeatDemandKW (day part 1..2, kind
     // 1..3); only the hot water (kind 3) is ever set.

@@ -199,6 +199,33 @@ TEST_F(OfficeRun, TheMeanFlowsOfTheHeatingSeasonLieAmongTheCasesFlows)
     }
 }
 
+// A limit on the free heat above every class of the climate leaves no class out: the persons' and the
+// sun's heat of the year are those of a run without a limit (99 °C). The limit is a temperature and is
+// compared with the temperature of the highest class; against the class number (twice the temperature)
+// a limit between the two would run the utilisation step and change the persons' heat of the office by
+// +2.1 % though it leaves no class out.
+TEST_F(OfficeRun, AFreeHeatLimitAboveEveryClassLeavesTheFreeHeatAsWithoutALimit)
+{
+    const auto freeHeat = [this](float limit) {
+        project.kr.Kr_FreePersonalHeat = limit;
+        project.kr.Kr_FreeSolarHeat = limit;
+        HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+        const RunOutcome outcome = RunCalculation(heat, ctx);
+        EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+        const ResultatClass& r = results.CalcResult;
+        return std::pair{r.PersonPart()->Ene(0), r.SolarPart()->Ene(0)};
+    };
+    const auto unlimited = freeHeat(99);
+    ASSERT_GT(unlimited.first, 0.0f);
+    const int highest = tables.Kv_MaxTempClass(0);
+    // Above the highest class's temperature and below its number.
+    const float limit = highest / 2.0f + 3;
+    ASSERT_LT(limit, float(highest));
+    const auto limited = freeHeat(limit);
+    EXPECT_FLOAT_EQ(limited.first / unlimited.first, 1.0f);
+    EXPECT_FLOAT_EQ(limited.second / unlimited.second, 1.0f);
+}
+
 }  // namespace
 }  // namespace kr7
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7::casebalance {
 namespace {
 
@@ -96,6 +98,40 @@ TEST_F(CaseStagesTest, ADuctThatLosesHeatLowersTheAirTemperatureAlongItsPath)
     FanRises(cc);
     EXPECT_NEAR(cc.SupplyRise3(1), -10.0f, 1e-3);
     EXPECT_NEAR(cc.ExhaustRise1(1), -10.0f, 1e-2);
+}
+
+// The fans' flow equivalent (their power at the case's flow, as a flow): a unit runs from 0.01 l/s per m²
+// of flow and of design flow, and the equivalent is capped at the design flow, for the power-law curves
+// only at ten times it (then design flow × low-flow SFP / SFP). Design flow 2, SFP 2.5, low-flow SFP 25.
+TEST_F(CaseStagesTest, TheFansFlowEquivalentIsCappedByTheirCurve)
+{
+    const struct {
+        float kind, flow, dim, expected;
+    } cases[] = {
+        {1, 3, 2, 2},                                              // returns the flow 3: capped at 2
+        {4, 4, 2, 20},                                             // 4 × 2^2.5 = 22.6 > 10 × 2: 2 × 25 / 2.5
+        {4, 3, 2, static_cast<float>(3 * std::pow(1.5, 2.5))},     // 8.27, below the cap
+        {1, 0.0099f, 2, 0},                                        // too small a flow: no fans
+        {1, 0.5f, 0.0099f, 0},                                     // too small a design flow
+    };
+    project.hvac.Kr_Fantal(1) = 2.5f;
+    project.kr.Kr_SFP_Curve(1) = 25;
+    project.kr.Kr_SFP_Curve(2) = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.kind << " flow " << k.flow << " design " << k.dim);
+        project.kr.Kr_SFP_Curve(0) = k.kind;
+        project.hvac.Kr_SupplyAirFlow_Dim(1) = k.dim;
+        flow(k.flow);
+        tables.caseBalance.state.FanFlowEq(1) = 7;  // what an earlier case left
+        FanHeat(cc);
+        EXPECT_NEAR(tables.caseBalance.state.FanFlowEq(1), k.expected, 1e-4);
+    }
+    // A flow of exactly 0.01 runs the fans.
+    project.kr.Kr_SFP_Curve(0) = 1;
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 2;
+    flow(0.01f);
+    FanHeat(cc);
+    EXPECT_GT(tables.caseBalance.state.FanFlowEq(1), 0);
 }
 
 TEST_F(CaseStagesTest, AUnitWithoutFansHasNoFanPowerWhateverItsFanControl)
@@ -265,12 +301,23 @@ TEST_F(CaseStagesTest, AUnitWithoutSupplyFanDropsTheLowLimitForTheRunOnly)
 
 TEST_F(CaseStagesTest, ANegativeFlowShareIsToldAndTheCaseGoesOn)
 {
-    fanRise(0);
-    tables.hvac.Lv_CalcFlow(1, c) = -0.5f;
-    AirPathTemps(cc);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1321"));
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("-0.5"));
+    // The share is written as the user's regional setting writes numbers.
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {{QLocale(QLocale::Swedish, QLocale::Sweden), "-0,5"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "-0.5"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ctx.locale = k.locale;
+        fanRise(0);
+        tables.hvac.Lv_CalcFlow(1, c) = -0.5f;
+        const std::size_t before = prompt.shown().size();
+        AirPathTemps(cc);
+        ASSERT_EQ(prompt.shown().size(), before + 1);
+        EXPECT_EQ(prompt.shown().back().title, QStringLiteral("T1321"));
+        EXPECT_EQ(prompt.shown().back().text, QString::fromUtf8(k.text));
+    }
 }
 
 // ---- Cooling coil ----

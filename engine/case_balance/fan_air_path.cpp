@@ -19,6 +19,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/arithmetic.h"
+#include "core/numbers/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,12 +63,14 @@ void zeroRises(CaseCall& cc, int d)
     cc.ExhaustRise3(d) = 0;
 }
 
-// A negative flow share is told (the calculation goes on).
+// A negative flow share is told (the calculation goes on), written as the user's regional setting
+// writes a number.
 void reportNegativeShare(CaseCall& cc)
 {
     const float share = cc.ctx.tables.hvac.Lv_CalcFlow(cc.Dag_, cc.FtempI);
     if (share < 0)
-        cc.ctx.prompt.message(QString::number(share), Buttons::Ok, Icon::Information, cc.ctx.texts.Strings(1321));
+        cc.ctx.prompt.message(PlainText(DynamicValue(share), cc.ctx.locale), Buttons::Ok, Icon::Information,
+                              cc.ctx.texts.Strings(1321));
 }
 
 // Books a cooling power of the case into the month results and the running result set.

@@ -87,13 +87,13 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
     auto& cb = T.caseBalance;
     CaseState& st = cb.state;
 
-    // Hourly transmission peaks: the heat-loss row of the case's transmission by building part.
+    // Hourly transmission peaks: the first row of the call's hourly powers into the grid row of kind 2.
     const NamedUnit& transmission = ResultUnit<"Transmission">();
     const MonthSpread months = ClassMonths(ctx, t);
     for (std::int16_t hour = 0; hour <= 24; ++hour) {
-        const float loss = cc.trans.TransTable(1, d, hour);
-        SetMonthMax(ctx, months, transmission, loss, d, 2, hour);
-        R.Transmission(2, hour)->InitMax(d, t, loss);
+        const float power = cc.HourTransmission(1, d, hour);
+        SetMonthMax(ctx, months, transmission, power, d, 2, hour);
+        R.Transmission(2, hour)->InitMax(d, t, power);
     }
 
     const float Pfan = CSng(double(st.FanFlowEq(d)) * h.Kr_Fantal(u));

@@ -64,6 +64,21 @@ protected:
     static constexpr float coil = float(14 * k);
 };
 
+TEST_F(PeakTest, TheHourlyTransmissionPeaksComeFromTheCallsHourlyPowersNotTheBuildingParts)
+{
+    // The class's heat loss by building part is no hourly power: only the call's hourly row reaches the
+    // grid row of kind 2, and the losses stay where the transmission results booked them.
+    for (std::int16_t p = 0; p <= 24; ++p)
+        cc.trans.TransTable(1, 1, p) = 5;
+    cc.HourTransmission(1, 1, 3) = 7;
+    cc.HourTransmission(2, 1, 4) = 9;
+    PeakPowersAndCoolingSplit(cc);
+    for (std::int16_t p = 0; p <= 24; ++p) {
+        EXPECT_EQ(R().Transmission(2, p)->Eff(1), p == 3 ? 7.0f : 0.0f) << p;
+        EXPECT_EQ(R().Transmission(1, p)->Eff(1), 0.0f) << p;
+    }
+}
+
 TEST_F(PeakTest, PurchasedCoolingIsPricedOnPurchasedCooling)
 {
     PeakPowersAndCoolingSplit(cc);

@@ -595,27 +595,27 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"negative wall U-value", [](ProjectModel& p) { p.building.Kr_Wall(2, 2) = -0.3f; },
-         QStringLiteral("text 1927, text 1934, text 338"), double(-0.3f), QStringLiteral("0 till 100")},
+         QStringLiteral("text 1927, text 1934, text 338"), double(-0.3f), QStringLiteral("0 till MAX")},
         {"heat recovery of 150 %", [](ProjectModel& p) { p.hvac.Kr_Verkningsgrad(1) = 150; },
          QStringLiteral("text 7987: text 9237"), 150, QStringLiteral("0 till 100")},
-        {"floor area of 1e-6 m2", [](ProjectModel& p) { p.building.Kr_Totalyta = 1e-6f; },
-         QStringLiteral("text 8547"), double(1e-6f), QStringLiteral("1 till 2000000")},
+        {"floor area of 0 m2", [](ProjectModel& p) { p.building.Kr_Totalyta = 0; },
+         QStringLiteral("text 8547"), 0, QStringLiteral("MIN till MAX")},
         {"leakage that is no number", [nan](ProjectModel& p) { p.building.Kr_Leaking = float(nan); },
-         QStringLiteral("text 3629"), nan, QStringLiteral("0 till 100")},
+         QStringLiteral("text 3629"), nan, QStringLiteral("0 till MAX")},
         {"a holiday system of its own", [](ProjectModel& p) {
              p.kr.HVACDAY = 1;
              p.hvac.Kr_Fantal(2) = -1;
          },
-         QStringLiteral("text 7987: text 9238, text 9963"), -1, QStringLiteral("0 till 1000")},
+         QStringLiteral("text 7987: text 9238, text 9963"), -1, QStringLiteral("0 till MAX")},
         {"lighting energy coincidence of +inf", [](ProjectModel& p) {
              p.lv.Lv_SamEne(1, 1, 1, 1, 1) = std::numeric_limits<float>::infinity();
          },
          QStringLiteral("text 3066: text 876 1, text 2642 text 3123, text 3130 text 1022"),
-         std::numeric_limits<double>::infinity(), QStringLiteral("0 till 10")},
-        {"machine load of 1e30 W/m2 in a winter night of the holiday", [](ProjectModel& p) {
-             p.lv.Lv_Load(2, 3, 2, 2, 1) = 1e30f;
+         std::numeric_limits<double>::infinity(), QStringLiteral("0 till MAX")},
+        {"a negative machine load in a winter night of the holiday", [](ProjectModel& p) {
+             p.lv.Lv_Load(2, 3, 2, 2, 1) = -1;
          },
-         QStringLiteral("text 3066: text 876 1, text 2644, text 3128 text 1023"), double(1e30f), QStringLiteral("0 till 1000")},
+         QStringLiteral("text 3066: text 876 1, text 2644, text 3128 text 1023"), -1, QStringLiteral("0 till MAX")},
         {"cooling cabinets running 20 h of a 14 h night, day types apart", [](ProjectModel& p) {
              p.kr.USERDAY = 1;
              p.lv.Lv_Load(2, -2, 2, 1, 1) = 20;
@@ -625,43 +625,43 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
          QStringLiteral("text 3066: text 876 1, text 3121"), nan, QStringLiteral("0 till 100")},
         {"a cooling set point that is no number (a climate-control file's)",
          [nan](ProjectModel& p) { p.hvac.Lv_BörTemp(1, 2) = float(nan); },
-         QStringLiteral("text 3336: text 3526, text 9233"), nan, QStringLiteral("-999 till 999")},
+         QStringLiteral("text 3336: text 3526, text 9233"), nan, QStringLiteral("-999 till MAX")},
         // One field of each further window that edits what the run reads.
         {"a supply-air temperature just below the unit window's range", [](ProjectModel& p) {
              p.hvac.Kr_SupplyAirTemp_low(1) = -50.01f;
          },
          QStringLiteral("text 7987: text 2591, text 477"), double(-50.01f), QStringLiteral("-50 till 50")},
-        {"a cooling requirement of 1e30 W/m2", [](ProjectModel& p) { p.hvac.Kr_CoolPowerLimit(1) = 1e30f; },
-         QStringLiteral("text 3336: text 3349"), double(1e30f), QStringLiteral("0 till 1E+10")},
+        {"a negative cooling requirement", [](ProjectModel& p) { p.hvac.Kr_CoolPowerLimit(1) = -1; },
+         QStringLiteral("text 3336: text 3349"), -1, QStringLiteral("0 till MAX")},
         {"a glass share of 100.5 %", [](ProjectModel& p) { p.building.Kr_Window(3, 3) = 100.5f; },
          QStringLiteral("text 2008, text 2018, text 339"), double(100.5f), QStringLiteral("0 till 100")},
         {"a ground reflection that is no number", [nan](ProjectModel& p) { p.kr.Kv_MarkReflektion = float(nan); },
          QStringLiteral("text 8545: text 448"), nan, QStringLiteral("0 till 1")},
-        {"a thermal bridge per metre of 1e30", [](ProjectModel& p) {
+        {"a thermal bridge per metre of +inf", [](ProjectModel& p) {
              p.envelope.Um.setLength_Bridge_Nr(2);
-             p.envelope.Um.setLength_Bridge_Uvalue(2, 1e30f);
+             p.envelope.Um.setLength_Bridge_Uvalue(2, std::numeric_limits<float>::infinity());
          },
-         QStringLiteral("text 4132: text 4144 2"), double(1e30f), QStringLiteral("-10000 till 10000")},
-        {"a point thermal bridge of 1e30 W/K", [](ProjectModel& p) {
+         QStringLiteral("text 4132: text 4144 2"), std::numeric_limits<double>::infinity(), QStringLiteral("-MAX till MAX")},
+        {"a point thermal bridge that is no number", [nan](ProjectModel& p) {
              p.envelope.Um.setPoint_Bridge_Nr(1);
-             p.envelope.Um.setPoint_Bridge_Uvalue(1, 1e30f);
+             p.envelope.Um.setPoint_Bridge_Uvalue(1, float(nan));
          },
-         QStringLiteral("text 4132: text 7362 1"), double(1e30f), QStringLiteral("-10000 till 10000")},
+         QStringLiteral("text 4132: text 7362 1"), nan, QStringLiteral("-MAX till MAX")},
         {"a window-airing opening degree above 1", [](ProjectModel& p) { p.Fönsteröppningar.Öppningsgr(1, 1) = 1.01f; },
          QStringLiteral("text 1159: text 1152 4"), double(1.01f), QStringLiteral("0 till 1")},
         {"an active night cooling temperature of -inf", [](ProjectModel& p) {
              p.AktivNattKyla.MinInAirTemp = -std::numeric_limits<float>::infinity();
          },
-         QStringLiteral("text 3263: text 19"), -std::numeric_limits<double>::infinity(), QStringLiteral("-50 till 50")},
+         QStringLiteral("text 3263: text 19"), -std::numeric_limits<double>::infinity(), QStringLiteral("-MAX till MAX")},
         {"a yearly hot-water energy of +inf", [](ProjectModel& p) {
              p.QVV.setEne(0, std::numeric_limits<float>::infinity());
          },
-         QStringLiteral("text 2775: text 2791"), std::numeric_limits<double>::infinity(), QStringLiteral("0 till 1000")},
+         QStringLiteral("text 2775: text 2791"), std::numeric_limits<double>::infinity(), QStringLiteral("0 till MAX")},
         // Complete but absurd: what one flipped byte of a type building gives.
-        {"hot water of 8760 kWh/m2 a year", [](ProjectModel& p) { p.QVV.setEne(0, 8760.0f); },
-         QStringLiteral("text 2775: text 2791"), 8760, QStringLiteral("0 till 1000")},
-        {"a design power of hot water of 1e5 W/m2", [](ProjectModel& p) { p.QVV.setEff(0, 1e5f); },
-         QStringLiteral("text 2775: text 2799"), 1e5, QStringLiteral("0 till 10000")},
+        {"hot water of -8760 kWh/m2 a year", [](ProjectModel& p) { p.QVV.setEne(0, -8760.0f); },
+         QStringLiteral("text 2775: text 2791"), -8760, QStringLiteral("0 till MAX")},
+        {"a design power of hot water of -1e5 W/m2", [](ProjectModel& p) { p.QVV.setEff(0, -1e5f); },
+         QStringLiteral("text 2775: text 2799"), -1e5, QStringLiteral("0 till MAX")},
         {"south windows larger than their facade", [](ProjectModel& p) {
              p.building.Kr_Wall(0, 0) = 300;
              p.building.Kr_Window(0, 0) = 301;
@@ -677,7 +677,7 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
          },
          QStringLiteral("text 3015: text 4899, text 4894, text 625, text 620"), 64, QStringLiteral("-10 till 10")},
         {"persons giving no heat", [](ProjectModel& p) { p.kr.Lv_PersonVärmeValue = 0; },
-         QStringLiteral("text 3066: text 8621"), 0, QStringLiteral("1 till 10000")},
+         QStringLiteral("text 3066: text 8621"), 0, QStringLiteral("MIN till MAX")},
     };
     oneRoomType();
     allSteps(ctx.hooks);
@@ -692,8 +692,13 @@ TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
         prompt.clear();
         results.CalcResult.TotalHeat()->setEne(1, 7);
         const RunOutcome outcome = run2();
+        // MAX and MIN stand for the largest Single and the smallest one above 0, as the message writes them.
+        const auto single = [this](float v) { return PlainText(DynamicValue(v), ctx.locale); };
+        const QString range = QString(c.range)
+                                  .replace(QStringLiteral("MAX"), single(std::numeric_limits<float>::max()))
+                                  .replace(QStringLiteral("MIN"), single(std::numeric_limits<float>::min()));
         const QString text = c.name + QStringLiteral(" = ") + PlainText(DynamicValue(float(c.value)), ctx.locale) +
-                             QStringLiteral(", inte ") + c.range;
+                             QStringLiteral(", inte ") + range;
         EXPECT_FALSE(outcome.complete);
         EXPECT_EQ(outcome.incomplete, QStringList{text});
         EXPECT_TRUE(outcome.error.isEmpty());

@@ -355,6 +355,28 @@ TEST_F(HvacTest, TheDiagnosticWorkModeShowsTheDesignCase)
     EXPECT_TRUE(rig.prompt.messages().isEmpty());
 }
 
+// The schedule set names a fan schedule of the weekday in a slot that holds none: each design call tells
+// the user, two times per calculation at most, runs the fans at the full design flow in both day parts and
+// still gives the design flow.
+TEST_F(HvacTest, AMissingFanScheduleIsToldTwiceAndRunsAtFullShares)
+{
+    system(1);
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 100.5f;
+    rig.GS.setExistShema(1, 0, 1, 1, 7);
+    ASSERT_FALSE(rig.GS.slotShema(1, 7));
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        t.hvac.Lv_FanDayShare(1) = 0.5f;
+        t.hvac.Lv_FanDayShare(2) = 0.5f;
+        EXPECT_EQ(CalcAirFlow(ctx, 0, 16, 25, 0, 1), std::optional<float>(3.0f));
+        EXPECT_EQ(t.hvac.Lv_FanDayShare(1), 1.0f);
+        EXPECT_EQ(t.hvac.Lv_FanDayShare(2), 1.0f);
+    }
+    EXPECT_EQ(rig.prompt.messages(), QStringList({"T9533", "T9533"}));
+    EXPECT_EQ(t.MissingScheduleMsgCount, 3);
+    EXPECT_TRUE(t.complete);
+}
+
 TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
 {
     system(3);
@@ -603,6 +625,46 @@ TEST_F(CaseControlTest, VariableSupplyTemperatureRulesHoldTheirOwnLimit)
     EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 6.0f);
 }
 
+// Fixed supply temperature with the extract air (26 °C) above the cooling set point (22 °C): the part load
+// grows from the balance temperature of the class (-5 °C; the class is 0 °C) to that of the hottest class
+// (15 °C; 25 °C outdoors), scaled by how far the air at the design flow (2 l/s per m², supplied at 18 °C in
+// the hottest class) stays above the lowest supply temperature (16 °C), over the span of the case's air
+// (26 - 16 K). With 1000 W/K to the outdoor air the hottest room is (A·2·1.2156·18 + 1000·25) /
+// (A·2·1.2156 + 1000): 20.8470 °C at 600 m², 19.0242 °C at 2400 m², so the share is 0.24235 and 0.15121
+// and the case flow twice that (l/s per m²).
+TEST_F(CaseControlTest, PartLoadScalesTheDesignFlowBetweenBalanceAndHighestTemperature)
+{
+    p.building.Kr_Leaking = 0;
+    t.Lv_PartUA(6) = 1000;
+    t.Lv_InDoorTempCase(1, 1, 0) = 26;
+    t.Lv_InDoorTemp_Set(1, 0, 1) = 22;
+    t.Lv_InDoorTemp_Min(1, 0, 1) = 10;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    t.Kv_MaxTempClass(1) = 50;
+    t.climateStep.Kv_MaxTempFik(1) = 25;
+    t.Lv_SupplyAirTemp(1, 1, 50) = 18;
+    t.Lv_BalansTemp(1, 0, 50) = 15;
+    t.Lv_BalansTemp(1, 0, 0) = -5;
+    const struct {
+        float area;
+        double share;
+    } cases[] = {{600, 0.24235}, {2400, 0.15121}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.area);
+        p.building.Kr_Totalyta = k.area;
+        const double vent = k.area * 2 * 1.2156;
+        const double hottestRoom = (vent * 18 + 1000 * 25) / (vent + 1000);
+        const double hand = (hottestRoom - 16) / (26 - 16) * (0 - -5) / (25 - 15);
+        EXPECT_NEAR(hand, k.share, 1e-5);
+        const auto share = CalcAirFlow(ctx, 1, 16, 0, 0, 1);
+        ASSERT_TRUE(share);
+        EXPECT_NEAR(*share / hand, 1.0, 1e-5);
+        EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 1.0f);
+        EXPECT_NEAR(t.hvac.Lv_CaseFlow(1, 0) / (2 * hand), 1.0, 1e-5);
+    }
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+}
+
 TEST_F(CaseControlTest, AnErrorIsToldAndMarksTheRunIncomplete)
 {
     // Extract air as warm as the supply air of the case: the part-load ratio divides by zero.
@@ -722,6 +784,32 @@ TEST_F(DemandTest, NoFlowNoLongerStopsTheRun)
     const float T = CalcDemandSupplyTemp(ctx, -1, 10, 0, 1);
     EXPECT_TRUE(std::isfinite(T));
     EXPECT_LE(T, 20.0f);
+}
+
+// 40 W/m² over 100 m², 100 W/K to the outdoor air at 0 °C and 2 l/s per m² of air: the room settles at
+// (4000 + 243.12·s) / 343.12 °C for the supply temperature s, so it stays at or below the set point of 24 °C
+// up to s = 17.4189 °C. The search climbs by 1 K to 18 °C, by 0.1 K from 17 °C to 17.5 °C and by 0.01 K
+// from 17.4 °C to the first step above that, 17.42 °C. At night the 0.1 K stage holds the night's own set
+// point, here 24.5 °C: it climbs to 18.2 °C, and the last stage, back at 18.1 °C where the room is already
+// above the day's 24 °C, takes no step.
+TEST_F(DemandTest, TheSearchEndsAtTheFirstStepAboveTheSetPoint)
+{
+    p.building.Kr_Leaking = 0;
+    h.Kr_NightFan(1) = 1;
+    const struct {
+        int d;
+        float nightSetPoint;
+        float expected;
+    } cases[] = {{1, 24, 17.42f}, {2, 24, 17.42f}, {2, 24.5f, 18.1f}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "day part " << k.d << ", night set point " << k.nightSetPoint);
+        t.Lv_InDoorTemp_Set(1, 0, 2) = k.nightSetPoint;
+        t.Lv_PowerSet(1, 0, k.d, 0) = 40;
+        const float before = t.Lv_SupplyAirTemp(1, k.d, 0);
+        EXPECT_NEAR(CalcDemandSupplyTemp(ctx, 2, 10, 0, k.d), k.expected, 1e-4);
+        EXPECT_EQ(t.Lv_SupplyAirTemp(1, k.d, 0), before);
+    }
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
 }
 
 TEST_F(DemandTest, ARoomAlreadyTooWarmKeepsTheLowestSupplyTemperature)

@@ -10,6 +10,7 @@
 #include "core/ui/number_fields.h"
 #include "model/hvac/unit_losses.h"
 #include "model/project/details_default.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -156,11 +157,12 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
             accepted(values(), sfpText());
     });
 
-    // Every number is refused on OK when it is none; the shares and the efficiencies as percentages.
+    // Every number is refused on OK when it is none; a share or an efficiency far beyond 100 % (which no
+    // fan has) and a negative fan power too. The lowest temperature is any temperature (-99 for none).
     for (int i = 0; i <= 7; ++i)
         fields_->addHeld(Lees_[i], i == 6 ? LossTextSurroundings : i == 7 ? LossTextSensor : LossTextTitle, -1000, 1000);
-    fields_->addHeld(Lees_[8], LossTextSfp, 0, 1000);
-    fields_->addHeld(LowLimit_, LossTextLowLimit, -100, 100);
+    fields_->addHeld(Lees_[8], LossTextSfp, input_ranges::FanPower.min, input_ranges::FanPower.max);
+    fields_->addHeld(LowLimit_, LossTextLowLimit, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     for (int f = 0; f < 2; ++f) {
         fields_->addHeld(EngEff_[f], LossTextMotorEff, 0, 1000);
         fields_->addHeld(FanEff_[f], LossTextFanEff, 0, 1000);

@@ -622,26 +622,30 @@ void V_CAV::build()
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 
-    // Number fields: what is not a finite number in a sane range is refused on OK; the unit's own limits
-    // follow when it is stored.
+    // Number fields: what is not a finite number, or not a possible one (a negative power, leakage or
+    // cooling factor, an efficiency far beyond 100 %), is refused on OK; the unit's own limits follow when
+    // it is stored.
     const std::array<std::pair<int, int>, 9> valueNames{{{0, TextHighestTemp}, {1, TextSupplyTemp}, {2, TextBelow},
                                                          {3, TextSupplyTemp}, {4, TextAbove}, {5, TextEfficiency},
                                                          {6, TextLowestTemp}, {7, TextMeanDeviation}, {8, TextBreakPoint}}};
+    namespace R = input_ranges;
     for (auto [i, text] : valueNames)
-        fields_.addHeld(invalue_[i], text, -1000, 1000);
+        fields_.addHeld(invalue_[i], text, i == 5 ? -1000 : R::AnyFinite.min, i == 5 ? 1000 : R::AnyFinite.max);
     fields_.addHeld(MaxFlowExc_, TextFullFlow, -Huge, Huge);
     fields_.addHeld(MinFlowExc_, TextLowSpeedFlow, -Huge, Huge);
     for (int i = 0; i < 2; ++i) {
         fields_.addHeld(HygDayExc_[i], TextHygDay, -Huge, Huge);
         fields_.addHeld(HygNightExc_[i], TextHygNight, -Huge, Huge);
     }
-    fields_.addHeld(fantal_, TextSfp, 0, 1000);
-    fields_.addHeld(kylfaktor_, TextCoolFactor, 0, 1000);
-    fields_.addHeld(CTTD_, TextFreeCoolTemp, -100, 100);
-    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, -1000, 1000);
-    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, -100, 100);
-    fields_.addHeld(leaking_, TextLeakage0, 0, 1000);
-    fields_.addHeld(leakfakt_, TextLeakage20, 0, 1000);
+    fields_.addHeld(fantal_, TextSfp, R::FanPower.min, R::FanPower.max);
+    fields_.addHeld(kylfaktor_, TextCoolFactor, R::CoolFactor.min, R::CoolFactor.max);
+    fields_.addHeld(CTTD_, TextFreeCoolTemp, R::FreeCoolTemperature.min, R::FreeCoolTemperature.max);
+    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, R::FanPowerZeroFlow.min,
+                    R::FanPowerZeroFlow.max);
+    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, R::FanPowerExponent.min,
+                    R::FanPowerExponent.max);
+    fields_.addHeld(leaking_, TextLeakage0, R::Leakage.min, R::Leakage.max);
+    fields_.addHeld(leakfakt_, TextLeakage20, R::Leakage.min, R::Leakage.max);
 
     // Handlers: they run for changes made by code as well; the edit mark keeps them out of the loading.
     onChange(MaxFlowExc_, [this] { flowTyped(SlotMax); }, &loading_);

@@ -15,6 +15,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -205,7 +206,7 @@ bool V_CAV::detailsAccepted()
         return true;
     NumberFields details(prompt_, texts_);
     for (QLineEdit* b : Krt_DetailsT_)
-        details.addHeld(b, AirChangesText, -1e6, 1e6);
+        details.addHeld(b, AirChangesText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     return details.checkAll();
 }
 

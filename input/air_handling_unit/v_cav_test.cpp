@@ -2,6 +2,7 @@
 
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
@@ -125,6 +126,25 @@ TEST_F(UnitWindow, OkStoresTheDayTypeIntoTheWorkingCopiesWithTheirLimits)
     EXPECT_EQ(hvac.Kr_Fantal(1), 1.5f);
     EXPECT_FLOAT_EQ(hvac.Kr_SupplyAirFlow_Max(2), 0.46296f);  // the other day type as it was
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+}
+
+// The unit takes any fan power and temperature a Single holds, and an efficiency up to far beyond
+// 100 % (which its OK limits); only a negative fan power or leakage, or an efficiency no unit can have, is
+// refused when the field is left. OK stores what was typed.
+TEST_F(UnitWindow, AnyPossibleValueIsTakenAndAnImpossibleOneRefused)
+{
+    open();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"fantal", 1500, true},
+                                {"fantal", -1, false},
+                                {"invalue_4", 120, true},
+                                {"invalue_1", -60, true},
+                                {"invalue_5", 1001, false},
+                                {"invalue_5", -1001, false}});
+    ok();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(hvac.Kr_Fantal(1), 1500.0f);
 }
 
 TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
@@ -630,7 +650,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(get("fantal")->text(), QStringLiteral("3"));
     window->SetSFP(1.234f);
     EXPECT_EQ(get("SFP_FlowData_M_0")->text(), kr7::testing::InLocale("1.23"));
-    // A fan power typed at the night's hygiene flow beyond what a run takes is kept at its end.
+    // A fan power typed at the night's hygiene flow is stored as typed, however large.
     type("SFP_FlowData_M_2", QStringLiteral("5000"));
     // A speed-controlled fan's exponent 2.5 keeps its decimals.
     get<QRadioButton>("SFP_ExponentType_M_2")->click();
@@ -641,7 +661,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.5f);
     EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
     EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
-    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1000.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 5000.0f);
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
 }
 
@@ -666,6 +686,22 @@ TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooli
     EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
     get<QCheckBox>("STemp")->setChecked(true);
     EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
+}
+
+// The loss panel takes any fan power and any lowest temperature before the recovery; a negative fan
+// power, or a share or efficiency far beyond the whole, is refused.
+TEST_F(UnitWindow, TheLossPanelTakesAnyPossibleValue)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    ASSERT_TRUE(get<QWidget>("AdvancedPic")->isVisible());
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"Lees_8", 1500, true},
+                                {"Lees_8", -1, false},
+                                {"LowLimit", -150, true},
+                                {"LowLimit", 120, true},
+                                {"InFan_EngEff", 1001, false},
+                                {"Lees_7", 1001, false}});
 }
 
 TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)

@@ -5,6 +5,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "model/climate/climate_tables.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,8 +70,10 @@ HumInAir::HumInAir(Prompt& prompt, const Texts& texts, std::function<const Clima
         box->setMaximumWidth(80);
         inputs->addWidget(Named(new QLabel(this), QString::fromLatin1(name) + QStringLiteral("_Label"), label), row, 0);
         inputs->addWidget(box, row, 1);
-        // Any number is taken; the figures of a point outside the climate's table show as refused.
-        fields_.addHeld(box, label, -1000, 1000);
+        // Any number is taken but one no air can have (a temperature far below absolute zero, a share of
+        // the return air far beyond the whole); the figures of a point outside the climate's table show as
+        // refused.
+        fields_.addHeld(box, label, -1000, label == ReturnAirText ? 1000 : input_ranges::SingleMax);
     };
     addBox(ReturnAirPortion_Text_, "ReturnAirPortion_Text", "0", ReturnAirText, 0);
     addBox(SetPointTemp_1_Text_, "SetPointTemp_1_Text", "5", CoolantInText, 1);
@@ -101,7 +104,7 @@ HumInAir::HumInAir(Prompt& prompt, const Texts& texts, std::function<const Clima
         box->setMaximumWidth(70);
         look->addWidget(Named(new QLabel(frame), QString::fromLatin1(name), label));
         look->addWidget(box);
-        fields_.addHeld(box, label, -1000, 1000);
+        fields_.addHeld(box, label, -1000, input_ranges::SingleMax);
     }
     look->addStretch(1);
     fl->addLayout(look);

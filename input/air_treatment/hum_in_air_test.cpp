@@ -1,5 +1,6 @@
 #include "input/air_treatment/hum_in_air.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -119,6 +120,18 @@ TEST_F(HumInAirTest, APointOutsideTheTableAndABadNumberAreRefused)
     QApplication::processEvents();
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(supply->text(), QStringLiteral("16"));
+}
+
+// Any temperature air can have is taken, however high; one far below absolute zero, or a return-air share
+// far beyond the whole, is refused.
+TEST_F(HumInAirTest, AnyPossibleTemperatureIsTakenAndAnImpossibleOneRefused)
+{
+    open(swedish.texts());
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"InletAirTemp_Text", 1500, true},
+                                {"SetPointTemp_1_Text", -1001, false},
+                                {"LookPointTemp_Text", 2000, true},
+                                {"ReturnAirPortion_Text", 1001, false}});
 }
 
 TEST_F(HumInAirTest, OkAndCancelCloseIt)

@@ -10,6 +10,7 @@
 #include "input/building_dialogs/show_window.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/regulation/bbr_editions.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,23 +188,25 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
     SetFormLanguageTexts(*this, texts);
 
     // Number fields: the stored values go in only when the text is one number in range; OK checks
-    // them all before anything is copied.
+    // them all before anything is copied. A flow, a power or an energy is not negative and may be as large
+    // as a Single holds; a share of the electricity lies within 0..100 %.
+    constexpr double High = input_ranges::SingleMax;
     fields_.add(
-        AirFlowVal_, 9891, 0, 100,
+        AirFlowVal_, 9891, 0, High,
         [this] { return AirFlowSel_->currentIndex() == 3 ? double(working_.Luftflöde_Eget) : double(leading(AirFlowVal_->text())); },
         [this](double v) {
             if (AirFlowSel_->currentIndex() == 3)
                 working_.Luftflöde_Eget = float(v);
         });
     fields_.add(
-        AirFlowVal_DVUT_, 9892, 0, 100,
+        AirFlowVal_DVUT_, 9892, 0, High,
         [this] { return AirflowDVUT_Auto_->isChecked() ? double(leading(AirFlowVal_DVUT_->text())) : double(working_.Luftflöde_DVUT_Eget); },
         [this](double v) {
             if (!AirflowDVUT_Auto_->isChecked())
                 working_.Luftflöde_DVUT_Eget = float(v);
         });
     fields_.add(
-        InstalledPower_, 9895, 0, 1e6,
+        InstalledPower_, 9895, 0, High,
         [this] { return InstalledPower_Auto_->isChecked() ? double(leading(InstalledPower_->text())) : double(working_.Effekt_MaxInstallerad_Eget); },
         [this](double v) {
             if (!InstalledPower_Auto_->isChecked())
@@ -212,7 +215,7 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
     for (int r = 0; r < 3; ++r) {
         fields_.add(
             elEntry_[r], [this, r](const Texts&) { return elCaption_[r]->text(); },
-            [this] { return working_.Fastighetsel_Sort == 1 ? std::pair{0.0, 100.0} : std::pair{0.0, 1e5}; },
+            [this] { return working_.Fastighetsel_Sort == 1 ? std::pair{0.0, 100.0} : std::pair{0.0, input_ranges::SingleMax}; },
             [this, r] { return double(working_.*(working_.Fastighetsel_Sort == 1 ? ElShare : ElAbsolute)[r]); },
             [this, r](double v) { working_.*(working_.Fastighetsel_Sort == 1 ? ElShare : ElAbsolute)[r] = float(v); });
     }

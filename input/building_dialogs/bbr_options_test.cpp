@@ -1,6 +1,7 @@
 #include "input/building_dialogs/bbr_options.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -83,6 +84,21 @@ TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
 
 // The installed-power line of a premises building in zone II of edition 22: 5.0 kW, 0.030 kW per m² above
 // 130 m² and 0.026 kW per m² for each l/s·m² of air flow at DVUT above 0.35, here 0.5 - 0.35 = 0.15.
+// The own air flows, the installed power and the property electricity take any value that is not
+// negative; a share of the electricity lies within 0..100 %.
+TEST_F(BBROptionsTest, AnyFlowOrPowerThatIsNotNegativeIsTaken)
+{
+    auto w = open();
+    find<QComboBox>(*w, "AirFlowSel")->setCurrentIndex(3);
+    find<QCheckBox>(*w, "AirflowDVUT_Auto")->setChecked(false);
+    find<QCheckBox>(*w, "InstalledPower_Auto")->setChecked(false);
+    kr7::testing::ExpectTypedValues(*w, prompt,
+                                    {{"AirFlowVal", 150, true},
+                                     {"AirFlowVal", -1, false},
+                                     {"AirFlowVal_DVUT", 150, true},
+                                     {"InstalledPower", 2e6, true}});
+}
+
 TEST_F(BBROptionsTest, ThePowerLineGrowsWithTheFloorArea)
 {
     struct Case {

@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/show_window.h"
 #include "model/envelope/external_building_part.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -78,9 +79,11 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
         pair->addWidget(zero);
         parts->addLayout(pair, 2, i + 1);
     }
-    // Accepted values per row: areas, U-values, shares 0..1 (glass and shading), temperatures.
-    const double partMin[] = {0, 0, 0, 0, 0, -100};
-    const double partMax[] = {1e6, 100, 1, 1, 1, 100};
+    // Accepted values per row: areas and U-values (not negative), shares 0..1 (glass and shading), any
+    // temperature.
+    constexpr double High = input_ranges::SingleMax, Low = input_ranges::AnyFinite.min;
+    const double partMin[] = {0, 0, 0, 0, 0, Low};
+    const double partMax[] = {High, High, 1, 1, 1, High};
     using Get = float (envelope::ExternalBuildingPart::*)(int) const;
     const Get partGet[] = {&envelope::ExternalBuildingPart::Area,      &envelope::ExternalBuildingPart::Uval,
                            &envelope::ExternalBuildingPart::GlasPart,  &envelope::ExternalBuildingPart::ShadeWarm,
@@ -127,9 +130,10 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
             connect(Visil_[k], &QCheckBox::toggled, this, [this, k] { caseColumnRule(k); });
         }
     }
-    // Accepted values per row: flow, temperatures, the cooling efficiency 0..1, loads.
-    const double colMin[] = {0, -100, -100, -100, -100, -100, 0, 0, 0};
-    const double colMax[] = {1e6, 100, 100, 100, 100, 100, 1, 1e6, 1e6};
+    // Accepted values per row: flow (not negative), any temperature, the cooling efficiency 0..1, loads
+    // (not negative).
+    const double colMin[] = {0, Low, Low, Low, Low, Low, 0, 0, 0};
+    const double colMax[] = {High, High, High, High, High, High, 1, High, High};
     const Get colGet[] = {&envelope::ExternalBuildingPart::Flow,
                           &envelope::ExternalBuildingPart::FlowTemp,
                           &envelope::ExternalBuildingPart::LowTemp,

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/building_dialogs/balance_picture.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -46,6 +47,34 @@ TEST(ControlledAreaWindow, ShowsTheRecordAndStoresItOnOk)
     EXPECT_FLOAT_EQ(space.Uval(6), 0.2f);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// An area, a U-value, a flow or a load takes any size that is not negative and a temperature any value;
+// a negative size or a share above 1 is refused. OK stores what was typed.
+TEST(ControlledAreaWindow, AnyPossibleValueIsStoredAndAnImpossibleOneRefused)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{8620, "Kontrollerat utrymme"}};
+    ControlledArea window(space, prompt, texts);
+    window.show();
+    kr7::testing::ExpectTypedValues(window, prompt,
+                                    {{"Area_0", -1, false},
+                                     {"flow_0", -1, false},
+                                     {"Area_6", 2e6, true},
+                                     {"UVal_6", 150, true},
+                                     {"flow_0", 2e6, true},
+                                     {"Maxtemp_0", 150, true},
+                                     {"LowTemp_0", -150, true},
+                                     {"Internalload_0", 2e6, true},
+                                     {"AirCooling_0", 1.5, false}});
+    window.findChild<QPushButton*>("OK")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(space.Area(6), 2e6f);
+    EXPECT_FLOAT_EQ(space.Uval(6), 150);
+    EXPECT_FLOAT_EQ(space.Flow(0), 2e6f);
+    EXPECT_FLOAT_EQ(space.MaxTemp(0), 150);
+    EXPECT_FLOAT_EQ(space.LowTemp(0), -150);
 }
 
 TEST(ControlledAreaWindow, CancelLeavesTheRecord)

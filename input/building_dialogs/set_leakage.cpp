@@ -6,6 +6,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "model/envelope/descriptions.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,13 +141,13 @@ SetLeakage::SetLeakage(envelope::KR7ArchLists& lists, Prompt& prompt, const Text
         return ActLeakage >= 1 && ActLeakage <= work_.count() ? &work_.at(ActLeakage) : nullptr;
     };
     fields_.add(
-        leaking_, 366, 0, 1000, [slot] { return slot() ? double(slot()->data1) : 0.0; },
+        leaking_, 366, input_ranges::Leakage.min, input_ranges::Leakage.max, [slot] { return slot() ? double(slot()->data1) : 0.0; },
         [slot](double v) {
             if (slot())
                 slot()->data1 = float(v);
         });
     fields_.add(
-        leakfakt_, 367, 0, 1000, [slot] { return slot() ? double(slot()->data2) : 0.0; },
+        leakfakt_, 367, input_ranges::Leakage.min, input_ranges::Leakage.max, [slot] { return slot() ? double(slot()->data2) : 0.0; },
         [slot](double v) {
             if (slot())
                 slot()->data2 = float(v);

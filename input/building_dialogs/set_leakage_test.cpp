@@ -1,6 +1,7 @@
 #include "input/building_dialogs/set_leakage.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/descriptions.h"
@@ -69,6 +70,17 @@ TEST_F(SetLeakageTest, OpensOnTheChosenDescriptionAndStoresOnOk)
     EXPECT_EQ(rebuilt, 1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// A leakage takes any rate that is not negative.
+TEST_F(SetLeakageTest, AnyLeakageThatIsNotNegativeIsStored)
+{
+    auto w = open(2);
+    kr7::testing::ExpectTypedValues(*w, prompt, {{"leaking", 150, true}, {"leakfakt", 2000, true}, {"leaking", -1, false}});
+    find<QPushButton>(*w, "Store")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(lists.Leakage(2).Data1, 150);
+    EXPECT_FLOAT_EQ(lists.Leakage(2).Data2, 2000);
 }
 
 TEST_F(SetLeakageTest, CancelAndTheTitleBarLeaveTheProject)

@@ -7,6 +7,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "model/project/project_model.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -89,7 +90,8 @@ AktivnattkylaForm::AktivnattkylaForm(AktivNattKylaRecord& record, Hooks hooks, P
         auto* b = Named(new QLineEdit(parent), name);
         b->setMinimumWidth(60);
         b->setMaximumWidth(70);
-        fields_.addHeld(b, text, -50, 50);
+        // Any temperature, as typed (-999 marks a limit taken from the climate-control system).
+        fields_.addHeld(b, text, input_ranges::NightCoolingTemperature.min, input_ranges::NightCoolingTemperature.max);
         b->installEventFilter(this);
         return b;
     };

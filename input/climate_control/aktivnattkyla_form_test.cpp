@@ -1,5 +1,6 @@
 #include "input/climate_control/aktivnattkyla_form.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -77,6 +78,13 @@ TEST_F(ActiveNightCoolingWindow, ANewProjectOpensOnTheSystemsLimits)
     EXPECT_TRUE(get("IndoorTempStart")->isEnabled());
     get<QRadioButton>("IndoorTempStartSet_0")->setChecked(true);
     EXPECT_EQ(get("IndoorTempStart")->text(), "-999");
+}
+
+// The limits take any temperature as typed; only a text that is no number is refused.
+TEST_F(ActiveNightCoolingWindow, AnyTemperatureIsTakenAsTyped)
+{
+    open(english.texts());
+    testing::ExpectTypedValues(*w, prompt, {{"MaxTempUte", 60, true}, {"MinTempUte", -60, true}});
 }
 
 TEST_F(ActiveNightCoolingWindow, ALowerLimitAboveItsUpperIsCorrectedWhenLeft)

@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,9 +104,10 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
     buttons->addWidget(cancel);
     page->addLayout(buttons);
 
-    fields_.addHeld(Flow_, FpTextFlow, 0, 1e6);
-    fields_.addHeld(High_temp_, FpTextHighTemp, -100, 200);
-    fields_.addHeld(Low_temp_, FpTextLowTemp, -100, 200);
+    // A flow cannot be negative nor a relative humidity above 100 %; a temperature is any.
+    fields_.addHeld(Flow_, FpTextFlow, 0, input_ranges::SingleMax);
+    fields_.addHeld(High_temp_, FpTextHighTemp, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
+    fields_.addHeld(Low_temp_, FpTextLowTemp, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     fields_.addHeld(High_temp_moister_, FpTextHighMoist, 0, 100);
     fields_.addHeld(Low_temp_moister_, FpTextLowMoist, 0, 100);
     // A negative time counts as no defrosting, more than the hour (or than 1) as all of it.

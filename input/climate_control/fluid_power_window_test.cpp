@@ -1,5 +1,6 @@
 #include "input/climate_control/fluid_power_window.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -73,6 +74,23 @@ TEST_F(FluidPowerWindowTest, ThePowerIsShownAtEachEdit)
 }
 
 // A flow per m² of floor carries four times the power on four times the floor, the same per m².
+// Any temperature and any flow that is not negative is taken; a negative flow, or a humidity above
+// 100 % or an efficiency above 1, is refused.
+TEST_F(FluidPowerWindowTest, AnyTemperatureAndFlowIsTakenAndAnImpossibleOneRefused)
+{
+    open(english.texts());
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"High_temp", 250, true},
+                                {"Low_temp", -150, true},
+                                {"Flow", 2e6, true},
+                                {"Flow", -1, false},
+                                {"High_temp_moister", 101, false},
+                                {"Effichency", 1.5, false}});
+    EXPECT_EQ(calc.High_temp, 250.0f);
+    EXPECT_EQ(calc.Low_temp, -150.0f);
+    EXPECT_EQ(calc.Flow, 2e6f);
+}
+
 TEST_F(FluidPowerWindowTest, AFlowPerSquareMetreFollowsTheFloorArea)
 {
     area = 2400;
@@ -114,6 +132,33 @@ TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)
     answer = w->Ask();
     ASSERT_TRUE(answer.second.has_value());
     EXPECT_NEAR(*answer.second, 9.59f * 0.5f, 0.01f);
+}
+
+// The lists of the fluid and of the defrosting kind read as the program's own words, in each language.
+TEST_F(FluidPowerWindowTest, TheListsShowTheProgramsOwnWords)
+{
+    const auto items = [this](const char* name) {
+        QStringList out;
+        const QComboBox* box = get<QComboBox>(name);
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const struct {
+        kr7::testing::ShippedLanguage* language;
+        QStringList media, defrosting;
+    } cases[] = {
+        {&english, {"Air", "Water"}, {"Minutes per hour when defrosting", "0 - 1 depending on efficency"}},
+        {&swedish, {"Luft", "Vatten"}, {"Minuter per timme vid avfrostning", "0 - 1 beroende på verkningsgrad"}},
+    };
+    for (const auto& c : cases) {
+        open(c.language->texts());
+        EXPECT_EQ(items("Media"), c.media);
+        EXPECT_EQ(items("DefrostingSort"), c.defrosting);
+        EXPECT_EQ(items("Flowsort"), QStringList({"l/s.m²", "m³/h"}));
+        EXPECT_EQ(items("ResultSort"), QStringList({"KW", "W/m²"}));
+        w->reject();
+    }
 }
 
 TEST_F(FluidPowerWindowTest, EveryTextComesFromTheLanguageFiles)

@@ -8,6 +8,7 @@
 #include "input/air_handling_unit/v_cav.h"
 #include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -229,25 +230,28 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     fields_.addHeld(VGRAD_[7], HxTextEfficiency, 0, 100);
     fields_.addHeld(VGRAD_[0], HxTextEffT1, 0, 100);
     fields_.addHeld(VGRAD_[1], HxTextEffT2, 0, 100);
-    fields_.addHeld(VGRAD_[2], HxTextT1, -100, 100);
-    fields_.addHeld(VGRAD_[3], HxTextT2, -100, 100);
-    fields_.addHeld(VGRAD_[4], HxTextReduceBelow, -100, 100);
+    // The efficiencies and the reduction are shares of 0..100 %, the temperatures any, the loss
+    // coefficients and the test flow not negative.
+    constexpr double Low = input_ranges::AnyFinite.min, High = input_ranges::AnyFinite.max;
+    fields_.addHeld(VGRAD_[2], HxTextT1, Low, High);
+    fields_.addHeld(VGRAD_[3], HxTextT2, Low, High);
+    fields_.addHeld(VGRAD_[4], HxTextReduceBelow, Low, High);
     fields_.addHeld(VGRAD_[5], HxTextReduction, 0, 100);
-    fields_.addHeld(VGRAD_[6], HxTextLowestExhaust, -100, 100);
+    fields_.addHeld(VGRAD_[6], HxTextLowestExhaust, Low, High);
     for (int i = 0; i < 6; ++i) {
         const auto k = std::size_t(i);
-        fields_.addHeld(Trans_Val_[k], HxTextLosses + i, 0, 1e6);
+        fields_.addHeld(Trans_Val_[k], HxTextLosses + i, 0, High);
         if (Trans_Temp_[k])
-            fields_.addHeld(Trans_Temp_[k], HxTextLosses + i, -100, 100);
+            fields_.addHeld(Trans_Temp_[k], HxTextLosses + i, Low, High);
         onChange(Trans_Val_[k], [this, i] { if (!loading_) Trans_Val_Change(i); });
         if (Trans_Temp_[k])
             onChange(Trans_Temp_[k], [this, i] { if (!loading_) Trans_Val_Change(i); });
         onChange(Trans_If_[k], [this] { if (!loading_) testAll(); });
     }
-    fields_.addHeld(V2u_, HxTextTestFlow, 0, 1e4);
+    fields_.addHeld(V2u_, HxTextTestFlow, 0, High);
     const int testTexts[] = {HxTextTestOutdoor, HxTextTestSupplyDuct, HxTextTestGround, HxTextTestExhaustDuct};
     for (int r = 0; r < 4; ++r)
-        fields_.addHeld(V1u_[std::size_t(r)], testTexts[r], -100, 100);
+        fields_.addHeld(V1u_[std::size_t(r)], testTexts[r], Low, High);
     for (QLineEdit* b : {V2u_, V1u_[0], V1u_[1], V1u_[2], V1u_[3]})
         onChange(b, [this] { if (!loading_) testAll(); });
     onChange(VariVerk_, [this] { if (!loading_) VariVerk_Click(); });

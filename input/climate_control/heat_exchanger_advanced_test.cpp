@@ -1,5 +1,6 @@
 #include "input/climate_control/heat_exchanger_advanced.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -61,6 +62,16 @@ struct HeatExchangerAdvancedTest : ::testing::Test {
     }
     QString drop(double v) { return Format(v, QStringLiteral("0.00")); }
 };
+
+// The temperatures take any value and the loss coefficients and the test flow any that is not negative; an
+// efficiency is a share of 0..100 %.
+TEST_F(HeatExchangerAdvancedTest, AnyTemperatureIsTakenAndAShareBeyondTheWholeRefused)
+{
+    open(english.texts());
+    get<QCheckBox>("VariVerk")->setChecked(true);
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"VGRAD_2", -150, true}, {"VGRAD_3", 120, true}, {"VGRAD_0", 101, false}, {"VGRAD_1", -1, false}});
+}
 
 TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
 {

@@ -10,6 +10,7 @@
 #include "core/ui/form_translation.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "model/hvac/fan_power.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -478,11 +479,13 @@ V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Te
     buttons->addWidget(cancel);
     right->addLayout(buttons);
 
-    fields_.addHeld(DimFlow__, SfpTextDimFlow, 0, 1e6);
-    fields_.addHeld(DimSFP__, SfpTextDimSfp, 0, 1e6);
-    fields_.addHeld(BreakSFP__, SfpTextLowest, 0, 1e6);
-    fields_.addHeld(BreakFlow__, SfpTextAtFlow, 0, 1e6);
-    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, 1e6);
+    // Flows and fan powers are not negative; how large they are is the user's to say.
+    constexpr double High = input_ranges::SingleMax;
+    fields_.addHeld(DimFlow__, SfpTextDimFlow, 0, High);
+    fields_.addHeld(DimSFP__, SfpTextDimSfp, 0, High);
+    fields_.addHeld(BreakSFP__, SfpTextLowest, 0, High);
+    fields_.addHeld(BreakFlow__, SfpTextAtFlow, 0, High);
+    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, High);
     onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });
     onChange(FreqContr_, [this] {
         if (loading_)
@@ -713,9 +716,10 @@ V_CAV_SFP::V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& t
     buttons->addWidget(cancel);
     right->addLayout(buttons);
 
-    fields_.addHeld(SFPV0_, SfpTextLowest, 0, 1e6);
-    fields_.addHeld(SFPV1_, SfpTextAtFlow, 0, 1e6);
-    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, 1e6);
+    constexpr double High = input_ranges::SingleMax;
+    fields_.addHeld(SFPV0_, SfpTextLowest, 0, High);
+    fields_.addHeld(SFPV1_, SfpTextAtFlow, 0, High);
+    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, High);
     onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });
     onChange(FreqContr_, [this] {
         // The test result follows the curve it is read from.

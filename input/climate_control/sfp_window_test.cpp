@@ -1,5 +1,6 @@
 #include "input/climate_control/sfp_window.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -144,6 +145,16 @@ struct SfpWindowTest : ::testing::Test {
 
 // Flows typed in m³/h for the whole building are l/s per m² of floor by the building's floor area; the SFP
 // (kW per m³/s) at a share of the design flow is the same whatever the area.
+// The fan powers and flows take any value that is not negative; a negative one is refused.
+TEST_F(SfpWindowTest, AnyFanPowerAndFlowThatIsNotNegativeIsTaken)
+{
+    open(english.texts());
+    V_CAV_SFP_12 w(*unit, 2, prompt, english.texts());
+    w.Show();
+    testing::ExpectTypedValues(w, prompt,
+                               {{"DimSFP_", 1500, true}, {"BreakSFP_", 2e6, true}, {"BreakSFP_", -1, false}, {"TestFlöde", 2e6, true}});
+}
+
 TEST_F(SfpWindowTest, FlowsInCubicMetresPerHourArePerSquareMetreOfTheFloorArea)
 {
     for (const float a : {600.0f, 2400.0f}) {

@@ -15,6 +15,7 @@
 #include "model/hvac/climate_system_file.h"
 #include "model/project/details_default.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -340,9 +341,9 @@ void V_VAL::build()
     // range is refused on leaving the box and on OK.
     const int boxName[13] = {3339, 3525, 3526, 0, 0, 0, 0, 0, 0, 0, 3339, 3525, 3526};
     for (int i : shownBoxes)
-        fields_.addHeld(tvarde_[i], boxName[i], -999, 999);
+        fields_.addHeld(tvarde_[i], boxName[i], input_ranges::SystemTemperature.min, input_ranges::SystemTemperature.max);
     fields_.add(
-        komcool0_, 3349, 0, 1e7,
+        komcool0_, 3349, 0, input_ranges::SingleMax,
         [this] {
             const float A = project().building.Kr_Totalyta;
             return powerUnit_ == 1 ? floor_units::buildingKW(coolLimit_, A) : double(coolLimit_);

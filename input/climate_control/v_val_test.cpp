@@ -152,7 +152,7 @@ TEST_F(V_VALTest, OkStoresTheTypedTemperaturesAndCancelNothing)
 
 TEST_F(V_VALTest, ABadTemperatureIsRefusedAndNothingStored)
 {
-    for (const char* bad : {"tjugo", "", "1e40", "2000"}) {
+    for (const char* bad : {"tjugo", "", "1e40", "-1000"}) {
         prompt.clear();
         auto w = open();
         box(*w, 0)->setText(QString::fromLatin1(bad));
@@ -164,6 +164,16 @@ TEST_F(V_VALTest, ABadTemperatureIsRefusedAndNothingStored)
         click(*w, "Cancel");
     }
     EXPECT_TRUE(stores.empty());
+}
+
+// A highest allowed temperature far above the usual (no upper limit in practice) is stored as typed.
+TEST_F(V_VALTest, AnyHighTemperatureIsStoredAsTyped)
+{
+    auto w = open();
+    box(*w, 1)->setText(QStringLiteral("1500"));
+    click(*w, "OK_0");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 1500.0f);
 }
 
 TEST_F(V_VALTest, TheFixDialogMendsAPairOrGivesUp)

@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "model/envelope/construction_rules.h"
 #include "model/project/project_model.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,10 +173,11 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     field(BuildinVolume_, 7514, 0, 1e10);
     field(Surroundingarea_, 7511, 0, 1e9);
     field(Flow_, 7507, 0, 1e9);
-    field(PressureMeasurment_, 7508, 0, 1e5);
-    field(höjd_, 7534, 0, 1000);
-    field(Temp_, 7535, -100, 100);
-    field(AverageWindValue_, 7521, 0, 1e4);
+    // A pressure, a height and a wind speed are not negative; a temperature difference is any.
+    field(PressureMeasurment_, 7508, 0, input_ranges::SingleMax);
+    field(höjd_, 7534, 0, input_ranges::SingleMax);
+    field(Temp_, 7535, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
+    field(AverageWindValue_, 7521, 0, input_ranges::SingleMax);
     for (QLineEdit* b : {FloorArea_, BuildinVolume_, Surroundingarea_, Flow_, PressureMeasurment_, höjd_, Temp_,
                          AverageWindValue_})
         onChange(b, [this] { Calc(); });

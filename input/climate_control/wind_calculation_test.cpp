@@ -1,5 +1,6 @@
 #include "input/climate_control/wind_calculation.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -90,6 +91,19 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     project.building.Kr_Roof(0) = 200;
     w->Show();
     EXPECT_EQ(edit(*w, "Surroundingarea")->text(), kr7::testing::InLocale("1100.0"));
+}
+
+// A height, a test pressure and a wind speed take any size that is not negative, a temperature difference
+// any value; a negative height is refused.
+TEST_F(WindCalculationTest, AnyPossibleInputIsTakenAndANegativeHeightRefused)
+{
+    auto w = open(english.texts());
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"höjd", 1500, true},
+                                {"höjd", -1, false},
+                                {"Temp", 150, true},
+                                {"PressureMeasurment", 2e5, true},
+                                {"AverageWindValue", 2e4, true}});
 }
 
 TEST_F(WindCalculationTest, TheHelpButtonShowsTheRegulationTextExceptInEstonian)

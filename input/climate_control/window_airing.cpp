@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -141,10 +142,10 @@ FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt
     page->addLayout(buttons);
 
     fields_.add(
-        TempLow_, 1151, -100, 100, [this] { return double(work_.TempLow); }, [this](double v) { work_.TempLow = float(v); },
+        TempLow_, 1151, input_ranges::AiringTemperature.min, input_ranges::AiringTemperature.max, [this] { return double(work_.TempLow); }, [this](double v) { work_.TempLow = float(v); },
         [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
     fields_.add(
-        TempHigh_, 1150, -100, 100, [this] { return double(work_.TempHigh); },
+        TempHigh_, 1150, input_ranges::AiringTemperature.min, input_ranges::AiringTemperature.max, [this] { return double(work_.TempHigh); },
         [this](double v) { work_.TempHigh = float(v); }, [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
     // The degrees are checked against 0..1 by the OK, after the two temperatures, with a message of its own.
     for (int i = 0; i < 4; ++i)

@@ -2,6 +2,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/climate_control/v_val.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -73,6 +74,17 @@ TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
     EXPECT_EQ(project.Fönsteröppningar.typ, 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(closes, 1);
+}
+
+// The two temperatures take any value as typed and OK stores them.
+TEST_F(AiringTest, AnyTemperatureIsStoredAsTyped)
+{
+    auto w = open();
+    testing::ExpectTypedValues(*w, prompt, {{"TempHigh", 150, true}, {"TempLow", -120, true}});
+    click(*w, "ok");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(project.Fönsteröppningar.TempHigh, 150.0f);
+    EXPECT_EQ(project.Fönsteröppningar.TempLow, -120.0f);
 }
 
 TEST_F(AiringTest, BadInputIsRefusedAndNothingStored)

@@ -3,6 +3,7 @@
 #include "input/climate_data/climate_data.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/ui/window_openers.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/curve_picture.h"
@@ -389,6 +390,23 @@ TEST(ClimateData2, RefusedAndCancelledChangesLeaveTheClimate)
     EXPECT_EQ(rig.climate.SiteNr, -1);
     EXPECT_EQ(rig.own.Kv_OwnClimateMode, 0);
     EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+// A change of the mean of any size is taken by its box; the change itself says when it takes the climate
+// beyond the table ("För högt medelvärde!"). A monthly temperature is any temperature.
+TEST(ClimateData2, AnyChangeOfTheMeanIsTakenAndTheChangeItselfRefusesOneTooLarge)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUCreate_Click();
+    kr7::testing::ExpectTypedValues(window, rig.prompt, {{"AverageTempDiff", 60, true}});
+    find<QPushButton>(window, QStringLiteral("CreateOK"))->click();
+    EXPECT_EQ(rig.prompt.messages(), QStringList{rig.swedish.texts().Strings(8443)});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(rig.changes.isEmpty());
+    window.MNUMonth_Click();
+    kr7::testing::ExpectTypedValues(window, rig.prompt, {{"MonthData_1", -60, true}, {"MonthData_7", 120, true}});
 }
 
 TEST(ClimateData2, MonthlyValuesMakeTheClimateAndTheNextOpeningShowsThem)

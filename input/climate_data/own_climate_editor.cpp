@@ -11,6 +11,7 @@
 #include "input/climate_data/curve_picture.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_class.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -123,8 +124,10 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
         connect(ok, &QPushButton::clicked, this, &ClimateData2::CreateOK_Click);
         g->addWidget(ok, 2, 1, 1, 2);
         g->setRowStretch(3, 1);
-        fields_.addHeld(averageTempDiff_, 8440, -50, 50);
-        fields_.addHeld(averageTemp_, 8441, -100, 100);
+        // Any change and any mean: a change that takes the climate beyond the table is refused by the
+        // change itself, with its own message.
+        fields_.addHeld(averageTempDiff_, 8440, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
+        fields_.addHeld(averageTemp_, 8441, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
         // Each box follows the other; the box written by the window does not write back.
         onChange(averageTemp_, [this] {
             if (const auto v = fields_.value(averageTemp_))
@@ -174,7 +177,8 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
                 h->addWidget(box);
                 h->addWidget(unit_[std::size_t(m)][std::size_t(k)]);
                 g->addWidget(cell, 2 + m, 1 + k);
-                fields_.addHeld(box, 3820 + m, -100, 100);
+                // Any temperature: the hours of one outside the table are dropped by the generation.
+                fields_.addHeld(box, 3820 + m, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
                 onChange(box, [this, m] { DOO(m); }, &inputMark_);
             }
         }
@@ -253,7 +257,9 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
                                   QStringLiteral("SData_%1").arg(index));
                 sData_[std::size_t(index)] = box;
                 g->addWidget(box, 1 + r, 1 + k);
-                fields_.addHeld(box, rowTags[r], index >= 8 ? 0 : -100, index >= 8 ? 8760 : 100);
+                // Any temperature; the hours of a part within the year's.
+                fields_.addHeld(box, rowTags[r], index >= 8 ? 0 : input_ranges::AnyFinite.min,
+                                index >= 8 ? 8760 : input_ranges::AnyFinite.max);
                 // The boxes follow a change only once the user has been in one of them since the view was
                 // shown: a year button pressed before that puts its hours back and starts nothing.
                 box->installEventFilter(this);

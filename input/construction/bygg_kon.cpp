@@ -541,20 +541,21 @@ void Bygg_kon::declareFields()
     auto text = [](double v) { return NumberFieldText(v); };
     fields_.add(fleffekt_, TextCapacity, 0, 1e9, [&c] { return double(c.StoreCapacityEdit); },
                 [&c](double v) { c.StoreCapacityEdit = float(v); }, text);
-    fields_.addHeld(EValIM_, TextHours, 0, 30000);
+    // The time constant is held as a whole number of hours (Integer).
+    fields_.addHeld(EValIM_, TextHours, 0, 32767);
     fields_.add(leaking_, TextLeakageL0, input_ranges::Leakage.min, input_ranges::Leakage.max, [&c] { return double(c.Kr_LeakingEdit); },
                 [&c](double v) { c.Kr_LeakingEdit = float(v); }, text);
     fields_.add(leakfakt_, TextLeakageL20, input_ranges::Leakage.min, input_ranges::Leakage.max, [&c] { return double(c.Kr_Leaking2Edit); },
                 [&c](double v) { c.Kr_Leaking2Edit = float(v); }, text);
-    fields_.add(vink_, TextAngleField, -1e5, 1e5, [&c] { return double(c.ByggnadsVinkelEdit); },
+    fields_.add(vink_, TextAngleField, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [&c] { return double(c.ByggnadsVinkelEdit); },
                 [&c](double v) { c.ByggnadsVinkelEdit = float(v); }, text);
     fields_.add(refl_, TextReflection, 0, 1, [&c] { return double(c.Kv_MarkReflektionEdit); },
                 [&c](double v) { c.Kv_MarkReflektionEdit = float(v); }, text);
     fields_.add(fvarde0_, TextAreaPerStorey, 0, input_ranges::FloorArea.max, [&c] { return double(c.Kr_FloorEdit(0)); },
                 [&c](double v) { c.Kr_FloorEdit(0) = float(v); }, text);
-    fields_.add(fvarde3_, TextStoreys, 0, 1000, [&c] { return double(c.Kr_FloorEdit(3)); },
+    fields_.add(fvarde3_, TextStoreys, 0, input_ranges::SingleMax, [&c] { return double(c.Kr_FloorEdit(3)); },
                 [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);
-    fields_.addHeld(hpp_, TextRoomHeight, 0, 1000);
+    fields_.addHeld(hpp_, TextRoomHeight, 0, input_ranges::SingleMax);
     fields_.add(totyta_, TextTotalArea, input_ranges::FloorArea.min, input_ranges::FloorArea.max, [&c] { return double(c.Kr_TotalytaEdit); },
                 [&c](double v) { c.Kr_TotalytaEdit = float(v); }, text);
     fields_.add(voltext_, TextVolume, input_ranges::Volume.min, input_ranges::Volume.max, [&c] { return double(c.Kr_VOLYMEdit); },

@@ -4,6 +4,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typed_values_test_support.h"
 #include "input/construction/construction_pictures.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/simple_facades.h"
@@ -254,7 +255,7 @@ TEST_F(ConstructionWindow, BadNumbersAreRefusedNamingTheFieldAndNothingIsStored)
 // here already, naming the field.
 TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)
 {
-    for (const char* bad : {"0", "0.000001", "-600"}) {
+    for (const char* bad : {"0", "-0.000001", "-600"}) {
         window->Show();
         prompt.clear();
         type("totyta", QString::fromLatin1(bad));
@@ -264,6 +265,65 @@ TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)
         EXPECT_EQ(stored, 0) << bad;
         EXPECT_EQ(project.building.Kr_Totalyta, 800.0f) << bad;
         window->reject();
+    }
+}
+
+// The floor area, the volume, the leakages, the storeys, the room height, the orientation and the internal
+// mass's time constant take any value a building can have, however large or small, as typed; only what
+// cannot be (a negative size, a floor area of 0 to divide by) is refused.
+TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
+{
+    // Typed as a user of the locale types a number: its decimal sign, no thousands separator, the
+    // keyboard's minus.
+    struct Case {
+        const char* box;
+        double typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"totyta", 0.000001, true}, {"totyta", 5e6, true},  {"totyta", 0, false},    {"totyta", -1, false},
+        {"voltext", 2e8, true},     {"voltext", -1, false}, {"leaking", 150, true}, {"leaking", -1, false},
+        {"leakfakt", 200, true},    {"leakfakt", -1, false}, {"hpp", 1500, true},    {"hpp", -1, false},
+        {"fvarde_3", 2000, true},   {"fvarde_3", -1, false}, {"vink", 720010, true}, {"EValIM", 32767, true},
+        {"EValIM", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.typed));
+        project.building.Kr_Leaking = 0.1f, project.building.Kr_Leaking2 = 0.3f;
+        window->Show();
+        prompt.clear();
+        stored = 0;
+        if (std::string(c.box) == "EValIM") {
+            find<QRadioButton>("Tyngd_3")->click();
+        } else if (std::string(c.box) == "leaking") {
+            type("leakfakt", QStringLiteral("1000"));
+        } else if (std::string(c.box) == "fvarde_3") {
+            find<QPushButton>("FLOOR")->click();
+            find<QCheckBox>("AreaPerPlane_0")->click();
+        }
+        type(c.box, kr7::testing::TypedNumber(c.typed));
+        clickOk();
+        EXPECT_EQ(stored, c.taken ? 1 : 0) << prompt.messages().join(u'|').toStdString();
+        if (!c.taken) {
+            ASSERT_EQ(prompt.messages().size(), 1);
+            window->reject();
+            continue;
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const auto& b = project.building;
+        const std::string box = c.box;
+        // What the box stores, and what it should be: the room height gives the volume over 800 m², the
+        // orientation is taken within 45 degrees of south (720010 is 10).
+        const std::pair<float, double> stores = box == "totyta"     ? std::pair{b.Kr_Totalyta, c.typed}
+                                                : box == "voltext"  ? std::pair{b.Kr_VOLYM, c.typed}
+                                                : box == "leaking"  ? std::pair{b.Kr_Leaking, c.typed}
+                                                : box == "leakfakt" ? std::pair{b.Kr_Leaking2, c.typed}
+                                                : box == "hpp"      ? std::pair{b.Kr_VOLYM, c.typed * 800}
+                                                : box == "fvarde_3" ? std::pair{b.Kr_Floor(3), c.typed}
+                                                : box == "vink" ? std::pair{project.envelope.omgivning.ByggnadsVinkel, 10.0}
+                                                                : std::pair{b.Lv_MaxStoreEffekt, c.typed * 36000};
+        EXPECT_EQ(stores.first, float(stores.second));
+        project.building.Kr_Totalyta = 800, project.building.Kr_VOLYM = 2160;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,7 +64,8 @@ CalcLeakForm::CalcLeakForm(Prompt& prompt, const Texts& texts, std::function<voi
             inner->addWidget(Data_[Rows[m][k]]);
             inner->addWidget(Named(new QLabel(frame), QStringLiteral("LabelSort_%1").arg(n), units[k]));
             row->addLayout(inner, 1, 2 * k);
-            const double low = k == 2 ? 0 : -100, high = k == 2 ? 100 : 100;
+            // Any temperature; an air change rate is not negative.
+            const double low = k == 2 ? 0 : input_ranges::AnyFinite.min, high = input_ranges::SingleMax;
             const int box = Rows[m][k];
             const int name = labels[m][k];
             fields_.add(

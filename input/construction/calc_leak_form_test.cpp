@@ -2,6 +2,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/construction/construction_pictures.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -35,6 +36,13 @@ struct LeakageWindow : ::testing::Test {
     QString verdict() { return window->findChild<QLabel*>(QStringLiteral("ResText"))->text(); }
     void clickOk() { window->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); }
 };
+
+// The measurement's temperatures take any value and its air changes any that is not negative.
+TEST_F(LeakageWindow, AnyTemperatureOfTheMeasurementIsTaken)
+{
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"Data_0", -150, true}, {"Data_1", 150, true}, {"Data_4", 150, true}, {"Data_5", -1, false}});
+}
 
 TEST_F(LeakageWindow, TheDesignMeasurementsGiveTheLeakageAndOkHandsItOver)
 {

@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -177,9 +178,9 @@ CalculateWall::CalculateWall(Prompt& prompt, const Texts& texts, QWidget* parent
     };
     // The edit boxes work on the current layer, the one selected in the list.
     fields_.add(
-        UValText_, TextUValue, 0, 100, [this] { return current().uValue; }, [this](double v) { current().uValue = v; });
+        UValText_, TextUValue, input_ranges::UValue.min, input_ranges::UValue.max, [this] { return current().uValue; }, [this](double v) { current().uValue = v; });
     fields_.add(
-        AreaText_, TextArea, 0, 1e7, [this] { return current().area; }, [this](double v) { current().area = v; });
+        AreaText_, TextArea, input_ranges::Area.min, input_ranges::Area.max, [this] { return current().area; }, [this](double v) { current().area = v; });
     connect(UValText_, &QLineEdit::textChanged, this, [this] {
         if (showing_)
             return;

@@ -1,6 +1,7 @@
 #include "input/construction/calculate_wall.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -38,6 +39,13 @@ struct WallUValueWindow : ::testing::Test {
         emit find(name)->textEdited(text);
     }
 };
+
+// A layer's area and U-value take any value that is not negative.
+TEST_F(WallUValueWindow, AnyAreaOrUValueThatIsNotNegativeIsTaken)
+{
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"AreaText", 2e7, true}, {"UValText", 150, true}, {"UValText", -1, false}});
+}
 
 TEST_F(WallUValueWindow, TwoLayersGiveTheirAreaWeightedMean)
 {

@@ -129,16 +129,16 @@ Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts&
             setOwner("fvarde_0", v);
         });
     fields_.add(
-        fvarde_[1], TextHeaviness, 0, 1e6, [&c] { return double(c.Kr_FloorEdit(1)); },
+        fvarde_[1], TextHeaviness, 0, input_ranges::SingleMax, [&c] { return double(c.Kr_FloorEdit(1)); },
         [&c](double v) { c.Kr_FloorEdit(1) = float(v); });
     fields_.add(
-        fvarde_[3], TextStoreys, 0, 1000, [ownerNumber, &c] { return ownerNumber("fvarde_3", c.Kr_FloorEdit(3)); },
+        fvarde_[3], TextStoreys, 0, input_ranges::SingleMax, [ownerNumber, &c] { return ownerNumber("fvarde_3", c.Kr_FloorEdit(3)); },
         [setOwner, &c](double v) {
             c.Kr_FloorEdit(3) = float(v);
             setOwner("fvarde_3", v);
         });
     fields_.add(
-        fvarde_[4], TextFloorStructures, 0, 100, [&c] { return double(c.Kr_FloorEdit(2)); },
+        fvarde_[4], TextFloorStructures, 0, input_ranges::SingleMax, [&c] { return double(c.Kr_FloorEdit(2)); },
         [&c](double v) { c.Kr_FloorEdit(2) = float(v); });
     fields_.showAll();
     TranslatePartWindow(*this, texts);

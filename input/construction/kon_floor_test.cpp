@@ -2,6 +2,7 @@
 
 #include "input/construction/part_window_fixture.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -79,6 +80,17 @@ TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
         EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
         click(storeys, "Command3D2");
     }
+}
+
+// The area per storey, the count of storeys and the floor structures take any value that is not negative.
+TEST_F(StoreysWindow, AnyCountOrAreaThatIsNotNegativeIsTaken)
+{
+    QDialog* storeys = openStoreys();
+    testing::ExpectTypedValues(*storeys, prompt,
+                               {{"fvarde_0", 3e6, true}, {"fvarde_3", 2000, true}, {"fvarde_3", -1, false}});
+    click(storeys, "Command3D1");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(copy().Kr_FloorEdit(0), 3e6f);
 }
 
 TEST_F(StoreysWindow, AKeyMarksAChangeAndThePopUpGoesWithTheMouse)

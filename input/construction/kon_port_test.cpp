@@ -2,6 +2,7 @@
 
 #include "input/construction/part_window_fixture.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include <QLabel>
 
 namespace kr7 {
@@ -46,6 +47,13 @@ TEST_F(DoorsWindow, OpensFromTheDoorsButtonAndEqualAreasGoToAllFacades)
     EXPECT_EQ(project.building.Kr_PortUVal(2), 0.8f);
     EXPECT_EQ(project.building.Kr_PortFlag(0), 1);
     EXPECT_EQ(project.building.Kr_PortFlag(1), 0);
+}
+
+// A door's area and U-value take any value that is not negative.
+TEST_F(DoorsWindow, AnyDoorAreaOrUValueThatIsNotNegativeIsTaken)
+{
+    QDialog* doors = openDoors();
+    testing::ExpectTypedValues(*doors, prompt, {{"Area_0", 2e5, true}, {"Uval_1", 150, true}, {"Area_1", -1, false}});
 }
 
 TEST_F(DoorsWindow, NoKeepsTheSwitchAndSwitchingOffShowsTheOldValues)

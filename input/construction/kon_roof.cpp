@@ -165,7 +165,7 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
                           TextWindowUValues};
     // Areas, U-values and the solar factor take the ranges a run checks them against.
     namespace R = input_ranges;
-    const InputRange ranges[7] = {R::Area, {0, 1}, R::UValue, R::Area, {0, 100}, R::SolarFactor, R::UValue};
+    const InputRange ranges[7] = {R::Area, R::RoofHeaviness, R::UValue, R::Area, R::GlassShare, R::SolarFactor, R::UValue};
     for (int i = 0; i < 7; ++i)
         fields_.add(
             rvarde_[i], names[i], ranges[i].min, ranges[i].max, [&c, i] { return double(c.edit.Kr_RoofEdit(i)); },

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/construction/part_window_fixture.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -130,6 +131,20 @@ TEST_F(RoofWindow, CancelAndTheTitleBarLeaveTheCopy)
     EXPECT_EQ(copy().edit.Kr_RoofEdit(0), 200.0f);
     okConstruction();
     EXPECT_EQ(stored, 0);
+}
+
+// The roof's area, heaviness factor and U-values take any value that is not negative; the glass share
+// and the solar factor lie within their whole.
+TEST_F(RoofWindow, AnyAreaOrUValueIsTakenAndAShareBeyondTheWholeRefused)
+{
+    QDialog* roof = openRoof();
+    ASSERT_NE(roof, nullptr);
+    testing::ExpectTypedValues(*roof, prompt,
+                               {{"rvarde_0", 2e6, true},
+                                {"rvarde_0", -1, false},
+                                {"rvarde_2", 150, true},
+                                {"rvarde_4", 101, false},
+                                {"rvarde_5", 1.5, false}});
 }
 
 TEST_F(RoofWindow, ABadNumberIsRefusedNamingTheFieldAndNothingIsStored)

@@ -6,6 +6,7 @@
 #include "core/ui/form_translation.h"
 #include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -132,9 +133,9 @@ Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
     grid->addWidget(swap, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     addButtons(grid, 3, 2, "ok", TextOk, "Cancel", [this] { ok(); }, false);
 
-    fields_.addHeld(Vadestr_, TextOrientation, -1e5, 1e5);
+    fields_.addHeld(Vadestr_, TextOrientation, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     connect(Vadestr_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (const auto angle = ReadNumberField(text, -1e5, 1e5))
+        if (const auto angle = ReadNumberField(text, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max))
             Pic_->DrawOrientation(*angle);
     });
     TranslatePartWindow(*this, texts);
@@ -146,7 +147,7 @@ Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
 
 void Val_ori::step(int degrees)
 {
-    double angle = ReadNumberField(Vadestr_->text(), -1e5, 1e5).value_or(0) + degrees;
+    double angle = ReadNumberField(Vadestr_->text(), input_ranges::AnyFinite.min, input_ranges::AnyFinite.max).value_or(0) + degrees;
     angle = std::clamp(angle, -StepLimit, StepLimit);
     Vadestr_->setText(NumberFieldText(angle));
     // The plan is drawn at once.

@@ -3,6 +3,7 @@
 #include "input/construction/part_window_fixture.h"
 #include "input/solar/skift_fasad.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -114,6 +115,17 @@ TEST_F(OrientationWindow, CancelKeepsTheAngleAndABadAngleIsRefused)
         EXPECT_EQ(prompt.messages().size(), 1);
     });
     EXPECT_EQ(in(window.get(), "vink")->text(), "0");
+}
+
+// A typed angle is not limited: any angle is taken and handed to the construction window.
+TEST_F(OrientationWindow, AnyTypedAngleIsTaken)
+{
+    withOrientation(*window, [this](Val_ori* w) {
+        testing::ExpectTypedValues(*w, prompt, {{"Vadestr", 200000, true}});
+        click(w, "ok");
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    });
+    EXPECT_EQ(in(window.get(), "vink")->text(), "200000");
 }
 
 TEST_F(OrientationWindow, TheFacadeSwapTurnsTheFacadesAndTheConstructionWindowStoresThem)

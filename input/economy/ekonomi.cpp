@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "output/reports/economy_page.h"
 #include "output/reports/sheet_header.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -282,13 +283,16 @@ QWidget* Ekonomi::buildCurrentPanel()
         };
     };
     for (std::size_t i = 0; i < 3; ++i) {
-        fields_.add(EnergyCost[i], rowName(EkTextEnergyPrice, kRowTexts[i]), 0, 1e6,
+        // A price may be negative (a payment for taking the energy) and as large as a Single holds.
+        fields_.add(EnergyCost[i], rowName(EkTextEnergyPrice, kRowTexts[i]), input_ranges::AnyFinite.min,
+                    input_ranges::AnyFinite.max,
                     [this, i] { return double(PriceValue[i]); }, [this, i](double v) { PriceValue[i] = float(v); Calc(); },
                     [this](double v) { return text(float(v)); });
         live(EnergyCost[i], PriceValue[i]);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        fields_.add(Energiprisökning[i], rowName(EkTextRealChange, kRowTexts[i]), -99.99, 1000,
+        // A change of -100 % a year or below would divide the present value by 0 or by a negative factor.
+        fields_.add(Energiprisökning[i], rowName(EkTextRealChange, kRowTexts[i]), input_ranges::LowestRate, input_ranges::SingleMax,
                     [this, i] { return double(ChangeValue[i]); }, [this, i](double v) { ChangeValue[i] = float(v); Calc(); },
                     [this](double v) { return text(float(v)); });
         live(Energiprisökning[i], ChangeValue[i]);
@@ -300,8 +304,8 @@ QWidget* Ekonomi::buildCurrentPanel()
     };
     single(kostnadt, EkTextMaintenance, -1e12, 1e12, maintenance_);
     single(InvestCost, EkTextInvestment, -1e12, 1e12, investment_);
-    single(Kalkylränta, EkTextInterest, -99.99, 1000, interest_);
-    single(Kalkylperiod, EkTextPeriod, 0, 1000, period_);
+    single(Kalkylränta, EkTextInterest, input_ranges::LowestRate, input_ranges::SingleMax, interest_);
+    single(Kalkylperiod, EkTextPeriod, 0, input_ranges::SingleMax, period_);
 
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);

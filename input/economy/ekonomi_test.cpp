@@ -1,5 +1,6 @@
 #include "input/economy/ekonomi.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -105,6 +106,28 @@ TEST_P(EconomyWindow, FiguresFollowTheFieldsAndOkStoresThemInOneStep)
     EXPECT_FLOAT_EQ(model.KalkylInst.InvestCost, 12345);
     EXPECT_EQ(model.bs.Ps_EkonomiKommentar, QStringLiteral("Ny"));
     EXPECT_EQ(model.RefKalkyl.värmemängd, 0);
+}
+
+// A price may be negative, a rate and a period of any size; a rate of -100 % a year or below, which the
+// present value would divide by none or a negative factor, and a negative period are refused.
+TEST_P(EconomyWindow, AnyPossiblePriceRateOrPeriodIsStoredAndAnImpossibleOneRefused)
+{
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    testing::ExpectTypedValues(w, prompt,
+                               {{"Kalkylränta", -100, false},
+                                {"Kalkylperiod", -1, false},
+                                {"EnergyCost_0", -0.5, true},
+                                {"Kalkylränta", 1500, true},
+                                {"Energiprisökning_0", 1500, true},
+                                {"Kalkylperiod", 2000, true}});
+    click(w, "Ok");
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(model.KalkylInst.EnergyCost(0), -0.5f);
+    EXPECT_FLOAT_EQ(model.KalkylInst.Kalkylränta, 1500);
+    EXPECT_FLOAT_EQ(model.KalkylInst.Energiprisökning(0), 1500);
+    EXPECT_FLOAT_EQ(model.KalkylInst.Kalkylperiod, 2000);
 }
 
 TEST_P(EconomyWindow, CancelAndABadValueStoreNothing)

@@ -1,5 +1,6 @@
 #include "input/economy/multi_calcyl.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -122,6 +123,26 @@ TEST_P(MultiWindow, CellsRecalculateAndOkCopiesBackCancelDoesNot)
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(global.kostnadt(1), 3000);
     EXPECT_EQ(accepted, 1);
+}
+
+// A rate and a period take any size; a rate of -100 % a year or below and a negative period are refused.
+TEST_P(MultiWindow, AnyRateOrPeriodIsTakenAndAnImpossibleOneRefused)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    testing::ExpectTypedValues(w, prompt,
+                               {{"Kalkylränta_0", -100, false},
+                                {"Kalkylperiod_0", -1, false},
+                                {"Kalkylränta_0", 1500, true},
+                                {"Kalkylperiod_0", 2000, true},
+                                {"EnergiprisökningH_0", 1500, true}});
+    // Enter accepts a typed cell into the comparison.
+    enter(at<QLineEdit>(w, "Kalkylränta_0"), testing::TypedNumber(1500));
+    enter(at<QLineEdit>(w, "Kalkylperiod_0"), testing::TypedNumber(2000));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w.Calk().Kalkylränta(0), 1500);
+    EXPECT_FLOAT_EQ(w.Calk().Kalkylperiod(0), 2000);
 }
 
 TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)

@@ -15,6 +15,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/heatproduction/unit_list_edit.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -765,22 +766,25 @@ void EnergiTillforsel::build()
     for (QWidget* list : std::initializer_list<QWidget*>{HeaterType_, PowerMenyLista_, COPmenyLista_, SysTempMenyLista_, FuelSort_})
         list->setProperty("DataText", true);
 
-    // Number boxes: a text that is no number in range is refused and the box shows the unit's value.
-    fields_.addHeld(LimetedPower_, 8009, 0, 1e6);
-    fields_.addHeld(LimetedPowerInputTypeData_, 5337, 0, 100);
-    fields_.addHeld(LimetedSourcePowerValue_v_, 2964, 0, 1e6);
-    fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, 1e6);
+    // Number boxes: a text that is no number in range is refused and the box shows the unit's value. A
+    // power, a heat factor and a fuel's energy are not negative; the detail rows, an emission and a price
+    // take any number (a credited emission or a price paid for taking a fuel is negative).
+    constexpr double High = input_ranges::SingleMax, Low = input_ranges::AnyFinite.min;
+    fields_.addHeld(LimetedPower_, 8009, 0, High);
+    fields_.addHeld(LimetedPowerInputTypeData_, 5337, 0, High);
+    fields_.addHeld(LimetedSourcePowerValue_v_, 2964, 0, High);
+    fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, High);
     for (int n = 1; n <= DetailRows; ++n)
-        fields_.addHeld(DetailDataText_[std::size_t(n)], 5472, -1e6, 1e6);
+        fields_.addHeld(DetailDataText_[std::size_t(n)], 5472, Low, High);
     fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
-    fields_.addHeld(FuelCO2_, 5358, 0, 1e6);
-    fields_.addHeld(FuelPrice_, 5377, 0, 1e6);
+    fields_.addHeld(FuelCO2_, 5358, Low, High);
+    fields_.addHeld(FuelPrice_, 5377, Low, High);
 
     // The heat-pump texts: temperatures and heat factors; the hidden whole-number entry is 0 or 1.
     const int hpName[HpTextCount] = {2968, 5409, 2969, 5401, 5401, 5487, 5486, 5488, 5468, 5431, 5470, 5465, 5465,
                                      5401, 5401, 5485, 5485, 5489, 5489, 5489, 5489, 1058, 2966, 5392, 1058, 2966};
     for (int e = 0; e < HpTextCount; ++e)
-        fields_.addHeld(HPtext_[std::size_t(e)], hpName[e], e == 2 ? 0 : -1000, e == 2 ? 1 : 1000);
+        fields_.addHeld(HPtext_[std::size_t(e)], hpName[e], e == 2 ? 0 : Low, e == 2 ? 1 : High);
 
     // Handlers: what code writes into a control while a unit is shown never marks it.
     // The name: the unit's own while typed, and the list line of the selected unit follows it at once.

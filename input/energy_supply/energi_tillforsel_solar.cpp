@@ -12,6 +12,7 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/reports/solar_collector_drawing.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,7 +189,7 @@ void EnergiTillforsel::buildSolarPanel(QWidget* panel)
     layout->insertWidget(1, inputs);
 
     // A direction or a tilt outside what the unit can hold is refused with its message.
-    fields_.addHeld(SolarArea_, 5441, 0, 1e6);
+    fields_.addHeld(SolarArea_, 5441, input_ranges::Area.min, input_ranges::Area.max);
     fields_.addHeld(RiktningDegree_, 5435, -32768, 32767);
     fields_.addHeld(InclinationDegree_, 5393, -32768, 32767);
 }

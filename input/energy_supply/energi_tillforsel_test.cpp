@@ -1,3 +1,4 @@
+#include "core/ui/typed_values_test_support.h"
 #include "core/base/conversions.h"
 #include "core/testing/locale_numbers.h"
 #include "input/energy_supply/energi_tillforsel.h"
@@ -490,6 +491,29 @@ TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsThePowerAndFuelValues)
     EXPECT_EQ(after.Energy, 9.876543f);
     EXPECT_EQ(after.FuelCO2, 0.1234567f);
     EXPECT_EQ(after.Price().Value(0), 0.8765432f);
+}
+
+// A power limit takes any power that is not negative; a fuel's emission any value, a negative one too (a
+// credited emission). OK stores them.
+TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEmissionOrPriceIsStored)
+{
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    find<QComboBox>(*w, "PowerMenyLista")->setCurrentIndex(2);
+    testing::ExpectTypedValues(*w, prompt, {{"LimetedPower", -1, false}, {"LimetedPower", 2e6, true}});
+    const QString fuelTab = QStringLiteral("SSTab2");
+    for (int tab = 0; tab < w->findChild<QTabWidget*>(fuelTab)->count(); ++tab) {
+        w->findChild<QTabWidget*>(fuelTab)->setCurrentIndex(tab);
+        if (find<QLineEdit>(*w, "PropertySimple_FuelCO2")->isVisible())
+            break;
+    }
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"PropertySimple_FuelCO2", -0.05, true}});
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    const PrimärEnergiUnits& after = *supply.Unit(3);
+    EXPECT_EQ(after.LimitedPower, 2e6f);
+    EXPECT_EQ(after.FuelCO2, -0.05f);
 }
 
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
@@ -1185,6 +1209,8 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     // No area: no figure per m².
     type(*w, "SolarArea", QStringLiteral("0"));
     EXPECT_EQ(find<QLabel>(*w, "TestRes_0")->text(), "-");
+    // The area takes any size that is not negative.
+    testing::ExpectTypedValues(*w, prompt, {{"SolarArea", 2e6, true}, {"SolarArea", -1, false}});
     type(*w, "SolarArea", QStringLiteral("6"));
     // The collector's own horizon needs its button.
     auto* sheild = find<QComboBox>(*w, "Sheild");

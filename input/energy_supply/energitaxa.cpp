@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -110,7 +111,8 @@ energitaxa::energitaxa(PriceWindowContext context, QWidget* parent)
         for (auto [box, slot, part] : {std::tuple{dvalue_[std::size_t(r)], row.daySlot, 481},
                                        std::tuple{nvalue_[std::size_t(r)], row.nightSlot, 480}})
             fields_.add(
-                box, name(part), 0, 1000, [this, slot = slot] { return double(prices_[std::size_t(slot)]) * 1000.0; },
+                // A price may be negative and as large as a Single holds.
+                box, name(part), input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this, slot = slot] { return double(prices_[std::size_t(slot)]) * 1000.0; },
                 [this, slot = slot](double v) { prices_[std::size_t(slot)] = static_cast<float>(v / 1000.0); },
                 [](double v) { return QString::number(static_cast<float>(v)); });
     }

@@ -60,13 +60,26 @@ TEST_F(PriceWindowTest, CancelAndARefusedPriceStoreNothing)
     child<QPushButton>(*w, "Command3D1")->click();
     EXPECT_EQ(writes, 0);
     w = open(swedish.texts());
-    for (const char* bad : {"abc", "", "-1", "1e40"}) {
+    for (const char* bad : {"abc", "", "1e40"}) {
         prompt.clear();
         child<QLineEdit>(*w, "dvalue_0")->setText(QString::fromLatin1(bad));
         child<QPushButton>(*w, "OK")->click();
         EXPECT_EQ(writes, 0) << bad;
         EXPECT_EQ(prompt.messages().size(), 1) << bad;
     }
+}
+
+// A price may be negative (paid for taking the energy) or far above the usual: either is stored as typed.
+TEST_F(PriceWindowTest, ANegativeOrALargePriceIsStoredAsTyped)
+{
+    auto w = open(swedish.texts());
+    child<QLineEdit>(*w, "dvalue_0")->setText(QStringLiteral("-1"));
+    child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("2500"));
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(writes, 1);
+    EXPECT_FLOAT_EQ(project[4], -0.001f);
+    EXPECT_FLOAT_EQ(project[5], 2.5f);
 }
 
 TEST_F(PriceWindowTest, TheHeatPricesAndTheCostsPerKwAreTypedButNeverStored)

@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construct_spec.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -231,15 +232,17 @@ FasadeSpec::FasadeSpec(envelope::KR7ArchLists& lists, int types, int indexToEdit
     layout->addWidget(partsBox_, 1);
     layout->addLayout(buttons);
 
-    fields_.add(temperatur_, TextTemperature, -60, 100, [this] { return double(work_.Tempt); },
+    // Any temperature; a zone number a whole number (Integer) that is not negative; a form factor, an area
+    // or a count not negative.
+    fields_.add(temperatur_, TextTemperature, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(work_.Tempt); },
                 [this](double v) { work_.Tempt = static_cast<float>(v); });
-    fields_.add(zone_, TextZone, 0, 99, [this] { return double(work_.TempFromZonet); },
+    fields_.add(zone_, TextZone, 0, 32767, [this] { return double(work_.TempFromZonet); },
                 [this](double v) { work_.TempFromZonet = static_cast<std::int16_t>(std::lround(v)); });
-    fields_.add(formFaktor_, TextFormFactor, 0.1, 10, [this] { return double(work_.FormFactorT); },
+    fields_.add(formFaktor_, TextFormFactor, 0, input_ranges::SingleMax, [this] { return double(work_.FormFactorT); },
                 [this](double v) { work_.FormFactorT = static_cast<float>(v); });
     // A share lies between 0 and 1; an area or a number may be larger.
     fields_.add(constructPart_, [](const Texts& t) { return t.Strings(TextMeasure); },
-                [this] { return measureType() == 1 ? std::pair(0.0, 1.0) : std::pair(0.0, 1e6); },
+                [this] { return measureType() == 1 ? std::pair(0.0, 1.0) : std::pair(0.0, input_ranges::SingleMax); },
                 [this] { return double(partValue_); }, [this](double v) { partValue_ = static_cast<float>(v); });
 
     connect(dataLista_, &QComboBox::activated, this, [this](int p) { DataLista_Click(p); });

@@ -4,6 +4,7 @@
 #include "input/geometry/geometry_dialogs.h"
 #include "input/construction/construct_spec.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/building_values.h"
@@ -93,6 +94,19 @@ TEST_F(FasadeSpecTest, StoreWritesTheDescriptionAndCancelLeavesIt)
     EXPECT_EQ(arch.FasadeData(wall).Name, QStringLiteral("Fasad med fönster"));
     EXPECT_EQ(arch.FasadeData(wall).TempType, 2);
     EXPECT_FLOAT_EQ(arch.FasadeData(wall).Temp, 12.5f);
+}
+
+// A fixed temperature is any temperature and a zone any whole number that is not negative; OK stores
+// the temperature as typed.
+TEST_F(FasadeSpecTest, AnyFixedTemperatureIsStored)
+{
+    auto w = open();
+    find<QRadioButton>(*w, QStringLiteral("TempType_2"))->setChecked(true);
+    find<QLineEdit>(*w, QStringLiteral("Temperatur"))->setText(testing::TypedNumber(-80));
+    find<QPushButton>(*w, QStringLiteral("store"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(arch.FasadeData(wall).Temp, -80.0f);
 }
 
 TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)

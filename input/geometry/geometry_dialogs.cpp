@@ -10,6 +10,7 @@
 #include "core/ui/form_translation.h"
 #include "model/geometry/geometry_model.h"
 #include "model/envelope/building_values.h"
+#include "model/project/input_ranges.h"
 
 #include <QEvent>
 #include <QComboBox>
@@ -235,14 +236,16 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
         float* value;
         bool obs, hidden;
     };
-    const Row rows[] = {{"Heights", TextTotalHeight, 0, 0, 1000, &work_.Height, true, false},
-                        {"Xo", TextCentreXPart, 0, -10000, 10000, &work_.Xo, true, false},
-                        {"Yo", TextCentreYPart, 0, -10000, 10000, &work_.Yo, true, false},
-                        {"XL", TextLengthXPart, 0, 0, 10000, &work_.XL, true, false},
-                        {"YL", TextLengthYPart, 0, 0, 10000, &work_.YL, true, false},
-                        {"Angle", TextAnglePart, TextDegrees, -360, 360, &work_.Angle, false, false},
-                        {"Baselevel", TextLowestLevel, 0, -100, 1000, &work_.Baselevel, true, true},
-                        {"UndergroundLevel", TextDepthBelow, 0, 0, 1000, &work_.UndergroundLevel, true, true}};
+    // A height, a length or a depth is not negative; a place, an angle and a level take any value.
+    constexpr double High = input_ranges::SingleMax, Low = input_ranges::AnyFinite.min;
+    const Row rows[] = {{"Heights", TextTotalHeight, 0, 0, High, &work_.Height, true, false},
+                        {"Xo", TextCentreXPart, 0, Low, High, &work_.Xo, true, false},
+                        {"Yo", TextCentreYPart, 0, Low, High, &work_.Yo, true, false},
+                        {"XL", TextLengthXPart, 0, 0, High, &work_.XL, true, false},
+                        {"YL", TextLengthYPart, 0, 0, High, &work_.YL, true, false},
+                        {"Angle", TextAnglePart, TextDegrees, Low, High, &work_.Angle, false, false},
+                        {"Baselevel", TextLowestLevel, 0, Low, High, &work_.Baselevel, true, true},
+                        {"UndergroundLevel", TextDepthBelow, 0, 0, High, &work_.UndergroundLevel, true, true}};
     int row = 0;
     auto place = [&](QLineEdit* box, int text, int unit, bool hidden) {
         auto* name = label(this, box->objectName() + QStringLiteral("Label"), text);
@@ -293,7 +296,8 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
         if (r.value == &work_.Height) {
             heights_ = box;
             auto* floors = Named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("NrFloor"));
-            fields_.add(floors, TextStoreys, 0, 200, [this] { return double(work_.NrFloor); },
+            // The count of storeys is a whole number (Integer).
+            fields_.add(floors, TextStoreys, 0, 32767, [this] { return double(work_.NrFloor); },
                         [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::lround(x)); });
             connect(floors, &QLineEdit::textChanged, this, [this, floors](const QString& t) {
                 if (loading_)
@@ -758,11 +762,15 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
     };
     // The plot must have a size; a drawn-grid spacing of 0 draws no grid, and neither does one that
     // rounds to no whole metre.
-    const Row rows[] = {{"Grid", TextSnapGrid, 0, form, 0, 100, &grid_},
-                        {"GridDraw", TextGridDraw, 0, form, 0, 10000, &gridDraw_},
-                        {"Lot_Length", TextPlotLength, 0, areaForm, 1, 10000, &length_},
-                        {"Lot_Width", TextPlotWidth, 0, areaForm, 1, 10000, &width_},
-                        {"Lot_Direction", TextPlotDirection, -1, directionForm, -360, 360, &direction_}};
+    // The grids are not negative; the direction is any angle. A side of the plot is above 0: OK moves
+    // every body onto the plot, which a plot without a side has no room for.
+    constexpr double High = input_ranges::SingleMax, Side = input_ranges::SmallestPositive;
+    const Row rows[] = {{"Grid", TextSnapGrid, 0, form, 0, High, &grid_},
+                        {"GridDraw", TextGridDraw, 0, form, 0, High, &gridDraw_},
+                        {"Lot_Length", TextPlotLength, 0, areaForm, Side, High, &length_},
+                        {"Lot_Width", TextPlotWidth, 0, areaForm, Side, High, &width_},
+                        {"Lot_Direction", TextPlotDirection, -1, directionForm, input_ranges::AnyFinite.min, High,
+                         &direction_}};
     auto addRow = [&](QFormLayout* in, const char* name, int text, int after) {
         QWidget* parent = in == areaForm ? static_cast<QWidget*>(area) : graphics;
         auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name));
@@ -787,8 +795,9 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
         fields_.add(addRow(r.in, r.name, r.text, r.after), r.text, r.min, r.max, [v] { return double(*v); },
                     [v](double x) { *v = static_cast<float>(x); });
         if (r.value == &gridDraw_) {
-            // Every n-th guide line is drawn bold: -1 draws no bold lines.
-            fields_.add(addRow(form, "GridDrawThick", TextGridThick, TextGridThickAfter), TextGridThick, -1, 1000,
+            // Every n-th guide line is drawn bold: a negative count draws no bold lines. It is a whole
+            // number (Integer).
+            fields_.add(addRow(form, "GridDrawThick", TextGridThick, TextGridThickAfter), TextGridThick, -32768, 32767,
                         [this] { return double(thick_); },
                         [this](double x) { thick_ = static_cast<std::int16_t>(std::lrint(x)); });
         }

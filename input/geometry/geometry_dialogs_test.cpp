@@ -1,5 +1,6 @@
 #include "input/geometry/geometry_dialogs.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -101,6 +102,18 @@ TEST_F(BuildPartTest, SaveStoresTheWorkingCopyRedrawsAndStaysOpen)
     EXPECT_TRUE(window->NoChanges());
     EXPECT_TRUE(prompt.messages().isEmpty());
     testing::SaveScreenshot(*window, QStringLiteral("build_part_parts_sv"));
+}
+
+// A body's height, lengths and depth take any size that is not negative, its place, angle and level any
+// value; a negative length is refused.
+TEST_F(BuildPartTest, AnyPossibleSizeOrPlaceIsTakenAndANegativeLengthRefused)
+{
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"XL", -1, false},
+                                {"Heights", 1500, true},
+                                {"Angle", 720, true},
+                                {"Xo", -20000, true},
+                                {"XL", 20000, true}});
 }
 
 TEST_F(BuildPartTest, TheValuesTheWindowDoesNotShowAreKeptAsTheyAre)

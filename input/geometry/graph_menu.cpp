@@ -11,6 +11,7 @@
 #include "model/envelope/omgivning.h"
 #include "model/geometry/plot_drawing.h"
 #include "project/geometry/kr7_arch_file.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -201,7 +202,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     picScroll_->hide();
     buttons->addWidget(picScroll_, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    fields_.addHeld(degrq_, TextTurnStep, -360, 360);
+    fields_.addHeld(degrq_, TextTurnStep, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
 
     lot_ = new PlotView(*this, this);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "input/construction/construct_spec.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/geometry/geometry_dialogs.h"
@@ -795,6 +796,40 @@ TEST_F(GraphMenuTest, ABodyWithoutABaseDescriptionIsToldAsItIsAndNotPrinted)
     EXPECT_NE(prompt.messages().first(), lang.texts().Strings(8190));
     EXPECT_TRUE(prompt.messages().first().startsWith(SubscriptError().description()))
         << prompt.messages().first().toStdString();
+}
+
+// The grids and the plot's sides take any size (a side above 0), the direction any angle and the bold
+// lines any whole count, a negative one drawing none.
+TEST_F(GraphMenuTest, TheOptionsTakeAnyPossibleGridPlotOrDirection)
+{
+    click("NewSquar");
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+    // Each box is typed on the page that holds it.
+    auto* pages = options->findChild<QTabWidget*>();
+    auto typed = [&](std::initializer_list<testing::TypedValue> cases) {
+        for (const testing::TypedValue& c : cases) {
+            for (int i = 0; pages && i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                if (find<QLineEdit>(*options, c.box)->isVisible())
+                    break;
+            }
+            testing::ExpectTypedValues(*options, prompt, {c});
+        }
+    };
+    typed({{"Lot_Width", 0, false},
+           {"Grid", -1, false},
+           {"Lot_Width", 20000, true},
+           {"Lot_Length", 0.5, true},
+           {"Grid", 500, true},
+           {"GridDraw", 20000, true},
+           {"GridDrawThick", -5, true},
+           {"Lot_Direction", 720, true}});
+    // The editor's turning step is any angle too.
+    find<QPushButton>(*options, "OK")->click();
+    testing::ExpectTypedValues(*window, prompt, {{"Degrq", 720, true}, {"Degrq", -400, true}});
 }
 
 TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)

@@ -101,12 +101,13 @@ enum : int {
 };
 
 // Ranges of the fields.
-// The areas and U-values take the ranges a run checks them against.
+// The areas and U-values take the ranges a run checks them against; a heat or a flow is not negative; a
+// temperature is any.
 constexpr double MaxArea = input_ranges::Area.max;
 constexpr double MaxUval = input_ranges::UValue.max;
-constexpr double MinTemp = -100, MaxTemp = 100;
-constexpr double MaxHeat = 1e4;
-constexpr double MaxFlow = 1000;
+constexpr double MinTemp = input_ranges::AnyFinite.min, MaxTemp = input_ranges::AnyFinite.max;
+constexpr double MaxHeat = input_ranges::SingleMax;
+constexpr double MaxFlow = input_ranges::SingleMax;
 
 const QString ShouldNotHappen = QStringLiteral("This should not be happen!");
 

@@ -1,6 +1,7 @@
 #include "input/ground/ground_window.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -111,6 +112,25 @@ TEST_F(GroundWindows, SlabWindowShowsAndStoresTheSlab)
 // Opening the window again on another record: the floor heating's frame, its period list and the
 // basement's own-zone settings follow the record now held, and nothing is said, whatever the list
 // showed before.
+// The slab's area and U-value take any value that is not negative and the ground temperature any
+// temperature; the share of the slab toward the outdoor air lies within 0..1 (a share beyond the whole would
+// count more than the slab on one side and less than none on the other). OK stores what was typed.
+TEST_F(GroundWindows, AnyPossibleSlabValueIsStoredAndAShareBeyondTheWholeRefused)
+{
+    open<Kon_base>();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"bvarde_0", -1, false},
+                                {"bvarde_4", 1.5, false},
+                                {"bvarde_0", 2e6, true},
+                                {"bvarde_2", 150, true},
+                                {"bvarde_3", -60, true}});
+    click("ok_0");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(stored().GroundSlab.Area, 2e6f);
+    EXPECT_EQ(stored().GroundSlab.Uval, 150.0f);
+    EXPECT_EQ(stored().GroundSlab.GroundTemp, -60.0f);
+}
+
 TEST_F(GroundWindows, ASecondOpeningOnAnotherRecordFollowsItAndSaysNothing)
 {
     exploring = true;

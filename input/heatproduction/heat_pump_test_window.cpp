@@ -15,6 +15,7 @@
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/screen_fit.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -267,10 +268,13 @@ QWidget* HeatPumpTest::buildStatic()
         double min, max;
         float* value;
     };
+    // The outdoor temperature lies within the tables' -50..50 °C (the need of a class beyond them is not
+    // known); a power, a time and a temperature band are not negative.
+    constexpr double High = input_ranges::SingleMax;
     const InputBox boxes[4] = {{"Temp", TextTemp, -50, 50, &temp_},
-                            {"Kompressoreffekt", TextCompressorPower, 0, 1e6, &compressorPower_},
-                            {"DeadTime", TextDeadTime, 0, 86400, &deadTime_},
-                            {"DeTemp", TextDeTemp, 0, 100, &deTemp_}};
+                            {"Kompressoreffekt", TextCompressorPower, 0, High, &compressorPower_},
+                            {"DeadTime", TextDeadTime, 0, High, &deadTime_},
+                            {"DeTemp", TextDeTemp, 0, High, &deTemp_}};
     for (int i = 0; i < 4; ++i) {
         const InputBox& in = boxes[i];
         auto* box = Named(new QLineEdit(panel), QString::fromLatin1(in.name));
@@ -340,7 +344,7 @@ QWidget* HeatPumpTest::buildStatic()
                                 name += QStringLiteral(", ") + t.Strings(TextDayParts[part]);
                             return name + QStringLiteral(", ") + t.Strings(TextUses[use]);
                         },
-                        0, 1e6);
+                        0, input_ranges::SingleMax);
                     connect(box, &QLineEdit::editingFinished, this, [this, box] { fields_->check(box); });
                 }
                 connect(box, &QLineEdit::textChanged, this, [this, i] { cellChanged(i); });

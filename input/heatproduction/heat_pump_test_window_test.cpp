@@ -4,6 +4,7 @@
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/production_unit.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
@@ -186,6 +187,17 @@ TEST_F(Window, TheTemperatureGivesTheClassAndATemperatureWithoutOneIsRefused)
         EXPECT_EQ(w->TempClass(), -100) << bad;
         EXPECT_EQ(temp->text(), QStringLiteral("-50")) << bad;
     }
+}
+
+// The compressor power, the dead time and the temperature band take any value that is not negative;
+// a negative one is refused.
+TEST_F(Window, AnyPowerOrTimeThatIsNotNegativeIsTaken)
+{
+    testing::ExpectTypedValues(*w, prompt,
+                               {{"Kompressoreffekt", 2e6, true},
+                                {"DeadTime", 100000, true},
+                                {"DeTemp", 150, true},
+                                {"DeadTime", -1, false}});
 }
 
 TEST_F(Window, CalcTakesTheBoxesAndDoesNotStartAgainWhileItRuns)

@@ -18,6 +18,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/screen_fit.h"
+#include "model/project/input_ranges.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -111,8 +112,8 @@ constexpr int TextCancel = 15;
 
 // The model holds at most this many units.
 constexpr int MaxUnits = 25;
-// Temperatures of the curves, °C.
-constexpr double MinCurveTemp = -100, MaxCurveTemp = 200;
+// Temperatures of the curves, °C: any temperature.
+constexpr double MinCurveTemp = input_ranges::AnyFinite.min, MaxCurveTemp = input_ranges::AnyFinite.max;
 
 QString numberText(float v) { return PlainText(DynamicValue(v)); }
 
@@ -301,7 +302,7 @@ QWidget* System::buildSimplePanel()
     grid->addWidget(SEffisiml_, 3, 2);
     simpleFields_ = new NumberFields(c_.prompt, c_.texts, this);
     simpleFields_->add(
-        SEffisim_, TextEfficiency, 0, 100, [this] { return double(simpleEffi_); },
+        SEffisim_, TextEfficiency, input_ranges::UnitEfficiency.min, input_ranges::UnitEfficiency.max, [this] { return double(simpleEffi_); },
         [this](double v) { simpleEffi_ = float(v); }, [](double v) { return numberText(float(v)); });
     grid->addWidget(unitPanel_->priority().buildRows(3, panel), 4, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
@@ -408,14 +409,15 @@ QWidget* System::buildAdvancedPanel()
         }
     }
     held(QStringLiteral("AckEnergi"), captionOf({QStringLiteral("AckEnergiL")}), -MaxFigure, MaxFigure);
-    held(QStringLiteral("RiktningDegree"), captionOf({QStringLiteral("DirectionFrame")}), -360, 360);
-    held(QStringLiteral("InclinationDegree"), captionOf({QStringLiteral("InclinationFrame")}), -360, 360);
+    // A solar collector's direction and tilt are whole degrees (Integer).
+    held(QStringLiteral("RiktningDegree"), captionOf({QStringLiteral("DirectionFrame")}), -32768, 32767);
+    held(QStringLiteral("InclinationDegree"), captionOf({QStringLiteral("InclinationFrame")}), -32768, 32767);
     // The x values of the two curve tests, checked when a test runs.
     testFields_ = new NumberFields(c_.prompt, c_.texts, this);
     for (const char* name : {"testp", "teste"}) {
         auto* box = unitPanel_->findChild<QLineEdit*>(QString::fromLatin1(name));
         box->setText(QStringLiteral("0"));
-        testFields_->addHeld(box, TextTestTemperature, -1e6, 1e6);
+        testFields_->addHeld(box, TextTestTemperature, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     }
     return holder;
 }
@@ -539,7 +541,7 @@ QWidget* System::buildWaterPanel()
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("Sort_9"), TextDegrees), 1, 2);
     waterFields_ = new NumberFields(c_.prompt, c_.texts, this);
     waterFields_->add(
-        FramWater_, TextWaterSupply, 0, 100, [this] { return double(water_); }, [this](double v) { water_ = float(v); },
+        FramWater_, TextWaterSupply, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(water_); }, [this](double v) { water_ = float(v); },
         [](double v) { return numberText(float(v)); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

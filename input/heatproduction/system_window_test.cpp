@@ -6,6 +6,7 @@
 
 #include "model/heatproduction/production_unit.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -118,6 +119,21 @@ TEST_F(SystemWindow, AUnitCountTheModelCannotHoldIsRefused)
     EXPECT_NE(w->Working().Unit(25), nullptr);
 }
 
+// A unit's efficiency is kW per unit of its fuel, so it may be far above 100; only a negative one is
+// refused. The panel's OK stores it.
+TEST_F(SystemWindow, AnEfficiencyPerUnitOfFuelOfAnySizeIsStored)
+{
+    withUnits(2, 1);
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("UnitOptionSet_4"));
+    ASSERT_TRUE(shown("UnitOptionSim"));
+    testing::ExpectTypedValues(*w, prompt, {{"SEffisim", -1, false}, {"SEffisim", 4500, true}});
+    click(QStringLiteral("UnitOptionOkSim"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w->Working().Unit(2)->SEffi, 4500);
+}
+
 TEST_F(SystemWindow, OkPutsTheWorkingCopyInTheModelAndCancelDropsIt)
 {
     withUnits(2, 1);
@@ -214,6 +230,20 @@ TEST_F(SystemWindow, TheCurveTestsShowTheCurvesAtTheTypedX)
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(find<QLabel>(QStringLiteral("ResultP"))->text(), QStringLiteral("-"));
     EXPECT_EQ(project.Unit(2)->PowerType, 2);
+}
+
+// The curves' supply temperatures and the hot water's supply temperature are any temperature.
+TEST_F(SystemWindow, AnySupplyTemperatureIsTaken)
+{
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("Framledninsopt_0"));
+    testing::ExpectTypedValues(*w, prompt, {{"FramTemp_0", 250, true}, {"FramTemp_2", -150, true}});
+    click(QStringLiteral("FramledningCancel"));
+    click(QStringLiteral("Framledninsopt_2"));
+    testing::ExpectTypedValues(*w, prompt, {{"FramWater", 150, true}});
+    click(QStringLiteral("FramWaterOk"));
+    EXPECT_EQ(w->Working().FrWaterFram, 150.0f);
 }
 
 TEST_F(SystemWindow, TheCurvePanelChecksTheOrderOfItsPoints)

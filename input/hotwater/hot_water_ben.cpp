@@ -13,6 +13,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -317,9 +318,11 @@ void HotWater_BEN::declareNumberFields()
     auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
     fields_.add(box("HeatBalance"), 8785, 0, 100, [&hw] { return double(hw.HeatBalance); }, {}, show);
     fields_.add(box("VVSLossis"), 8811, 0, 1e9, [&hw] { return double(hw.VVSLossis); }, {}, show);
-    fields_.add(box("TempVarmvatten"), 8805, 0, 100, [&u] { return double(u.TempVarmvatten); }, {}, show);
-    fields_.add(box("TempKallvatten_s"), 8803, 0, 100, [&u] { return double(u.TempKallvatten_s); }, {}, show);
-    fields_.add(box("TempKallvatten_v"), 8804, 0, 100, [&u] { return double(u.TempKallvatten_v); }, {}, show);
+    // The water's temperatures are any temperature.
+    constexpr double Low = input_ranges::AnyFinite.min, High = input_ranges::AnyFinite.max;
+    fields_.add(box("TempVarmvatten"), 8805, Low, High, [&u] { return double(u.TempVarmvatten); }, {}, show);
+    fields_.add(box("TempKallvatten_s"), 8803, Low, High, [&u] { return double(u.TempKallvatten_s); }, {}, show);
+    fields_.add(box("TempKallvatten_v"), 8804, Low, High, [&u] { return double(u.TempKallvatten_v); }, {}, show);
     // The power chain and the energy boxes derive one another: each keeps its last accepted text, and a
     // box derived from the others (disabled) is not checked on OK.
     struct Held { const char* box; int name; };
@@ -327,8 +330,9 @@ void HotWater_BEN::declareNumberFields()
                          {"Flow_Norm", 2800},            {"Flow_Expected", 8794}, {"HotWaterAcumulator", 8795},
                          {"Power_Building", 2799},       {"Power_Spec", 8798},    {"Energy_Building", 2791},
                          {"Energy_Spec", 8799},          {"Volym", 8800},         {"BEN_Multiplikator", 8801}};
+    // Areas, counts, flows, volumes, powers and energies are not negative.
     for (const Held& h : held)
-        fields_.addHeld(box(h.box), h.name, 0, 1e6);
+        fields_.addHeld(box(h.box), h.name, 0, High);
 }
 
 // ---- load ----

@@ -3,8 +3,11 @@
 #include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
+#include "model/project/input_ranges.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
@@ -305,6 +308,19 @@ TEST(NormalisedHotWaterWindow, ARefusedTemperatureNamesItselfAndStoresNothing)
     EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
+// The water's temperatures are any temperature, the building's area any that is not negative: OK takes
+// them without a word.
+TEST(NormalisedHotWaterWindow, AnyTemperatureAndAreaIsTaken)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QLineEdit>(*w, "TempVarmvatten")->setText(kr7::testing::TypedNumber(110));
+    get<QLineEdit>(*w, "TempKallvatten_v")->setText(kr7::testing::TypedNumber(-2));
+    get<QLineEdit>(*w, "HotWater_BuildingArea")->setText(kr7::testing::TypedNumber(2e6));
+    get<QPushButton>(*w, "Ok_0")->click();
+    EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'|').toStdString();
+}
+
 TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts)
 {
     Fixture f;
@@ -325,7 +341,8 @@ TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts
         f.prompt.clear();
         area->setText(QString::fromUtf8(typed));
         get<QPushButton>(*w, "Ok_0")->click();
-        EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Byggnadsarea\" ska ha ett tal från 0 till 1000000.")})
+        EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Byggnadsarea\" ska ha ett tal från 0 till %1.")
+                                                       .arg(NumberFieldText(input_ranges::SingleMax))})
             << typed;
         EXPECT_EQ(area->text(), QStringLiteral("500")) << typed;
         EXPECT_EQ(f.calculations, 0) << typed;
@@ -337,7 +354,8 @@ TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts
     apartments->setText("tolv");
     f.prompt.clear();
     get<QPushButton>(*w, "EHelpOk")->click();
-    EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Antal lägenheter\" ska ha ett tal från 0 till 1000000.")});
+    EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Antal lägenheter\" ska ha ett tal från 0 till %1.")
+                                                   .arg(NumberFieldText(input_ranges::SingleMax))});
     EXPECT_EQ(apartments->text(), QStringLiteral("12"));
     EXPECT_FALSE(get<QWidget>(*w, "WizardVV")->isHidden());
     get<QPushButton>(*w, "EHelpOk")->click();

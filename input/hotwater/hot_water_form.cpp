@@ -14,6 +14,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -729,23 +730,26 @@ void HotWater::declareNumberFields()
                 [this] { return double(project_.ProjectHotWater.HeatBalance); }, {}, show);
     fields_.add(tvvenergi_.T, 2791, 0, 1e9, [&u, perArea] { return perArea(u.Ene(0)); }, {}, show);
     fields_.add(qtvvPow_.T, 2799, 0, 1e9, [&u, perArea] { return perArea(u.Eff(0)); }, {}, show);
-    fields_.add(lagenh_.T, 976, 0, 1e6, [&u] { return double(u.Lägenh); }, {}, show);
-    fields_.add(normflper_.T, 2802, 0, 1e6, [&u] { return double(u.Normflper); }, {}, show);
-    fields_.add(normfl_.T, 2800, 0, 1e6, [&u] { return double(u.Normfl); }, {}, show);
-    fields_.add(sannofl_.T, 980, 0, 1e6, [&u] { return double(u.sannofl); }, {}, show);
+    // Counts and flows are not negative; the detail panel's temperatures are any.
+    constexpr double High = input_ranges::SingleMax;
+    fields_.add(lagenh_.T, 976, 0, High, [&u] { return double(u.Lägenh); }, {}, show);
+    fields_.add(normflper_.T, 2802, 0, High, [&u] { return double(u.Normflper); }, {}, show);
+    fields_.add(normfl_.T, 2800, 0, High, [&u] { return double(u.Normfl); }, {}, show);
+    fields_.add(sannofl_.T, 980, 0, High, [&u] { return double(u.sannofl); }, {}, show);
     fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
     // The day part's share of the yearly energy, %: the run refuses any other.
     fields_.add(ford[0], 481, 0, 100, [&u] { return double(u.ford); }, {}, show);
     // The detail panel's parameters, named by their captions.
-    struct Detail { const char* box; int name; double max; float QVV_Class::*value; };
+    struct Detail { const char* box; int name; double min; float QVV_Class::*value; };
+    constexpr double Low = input_ranges::AnyFinite.min;
     const Detail details[] = {
-        {"TempKallvatten", 2784, 100, &QVV_Class::TempKallvatten}, {"TempVarmvatten", 2781, 100, &QVV_Class::TempVarmvatten},
-        {"YtaPerlagenh", 2783, 1e6, &QVV_Class::YtaPerlagenh},     {"gm", 2780, 1e3, &QVV_Class::gm},
-        {"Qm", 2779, 1e3, &QVV_Class::Qm},                         {"Fi", 2776, 1e3, &QVV_Class::Fi},
-        {"a", 2778, 1e3, &QVV_Class::a},                           {"racp", 2777, 1e5, &QVV_Class::racp},
+        {"TempKallvatten", 2784, Low, &QVV_Class::TempKallvatten}, {"TempVarmvatten", 2781, Low, &QVV_Class::TempVarmvatten},
+        {"YtaPerlagenh", 2783, 0, &QVV_Class::YtaPerlagenh},       {"gm", 2780, 0, &QVV_Class::gm},
+        {"Qm", 2779, 0, &QVV_Class::Qm},                           {"Fi", 2776, 0, &QVV_Class::Fi},
+        {"a", 2778, 0, &QVV_Class::a},                             {"racp", 2777, 0, &QVV_Class::racp},
     };
     for (const Detail& d : details)
-        fields_.add(control<QLineEdit>(QString::fromUtf8(d.box)), d.name, 0, d.max,
+        fields_.add(control<QLineEdit>(QString::fromUtf8(d.box)), d.name, d.min, High,
                     [&u, value = d.value] { return double(u.*value); }, {}, show);
 }
 

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "model/hotwater/hot_water_project.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
@@ -275,6 +276,25 @@ TEST(HotWaterWindow, OkStoresPerSquareMetreAndRecalculatesTwice)
     EXPECT_EQ(f.stamps, 1);
     EXPECT_EQ(f.cause, "Varmvatten");
     EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+// The detail panel's temperatures are any temperature and its area per apartment, flows and factors any
+// value that is not negative: OK stores them as typed.
+TEST(HotWaterWindow, AnyPossibleParameterIsStoredAsTyped)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QLineEdit>(*w, "TempVarmvatten")->setText(testing::TypedNumber(110));
+    get<QLineEdit>(*w, "TempKallvatten")->setText(testing::TypedNumber(-2));
+    get<QLineEdit>(*w, "YtaPerlagenh")->setText(testing::TypedNumber(2e6));
+    get<QLineEdit>(*w, "Qm")->setText(testing::TypedNumber(2000));
+    get<QPushButton>(*w, "OK_1")->click();
+    EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'|').toStdString();
+    const QVV_Class& u = f.project.ProjectHotWaterUse;
+    EXPECT_EQ(u.TempVarmvatten, 110.0f);
+    EXPECT_EQ(u.TempKallvatten, -2.0f);
+    EXPECT_EQ(u.YtaPerlagenh, 2e6f);
+    EXPECT_EQ(u.Qm, 2000.0f);
 }
 
 TEST(HotWaterWindow, CancelAndZeroAreaLeaveTheModel)

@@ -15,6 +15,7 @@
 #include "core/ui/picture_box.h"
 
 #include "results/views/show_hotwaterenergy.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,7 +245,7 @@ void HotWater_II_Form::buildYearParts(QWidget* parent)
         auto* box = Named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
         g->addWidget(box, i, 1);
         g->addWidget(Named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i), 8722), i, 2);
-        fields_.add(box, 8720 + i, -999, 100,  // -999: not set
+        fields_.add(box, 8720 + i, -999, input_ranges::SingleMax,  // -999: not set
                     [this, i] { return double(i == 1 ? MyHotWater_II.SommerTemp : MyHotWater_II.WinterTemp); }, {},
                     [this](double v) { return plain(float(v)); });
         onChange(box, [this, i] { TempDef_Change(i); });
@@ -318,8 +319,8 @@ QWidget* HotWater_II_Form::buildDimTab()
     };
     // A label has no change signal: the box is the only writer of its caption, so the model follows the
     // box directly.
-    numberField(pair("DimPower", "DimPowerCaption"), 2796, 0, 1e6, MyHotWater_II.DimEffekt);
-    numberField(pair("MaxFlow", "MaxFlowCaption"), 8724, 0, 1e6, MyHotWater_II.MaxFlow);
+    numberField(pair("DimPower", "DimPowerCaption"), 2796, 0, input_ranges::SingleMax, MyHotWater_II.DimEffekt);
+    numberField(pair("MaxFlow", "MaxFlowCaption"), 8724, 0, input_ranges::SingleMax, MyHotWater_II.MaxFlow);
     auto* duration = pair("DurationOfMaxflow", "DurationOfMaxflowCaption");
     fields_.add(
         duration, 8725, 0, 32767, [this] { return double(MyHotWater_II.DurationOfMaxflow); },
@@ -377,9 +378,9 @@ QWidget* HotWater_II_Form::buildAckTab()
     }
     g->addStretch();
     onChange(vbox, [this](const QString& t) { control<QLabel>(QStringLiteral("VolumeOfAcumulatorCaption"))->setText(t); });
-    numberField(vbox, 8729, 0, 1e7, MyHotWater_II.Volume);
+    numberField(vbox, 8729, 0, input_ranges::SingleMax, MyHotWater_II.Volume);
     onChange(uabox, [this](const QString& t) { control<QLabel>(QStringLiteral("UA_OfAcumulatorCaption"))->setText(t); });
-    numberField(uabox, 8731, 0, 1e6, MyHotWater_II.UA);
+    numberField(uabox, 8731, 0, input_ranges::SingleMax, MyHotWater_II.UA);
     onChange(vauto, [this] { VolumeOfAcumulatorAuto_Click(); });
     onChange(inside, [this, inside] { MyHotWater_II.UA_Int = vb(inside); recalc(); });
     return tab;
@@ -412,7 +413,7 @@ QWidget* HotWater_II_Form::buildLossTab()
                                    &MyHotWater_II.HeatBalance_re, &MyHotWater_II.VVC_Power,
                                    &MyHotWater_II.VVC_PowerToWater};
         const bool percent = i == 2 || i == 4;
-        numberField(box, textTags[i] != 0 ? textTags[i] : 8705, 0, percent ? 100 : 1e6, *targets[i]);
+        numberField(box, textTags[i] != 0 ? textTags[i] : 8705, 0, percent ? 100 : input_ranges::SingleMax, *targets[i]);
     }
     auto* vvc = Named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"), 8741);
     g->addWidget(vvc, 9, 0);
@@ -447,7 +448,7 @@ QWidget* HotWater_II_Form::buildTempTab()
         MyHotWater_II.ColdWaterTempSummer = float(v);
         MyHotWater_II.ColdWaterTempWinter = float(v);
     };
-    fields_.add(cold, 8743, 0, 100, [this] { return double(MyHotWater_II.ColdWaterTempSummer); }, setCold,
+    fields_.add(cold, 8743, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(MyHotWater_II.ColdWaterTempSummer); }, setCold,
                 [this](double v) { return plain(float(v)); });
     onChange(cold, [this, cold, setCold] {
         if (const auto v = fields_.value(cold)) {
@@ -461,7 +462,7 @@ QWidget* HotWater_II_Form::buildTempTab()
     coldAuto->hide();
     control<QLabel>(QStringLiteral("ColdWatertempLabel_3"))->hide();
     control<QLabel>(QStringLiteral("ColdWatertempLabel_5"))->hide();
-    numberField(hot, 2781, 0, 100, MyHotWater_II.HotWatertemp);
+    numberField(hot, 2781, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, MyHotWater_II.HotWatertemp);
     onChange(coldAuto, [this, coldAuto] { MyHotWater_II.ColdWatertempAuto = vb(coldAuto); recalc(); });
     return tab;
 }
@@ -480,7 +481,7 @@ void HotWater_II_Form::buildHelpPanel()
     auto* klar = Named(new QPushButton(QStringLiteral("&Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"), 287);
     g->addWidget(klar, 3, 1);
     // The apartment count only feeds the tip; a count it does not take is refused like any number box.
-    fields_.add(n, 976, 0, 1e6, [this] { return double(HelpApartments_); }, [this](double v) { HelpApartments_ = float(v); },
+    fields_.add(n, 976, 0, input_ranges::SingleMax, [this] { return double(HelpApartments_); }, [this](double v) { HelpApartments_ = float(v); },
                 [this](double v) { return plain(float(v)); });
     HelpApartments_ = env_.ApartmentCount;
     n->setText(QString::number(env_.ApartmentCount));

@@ -7,6 +7,7 @@
 
 #include "results/views/show_hotwaterenergy.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -166,6 +167,25 @@ TEST(DetailedHotWaterWindow, TheSwedishCaptionsAreTheWindowsOwn)
     w->DoCommandWhithOne(QStringLiteral("Blink"), header, 0);
     EXPECT_EQ(f.prompt.messages().back(), "Cant recognize command Blink");
     EXPECT_FALSE(header->isHidden());
+}
+
+// The window puts no limits on the values: any temperature, and any power, flow, volume and UA that is
+// not negative, goes into the working copy as typed.
+TEST(DetailedHotWaterWindow, AnyTemperatureAndAnySizeThatIsNotNegativeIsTaken)
+{
+    Fixture f;
+    f.project.ProjectHotWater.DetaledInputs = 1;
+    auto w = f.open();
+    get<QLineEdit>(*w, "HotWatertemp")->setText(testing::TypedNumber(150));
+    EXPECT_EQ(w->workingCopy().HotWatertemp, 150.0f);
+    get<QLineEdit>(*w, "ColdWatertemp_0")->setText(testing::TypedNumber(-5));
+    EXPECT_EQ(w->workingCopy().ColdWaterTempSummer, -5.0f);
+    get<QLineEdit>(*w, "DimPower")->setText(testing::TypedNumber(2e6));
+    EXPECT_EQ(w->workingCopy().DimEffekt, 2e6f);
+    get<QLineEdit>(*w, "DimPower")->setText(testing::TypedNumber(-1));  // a negative power is no power
+    EXPECT_EQ(w->workingCopy().DimEffekt, 2e6f);
+    get<QLineEdit>(*w, "TempDef_0")->setText(testing::TypedNumber(150));
+    EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'|').toStdString();
 }
 
 TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)

@@ -13,6 +13,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -254,7 +255,7 @@ QFrame* HotWaterInputWindow::buildCalculator(QLineEdit* (&HelpTT)[7], std::funct
     // Each box keeps its last accepted text. The inputs are checked on the calculator's OK; the boxes
     // derived from them only when the user leaves them.
     for (int i = 0; i < 7; ++i)
-        (i == 0 || i == 1 || i == 3 ? inputs : derived).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
+        (i == 0 || i == 1 || i == 3 ? inputs : derived).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : input_ranges::SingleMax);
     return panel;
 }
 

@@ -218,7 +218,8 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
         tvarde_[static_cast<std::size_t>(i)]->hide();
         SelectTextOnFocus(tvarde_[static_cast<std::size_t>(i)]);
         tvardeLabel_[static_cast<std::size_t>(i)]->hide();
-        fields_.addHeld(tvarde_[static_cast<std::size_t>(i)], i == 0 ? TextLowest : 3126, -999, 999);
+        fields_.addHeld(tvarde_[static_cast<std::size_t>(i)], i == 0 ? TextLowest : 3126, input_ranges::SystemTemperature.min,
+                        input_ranges::SystemTemperature.max);
         onChange(tvarde_[static_cast<std::size_t>(i)], [this] {
             if (!filling_)
                 InputEdited = true;
@@ -263,7 +264,7 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
                 InputEdited = true;
         });
     fields_.add(
-        LPersonVärmeVal_, 8621, 1, 10000, [this] { return double(w_.Lvt_PersonVärmeValue); },
+        LPersonVärmeVal_, 8621, input_ranges::PersonHeat.min, input_ranges::PersonHeat.max, [this] { return double(w_.Lvt_PersonVärmeValue); },
         [this](double v) { w_.Lvt_PersonVärmeValue = float(v); }, [](double v) { return PlainText(DynamicValue(float(v))); });
     onChange(LPersonVärmeVal_, [this] {
         if (filling_)

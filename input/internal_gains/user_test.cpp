@@ -8,6 +8,7 @@
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -21,6 +22,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -725,7 +727,9 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
 
 // The boxes take what a building can have, the ranges a run checks the project against: a load of up to
 // 1000 W/m², and while persons are counted up to 100 000 of them in a room type.
-TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
+// A load, a count of persons or a cabinet's power may be as large as a Single holds; only a negative one
+// is refused.
+TEST(InternalGainsLoads, TheLoadBoxesTakeAnyLoadButANegativeOne)
 {
     struct Case {
         const char* box;
@@ -734,9 +738,11 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
         bool taken;
     };
     const Case cases[] = {
-        {"bvarde_0", false, "1000", true},   {"bvarde_0", false, "1001", false}, {"bvarde_0", false, "1e6", false},
-        {"pvarde_0", false, "1001", false},  {"pvarde_0", true, "5000", true},   {"pvarde_0", true, "100000", true},
-        {"pvarde_0", true, "100001", false}, {"KYvalueEl_0", false, "1001", false},
+        {"bvarde_0", false, "1000", true},     {"bvarde_0", false, "1001", true},   {"bvarde_0", false, "1e6", true},
+        {"bvarde_0", false, "-1", false},      {"pvarde_0", false, "1001", true},   {"pvarde_0", true, "5000", true},
+        {"pvarde_0", true, "100000", true},    {"pvarde_0", true, "100001", true},  {"pvarde_0", true, "-1", false},
+        {"KYvalueEl_0", false, "1001", true},  {"KYvalueEl_0", false, "-1", false}, {"bsvarde_0", false, "25", true},
+        {"bsvarde_0", false, "-0.5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -750,6 +756,20 @@ TEST(InternalGainsLoads, TheLoadBoxesTakeTheRangesARunAccepts)
         EXPECT_EQ(w.gains.isVisible(), !c.taken) << w.prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(w.prompt.messages().size(), c.taken ? 0 : 1) << w.prompt.messages().join(u'|').toStdString();
     }
+}
+
+// A person's heat is any above 0 (a count of persons is worked out by dividing by it); none is refused.
+TEST(InternalGainsPersons, AnyPersonHeatAbove0IsStored)
+{
+    GainsWindow w;
+    w.gains.Show();
+    // The heat per person is shown while persons are given as a count.
+    w.check("vbel_4")->click();
+    kr7::testing::ExpectTypedValues(w.gains, w.prompt,
+                                    {{"LPersonVärmeVal", 0, false}, {"LPersonVärmeVal", 0.5, true}, {"LPersonVärmeVal", 20000, true}});
+    w.click("OK_knapp");
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.project.kr.Lv_PersonVärmeValue, 20000.0f);
 }
 
 TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)

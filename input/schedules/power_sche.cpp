@@ -105,9 +105,10 @@ void PowerSche::declarePanelFields()
     auto [startGet, startSet] = holds(patternStart_);
     patternFields_.addClock(Kl1_, named(2207), 0, 1440, startGet, startSet, Klockslag);
     auto [countGet, countSet] = holds(patternCount_);
-    // No more sequences than the day has minutes: more cannot begin before midnight unless they take no
-    // time, and the preview would draw each of those.
-    patternFields_.add(påsl_, 2208, 1, 1440, countGet, countSet);
+    // No sequences at all is a count too, which inserts nothing; no more sequences than the day has
+    // minutes: more cannot begin before midnight unless they take no time, and the preview would draw
+    // each of those.
+    patternFields_.add(påsl_, 2208, 0, 1440, countGet, countSet);
     for (int part = 0; part < 2; ++part) {
         const auto i = static_cast<std::size_t>(part);
         const int partText = part == 0 ? 2206 : 2205;

@@ -13,6 +13,7 @@
 
 #include "core/base/prompt.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +49,8 @@ inline constexpr int SideWidth = 200;
 // Tool tips of the buttons that add a change at the end of the schedule and drop the last one.
 inline constexpr int AddChangeTip = 2236;
 inline constexpr int DropChangeTip = 2237;
-// The largest value a schedule point takes.
-inline constexpr double MaxScheduleValue = 1e6;
+// The largest value a schedule point takes: any a Single holds (a value below 0 is refused).
+inline constexpr double MaxScheduleValue = input_ranges::SingleMax;
 // The graph's band left of midnight for the value axis and its labels, in minutes, when the labels fit.
 inline constexpr double ValueBandMinutes = 90;
 

@@ -514,6 +514,9 @@ void PowerSche::PatternPreview()
         e2 = *typed2;
     }
     const double d = *count;
+    // No sequences draw nothing, and the previous drawing stays.
+    if (d <= 0)
+        return;
     if (e1 == e2) {
         mönstergraf_->hide();
         return;
@@ -601,6 +604,9 @@ void PowerSche::m_ok_Click()
     if (ScheTyp_ != 0 && !patternValueFields_.acceptAll())
         return;
     const double d = patternCount_;
+    // No sequences insert nothing: the pattern stays open and the schedule as it was.
+    if (d <= 0)
+        return;
     const float e1 = static_cast<float>(patternPartValue(0));
     const float e2 = static_cast<float>(patternPartValue(1));
     const double t0 = patternStart_;

@@ -6,6 +6,7 @@
 #include "core/files/binary_file.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
@@ -149,7 +150,8 @@ TEST_F(PowerScheTest, ARefusedValueNamesItsRowAndTheRowsShowTheSchedule)
     for (const char* typed : {"-1e308", "abc", "", "1e400"}) {
         prompt.clear();
         type(QStringLiteral("eff_l_1"), QString::fromUtf8(typed));
-        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Effekt [W/m²] 08:00\" ska ha ett tal från 0 till 1000000.")})
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Effekt [W/m²] 08:00\" ska ha ett tal från 0 till %1.")
+                                                     .arg(NumberFieldText(MaxScheduleValue))})
             << typed;
         EXPECT_EQ(editor.WorkShema().Mat(1, 1), before) << typed;
         EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_1"))->text(), shown) << typed;
@@ -187,21 +189,23 @@ TEST_F(PowerScheTest, PanelFieldsRefuseBadInputAndShowWhatTheyHold)
     open(QStringLiteral("0"));
     Shema& w = editor.WorkShema();
     setPoints(w, {{0, 0}, {1440, 0}});
-    // The pattern: a bad first time or count stores no pattern.
+    // The pattern: a bad first time or count stores no pattern; no sequences at all insert nothing, with
+    // no message, and the pattern stays open.
     trigger(QStringLiteral("MNU_tools_insert"));
     struct Case { const char* field; const char* typed; const char* message; };
     for (const Case& c : {Case{"Kl1", "30:00", "Fältet \"Första sekvens\" ska ha ett klockslag från 00:00 till 24:00."},
-                          Case{"påsl", "0", "Fältet \"Antal sekvenser\" ska ha ett tal från 1 till 1440."},
-                          Case{"påsl", "-1e308", "Fältet \"Antal sekvenser\" ska ha ett tal från 1 till 1440."}}) {
+                          Case{"påsl", "0", ""},
+                          Case{"påsl", "-1e308", "Fältet \"Antal sekvenser\" ska ha ett tal från 0 till 1440."}}) {
         prompt.clear();
         child<QLineEdit>(QString::fromUtf8(c.field))->setText(QString::fromUtf8(c.typed));
         click(QStringLiteral("m_ok"));
-        EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(c.message)}) << c.field << " " << c.typed;
+        EXPECT_EQ(prompt.messages(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.field << " " << c.typed;
         EXPECT_EQ(w.Ntal, 0);
         EXPECT_TRUE(child<QWidget>(QStringLiteral("mönster"))->isVisible());
     }
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("Kl1"))->text(), QStringLiteral("08:00"));
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("påsl"))->text(), QStringLiteral("4"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("påsl"))->text(), QStringLiteral("0"));
     click(QStringLiteral("m_cancel"));
 
     // The options show the graph's top the schedule holds, and refuse a bad one.
@@ -211,7 +215,8 @@ TEST_F(PowerScheTest, PanelFieldsRefuseBadInputAndShowWhatTheyHold)
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("MaxV"))->text(), QStringLiteral("20"));
     prompt.clear();
     type(QStringLiteral("MaxV"), QStringLiteral("x"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Maxeffekt\" ska ha ett tal från 0 till 1000000.")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Maxeffekt\" ska ha ett tal från 0 till %1.")
+                                                 .arg(NumberFieldText(MaxScheduleValue))});
     EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("MaxV"))->text(), QStringLiteral("20"));
     type(QStringLiteral("MaxV"), QStringLiteral("30"));

@@ -503,6 +503,8 @@ TEST_F(ScheduleTools, TheRegularPatternReplacesOrMergesThePointsItCovers)
          {{0, 1}, {480, 5}, {525, 5}, {1440, 5}}},
         {"a first part longer than the rest of the day holds to midnight", "0", {{0, 1}, {1440, 1}}, "20:00", "1", "1500",
          "15", "10", "2", false, {{0, 1}, {1200, 10}, {1440, 10}}},
+        {"a first part of any length, far beyond a day, holds to midnight too", "0", {{0, 1}, {1440, 1}}, "20:00", "2",
+         "100000000000000000000", "15", "10", "2", false, {{0, 1}, {1200, 10}, {1440, 10}}},
         {"fan: full speed, then hygiene flow", "9", {{0, 0}, {1080, 0}, {1440, 0}}, "8:00", "2", "45", "15", "2", "0",
          false, {{0, 0}, {480, 1}, {525, 0}, {540, 1}, {585, 0}, {1080, 0}, {1440, 0}}},
     };

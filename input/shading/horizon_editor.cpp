@@ -17,6 +17,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <algorithm>
 
@@ -177,18 +178,22 @@ void HorizontalShading::build()
     editor->addWidget(NameS_, 1, 0, 1, 3);
     editor->addWidget(Named(new QLabel(PunktEditor_), QStringLiteral("PunktEditor_Header_0"), t::Start), 2, 1);
     editor->addWidget(Named(new QLabel(PunktEditor_), QStringLiteral("PunktEditor_Header_1"), t::Stop), 2, 2);
-    // The rows: direction, upper angle, its density, lower angle, its density.
+    // The rows: direction, upper angle, its density, lower angle, its density. A direction may be written
+    // beyond a half turn and an edge below the eye: the sky view takes each into its own range when the
+    // part is laid on it. Only an elevation beyond the zenith or the nadir is no angle at all, and a
+    // density is a share of the radiation.
     constexpr int RowTexts[] = {t::Direction, t::UpperAngle, t::Density, t::LowerAngle, t::Density};
+    constexpr double AnyDirection = input_ranges::SingleMax;
     const struct {
         int help;
         const char* name;
         int start, stop;
         double min, max;
     } rows[] = {
-        {4, "PunktEditor_Header_2", 0, 1, -180, 180},
-        {0, "PunktEditor_Header_3", 2, 3, 0, 90},
+        {4, "PunktEditor_Header_2", 0, 1, -AnyDirection, AnyDirection},
+        {0, "PunktEditor_Header_3", 2, 3, -90, 90},
         {1, "PunktEditor_Header_5", 10, 11, 0, 1},
-        {2, "PunktEditor_Header_4", 4, 5, 0, 90},
+        {2, "PunktEditor_Header_4", 4, 5, -90, 90},
         {3, "PunktEditor_Header_7", 6, 7, 0, 1},
     };
     int r = 3;

@@ -74,6 +74,15 @@ void type(QLineEdit* box, const QString& text)
     emit box->textEdited(text);
 }
 
+// The cells of a neighbouring house from -60° to 60°, 25° high, dense to the ground.
+void typeNeighbour(QWidget& window)
+{
+    const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"},
+                                                 {4, "0"},   {5, "0"},  {6, "1"},  {7, "1"}, {10, "1"}, {11, "1"}};
+    for (auto [c, v] : cells)
+        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c))->setText(QString::fromLatin1(v));
+}
+
 TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalculation)
 {
     ShadingFactor building = openHorizon();
@@ -87,10 +96,7 @@ TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalcula
 
     find<QPushButton>(window, "Add")->click();
     EXPECT_EQ(window.pendingEdit(), 1);
-    const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"},
-                                                 {4, "0"},   {5, "0"},  {6, "1"},  {7, "1"}, {10, "1"}, {11, "1"}};
-    for (auto [c, v] : cells)
-        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c))->setText(QString::fromLatin1(v));
+    typeNeighbour(window);
     find<QLineEdit>(window, "NameS")->setText("Grannhus");
     find<QPushButton>(window, "ok")->click();
     EXPECT_EQ(window.pendingEdit(), 0);
@@ -169,6 +175,54 @@ TEST(HorizonEditor, ARefusedCellKeepsTheEditPendingAndTheHorizon)
     EXPECT_EQ(window.pendingEdit(), 1);
     EXPECT_EQ(window.EditorHorizon().NrOfPart(), 0);
     EXPECT_EQ(prompt.messages().size(), 1);
+}
+
+// A direction beyond a half turn and an edge below the eye are angles the part takes: the part is
+// committed without a word and laid on the sky view within its ranges (a direction to the half turn, an
+// edge to the horizon). An elevation beyond the zenith or the nadir and a density beyond the whole are
+// refused with the field's message and leave the edit pending.
+TEST(HorizonEditor, ThePartEditorTakesEveryDirectionAndElevationAndRefusesOnlyWhatIsNoAngleOrShare)
+{
+    struct Case {
+        int cell;
+        const char* typed;
+        bool taken;
+        float stored;  // the field after the calculation laid the part on the sky view
+    };
+    const Case cases[] = {
+        {1, "190", true, 180},   {0, "-200", true, -180}, {1, "100000000", true, 180},
+        {2, "-10", true, 0},     {5, "-90", true, 0},     {4, "-5", true, 0},
+        {3, "91", false, 0},     {4, "-91", false, 0},    {10, "2", false, 0},
+        {7, "-1", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cell " << c.cell << " typed " << c.typed);
+        ShadingFactor building = openHorizon();
+        building.WorkingMode = 5;
+        Calls calls;
+        testing::ScriptedPrompt prompt;
+        testing::MapTexts texts;
+        HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+        find<QPushButton>(window, "Add")->click();
+        typeNeighbour(window);
+        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c.cell))->setText(QString::fromLatin1(c.typed));
+        prompt.clear();
+        find<QPushButton>(window, "ok")->click();
+        if (c.taken) {
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+            EXPECT_EQ(window.pendingEdit(), 0);
+            ASSERT_EQ(window.EditorHorizon().NrOfPart(), 1);
+            const ShadingFactorData& p = window.EditorHorizon().Part(1);
+            const float fields[] = {p.AngleLow, p.AngleHigh, p.TopAngleLow, p.TopAngleHigh, p.BottomAngleLow,
+                                    p.BottomAngleHigh};
+            EXPECT_FLOAT_EQ(fields[c.cell], c.stored);
+            EXPECT_EQ(window.EditorHorizon().Actual, 1);
+        } else {
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_EQ(window.pendingEdit(), 1);
+            EXPECT_EQ(window.EditorHorizon().NrOfPart(), 0);
+        }
+    }
 }
 
 // The cells and the angle-help boxes are read as every typed number is: a number too large to hold with

@@ -11,6 +11,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -187,7 +188,7 @@ void show_sun::build()
 
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
     fields_->add(
-        Inpa_, TextAngle, -3600, 3600, [this] { return double(angle_); }, [this](double v) { angle_ = float(v); },
+        Inpa_, TextAngle, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(angle_); }, [this](double v) { angle_ = float(v); },
         [](double v) { return PlainText(DynamicValue(float(v))); });
     fields_->add(
         Inpb_, TextReflectance, 0, 1, [this] { return double(reflectance_); },

@@ -1,6 +1,7 @@
 #include "input/solar/show_sun.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -87,6 +88,17 @@ TEST_F(SunWindow, OpensAtFiftyDegreesAndFollowsTheTemperature)
     box(QStringLiteral("Inp_0"))->setText(QStringLiteral("-"));
     EXPECT_EQ(sol(5), QStringLiteral("100"));
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// The angle is any angle; OK stores it brought into 0..360 by the update, 3690 as 90.
+TEST_F(SunWindow, AnyAngleIsTaken)
+{
+    w->Form_Load();
+    typeOver(box(QStringLiteral("Inpa")), QStringLiteral("3690"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    w->Command1_Click();
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(storedAngle, 90.0f);
 }
 
 TEST_F(SunWindow, TheAngleAndReflectanceReachTheProjectOnlyThroughOk)

@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/screen_fit.h"
 #include "model/project/construction_working_copy.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,6 +33,9 @@
 namespace kr7 {
 
 namespace {
+// The start and stop temperatures of the shading take any temperature (the graph cuts one beyond
+// -50..50 °C off at its edge); a factor lies within ten times the sun either way.
+constexpr InputRange AnyTemperature = input_ranges::AnyFinite;
 
 enum : int {
     TitleText = 3015,
@@ -366,8 +370,9 @@ void SolSkPar::build()
         TA[std::size_t(i)]->setMaximumWidth(80);
         values->addWidget(TA[std::size_t(i)], 2, boxColumn[i]);
         const bool temperature = i == 2 || i == 3;
-        fields_.addHeld(TA[std::size_t(i)], temperature ? TemperatureFieldText : FactorFieldText, temperature ? -50 : -10,
-                        temperature ? 50 : 10);
+        fields_.addHeld(TA[std::size_t(i)], temperature ? TemperatureFieldText : FactorFieldText,
+                        temperature ? AnyTemperature.min : input_ranges::ShadingFactor.min,
+                        temperature ? AnyTemperature.max : input_ranges::ShadingFactor.max);
         onChange(TA[std::size_t(i)], [this] { TA_Change(); });
     }
     const int kinds[6] = {DirectText, DiffuseText, 0, 0, DirectText, DiffuseText};
@@ -386,7 +391,7 @@ void SolSkPar::build()
     for (int i = 0; i < 4; ++i) {
         Solv[std::size_t(i)] = Named(new QLineEdit(advanced), QStringLiteral("Solv_%1").arg(i));
         Solv[std::size_t(i)]->setMaximumWidth(80);
-        fields_.addHeld(Solv[std::size_t(i)], FactorFieldText, -10, 10);
+        fields_.addHeld(Solv[std::size_t(i)], FactorFieldText, input_ranges::ShadingFactor.min, input_ranges::ShadingFactor.max);
         auto* box = new QVBoxLayout;
         box->addWidget(Named(new QLabel(advanced), QStringLiteral("Label2_%1").arg(i), i < 2 ? DirectRadiationText : DiffuseRadiationText));
         box->addWidget(Solv[std::size_t(i)]);
@@ -415,7 +420,7 @@ void SolSkPar::build()
     Label5 = Named(new QLabel(advanced), QStringLiteral("Label5"));
     for (QLineEdit* b : {Temp_Low, Temp_High}) {
         b->setMaximumWidth(70);
-        fields_.addHeld(b, TemperatureFieldText, -50, 50);
+        fields_.addHeld(b, TemperatureFieldText, AnyTemperature.min, AnyTemperature.max);
     }
     temps->addWidget(Label4);
     temps->addWidget(Temp_Low);
@@ -547,8 +552,9 @@ void SolSkPar::buildTable()
             cells_[std::size_t(r)][std::size_t(c)] = box;
             grid->addWidget(box, r + 2, c + 1);
             const bool temperature = c == 2 || c == 3;
-            fields_.addHeld(box, temperature ? TemperatureFieldText : FactorFieldText, temperature ? -50 : -10,
-                            temperature ? 50 : 10);
+            fields_.addHeld(box, temperature ? TemperatureFieldText : FactorFieldText,
+                            temperature ? AnyTemperature.min : input_ranges::ShadingFactor.min,
+                            temperature ? AnyTemperature.max : input_ranges::ShadingFactor.max);
             // A typed number goes into the working copies at once.
             connect(box, &QLineEdit::textEdited, this, [this, r, c] { tableEdited(r, c); });
         }

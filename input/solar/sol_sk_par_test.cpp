@@ -1,6 +1,7 @@
 #include "input/solar/sol_sk_par.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -170,6 +171,18 @@ TEST(SolSkParWindow, TheStandardValueBoxesWaitForAnOptionThatNamesTheirFacade)
 }
 
 // A number too large to hold, typed into the editor, leaves the picture drawn and is refused by OK.
+// The start and stop temperatures take any temperature (the graph cuts one beyond -50..50 °C off at its
+// edge); a factor lies within ten times the sun either way.
+TEST(SolSkParWindow, AnyTemperatureIsTakenAndAFactorBeyondTenTimesTheSunRefused)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    testing::ExpectTypedValues(*rig.window, rig.prompt,
+                               {{"Temp_Low", -60, true}, {"Temp_High", 60, true}, {"Solv_0", 11, false}});
+}
+
 TEST(SolSkParWindow, AHugeNumberInTheEditorIsRefused)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};

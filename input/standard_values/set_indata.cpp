@@ -11,6 +11,7 @@
 #include "model/project/standard_use_values.h"
 #include "model/schedules/people_table.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -99,7 +100,7 @@ struct HeatTarget {
 };
 constexpr HeatTarget HeatTargets[8] = {{1, 1, 1}, {1, 2, 1}, {1, 1, 2}, {1, 2, 2}, {2, 1, 1}, {2, 2, 1}, {2, 1, 2}, {2, 2, 2}};
 
-constexpr double MaxApartments = 100000;
+constexpr double MaxApartments = input_ranges::SingleMax;
 
 QTableWidget* referenceList(QWidget* parent, const QString& name)
 {
@@ -373,7 +374,7 @@ QWidget* SetIndata::buildActivityPage()
     grid->addWidget(unitLabel(page, QStringLiteral("Label1_1"), QStringLiteral("[W]")), 2, 4, Qt::AlignRight);
     grid->addWidget(Named(new QLabel(page), QStringLiteral("Label3_1"), TextAreaPerPerson), 2, 0);
     areaPerPerson_ = Named(new QLineEdit(QStringLiteral("10"), page), QStringLiteral("PersonPerM2"));
-    fields_.addHeld(areaPerPerson_, TextAreaPerPerson, 0, 1e5);
+    fields_.addHeld(areaPerPerson_, TextAreaPerPerson, 0, input_ranges::SingleMax);
     connect(areaPerPerson_, &QLineEdit::textChanged, this, [this] { PersonPerM2_Change(); });
     grid->addWidget(areaPerPerson_, 2, 1);
     result_ = label(page, QStringLiteral("ResultToRoom"));

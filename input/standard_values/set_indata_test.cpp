@@ -1,6 +1,7 @@
 #include "input/standard_values/set_indata.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/test_window_texts.h"
@@ -75,6 +76,14 @@ struct StandardValuesWindow : ::testing::Test {
         emit box->textEdited(text);
     }
 };
+
+// A count of apartments and an area per person take any size that is not negative.
+TEST_F(StandardValuesWindow, AnyCountOrAreaThatIsNotNegativeIsTaken)
+{
+    window->Show();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"AntalLägenheter_2", -1, false}, {"AntalLägenheter_2", 200000, true}});
+}
 
 TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
 {

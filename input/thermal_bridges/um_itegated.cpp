@@ -7,6 +7,7 @@
 #include "model/envelope/building_values.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -110,11 +111,11 @@ const TypicalRow Typical[9] = {
     {{0, 0.08, 0.14, 0.3, 0.8}, TextUnitJoint},   {{0, 0.1, 0.2, 0.8, 1.2}, TextUnitJoint},
     {{-1, -1, -1, -1, -1}, TextUnitWallArea}};
 
-// The panels accept values in these ranges (a heat-loss coefficient may be negative where the areas are
-// measured outside).
-constexpr double ValueLimit = 1e4;
-constexpr double SizeLimit = 1e6;
-constexpr double CountLimit = 1e6;
+// The panels accept values in these ranges: a heat-loss coefficient may be negative (where the areas are
+// measured outside) and as large as a Single holds, a length, an area or a count is not negative.
+constexpr double ValueLimit = input_ranges::BridgeValue.max;
+constexpr double SizeLimit = input_ranges::BridgeSize.max;
+constexpr double CountLimit = input_ranges::SingleMax;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
 

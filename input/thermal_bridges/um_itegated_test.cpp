@@ -1,6 +1,7 @@
 #include "input/thermal_bridges/um_itegated.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -209,6 +210,19 @@ TEST_F(ThermalBridgeWindow, OpeningsLargerThanTheWallAreReportedOnce)
     open();
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4192)});
     EXPECT_TRUE(summary("SVaArea", 1).startsWith(QLatin1Char('-')));
+}
+
+// A bridge's coefficient takes any value, a negative one too; its length and its counts any that is not
+// negative.
+TEST_F(ThermalBridgeWindow, AnyCoefficientAndAnyLengthThatIsNotNegativeIsTaken)
+{
+    open();
+    click(QStringLiteral("LK_NrAdd"));
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"MM_LengthT_1", -1, false},
+                                {"MM_UvalT_1", -20000, true},
+                                {"MM_LengthT_1", 2e6, true},
+                                {"MM_FasadeT2_1", 2e6, true}});
 }
 
 TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)

@@ -9,6 +9,7 @@
 #include "core/ui/picture_box.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/totalanalysis/total_analys.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,14 +292,17 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
             Autos_Click();
         });
     };
-    textField(years, PeriodText, 0, 200, sheet_.YearsValue);
-    textField(calcRate, CalcRateText, -50, 100, sheet_.OptionVALUE.KalkylRenta);
-    textField(demand, DemandText, -50, 100, sheet_.DemandRentValue);
-    textField(elUse, ElUseText, 0, 1e6, sheet_.ElUseKWhM2);
-    textField(heatUse, HeatUseText, 0, 1e6, sheet_.HeatUseKWhM2);
-    textField(annuityP, AnnuityPText, 0.0001, 10, sheet_.Pt_1[0]);
-    textField(annuityN, AnnuityYearsText, 0, 200, sheet_.Pt_1[1]);
-    textField(rateYears, RateYearsText, 0, 200, sheet_.Value_0);
+    // Periods, uses and the annuity's figures are not negative (the annuity above 0: the search for its
+    // years halves towards it); a rate lies above -100 % a year, the present value dividing by 1 + rate.
+    constexpr double High = input_ranges::SingleMax, LowestRate = input_ranges::LowestRate;
+    textField(years, PeriodText, 0, High, sheet_.YearsValue);
+    textField(calcRate, CalcRateText, LowestRate, High, sheet_.OptionVALUE.KalkylRenta);
+    textField(demand, DemandText, LowestRate, High, sheet_.DemandRentValue);
+    textField(elUse, ElUseText, 0, High, sheet_.ElUseKWhM2);
+    textField(heatUse, HeatUseText, 0, High, sheet_.HeatUseKWhM2);
+    textField(annuityP, AnnuityPText, 0.0001, High, sheet_.Pt_1[0]);
+    textField(annuityN, AnnuityYearsText, 0, High, sheet_.Pt_1[1]);
+    textField(rateYears, RateYearsText, 0, High, sheet_.Value_0);
     {
         building_ = true;
         fields_->showAll();
@@ -487,7 +491,7 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
     auto* fontLabel = Named(new QLabel(box), QStringLiteral("FontsizeLabel"), FontSizeText);
     grid->addWidget(fontLabel, r, 0);
     grid->addWidget(font, r++, 1);
-    settingFields_->add(font, FontSizeText, 4, 40, [&o] { return o.Fontsize; }, [&o](double v) { o.Fontsize = v; });
+    settingFields_->add(font, FontSizeText, input_ranges::SmallestPositive, input_ranges::SingleMax, [&o] { return o.Fontsize; }, [&o](double v) { o.Fontsize = v; });
     onNumber(*settingFields_, font, [this](double v) {
         sheet_.OptionVALUE.Fontsize = v;
         redraw();
@@ -603,9 +607,10 @@ void CalcylSheet::buildRows()
         };
         add(row.cost, CostHead, -1e9, 1e9, text(m.MyKostp));
         add(row.saving, SavingHead, -1e9, 1e9, text(m.MyTBesp));
-        add(row.life, LifeHead, 0, 200, number(m.MyBruk));
-        add(row.heat, HeatHead, -1e6, 1e6, number(m.MyVBespkWhM2));
-        add(row.el, ElHead, -1e6, 1e6, number(m.MyEBespkWhM2));
+        // A service life is not negative; a saving of heat or electricity may be negative (more use).
+        add(row.life, LifeHead, 0, input_ranges::SingleMax, number(m.MyBruk));
+        add(row.heat, HeatHead, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, number(m.MyVBespkWhM2));
+        add(row.el, ElHead, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, number(m.MyEBespkWhM2));
         onChange(row.name, [this, i](const QString& t) {
             if (building_)
                 return;

@@ -1,6 +1,7 @@
 #include "input/totalanalysis/calcyl_sheet.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
@@ -49,6 +50,23 @@ T* child(QWidget& w, const QString& name)
     T* c = w.findChild<T*>(name);
     EXPECT_NE(c, nullptr) << name.toStdString();
     return c;
+}
+
+// A period and a service life take any length that is not negative, a rate any above -100 % a year. (A
+// period of some 400 years takes the diagram's figures beyond what it can hold, and the sheet says that the
+// diagram could not be drawn, as the calculator passes such an overflow on.)
+TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    kr7::testing::ExpectTypedValues(w, prompt,
+                                    {{"DemandRentValue", -100, false},
+                                     {"YearsValue", -1, false},
+                                     {"DemandRentValue", 150, true},
+                                     {"MyBruk_0", 201, true},
+                                     {"YearsValue", 201, true}});
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)

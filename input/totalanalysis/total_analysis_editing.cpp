@@ -22,6 +22,7 @@
 #include "input/totalanalysis/total_analysis_rules.h"
 #include "input/totalanalysis/total_analysis_texts.h"
 #include "results/totalanalysis/service_life_window.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -199,7 +200,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
                   Named(new QPushButton, QStringLiteral("BrukstiderFärgText_%1").arg(r))};
         x.years->setMaximumWidth(60);
         priceFields_->addHeld(x.years, [r](const Texts& t) { return Entry(t, LivesText, 3) + QString::number(r + 1); },
-                              0, 1000);
+                              0, input_ranges::SingleMax);
         x.colour->setFixedWidth(40);
         lg->addWidget(x.label, line, 3 * half);
         lg->addWidget(x.years, line, 1 + 3 * half);
@@ -241,7 +242,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
         pg->addWidget(usePrice1_[i], i, 3);
         pg->addWidget(usePrice2_[i], i, 4);
         // The price is checked as typed; a price of the economy or the heat generation is the program's own.
-        priceFields_->addHeld(prices_[i], [this, i](const Texts& t) { return Entry(t, PricesText, i); }, -1e6, 1e6);
+        priceFields_->addHeld(prices_[i], [this, i](const Texts& t) { return Entry(t, PricesText, i); },
+                              input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
         auto react = [this, i](QCheckBox* box, QCheckBox* other, auto price) {
             onChange(box, [this, i, box, other, price](bool on) {
                 if (on) {

@@ -7,6 +7,7 @@
 #include "core/files/safe_write.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/show_window.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -162,9 +163,12 @@ void EasyInput::build()
         fields_.addHeld(box, text, min, max);
         return box;
     };
-    I_BuildingLength_ = dimension(0, "BuildingLengthLabel", "I_BuildingLength", TextLength, 1, 10000);
-    I_BuildingWidth_ = dimension(1, "BuildingWidthLabel", "I_BuildingWidth", TextWidth, 1, 10000);
-    I_BuildingHeight_ = dimension(2, "BuildingHeightLabel", "I_BuildingHeight", TextStoreys, 1, 200);
+    // A side or a storey count of 0 would leave the rescaled building without a floor area to divide by,
+    // so each lies above 0; how large is the user's to say.
+    constexpr double Low = input_ranges::SmallestPositive, High = input_ranges::SingleMax;
+    I_BuildingLength_ = dimension(0, "BuildingLengthLabel", "I_BuildingLength", TextLength, Low, High);
+    I_BuildingWidth_ = dimension(1, "BuildingWidthLabel", "I_BuildingWidth", TextWidth, Low, High);
+    I_BuildingHeight_ = dimension(2, "BuildingHeightLabel", "I_BuildingHeight", TextStoreys, Low, High);
     dims->setRowStretch(3, 1);
     grid->addLayout(dims, 4, 2);
     grid->setRowStretch(1, 2);

@@ -1,5 +1,6 @@
 #include "input/type_buildings/easy_input.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 
 #include "core/testing/disk_full.h"
@@ -99,6 +100,18 @@ TEST_F(QuickStartWindow, TypesConstructionsAndDescriptions)
     EXPECT_EQ(constructions->count(), 0);
     EXPECT_TRUE(find<QLabel>("I_ConstrZerLabel")->text().startsWith(swedish.texts().Strings(5058)));
     EXPECT_TRUE(find<QLabel>("I_ConstrZerLabel")->text().endsWith(QStringLiteral("Skola")));
+}
+
+// The building's sides and storeys take any size above 0: a side of 0 would leave it no floor area.
+TEST_F(QuickStartWindow, AnySizeAbove0IsTaken)
+{
+    file(QStringLiteral("Bostad/Flerbostadshus.kr7"));
+    window->Show();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"I_BuildingLength", 0, false},
+                                {"I_BuildingLength", 20000, true},
+                                {"I_BuildingWidth", 0.5, true},
+                                {"I_BuildingHeight", 300, true}});
 }
 
 TEST_F(QuickStartWindow, OkStartsFromTheChosenConstructionSiteAndSize)

@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "model/envelope/material.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -147,7 +148,7 @@ void Edit_Uval::build()
     right->addWidget(printPanel_);
     right->addStretch();
 
-    fields_.add(property_, LambdaLabelText, 0, 1e6, [this] { return selected() ? double(selected()->Lambda) : 0.0; },
+    fields_.add(property_, LambdaLabelText, 0, input_ranges::SingleMax, [this] { return selected() ? double(selected()->Lambda) : 0.0; },
                 [this](double v) {
                     if (selected())
                         selected()->Lambda = float(v);

@@ -1,5 +1,6 @@
 #include "input/uvalue/edit_uval.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -65,6 +66,14 @@ struct MaterialEditor : ::testing::Test {
     QLineEdit* box(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     void click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 };
+
+// A material's conductivity takes any value that is not negative.
+TEST_F(MaterialEditor, AnyConductivityThatIsNotNegativeIsTaken)
+{
+    window->show();
+    click("Edit");
+    testing::ExpectTypedValues(*window, prompt, {{"egenskap", -1, false}, {"egenskap", 2e6, true}});
+}
 
 TEST_F(MaterialEditor, ShowsTheLibraryLockedUntilChange)
 {

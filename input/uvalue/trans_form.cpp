@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -89,12 +90,14 @@ void TransForm::build()
     auto* calc = Named(new QPushButton(QStringLiteral("Beräkna"), this), QStringLiteral("Calc"), TransCalculateText);
     grid->addWidget(calc, 8, 1);
 
-    fields_.addHeld(temp_, TransRowTexts[0], -50, 50);
-    fields_.addHeld(ua_[0], TransRowTexts[1], 0, 1000);
-    fields_.addHeld(ua_[1], TransRowTexts[2], 0, 1000);
-    fields_.addHeld(ua_[2], TransRowTexts[3], 0, 1000);
-    fields_.addHeld(ua_[3], TransRowTexts[4], -50, 50);
-    fields_.addHeld(ua_[4], TransRowTexts[5], 0, 1000);
+    // The temperatures are any; a UA-value is not negative.
+    constexpr double Low = input_ranges::AnyFinite.min, High = input_ranges::SingleMax;
+    fields_.addHeld(temp_, TransRowTexts[0], Low, High);
+    fields_.addHeld(ua_[0], TransRowTexts[1], 0, High);
+    fields_.addHeld(ua_[1], TransRowTexts[2], 0, High);
+    fields_.addHeld(ua_[2], TransRowTexts[3], 0, High);
+    fields_.addHeld(ua_[3], TransRowTexts[4], Low, High);
+    fields_.addHeld(ua_[4], TransRowTexts[5], 0, High);
     onChange(temp_, [this] { Calc_Click(); });
     for (QLineEdit* box : ua_)
         onChange(box, [this] { Calc_Click(); });

@@ -1,6 +1,7 @@
 #include "input/uvalue/trans_form.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -38,6 +39,14 @@ struct TransmissionWindow : ::testing::Test {
     QLineEdit* box(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QString result(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 };
+
+// The temperatures are any temperature, the conductances any that is not negative.
+TEST_F(TransmissionWindow, AnyTemperatureAndAnyConductanceThatIsNotNegativeIsTaken)
+{
+    window->show();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"Temp", 80, true}, {"UA_3", -60, true}, {"UA_0", 2000, true}, {"UA_0", -1, false}});
+}
 
 TEST_F(TransmissionWindow, OpensWithTheBuildingsConductancesAndCalculates)
 {

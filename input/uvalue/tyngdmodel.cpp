@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,7 +40,7 @@ enum : int {
 };
 
 // The ranges of the entry boxes: temperatures in °C, heat-loss factors and heat in W/K and W.
-constexpr double MinTemperature = -100, MaxTemperature = 100;
+constexpr double MinTemperature = input_ranges::AnyFinite.min, MaxTemperature = input_ranges::AnyFinite.max;
 constexpr double MaxQuantity = 1e9;
 
 // The drawing of the model: the room node, a line to each of the three capacities with its time

@@ -11,6 +11,7 @@
 #include "model/envelope/building_values.h"
 #include "model/envelope/material.h"
 #include "model/project/construction_working_copy.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,8 @@ constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
 constexpr int InnerNameText = 3472;
 
-constexpr double MaxThickness = 100000;  // mm
-constexpr double MaxResistance = 100;    // m²K/W
+constexpr double MaxThickness = input_ranges::SingleMax;   // mm
+constexpr double MaxResistance = input_ranges::SingleMax;  // m²K/W
 
 const QString EmptyRow = QStringLiteral("-");
 

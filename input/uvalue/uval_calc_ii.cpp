@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "model/envelope/material.h"
 #include "model/envelope/uvalue_calc.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -292,10 +293,10 @@ void Uval_calc_II::build()
 
     fields_.addHeld(areas_, AreaCountText, 1, MaxLayers);
     fields_.addHeld(layers_, LayerCountText, 1, MaxLayers);
-    fields_.addHeld(dataIn_[0], ThicknessText, 0, 100000);
-    fields_.addHeld(dataIn_[1], LambdaText, 0, 100000);
-    fields_.addHeld(matData_[2], 9650, 0, 100000);
-    fields_.addHeld(matData_[3], 685, 0, 100000);
+    fields_.addHeld(dataIn_[0], ThicknessText, 0, input_ranges::SingleMax);
+    fields_.addHeld(dataIn_[1], LambdaText, 0, input_ranges::SingleMax);
+    fields_.addHeld(matData_[2], 9650, 0, input_ranges::SingleMax);
+    fields_.addHeld(matData_[3], 685, 0, input_ranges::SingleMax);
 
     onChange(areas_, [this] { areaCountChanged(); }, &loading_);
     onChange(layers_, [this] { layerCountChanged(); }, &loading_);

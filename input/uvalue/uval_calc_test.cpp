@@ -1,5 +1,6 @@
 #include "input/uvalue/uval_calc.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -91,6 +92,14 @@ struct LayerCalculator : ::testing::Test {
     void tick(int part) { find<QCheckBox>(QStringLiteral("Var_%1").arg(part))->setChecked(true); }
     void click(const char* name) { find<QPushButton>(QString::fromLatin1(name))->click(); }
 };
+
+// A layer's thickness and the surface resistances take any size that is not negative.
+TEST_F(LayerCalculator, AnyThicknessOrResistanceThatIsNotNegativeIsTaken)
+{
+    window->show();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"Aktuell_Tjocklek", -1, false}, {"Aktuell_Tjocklek", 200000, true}, {"Ry_value", 150, true}});
+}
 
 TEST_F(LayerCalculator, ShowsTheUValueOfTheLayers)
 {

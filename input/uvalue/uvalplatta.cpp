@@ -10,6 +10,7 @@
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/construction_working_copy.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -184,13 +185,16 @@ void Uvalplatta::build()
     grid->setColumnStretch(0, 1);
 
     // The accepted ranges: a slab has an area, resistances and conductivities are not negative.
-    fields_.addHeld(golvyta_, AreaText, 0.01, 1e7);
-    fields_.addHeld(golvomkrets_, PerimeterText, 0, 1e6);
-    fields_.addHeld(ri_, RiText, 0, 100);
-    fields_.addHeld(ry_, RyText, 0, 100);
-    fields_.addHeld(rf_, RfText, 0, 100);
-    fields_.addHeld(lamdaval_, LambdaText, 0, 1000);
-    fields_.addHeld(u_, UfGivenText, 0, 1000);
+    // None is negative (a logarithm of the calculation would have no value); how large is the user's to
+    // say. A zero divides nothing: the calculation gives 0 or "-" for it.
+    constexpr double High = input_ranges::SingleMax;
+    fields_.addHeld(golvyta_, AreaText, 0, High);
+    fields_.addHeld(golvomkrets_, PerimeterText, 0, High);
+    fields_.addHeld(ri_, RiText, 0, High);
+    fields_.addHeld(ry_, RyText, 0, High);
+    fields_.addHeld(rf_, RfText, 0, High);
+    fields_.addHeld(lamdaval_, LambdaText, 0, High);
+    fields_.addHeld(u_, UfGivenText, 0, High);
 
     for (QLineEdit* b : {golvyta_, golvomkrets_, ri_, ry_, rf_, lamdaval_, u_})
         onChange(b, [this] { golvyta_Change(); }, &loading_);

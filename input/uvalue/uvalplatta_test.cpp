@@ -1,5 +1,6 @@
 #include "input/uvalue/uvalplatta.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -53,6 +54,20 @@ struct SlabCalculator : ::testing::Test {
     void click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
     QString shown(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 };
+
+// None of the slab's inputs is negative; how large is the user's to say, and an area of 0 divides nothing
+// (the figures become 0).
+TEST_F(SlabCalculator, AnyInputThatIsNotNegativeIsTaken)
+{
+    window->show();
+    testing::ExpectTypedValues(*window, prompt,
+                               {{"golvyta", -1, false},
+                                {"golvyta", 0, true},
+                                {"golvyta", 2e7, true},
+                                {"golvomkrets", 2e6, true},
+                                {"ri", 150, true},
+                                {"lamdaval", 2000, true}});
+}
 
 TEST_F(SlabCalculator, OpensWithTheKeptInputAndCalculates)
 {

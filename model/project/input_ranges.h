@@ -26,20 +26,29 @@ struct InputRange {
 };
 
 namespace input_ranges {
-// The heated floor area, m²: every result per m² divides by it. The largest buildings have somewhat less
-// than 2 million m².
-inline constexpr InputRange FloorArea{1, 2e6};
-// The inner volume, m³ (the largest halls hold some 10 million m³).
-inline constexpr InputRange Volume{0, 1e8};
+// The largest value a Single holds, and the smallest one above 0: a field that only has to hold a
+// number takes what a Single holds, and a quantity that something divides by is above 0.
+inline constexpr double SingleMax = 3.4028234663852886e38;
+inline constexpr double SmallestPositive = 1.1754943508222875e-38;
+// A quantity that cannot be negative (an area, a flow, a power, a count) and may be as large as a
+// Single holds.
+inline constexpr InputRange NotNegative{0, SingleMax};
+// The lowest yearly rate, %, of an interest or a price change: the present value divides by the factor
+// 1 + rate, which a rate of -100 % makes 0 and a lower one negative.
+inline constexpr double LowestRate = -99.99;
+// The heated floor area, m²: every result per m² divides by it, so it is above 0; a building may be
+// as large as a Single holds.
+inline constexpr InputRange FloorArea{SmallestPositive, SingleMax};
+// The inner volume, m³.
+inline constexpr InputRange Volume = NotNegative;
 // Air leakage of the building fabric, air changes per hour.
-inline constexpr InputRange Leakage{0, 100};
-// The area of a facade, window, roof, roof window or slab, m² (the roof of the largest halls is some
-// 400 000 m²).
-inline constexpr InputRange Area{0, 1e6};
+inline constexpr InputRange Leakage = NotNegative;
+// The area of a facade, window, roof, roof window or slab, m².
+inline constexpr InputRange Area = NotNegative;
 // The door area of a facade, m².
-inline constexpr InputRange DoorArea{0, 1e5};
+inline constexpr InputRange DoorArea = NotNegative;
 // A U-value, W/(m²·K).
-inline constexpr InputRange UValue{0, 100};
+inline constexpr InputRange UValue = NotNegative;
 // The windows of a facade lie in it, the roof windows in the roof: their area is at most that of the
 // facade (windows included) or the roof, m².
 inline InputRange WithinArea(float whole) { return {0, std::isfinite(whole) && whole > 0 ? double(whole) : 0.0}; }
@@ -51,10 +60,10 @@ inline constexpr InputRange SolarFactor{0, 1};
 inline constexpr InputRange ShadingFactor{-10, 10};
 // The efficiency of the heat recovery, %.
 inline constexpr InputRange RecoveryEfficiency{0, 100};
-// The specific fan power, kW/(m³/s), as the air-handling unit's window takes it.
-inline constexpr InputRange FanPower{0, 1000};
-// An air flow, l/s per m² of floor.
-inline constexpr InputRange AirFlow{0, 100};
+// The specific fan power, kW/(m³/s).
+inline constexpr InputRange FanPower = NotNegative;
+// An air flow, l/s per m² of floor, within the limits the air-handling unit's window stores a flow in.
+inline constexpr InputRange AirFlow{0, 1e16};
 // The supply-air temperatures of the air-handling unit and the outdoor temperatures between which the
 // supply air follows them, °C (the window stores what it is given within these); -999 marks a unit
 // without cooling, whose highest supply-air temperature is then no limit.
@@ -63,82 +72,85 @@ inline constexpr InputRange HighestSupplyAirTemperature{-999, 50};
 // The break point of the flow change, as the unit's window stores it.
 inline constexpr InputRange FlowBreakPoint{-50, 100};
 // The annual cooling factor of the unit's cooling machine.
-inline constexpr InputRange CoolFactor{0, 1000};
+inline constexpr InputRange CoolFactor = NotNegative;
+// A value taken as any finite number a Single holds (a temperature, a coefficient that may be negative):
+// only a value no window gives, infinite or no number, is refused.
+inline constexpr InputRange AnyFinite{-SingleMax, SingleMax};
 // The free-cooling temperature, °C.
-inline constexpr InputRange FreeCoolTemperature{-100, 100};
+inline constexpr InputRange FreeCoolTemperature = AnyFinite;
 // The fan-power curve: the lowest fan power in operation, and the change of the fan power (the
-// exponent).
-inline constexpr InputRange FanPowerZeroFlow{-1000, 1000};
-inline constexpr InputRange FanPowerExponent{-100, 100};
+// exponent, a whole number).
+inline constexpr InputRange FanPowerZeroFlow = AnyFinite;
+inline constexpr InputRange FanPowerExponent{-32768, 32767};
 // The fan power at the hygiene flows, kW/(m³/s); -999 marks one that follows the curve.
-inline constexpr InputRange HygieneFanPower{-999, 1000};
-// The cooling requirement of the climate-control system, W/m² (its window takes up to 1e7 kW for the
-// whole building).
-inline constexpr InputRange CoolingPower{0, 1e10};
+inline constexpr InputRange HygieneFanPower{-999, SingleMax};
+// The cooling requirement of the climate-control system, W/m².
+inline constexpr InputRange CoolingPower = NotNegative;
 // The temperatures of window airing (°C) and its opening degrees (a share).
-inline constexpr InputRange AiringTemperature{-100, 100};
+inline constexpr InputRange AiringTemperature = AnyFinite;
 inline constexpr InputRange OpeningDegree{0, 1};
-// The temperatures of active night cooling, °C.
-inline constexpr InputRange NightCoolingTemperature{-50, 50};
+// The temperatures of active night cooling, °C (-999 marks one taken from elsewhere).
+inline constexpr InputRange NightCoolingTemperature = AnyFinite;
 // The reflection of the ground in front of the building, a share.
 inline constexpr InputRange GroundReflection{0, 1};
-// The weight class of the roof construction, a share between light and heavy.
-inline constexpr InputRange RoofHeaviness{0, 1};
-// A glass share of a window or a roof window, %; drawn curtains of the roof windows, %, and of the
-// windows, a share.
+// The heaviness factor of the roof construction (0.05 light, 0.0075 heavy).
+inline constexpr InputRange RoofHeaviness = NotNegative;
+// A glass share of a window or a roof window, %; drawn curtains of the windows, a share. The roof
+// windows' curtains are kept as typed: no calculation reads them.
 inline constexpr InputRange GlassShare{0, 100};
-inline constexpr InputRange RoofCurtains{0, 100};
+inline constexpr InputRange RoofCurtains = AnyFinite;
 inline constexpr InputRange WindowCurtains{0, 1};
-// A thermal bridge's heat-loss coefficient (per m², per metre or per bridge) and its area or length.
-inline constexpr InputRange BridgeValue{-1e4, 1e4};
-inline constexpr InputRange BridgeSize{0, 1e6};
-// The hot water: its yearly energy, kWh per m² of floor (a dwelling uses some 25, a hotel or a sports
-// hall with showers a few hundred), and its design power, W per m² of floor (a single flat of 50 m²
-// needs some 40 kW, 800 W/m²); the share of the day part and the share of its heat that heats the
-// building (%).
-inline constexpr InputRange HotWaterEnergy{0, 1000};
-inline constexpr InputRange HotWaterPower{0, 10000};
+// A thermal bridge's heat-loss coefficient (per m², per metre or per bridge; a bridge may lessen the
+// loss) and its area or length.
+inline constexpr InputRange BridgeValue = AnyFinite;
+inline constexpr InputRange BridgeSize = NotNegative;
+// The hot water: its yearly energy, kWh per m² of floor, and its design power, W per m² of floor; the
+// share of the day part and the share of its heat that heats the building (%).
+inline constexpr InputRange HotWaterEnergy = NotNegative;
+inline constexpr InputRange HotWaterPower = NotNegative;
 inline constexpr InputRange HotWaterShare{0, 100};
 // A cell of the solar-load distribution: the per cent of the convective solar heat that warms the
 // building in the day; every value set of its window lies within these.
 inline constexpr InputRange SolarDayShare{0, 100};
-// The efficiency of a heat-production unit as its window takes it.
-inline constexpr InputRange UnitEfficiency{0, 100};
+// The efficiency of a heat-production unit as its window takes it: kW per unit of its fuel, so not a
+// share.
+inline constexpr InputRange UnitEfficiency = NotNegative;
 // A tick of a heat-production unit's priorities (the unit heats that use at that level, or not): the
 // calculation weighs each use's demand by it, so only 0 and 1 mean anything.
 inline constexpr InputRange PriorityTick{0, 1, true};
-// A value the unit's window takes as any finite number (the limits and points of its power and
-// efficiency curves): only a value no window gives, infinite or no number, is refused.
-inline constexpr InputRange AnyFinite{-3.4028234663852886e38, 3.4028234663852886e38};
 
 // A room temperature of the climate-control system (lowest and highest allowed, the set point for
-// cooling), °C: the window takes any number of three digits.
-inline constexpr InputRange SystemTemperature{-999, 999};
+// cooling), °C: -999 marks a limit not in use (nothing lies below it); 999 and above, no upper limit.
+inline constexpr InputRange SystemTemperature{-999, SingleMax};
 // The number of room types of the internal gains.
 inline constexpr InputRange RoomTypes{0, 100};
 // A room type's share of the building, % (of the floor area in the window's m² mode, which it stores
 // as a share too).
 inline constexpr InputRange RoomShare{0, 100};
 // An internal load (lighting, persons, machines, a cooling cabinet's powers), W/m² of the room type's
-// floor: a server hall's equipment gives some hundreds.
-inline constexpr InputRange InternalLoad{0, 1000};
+// floor.
+inline constexpr InputRange InternalLoad = NotNegative;
 // The persons of a room type where they are counted.
-inline constexpr InputRange PersonCount{0, 1e5};
+inline constexpr InputRange PersonCount = NotNegative;
 // A coincidence factor of the internal loads, for energy or for power.
-inline constexpr InputRange Coincidence{0, 10};
-// The heat that one person gives off, W.
-inline constexpr InputRange PersonHeat{1, 10000};
+inline constexpr InputRange Coincidence = NotNegative;
+// The heat that one person gives off, W: a count of persons is worked out by dividing by it.
+inline constexpr InputRange PersonHeat{SmallestPositive, SingleMax};
 // The operating hours of the cooling cabinets within the day part (10 h) and the night part (14 h).
 inline constexpr InputRange CabinetDayHours{0, 10};
 inline constexpr InputRange CabinetNightHours{0, 14};
 }  // namespace input_ranges
 
-// The value of the range nearest to value; a value that is no number takes the lower end. A tick
-// other than 0 is ticked (1), as its window shows it.
+// The value of the range nearest to value. A value that is no finite number (which no window gives)
+// takes 0, as a text that is no number reads in the windows, where the range holds 0, and the lower end
+// otherwise: most ranges reach as far as a Single, so its nearest end would be no value to calculate
+// with. A tick other than 0 is ticked (1), as its window shows it.
 inline double NearestInRange(double value, InputRange range)
 {
     if (range.tick)
         return value != 0 && !std::isnan(value) ? range.max : range.min;
+    if (!std::isfinite(value))
+        return range.contains(0) ? 0 : range.min;
     if (value > range.max)
         return range.max;
     return value >= range.min ? value : range.min;

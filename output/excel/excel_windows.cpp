@@ -412,7 +412,7 @@ void CopyToExcelForm::build()
             fields_->add(
                 orders_[std::size_t(g)][std::size_t(i)],
                 [groupText, itemText](const Texts& t) { return t.Strings(groupText) + QLatin1Char(' ') + t.Strings(itemText); },
-                0, 999,
+                0, 32767,  // an order number is a 16-bit whole number
                 [this, g, i] {
                     if (!ee_)
                         return 0.0;

@@ -12,6 +12,7 @@
 #include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QMouseEvent>
 #include <QApplication>
@@ -497,7 +498,7 @@ void GraphOption::connectHandlers()
                         [this, a, i] { return double(a == 0 ? graph_->PrimAxisValue(i + 1) : graph_->SecAxisValue(i + 1)); },
                         [](double) {});
     }
-    fields_.add(GFontSize, name(T::FontSize), 1.0, 400.0, [this] { return double(graph_->FontSize); }, [](double) {});
+    fields_.add(GFontSize, name(T::FontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
 
     // A handler of a group works while the user works in the group; while the definition rewrites
     // the group's controls the flag is down, and it is up again afterwards unless told otherwise.

@@ -414,6 +414,11 @@ TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)
     EXPECT_EQ(g.FontEffect, 512);
     TypeInto(control<QLineEdit>(*w, QStringLiteral("GFontSize")), QStringLiteral("12.5"));
     EXPECT_EQ(g.FontSize, 12.5f);
+    // A font of any size above 0 is taken.
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("GFontSize")), QStringLiteral("500"));
+    EXPECT_EQ(g.FontSize, 500.0f);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("GFontSize")), QStringLiteral("12.5"));
+    EXPECT_EQ(g.FontSize, 12.5f);
     EXPECT_EQ(w->mschart().axisLabels[1].fontSize, 12.5f);
 
     // A new size moves the chart at once.

@@ -10,6 +10,7 @@
 #include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -127,7 +128,7 @@ void OptionLegend::build()
             scal[std::size_t(i)], [i](const Texts& texts) { return ListText(texts, T::ScaleNames).value(i); }, 0.0, 45000.0,
             [this, i] { return double(legends_.style(legends_.Present).Scales[i]); }, [](double) {},
             [](double v) { return QString::number(v, 'f', 1); });
-    fields_.add(LegendFontsize, T::FontSize, 1.0, 400.0, [this] { return double(legends_.style(legends_.Present).Fontsize); },
+    fields_.add(LegendFontsize, T::FontSize, input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(legends_.style(legends_.Present).Fontsize); },
                 [](double) {}, [](double v) { return QString::number(v, 'f', 1); });
     (void)t;
 

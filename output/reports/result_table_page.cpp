@@ -3,6 +3,7 @@
 #include "output/print/print_engine.h"
 #include "output/reports/result_bands.h"
 #include "output/reports/result_rows.h"
+#include "model/results/result_set_store.h"
 #include "output/reports/sheet_header.h"
 
 #include "core/base/errors.h"

@@ -718,16 +718,16 @@ TEST_F(Reader, ANotesFileThatIsNoOrdinaryFileIsSkippedWithAMessage)
 // Values beyond what their windows accept are taken to the nearest value accepted, each named once.
 TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
 {
-    model.building.Kr_Wall(0, 0) = 1e30f;
-    model.building.Kr_Base(2) = 1e10f;
+    model.building.Kr_Wall(0, 0) = -1e30f;
+    model.building.Kr_Base(2) = std::numeric_limits<float>::infinity();
     model.building.Kr_Window(1, 1) = std::numeric_limits<float>::quiet_NaN();
     model.building.Kr_Roof(2) = -0.3f;
     model.building.Kr_Wall(2, 0) = 120.0f;
     const QByteArray bytes = saved();
     open(bytes);
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e6f);
-    EXPECT_EQ(model.building.Kr_Base(2), 100.0f);
+    EXPECT_EQ(model.building.Kr_Wall(0, 0), 0.0f);
+    EXPECT_EQ(model.building.Kr_Base(2), 0.0f);
     EXPECT_EQ(model.building.Kr_Window(1, 1), 0.0f);
     EXPECT_EQ(model.building.Kr_Roof(2), 0.0f);
     EXPECT_EQ(model.building.Kr_Wall(2, 0), 120.0f);
@@ -737,7 +737,7 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("T8934"));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1000000"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": -1E+30 -> 0"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T1927, T1961, T336: "))) << lines[1].toStdString();
 
     // A file whose values all lie in their ranges says nothing of them.
@@ -748,28 +748,28 @@ TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
 }
 
 // The internal gains of a received file are held to what the internal-gains window accepts: an infinite
-// coincidence factor or a load of 1e30 W/m² would give lighting of 1e9 kWh/m² and a negative property
-// electricity, reported as complete.
+// coincidence factor or a negative load would give lighting of no number or a negative one and a
+// negative property electricity, reported as complete.
 TEST_F(Reader, InternalGainsOutsideTheWindowsRangesAreBroughtIntoRangeAndNamed)
 {
     model.lv.Ll_Max_rumstyper = 2;
     model.lv.Lv_diff_area(1) = 60;
     model.lv.Lv_diff_area(2) = 40;
     model.lv.Lv_SamEne(1, 1, 1, 1, 2) = std::numeric_limits<float>::infinity();
-    model.lv.Lv_Load(1, 1, 2, 1, 1) = 1e30f;
+    model.lv.Lv_Load(1, 1, 2, 1, 1) = -1e30f;
     model.lv.Lv_Load(2, 3, 1, 2, 2) = 12.5f;
     open(saved());
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.lv.Lv_SamEne(1, 1, 1, 1, 2), 10.0f);
-    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 1000.0f);
+    EXPECT_EQ(model.lv.Lv_SamEne(1, 1, 1, 1, 2), 0.0f);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 2, 1, 1), 0.0f);
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 1, 2, 2), 12.5f);
     EXPECT_FALSE(FirstInputOutsideRange(model, texts));
     const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
     ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 3) << shown[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: 1E+30 -> 1000"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T3066: T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 10"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T3066: T876 1, T2642, T3130 T1023, T9961: -1E+30 -> 0"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T3066: T876 2, T2642 T3123, T3130 T1022, T9961: Inf -> 0"))) << lines[2].toStdString();
 }
 
 // A building with one day type holds each load for both day types, under one name in the window: a
@@ -780,7 +780,7 @@ TEST_F(Reader, ALoadOfBothDayTypesUnderOneNameIsNamedOnce)
     model.lv.Ll_Max_rumstyper = 1;
     model.lv.Lv_diff_area(1) = 100;
     for (int d = 1; d <= 2; ++d)
-        model.lv.Lv_Load(d, 1, 1, 1, 1) = 5000.0f;
+        model.lv.Lv_Load(d, 1, 1, 1, 1) = -5000.0f;
     model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("One.kr7"));
     {
         auto ctx = context();
@@ -788,12 +788,12 @@ TEST_F(Reader, ALoadOfBothDayTypesUnderOneNameIsNamedOnce)
     }
     open(testing::fileBytes(dir.filePath(QStringLiteral("One.kr7"))));
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.lv.Lv_Load(1, 1, 1, 1, 1), 1000.0f);
-    EXPECT_EQ(model.lv.Lv_Load(2, 1, 1, 1, 1), 1000.0f);
+    EXPECT_EQ(model.lv.Lv_Load(1, 1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(model.lv.Lv_Load(2, 1, 1, 1, 1), 0.0f);
     const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
     ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(shown[0].split(u'\n'), (QStringList{QStringLiteral("T8934"),
-                                                   QStringLiteral("T3066: T876 1, T2642, T3130 T1022: 5000 -> 1000")}))
+                                                   QStringLiteral("T3066: T876 1, T2642, T3130 T1022: -5000 -> 0")}))
         << shown[0].toStdString();
 }
 
@@ -802,15 +802,15 @@ TEST_F(Reader, ALoadOfBothDayTypesUnderOneNameIsNamedOnce)
 TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndNamed)
 {
     model.hvac.Kr_CoolFactor(1) = std::numeric_limits<float>::infinity();
-    model.Fönsteröppningar.TempHigh = 1e30f;
+    model.Fönsteröppningar.TempHigh = std::numeric_limits<float>::infinity();
     model.QVV.setEne(0, std::numeric_limits<float>::quiet_NaN());
     model.envelope.Um.setArea_Bridge_Nr(1);
     model.envelope.Um.setArea_Bridge_Area(1, -5);
     model.kr.Kv_MarkReflektion = 0.4f;
     open(saved());
     ASSERT_EQ(model.file.Pl_FileError, 0);
-    EXPECT_EQ(model.hvac.Kr_CoolFactor(1), 1000.0f);
-    EXPECT_EQ(model.Fönsteröppningar.TempHigh, 100.0f);
+    EXPECT_EQ(model.hvac.Kr_CoolFactor(1), 0.0f);
+    EXPECT_EQ(model.Fönsteröppningar.TempHigh, 0.0f);
     EXPECT_EQ(model.QVV.Ene(0), 0.0f);
     EXPECT_EQ(model.envelope.Um.Area_Bridge_Area(1), 0.0f);
     EXPECT_EQ(model.kr.Kv_MarkReflektion, 0.4f);
@@ -820,8 +820,8 @@ TEST_F(Reader, TheOtherWindowsValuesOutsideTheirRangesAreBroughtIntoRangeAndName
     const QStringList lines = shown[0].split(u'\n');
     ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("T4132: T4169 1: -5 -> 0"));
-    EXPECT_EQ(lines[2], QStringLiteral("T7987: T7977: Inf -> 1000"));
-    EXPECT_EQ(lines[3], QStringLiteral("T1159: T1150: 1E+30 -> 100"));
+    EXPECT_EQ(lines[2], QStringLiteral("T7987: T7977: Inf -> 0"));
+    EXPECT_EQ(lines[3], QStringLiteral("T1159: T1150: Inf -> 0"));
     EXPECT_EQ(lines[4], QStringLiteral("T2775: T2791: NaN -> 0"));
 }
 
@@ -988,8 +988,8 @@ TEST_F(Reader, SolarDaySharesOutsideZeroToHundredAreBroughtIntoRangeAndNamed)
     EXPECT_EQ(outside->value, 250.0);
 }
 
-// Values that a damaged type building gives in full and that no building has (hot water of 8760
-// kWh/m², windows larger than their facade or the roof, a shading that lets 64 times the sun through) are held to what a building can have: the open
+// Values that a damaged type building gives in full and that no building has (a negative hot-water use,
+// windows larger than their facade or the roof, a shading that lets 64 times the sun through) are held to what a building can have: the open
 // names each, and the run that follows calculates a building.
 TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
 {
@@ -1000,8 +1000,8 @@ TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
     model.building.Kr_Window(3, 0) = 60.0f;
     model.building.Kr_Roof(0) = 500.0f;
     model.building.Kr_Roof(3) = 800.0f;
-    model.QVV.setEne(0, 8760.0f);
-    model.QVV.setEff(0, 20000.0f);
+    model.QVV.setEne(0, -8760.0f);
+    model.QVV.setEff(0, -20000.0f);
     model.building.Kr_ShadeFaktorDir(1, 0) = 64.0f;
     model.building.Kr_ShadeFaktorDiff(4, 1) = -30.0f;
     open(saved());
@@ -1009,8 +1009,8 @@ TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
     EXPECT_EQ(model.building.Kr_Window(0, 0), 300.0f);
     EXPECT_EQ(model.building.Kr_Window(3, 0), 60.0f);
     EXPECT_EQ(model.building.Kr_Roof(3), 500.0f);
-    EXPECT_EQ(model.QVV.Ene(0), 1000.0f);
-    EXPECT_EQ(model.QVV.Eff(0), 10000.0f);
+    EXPECT_EQ(model.QVV.Ene(0), 0.0f);
+    EXPECT_EQ(model.QVV.Eff(0), 0.0f);
     EXPECT_EQ(model.building.Kr_ShadeFaktorDir(1, 0), 10.0f);
     EXPECT_EQ(model.building.Kr_ShadeFaktorDiff(4, 1), -10.0f);
     EXPECT_FALSE(FirstInputOutsideRange(model, texts));
@@ -1020,8 +1020,8 @@ TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
                                                    QStringLiteral("T1858, T3624: 800 -> 500"),
                                                    QStringLiteral("T3015: T4899, T4894, T625, T620: 64 -> 10"),
                                                    QStringLiteral("T3015: T4899, T4895, T626, T617: -30 -> -10"),
-                                                   QStringLiteral("T2775: T2791: 8760 -> 1000"),
-                                                   QStringLiteral("T2775: T2799: 20000 -> 10000")}))
+                                                   QStringLiteral("T2775: T2791: -8760 -> 0"),
+                                                   QStringLiteral("T2775: T2799: -20000 -> 0")}))
         << shown[0].toStdString();
 }
 
@@ -1030,7 +1030,7 @@ TEST_F(Reader, AbsurdButCompleteValuesAreHeldToWhatABuildingCanHave)
 // target: a cooling set point of -3.7e19 stayed after such an open).
 TEST_F(Reader, ValuesAreBroughtIntoRangeWhateverVersionTheBodysMarksGive)
 {
-    model.building.Kr_Wall(0, 0) = 1e30f;
+    model.building.Kr_Wall(0, 0) = -1e30f;
     const QByteArray bytes = saved();
     const float version = 201605.0f;
     const QByteArray mark(reinterpret_cast<const char*>(&version), sizeof version);

@@ -9,6 +9,7 @@
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
 #include "results/feby12/requirement_chart.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -83,11 +84,14 @@ struct RowDef {
     double min, max;
 };
 
-// The value rows (labels: item r of the row list); the average U-value is in W/(m²·K).
+// The value rows (labels: item r of the row list); the average U-value is in W/(m²·K). An energy, a
+// U-value, an area, a flow or a coefficient is not negative, an unbalanced flow has either sign, an
+// efficiency is a share of 0..1.
+constexpr double High = input_ranges::SingleMax, Low = input_ranges::AnyFinite.min;
 constexpr RowDef RowDefs[Feby12CriteriaWindow::Rows] = {
-    {0, true, 0, 1e5},  {0, true, 0, 1e5},     {0, true, 0, 1e5},   {0, true, 0, 1e5},  {0, false, 0, 0},
-    {1, true, 0, 10},   {2, true, 0, 1e7},     {3, true, 0, 1e7},   {3, false, -1e6, 1e6},
-    {-1, false, 0, 1},  {-1, false, 0, 1000}, {3, true, 0, 1e7},   {-1, true, 0, 1},
+    {0, true, 0, High},  {0, true, 0, High},     {0, true, 0, High},  {0, true, 0, High}, {0, false, 0, 0},
+    {1, true, 0, High},  {2, true, 0, High},     {3, true, 0, High},  {3, false, Low, High},
+    {-1, false, 0, High}, {-1, false, 0, High}, {3, true, 0, High},  {-1, true, 0, 1},
 };
 constexpr int ZoneCount = 3, ReferenceCount = 5;
 // The leakage coefficient e by shielding (none, moderate, heavy) and exposure (several sides, one side),
@@ -317,7 +321,7 @@ void Feby12CriteriaWindow::build()
         }
     }
     fields_->add(
-        DVUT_12, [](const Texts& t) { return t.Strings(T::DvutLabel); }, -60, 30,
+        DVUT_12, [](const Texts& t) { return t.Strings(T::DvutLabel); }, Low, High,
         [this] { return double(criteria().DVUT_12()); },
         [this](double v) {
             if (float(v) != criteria().DVUT_12()) {

@@ -5,6 +5,7 @@
 #include "core/ui/number_fields.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -112,7 +113,7 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget
                 [i, bought](const Texts& t) {
                     return t.Strings(bought ? ZeroText::BoughtField : ZeroText::ProducedField).arg(t.Strings(ZeroText::FirstRow + i));
                 },
-                0, 1e6,
+                0, input_ranges::SingleMax,
                 [this, i, bought] {
                     const FEBY12_Nollenergihus_Class z = inUse();
                     const FEBY12_Nollenergihus_E_Class* e[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};

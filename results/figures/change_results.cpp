@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -144,7 +145,7 @@ ChangeResults::ChangeResults(ResultatClass& result, float& totalArea, Prompt& pr
     layout->addWidget(hgt);
 
     fields_->add(
-        totyta_, 8344, 0.01, 1e9, [this] { return double(totalArea_); },
+        totyta_, 8344, input_ranges::FloorArea.min, input_ranges::FloorArea.max, [this] { return double(totalArea_); },
         [this](double v) {
             if (totyta_->text() != shown_[totyta_])
                 totalArea_ = static_cast<float>(v);

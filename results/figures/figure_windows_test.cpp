@@ -3,6 +3,7 @@
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
@@ -234,6 +235,15 @@ TEST_F(ChangeResultsTest, OkWithoutEditsKeepsEveryFigureExactly)
     EXPECT_EQ(result.BuildingHeat()->Ene(1), 55555.55f);
     EXPECT_EQ(area, 600.0f);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// The floor area is any above 0, the figures divide by it.
+TEST_F(ChangeResultsTest, AnyFloorAreaAbove0IsTaken)
+{
+    ShippedLanguage language{QStringLiteral("English.cod")};
+    ChangeResults w(result, area, prompt, language.texts());
+    w.show();
+    testing::ExpectTypedValues(w, prompt, {{"totyta", 0, false}, {"totyta", 0.005, true}, {"totyta", 2e9, true}});
 }
 
 TEST_F(ChangeResultsTest, AnEditAndOkChangeTheResultAndTheArea)

@@ -12,6 +12,7 @@
 #include "results/regulation/regulation_texts.h"
 #include "model/regulation/bbr_editions.h"
 #include "results/regulation/zone_map.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -399,11 +400,11 @@ void BBRText12::buildSettings(QGridLayout* g)
              TextLockPower);
     inputRow(AtempData, "AtempData", TextAreaATemp, Atemp, "Atemp", TextAreaUnit, Edi[1], "Edi_1", TextEdit);
     inputRow(qData, "qData", TextMaxFlowAtDvut, q, "q", TextFlowUnit, qsame, "qsame", TextSameAsBelowBox);
-    fields_->add(InstallPower, TextInstalledPowerLabel, 0, 100000, [this] { return double(work_.values[3]); },
+    fields_->add(InstallPower, TextInstalledPowerLabel, 0, input_ranges::SingleMax, [this] { return double(work_.values[3]); },
                  [this](double v) { work_.values[3] = float(v); });
-    fields_->addHeld(Atemp, TextAreaATemp, 0, 10000000);
+    fields_->addHeld(Atemp, TextAreaATemp, 0, input_ranges::SingleMax);
     // A combined building's flow at DVUT is shown, not the user's: it never takes the project's own.
-    fields_->add(q, TextMaxFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); }, [this](double v) {
+    fields_->add(q, TextMaxFlowAtDvut, 0, input_ranges::SingleMax, [this] { return double(work_.values[10]); }, [this](double v) {
         if (!dvutFlowOfRun())
             work_.values[10] = float(v);
     });
@@ -429,14 +430,14 @@ void BBRText12::buildSettings(QGridLayout* g)
     g->addWidget(FlowSelCH, r++, 0, 1, 4);
     // Unless the own value is chosen the box shows the mean flow of the last calculation (of a combined
     // run, the combined building's): only the user's own value is the project's.
-    fields_->add(AvFlow, TextMeanFlow, 0, 100, [this] { return double(work_.values[11]); },
+    fields_->add(AvFlow, TextMeanFlow, 0, input_ranges::SingleMax, [this] { return double(work_.values[11]); },
                  [this](double v) { work_.values[11] = FlowSel[3]->isChecked() ? float(v) : ownMeanFlow_; });
 
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label9"), TextOwnCoolingQuestion), r++, 0, 1, 4);
     MyCool = Named(new QLineEdit(Settings), QStringLiteral("MyCool"));
     g->addWidget(MyCool, r, 0);
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Sort_2"), TextEnergyUnit), r++, 1);
-    fields_->add(MyCool, TextOwnCoolingQuestion, 0, 10000, [this] { return double(work_.values[12]); },
+    fields_->add(MyCool, TextOwnCoolingQuestion, 0, input_ranges::SingleMax, [this] { return double(work_.values[12]); },
                  [this](double v) { work_.values[12] = float(v); });
 
     auto* okSettings = Named(new QPushButton(Settings), QStringLiteral("OK_Settings"), TextOk);

@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -198,7 +199,7 @@ QWidget* BEN_Form::buildPresence()
         AntalPersoner[std::size_t(i)] = label(table, QStringLiteral("AntalPersoner_%1").arg(i), BenTextPersons);
         tg->addWidget(AntalPersoner[std::size_t(i)], i + 1, 2);
         fields_->addHeld(AntalLägenheter[std::size_t(i)],
-                         [i](const Texts& t) { return t.Strings(BenTextApartment0 + i); }, 0, 100000);
+                         [i](const Texts& t) { return t.Strings(BenTextApartment0 + i); }, 0, input_ranges::SingleMax);
         connect(AntalLägenheter[std::size_t(i)], &QLineEdit::textChanged, this, [this] { BType_Click(); });
     }
     tg->setColumnStretch(3, 1);

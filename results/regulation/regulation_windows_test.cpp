@@ -7,6 +7,7 @@
 #include "results/regulation/regulation_texts.h"
 #include "results/regulation/zone_map.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
@@ -894,6 +895,27 @@ TEST(NormalUseWindow, EveryTextFromTheLanguageFilesInBothLanguages)
         EXPECT_EQ(f.prompt.shown().back().title, language.texts().Strings(6371));
         EXPECT_EQ(f.prompt.unused(), 0u);
     }
+}
+
+// The installed power, the floor area, the flows and the own cooling take any value that is not negative;
+// a share of the electricity lies within 0..100 %.
+TEST(SpecificEnergyWindow, AnyPowerAreaOrFlowThatIsNotNegativeIsTaken)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    child<QRadioButton>(w, "BuildingTypes_1")->click();
+    child<QRadioButton>(w, "ZonSel_2")->click();
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("200000"));
+    EXPECT_TRUE(child<QLabel>(w, "mx_0")->text().startsWith(QStringLiteral("installerad eleffekt = 200000[kW]")))
+        << child<QLabel>(w, "mx_0")->text().toStdString();
+    child<QLineEdit>(w, "MyCool")->setText(QStringLiteral("20000"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(f.stores, 1);
 }
 
 TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)

@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -55,7 +56,7 @@ TotalAnalysAddBrukstid::TotalAnalysAddBrukstid(TotalAnalysClass& analysis, Promp
     // The years are held in the box until OK: a text that is no number of years is refused there.
     cancel->setProperty("CancelsInput", true);
     fields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
-    fields_->addHeld(years_, 4750, 0, 1000);
+    fields_->addHeld(years_, 4750, 0, input_ranges::SingleMax);
     connect(colourBox_, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::pickColour);
     connect(ok, &QPushButton::clicked, this, &TotalAnalysAddBrukstid::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "model/project/project_model.h"
+#include "model/project/input_ranges.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -364,13 +365,17 @@ void DimEffekt::build()
     Q_ASSERT(units == 10);
 
     // The typed numbers: refused on the lock when they are no number in range.
-    fields_.addHeld(I_Temp, IndoorFrameText, -50, 100);
-    fields_.addHeld(UA, UaFrameText, 0, 1e7);
+    // Any temperature (the calculation takes one beyond the climate's classes at the end class, and
+    // gives no coil power for a ventilation temperature beyond -49.5..49.5 °C); a UA-value is not
+    // negative; a free gain has either sign.
+    constexpr double Low = input_ranges::AnyFinite.min, High = input_ranges::AnyFinite.max;
+    fields_.addHeld(I_Temp, IndoorFrameText, Low, High);
+    fields_.addHeld(UA, UaFrameText, 0, High);
     for (int i = 0; i < 4; ++i)
-        fields_.addHeld(TempDUT_Eg[std::size_t(i)], i < 2 ? OwnStaticText : OwnDynamicText, -50, 50);
+        fields_.addHeld(TempDUT_Eg[std::size_t(i)], i < 2 ? OwnStaticText : OwnDynamicText, Low, High);
     for (int i = 0; i < Columns; ++i) {
-        fields_.addHeld(TempEUT_Eg[std::size_t(i)], OwnVentText, -49.5, 49.5);
-        fields_.addHeld(FreeEff_Eg[std::size_t(i)], OwnGainText, -1e7, 1e7);
+        fields_.addHeld(TempEUT_Eg[std::size_t(i)], OwnVentText, Low, High);
+        fields_.addHeld(FreeEff_Eg[std::size_t(i)], OwnGainText, Low, High);
     }
 
     // Handlers.

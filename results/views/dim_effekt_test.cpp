@@ -1,5 +1,6 @@
 #include "results/views/dim_effekt.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/base/message_boxes.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -57,6 +58,20 @@ struct DesignPowerRig {
     QStringList origins;
     std::unique_ptr<DimEffekt> window;
 };
+
+// The own temperatures are any temperature: the calculation takes one beyond the climate's classes at its end
+// class, and gives no coil power for a ventilation temperature beyond -49.5..49.5 °C.
+TEST(DimEffektWindow, AnyTemperatureAndAnyUaThatIsNotNegativeIsTaken)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    DesignPowerRig rig(language.texts());
+    rig.window->Form_Load();
+    rig.window->show();
+    rig.control<QRadioButton>("DUT_1")->click();
+    rig.control<QRadioButton>("EUT_1")->click();
+    testing::ExpectTypedValues(*rig.window, rig.prompt,
+                               {{"TempDUT_Eg_1", -60, true}, {"TempEUT_Eg_1", -55, true}});
+}
 
 TEST(DimEffektWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
 {

@@ -8,6 +8,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
@@ -33,6 +34,9 @@
 namespace kr7 {
 
 namespace {
+
+// The largest fixed scale: any a Single holds.
+constexpr double MaxScale = input_ranges::SingleMax;
 
 enum : int {
     TitleText = 9346,
@@ -275,10 +279,11 @@ void DurationOfPower::build()
     connect(cancelTemplate, &QPushButton::clicked, this, &DurationOfPower::Cancel_Template_Click);
     pages_->addWidget(panel);
 
-    // The fixed scales are read when they are in use; an automatic one shows what the drawing chose.
-    fields_.add(Timescale, TimeScaleText, 0, 1e9, [this] { return double(work_.Timescale); },
+    // The fixed scales are read when they are in use; an automatic one shows what the drawing chose. A
+    // scale is any length of its axis a Single holds.
+    fields_.add(Timescale, TimeScaleText, 0, MaxScale, [this] { return double(work_.Timescale); },
                 [this](double v) { work_.Timescale = float(v); });
-    fields_.add(Valuescale, ValueScaleText, 0, 1e9, [this] { return double(work_.Valuescale); },
+    fields_.add(Valuescale, ValueScaleText, 0, MaxScale, [this] { return double(work_.Valuescale); },
                 [this](double v) { work_.Valuescale = float(v); });
 
     connect(TypeOfPower, &QComboBox::currentIndexChanged, this, [this] { TypeOfPower_Click(); });
@@ -473,7 +478,7 @@ void DurationOfPower::DrawDuration(PictureBox& box)
     Timescale->setEnabled(FixTimescale->isChecked());
     Valuescale->setEnabled(FixValuescale->isChecked());
     // A fixed scale that is no number above 0 leaves the automatic one in use.
-    const std::optional<double> fixedTime = ReadNumberField(Timescale->text(), 0, 1e9);
+    const std::optional<double> fixedTime = ReadNumberField(Timescale->text(), 0, MaxScale);
     if (FixTimescale->isChecked() && fixedTime && *fixedTime > 0) {
         T = float(*fixedTime);
         timeMajor = T / 2;
@@ -481,7 +486,7 @@ void DurationOfPower::DrawDuration(PictureBox& box)
     } else if (!FixTimescale->isChecked()) {
         Timescale->setText(NumberFieldText(T));
     }
-    const std::optional<double> fixedValue = ReadNumberField(Valuescale->text(), 0, 1e9);
+    const std::optional<double> fixedValue = ReadNumberField(Valuescale->text(), 0, MaxScale);
     if (FixValuescale->isChecked() && fixedValue && *fixedValue > 0) {
         V = float(*fixedValue);
         valueMajor = V / 2;

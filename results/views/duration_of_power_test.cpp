@@ -200,6 +200,14 @@ TEST(DurationOfPowerWindow, ABadScaleOrPercentageIsRefused)
         EXPECT_TRUE(rig.window->isVisible());
         EXPECT_EQ(rig.settings, before);
     }
+    // A scale far beyond any year or power is still a length of its axis, and is kept.
+    rig.prompt.clear();
+    testing::TypeInto(rig.control<QLineEdit>("Valuescale"), QStringLiteral("2000000000"));
+    rig.control<QPushButton>("Ok")->click();
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(rig.settings.Valuescale, 2e9f);
+    EXPECT_EQ(rig.settings.fix_valuescale, 1);
+    rig.window->Form_Load();
     // The template panel of the own part of the year refuses a percentage above 100 and keeps the old.
     rig.control<QComboBox>("YearPeriod")->setCurrentIndex(PowerDurationOwnPartOfYear);
     ASSERT_TRUE(rig.control<QPushButton>("Template")->isEnabled());

@@ -12,6 +12,7 @@
 #include "output/reports/energy_distribution_page.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/energy_distribution_export.h"
+#include "model/project/input_ranges.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -593,8 +594,8 @@ void EnergyDistribution::buildOptions()
     close->setAutoDefault(false);
     grid->addWidget(close, 5, 1);
     OptionScreen->hide();
-    // The font size of the copied chart: a whole number of points the chart can show.
-    fields_.add(FontSizes, EdFontSize, 4, 72, [this] { return double(fontSize_); },
+    // The font size of the copied chart: a whole number of points (Integer) above 0.
+    fields_.add(FontSizes, EdFontSize, 1, 32767, [this] { return double(fontSize_); },
                 [this](double v) { fontSize_ = int(std::lround(v)); });
     connect(close, &QPushButton::clicked, this, [this] {
         if (!fields_.check(FontSizes))

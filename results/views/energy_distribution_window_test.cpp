@@ -1,6 +1,7 @@
 #include "results/views/energy_distribution_window.h"
 
 #include "core/testing/locale_numbers.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "engine/case_balance/case_views.h"
@@ -253,6 +254,16 @@ TEST_F(EnergyDistributionWindow, TheNormalLayoutKeepsItsHeightAndTheCopyLayoutIt
     QCoreApplication::processEvents();
     EXPECT_EQ(w->size(), copy);
     control<QPushButton>(*w, "CopyGraphCancel")->click();
+}
+
+// The copy's font size is any whole number of points above 0.
+TEST_F(EnergyDistributionWindow, AnyFontSizeAbove0IsTaken)
+{
+    auto w = make();
+    w->show();
+    control<QPushButton>(*w, "CopyGraph")->click();
+    control<QPushButton>(*w, "CopyGraphOption")->click();
+    testing::ExpectTypedValues(*w, prompt, {{"FontSizes", 0, false}, {"FontSizes", 2, true}, {"FontSizes", 100, true}});
 }
 
 TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)

@@ -20,6 +20,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -60,9 +62,10 @@ constexpr std::array<double, 5> SolarLevels{16, 8, 4, 2, 1};
 constexpr std::array<double, 5> IndoorLevels{40, 35, 30, 25, 20};
 constexpr std::array<double, 5> OutdoorLevels{25, 20, 15, 10, 5};
 constexpr std::array<double, 5> HourLimits{1, 24, 48, 96, 240};
-// The limits accepted: levels in °C or W/m², hours (above a year's 8760 h count as the whole year).
+// The limits accepted: levels in °C or W/m², hours (above a year's 8760 h count as the whole year), of
+// any size a Single holds; below -1000 lies no temperature, solar gain or number of hours.
 constexpr double LowestLimit = -1000;
-constexpr double HighestLimit = 100000;
+constexpr double HighestLimit = std::numeric_limits<float>::max();
 
 QString plain(double v) { return PlainText(DynamicValue(v)); }
 

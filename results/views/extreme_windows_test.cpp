@@ -189,6 +189,35 @@ TEST(ExtremeWindows, ABadLimitIsRefusedAndTheStoredOneStays)
     }
 }
 
+// A limit of any size is a limit: hours beyond the year count as the whole year, and a level that no
+// temperature class can hold is kept while the figures stay as they were.
+TEST(ExtremeWindows, ALimitOfAnySizeIsKept)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ExtremeRig rig(language.texts());
+    ASSERT_TRUE(rig.show->Form_Load());
+    QWidget& w = *rig.show;
+    QLineEdit* level = ExtremeRig::control<QLineEdit>(w, "inputv_1");
+    const QString shown = rig.text(w, "dvarde_1");
+    rig.prompt.clear();
+    testing::TypeInto(level, QStringLiteral("200000"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(level, &out);
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(rig.settings.LimitValue(2, 1), 200000);
+    EXPECT_EQ(rig.text(w, "dvarde_1"), shown);
+
+    ExtremeRig::control<QRadioButton>(w, "Fixlimit_0")->click();
+    QLineEdit* hours = ExtremeRig::control<QLineEdit>(w, "inputv_4");
+    testing::TypeInto(hours, QStringLiteral("8760"));
+    const QString wholeYear = rig.text(w, "dvarde_4");
+    testing::TypeInto(hours, QStringLiteral("200000"));
+    QApplication::sendEvent(hours, &out);
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(rig.settings.LimitValue(5, 2), 200000);
+    EXPECT_EQ(rig.text(w, "dvarde_4"), wholeYear);
+}
+
 TEST(ExtremeWindows, WithoutACalculationTheWindowSaysSoAndStaysClosed)
 {
     testing::ShippedLanguage language{QStringLiteral("English.cod")};

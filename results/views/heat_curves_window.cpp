@@ -8,6 +8,7 @@
 #include "model/heatproduction/production_unit.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +166,9 @@ void EnergyCurves::build()
                 [this](double v) { minTemp_ = float(v); });
     fields_.add(MaxOutdoorTempToDraw, HcMaxTemp, -50, 50, [this] { return double(maxTemp_); },
                 [this](double v) { maxTemp_ = float(v); });
-    fields_.add(DimTemp, HcSupplyTemp, 20, 200, [this] { return double(DimSupplyTemp); },
+    // The outdoor temperatures lie within the classes of the results (-50..50 °C); the design supply
+    // temperature is any (below 20 °C the curve falls with the power).
+    fields_.add(DimTemp, HcSupplyTemp, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(DimSupplyTemp); },
                 [this](double v) { DimSupplyTemp = float(v); });
 
     auto redraw = [this] {

@@ -164,7 +164,7 @@ TEST_F(HeatCurvesWindow, EveryBadNumberIsRefusedByNameAndTheDrawingStays)
         {"MinOutdoorTempToDraw", "", 7857, "-30"},   {"MinOutdoorTempToDraw", "1e40", 7857, "-30"},
         {"MinOutdoorTempToDraw", "-75", 7857, "-30"}, {"MaxOutdoorTempToDraw", "abc", 7858, "30"},
         {"MaxOutdoorTempToDraw", "60", 7858, "30"},   {"DimTemp", "1e40", 7869, "50"},
-        {"DimTemp", "-5", 7869, "50"},
+        {"DimTemp", "tjugo", 7869, "50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.bad);
@@ -188,6 +188,34 @@ TEST_F(HeatCurvesWindow, EveryBadNumberIsRefusedByNameAndTheDrawingStays)
         EXPECT_EQ(box->text(), c.shown);
         w->DrawCurve();
         EXPECT_FLOAT_EQ(w->valueTop(), top);
+    }
+}
+
+// The design supply temperature is any temperature: below 20 °C the curve falls with the power, above
+// 200 °C it rises steeply; both are drawn as typed.
+TEST_F(HeatCurvesWindow, AnyDesignSupplyTemperatureIsTaken)
+{
+    auto w = make(true);
+    w->show();
+    control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveTemperature);
+    for (const char* typed : {"-5", "250"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        QLineEdit* box = control<QLineEdit>(*w, QStringLiteral("DimTemp"));
+        box->setFocus();
+        box->selectAll();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+        // The curve reaches the design temperature at the largest power: the axis tops it at 200 °C or
+        // more for 250 °C, and at the 20 °C of no load where the design temperature lies below that (the
+        // 50 °C shown before would top it at 50).
+        w->DrawCurve();
+        if (QLatin1String(typed) == QLatin1String("250"))
+            EXPECT_GE(w->valueTop(), 200.0f);
+        else
+            EXPECT_LE(w->valueTop(), 20.5f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,9 +74,10 @@ enum : int {
 constexpr int PeriodCount = 15;
 // A highest allowed temperature or a cooling set point the system does not use.
 constexpr float NotUsed = 999;
-// The allowed temperatures accepted, °C (999 marks an unused one).
-constexpr double LowestLimit = -50;
-constexpr double HighestLimit = 999;
+// The allowed temperatures accepted, °C: those of the climate-control system's window (-999 and 999 mark
+// an unused one).
+constexpr double LowestLimit = input_ranges::SystemTemperature.min;
+constexpr double HighestLimit = input_ranges::SystemTemperature.max;
 
 QLabel* frameLabel(QWidget* parent, const QString& name)
 {

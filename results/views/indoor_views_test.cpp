@@ -1,5 +1,6 @@
 #include "results/views/indoor_views.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -147,6 +148,18 @@ TEST(IndoorViews, TheClassHoursAreColouredByTheirSize)
                  {700, QColor(255, 0, 255)}, {2000, QColor(0, 0, 255)}};
     for (const auto& c : cases)
         EXPECT_EQ(koll::colourOf(c.hours), c.colour) << c.hours;
+}
+
+// The limits take any temperature from the -999 of an unused limit up, as the climate-control system's
+// window does; no check is made between them.
+TEST(IndoorViews, AnyTemperatureLimitIsTaken)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    IndoorRig rig(language.texts());
+    KlomatTemperaturer w(rig.context);
+    w.Form_Load();
+    w.show();
+    testing::ExpectTypedValues(w, rig.prompt, {{"Value_0", -60, true}, {"Value_8", 1500, true}, {"Value_0", -1000, false}});
 }
 
 TEST(IndoorViews, UnusedLimitsAndTheHolidayColumnsAreHidden)

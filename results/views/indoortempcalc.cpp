@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
+#include "model/project/input_ranges.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -43,8 +44,8 @@ enum : int {
 // The highest allowed temperature the search may try, °C.
 constexpr float LowestTemp = 0;
 constexpr float HighestTemp = 50;
-// The chiller powers accepted, kW.
-constexpr double HighestPower = 1e7;
+// The chiller powers accepted, kW: any that is not negative.
+constexpr double HighestPower = input_ranges::SingleMax;
 
 QString plain(double v) { return PlainText(DynamicValue(v)); }
 

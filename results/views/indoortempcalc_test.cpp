@@ -1,5 +1,6 @@
 #include "results/views/indoortempcalc.h"
 
+#include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -69,6 +70,16 @@ struct CoolingRig {
 
 // The chiller power in kW for the whole building: the larger of the day and the night part of the
 // chiller's electric power of the air and of the water circuit, W/m² of floor × floor area / 1000.
+// The available chiller power is any that is not negative.
+TEST(LimitedCooling, AnyPowerThatIsNotNegativeIsTaken)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    CoolingRig rig(language.texts());
+    rig.window->Form_Load();
+    rig.window->show();
+    testing::ExpectTypedValues(*rig.window, rig.prompt, {{"kylmask", -1, false}, {"kylmask", 2e7, true}});
+}
+
 TEST(LimitedCooling, TheChillerPowerIsTheLargerPartTimesTheFloorArea)
 {
     ResultatClass r;

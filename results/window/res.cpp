@@ -1560,7 +1560,9 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
     // The curve's description is that of the curve under the pointer: it goes when the pointer leaves the
     // duration pictures and when they are put away (another view, another project's figures), so that
     // it never shows a curve's value where that curve is not under the pointer.
-    if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && (watched == varak_[0] || watched == varak_[1]))
+    // The pictures are filtered from their making on, before the box exists (a layout may hide them then).
+    if ((event->type() == QEvent::Leave || event->type() == QEvent::Hide) && (watched == varak_[0] || watched == varak_[1])
+        && descriptionBox_)
         descriptionBox_->hide();
     // A picture that changes its size starts white: both are drawn again once the layout has settled.
     if (event->type() == QEvent::Resize && module_ && (watched == varak_[0] || watched == varak_[1]) && !redrawPending_) {

@@ -378,7 +378,7 @@ private:
     QTimer* timerToViewBBR_;
     bool bbrViewReady_ = false;
     OptionRes* optionRes_ = nullptr;
-    QFrame* descriptionBox_;
+    QFrame* descriptionBox_ = nullptr;
     QLabel* descriptionText_[5];
     QDialog* inoomdiagram_ = nullptr;
     QLabel* ftemp_[6] = {};

@@ -11,6 +11,7 @@
 #include "project/zonelist/zone_list.h"
 #include "runs/combined/combined_run.h"
 #include "runs/combined/zone_table.h"
+#include "model/project/input_ranges.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -301,7 +302,7 @@ void Batch::buildDiagram(QWidget* diagram)
     total->addStretch(1);
     g->addLayout(total, 13, 1, 1, 9);
     g->setColumnStretch(11, 1);
-    fields_->addHeld(SumArea, BtTotalAreaLabel, 0, 1e7);
+    fields_->addHeld(SumArea, BtTotalAreaLabel, 0, input_ranges::SingleMax);
     connect(SumArea, &QLineEdit::editingFinished, this, [this] {
         if (SumArea->isEnabled() && fields_->value(SumArea))
             DrawZones();
@@ -461,7 +462,8 @@ void Batch::buildPanels()
             c_.prompt.message(message, Buttons::Ok, Icon::Exclamation);
     });
     auto areaName = [this](const Texts& t) { return t.Strings(BtAreaZone) + QStringLiteral(" %1").arg(EditAreaZone); };
-    panelFields_->addHeld(Ytas, areaName, -1e7, 1e7);
+    // A zone's value is stored as typed, a negative one too.
+    panelFields_->addHeld(Ytas, areaName, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     al->addWidget(fff);
     panelButtons(EditArea, al, QStringLiteral("OK_EditArea"), QStringLiteral("Cancel_EditArea"),
                  [this] { OK_EditArea_Click(); });
@@ -492,7 +494,7 @@ void Batch::buildPanels()
     TSg = week;
     gl->addWidget(TSg, 2, 0, 1, 5);
     auto timeName = [this](const Texts& t) { return t.Strings(BtTimeZone) + QStringLiteral(" %1").arg(EditTimeZone); };
-    panelFields_->addHeld(Tids, timeName, -1e7, 1e7);
+    panelFields_->addHeld(Tids, timeName, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     tl->addWidget(frame);
     panelButtons(EditTime, tl, QStringLiteral("oks"), QStringLiteral("cancels"), [this] { oks_Click(); });
 

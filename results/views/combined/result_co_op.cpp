@@ -10,6 +10,7 @@
 #include "output/office/workbook.h"
 #include "project/file/number_text.h"
 #include "results/views/combined/figure_table.h"
+#include "model/project/input_ranges.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -262,7 +263,7 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
                  [](double) {});
     fields_->add(nrOfDigit_, CoSignificant, 1, 15, [this] { return nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1; },
                  [](double) {});
-    fields_->add(tArea_, CoTotalArea, 0, 1e7, [this] { return totalArea_; }, [](double) {});
+    fields_->add(tArea_, CoTotalArea, 0, input_ranges::SingleMax, [this] { return totalArea_; }, [](double) {});
     connect(nrOfDecimal_, &QLineEdit::textChanged, this, [this] {
         if (!loading_ && ReadNumberField(nrOfDecimal_->text(), 0, 15)) {
             digOption_[1]->setChecked(true);
