@@ -1,6 +1,7 @@
 // The air-handling unit window opened over the climate-control window: its fan schedule reaches the
 // project's schedules only through both windows' OK, and its loss panel prints a sheet.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "input/languagetool/form_texts.h"
@@ -147,7 +148,7 @@ TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)
     ASSERT_NE(unit, nullptr);
     auto* two = child<QCheckBox>(*unit, "TwoFS");
     ASSERT_TRUE(two->isChecked());
-    const auto value = [&](const char* box) { return child<QLineEdit>(*unit, box)->text().replace(u',', u'.').toDouble(); };
+    const auto value = [&](const char* box) { return kr7::testing::ShownNumber(child<QLineEdit>(*unit, box)->text()); };
     const double full = value("invalueMaxFlow");
     EXPECT_GT(full, 0);
     EXPECT_NEAR(value("invalueMinFlow"), full, 1e-6);
@@ -165,7 +166,7 @@ TEST_F(AirHandlingUnitWiring, TheFlowAtLowSpeedNeverShowsAboveTheFullFlow)
     child<QPushButton>(*system, "OK_0")->click();
     ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_LE(h.Kr_MinFlow(1, 0), h.Kr_SupplyAirFlow_Max(1));
-    EXPECT_NEAR(h.Kr_FlowExcData(1, 2).replace(u',', u'.').toDouble(), h.Kr_MinFlow(1, 0), 0.05 * h.Kr_MinFlow(1, 0));
+    EXPECT_NEAR(kr7::testing::ShownNumber(h.Kr_FlowExcData(1, 2)), h.Kr_MinFlow(1, 0), 0.05 * h.Kr_MinFlow(1, 0));
 }
 
 // A new office's flows are written as the unit window itself writes them: rounded to two significant
@@ -202,7 +203,7 @@ TEST_F(AirHandlingUnitWiring, TheHygieneFlowSfpTypedInTheUnitWindowReachesThePro
     V_CAV* unit = openUnit();
     ASSERT_NE(unit, nullptr);
     child<QCheckBox>(*unit, "SFP_FlowData_MCH_1")->setChecked(false);
-    child<QLineEdit>(*unit, "SFP_FlowData_M_1")->setText(QStringLiteral("1.8"));
+    child<QLineEdit>(*unit, "SFP_FlowData_M_1")->setText(kr7::testing::InLocale("1.8"));
     child<QCheckBox>(*unit, "SFP_FlowData_MCH_2")->setChecked(true);
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -518,8 +519,8 @@ TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWind
     noSet->click();
     EXPECT_FALSE(details->isVisibleTo(unit));
     EXPECT_EQ(child<QLineEdit>(*unit, "Krt_DetailsT_2")->text(), QStringLiteral("3"));
-    child<QLineEdit>(*unit, "leaking")->setText(QStringLiteral("0.3"));
-    child<QLineEdit>(*unit, "leakfakt")->setText(QStringLiteral("0.4"));
+    child<QLineEdit>(*unit, "leaking")->setText(kr7::testing::InLocale("0.3"));
+    child<QLineEdit>(*unit, "leakfakt")->setText(kr7::testing::InLocale("0.4"));
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
     child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "OK_0")->click();
@@ -531,7 +532,7 @@ TEST_F(AirHandlingUnitWiring, TheLeakageDetailsAreOpenedAndStoredFromTheUnitWind
     unit = openUnit();
     ASSERT_NE(unit, nullptr);
     child<QPushButton>(*unit, "Details6Set")->click();
-    child<QLineEdit>(*unit, "Krt_DetailsT_0")->setText(QStringLiteral("2.5"));
+    child<QLineEdit>(*unit, "Krt_DetailsT_0")->setText(kr7::testing::InLocale("2.5"));
     child<QPushButton>(*unit, "OK_0")->click();
     ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
     child<QPushButton>(*AirHandlingUnitWiring::visibleWindowNamed<V_VAL>("V_VAL"), "OK_0")->click();

@@ -121,7 +121,10 @@ TEST_F(Installation, StartsWithAFreshDataFolderAndWritesItsSettingsFile)
     EXPECT_EQ(app.settings().SROOTDIR, data);
     EXPECT_EQ(app.settings().SettingsFolder, config());
     EXPECT_TRUE(QFile::exists(ini()));
-    EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Settings file"));
+    // The program speaks the language of the user's locale.
+    EXPECT_EQ(app.settings().Language().Strings(7963), QLocale::system().language() == QLocale::Swedish
+                                                           ? QStringLiteral("Inställningsfil")
+                                                           : QStringLiteral("Settings file"));
     EXPECT_TRUE(app.mainWindow().isVisible());
     // The settings' layer table holds the model's layer records.
     EXPECT_NE(dynamic_cast<envelope::LagerMaterialTyp*>(app.settings().LagerMaterial(12).get()), nullptr);

@@ -281,6 +281,8 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesPrintAndKeepTheUsersChoices)
 
 TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeavesTheRunAlone)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyDistribution"));
     ASSERT_NE(entry, nullptr);

@@ -13,6 +13,7 @@
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
@@ -317,8 +318,8 @@ TEST_F(BatchSetupWiring, TheWarningsShowMissingFilesFirstAndThenAWeekThatIsNotWh
     // and changes no time.
     in<QPushButton>(all, QStringLiteral("CheckTid"))->click();
     ASSERT_TRUE(in(all, QStringLiteral("Korrigera"))->isVisible());
-    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_1"))->text().contains(QStringLiteral("6.0")));
-    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_2"))->text().contains(QStringLiteral("2.0")));
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_1"))->text().contains(kr7::testing::InLocale("6.0")));
+    EXPECT_TRUE(in<QPushButton>(all, QStringLiteral("Korråtgärd_2"))->text().contains(kr7::testing::InLocale("2.0")));
     EXPECT_FALSE(in(all, QStringLiteral("Korråtgärd_3"))->isVisible());
     in<QPushButton>(all, QStringLiteral("Korråtgärd_4"))->click();
     EXPECT_FALSE(in(all, QStringLiteral("Korrigera"))->isVisible());
@@ -1289,7 +1290,7 @@ TEST_F(BatchSetupWiring, ACombinedRunShowsTheCombinedBuildingsPrimaryEnergyTrans
     app->settings().ResDecimals = 2;
     res.ViewEnergyStapleSelect_Click();
     ASSERT_NE(res.numberTable(), nullptr);
-    auto number = [](QString text) { return text.remove(u' ').replace(u',', u'.').toDouble(); };
+    auto number = [](QString text) { return kr7::testing::ShownNumber(text.remove(u' ')); };
     for (int row = 16; row <= 19; ++row)
         EXPECT_NEAR(number(res.numberTable()->cell("Restot_E", row)->text()), hand(figures[row - 16].second) / 1000,
                     0.0051)

@@ -5,6 +5,7 @@
 // looked at in Swedish and in English at 1366 × 768.
 #include "app/wiring_fixture.h"
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/building_dialogs.h"
@@ -105,7 +106,7 @@ TEST_F(DialogEntries, TheBodyWindowFromTheEditorsPanelSavesAndGivesOneHeightToSe
     EXPECT_FALSE(part->findChild<QWidget*>(QStringLiteral("MultiHeightMenu"))->isVisible());
 
     double stamp = app->activeProject().ChangeStamp;
-    part->findChild<QLineEdit*>(QStringLiteral("Heights"))->setText(QStringLiteral("7.5"));
+    part->findChild<QLineEdit*>(QStringLiteral("Heights"))->setText(kr7::testing::InLocale("7.5"));
     EXPECT_TRUE(part->findChild<QWidget*>(QStringLiteral("ChangeOBS"))->isVisible());
     EXPECT_NE(editor.Cube(1).Height, 7.5f);
     part->findChild<QPushButton*>(QStringLiteral("Apply"))->click();
@@ -165,8 +166,8 @@ TEST_F(DialogEntries, TheLeakageDescriptionsFromTheConstructionDescriptionsOfThe
             problems << unbound;
         if (leakage->frameGeometry().width() > 1366 || leakage->frameGeometry().height() > 728)
             problems << QStringLiteral("too large");
-        leakage->findChild<QLineEdit*>(QStringLiteral("leaking"))->setText(QStringLiteral("0.1"));
-        leakage->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(QStringLiteral("0.2"));
+        leakage->findChild<QLineEdit*>(QStringLiteral("leaking"))->setText(kr7::testing::InLocale("0.1"));
+        leakage->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(kr7::testing::InLocale("0.2"));
         shootDialogEntry(*leakage, QStringLiteral("leakage_") + language);
         leakage->findChild<QPushButton*>(QStringLiteral("Store"))->click();
     };
@@ -201,9 +202,7 @@ QList<double> requirementNumbers(const QString& line)
     QList<double> found;
     static const QRegularExpression number(QStringLiteral("-?[0-9]+(?:[.,][0-9]+)?"));
     for (auto it = number.globalMatch(line); it.hasNext();) {
-        QString n = it.next().captured();
-        n.replace(u',', u'.');
-        found << n.toDouble();
+        found << kr7::testing::ShownNumber(it.next().captured());
     }
     return found;
 }
@@ -232,9 +231,9 @@ TEST_F(DialogEntries, TheRegulationSettingsRequirementLinesByHandAtTwoFloorAreas
         w.findChild<QCheckBox*>(QStringLiteral("ElCheckAuto"))->setChecked(false);
         w.findChild<QCheckBox*>(QStringLiteral("ElCheck"))->setChecked(true);
         w.findChild<QComboBox*>(QStringLiteral("AirFlowSel"))->setCurrentIndex(3);
-        w.findChild<QLineEdit*>(QStringLiteral("AirFlowVal"))->setText(QStringLiteral("0.45"));
+        w.findChild<QLineEdit*>(QStringLiteral("AirFlowVal"))->setText(kr7::testing::InLocale("0.45"));
         w.findChild<QCheckBox*>(QStringLiteral("AirflowDVUT_Auto"))->setChecked(false);
-        w.findChild<QLineEdit*>(QStringLiteral("AirFlowVal_DVUT"))->setText(QStringLiteral("0.55"));
+        w.findChild<QLineEdit*>(QStringLiteral("AirFlowVal_DVUT"))->setText(kr7::testing::InLocale("0.55"));
         const QList<double> energy = requirementNumbers(w.findChild<QLabel*>(QStringLiteral("Add_1_desc_Label_0"))->text());
         const QList<double> power = requirementNumbers(w.findChild<QLabel*>(QStringLiteral("Add_1_desc_Label_1"))->text());
         ASSERT_GE(energy.size(), 3);
@@ -457,7 +456,7 @@ TEST_F(DialogEntries, TheMenusSmallWindowsInBothLanguages)
                 choose(e.menu);
                 QWidget& w = e.window();
                 if (QString::fromLatin1(e.menu) == QStringLiteral("MNU_tyngd"))
-                    w.findChild<QLineEdit*>(QStringLiteral("kurvfaktor"))->setText(QStringLiteral("0.05"));
+                    w.findChild<QLineEdit*>(QStringLiteral("kurvfaktor"))->setText(kr7::testing::InLocale("0.05"));
                 return &w;
             },
             [](QWidget& w) { w.close(); });

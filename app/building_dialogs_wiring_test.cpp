@@ -1,5 +1,6 @@
 // The building input dialogs opened from the main window's menu and from the buttons that open them.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
@@ -75,7 +76,7 @@ TEST_F(BuildingDialogsWiring, LeakageDescriptionsStoreIntoTheProject)
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->objectName(), QStringLiteral("SetLeakage"));
-        w->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(QStringLiteral("0.4"));
+        w->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(kr7::testing::InLocale("0.4"));
         w->findChild<QPushButton*>(QStringLiteral("Store"))->click();
     });
     app->buildingDialogs().openLeakage(2);

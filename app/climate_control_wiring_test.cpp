@@ -1,6 +1,7 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/ansi_codec.h"
 #include "core/settings/std_lang.h"
@@ -188,7 +189,7 @@ TEST_F(ClimateControlWiring, TheSystemFanPowerAndPressureTestWindowsFitTheScreen
         QWidget* sfp = visibleTopLevel("V_CAV_SFP_12");
         ASSERT_NE(sfp, nullptr);
         climateChild<QComboBox>(*sfp, "SelectSFPMode")->setCurrentIndex(2);
-        climateChild<QLineEdit>(*sfp, "TestFlöde")->setText(QStringLiteral("0.5"));
+        climateChild<QLineEdit>(*sfp, "TestFlöde")->setText(kr7::testing::InLocale("0.5"));
         fits(*sfp, QStringLiteral("V_CAV_SFP_12"));
         // The advice on SFP limits is shown whole, its last line included.
         auto* advice = climateChild<QLabel>(*sfp, "HelpText");
@@ -269,7 +270,7 @@ TEST_F(ClimateControlWiring, TheWindowHidesItsLimitsAndNamesTheKindOfEachDayType
 TEST_F(ClimateControlWiring, TheDesignPowerPanelShowsTheBuildingsHeatingPower)
 {
     choose("MNUFile_new1");
-    const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    const auto number = [](const QString& t) { return kr7::testing::ShownNumber(t); };
     const auto panel = [&](bool wholeBuilding) {
         choose("MNUVkv");
         V_VAL* w = openClimateSystemWindow();
@@ -353,7 +354,7 @@ TEST_F(ClimateControlWiring, TheVentilationShareIsTheSupplyAirsCoolingAtTheSyste
     choose("MNUFile_new1");
     const ProjectHvac& h = app->project().hvac;
     ASSERT_EQ(h.Bl_UserFlowSel(1), -1);
-    const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    const auto number = [](const QString& t) { return kr7::testing::ShownNumber(t); };
     const auto shown = [&] {
         choose("MNUVkv");
         V_VAL* w = openClimateSystemWindow();
@@ -827,7 +828,7 @@ TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
     help->click();
     EXPECT_TRUE(seen);
     CalculateMaxPFF_Class start;
-    EXPECT_EQ(winter->text(), QString::number(start.Calculate(app->project().building.Kr_Totalyta, QLocale::c()).toFloat()));
+    EXPECT_EQ(winter->text(), kr7::testing::InLocale(QString::number(start.Calculate(app->project().building.Kr_Totalyta, QLocale::c()).toFloat())));
     EXPECT_EQ(summer->text(), summerBefore);
     climateChild<QPushButton>(*editor, "cancel")->click();
 }
@@ -871,6 +872,7 @@ TEST_F(ClimateControlWiring, ARightClickOnTheFluidPowerWindowOpensTheLanguageToo
 // The fluid-power window takes the texts of a language file of its own from its next opening.
 TEST_F(ClimateControlWiring, TheFluidPowerWindowTakesTheTextsOfItsOwnLanguageFile)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
     QWidget* editor = visibleTopLevel("EnergiTillforsel");
@@ -914,7 +916,7 @@ TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
             w = static_cast<WindCalculation_II*>(top);
     ASSERT_NE(w, nullptr);
     // A leaky building: three times the regulation value.
-    climateChild<QLineEdit>(*w, "Flow")->setText(QStringLiteral("1.8"));
+    climateChild<QLineEdit>(*w, "Flow")->setText(kr7::testing::InLocale("1.8"));
     ASSERT_TRUE(w->result().valid);
     climateChild<QPushButton>(*w, "Command2")->click();
     EXPECT_FALSE(w->isVisible());

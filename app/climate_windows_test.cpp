@@ -1,6 +1,7 @@
 // The climate windows in the running program: a site chosen in the site window is the climate of the
 // next calculation.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "app/test_function_form.h"
@@ -292,7 +293,7 @@ double shown(QWidget& w, const QString& name)
 {
     auto* l = w.findChild<QLabel*>(name);
     EXPECT_NE(l, nullptr) << name.toStdString();
-    return l ? l->text().replace(u',', u'.').toDouble() : 0.0;
+    return l ? kr7::testing::ShownNumber(l->text()) : 0.0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The leakage factor and wall U-value windows open from the main window's menu; the leakage factors
 // reach the project through the construction window's OK.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
 #include "input/construction/calc_leak_form.h"
 #include "input/construction/calculate_wall.h"
@@ -38,8 +39,8 @@ TEST_F(ConstructionToolsWiring, LeakageFactorsGoThroughTheConstructionWindowInto
     EXPECT_FALSE(leakage->isVisible());
     Bygg_kon& construction = app->buildingConstruction();
     ASSERT_TRUE(construction.isVisible());
-    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leaking"))->text(), "0.277");
-    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leakfakt"))->text(), "0.358");
+    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leaking"))->text(), kr7::testing::InLocale("0.277"));
+    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leakfakt"))->text(), kr7::testing::InLocale("0.358"));
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.277f);

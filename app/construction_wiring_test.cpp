@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "input/construction/bygg_kon.h"
@@ -78,6 +79,7 @@ using ConstructionPrintWiring = kr7::testing::WiredProgram;
 
 TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAreLive)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     choose("MNUBuilding_kon");
     Bygg_kon& window = app->buildingConstruction();
@@ -155,8 +157,9 @@ TEST_F(ConstructionPrintWiring, ARoomHeightClickHandsTheVolumeBackToTheProgram)
                           Qt::NoModifier);
             QApplication::sendEvent(w, &e);
         };
+        // Typed as the user of the locale types it.
         auto typeInto = [](QLineEdit* box, const char* text) {
-            box->setText(QString::fromLatin1(text));
+            box->setText(kr7::testing::InLocale(text));
             emit box->textEdited(box->text());
         };
         typeInto(area, c.area);
@@ -167,7 +170,7 @@ TEST_F(ConstructionPrintWiring, ARoomHeightClickHandsTheVolumeBackToTheProgram)
 
         press(volume);
         typeInto(volume, c.ownVolume);
-        EXPECT_EQ(height->text(), c.heightFromOwn) << c.area;
+        EXPECT_EQ(height->text(), kr7::testing::InLocale(c.heightFromOwn)) << c.area;
         EXPECT_EQ(volume->palette().color(QPalette::Text), black);
         EXPECT_EQ(height->palette().color(QPalette::Text), darkRed);
 

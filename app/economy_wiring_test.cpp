@@ -1,6 +1,7 @@
 #include "app/wiring_fixture.h"
 #include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "results/feby12/feby12_windows.h"
 #include "results/feby12/feby12_zero_energy_window.h"
 #include "core/ui/form_translation.h"
@@ -74,7 +75,7 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
     const double stamp = app->activeProject().ChangeStamp;
     // Cancel keeps the project as it was.
     inEconomyWindow([&](Ekonomi& w) {
-        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0.9"));
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), kr7::testing::InLocale("0.9"));
         at<QPushButton>(w, "cancel")->click();
     });
     EXPECT_TRUE(m.KalkylInst == before);
@@ -89,7 +90,7 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
     EXPECT_TRUE(m.KalkylInst == before);
     // OK stores the price, marks the project and refreshes the economy.
     inEconomyWindow([&](Ekonomi& w) {
-        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0.9"));
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), kr7::testing::InLocale("0.9"));
         at<QPushButton>(w, "Ok")->click();
     });
     EXPECT_FLOAT_EQ(m.KalkylInst.EnergyCost(0), 0.9f);
@@ -136,7 +137,7 @@ TEST_F(EconomyWiring, ANumberTypedWithTheOtherDecimalSignAsksToChangeTheSign)
             prompt.answer(c.answer);
         inEconomyWindow([&](Ekonomi& w) {
             QLineEdit* box = at<QLineEdit>(w, c.box);
-            testing::TypeInto(box, QStringLiteral("0.9"));
+            testing::TypeInto(box, QStringLiteral("0.9"));  // the other sign of the settings' comma
             EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             at<QPushButton>(w, "Ok")->click();
         });
@@ -184,7 +185,7 @@ TEST_F(EconomyWiring, TheWindowPricesTheBuildingsHeatWhateverProducesIt)
         std::printf("%g m2: economy heat %.3f MWh, building's heat by hand %.3f MWh, ratio %.5f\n", double(area),
                     double(current.HeatEnergy), demandMWh, current.HeatEnergy / demandMWh);
         inEconomyWindow([&](Ekonomi& w) {
-            const auto shown = [&](const char* name) { return at(w, name)->text().replace(u',', u'.').toDouble(); };
+            const auto shown = [&](const char* name) { return kr7::testing::ShownNumber(at(w, name)->text()); };
             // MWh cut to two decimals.
             EXPECT_NEAR(shown("energiv_0"), std::floor(demandMWh * 100) / 100, 0.011) << area;
             EXPECT_NEAR(shown("energiv_1"), std::floor(ownElMWh * 100) / 100, 0.011) << area;
@@ -235,14 +236,14 @@ TEST_F(EconomyWiring, AUnitsPurchaseIsItsHeatOverEfficiencyWhateverItsMeasureIsC
         EXPECT_NEAR(current.HeatEnergy / demandMWh, 1.0, 1e-4) << area;
         EXPECT_GT(std::abs(current.HeatEnergy - mwh), 0.01 * mwh) << area;
         inEconomyWindow([&](Ekonomi& w) {
-            const double shown = at(w, "energiv_0")->text().replace(u',', u'.').toDouble();
+            const double shown = kr7::testing::ShownNumber(at(w, "energiv_0")->text());
             EXPECT_NEAR(shown, std::floor(demandMWh * 100) / 100, 0.011) << area;
         });
         TestFunctionForm& launcher = app->testFunctionForm();
         launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
         FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
         ASSERT_TRUE(z.isVisible());
-        const double fjv = control<QLineEdit>(z, QStringLiteral("ET_2"))->text().replace(u',', u'.').toDouble();
+        const double fjv = kr7::testing::ShownNumber(control<QLineEdit>(z, QStringLiteral("ET_2"))->text());
         EXPECT_NEAR(fjv, kWhPerM2, 0.006) << area;
         std::printf("%g m2: zero-energy district heat %.2f kWh/m2, by hand %.3f, ratio %.4f\n", double(area), fjv,
                     kWhPerM2, fjv / kWhPerM2);
@@ -287,7 +288,7 @@ TEST_F(EconomyWiring, SharedCentralPricesPriceTheEconomyWindowAndLockItsPriceFie
                     double(area), mwh, double(current.HeatCost), cost, current.HeatCost / cost);
         inEconomyWindow([&](Ekonomi& w) {
             QLineEdit* price = at<QLineEdit>(w, "EnergyCost_0");
-            EXPECT_EQ(price->text().replace(u',', u'.'), QStringLiteral("0.8")) << area;
+            EXPECT_EQ(price->text(), kr7::testing::InLocale("0.8")) << area;
             for (const char* name : {"EnergyCost_0", "EnergyCost_1", "EnergyCost_2"})
                 EXPECT_FALSE(at<QLineEdit>(w, name)->isEnabled()) << name;
             const double shown = at(w, "kostnad_0")->text().toDouble();
@@ -302,7 +303,7 @@ TEST_F(EconomyWiring, SharedCentralPricesPriceTheEconomyWindowAndLockItsPriceFie
         setPrices(false, "0.8");
         EXPECT_FLOAT_EQ(current.HeatPrice, ownHeatPrice) << area;
         inEconomyWindow([&](Ekonomi& w) {
-            EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text().replace(u',', u'.'), QStringLiteral("0.5")) << area;
+            EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text(), kr7::testing::InLocale("0.5")) << area;
             EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_0")->isEnabled());
         });
     }
@@ -489,7 +490,7 @@ TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEvery
         QStringList shown;
         double r = 0, n = 0, costs[4] = {}, changes[4] = {};
         inEconomyWindow([&](Ekonomi& w) {
-            const auto number = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+            const auto number = [](const QString& t) { return kr7::testing::ShownNumber(t); };
             for (const char* name : {"energiv_0", "kostnad_0", "kostnad_1", "summakostnad", "nuvärde"})
                 shown << at(w, name)->text();
             r = number(at<QLineEdit>(w, "Kalkylränta")->text());
@@ -514,13 +515,13 @@ TEST_F(EconomyWiring, ThePrintedPresentValueIsTheAnnuityOfThePrintedCostsAtEvery
             const double f = double(float((1 + r / 100) / (1 + changes[i] / 100)));
             pv += f == 1.0 ? std::floor(n * costs[i]) : std::floor(costs[i] * (1 - std::pow(f, -n)) / (f - 1));
         }
-        const double program = QString(shown[4]).replace(u',', u'.').toDouble();
+        const double program = kr7::testing::ShownNumber(shown[4]);
         ASSERT_GT(pv, 1000);
         EXPECT_NEAR(program / pv, 1.0, 1e-6) << area;
         std::printf("floor %.0f m2: heat %s MWh, heat %s kr/year, present value of running costs %s kr, "
                     "program/hand %.6f\n",
                     area, qPrintable(shown[0]), qPrintable(shown[1]), qPrintable(shown[4]), program / pv);
-        heatMWh[area] = QString(shown[0]).replace(u',', u'.').toDouble();
+        heatMWh[area] = kr7::testing::ShownNumber(shown[0]);
     }
     EXPECT_NEAR(heatMWh[2400.0f] / heatMWh[600.0f], 4.0, 0.01);
 }
@@ -610,7 +611,7 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
         auto* prices = QApplication::activeModalWidget();
         ASSERT_NE(prices, nullptr);
         auto* heat = prices->findChild<QLineEdit*>(QStringLiteral("HeatCE"));
-        heat->setText(QStringLiteral("0.7"));
+        heat->setText(kr7::testing::InLocale("0.7"));
         prices->findChild<QPushButton*>(QStringLiteral("OK"))->click();
     });
     choose("MNUCosts");

@@ -1,5 +1,6 @@
 #include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typing_test_support.h"
 
 #include "core/ui/test_window_texts.h"
@@ -43,7 +44,7 @@ namespace {
 
 class EnergyBalanceWiring : public testing::WiredProgram {
 protected:
-    static double number(const QString& text) { return QString(text).replace(u',', u'.').toDouble(); }
+    static double number(const QString& text) { return kr7::testing::ShownNumber(text); }
     // The sum of the 21 item cells of a column (element) of a window's table.
     static double columnSum(BalanceTableWindow& w, int element)
     {
@@ -231,6 +232,7 @@ TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAl
 
 TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheSharedTablesAsTheyWere)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     EnergybalanceDay& w = windows().day();
     const Array<float, 2> hoursBefore = app->runTables().Kv_UseHours;
@@ -291,6 +293,7 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
 
 TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheHoursOfTheChosenDaysClass)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     // The new project's climate ships with its daily temperatures: the entry is shown.
     ASSERT_TRUE(app->climate().DetaljedTemp);
@@ -348,6 +351,7 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheH
 
 TEST_F(EnergyBalanceWiring, WithoutDailyTemperaturesTheDailyBalanceSaysWhatIsMissing)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     app->climate().DetaljedTemp = false;
     EnergybalanceDay& w = windows().day();
@@ -561,6 +565,7 @@ TEST_F(EnergyBalanceWiring, TheWindowsShowInBothLanguages)
 // radiator heat at every floor area. Row 19 is the sum of series 1..17 of the chart's last day.
 TEST_F(EnergyBalanceWiring, TheDailyTableSummarisesTheYearUnderItsPartsNamesAtEveryFloorArea)
 {
+    chooseEnglish();
     choose("MNUFile_new1");
     std::map<int, double> meanRadiators;  // the year, whole day, W/m², by floor area
     for (int area : {600, 2400}) {

@@ -182,6 +182,8 @@ constexpr int UsableHeight = 730;
 // after a heat pump, the unit with the most rows, is added.
 TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     const int before = app->project().heatProduction.NrOfUnits;
     choose("MNU_HeatGeneration");
@@ -238,6 +240,8 @@ TEST_F(EnergySupplyWiring, AddingAUnitFitsTheScreenAndEnterConfirmsIt)
 // within the screen.
 TEST_F(EnergySupplyWiring, TheUnitListShowsEveryNameWhole)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
     auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");

@@ -2,6 +2,7 @@
 
 #include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
@@ -281,7 +282,7 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
         EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("AT_%1").arg(i))->isChecked()) << i;
         EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("EF_%1").arg(i))->isEnabled()) << i;
     }
-    EXPECT_GT(control<QLineEdit>(w, "ET_0")->text().replace(u',', u'.').toDouble(), 0);
+    EXPECT_GT(kr7::testing::ShownNumber(control<QLineEdit>(w, "ET_0")->text()), 0);
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(control<QLabel>(w, QStringLiteral("Sort_%1").arg(i))->isVisible()) << i;
     // Typed values: bought 10, 2, 3, 0 and produced 4, 0, 0, 0.
@@ -457,14 +458,14 @@ TEST_F(Feby12Wiring, ThePassiveHouseLimitByAStationsDvut)
     EXPECT_EQ(w.workRecord().Ort_Auto, 0);
     EXPECT_FLOAT_EQ(w.workRecord().DVUT_12_, -12.7f);
     EXPECT_EQ(w.workRecord().DVUT_12_Auto, 0);
-    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text().replace(u',', u'.'), QStringLiteral("-12.7"));
+    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text(), kr7::testing::InLocale("-12.7"));
     const auto afterStation = beeps();
     EXPECT_EQ(afterStation, 1);
     // A new temperature beeps (each keystroke that changes the number does); the same number written
     // otherwise does not.
     testing::TypeInto(control<QLineEdit>(w, "DVUT_12"), QStringLiteral("-15"));
     const auto afterTyping = beeps();
-    control<QLineEdit>(w, "DVUT_12")->setText(QStringLiteral("-15.0"));
+    control<QLineEdit>(w, "DVUT_12")->setText(kr7::testing::InLocale("-15.0"));
     EXPECT_EQ(beeps(), afterTyping);
     EXPECT_GT(afterTyping, afterStation);
     EXPECT_FLOAT_EQ(w.workRecord().DVUT_12_, -15);
@@ -472,7 +473,7 @@ TEST_F(Feby12Wiring, ThePassiveHouseLimitByAStationsDvut)
     auto* stations = control<QComboBox>(w, "DVUT_12_Lista");
     QCoreApplication::processEvents();
     emit stations->activated(stations->currentIndex());
-    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text().replace(u',', u'.'), QStringLiteral("-12.7"));
+    EXPECT_EQ(control<QLineEdit>(w, "DVUT_12")->text(), kr7::testing::InLocale("-12.7"));
     testing::TypeInto(control<QLineEdit>(w, "DVUT_12"), QStringLiteral("-15"));
     // The reference hours: an item chosen, then the same item again after typing, covers the list.
     control<QPushButton>(w, "Verksamhetstid_Referensvärde")->click();
@@ -491,7 +492,7 @@ TEST_F(Feby12Wiring, ThePassiveHouseLimitByAStationsDvut)
     const float area = app->project().building.Kr_Totalyta;
     const float limit = 12.3f - 0.0227f * -12.7f + (area > 400 ? 2 : 0);
     EXPECT_TRUE(control<QLabel>(w, "Label6_0")->text().startsWith(QStringLiteral("Max värmeförlusttal är ")));
-    EXPECT_NEAR(control<QLabel>(w, "Label6_0")->text().mid(23).replace(u',', u'.').toDouble(), limit, 1e-4);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(w, "Label6_0")->text().mid(23)), limit, 1e-4);
     control<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(record().Passivhus.Ort_, 12);
     EXPECT_EQ(record().Passivhus.CalcMethod_I, 1);
@@ -557,7 +558,7 @@ TEST_F(Feby12Wiring, HeatingTypeRowsAndTheInputsSurviveSaveAndNew)
 namespace kr7 {
 namespace {
 
-double shownNumber(QLineEdit* box) { return box->text().replace(u',', u'.').toDouble(); }
+double shownNumber(QLineEdit* box) { return kr7::testing::ShownNumber(box->text()); }
 
 // A new project's climate, 37405 Göteborg, has its station (Säve) and its zone (III): the window opens
 // with both and judges the heat-loss number.

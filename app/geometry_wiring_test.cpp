@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
@@ -241,7 +242,6 @@ TEST_F(GeometryEditorWiring, WhatIsDrawnStaysWhenTheEditorIsClosedAndOpenedAgain
 // the heat use grows with it, at 600 and 2400 m² of floor. Cancel changes nothing.
 TEST_F(GeometryEditorWiring, ThermalBridgesAreEnteredForTheDrawnBuildingAndCountInItsCalculation)
 {
-    const QString comma = QString(QLocale().decimalPoint());
     for (const double area : {600.0, 2400.0}) {
         SCOPED_TRACE(::testing::Message() << area << " m2");
         if (app->activeProject().hasUnsavedChanges())
@@ -285,7 +285,7 @@ TEST_F(GeometryEditorWiring, ThermalBridgesAreEnteredForTheDrawnBuildingAndCount
         window->findChild<QCheckBox*>(QStringLiteral("Exist"))->setChecked(false);
         window->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
         window->findChild<QLineEdit*>(QStringLiteral("MM_NameT_1"))->setText(QStringLiteral("Balkong"));
-        window->findChild<QLineEdit*>(QStringLiteral("MM_UvalT_1"))->setText(QStringLiteral("0") + comma + QStringLiteral("5"));
+        window->findChild<QLineEdit*>(QStringLiteral("MM_UvalT_1"))->setText(kr7::testing::InLocale("0.5"));
         window->findChild<QLineEdit*>(QStringLiteral("MM_LengthT_1"))->setText(QStringLiteral("10"));
         window->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("2"));
         window->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();

@@ -2,6 +2,7 @@
 // construction window while the marker file stands in the program folder; the ground's OK reaches the
 // project through the construction window's OK.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
 #include "input/ground/ground_window.h"
 #include "model/project/project_model.h"
@@ -119,7 +120,7 @@ TEST_F(GroundWiring, ANewProjectsGroundWindowShowsItsOwnSlab)
     construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
     GroundWindow* ground = construction.groundWindow();
     ASSERT_NE(ground, nullptr);
-    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(QStringLiteral("0.45"));
+    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(kr7::testing::InLocale("0.45"));
     ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     ASSERT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
@@ -131,7 +132,7 @@ TEST_F(GroundWiring, ANewProjectsGroundWindowShowsItsOwnSlab)
     construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
     ASSERT_TRUE(ground->isVisible());
     EXPECT_NEAR(QLocale().toFloat(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text()), uValue, 1e-6);
-    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(QStringLiteral("0.45"));
+    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->setText(kr7::testing::InLocale("0.45"));
     ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
@@ -167,14 +168,14 @@ TEST_F(GroundWiring, TheGroundConstructionWindowsSlabAndWallsGiveTheGroundsTotal
         auto field = [ground](int i) { return ground->findChild<QLineEdit*>(QStringLiteral("bvarde_%1").arg(i)); };
         auto wallSwitch = [ground](const char* name) { return ground->findChild<QCheckBox*>(QString::fromLatin1(name)); };
         field(0)->setText(QString::fromLatin1(c.slabArea));
-        field(2)->setText(QStringLiteral("0.2"));
-        field(4)->setText(QStringLiteral("0.3"));
+        field(2)->setText(kr7::testing::InLocale("0.2"));
+        field(4)->setText(kr7::testing::InLocale("0.3"));
         wallSwitch("Groundconstruction_UpperWall")->setChecked(true);
         field(6)->setText(QStringLiteral("50"));
-        field(5)->setText(QStringLiteral("0.3"));
+        field(5)->setText(kr7::testing::InLocale("0.3"));
         wallSwitch("Groundconstruction_LowerWall")->setChecked(true);
         field(7)->setText(QStringLiteral("80"));
-        field(8)->setText(QStringLiteral("0.25"));
+        field(8)->setText(kr7::testing::InLocale("0.25"));
         ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
         ASSERT_FALSE(ground->isVisible());
         construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();

@@ -8,6 +8,7 @@
 #include "app/wiring_fixture.h"
 
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "input/hotwater/hot_water_ii_form.h"
 
 #include "core/settings/language.h"
@@ -43,7 +44,7 @@ struct Walk {
 double ShownFigure(QString text)
 {
     text.remove(u' ');
-    return text.replace(u',', u'.').toDouble();
+    return kr7::testing::ShownNumber(text);
 }
 
 class HotWaterApply : public testing::WiredProgram, public ::testing::WithParamInterface<Walk> {

@@ -8,6 +8,7 @@
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -59,7 +60,7 @@ Hand ByHand(double area)
 double Number(QString text)
 {
     text.remove(u' ');
-    return text.replace(u',', u'.').toDouble();
+    return kr7::testing::ShownNumber(text);
 }
 
 class HotWaterDesignPower : public testing::WiredProgram {
@@ -155,7 +156,7 @@ TEST_F(HotWaterDesignPower, TheWindowTheResultsAndTheExportShowOneDesignPowerAtE
         control<QRadioButton>(*x, QStringLiteral("KHOption_1"))->setChecked(true);
         control<QCheckBox>(*x, QStringLiteral("TVVOption"))->setChecked(true);
         control<QPushButton>(*x, QStringLiteral("Minne"))->click();
-        const QString text = QApplication::clipboard()->text().replace(u',', u'.');
+        const QString text = QApplication::clipboard()->text();
         const Texts& t = app->settings().Language();
         // A line of the office's chain: the quantity's label, its Auto flag (1), a TAB and the figure.
         const auto line = [&](int label) {
@@ -164,11 +165,11 @@ TEST_F(HotWaterDesignPower, TheWindowTheResultsAndTheExportShowOneDesignPowerAtE
                     return l;
             return QString();
         };
-        EXPECT_TRUE(line(979).endsWith(QStringLiteral("\t") + QString::number(h.normFlow) + QStringLiteral("l/s")))
+        EXPECT_TRUE(line(979).endsWith(QStringLiteral("\t") + kr7::testing::InLocale(QString::number(h.normFlow)) + QStringLiteral("l/s")))
             << line(979).toStdString();
-        EXPECT_TRUE(line(980).endsWith(QStringLiteral("\t") + QString::number(h.probableFlow) + QStringLiteral("l/s")))
+        EXPECT_TRUE(line(980).endsWith(QStringLiteral("\t") + kr7::testing::InLocale(QString::number(h.probableFlow)) + QStringLiteral("l/s")))
             << line(980).toStdString();
-        EXPECT_TRUE(line(981).endsWith(QStringLiteral("\t") + QString::number(h.powerPerM2) + QStringLiteral("W/m²")))
+        EXPECT_TRUE(line(981).endsWith(QStringLiteral("\t") + kr7::testing::InLocale(QString::number(h.powerPerM2)) + QStringLiteral("W/m²")))
             << line(981).toStdString();
         std::printf("%g m2: exported '%s'\n", area, qPrintable(line(981)));
         control<QPushButton>(*x, QStringLiteral("cancel"))->click();

@@ -5,6 +5,7 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/picture_box.h"
 #include "input/hotwater/hot_water_ii_form.h"
 #include "input/hotwater/hot_water_picture.h"
@@ -89,9 +90,8 @@ TEST_F(DetailedHotWaterWindowOfTheProject, TheAutomaticDesignFlowRestsOnTheBuild
         const QString expected = texts.Strings(8851).arg(texts.Strings(c.dwelling ? 8852 : 8853).arg(c.count));
         EXPECT_EQ(basis.toStdString(), expected.toStdString());
         EXPECT_EQ(rise, 52.0f);  // from the type building's 8 °C cold water to 60 °C
-        // Written with the user's decimal sign.
-        EXPECT_EQ(flow.toStdString(), QString::fromLatin1(c.flow).replace(QLatin1Char('.'), QLocale().decimalPoint()).toStdString());
-        EXPECT_EQ(power.toStdString(), texts.Strings(8846).arg(QString::fromUtf8(c.power)).toStdString());
+        EXPECT_EQ(flow.toStdString(), kr7::testing::InLocale(c.flow).toStdString());
+        EXPECT_EQ(power.toStdString(), texts.Strings(8846).arg(kr7::testing::InLocale(c.power)).toStdString());
     }
 }
 

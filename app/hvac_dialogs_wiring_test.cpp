@@ -3,6 +3,7 @@
 // stores them with the project; Cancel and a refused time hand nothing back.
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
@@ -98,7 +99,7 @@ TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWith
 
     // OK takes the whole hour and hands both day types back; the project has them only after the
     // climate-control window's OK.
-    in<QLineEdit>(hub, "Hour1")->setText(QStringLiteral("7.9"));
+    in<QLineEdit>(hub, "Hour1")->setText(kr7::testing::InLocale("7.9"));
     in<QCheckBox>(hub, "TwoPart")->click();
     in<QPushButton>(hub, "Ok")->click();
     EXPECT_FALSE(hub.isVisible());

@@ -4,6 +4,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "engine/driver/run_tables.h"
@@ -49,15 +50,15 @@ TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
     // The office is kept between 20 and 26 °C: its extremes lie there, and nearly every hour of both
     // day parts is at or above the last level, 20 °C (3650 day and 5110 night hours a year).
     for (const char* box : {"dvardet_0", "dvardet_1", "nvardet_0", "nvardet_1"}) {
-        const double v = control<QLineEdit>(w, box)->text().toDouble();
+        const double v = kr7::testing::ShownNumber(control<QLineEdit>(w, box)->text());
         EXPECT_GE(v, 19.5) << box;
         EXPECT_LE(v, 27) << box;
     }
     // The indoor kind puts its own levels, 40 down to 20 °C.
     control<QRadioButton>(w, "Typeofvalues_2")->click();
     EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("20"));
-    EXPECT_GT(control<QLineEdit>(w, "dvarde_4")->text().toDouble(), 0.9 * 3650);
-    EXPECT_GT(control<QLineEdit>(w, "nvarde_4")->text().toDouble(), 0.9 * 5110);
+    EXPECT_GT(kr7::testing::ShownNumber(control<QLineEdit>(w, "dvarde_4")->text()), 0.9 * 3650);
+    EXPECT_GT(kr7::testing::ShownNumber(control<QLineEdit>(w, "nvarde_4")->text()), 0.9 * 5110);
     EXPECT_EQ(control<QLineEdit>(w, "dvarde_0")->text(), QStringLiteral("0"));  // never 40 °C
     testing::TypeInto(control<QLineEdit>(w, "inputv_4"), QStringLiteral("21"));
     EXPECT_FLOAT_EQ(app->settings().LimitValue(5, 1), 21);
@@ -105,7 +106,7 @@ TEST_F(IndoorAnalysisWiring, TheHighestIndoorTemperaturesAreTheTopOfTheHoursAndN
             const RunTables& t = app->runTables();
             const std::int16_t U = 1;
             for (int dp = 1; dp <= 2; ++dp) {
-                const double shown = control<QLineEdit>(w, dp == 1 ? "dvardet_0" : "nvardet_0")->text().toDouble();
+                const double shown = kr7::testing::ShownNumber(control<QLineEdit>(w, dp == 1 ? "dvardet_0" : "nvardet_0")->text());
                 const int top = t.Kv_MaxTempClass(dp);
                 double warmest = -99;  // °C, the highest indoor temperature any class of the day part reaches
                 for (int c = t.Kv_MinTempClass(dp); c <= top; ++c)

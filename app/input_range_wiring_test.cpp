@@ -2,6 +2,7 @@
 // field, a value that is no number, of an absurd size or just outside the range its window accepts,
 // and calculates nothing with it; a value at the end of the range calculates.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ struct InputRangeWiring : kr7::testing::WiredProgram {
 
 TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByName)
 {
+    chooseEnglish();
     constexpr float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -52,8 +54,8 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
         SCOPED_TRACE(c.what);
         c.set(app->project());
         // A unit is named as the heat-production window lists it.
-        const QString named = c.named.contains(QStringLiteral("%1")) ? c.named.arg(app->project().heatProduction.Unit(1)->Name)
-                                                                     : c.named;
+        const QString named = kr7::testing::InLocale(
+            c.named.contains(QStringLiteral("%1")) ? c.named.arg(app->project().heatProduction.Unit(1)->Name) : c.named);
         prompt.clear();
         choose("MNU_recalc");
         ASSERT_EQ(app->incompleteReasons().size(), 1) << app->incompleteReasons().join(u'|').toStdString();

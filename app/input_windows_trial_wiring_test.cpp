@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
@@ -97,7 +98,7 @@ std::vector<InputWindowsTrial::Window> InputWindowsTrial::windows()
              ASSERT_NE(ground, nullptr);
              ASSERT_TRUE(ground->isVisible());
              kr7::testing::SaveScreenshot(*ground, QStringLiteral("trial_ground_") + language);
-             child<QLineEdit>(*ground, "bvarde_2")->setText(QStringLiteral("0.45"));
+             child<QLineEdit>(*ground, "bvarde_2")->setText(kr7::testing::InLocale("0.45"));
              child<QPushButton>(*ground, confirm ? "ok_0" : "cancel_0")->click();
              EXPECT_FALSE(ground->isVisible());
              child<QPushButton>(construction, confirm ? "Ok" : "cancel")->click();

@@ -1,5 +1,6 @@
 #include "app/wiring_fixture.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/internal_gains/extra_el.h"
 #include "input/internal_gains/user.h"
 #include "input/schedules/power_sche.h"
@@ -82,7 +83,7 @@ TEST_F(InternalGainsWiring, ALightingLoadChangesTheNextCalculationAndAnUnchanged
 
     choose("MNUBuilding_user");
     QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
-    const float shown = box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+    const float shown = float(kr7::testing::ShownNumber(box->text()));
     box->setText(QString::number(shown + 10));
     for (int i = 0; i < 4; ++i)
         prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year

@@ -2,6 +2,8 @@
 // the project saved at that moment: the windows change the calculation through the project alone.
 #include "app/wiring_fixture.h"
 #include "app/combined_run_host.h"
+#include "core/testing/locale_numbers.h"
+#include "core/testing/shipped_language.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "model/heatproduction/primar_energi.h"
@@ -546,6 +548,8 @@ TEST_F(Kr7calcAgreement, ADamagedPriorityTickIsTickedAsItsWindowShowsItAndNamed)
         const char* value;
     };
     const Texts& texts = app->settings().Language();
+    const testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
     for (const Case c : {Case{"Bostad [Svenska].kr7", 8982, 5464, 5431, "-256"},
                          Case{"Bostad [Svenska].kr7", 8977, 5462, 5431, "254"},
                          Case{"Kontor [Svenska].kr7", 8994, 5462, 5452, "-255"}}) {
@@ -584,7 +588,9 @@ TEST_F(Kr7calcAgreement, ADamagedPriorityTickIsTickedAsItsWindowShowsItAndNamed)
         }
         const QJsonArray inputs = b.out.value(QStringLiteral("brought_into_range")).toArray();
         ASSERT_EQ(inputs.size(), 1);
-        EXPECT_TRUE(inputs.at(0).toObject().value(QStringLiteral("input")).toString().endsWith(tick))
+        // kr7calc names the inputs in English, whatever the program's language.
+        const QString englishTick = english.texts().Strings(c.level) + QStringLiteral(", ") + english.texts().Strings(c.use);
+        EXPECT_TRUE(inputs.at(0).toObject().value(QStringLiteral("input")).toString().endsWith(englishTick))
             << inputs.at(0).toObject().value(QStringLiteral("input")).toString().toStdString();
         EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("file_value")).toString(), QString::fromLatin1(c.value));
         EXPECT_EQ(inputs.at(0).toObject().value(QStringLiteral("taken")).toDouble(), 1.0);
@@ -602,14 +608,14 @@ TEST_F(Kr7calcAgreement, Kr7calcListsEveryValueItBroughtIntoRange)
     ASSERT_EQ(inputs.size(), 2);
     const QJsonObject first = inputs.at(0).toObject();
     EXPECT_EQ(first.value(QStringLiteral("input")).toString(), QStringLiteral("Facades, Wall area (windows included), West facade"));
-    EXPECT_EQ(first.value(QStringLiteral("file_value")).toString(), QStringLiteral("-0.1054688"));
+    EXPECT_EQ(first.value(QStringLiteral("file_value")).toString(), kr7::testing::InLocale("-0.1054688"));
     EXPECT_EQ(first.value(QStringLiteral("taken")).toDouble(), 0.0);
     EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("input")).toString(),
               QStringLiteral("Windows, Window area (frame included), West facade"));
-    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("file_value")).toString(), QStringLiteral("5.04"));
+    EXPECT_EQ(inputs.at(1).toObject().value(QStringLiteral("file_value")).toString(), kr7::testing::InLocale("5.04"));
     const QJsonArray told = run.out.value(QStringLiteral("read_messages")).toArray();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.at(0).toString().endsWith(QStringLiteral("West facade: 5.04 -> 0"))) << told.at(0).toString().toStdString();
+    EXPECT_TRUE(told.at(0).toString().endsWith(kr7::testing::InLocale("West facade: 5.04 -> 0"))) << told.at(0).toString().toStdString();
 }
 
 }  // namespace

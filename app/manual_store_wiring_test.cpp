@@ -10,6 +10,7 @@
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
 #include "core/ui/test_window_texts.h"
+#include "project/file/project_file.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -250,8 +251,9 @@ TEST_F(ManualStoreWiring, TheFileBeingOpenedIsNamedInTheBanner)
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->Text->text().startsWith(t().Strings(1448) + QLatin1Char('\n') + t().Strings(1449)))
         << banner->Text->text().toStdString();
-    EXPECT_TRUE(banner->Text->text().contains(t().Strings(1450)
-                                              + QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))));
+    // The file's time with the date and time separators of the user's locale.
+    EXPECT_TRUE(banner->Text->text().contains(t().Strings(1450) + FileDateText(QFileInfo(path).lastModified(), QLocale::system())))
+        << banner->Text->text().toStdString();
     EXPECT_EQ(banner->Text->font().pointSize(), 12);
     EXPECT_EQ(banner->Stopme->interval(), 1200);
     EXPECT_TRUE(banner->Stopme->isActive());

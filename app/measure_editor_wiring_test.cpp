@@ -3,6 +3,7 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/measure_editor.h"
 #include "model/project/project_model.h"
@@ -212,7 +213,7 @@ TEST_F(MeasureEditorWiring, TheDoorScreenShowsEachFacadesNewDoorUValue)
     const char* shares[] = {"1", "0.5", "0", "0"};
     for (int k = 1; k <= 4; ++k)
         at<QLineEdit>(QStringLiteral("FacadePart%1_16").arg(k))->setText(QString::fromLatin1(shares[k - 1]));
-    at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(QStringLiteral("1.2"));
+    at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(kr7::testing::InLocale("1.2"));
     EXPECT_EQ(at<QLabel>(QStringLiteral("FacadePart2Label_16"))->text(), QStringLiteral("Öster"));
     const char* expected[] = {"Uvärde=1.20", "Uvärde=1.60", "Uvärde=2.00", "Uvärde=2.00"};
     for (int k = 1; k <= 4; ++k)

@@ -293,6 +293,7 @@ TEST_F(NotesWiring, AReadOnlyNotesFileBesideTheProjectAsksForAnotherNameInItsFol
 
 TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
 {
+    chooseEnglish();
     const QString rtf = file(QStringLiteral("import.rtf"));
     {
         QTextDocument d;

@@ -11,6 +11,7 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -116,9 +117,10 @@ TEST_F(PrintWiring, TheDesignPowerPageOnceTheDesignPowerIsWorkedOut)
         v.Ok_button->click();
     });
     ASSERT_NE(app->printPreview(), nullptr);
-    const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+    // A long caption (the Swedish one) is broken into lines on the page.
+    const QStringList texts = pageReads(app->printPreview()->document(), 0);
     EXPECT_TRUE(texts.contains(T(2412))) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(T(3579)));
+    EXPECT_TRUE(texts.contains(T(3579))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
@@ -567,7 +569,7 @@ TEST_F(PrintWiring, TheDesignPowerPagePrintsItsPowerForTheBuildingAndPerFloorAre
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
-    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    const auto number = [](QString t) { return kr7::testing::ShownNumber(t.trimmed()); };
     choose("MNUFile_new1");
     app->printEngine().KeepAllPages = 1;
     std::map<std::pair<int, int>, double> printed;  // building heating power, day column, by area and presentation
@@ -588,11 +590,13 @@ TEST_F(PrintWiring, TheDesignPowerPagePrintsItsPowerForTheBuildingAndPerFloorAre
             ASSERT_GT(lines.size(), 1);
             const QString unit = whole ? QStringLiteral("[kW]") : QStringLiteral("[W/m²]");
             QString row;
+            // The PDF's text gives one blank where the caption has two ("effekt  (transmission").
+            const QString caption = T(3569).simplified();
             for (const QString& l : lines)
-                if (l.contains(T(3569)))
+                if (l.contains(caption))
                     row = l;
             ASSERT_FALSE(row.isEmpty()) << lines.join(u'\n').toStdString();
-            row = row.mid(row.indexOf(T(3569)) + T(3569).size()).trimmed();
+            row = row.mid(row.indexOf(caption) + caption.size()).trimmed();
             ASSERT_TRUE(row.endsWith(unit)) << row.toStdString();
             const QStringList figures =
                 row.chopped(unit.size()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -615,7 +619,7 @@ TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTw
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
-    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    const auto number = [](QString t) { return kr7::testing::ShownNumber(t.trimmed()); };
     choose("MNUFile_new1");
     app->printEngine().KeepAllPages = 1;
     std::map<int, double> heights;

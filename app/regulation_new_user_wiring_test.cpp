@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "app/heat_pump_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/construction/bygg_kon.h"
@@ -216,10 +217,10 @@ TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheFlowsAndLimitsTheCheckUses
             auto* kinds = child<QComboBox>(w, QStringLiteral("AirFlowSel"));
             for (int k = 0; k < 4; ++k) {
                 kinds->setCurrentIndex(k);
-                flows[std::size_t(k)] = child(w, QStringLiteral("AirFlowVal"))->text().toDouble();
+                flows[std::size_t(k)] = kr7::testing::ShownNumber(child(w, QStringLiteral("AirFlowVal"))->text());
             }
             kinds->setCurrentIndex(c.Luftflöde_Typ);
-            dvut = child(w, QStringLiteral("AirFlowVal_DVUT"))->text().toDouble();
+            dvut = kr7::testing::ShownNumber(child(w, QStringLiteral("AirFlowVal_DVUT"))->text());
             energyLine = child<QLabel>(w, QStringLiteral("Add_1_desc_Label_0"))->text();
             powerLine = child<QLabel>(w, QStringLiteral("Add_1_desc_Label_1"))->text();
             w.reject();
@@ -250,7 +251,7 @@ TEST_F(RegulationAsANewUser, TheSettingsWindowShowsTheFlowsAndLimitsTheCheckUses
         const double powerLimit = 4.5 + 0.025 * (area - 130.0) + 0.022 * 0.65 * area;
         auto F = [](double v) { return Format(v, QStringLiteral("0.0")); };
         EXPECT_FLOAT_EQ(c.SpecifikEnergi_Max, 79.25f);
-        EXPECT_TRUE(energyLine.endsWith(QStringLiteral("= 79.3 kWh/m²"))) << energyLine.toStdString();
+        EXPECT_TRUE(energyLine.endsWith(kr7::testing::InLocale("= 79.3 kWh/m²"))) << energyLine.toStdString();
         EXPECT_NEAR(c.Effekt_MaxInstallerad / powerLimit, 1.0, 1e-5) << c.Effekt_MaxInstallerad;
         EXPECT_TRUE(powerLine.endsWith(QStringLiteral("= ") + F(powerLimit) + QStringLiteral(" kW")))
             << powerLine.toStdString() << " / " << powerLimit;
@@ -335,7 +336,7 @@ TEST_F(RegulationAsANewUser, AnElectricallyHeatedSchoolsPowerVerdictFromTheMenus
             BBRText12& full = app->regulationWindows().specificEnergy();
             ASSERT_TRUE(full.isVisible());
             child<QCheckBox>(full, QStringLiteral("Edi_0"))->setChecked(true);
-            const double shown = child(full, QStringLiteral("InstallPower"))->text().replace(u',', u'.').toDouble();
+            const double shown = kr7::testing::ShownNumber(child(full, QStringLiteral("InstallPower"))->text());
             const double bought = ElectricHeatingPower(*app->heatModel(), float(area));
             EXPECT_NEAR(shown / bought, 1.0, 1e-3) << shown << " kW";
             full.close();

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
 #include "app/test_function_form.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
@@ -112,14 +113,14 @@ TEST_F(RegulationWindowsWired, TheCompactReportSaysThatTheChillersElectricityIsW
         for (const auto& r : rows) {
             SCOPED_TRACE(r.row);
             ASSERT_GT(r.hand, 0.1);
-            EXPECT_NEAR(w.value(QString::fromLatin1(r.row))->text().replace(u',', u'.').toDouble() / r.hand, 1.0, 0.005);
+            EXPECT_NEAR(kr7::testing::ShownNumber(w.value(QString::fromLatin1(r.row))->text()) / r.hand, 1.0, 0.005);
             QLabel* weight = child<QLabel>(w, (QStringLiteral("Weight_") + QString::fromLatin1(r.row)).toUtf8().constData());
             ASSERT_NE(weight, nullptr);
             EXPECT_TRUE(weight->isVisibleTo(&w));
             EXPECT_EQ(weight->text(), app->settings().Language().Strings(TextChillerWeight));
         }
         const double property = rows[0].hand + rows[1].hand + kWh(y.FanPart());
-        EXPECT_NEAR(w.value(QStringLiteral("Köpt_Fastighetsel"))->text().replace(u',', u'.').toDouble() / property, 1.0, 0.005);
+        EXPECT_NEAR(kr7::testing::ShownNumber(w.value(QStringLiteral("Köpt_Fastighetsel"))->text()) / property, 1.0, 0.005);
         // The marks included, every row is read without scrolling sideways.
         QApplication::sendPostedEvents();
         QApplication::processEvents();
@@ -151,7 +152,7 @@ TEST_F(RegulationWindowsWired, TheSpecificEnergyWindowMarksTheChillersRowsWhereT
             child<QCheckBox>(w, "ElectricHeat")->setChecked(electric);
             for (const auto& [row, hand] : {std::pair{0, weight * water}, std::pair{1, weight * air}}) {
                 QString shown = child<QLabel>(w, QStringLiteral("Value0_%1").arg(row).toUtf8().constData())->text();
-                EXPECT_NEAR(shown.replace(u',', u'.').toDouble(), hand, 0.006);
+                EXPECT_NEAR(kr7::testing::ShownNumber(shown), hand, 0.006);
                 QLabel* mark = child<QLabel>(w, QStringLiteral("Weight_%1").arg(row).toUtf8().constData());
                 ASSERT_NE(mark, nullptr);
                 EXPECT_EQ(mark->isVisibleTo(&w), !electric);
@@ -617,7 +618,7 @@ TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectric
     choose("MNUFile_new1");
     const int cells = kr7::testing::PutSolarCellsLast(*app, 10.0f);
     ASSERT_GT(cells, 1);
-    const auto number = [](QLabel* l) { return l ? l->text().replace(u',', u'.').toDouble() : -1e9; };
+    const auto number = [](QLabel* l) { return l ? kr7::testing::ShownNumber(l->text()) : -1e9; };
     for (const double area : {600.0, 2400.0}) {
         for (const float cellArea : {10.0f, 400.0f}) {
             SCOPED_TRACE(::testing::Message() << area << " m², cells " << cellArea << " m² at 600 m²");

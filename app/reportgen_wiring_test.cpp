@@ -5,6 +5,7 @@
 
 #include "app/test_function_form.h"
 #include "app/runs_host.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/background_run.h"
 #include "core/ui/typing_test_support.h"
 #include "results/views/dim_effekt.h"
@@ -906,7 +907,10 @@ TEST_F(ReportGeneratorOnTheDwelling, EveryStepOfTheDayLeavesTheSamplesElectricit
     auto* supply = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
     ASSERT_NE(supply, nullptr);
     auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
-    const int boiler = type->findText(QStringLiteral("Electric boiler"));
+    // The heat-plant library is the one of the language the program started in, the locale's.
+    int boiler = type->findText(QStringLiteral("Electric boiler"));
+    if (boiler < 0)
+        boiler = type->findText(QStringLiteral("Elpanna"));
     ASSERT_GE(boiler, 0);
     prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
     type->setCurrentIndex(boiler);
@@ -964,9 +968,9 @@ TEST_F(ReportGeneratorOnTheDwelling, EveryStepOfTheDayLeavesTheSamplesElectricit
             if (variables->itemText(i).startsWith(QStringLiteral("U-value")))
                 variables->setCurrentIndex(i);
         EXPECT_TRUE(variables->currentText().startsWith(QStringLiteral("U-value"))) << variables->currentText().toStdString();
-        control<QLineEdit>(study, QStringLiteral("ParamMin"))->setText(QStringLiteral("0.6"));
-        control<QLineEdit>(study, QStringLiteral("ParamMax"))->setText(QStringLiteral("1.4"));
-        control<QLineEdit>(study, QStringLiteral("ParamStep"))->setText(QStringLiteral("0.2"));
+        control<QLineEdit>(study, QStringLiteral("ParamMin"))->setText(kr7::testing::InLocale("0.6"));
+        control<QLineEdit>(study, QStringLiteral("ParamMax"))->setText(kr7::testing::InLocale("1.4"));
+        control<QLineEdit>(study, QStringLiteral("ParamStep"))->setText(kr7::testing::InLocale("0.2"));
         EXPECT_TRUE(study.Draw_Click());
         study.background().wait();
         EXPECT_EQ(study.table().rows(), 6);

@@ -7,6 +7,7 @@
 #include "core/numbers/units.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -343,7 +344,7 @@ TEST_F(ResultPrintWiring, TheResultsPagePrintsTheWindowsFiguresWithTheirUnitsAtT
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
-    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    const auto number = [](QString t) { return kr7::testing::ShownNumber(t.trimmed()); };
     choose("MNUFile_new1");
     std::map<std::pair<int, bool>, double> printedTotal;  // the whole day's total heat, by area and unit
     for (int area : {600, 2400}) {
@@ -426,7 +427,7 @@ TEST_F(ResultPrintWiring, TheResultTablePrintsTheBuildingsFiguresInTheChosenUnit
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
-    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    const auto number = [](QString t) { return kr7::testing::ShownNumber(t.trimmed()); };
     choose("MNUFile_new1");
     app->printEngine().KeepAllPages = 1;
     app->settings().StaplesPropPSort = 3;  // kW
@@ -489,7 +490,7 @@ protected:
 
 TEST_F(CellsPrintWiring, ThePrintedEnergiesHoldTheSolarCellsAndTheirElectricityAddsUp)
 {
-    const auto number = [](QString t) { return t.trimmed().replace(u',', u'.').toDouble(); };
+    const auto number = [](const QString& t) { return kr7::testing::ShownNumber(t); };
     choose("MNUFile_new1");
     ASSERT_GT(PutSolarCellsLast(*app, 200.0f), 1);
     app->printEngine().KeepAllPages = 1;

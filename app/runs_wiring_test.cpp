@@ -1,9 +1,11 @@
 // The runs of many calculations in the program: the multi-run workbook from its menu entry.
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 
 #include "app/runs_host.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/background_run.h"
 #include "core/ui/run_wait.h"
 #include "core/ui/test_window_texts.h"
@@ -680,6 +682,7 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
 
 TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAndFourThreads)
 {
+    chooseEnglish();
     launchScenario();
     Scenario& w = app->runs().scenario();
     ASSERT_TRUE(w.isVisible());
@@ -1118,8 +1121,8 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     w.PrimRoul_Click(2);
     EXPECT_TRUE(panel(2)->isVisible());
     EXPECT_TRUE(panel(3)->isVisible());
-    field("Part", 1)->setText(QStringLiteral("0.25"));
-    field("Trim", 2)->setText(QStringLiteral("1.5"));
+    field("Part", 1)->setText(kr7::testing::InLocale("0.25"));
+    field("Trim", 2)->setText(kr7::testing::InLocale("1.5"));
     control<QPushButton>(w, "PrimTrim_Ok_2")->click();
     EXPECT_FLOAT_EQ(table.VariantPart(4, 1), 0.25f);
     EXPECT_FLOAT_EQ(table.VariantTrim(4, 2), 1.5f);
@@ -1843,7 +1846,7 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
                 EXPECT_GT(w.table().at(i, 1).toDouble(), 0) << i;
             // The chart's steps are numbers of the locale under the parameter's name and unit.
             control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1"));
-            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.5"));
+            control<QLineEdit>(w, "ParamStep")->setText(kr7::testing::InLocale("0.5"));
             control<QPushButton>(w, "Draw")->click();
             w.background().wait();
             {
@@ -2235,6 +2238,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheUnitStudy)
 
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheScenario)
 {
+    chooseEnglish();
     // One case at a time, so that the stop comes before the last case.
     app->runs().threads = 1;
     launchScenario();
@@ -2321,6 +2325,7 @@ TEST_F(RunsWiring, TheScenarioWindowStaysOverTheMainWindowAndFitsTheScreenInBoth
 // at its end.
 TEST_F(RunsWiring, TheScenarioWindowTimesTheCalculationOnceAfterItOpensAndTellsTheRunsTime)
 {
+    chooseEnglish();
     QDateTime clock(QDate(2016, 5, 1), QTime(12, 0, 0));
     int readings = 0;
     app->runs().scenarioClock = [&] {
@@ -2374,12 +2379,13 @@ TEST_F(RunsWiring, TheScenarioWindowTimesTheCalculationOnceAfterItOpensAndTellsT
 // areas, and the building's kWh is that times the floor area.
 TEST_F(RunsWiring, TheScenariosFiguresArePerSquareMetreOfFloorAtEveryFloorArea)
 {
+    chooseEnglish();
     const QString shipped = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7"));
     const QString own = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("Typbyggnad1.kr7"));
     ASSERT_TRUE(app->openChosenProject(shipped)) << prompt.messages().join(u'|').toStdString();
     const double shippedArea = app->project().building.Kr_Totalyta;
     ASSERT_GT(shippedArea, 0);
-    const QRegularExpression figure(QStringLiteral("Result =([0-9.]+) kWh/m²$"));
+    const QRegularExpression figure(QStringLiteral("Result =([0-9.,]+) kWh/m²$"));
     std::map<int, std::vector<double>> listed;  // area -> kWh/m² of each case
     for (const int area : {600, 2400}) {
         ASSERT_TRUE(app->openChosenProject(shipped));
@@ -2403,7 +2409,7 @@ TEST_F(RunsWiring, TheScenariosFiguresArePerSquareMetreOfFloorAtEveryFloorArea)
         for (int i = 0; i < 2; ++i) {
             const QRegularExpressionMatch m = figure.match(lines[i]);
             ASSERT_TRUE(m.hasMatch()) << lines[i].toStdString();
-            const double kWhPerM2 = m.captured(1).toDouble();
+            const double kWhPerM2 = kr7::testing::ShownNumber(m.captured(1));
             EXPECT_NEAR(kWhPerM2, values[std::size_t(i)].value / 1000, 0.005) << area << " case " << i;
             EXPECT_NEAR(floor_units::buildingKWh(values[std::size_t(i)].value, area), kWhPerM2 * area, 0.005 * area) << area;
             listed[area].push_back(kWhPerM2);
@@ -2735,9 +2741,9 @@ TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWha
             ParametricstudiesGenerell& w = app->runs().buildingStudy();
             control<QComboBox>(w, "Variablelista")->setCurrentIndex(0);
             control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
-            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0.6"));
-            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1.4"));
-            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.2"));
+            control<QLineEdit>(w, "ParamMin")->setText(kr7::testing::InLocale("0.6"));
+            control<QLineEdit>(w, "ParamMax")->setText(kr7::testing::InLocale("1.4"));
+            control<QLineEdit>(w, "ParamStep")->setText(kr7::testing::InLocale("0.2"));
             control<QPushButton>(w, "Draw")->click();
             w.background().wait();
             const charts::BarChartSpec& spec = control<charts::BarChartView>(w, "ParamChart")->spec();
@@ -2899,9 +2905,9 @@ TEST_F(RunsWiring, TheParametricStudysValueAxisTitleShowsWholeInBothLanguages)
             ParametricstudiesGenerell& w = app->runs().buildingStudy();
             control<QComboBox>(w, "Variablelista")->setCurrentIndex(0);
             control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(0);
-            control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("0.6"));
-            control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("1.4"));
-            control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("0.2"));
+            control<QLineEdit>(w, "ParamMin")->setText(kr7::testing::InLocale("0.6"));
+            control<QLineEdit>(w, "ParamMax")->setText(kr7::testing::InLocale("1.4"));
+            control<QLineEdit>(w, "ParamStep")->setText(kr7::testing::InLocale("0.2"));
             control<QPushButton>(w, "Draw")->click();
             w.background().wait();
             ExpectValueAxisTitleWhole(w, "the building");

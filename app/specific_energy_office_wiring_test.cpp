@@ -6,6 +6,7 @@
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "results/regulation/regulation_texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -65,7 +66,7 @@ struct SpecificEnergyOffice : testing::WiredProgram {
     static double shown(BBRText12& w, int row, int part = 0)
     {
         QString t = child<QLabel>(w, QStringLiteral("Value%1_%2").arg(part).arg(row))->text();
-        return t.replace(u',', u'.').toDouble();
+        return kr7::testing::ShownNumber(t);
     }
     // A quantity of the run, kWh per m² of floor and year.
     double kWhPerM2(ResultatClass::Quantity q) const
@@ -168,7 +169,7 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
         EXPECT_NEAR(requirement(), 100 + 70 * above, 0.006);
         // An own mean flow of 0.8 l/s,m²: 0.45 above 0.35 at 70 kWh/m² per l/s,m².
         child<QRadioButton>(*w, QStringLiteral("FlowSel_3"))->click();
-        child<QLineEdit>(*w, QStringLiteral("AvFlow"))->setText(QStringLiteral("0.8"));
+        child<QLineEdit>(*w, QStringLiteral("AvFlow"))->setText(kr7::testing::InLocale("0.8"));
         EXPECT_NEAR(requirement(), 100 + 70 * 0.45, 0.006);
         EXPECT_TRUE(child<QLabel>(*w, QStringLiteral("FlowSelLa_1"))->text().endsWith(texts.Strings(4509)));
         saveScreen(QStringLiteral("bbrtext12_%1_3_premises_BBR16_zone_III").arg(lang));
@@ -210,6 +211,7 @@ TEST_F(SpecificEnergyOffice, TheOfficesFiguresFollowEditionZoneAndCategoryInBoth
 // of electric heating grows with the floor area as the regulation's allowance says (kW).
 TEST_F(SpecificEnergyOffice, TheSameOfficeFourTimesAsLargeGivesTheSameFiguresPerM2)
 {
+    chooseEnglish();
     std::map<float, std::vector<double>> figures;
     std::map<float, QString> powerLines;
     for (float area : {600.0f, 2400.0f}) {

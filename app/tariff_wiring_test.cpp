@@ -5,6 +5,7 @@
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
@@ -352,7 +353,7 @@ TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
     EXPECT_FALSE(southConstant.isEmpty());
     // The box shows the value as a Single is written out, to seven significant digits.
     const double held = app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0);
-    EXPECT_NEAR(southConstant.toDouble(), held, std::abs(held) * 5e-7) << southConstant.toStdString();
+    EXPECT_NEAR(kr7::testing::ShownNumber(southConstant), held, std::abs(held) * 5e-7) << southConstant.toStdString();
 }
 
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "economy/total/system_file_test_rig.h"
 
 #include "core/base/texts.h"
@@ -656,7 +657,7 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     life = app->totalAnalysisServiceLife();
     ASSERT_NE(life, nullptr);
     prompt.clear();
-    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12.5"));
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(kr7::testing::InLocale("12.5"));
     control<QPushButton>(*life, "Ok")->click();
     EXPECT_EQ(prompt.messages().size(), 1);
     life->chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(9, 9, 9)); };

@@ -3,6 +3,7 @@
 // not what its own file holds; a project file without anything in it is told, and nothing is opened.
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
@@ -221,7 +222,7 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         User& gains = app->internalGains();
         QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
         ASSERT_NE(box, nullptr);
-        box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + 5));
+        box->setText(kr7::testing::InLocale(QString::number(float(kr7::testing::ShownNumber(box->text())) + 5)));
         for (int i = 0; i < 4; ++i)
             prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
         gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();

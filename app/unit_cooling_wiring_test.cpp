@@ -4,6 +4,7 @@
 // keeps it; Cancel keeps nothing.
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/v_val.h"
 #include "core/ui/form_translation.h"
@@ -127,7 +128,7 @@ TEST_F(UnitCoolingWiring, CoolingAndNightChoicesReachTheProjectAndItsFileOnlyThr
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(child<QRadioButton>(*unit, "kylmaskin_1")->isChecked());
     child<QRadioButton>(*unit, "kylmaskin_0")->click();
-    EXPECT_EQ(child(*unit, "kylfaktor")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(child(*unit, "kylfaktor")->text(), kr7::testing::InLocale("2.5"));
     child<QCheckBox>(*unit, "FreeCooling")->setChecked(false);
     acceptBoth(*unit, "cancel_0");
     EXPECT_EQ(app->project().hvac.Kr_CoolFactor(1), 1.0f);

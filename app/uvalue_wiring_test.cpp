@@ -4,6 +4,7 @@
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
 #include "input/geometry/graph_menu.h"
@@ -83,7 +84,7 @@ TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
         w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(true);
     w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
     for (int f = 0; f <= 3; ++f)
-        EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(f, 2), shown.toFloat()) << f;
+        EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(f, 2), float(kr7::testing::ShownNumber(shown))) << f;
     EXPECT_EQ(app->activeProject().BackupTag, "Uvärdes beräkning");
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
     // The layers are kept for the next opening.
@@ -488,7 +489,7 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
     w->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
     w->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(conducting + 1);
     const QString shown = w->resultText();
-    ASSERT_NE(shown.toFloat(), b.Kr_Wall(0, 2));
+    ASSERT_NE(float(kr7::testing::ShownNumber(shown)), b.Kr_Wall(0, 2));
     for (int f = 1; f <= 4; ++f)
         w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(f == 1);
     w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
@@ -529,8 +530,8 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
 
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_FLOAT_EQ(b.Kr_Roof(2), shown.toFloat());
-    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 2), shown.toFloat());
+    EXPECT_FLOAT_EQ(b.Kr_Roof(2), float(kr7::testing::ShownNumber(shown)));
+    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 2), float(kr7::testing::ShownNumber(shown)));
     EXPECT_FLOAT_EQ(b.Kr_Wall(3, 2), north);
     EXPECT_NEAR(b.Kr_Base(2), QLocale::system().toDouble(slabU), 1e-5);
 }

@@ -491,6 +491,8 @@ TEST_F(KeptFromTheirEntries, TheInternalGainsWindowStaysInFrontAndEscapeIsItsCan
 // OK and Avbryt too, stays on the screen; OK asks once whether to store the unit, and stores the power.
 TEST_F(KeptFromTheirEntries, TheEnergySupplyWindowGrowsWithinTheScreenAndAsksOnce)
 {
+    // The window as the English texts lay it out (see the locale runs: the Swedish one is wider).
+    chooseEnglish();
     choose("MNUFile_new1");
     choose("MNU_HeatGeneration");
     auto* w = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "core/testing/paths.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -133,7 +134,7 @@ inline void RaiseTheLighting(Application& app, ScriptedPrompt& prompt, float mor
     User& gains = app.internalGains();
     QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
     ASSERT_NE(box, nullptr);
-    box->setText(QString::number(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat() + more));
+    box->setText(InLocale(QString::number(float(ShownNumber(box->text())) + more)));
     for (int i = 0; i < 4; ++i)
         prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
     gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
@@ -250,6 +251,14 @@ protected:
         ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
         QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
         app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
+    }
+
+    // The program starts in the language of the user's locale (Swedish under a Swedish locale, English
+    // under English and C); a test of the English texts chooses English as the options window does.
+    void chooseEnglish()
+    {
+        app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+        app->mainWindow().MDIForm_Activate();
     }
 
     // The settings file a test leaves names its folders, which go with it: the next test starts afresh.

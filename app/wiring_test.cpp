@@ -5,6 +5,7 @@
 #include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/testing/locale_numbers.h"
 #include "engine/driver/run_tables.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
@@ -743,7 +744,7 @@ TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)
     User& gains = app->internalGains();
     ASSERT_TRUE(gains.isVisible());
     QLineEdit* box = child<QLineEdit>(gains, "bvarde_0");
-    EXPECT_FLOAT_EQ(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat(), lighting);
+    EXPECT_FLOAT_EQ(float(kr7::testing::ShownNumber(box->text())), lighting);
 
     // Typed, confirmed and saved; another value in memory; the file read back holds the typed one.
     box->setText(QStringLiteral("12"));
@@ -1148,6 +1149,9 @@ TEST_F(Wired, TheHotWaterWindowFillsTheTextsALanguageFileLacks)
 
 TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
 {
+    // The dialogs' English titles: the program starts in the language of the user's locale.
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    app->mainWindow().MDIForm_Activate();
     // The change stamp counts in seconds: the clock moves on a second at every change.
     QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
     app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };

@@ -194,13 +194,22 @@ function(kr7_add_subfolders prefix)
   endforeach()
 endfunction()
 
-# kr7_add_tests(<name> [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable, each case a ctest test.
-# Window tests run on the offscreen platform.
+# kr7_add_tests(<name> [WIDGETS] [LOCALES <locale>...] [LOCALE_SHARDS <n>] SOURCES ... LIBS ...): one
+# GoogleTest executable, each case a ctest test. Window tests run on the offscreen platform.
+# The cases run under the locale of the test command (tools/dev.sh test sets C) one by one, and the whole
+# executable runs once more under each of KR7_TEST_LOCALES (Swedish and English: the decimal comma with a
+# no-break space between thousands, and the decimal point with a comma; one without windows under the
+# first only), or of its own LOCALES, as
+# <name>.<locale>, in one process (the cases start as in a process of their own,
+# tools/testing/test_main.cpp): a case that holds only under C, or a number a window writes and reads in
+# two ways, fails there. A large executable runs in LOCALE_SHARDS parts (<name>.<locale>.<part>), which
+# start before the single cases (their COST), so that no one of them holds the end of the run up.
+set(KR7_TEST_LOCALES "sv_SE.UTF-8;en_US.UTF-8" CACHE STRING "The locales every test executable runs under besides the test command's own")
 function(kr7_add_tests name)
   if(NOT KR7_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "LOCALE_SHARDS" "LOCALES;SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _kr7_moc_without_pch(${name})
   _kr7_test_code(${name})
@@ -219,6 +228,31 @@ function(kr7_add_tests name)
     # A test that waits on a window nobody answers fails after two minutes instead of holding CI up.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
+  set(shards 1)
+  if(A_LOCALE_SHARDS)
+    set(shards ${A_LOCALE_SHARDS})
+  endif()
+  math(EXPR last "${shards} - 1")
+  # Without windows an executable shows no box: it runs under the first of the locales only (Swedish), where
+  # a number written or read by the C library or a locale's conversion would differ from C.
+  set(locales ${KR7_TEST_LOCALES})
+  if(A_LOCALES)
+    set(locales ${A_LOCALES})
+  elseif(NOT A_WIDGETS)
+    list(GET KR7_TEST_LOCALES 0 locales)
+  endif()
+  foreach(locale IN LISTS locales)
+    foreach(part RANGE 0 ${last})
+      set(test "${name}.${locale}")
+      set(environment "LC_ALL=${locale};LANG=${locale};KR7_TEST_LOCALE=${locale};QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      if(shards GREATER 1)
+        set(test "${test}.${part}")
+        list(APPEND environment "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${part}")
+      endif()
+      add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0)
+    endforeach()
+  endforeach()
 endfunction()
 
 # kr7_add_xcb_tests(<name> SOURCES ... LIBS ...): window tests of what the offscreen platform cannot show

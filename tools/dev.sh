@@ -2,7 +2,9 @@
 # Sets up, builds, runs and tests KR7 on Debian 12 and 13.
 #
 #   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run every test
+#   tools/dev.sh test   install what is missing (the Swedish and English locales included), build, run every
+#                       test under C and every test executable of windows again under sv_SE.UTF-8 and
+#                       en_US.UTF-8 (the program's own and those without windows under sv_SE.UTF-8 only)
 #   tools/dev.sh build  install what is missing, build
 #   tools/dev.sh bench  build and run the benchmarks
 #   tools/dev.sh package
@@ -31,7 +33,7 @@ fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KR7_BUILD_DIR:-$here/build}"
 
-packages=(cmake g++ ninja-build ccache mold pkg-config python3 dpkg-dev
+packages=(cmake g++ ninja-build ccache mold pkg-config python3 dpkg-dev locales
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
           libgl-dev libzip-dev libsodium-dev
           libgtest-dev libgmock-dev libbenchmark-dev
@@ -45,6 +47,16 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 package_packages=(file)
 
 die() { echo "tools/dev.sh: $*" >&2; exit 1; }
+
+# Sets as_root to the prefix that runs a command as root: nothing for root, sudo for another user; without
+# sudo, stops saying what is missing ($1).
+root_prefix() {
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || die "$1 and you are not root"
+    as_root=(sudo)
+  fi
+}
 
 # The names of the installed packages and of what they provide: a name that is only provided by another
 # package (Debian 13's libqt6opengl6-dev, which qt6-base-dev provides) counts as there once its
@@ -71,16 +83,37 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || die "these packages are missing and you are not root: ${missing[*]}"
-    sudo=(sudo)
-  fi
+  root_prefix "these packages are missing: ${missing[*]}"
   command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand (Debian 12 or 13 package names)"
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq || die "apt-get update failed: is the package registry reachable?"
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+  "${as_root[@]}" apt-get update -qq || die "apt-get update failed: is the package registry reachable?"
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
     || die "apt-get could not install: ${missing[*]}"
+}
+
+# The tests run under the C locale and again under a Swedish and an English one (decimal comma and point):
+# those two are generated where the machine lacks them (a fresh Debian has none but C).
+test_locales=(sv_SE.UTF-8 en_US.UTF-8)
+
+generate_locales() {
+  local missing=()
+  for l in "${test_locales[@]}"; do
+    # locale -a lists sv_SE.UTF-8 as sv_SE.utf8
+    locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8" || missing+=("$l")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Generating the locales the tests run under: ${missing[*]}"
+  root_prefix "these locales are missing: ${missing[*]}"
+  command -v locale-gen >/dev/null || die "locale-gen not found: install the package locales"
+  for l in "${missing[@]}"; do
+    # Uncomment the locale's line in /etc/locale.gen, or add it.
+    if grep -q "^# *$l UTF-8" /etc/locale.gen 2>/dev/null; then
+      "${as_root[@]}" sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$l UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${as_root[@]}" locale-gen >/dev/null || die "locale-gen failed for ${missing[*]}"
 }
 
 # The compiler cache's settings (precompiled headers, hits from a clone in another folder) are the
@@ -178,6 +211,7 @@ case "$cmd" in
     ;;
   test)
     build_all
+    generate_locales
     cd "$build"
     # The tests' installations, homes and projects lie in a folder in memory where the machine has one
     # (/dev/shm): the program syncs every file it writes to the disk, and on a disk each sync waits.
@@ -185,7 +219,10 @@ case "$cmd" in
     trap 'rm -rf "$tests_tmp"' EXIT
     # Twice as many tests as cores: a window test spends much of its time starting up and waiting on its
     # event loop, so with one test a core the cores stand idle for a third of the run.
-    TMPDIR="$tests_tmp" QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
+    # The cases one by one under C; each test executable once more whole under the Swedish and the English
+    # locale (the tests named <executable>.<locale>, cmake/Kr7.cmake), which set their own.
+    LC_ALL=C LANG=C LANGUAGE= TMPDIR="$tests_tmp" QT_QPA_PLATFORM=offscreen \
+      ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
     ;;
   build)
     build_all

@@ -1169,8 +1169,11 @@ TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
     // The choice made, the stage goes.
     EXPECT_FALSE(app.startForm()->Label2Programstart_step_2->isVisible());
     // A released edition: "Skapad" and the day it was made.
-    // The reset entry is named as it is in every language.
-    EXPECT_EQ(app.startForm()->TextIn[5]->text(), QStringLiteral("Reset"));
+    // The reset entry is named in the program's language, which follows the locale's: "Reset" in English.
+    EXPECT_EQ(app.startForm()->TextIn[5]->text(), texts.Strings(8151));
+    if (app.settings().DefinedLanguage().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0) {
+        EXPECT_EQ(app.startForm()->TextIn[5]->text(), QStringLiteral("Reset"));
+    }
     EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
     app.removeRunMarker();
 }

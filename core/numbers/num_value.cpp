@@ -5,6 +5,8 @@
 #include "core/numbers/decimal_text.h"
 #include "core/numbers/regional.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <string>
 
@@ -74,6 +76,42 @@ double Val(const QString& text)
     if (!detail::decimalToDouble(ascii, value))
         throw OverflowError(text);
     return value;
+}
+
+std::optional<double> WholeNumber(const QString& text)
+{
+    // The signs a locale writes in place of the plain ones: the minus of U+2212 and the exponent "×10^"
+    // (Swedish writes -0.03 as "−3×10^−02").
+    static const QString localeExponent = QStringLiteral("\u00d710^");
+    QString s;
+    s.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00a0) || c == QChar(0x202f))
+            continue;
+        if (c == QChar(0x2212)) {
+            s += u'-';
+        } else if (c == u',') {
+            s += u'.';
+        } else if (QStringView(text).mid(i).startsWith(localeExponent)) {
+            s += u'e';
+            i += localeExponent.size() - 1;
+        } else {
+            s += c;
+        }
+    }
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)"));
+    if (!number.match(s).hasMatch())
+        return std::nullopt;
+    double v = 0;
+    try {
+        v = NumValueSimple(s);
+    } catch (const RuntimeError&) {
+        return std::nullopt;  // too large for a number
+    }
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -78,6 +79,13 @@ double NumValueSimple(const QString& text);
 // NumValueSimple where a number too large to hold is to read as 0 rather than raise: a figure shown as
 // the user types (the box's own check refuses such a number when the user leaves the box or presses OK).
 double NumValueOrZero(const QString& text);
+
+// A text that is one number and nothing else, read the way the number fields read what the user typed or
+// what a window wrote in the user's locale: a decimal comma or point; blanks, tabs, line feeds and the
+// no-break spaces that group thousands dropped wherever they stand; a plus, a minus or the minus sign
+// U+2212 in front; an exponent "E", "e", "D", "d" or the "×10^" of the Swedish locale. Nothing for any other
+// text (letters, an empty text, "1,2,3", "1,234.5") or for a number that is not finite.
+std::optional<double> WholeNumber(const QString& text);
 
 // NumValueSimple of a text made only of "1234567890+-,. " (the empty text gives 0); any other text is
 // returned unchanged, as a text.

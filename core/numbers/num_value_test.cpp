@@ -53,6 +53,45 @@ TEST(Val, OverflowRaises)
     EXPECT_EQ(NumValueOrZero(QString()), 0.0);
 }
 
+TEST(WholeNumber, OneNumberWithEitherDecimalSignAndTheLocalesOwnSigns)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12.0},           {"3,5", 3.5},           {"3.5", 3.5},          {" 1 2 ", 12.0},
+        {"-2,5", -2.5},         {"\u22122,5", -2.5},    {"\u221220", -20.0},   {"1\u00a0200", 1200.0},
+        {"1\u202f200", 1200.0}, {"1\u00a0500,25", 1500.25}, {"3,00\u00d710^\u221202", 0.03},
+        {"1,234568\u00d710^+07", 12345680.0}, {"1E-05", 0.00001}, {"2D1", 20.0},  {"+.5", 0.5},
+        {"", std::nullopt},     {"abc", std::nullopt},  {"1,2,3", std::nullopt}, {"1,234.5", std::nullopt},
+        {"\u00d710^2", std::nullopt}, {"1\u00d710", std::nullopt}, {"--1", std::nullopt}, {"\u2212", std::nullopt},
+        {"inf", std::nullopt},  {"nan", std::nullopt},  {"1e400", std::nullopt}, {"12abc", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> v = WholeNumber(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        if (v && c.value) {
+            EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+        }
+    }
+    // Every number as Qt writes it in these locales, separators and signs included, comes back; a comma
+    // grouping thousands (English, C) is the one exception, as it reads as a decimal sign.
+    for (const QLocale& locale : {swedish, german, english, QLocale::c()})
+        for (const double value : {1200.0, 1500.25, -20.0, -2.5, 0.00001, 0.03, 3885.0, -0.05, 12345678.0}) {
+            QLocale plain = locale;
+            plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            const QString text = plain.toString(value, 'g', 7);
+            const std::optional<double> v = WholeNumber(text);
+            ASSERT_TRUE(v.has_value()) << text.toStdString();
+            EXPECT_NEAR(*v, value, std::fabs(value) * 1e-6) << text.toStdString();
+            if (locale.groupSeparator() != QStringLiteral(",") && locale.groupSeparator() != QStringLiteral(".")) {
+                const QString grouped = locale.toString(value, 'g', 7);
+                EXPECT_EQ(WholeNumber(grouped), v) << grouped.toStdString();
+            }
+        }
+}
+
 TEST(NumValue, EmptyIsIntegerZeroAndTextsReadWithEitherSign)
 {
     ScriptedPrompt prompt;

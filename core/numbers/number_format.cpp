@@ -390,6 +390,20 @@ QString Format(const DynamicValue& value, const QString& pattern, const QLocale&
     return formatNumber(value.toDouble(locale), significant, pattern, locale);
 }
 
+QString EditableNumberText(double value, char format, int precision, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    QString text = plain.toString(value, format, precision);
+    if (const QString minus = plain.negativeSign(); minus != QStringLiteral("-"))
+        text.replace(minus, QStringLiteral("-"));
+    if (const QString plus = plain.positiveSign(); plus != QStringLiteral("+"))
+        text.replace(plus, QStringLiteral("+"));
+    if (const QString exponent = plain.exponential(); exponent != QStringLiteral("E"))
+        text.replace(exponent, QStringLiteral("E"));
+    return text;
+}
+
 QString PlainText(const DynamicValue& value, const QLocale& locale)
 {
     switch (value.kind()) {

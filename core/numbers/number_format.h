@@ -34,6 +34,13 @@ QString Format(const DynamicValue& value, const QString& pattern, const QLocale&
 // itself; Empty "".
 QString PlainText(const DynamicValue& value, const QLocale& locale = QLocale::system());
 
+// A number as Qt's conversion of the locale writes it (format 'f', 'e', 'E' or 'g' with its precision), for a
+// box the user edits and a text that is read back: the locale's decimal sign, but no thousands separator
+// (a reader takes a separator for a decimal sign: "1,200" would come back as 1.2), a plain minus and an
+// exponent "E" in every locale (Swedish writes "−" and "×10^": -0.03 with 'E' and 2 is "-3,00E-02"; C
+// writes "1e-05", here "1E-05").
+QString EditableNumberText(double value, char format, int precision, const QLocale& locale = QLocale());
+
 // Display rules of the result tables, reports and input windows. Each has its own callers and its own rule
 // (rounding or cutting, thresholds, exponent rule); they are not interchangeable. The decimal logarithm is
 // ln(y) / ln(10) throughout, which the thresholds were tuned with.

@@ -86,6 +86,43 @@ TEST(PlainText, DigitsAndExponent)
     EXPECT_EQ(PlainText(DynamicValue(), swedish), QString());
 }
 
+// What a box shows is read back: the locale's decimal sign, but no thousands separator and none of the
+// locale's own minus and exponent signs, which Qt writes under Swedish ("1 200", "−20", "1×10^−05").
+TEST(EditableNumberText, TheLocalesDecimalSignWithoutItsSeparatorsAndSigns)
+{
+    struct Case {
+        double value;
+        char format;
+        int precision;
+        const char* swedishText;
+        const char* englishText;
+    };
+    const Case cases[] = {
+        {1200, 'g', 7, "1200", "1200"},
+        {1500.25, 'g', 7, "1500,25", "1500.25"},
+        {-20, 'g', 7, "-20", "-20"},
+        {-2.5, 'g', 7, "-2,5", "-2.5"},
+        {0.00001, 'g', 7, "1E-05", "1E-05"},
+        {12345678, 'g', 7, "1,234568E+07", "1.234568E+07"},
+        {0.03, 'E', 2, "3,00E-02", "3.00E-02"},
+        {-0.03, 'E', 2, "-3,00E-02", "-3.00E-02"},
+        {1200, 'f', 3, "1200,000", "1200.000"},
+        {1234567.891, 'g', 15, "1234567,891", "1234567.891"},
+    };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditableNumberText(c.value, c.format, c.precision, swedish), QString::fromUtf8(c.swedishText)) << c.value;
+        EXPECT_EQ(EditableNumberText(c.value, c.format, c.precision, english), QString::fromUtf8(c.englishText)) << c.value;
+        EXPECT_EQ(EditableNumberText(c.value, c.format, c.precision, german), QString::fromUtf8(c.swedishText)) << c.value;
+        EXPECT_EQ(EditableNumberText(c.value, c.format, c.precision, QLocale::c()), QString::fromUtf8(c.englishText))
+            << c.value;
+    }
+    // The system's locale groups even under C, where QLocale::c() does not.
+    QLocale grouping = QLocale::c();
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    EXPECT_EQ(EditableNumberText(1185, 'g', 7, grouping), QStringLiteral("1185"));
+}
+
 TEST(FormatResultValue, Thresholds)
 {
     const struct { double value; int mode; const char* text; } cases[] = {

@@ -1,4 +1,5 @@
 #include "core/testing/disk_full.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/testing/shipped_language.h"
@@ -86,9 +87,7 @@ TEST_F(Activation, ChecksStopTheActivation)
 {
     mm.hooks.envelopeArea = [] { return 0.05f; };
     mm.AktivateProj(0, true);
-    // The area as the user's regional setting writes it, the unit straight after it.
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Ytan är 0") + QLocale::system().decimalPoint()
-                                             + QStringLiteral("05m²\nIngen beräkning.")});
+    EXPECT_EQ(prompt.messages(), QStringList{kr7::testing::InLocale("Ytan är 0.05m²\nIngen beräkning.")});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Information);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(res.windowTitle(), QStringLiteral("-----"));

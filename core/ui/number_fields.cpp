@@ -4,10 +4,11 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -17,30 +18,15 @@ namespace kr7 {
 
 std::optional<double> ReadNumberField(const QString& text, double min, double max)
 {
-    // Blanks, tabs and line feeds are no part of a number wherever they stand, as in the program's
-    // leading-number reading; a comma is a decimal point.
-    QString s;
-    s.reserve(text.size());
-    for (const QChar c : text)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != QChar(0x00a0))
-            s += c == u',' ? u'.' : c;
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)"));
-    if (!number.match(s).hasMatch())
-        return std::nullopt;
-    double v = 0;
-    try {
-        v = NumValueSimple(s);
-    } catch (const RuntimeError&) {
-        return std::nullopt;  // too large for a number
-    }
-    if (!std::isfinite(v) || v < min || v > max)
+    const std::optional<double> v = WholeNumber(text);
+    if (!v || *v < min || *v > max)
         return std::nullopt;
     return v;
 }
 
 QString NumberFieldText(double value)
 {
-    return QString::number(value, 'g', 7);
+    return EditableNumberText(value, 'g', 7, QLocale());
 }
 
 std::optional<double> ReadClockField(const QString& text, double min, double max)

@@ -15,9 +15,11 @@
 // keystroke's value, a refusal puts the accepted value back into the model (through the field's
 // setter, or through the window's own handling of the box's text) and into the box.
 // A field's name is given without the accelerator marks of its caption ("T&hickness" is "Thickness").
-// Text is read the program's way: a decimal comma or point, blanks anywhere ignored, an optional
-// exponent; but unlike the lenient reading of NumValue the whole text must be the number, so letters,
-// an empty box or "1,2,3" are refused instead of silently giving 0 or 1.2.
+// Text is read the program's way (WholeNumber): a decimal comma or point, blanks anywhere ignored, an
+// optional exponent, the locale's own minus and exponent signs; but unlike the lenient reading of NumValue
+// the whole text must be the number, so letters, an empty box or "1,2,3" are refused instead of silently
+// giving 0 or 1.2. The fields write their values in the user's locale (NumberFieldText), with its decimal
+// sign and without a thousands separator, so that what a box shows reads back as the value it shows.
 // A clock-time field (addClock) holds minutes and shows them as "hh:mm"; its text is hours, hours and
 // minutes ("8:30") or minutes alone (":45"), each part read as a number field is.
 #pragma once
@@ -48,7 +50,8 @@ inline constexpr int ClockFieldMessageText = 9260;
 // The value of a number field's text, or nothing when the text is not one finite number in min..max.
 std::optional<double> ReadNumberField(const QString& text, double min, double max);
 
-// The plain text of a value as number fields show it ("12.5", "100", "1e-05").
+// The general text of a value as number fields show it: up to seven significant digits, the decimal sign
+// of the user's locale, no thousands separator ("12.5" or "12,5", "1200", "1e-05" or "1E-05").
 QString NumberFieldText(double value);
 
 // The minutes of a clock-time text ("8", "8:30", ":45", "7:", "8,5" for half past eight), rounded to

@@ -1,5 +1,6 @@
 #include "core/ui/number_fields.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/test_texts.h"
@@ -92,11 +93,11 @@ struct NumberFieldsTest : ::testing::Test {
 
 TEST_F(NumberFieldsTest, ShowsWhatTheModelHolds)
 {
-    EXPECT_EQ(a->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(a->text(), testing::InLocale("12.5"));
     EXPECT_EQ(b->text(), QStringLiteral("55"));
     consumption = 1e-5;
     fields.show(a);
-    EXPECT_EQ(a->text(), QStringLiteral("1e-05"));
+    EXPECT_EQ(a->text(), QStringLiteral("1E-05"));
 }
 
 TEST_F(NumberFieldsTest, LeavingARefusedFieldNamesItAndShowsTheModelAgain)
@@ -110,7 +111,7 @@ TEST_F(NumberFieldsTest, LeavingARefusedFieldNamesItAndShowsTheModelAgain)
         ASSERT_EQ(prompt.messages().size(), 1) << typed;
         EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000."));
         EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Wrong number"));
-        EXPECT_EQ(a->text(), QStringLiteral("12.5")) << typed;
+        EXPECT_EQ(a->text(), testing::InLocale("12.5")) << typed;
         EXPECT_EQ(consumption, 12.5);
     }
 }
@@ -235,7 +236,7 @@ TEST_F(NumberFieldsTest, TheKeystrokesOnTheWayToARefusedTextAreNoAcceptedValue)
         testing::TypeInto(c.box, QString::fromLatin1(c.typed));
         ok->setFocus();
         ASSERT_EQ(prompt.messages().size(), 1) << c.typed;
-        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(c.box->text(), testing::InLocale(c.shown)) << c.typed;
         EXPECT_EQ(consumption, 12.5) << c.typed;
     }
     // A typed text the field accepted on leaving is what a later refusal brings back.

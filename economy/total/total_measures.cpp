@@ -18,6 +18,7 @@
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <QFileInfo>
 
@@ -111,18 +112,12 @@ private:
     // *read*: comma or point, the leading number, 0 without one.
     float read(int k) const { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m_.DataText(k))); }
     bool empty(int k) const { return m_.DataText(k).trimmed().isEmpty(); }
-    // *converted*: the locale's own reading; a text that is no number refuses the measure.
+    // *converted*: the standard conversion; a text that is no number refuses the measure.
     std::optional<float> converted(int k)
     {
-        bool ok = false;
-        const QString text = m_.DataText(k).trimmed();
-        float v = around_.locale.toFloat(text, &ok);
-        if (!ok)
-            v = QLocale::c().toFloat(text, &ok);
-        if (!ok) {
-            out_.fail(QStringLiteral("Värde %1 (%2) är inget tal").arg(k).arg(text));
-            return std::nullopt;
-        }
+        const std::optional<float> v = TotalAnalysÅtgärdClass::Converted(m_.DataText(k), around_.locale);
+        if (!v)
+            out_.fail(QStringLiteral("Värde %1 (%2) är inget tal").arg(k).arg(m_.DataText(k).trimmed()));
         return v;
     }
     bool unhandled()
@@ -289,7 +284,7 @@ private:
                     h.Bl_UserFlowSel(t) = 1;
                     h.Kr_SupplyAirFlow_Dim(t) = Q;
                     h.Kr_SupplyAirFlow_Max(t) = Q;
-                    h.Kr_FlowExcData(t, 1) = around_.locale.toString(Q);
+                    h.Kr_FlowExcData(t, 1) = EditableNumberText(Q, 'g', 6, around_.locale);
                     h.Kr_FlowExcSort(t, 1) = 0;
                     for (int k = 1; k <= 2; ++k)
                         if (h.Kr_HygienFlow(t, k) > Q) {
@@ -300,7 +295,7 @@ private:
                 } else if (sys == 4) {
                     h.Kr_HygienFlow(t, 1) = Q;
                     h.Kr_HygienFlow(t, 2) = Q;
-                    h.Kr_FlowExcData(t, 3) = around_.locale.toString(h.Kr_HygienFlow(t, 1));
+                    h.Kr_FlowExcData(t, 3) = EditableNumberText(h.Kr_HygienFlow(t, 1), 'g', 6, around_.locale);
                     h.Kr_FlowExcData(t, 4) = h.Kr_FlowExcData(t, 3);
                     h.Kr_FlowExcSort(t, 3) = 0;
                     h.Kr_FlowExcSort(t, 4) = 0;

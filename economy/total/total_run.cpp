@@ -834,10 +834,8 @@ private:
             for (const auto& part : parts) {
                 float& e = a_.EnergiResult(part[0], P);
                 const QString code = m->DataText(part[1]);
-                bool ok = false;
-                float v = in_.locale.toFloat(m->DataText(part[2]).trimmed(), &ok);
-                if (!ok)
-                    v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m->DataText(part[2])));
+                const float v = TotalAnalysÅtgärdClass::Converted(m->DataText(part[2]), in_.locale)
+                                    .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m->DataText(part[2]))));
                 if (code == QStringLiteral("0"))
                     e = e * (1 - v * 0.01f);
                 else if (code == QStringLiteral("1"))

@@ -1,4 +1,5 @@
 #include "input/air_handling_unit/v_cav.h"
+#include "core/testing/locale_numbers.h"
 #include "input/air_handling_unit/unit_schematic.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -227,7 +228,7 @@ TEST_F(UnitPanels, TheCoolingSourceAndTheCaptionsFollowTheCoolingMachine)
     EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("1"));
     EXPECT_FALSE(shown("kylfaktor"));
     get<QRadioButton>("kylmaskin_0")->setChecked(true);
-    EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(get("kylfaktor")->text(), kr7::testing::InLocale("2.5"));
     EXPECT_TRUE(shown("arssort"));
     // Without cooling a cover stands over the choice and the rows quote the one supply temperature.
     ac->setChecked(false);
@@ -427,10 +428,10 @@ TEST_F(UnitPanels, TheSupportVentilationShowsTheSfpAndTheSpecButtonFollowsTheOpt
     EXPECT_TRUE(shown("Fantal2"));
     EXPECT_FALSE(shown("fantal"));
     EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("2"));
-    get("Fantal2")->setText(QStringLiteral("1.7"));
-    EXPECT_EQ(get("fantal")->text(), QStringLiteral("1.7"));
+    get("Fantal2")->setText(kr7::testing::InLocale("1.7"));
+    EXPECT_EQ(get("fantal")->text(), kr7::testing::InLocale("1.7"));
     window->SetSFP(1.234f);
-    EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("1.23"));
+    EXPECT_EQ(get("Fantal2")->text(), kr7::testing::InLocale("1.23"));
     ok();
     EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
     // The option offers "Spec." while the detailed switch is off.
@@ -472,7 +473,7 @@ TEST_F(UnitPanels, TheLeakageDetailsAreStoredOnlyWhileTheirPanelIsOpen)
     ok();
     EXPECT_EQ(window->isVisible(), true);  // refused with a message, nothing stored
     EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 0.0f);
-    get("Krt_DetailsT_4")->setText(QStringLiteral("7.5"));
+    get("Krt_DetailsT_4")->setText(kr7::testing::InLocale("7.5"));
     ok();
     EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
     EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 7.5f);
@@ -494,7 +495,7 @@ TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
     hvac.Kr_FlowExcData(1, 2) = QStringLiteral("50");
     hvac.Kr_HygienFlow(1, 2) = 0.2f;
     open();
-    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.23"));
+    EXPECT_EQ(get("invalueMinFlow")->text(), kr7::testing::InLocale("0.23"));
 }
 
 TEST_F(UnitPanels, ActivationKeepsWhatWasTypedAndTheOtherWindowsEdits)
@@ -680,9 +681,9 @@ TEST_F(UnitPanels, ActivationTurnsTheTypedFlowsIntoFlowsPerSquareMetreOfFloor)
         hvac.Kr_FlowExcSort(1, 4) = 3;
         hvac.Kr_FlowExcData(1, 4) = QStringLiteral("500");
         open();
-        EXPECT_EQ(get("invalueMinFlow")->text(), QString::fromLatin1(c.lowBase));
-        EXPECT_EQ(get("invalueHygDay_0")->text(), QString::fromLatin1(c.dayBase));
-        EXPECT_EQ(get("invalueHygNight_0")->text(), QString::fromLatin1(c.nightBase));
+        EXPECT_EQ(get("invalueMinFlow")->text(), kr7::testing::InLocale(c.lowBase));
+        EXPECT_EQ(get("invalueHygDay_0")->text(), kr7::testing::InLocale(c.dayBase));
+        EXPECT_EQ(get("invalueHygNight_0")->text(), kr7::testing::InLocale(c.nightBase));
     }
 }
 
@@ -720,7 +721,7 @@ TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
         hvac.Kr_FlowExcSort(1, 2) = 0;
         open();
         ASSERT_TRUE(shown("MinFlowExc"));
-        get("MinFlowExc")->setText(QStringLiteral("0.2"));
+        get("MinFlowExc")->setText(kr7::testing::InLocale("0.2"));
         ok();
         EXPECT_FLOAT_EQ(hvac.Kr_MinFlow(1, 0), 0.2f);
     }
@@ -731,9 +732,9 @@ TEST_F(UnitPanels, OkStoresEachSystemKindsFieldsAsTheyStand)
         hvac.Kr_FlowExcSort(1, 5) = 0;
         hvac.Kr_FlowExcData(1, 5) = QStringLiteral("0.3");
         open();
-        get("HygDayExc_1")->setText(QStringLiteral("0.5"));
+        get("HygDayExc_1")->setText(kr7::testing::InLocale("0.5"));
         ok();
-        EXPECT_EQ(hvac.Kr_FlowExcData(1, 5), QStringLiteral("0.5"));
+        EXPECT_EQ(hvac.Kr_FlowExcData(1, 5), kr7::testing::InLocale("0.5"));
         EXPECT_EQ(hvac.Kr_FlowExcData(1, 2), QStringLiteral("0.3"));
     }
 }

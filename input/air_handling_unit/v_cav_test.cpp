@@ -1,5 +1,6 @@
 #include "input/air_handling_unit/v_cav.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
@@ -111,10 +112,10 @@ TEST_F(UnitWindow, OkStoresTheDayTypeIntoTheWorkingCopiesWithTheirLimits)
     EXPECT_EQ(get("MaxFlowExc")->text(), QStringLiteral("1000"));
     EXPECT_EQ(get<QComboBox>("SelSortMaxFlow")->currentIndex(), 7);
     type("MaxFlowExc", QStringLiteral("2000"));
-    EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.92593"));
+    EXPECT_EQ(get("invalueMaxFlow")->text(), kr7::testing::InLocale("0.92593"));
     type("invalue_4", QStringLiteral("70"));
     type("invalue_5", QStringLiteral("120"));
-    type("fantal", QStringLiteral("1.5"));
+    type("fantal", kr7::testing::InLocale("1.5"));
     ok();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(accepted);
@@ -158,7 +159,7 @@ TEST_F(UnitWindow, AFlowInAnotherUnitIsConvertedAndReExpressed)
     // The low-speed flow keeps two significant digits: 1000 m³/h on 600 m² is 0.46 l/s m².
     get<QComboBox>("SelSortMinFlow")->setCurrentIndex(7);
     type("MinFlowExc", QStringLiteral("1000"));
-    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.46"));
+    EXPECT_EQ(get("invalueMinFlow")->text(), kr7::testing::InLocale("0.46"));
 }
 
 // A right click on the full flow tells it in l/s m², whatever unit it is typed in: 1000 m³/h is
@@ -201,8 +202,8 @@ TEST_F(UnitWindow, ANightHygieneFlowIsCopiedToTheDayWhileTheNightOperationIsDisa
         window->activateWindow();
         QApplication::processEvents();
         ASSERT_EQ(get<QCheckBox>("nightfan")->isEnabledTo(window.get()), !c.copied) << c.kind;
-        type("HygNightExc_0", QStringLiteral("0.3"));
-        EXPECT_EQ(get("HygDayExc_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.2")) << c.kind;
+        type("HygNightExc_0", kr7::testing::InLocale("0.3"));
+        EXPECT_EQ(get("HygDayExc_0")->text(), c.copied ? kr7::testing::InLocale("0.3") : QStringLiteral("0.2")) << c.kind;
         if (!c.copied)
             continue;
         // Both rows are shown, so OK stores both as typed.
@@ -219,29 +220,28 @@ TEST_F(UnitWindow, ANightHygieneFlowIsCopiedToTheDayWhileTheNightOperationIsDisa
 TEST_F(UnitWindow, TheCalculatedFlowShowsTheAutomaticFlowAndReadsOutItsUnit)
 {
     open();
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.35"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.35"));
     auto* sort = get<QComboBox>("CalcSort");
     sort->setCurrentIndex(7);
     EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("760"));
     EXPECT_EQ(get<QLabel>("selflowfrcap_1")->text(), QString::fromUtf8("760 m³/h"));
     get<QCheckBox>("Auto_flow")->setChecked(true);
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(get("invalueMaxFlow")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.5"));
+    EXPECT_EQ(get("invalueMaxFlow")->text(), kr7::testing::InLocale("0.5"));
     EXPECT_TRUE(get<QLabel>("selflowfrcap_1")->isVisibleTo(window.get()));
     // The automatic value covers the full flow's box and its unit list.
     EXPECT_FALSE(get("MaxFlowExc")->isEnabled());
     EXPECT_FALSE(get<QComboBox>("SelSortMaxFlow")->isEnabled());
     // Another unit of the calculated flow works the necessary flow out afresh at the stored supply-air
     // temperature: 0.35 l/s m² on 600 m² is 210 l/s, not the automatic 0.5 (300 l/s).
-    const QString sign = QLocale::system().decimalPoint();
     sort->setCurrentIndex(3);
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0") + sign + QStringLiteral("35"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.35"));
     EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("210"));
     // So after a typed supply-air temperature has shown its own flow there.
     type("invalue_1", QStringLiteral("15"));
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0") + sign + QStringLiteral("5"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.5"));
     sort->setCurrentIndex(7);
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0") + sign + QStringLiteral("35"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.35"));
     EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("760"));
     // An exhaust-air unit has no calculated flow of its own to express in a unit.
     hvac.Kr_Systemval(1) = 4;
@@ -359,16 +359,16 @@ TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
     EXPECT_EQ(get<QLabel>("NaturalDraughtNotice")->text(),
               QStringLiteral("Detta val innebär att det inte finns någon mekanisk ventilation i byggnaden"));
     EXPECT_TRUE(get<QLabel>("NaturalDraughtNotice")->isVisibleTo(get<QWidget>("Frame1")));
-    type("leaking", QStringLiteral("0.5"));
-    type("leakfakt", QStringLiteral("0.6"));
+    type("leaking", kr7::testing::InLocale("0.5"));
+    type("leakfakt", kr7::testing::InLocale("0.6"));
     // 0.5 changes an hour of 1800 m³ on 600 m²: 0.5 × 1800 / 600 / 3.6 = 0.4167 l/s m².
-    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), QStringLiteral("(= 0.42 l/s,m²)"));
-    EXPECT_EQ(get<QLabel>("leakfaktexpl")->text(), QStringLiteral("(= 0.50 l/s,m²)"));
+    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), kr7::testing::InLocale("(= 0.42 l/s,m²)"));
+    EXPECT_EQ(get<QLabel>("leakfaktexpl")->text(), kr7::testing::InLocale("(= 0.50 l/s,m²)"));
     // The curve runs from about 0.65 at -25 °C down to 0.5 at +20 °C: the axis from 0.5 to 0.7.
-    EXPECT_EQ(get<QLabel>("LeakText_4")->text().section(u' ', 0, 0), QStringLiteral("0.7000"));
-    EXPECT_EQ(get<QLabel>("LeakText_2")->text().section(u' ', 0, 0), QStringLiteral("0.5000"));
+    EXPECT_EQ(get<QLabel>("LeakText_4")->text().section(u' ', 0, 0), kr7::testing::InLocale("0.7000"));
+    EXPECT_EQ(get<QLabel>("LeakText_2")->text().section(u' ', 0, 0), kr7::testing::InLocale("0.5000"));
     type("leaking", QString());
-    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), QStringLiteral("(= 0.00 l/s,m²)"));
+    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), kr7::testing::InLocale("(= 0.00 l/s,m²)"));
 }
 
 TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
@@ -463,7 +463,7 @@ TEST_F(UnitWindow, EditingTheSupplyTemperatureEstimatesTheCoolingPower)
         // 1215.6 × 1.3 × 10 × 0.5 / 1000 = 7.90.
         EXPECT_EQ(get("maxcoolmp")->text(), recovery ? QStringLiteral("8") : QStringLiteral("10"));
         EXPECT_EQ(kept, recovery ? 8.0f : 10.0f);
-        EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.5"));
     }
     // Above the hottest outdoor temperature nothing is cooled.
     type("invalue_1", QStringLiteral("35"));
@@ -551,7 +551,7 @@ TEST_F(UnitWindow, SwitchingTheNightOperationReReadsTheNightHygieneFlow)
         open();
         get<QCheckBox>("nightfan")->setChecked(true);
         get<QCheckBox>("nightfan")->setChecked(false);
-        EXPECT_EQ(get("invalueHygNight_0")->text(), perM2) << floor;
+        EXPECT_EQ(get("invalueHygNight_0")->text(), kr7::testing::InLocale(perM2)) << floor;
         EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
     }
 }
@@ -641,7 +641,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     const std::array<QString, 4> expected{QStringLiteral("0.8"), QStringLiteral("0.5"), QStringLiteral("0.4"),
                                           QStringLiteral("0.4")};
     for (std::size_t k = 0; k < 4; ++k)
-        EXPECT_EQ(get<QLabel>(parts[k])->text(), expected[k]) << k;
+        EXPECT_EQ(get<QLabel>(parts[k])->text(), kr7::testing::InLocale(expected[k])) << k;
     EXPECT_EQ(get("SFP_FlowData_M_1")->text(), QStringLiteral("-"));
     EXPECT_TRUE(get<QCheckBox>("SFP_FlowData_MCH_1")->isChecked());
     EXPECT_FALSE(get<QCheckBox>("SFP_FlowData_MCH_2")->isChecked());
@@ -649,7 +649,7 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     type("SFP_FlowData_M_0", QStringLiteral("3"));
     EXPECT_EQ(get("fantal")->text(), QStringLiteral("3"));
     window->SetSFP(1.234f);
-    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("1.23"));
+    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), kr7::testing::InLocale("1.23"));
     // A fan power typed at the night's hygiene flow is stored as typed, however large.
     type("SFP_FlowData_M_2", QStringLiteral("5000"));
     // A speed-controlled fan's exponent 2.5 keeps its decimals.
@@ -716,13 +716,13 @@ TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
         get<QPushButton>("Avanze")->click();
         auto* panel = get<QWidget>("AdvancedPic");
         ASSERT_TRUE(panel->isVisible());
-        EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+        EXPECT_EQ(get("Lees_6")->text(), kr7::testing::InLocale("30.0"));
         // 40 % to the surroundings: the excess -10 % spread over the six in proportion.
         type("Lees_6", QStringLiteral("40"));
         const std::array<QString, 6> expected{QStringLiteral("0.00"), QStringLiteral("4.29"), QStringLiteral("30.00"),
                                               QStringLiteral("21.43"), QStringLiteral("4.29"), QStringLiteral("0.00")};
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(get(QStringLiteral("Lees_%1").arg(i).toUtf8().constData())->text(), expected[std::size_t(i)]) << i;
+            EXPECT_EQ(get(QStringLiteral("Lees_%1").arg(i).toUtf8().constData())->text(), kr7::testing::InLocale(expected[std::size_t(i)])) << i;
         // A bad number is refused by name and the panel stays open.
         type("InFan_EngEff", QStringLiteral("x"));
         prompt.clear();
@@ -747,12 +747,12 @@ TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
     open();
     get<QPushButton>("Avanze")->click();
     get<QPushButton>("AdvancedZero")->click();
-    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(get("Lees_6")->text(), kr7::testing::InLocale("100.0"));
     EXPECT_EQ(get("InFan_EngEff")->text(), QStringLiteral("100"));
-    EXPECT_EQ(get<QLabel>("DiffTemp_6")->text(), QStringLiteral("0.00°C"));
+    EXPECT_EQ(get<QLabel>("DiffTemp_6")->text(), kr7::testing::InLocale("0.00°C"));
     get<QPushButton>("AdvancedDefault")->click();
     EXPECT_EQ(get("Lees_2")->text(), QStringLiteral("35"));
-    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+    EXPECT_EQ(get("Lees_6")->text(), kr7::testing::InLocale("30.0"));
     get<QPushButton>("AdvancedCancel")->click();
     const ProjectHvac before = hvac;
     ok();
@@ -850,12 +850,12 @@ TEST_F(UnitWindow, AMotorOutsideTheDuctShowsItsLossAndTheWayOfItsHeat)
     EXPECT_FALSE(shown("Fange_0"));
     type("InFan_EngEff", QStringLiteral("80"));
     get<QRadioButton>("InFan_EngHeat_1")->click();
-    EXPECT_EQ(text("DiffTemp_2"), QStringLiteral("0.57°C"));
-    EXPECT_EQ(text("DiffTemp_3"), QStringLiteral("0.31°C"));
-    EXPECT_EQ(text("DiffTemp_6"), QStringLiteral("0.07°C"));
-    EXPECT_EQ(text("DiffTemp_7"), QStringLiteral("0.18°C"));
+    EXPECT_EQ(text("DiffTemp_2"), kr7::testing::InLocale("0.57°C"));
+    EXPECT_EQ(text("DiffTemp_3"), kr7::testing::InLocale("0.31°C"));
+    EXPECT_EQ(text("DiffTemp_6"), kr7::testing::InLocale("0.07°C"));
+    EXPECT_EQ(text("DiffTemp_7"), kr7::testing::InLocale("0.18°C"));
     EXPECT_TRUE(shown("DiffTemp_8"));
-    EXPECT_EQ(text("DiffTemp_8"), QStringLiteral("0.20 kW/(m³/s)"));
+    EXPECT_EQ(text("DiffTemp_8"), kr7::testing::InLocale("0.20 kW/(m³/s)"));
     EXPECT_TRUE(shown("Fange_0"));
     EXPECT_FALSE(shown("Fange_2"));
     EXPECT_FALSE(shown("DiffTemp_9"));
@@ -889,7 +889,7 @@ TEST_F(UnitWindow, TheLossPanelFiguresDoNotDependOnTheFloorArea)
     }
     EXPECT_EQ(seen[0], seen[1]);
     // SFP 2: the supply motor's 10 % loss outside the duct is 2 · 0.10 / 2 = 0.10 kW per m³/s of air.
-    EXPECT_EQ(seen[0][8], QStringLiteral("0.10 kW/(m³/s)"));
+    EXPECT_EQ(seen[0][8], kr7::testing::InLocale("0.10 kW/(m³/s)"));
     area = 600;
 }
 
@@ -912,7 +912,7 @@ TEST_F(UnitWindow, ThePresetsSetNoLowLimitAndNameTheirSupplyTemperature)
         get<QPushButton>("AdvancedDefault")->click();
         EXPECT_EQ(get("LowLimit")->text(), QStringLiteral("-99"));
         EXPECT_EQ(get<QLabel>("DiffTemp_11")->text(), swedish.texts().Strings(5553) + QStringLiteral(" 16°C"));
-        EXPECT_EQ(get("Lees_6")->text(), kind == 1 ? QStringLiteral("30.0") : QStringLiteral("0.0"));
+        EXPECT_EQ(get("Lees_6")->text(), kind == 1 ? kr7::testing::InLocale("30.0") : kr7::testing::InLocale("0.0"));
         // Nothing is stored without the panel's OK.
         get<QPushButton>("AdvancedCancel")->click();
         ok();
@@ -934,25 +934,25 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
     ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(get("ViewTempFlow_0")->text(), get("MaxFlowExc")->text());
     EXPECT_EQ(get("ViewTempSFPI")->text(), QStringLiteral("2"));
-    type("ViewTempFlow_0", QStringLiteral("1.00"));
+    type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
     type("ViewTempPart", QStringLiteral("50"));
     auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
-    EXPECT_EQ(label("ViewTempTemp_0"), QStringLiteral("0.823"));
-    EXPECT_EQ(get("ViewTempFlow_1")->text(), QStringLiteral("0.50"));
-    EXPECT_EQ(get("ViewTempFlow_4")->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(label("ViewTempTemp_0"), kr7::testing::InLocale("0.823"));
+    EXPECT_EQ(get("ViewTempFlow_1")->text(), kr7::testing::InLocale("0.50"));
+    EXPECT_EQ(get("ViewTempFlow_4")->text(), kr7::testing::InLocale("0.10"));
     // 2 × ((0.5 × 0.7)³ + 0.3) / (0.7³ + 0.3) = 1.0665 and 2 × ((0.1 × 0.7)³ + 0.3) / 0.643 = 0.9342, each
     // warming the air by half its power per volume of air (0.5 × 1.0665 / 1.2156 = 0.439 K).
-    EXPECT_EQ(label("ViewTempSFP_1"), QStringLiteral("1.07"));
-    EXPECT_EQ(label("ViewTempTemp_1"), QStringLiteral("0.439"));
-    EXPECT_EQ(label("ViewTempSFP_4"), QStringLiteral("0.93"));
-    EXPECT_EQ(label("ViewTempTemp_4"), QStringLiteral("0.384"));
+    EXPECT_EQ(label("ViewTempSFP_1"), kr7::testing::InLocale("1.07"));
+    EXPECT_EQ(label("ViewTempTemp_1"), kr7::testing::InLocale("0.439"));
+    EXPECT_EQ(label("ViewTempSFP_4"), kr7::testing::InLocale("0.93"));
+    EXPECT_EQ(label("ViewTempTemp_4"), kr7::testing::InLocale("0.384"));
 
     // A part flow above the maximum raises the maximum and with it the half and the tenth.
-    type("ViewTempFlow_0", QStringLiteral("0.5"));
-    type("ViewTempFlow_2", QStringLiteral("0.6"));
-    EXPECT_EQ(get("ViewTempFlow_0")->text(), QStringLiteral("0.60"));
-    EXPECT_EQ(get("ViewTempFlow_1")->text(), QStringLiteral("0.30"));
-    EXPECT_EQ(get("ViewTempFlow_4")->text(), QStringLiteral("0.06"));
+    type("ViewTempFlow_0", kr7::testing::InLocale("0.5"));
+    type("ViewTempFlow_2", kr7::testing::InLocale("0.6"));
+    EXPECT_EQ(get("ViewTempFlow_0")->text(), kr7::testing::InLocale("0.60"));
+    EXPECT_EQ(get("ViewTempFlow_1")->text(), kr7::testing::InLocale("0.30"));
+    EXPECT_EQ(get("ViewTempFlow_4")->text(), kr7::testing::InLocale("0.06"));
 
     struct Case { const char* box; QString text; const char* cell; QString shown; };
     for (const Case& c : {
@@ -962,7 +962,7 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
              Case{"ViewTempMinEff", QStringLiteral("150"), "ViewTempSFP_1", QStringLiteral("0.10")},
          }) {
         type(c.box, c.text);
-        EXPECT_EQ(label(c.cell), c.shown) << c.box;
+        EXPECT_EQ(label(c.cell), kr7::testing::InLocale(c.shown)) << c.box;
     }
     get<QPushButton>("ViewTempCancel")->click();
     EXPECT_FALSE(table->isVisible());
@@ -992,12 +992,12 @@ TEST_F(UnitWindow, TheTemperatureRiseTableTakesTheFlowsInCubicMetresPerSecond)
         open();
         get<QPushButton>("Avanze")->click();
         get<QToolButton>("Look")->click();
-        EXPECT_EQ(get("ViewTempFlow_0")->text(), QString::fromLatin1(c.max)) << c.area;
-        EXPECT_EQ(get("ViewTempFlow_2")->text(), QString::fromLatin1(c.day)) << c.area;
-        EXPECT_EQ(get("ViewTempFlow_3")->text(), QString::fromLatin1(c.night)) << c.area;
+        EXPECT_EQ(get("ViewTempFlow_0")->text(), kr7::testing::InLocale(c.max)) << c.area;
+        EXPECT_EQ(get("ViewTempFlow_2")->text(), kr7::testing::InLocale(c.day)) << c.area;
+        EXPECT_EQ(get("ViewTempFlow_3")->text(), kr7::testing::InLocale(c.night)) << c.area;
         // The SFP at the day hygiene flow follows its share of the maximum flow, 0.21 / 0.9 = 0.2333 on
         // either area: 2 × ((0.2333 × 0.7)³ + 0.3) / 0.643 = 2 × 0.30436 / 0.643 = 0.9467.
-        EXPECT_EQ(get<QLabel>("ViewTempSFP_2")->text(), QStringLiteral("0.95")) << c.area;
+        EXPECT_EQ(get<QLabel>("ViewTempSFP_2")->text(), kr7::testing::InLocale("0.95")) << c.area;
         get<QPushButton>("AdvancedCancel")->click();
         get<QPushButton>("cancel_0")->click();
     }
@@ -1009,7 +1009,7 @@ TEST_F(UnitWindow, TheTemperatureRiseTableTakesTheFlowsInCubicMetresPerSecond)
     open();
     get<QPushButton>("Avanze")->click();
     get<QToolButton>("Look")->click();
-    EXPECT_EQ(get("ViewTempFlow_0")->text(), QStringLiteral("0.278"));
+    EXPECT_EQ(get("ViewTempFlow_0")->text(), kr7::testing::InLocale("0.278"));
 }
 
 // The loss panel's temperature view shows the last calculation's air path of the outdoor temperature in
@@ -1036,13 +1036,13 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
     get<QPushButton>("Avanze")->click();
     ASSERT_TRUE(get<QWidget>("SeTempView")->isVisible());
     auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
-    EXPECT_EQ(label("Intemp_0"), QStringLiteral("0.00"));
-    EXPECT_EQ(label("Intemp_11"), QStringLiteral("11.00"));
-    EXPECT_EQ(label("Intemp_5"), QStringLiteral("0.00"));
-    EXPECT_EQ(label("Intemp_6"), QStringLiteral("5.00"));
-    EXPECT_EQ(label("Uttemp_5"), QStringLiteral("-14.50"));
+    EXPECT_EQ(label("Intemp_0"), kr7::testing::InLocale("0.00"));
+    EXPECT_EQ(label("Intemp_11"), kr7::testing::InLocale("11.00"));
+    EXPECT_EQ(label("Intemp_5"), kr7::testing::InLocale("0.00"));
+    EXPECT_EQ(label("Intemp_6"), kr7::testing::InLocale("5.00"));
+    EXPECT_EQ(label("Uttemp_5"), kr7::testing::InLocale("-14.50"));
     EXPECT_EQ(label("Uttemp_7"), QStringLiteral("-"));
-    EXPECT_EQ(label("ChTemp_1"), QStringLiteral("5%=0.10"));
+    EXPECT_EQ(label("ChTemp_1"), kr7::testing::InLocale("5%=0.10"));
     // The legend gives the units: °C for the temperatures and their differences, W/m² of floor for heat
     // and cooling.
     EXPECT_EQ(label("ChTemp_4"), swedish.texts().Strings(5528) + QStringLiteral(" [°C]"));
@@ -1057,13 +1057,13 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back().first, c.cls) << c.typed.toStdString();
     }
-    type("FtempT", QStringLiteral("9.8"));
+    type("FtempT", kr7::testing::InLocale("9.8"));
     get<QPushButton>("st_1")->click();
-    EXPECT_EQ(get("FtempT")->text(), QStringLiteral("10.3"));
+    EXPECT_EQ(get("FtempT")->text(), kr7::testing::InLocale("10.3"));
     EXPECT_EQ(asked.back(), std::make_pair(20, 1));
     get<QPushButton>("st_0")->click();
     get<QPushButton>("st_0")->click();
-    EXPECT_EQ(get("FtempT")->text(), QStringLiteral("9.3"));
+    EXPECT_EQ(get("FtempT")->text(), kr7::testing::InLocale("9.3"));
     get<QRadioButton>("DayS_1")->click();
     EXPECT_EQ(asked.back(), std::make_pair(18, 2));
     EXPECT_LE(window->height(), 740);
@@ -1090,10 +1090,10 @@ TEST_F(UnitWindow, TheRowPanelsAnswerTheMouseBySystemKind)
     for (const Case& c : {Case{1, true}, Case{2, false}}) {
         hvac.Kr_Systemval(1) = c.kind;
         open();
-        get("invalueHygNight_0")->setText(QStringLiteral("0.3"));
-        get("invalueHygDay_0")->setText(QStringLiteral("0.7"));
+        get("invalueHygNight_0")->setText(kr7::testing::InLocale("0.3"));
+        get("invalueHygDay_0")->setText(kr7::testing::InLocale("0.7"));
         send("Explain_7", QEvent::MouseButtonPress);
-        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.7")) << c.kind;
+        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? kr7::testing::InLocale("0.3") : kr7::testing::InLocale("0.7")) << c.kind;
     }
     // Moving over a supply-air temperature row shows the supply-air picture, but not on an exhaust-air unit.
     for (std::int16_t kind : {1, 4}) {
@@ -1340,8 +1340,8 @@ TEST_F(UnitWindow, TheSupplyAirBoxesMirrorKeepTheirOrderAndShowTheFlowOfAnEdit)
     type("invalue_1", QStringLiteral("17"));
     EXPECT_EQ(get("invalue_6")->text(), QStringLiteral("17"));
     // The first box two significant digits, the second the flow cut to hundredths.
-    EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.46"));
-    EXPECT_EQ(get("Flödes_Visning_1")->text(), QStringLiteral("0.45"));
+    EXPECT_EQ(get("Flödes_Visning_0")->text(), kr7::testing::InLocale("0.46"));
+    EXPECT_EQ(get("Flödes_Visning_1")->text(), kr7::testing::InLocale("0.45"));
     // Entering a box selects its text, so that typing replaces it.
     QLineEdit* box = get("invalue_5");
     box->setFocus();
@@ -1437,7 +1437,7 @@ TEST_F(UnitWindow, TheSfpPanelsExponentChoicesWriteTheirExponent)
     EXPECT_EQ(get<QLabel>("SFPSpecLabel_7")->text(), QStringLiteral("Val2"));
     EXPECT_EQ(get<QLabel>("SFPSpechelp_Label_4")->text(), swedish.texts().Strings(7739));
     const QString half = QStringLiteral("2") + QLocale::system().decimalPoint() + QStringLiteral("5");
-    type("SFP_Exponent_M", QStringLiteral("1.7"));
+    type("SFP_Exponent_M", kr7::testing::InLocale("1.7"));
     struct Case { int option; QString exponent; bool enabled; };
     for (const Case& c : {Case{1, QStringLiteral("2"), false}, Case{2, half, false}, Case{3, QStringLiteral("3"), false},
                           Case{0, QStringLiteral("3"), true}}) {

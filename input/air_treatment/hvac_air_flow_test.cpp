@@ -1,5 +1,6 @@
 #include "input/air_treatment/hvac_dialogs.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_treatment/hvac_losses.h"
@@ -96,7 +97,7 @@ TEST_F(HvacAirFlowTest, OpensFromTheHubOnTheDayTypesFlowsByTheSystem)
         // A one-speed fan: no low-speed flow.
         EXPECT_FALSE(shown(f, "MinFlow")) << c.kind;
         EXPECT_EQ(text(f, "MaxFlow"), QStringLiteral("2")) << c.kind;
-        EXPECT_EQ(text(f, "HygFlow"), QStringLiteral("0.35")) << c.kind;
+        EXPECT_EQ(text(f, "HygFlow"), kr7::testing::InLocale("0.35")) << c.kind;
         control<QPushButton>(f, "Cancel")->click();
         EXPECT_FALSE(f.isVisible());
     }
@@ -150,11 +151,11 @@ TEST_F(HvacAirFlowTest, TheAutomaticFlowIsShownInTheChosenUnitAndNothingIsStored
     auto* unit = control<QComboBox>(f, "SelSortMaxFlow");
     automatic->click();
     // 1.234 l/s m² cut to two significant digits.
-    EXPECT_EQ(text(f, "MaxFlow"), QStringLiteral("1.2"));
+    EXPECT_EQ(text(f, "MaxFlow"), kr7::testing::InLocale("1.2"));
     EXPECT_FALSE(control<QLineEdit>(f, "MaxFlow")->isEnabled());
     // m³/h m²: 4.4424; m³/h over 100 m²: 444.24.
     unit->setCurrentIndex(2);
-    EXPECT_EQ(text(f, "MaxFlow"), QStringLiteral("4.4"));
+    EXPECT_EQ(text(f, "MaxFlow"), kr7::testing::InLocale("4.4"));
     unit->setCurrentIndex(7);
     EXPECT_EQ(text(f, "MaxFlow"), QStringLiteral("440"));
     // The automatic flow off: the stored full flow again, and a unit choice leaves the number.
@@ -202,11 +203,11 @@ TEST_F(HvacAirFlowTest, TheAutomaticFlowOfTheBuildingFollowsTheFloorArea)
         control<QCheckBox>(f, "Auto_flow")->click();
         auto* unit = control<QComboBox>(f, "SelSortMaxFlow");
         unit->setCurrentIndex(2);
-        EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.perArea)) << c.area;
+        EXPECT_EQ(text(f, "MaxFlow"), kr7::testing::InLocale(c.perArea)) << c.area;
         unit->setCurrentIndex(7);
         EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.building)) << c.area;
         unit->setCurrentIndex(8);
-        EXPECT_EQ(text(f, "MaxFlow"), QString::fromLatin1(c.changes)) << c.area;
+        EXPECT_EQ(text(f, "MaxFlow"), kr7::testing::InLocale(c.changes)) << c.area;
         // The help comes in the information box.
         prompt.clear();
         control<QPushButton>(f, "hlp_7")->click();

@@ -1,5 +1,6 @@
 #include "input/air_treatment/hvac_losses.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -108,34 +109,34 @@ TEST_F(HvacLossesTest, TheFiguresOfTheStandardUnitAreThoseOfTheHandCalculation)
     // SFP 2.5 heats the air 10 × 2.5 / 1215.6 = 0.020566 K per % of the pressure loss, 81 % of it at the
     // sections: 0.01666 K per %. A section of 10 % rises 0.17 K; the section after the supply fan takes the
     // fan's own loss heat too, 100 × 0.19 + 10 = 29 %: 0.48 K. The rest of the pressure loss is 40 %.
-    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.17°C"));
-    EXPECT_EQ(label(*w, "DiffTemp_2"), QStringLiteral("0.48°C"));
-    EXPECT_EQ(label(*w, "DiffTemp_3"), QStringLiteral("0.17°C"));
-    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), kr7::testing::InLocale("0.17°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_2"), kr7::testing::InLocale("0.48°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_3"), kr7::testing::InLocale("0.17°C"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), kr7::testing::InLocale("40.0"));
     // Each fan's own heat: 100 × 0.5 × 0.19 × 0.19 / 0.19 × 0.020566 = 0.20 K.
-    EXPECT_EQ(label(*w, "DiffTemp_6"), QStringLiteral("0.20°C"));
-    EXPECT_EQ(label(*w, "DiffTemp_10"), QStringLiteral("16.00 °C"));
+    EXPECT_EQ(label(*w, "DiffTemp_6"), kr7::testing::InLocale("0.20°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_10"), kr7::testing::InLocale("16.00 °C"));
 
     // Duct row 6, the supply duct after the coils towards the outdoor air: 1 l/s m² over 100 m² carries
     // 121.56 W/K; air at 16 °C, outdoors -20 °C, UA 10 W/K: (−20 × 10 + 16 × 121.56) / 131.56 − 16 = −2.74.
     control<QCheckBox>(*w, "HeatLossings")->click();
     control<QCheckBox>(*w, "Trans_If_6")->click();
     box(*w, "Trans_Val_6")->setText(QStringLiteral("10"));
-    EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-2.74"));
+    EXPECT_EQ(label(*w, "V1_6"), kr7::testing::InLocale("-2.74"));
 
     // The last calculation at -0.3 °C, class -1: the points along the paths and their steps.
-    box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+    box(*w, "FtempT")->setText(kr7::testing::InLocale("-0.3"));
     EXPECT_EQ(classesAsked.back(), -1);
-    EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-0.40"));
-    EXPECT_EQ(label(*w, "Intemp_4"), QStringLiteral("16.20"));
-    EXPECT_EQ(label(*w, "Intemp_10"), QStringLiteral("12.40"));
-    EXPECT_EQ(label(*w, "Intemp_6"), QStringLiteral("11.50"));
-    EXPECT_EQ(label(*w, "Intemp_7"), QStringLiteral("2.25"));
-    EXPECT_EQ(label(*w, "Uttemp_5"), QStringLiteral("-14.20"));
-    EXPECT_EQ(label(*w, "ChTemp_3"), QStringLiteral("25%=0.20"));
+    EXPECT_EQ(label(*w, "Intemp_0"), kr7::testing::InLocale("-0.40"));
+    EXPECT_EQ(label(*w, "Intemp_4"), kr7::testing::InLocale("16.20"));
+    EXPECT_EQ(label(*w, "Intemp_10"), kr7::testing::InLocale("12.40"));
+    EXPECT_EQ(label(*w, "Intemp_6"), kr7::testing::InLocale("11.50"));
+    EXPECT_EQ(label(*w, "Intemp_7"), kr7::testing::InLocale("2.25"));
+    EXPECT_EQ(label(*w, "Uttemp_5"), kr7::testing::InLocale("-14.20"));
+    EXPECT_EQ(label(*w, "ChTemp_3"), kr7::testing::InLocale("25%=0.20"));
     // "+" steps to 0.2 °C, class 0, which no case of the calculation reached.
     control<QPushButton>(*w, "st_1")->click();
-    EXPECT_EQ(box(*w, "FtempT")->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(box(*w, "FtempT")->text(), kr7::testing::InLocale("0.2"));
     EXPECT_EQ(classesAsked.back(), 0);
     EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-"));
     EXPECT_EQ(label(*w, "ChTemp_0"), QStringLiteral("1%=-"));
@@ -149,20 +150,20 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
         type(*w, QStringLiteral("Lees_0"), QString::fromLatin1(bad));
         EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-")) << bad;
         EXPECT_EQ(label(*w, "DiffTemp_2"), QStringLiteral("-")) << bad;
-        EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("40.0")) << bad;
+        EXPECT_EQ(box(*w, "Lees_6")->text(), kr7::testing::InLocale("40.0")) << bad;
     }
     type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
-    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.33°C"));
-    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("30.0"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), kr7::testing::InLocale("0.33°C"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), kr7::testing::InLocale("30.0"));
     // The user's rest share rescales the six sections to a total of 100 with it: 20 + 5 × 10 = 70 with a
     // rest of 60 leaves 40, each section takes 40 / 70 of its share.
     type(*w, QStringLiteral("Lees_6"), QStringLiteral("60"));
-    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
-    EXPECT_EQ(box(*w, "Lees_5")->text(), QStringLiteral("5.71"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), kr7::testing::InLocale("11.43"));
+    EXPECT_EQ(box(*w, "Lees_5")->text(), kr7::testing::InLocale("5.71"));
     EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("60"));
     type(*w, QStringLiteral("Lees_6"), QStringLiteral("1e400"));
     EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-"));
-    EXPECT_EQ(box(*w, "Lees_0")->text(), QStringLiteral("11.43"));
+    EXPECT_EQ(box(*w, "Lees_0")->text(), kr7::testing::InLocale("11.43"));
     type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
 
     control<QCheckBox>(*w, "HeatLossings")->click();
@@ -246,7 +247,7 @@ TEST_F(HvacLossesTest, ADuctRowTakesItsAirFlowInEveryUnitOverTheFloorArea)
         control<QComboBox>(*w, "SelSort")->setCurrentIndex(c.unit);
         box(*w, "V2u")->setText(QString::fromLatin1(c.flow));
         box(*w, "Trans_Val_6")->setText(QStringLiteral("10"));
-        EXPECT_EQ(label(*w, "V1_6"), QString::fromLatin1(c.change)) << c.area << " m², unit " << c.unit;
+        EXPECT_EQ(label(*w, "V1_6"), kr7::testing::InLocale(c.change)) << c.area << " m², unit " << c.unit;
         // A flow too large for a number gives no figure and stops nothing.
         box(*w, "V2u")->setText(QStringLiteral("1e400"));
         EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-"));
@@ -372,7 +373,7 @@ TEST_F(HvacLossesTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
         auto w = open(language->texts());
-        box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+        box(*w, "FtempT")->setText(kr7::testing::InLocale("-0.3"));
         const QString name = language == &swedish ? QStringLiteral("hvac_losses_sv") : QStringLiteral("hvac_losses_en");
         kr7::testing::SaveScreenshot(*w, name);
         EXPECT_TRUE(kr7::testing::UnboundTexts(*w, language->texts()).isEmpty())

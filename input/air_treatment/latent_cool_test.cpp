@@ -1,5 +1,6 @@
 #include "input/air_treatment/latent_cool.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/climate/climate_class.h"
@@ -45,7 +46,7 @@ TEST_F(LatentCoolTest, OpensOnTheOptionOfTheClimatesFactor)
                           Case{0.0f, 2, "0"}}) {
         open(c.factor);
         EXPECT_TRUE(option(c.option)->isChecked()) << c.factor;
-        EXPECT_EQ(own()->text(), QString::fromLatin1(c.own)) << c.factor;
+        EXPECT_EQ(own()->text(), kr7::testing::InLocale(c.own)) << c.factor;
         EXPECT_TRUE(own()->isEnabled()) << c.factor;  // the box is there to type in whatever is chosen
     }
 }

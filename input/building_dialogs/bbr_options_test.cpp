@@ -1,5 +1,6 @@
 #include "input/building_dialogs/bbr_options.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -71,13 +72,13 @@ TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
     auto w = open();
     EXPECT_EQ(find<QComboBox>(*w, "VerCom")->currentText(), "SVERIGE BBR 22 (2015)");
     EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->currentText(), "II");
-    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), QString::fromUtf8("Max specifik energi : 110.0 + 0.0 = 110.0 kWh/m²"));
-    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), "Max installerad effek : 5.0 + 14.1 + 0.0 = 19.1 kW");
-    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_2")->text(), QString::fromUtf8("Max Um värde : 0.4 W/m²,C"));
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), kr7::testing::InLocale("Max specifik energi : 110.0 + 0.0 = 110.0 kWh/m²"));
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), kr7::testing::InLocale("Max installerad effek : 5.0 + 14.1 + 0.0 = 19.1 kW"));
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_2")->text(), kr7::testing::InLocale("Max Um värde : 0.4 W/m²,C"));
     // A higher building air flow raises the energy line at once.
     find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
-    find<QLineEdit>(*w, "AirFlowVal")->setText("0.5");
-    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), QString::fromUtf8("Max specifik energi : 90.0 + 13.5 = 103.5 kWh/m²"));
+    find<QLineEdit>(*w, "AirFlowVal")->setText(kr7::testing::InLocale("0.5"));
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), kr7::testing::InLocale("Max specifik energi : 90.0 + 13.5 = 103.5 kWh/m²"));
     EXPECT_FLOAT_EQ(w->working().Luftflöde_Eget, 0.5f);
 }
 
@@ -110,8 +111,8 @@ TEST_F(BBROptionsTest, ThePowerLineGrowsWithTheFloorArea)
         area = c.area;
         auto w = open();
         find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
-        find<QLineEdit>(*w, "AirFlowVal_DVUT")->setText("0.5");
-        EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), QString::fromLatin1(c.line)) << c.area;
+        find<QLineEdit>(*w, "AirFlowVal_DVUT")->setText(kr7::testing::InLocale("0.5"));
+        EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), kr7::testing::InLocale(c.line)) << c.area;
     }
 }
 
@@ -192,11 +193,11 @@ TEST_F(BBROptionsTest, PropertyElectricityAbsoluteAndShares)
         auto w = open();
         EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.opened);
         find<QLineEdit>(*w, "BuilLightEl")->setText("10");
-        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.absolute);
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), kr7::testing::InLocale(c.absolute));
         find<QRadioButton>(*w, "BuilElOption_1")->setChecked(true);
         EXPECT_EQ(find<QLabel>(*w, "BuilLightElLabel")->text(), QString::fromUtf8("Andel av belysning är fastighetsel [%]"));
         find<QLineEdit>(*w, "BuilLightEl")->setText("40");
-        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), c.share);
+        EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), kr7::testing::InLocale(c.share));
         find<QRadioButton>(*w, "BuilElOption_0")->setChecked(true);
         EXPECT_EQ(find<QLineEdit>(*w, "BuilLightEl")->text(), "10");
         EXPECT_FLOAT_EQ(w->working().Fastighetsel_Belysning_Andel, 40);
@@ -205,7 +206,7 @@ TEST_F(BBROptionsTest, PropertyElectricityAbsoluteAndShares)
     total = 0;
     auto w = open();
     find<QLineEdit>(*w, "BuilLightEl")->setText("10");
-    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "0.0");
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), kr7::testing::InLocale("0.0"));
 }
 
 TEST_F(BBROptionsTest, EachFlowKindShowsItsOwnFigureAndTheOwnFlowIsTheChecks)
@@ -228,12 +229,12 @@ TEST_F(BBROptionsTest, EachFlowKindShowsItsOwnFigureAndTheOwnFlowIsTheChecks)
     const char* const shown[] = {"1.25", "0.75", "1.5", "0.6"};
     for (int k = 0; k < 4; ++k) {
         kinds->setCurrentIndex(k);
-        EXPECT_EQ(flow->text(), QString::fromLatin1(shown[k])) << k;
+        EXPECT_EQ(flow->text(), kr7::testing::InLocale(shown[k])) << k;
     }
-    EXPECT_EQ(find<QLineEdit>(*w, "AirFlowVal_DVUT")->text(), "0.8");
+    EXPECT_EQ(find<QLineEdit>(*w, "AirFlowVal_DVUT")->text(), kr7::testing::InLocale("0.8"));
     // 0.8 l/s per m² at DVUT: 0.45 above 0.35 at zone II's 0.026 kW per m² and l/s·m² of 600 m² = 7.02 kW;
     // 5.0 kW and 0.030 kW per m² above 130 m² = 14.1 kW before it.
-    EXPECT_TRUE(find<QLabel>(*w, "Add_1_desc_Label_1")->text().endsWith("5.0 + 14.1 + 7.0 = 26.1 kW"))
+    EXPECT_TRUE(find<QLabel>(*w, "Add_1_desc_Label_1")->text().endsWith(kr7::testing::InLocale("5.0 + 14.1 + 7.0 = 26.1 kW")))
         << find<QLabel>(*w, "Add_1_desc_Label_1")->text().toStdString();
     // OK with the own flow as it came leaves the check's own flow alone (another window may have
     // changed it since); a newly typed one goes to it.
@@ -241,7 +242,7 @@ TEST_F(BBROptionsTest, EachFlowKindShowsItsOwnFigureAndTheOwnFlowIsTheChecks)
     EXPECT_EQ(stored, 0);
     w = open();
     find<QComboBox>(*w, "AirFlowSel")->setCurrentIndex(3);
-    find<QLineEdit>(*w, "AirFlowVal")->setText("0.9");
+    find<QLineEdit>(*w, "AirFlowVal")->setText(kr7::testing::InLocale("0.9"));
     find<QPushButton>(*w, "Ok_Button")->click();
     EXPECT_EQ(stored, 1);
     EXPECT_FLOAT_EQ(own, 0.9f);

@@ -1,5 +1,6 @@
 #include "input/building_dialogs/controlled_area.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/building_dialogs/balance_picture.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -125,14 +126,14 @@ TEST(ControlledAreaWindow, CopySetAndZeroOfTheSurfaceColumns)
     window.findChild<QPushButton*>("Set_4")->click();
     ASSERT_EQ(prompt.messages(), QStringList{"Copy a column first"});
     box(window, "Area_2")->setText("15");
-    box(window, "UVal_2")->setText("0.3");
+    box(window, "UVal_2")->setText(kr7::testing::InLocale("0.3"));
     box(window, "Temp_4")->setText("7");
     window.findChild<QPushButton*>("Copy_2")->click();
     window.findChild<QPushButton*>("Set_4")->click();
     window.findChild<QPushButton*>("Set_5")->click();
     for (const char* column : {"4", "5"}) {
         EXPECT_EQ(box(window, QStringLiteral("Area_%1").arg(column))->text(), "15");
-        EXPECT_EQ(box(window, QStringLiteral("UVal_%1").arg(column))->text(), "0.3");
+        EXPECT_EQ(box(window, QStringLiteral("UVal_%1").arg(column))->text(), kr7::testing::InLocale("0.3"));
         EXPECT_EQ(box(window, QStringLiteral("ShadeCold_%1").arg(column))->text(), box(window, "ShadeCold_2")->text());
     }
     EXPECT_EQ(box(window, "Temp_4")->text(), "7");

@@ -1,5 +1,6 @@
 #include "input/building_dialogs/set_leakage.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -57,7 +58,7 @@ TEST_F(SetLeakageTest, OpensOnTheChosenDescriptionAndStoresOnOk)
 {
     auto w = open(2);
     EXPECT_EQ(find<QComboBox>(*w, "DataLista")->currentText(), "L2");
-    EXPECT_EQ(find<QLineEdit>(*w, "leaking")->text(), "0.2");
+    EXPECT_EQ(find<QLineEdit>(*w, "leaking")->text(), kr7::testing::InLocale("0.2"));
     find<QLineEdit>(*w, "leaking")->setText("0,25");
     find<QLineEdit>(*w, "Namn")->setText("Tät");
     EXPECT_EQ(find<QComboBox>(*w, "DataLista")->itemText(1), "L2");  // the list keeps the old name
@@ -85,13 +86,13 @@ TEST_F(SetLeakageTest, AnyLeakageThatIsNotNegativeIsStored)
 TEST_F(SetLeakageTest, CancelAndTheTitleBarLeaveTheProject)
 {
     auto w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.15");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.15"));
     find<QPushButton>(*w, "AddFasade")->click();
     find<QPushButton>(*w, "Cancel")->click();
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
     EXPECT_EQ(lists.LeakageNr(), 3);
     w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.15");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.15"));
     w->close();
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
     EXPECT_EQ(rebuilt, 2);
@@ -101,7 +102,7 @@ TEST_F(SetLeakageTest, CancelAndTheTitleBarLeaveTheProject)
 TEST_F(SetLeakageTest, AnInvalidDescriptionIsNotStored)
 {
     auto w = open(1);
-    find<QLineEdit>(*w, "leaking")->setText("0.3");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.3"));
     EXPECT_TRUE(find<QLabel>(*w, "Errortext")->isVisible());
     find<QPushButton>(*w, "StorIt")->click();
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9929)});
@@ -109,7 +110,7 @@ TEST_F(SetLeakageTest, AnInvalidDescriptionIsNotStored)
     EXPECT_EQ(prompt.messages().size(), 2);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
-    find<QLineEdit>(*w, "leaking")->setText("0.2");
+    find<QLineEdit>(*w, "leaking")->setText(kr7::testing::InLocale("0.2"));
     EXPECT_FALSE(find<QLabel>(*w, "Errortext")->isVisible());
     EXPECT_EQ(changed, 0);
 }
@@ -123,7 +124,7 @@ TEST_F(SetLeakageTest, ABadNumberIsNamedAndNothingStored)
         ASSERT_EQ(prompt.messages().size(), 1) << bad;
         EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(367))) << bad;
         EXPECT_FLOAT_EQ(lists.Leakage(1).Data2, 0.2f);
-        EXPECT_EQ(find<QLineEdit>(*w, "leakfakt")->text(), "0.2");
+        EXPECT_EQ(find<QLineEdit>(*w, "leakfakt")->text(), kr7::testing::InLocale("0.2"));
         prompt.clear();
     }
 }

@@ -19,7 +19,7 @@ TEST(InternalMassWindow, DrawsOnEveryChangeAndKeepsItWhenHidden)
     w.show();
     EXPECT_EQ(w.drawnCurve(), nullptr);
     auto* factor = w.findChild<QLineEdit*>("kurvfaktor");
-    factor->setText("0.05");
+    factor->setText(QStringLiteral("0.05"));  // the factor is read with a point only, a comma ends it
     ASSERT_NE(w.drawnCurve(), nullptr);
     EXPECT_NEAR((*w.drawnCurve())[10], 6.07, 0.005);
     factor->setText("0,05");
@@ -69,7 +69,7 @@ TEST(SmallToolWindows, ShowOneLanguage)
         ASSERT_TRUE(language.loaded()) << file;
         BerInreTyngd mass(language.texts());
         mass.show();
-        mass.findChild<QLineEdit*>("kurvfaktor")->setText("0.05");
+        mass.findChild<QLineEdit*>("kurvfaktor")->setText(QStringLiteral("0.05"));
         Spcialesign signs(language.texts());
         signs.show();
         for (QWidget* w : std::initializer_list<QWidget*>{&mass, &signs}) {

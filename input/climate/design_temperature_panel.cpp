@@ -28,12 +28,7 @@ QLabel* value(QWidget* parent, const QString& name)
     return l;
 }
 
-QString plain(double v)
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'g', 7);
-}
+QString plain(double v) { return EditableNumberText(v, 'g', 7, QLocale::system()); }
 
 QString oneDecimal(std::optional<float> v)
 {

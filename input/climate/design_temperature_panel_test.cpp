@@ -1,5 +1,6 @@
 #include "input/climate/design_temperature_panel.h"
 
+#include "core/testing/locale_numbers.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_lib.h"
 
@@ -44,10 +45,10 @@ TEST_F(Panel, TheCurrentClimatesLadderAndStationData)
     p.ShowClimateFileData(climate, hours, extremes);
     p.show();
     // 8760 hours: 35 from the cold end falls inside the class of -20 °C.
-    EXPECT_EQ(p.TemperaturTimma(1)->text(), QStringLiteral("-19.8"));
-    EXPECT_EQ(p.TemperaturTimma(9)->text(), QStringLiteral("20.3"));
-    EXPECT_EQ(p.TemperaturTimma(10)->text(), QStringLiteral("25.5"));
-    EXPECT_EQ(p.TemperaturTimma(0)->text(), QStringLiteral("-24.5"));
+    EXPECT_EQ(p.TemperaturTimma(1)->text(), kr7::testing::InLocale("-19.8"));
+    EXPECT_EQ(p.TemperaturTimma(9)->text(), kr7::testing::InLocale("20.3"));
+    EXPECT_EQ(p.TemperaturTimma(10)->text(), kr7::testing::InLocale("25.5"));
+    EXPECT_EQ(p.TemperaturTimma(0)->text(), kr7::testing::InLocale("-24.5"));
     EXPECT_EQ(shown(p, "Dates"), QStringLiteral("61 - 90"));
     EXPECT_EQ(shown(p, "WMO"), english.texts().Strings(538));
     EXPECT_FALSE(p.findChild<QLabel*>(QStringLiteral("Altitud"))->isVisible());

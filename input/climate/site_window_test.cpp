@@ -11,6 +11,7 @@
 
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -440,7 +441,6 @@ namespace {
 // tells the results window that a new result comes, whether the place changed or not.
 TEST_F(SiteWindows, ThePanelShowsSevenDigitsAndEveryOkMarksANewResult)
 {
-    const QString sign = QLocale::system().decimalPoint();
     for (bool changed : {true, false}) {
         SCOPED_TRACE(changed ? "another place" : "the same place");
         SelOrt w(*ctx);
@@ -449,10 +449,10 @@ TEST_F(SiteWindows, ThePanelShowsSevenDigitsAndEveryOkMarksANewResult)
         choose(w, changed ? QStringLiteral("Jokkmokk") : QStringLiteral("Malmö"));
         auto* temp = w.findChild<QLineEdit*>(QStringLiteral("tempb"));
         ASSERT_NE(temp, nullptr);
-        EXPECT_EQ(temp->text(), changed ? QStringLiteral("-1") + sign + QStringLiteral("365753")
-                                        : QStringLiteral("8") + sign + QStringLiteral("423562"));
+        EXPECT_EQ(temp->text(), changed ? kr7::testing::InLocale("-1.365753")
+                                        : kr7::testing::InLocale("8.423562"));
         EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("latb"))->text(),
-                  changed ? QStringLiteral("66") + sign + QStringLiteral("606") : QStringLiteral("55") + sign + QStringLiteral("592"));
+                  changed ? kr7::testing::InLocale("66.606") : kr7::testing::InLocale("55.592"));
         project.file.Pl_NewResultPending = 0;
         click(w, "Command1");
         EXPECT_FALSE(w.isVisible());

@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 #include "core/settings/language.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -50,7 +51,7 @@ TEST_F(ReturnAirTest, TheFirstOpeningShowsHalfTheAirReturned)
 {
     auto w = open(english.texts());
     EXPECT_EQ(edit(*w, "InletFlow_Text")->text(), "1");
-    EXPECT_EQ(edit(*w, "SupTemp_Text")->text(), "11.5");
+    EXPECT_EQ(edit(*w, "SupTemp_Text")->text(), kr7::testing::InLocale("11.5"));
     EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), result(50));
     EXPECT_FALSE(w->findChild<QLabel*>("OverAirLineText")->isVisible());
     // Every line is drawn, the smallest flow 20 wide.
@@ -68,7 +69,7 @@ TEST_F(ReturnAirTest, FlowsHoldTogetherAndLeakageShows)
     edit(*w, "ReFlow_Text")->setText("1");
     edit(*w, "SupFlow_Text")->setText("3");
     EXPECT_TRUE(w->findChild<QLabel*>("OverAirLineText")->isVisible());
-    EXPECT_EQ(w->findChild<QLabel*>("OverAirLineText")->text(), "1.00");
+    EXPECT_EQ(w->findChild<QLabel*>("OverAirLineText")->text(), kr7::testing::InLocale("1.00"));
     EXPECT_EQ(w->schematic().leakage, 1);
     edit(*w, "SupFlow_Text")->setText("1");
     // The return flow equals the supply flow: no outdoor air.

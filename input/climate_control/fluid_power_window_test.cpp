@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -124,7 +125,7 @@ TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)
         get<QPushButton>("Ok")->click();
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(prompt.shown().empty());
-        get("Effichency")->setText("0.5");
+        get("Effichency")->setText(kr7::testing::InLocale("0.5"));
         get<QCheckBox>("Summer_Check")->setChecked(true);
         get<QPushButton>("Ok")->click();
     });

@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
@@ -190,10 +191,10 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     w.Show();
     // It opens on the stored mode, limit and break flow.
     EXPECT_EQ(get<QComboBox>(w, "SelectSFPMode")->currentIndex(), 1);
-    EXPECT_EQ(get(w, "BreakSFP_")->text(), "0.6");
+    EXPECT_EQ(get(w, "BreakSFP_")->text(), kr7::testing::InLocale("0.6"));
     // The chart writes its scales in Arial.
     EXPECT_EQ(get<QWidget>(w, "SFPGraph")->font().family(), QStringLiteral("Arial"));
-    get(w, "TestFlöde")->setText("0.75");
+    get(w, "TestFlöde")->setText(kr7::testing::InLocale("0.75"));
     EXPECT_NEAR(w.TestSFP, 1.3f, 1e-5);
     EXPECT_EQ(get<QLabel>(w, "TestResultat")->text(),
               english.texts().Strings(4622) + Format(1.3, QStringLiteral("0.00")) + " " + english.texts().Strings(4612));
@@ -203,7 +204,7 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
     // "Put in the SFP" writes the tested SFP and the curve settings.
     w.Show();
-    get(w, "TestFlöde")->setText("0.75");
+    get(w, "TestFlöde")->setText(kr7::testing::InLocale("0.75"));
     get<QPushButton>(w, "SaveTest_0")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(get(*unit, "fantal")->text(), Format(1.3, QStringLiteral("0.00")));
@@ -217,17 +218,17 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     EXPECT_FALSE(prompt.shown().empty());
     EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
     // A number too large to hold, as typed: the figures read it as 0 and go on, OK refuses it.
-    get(w, "BreakSFP_")->setText("0.8");
+    get(w, "BreakSFP_")->setText(kr7::testing::InLocale("0.8"));
     prompt.clear();
     EXPECT_NO_THROW(get(w, "TestFlöde")->setText("1e400"));
     EXPECT_NO_THROW(get(w, "DimSFP_")->setText("1e400"));
     get<QPushButton>(w, "OK")->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(prompt.shown().empty());
-    get(w, "TestFlöde")->setText("0.75");
+    get(w, "TestFlöde")->setText(kr7::testing::InLocale("0.75"));
     get(w, "DimSFP_")->setText("2");
     // OK stores the mode; the unit window's OK brings the curve into its working copy.
-    get(w, "BreakSFP_")->setText("0.8");
+    get(w, "BreakSFP_")->setText(kr7::testing::InLocale("0.8"));
     get<QPushButton>(w, "OK")->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 2.0f);
@@ -252,8 +253,8 @@ TEST_F(SfpWindowTest, TheOlderWindowOpensFromTheNewerAndStoresOnItsOwnOk)
     // It opens on the stored curve: linear, limit 0.6, break flow 0.5 l/s m².
     EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->currentIndex(), 1);
     EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->count(), 6);
-    EXPECT_EQ(get(*old, "SFPV0")->text(), "0.6");
-    get(*old, "TestFlöde")->setText("0.75");
+    EXPECT_EQ(get(*old, "SFPV0")->text(), kr7::testing::InLocale("0.6"));
+    get(*old, "TestFlöde")->setText(kr7::testing::InLocale("0.75"));
     EXPECT_EQ(get<QLabel>(*old, "TestResultat")->text(),
               english.texts().Strings(4622) + Format(1.3, QStringLiteral("0.00")) + " " + english.texts().Strings(4612));
     // A bad number is refused and nothing is stored.
@@ -271,11 +272,11 @@ TEST_F(SfpWindowTest, TheOlderWindowOpensFromTheNewerAndStoresOnItsOwnOk)
     get<QPushButton>(w, "Old")->click();
     EXPECT_TRUE(old->isVisible());
     get<QComboBox>(*old, "SelectSFPMode")->setCurrentIndex(3);
-    get(*old, "SFPV0")->setText("0.8");
-    get(*old, "TestFlöde")->setText("0.75");
+    get(*old, "SFPV0")->setText(kr7::testing::InLocale("0.8"));
+    get(*old, "TestFlöde")->setText(kr7::testing::InLocale("0.75"));
     get<QPushButton>(*old, "SaveTest_1")->click();
     EXPECT_FALSE(old->isVisible());
-    EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), "0.75");
+    EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), kr7::testing::InLocale("0.75"));
     EXPECT_FALSE(get<QCheckBox>(*unit, "Auto_flow")->isChecked());
     // 0.8 up to 0.5 l/s m², rising to 2.0 at 1: 0.75 gives 1.4.
     EXPECT_EQ(get(*unit, "fantal")->text(), Format(1.4, QStringLiteral("0.00")));
@@ -303,7 +304,7 @@ TEST_F(SfpWindowTest, EveryTextComesFromTheLanguageFiles)
         kr7::testing::SaveScreenshot(*unit, QStringLiteral("unit_sfp_%1").arg(language == &swedish ? "sv" : "en"));
         V_CAV_SFP old(*unit, 1, prompt, language->texts());
         old.Show();
-        old.findChild<QLineEdit*>(QStringLiteral("TestFlöde"))->setText("0.75");
+        old.findChild<QLineEdit*>(QStringLiteral("TestFlöde"))->setText(kr7::testing::InLocale("0.75"));
         const QStringList unboundOld = kr7::testing::UnboundTexts(old, language->texts());
         EXPECT_TRUE(unboundOld.isEmpty()) << unboundOld.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(old, QStringLiteral("sfp_old_%1").arg(language == &swedish ? "sv" : "en"));

@@ -2,6 +2,7 @@
 #include "core/base/message_boxes.h"
 
 #include "core/settings/language.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
@@ -117,8 +118,8 @@ TEST_F(V_VALTest, OpensOnTheProjectsSystemAndOkWithoutEditsChangesNothing)
     EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isChecked());
     EXPECT_EQ(w->memory().Memory_TVarde(1, 11), "27");
     // Design powers to the tenth above.
-    EXPECT_EQ(control<QLabel>(*w, "dimcool")->text(), "12.4");
-    EXPECT_EQ(control<QLabel>(*w, "dimheat")->text(), "12.1");
+    EXPECT_EQ(control<QLabel>(*w, "dimcool")->text(), kr7::testing::InLocale("12.4"));
+    EXPECT_EQ(control<QLabel>(*w, "dimheat")->text(), kr7::testing::InLocale("12.1"));
     EXPECT_TRUE(menus.first && menus.second);
     click(*w, "OK_0");
     EXPECT_FALSE(w->isVisible());
@@ -351,15 +352,15 @@ TEST_F(V_VALTest, TheVentilationShareFollowsTheDayTypeShown)
     // Workday (26 - 16) K x 2 l/s m² x 1.2156 = 24.312 W/m², holiday (24 - 16) K x 2 x 1.2156 = 19.45 W/m²,
     // each to the tenth above.
     auto w = open(english.texts());
-    auto share = [&] { return control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'); };
-    EXPECT_EQ(share(), "24.4");
+    auto share = [&] { return control<QLabel>(*w, "ventcool")->text(); };
+    EXPECT_EQ(share(), kr7::testing::InLocale("24.4"));
     for (int round = 0; round < 2; ++round) {
         click(*w, "Week_1");
         EXPECT_EQ(box(*w, 1)->text(), "24");
-        EXPECT_EQ(share(), "19.5") << round;
+        EXPECT_EQ(share(), kr7::testing::InLocale("19.5")) << round;
         click(*w, "Week_0");
         EXPECT_EQ(box(*w, 1)->text(), "26");
-        EXPECT_EQ(share(), "24.4") << round;
+        EXPECT_EQ(share(), kr7::testing::InLocale("24.4")) << round;
     }
     click(*w, "OK_0");
     EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 26.0f);
@@ -477,11 +478,11 @@ TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
         project.building.Kr_Totalyta = c.area;
         auto w = open(english.texts());
         auto* share = control<QLabel>(*w, "ventcool");
-        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.perArea)) << c.area;
+        EXPECT_EQ(share->text(), kr7::testing::InLocale(c.perArea)) << c.area;
         control<QRadioButton>(*w, "sort_1")->click();
         w->ShowClimateSystem();
         // 24.312 W/m² x 600 m² = 14.59 kW; x 2400 m² = 58.35 kW.
-        EXPECT_EQ(share->text().replace(u',', u'.'), QString::fromLatin1(c.building)) << c.area;
+        EXPECT_EQ(share->text(), kr7::testing::InLocale(c.building)) << c.area;
         EXPECT_EQ(control<QLabel>(*w, "sorttext_3")->text(), "kW");
         w->reject();
     }
@@ -489,7 +490,7 @@ TEST_F(V_VALTest, TheVentilationShareIsTheCoolingTheSupplyAirCarries)
     // calculation.
     powers = {12.34f, 12.0f};
     auto w = open(english.texts());
-    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text().replace(u',', u'.'), "24.4");
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), kr7::testing::InLocale("24.4"));
     w->reject();
 }
 

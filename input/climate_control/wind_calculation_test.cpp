@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/settings/language.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/numbers/number_format.h"
@@ -69,15 +70,15 @@ protected:
 TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
 {
     auto w = open(english.texts());
-    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), "1000.0");
-    EXPECT_EQ(edit(*w, "höjd")->text(), "10.0");
+    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), kr7::testing::InLocale("1000.0"));
+    EXPECT_EQ(edit(*w, "höjd")->text(), kr7::testing::InLocale("10.0"));
     EXPECT_EQ(edit(*w, "Flow")->text(), "0.6");
-    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), "0.08");
-    EXPECT_EQ(edit(*w, "ResultatText_7")->text(), "0.12");
-    EXPECT_EQ(edit(*w, "ResultatText_3")->text(), "64.63");
+    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), kr7::testing::InLocale("0.08"));
+    EXPECT_EQ(edit(*w, "ResultatText_7")->text(), kr7::testing::InLocale("0.12"));
+    EXPECT_EQ(edit(*w, "ResultatText_3")->text(), kr7::testing::InLocale("64.63"));
     // Without the roof the envelope is smaller.
     w->findChild<QCheckBox*>("Part_4")->click();
-    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), "900.0");
+    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), kr7::testing::InLocale("900.0"));
     w->findChild<QCheckBox*>("Part_4")->click();
     w->findChild<QPushButton*>("Command2")->click();
     EXPECT_FALSE(w->isVisible());
@@ -89,7 +90,7 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     // The next opening starts from what was kept, the roof box included.
     project.building.Kr_Roof(0) = 200;
     w->Show();
-    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), "1100.0");
+    EXPECT_EQ(edit(*w, "Surroundingarea")->text(), kr7::testing::InLocale("1100.0"));
 }
 
 // A height, a test pressure and a wind speed take any size that is not negative, a temperature difference
@@ -197,10 +198,10 @@ TEST_F(WindCalculationTest, NoTestOrABadNumberStoresNothing)
     auto w = open(english.texts());
     edit(*w, "PressureMeasurment")->setText("0");
     EXPECT_EQ(w->findChild<QLabel*>("Result_1")->text(), "?");
-    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), "0.00");
+    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), kr7::testing::InLocale("0.00"));
     edit(*w, "PressureMeasurment")->setText("50");
     edit(*w, "Flow")->setText("mycket");
-    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), "0.00");
+    EXPECT_EQ(edit(*w, "ResultatText_0")->text(), kr7::testing::InLocale("0.00"));
     w->findChild<QPushButton*>("Command2")->click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(prompt.messages().size(), 1);
@@ -221,9 +222,9 @@ TEST_F(WindCalculationTest, ShownAgainWhileOpenItKeepsWhatWasTypedAndAfterClosin
 {
     auto w = open(english.texts());
     const QString stored = edit(*w, "Flow")->text();
-    edit(*w, "Flow")->setText(QStringLiteral("3.5"));
+    edit(*w, "Flow")->setText(kr7::testing::InLocale("3.5"));
     w->Show();
-    EXPECT_EQ(edit(*w, "Flow")->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(edit(*w, "Flow")->text(), kr7::testing::InLocale("3.5"));
     w->close();
     w->Show();
     EXPECT_EQ(edit(*w, "Flow")->text(), stored);

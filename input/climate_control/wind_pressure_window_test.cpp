@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 #include "core/settings/language.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -49,7 +50,7 @@ TEST_F(WindPressureTest, OwnFactorsNoAreaAndABadNumber)
     w.findChild<QCheckBox*>("AutoForm")->click();
     EXPECT_TRUE(box(w, 1)->isEnabled());
     EXPECT_EQ(box(w, 1)->text(), fixed(0.27, "0.00"));
-    box(w, 1)->setText("0.5");
+    box(w, 1)->setText(kr7::testing::InLocale("0.5"));
     EXPECT_EQ(box(w, 17)->text(), fixed(7.5, "0.00"));
     // Without any area there is no mean.
     for (int i = 1; i <= 7; ++i)

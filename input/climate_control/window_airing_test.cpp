@@ -1,4 +1,5 @@
 #include "input/climate_control/window_airing.h"
+#include "core/testing/locale_numbers.h"
 #include "input/climate_control/v_val.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -55,9 +56,9 @@ protected:
 TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
 {
     auto w = open();
-    EXPECT_EQ(edit(*w, "föd_0")->text(), "0.2");
-    EXPECT_EQ(edit(*w, "föd_1")->text(), "0.1");
-    EXPECT_EQ(edit(*w, "föd_2")->text(), "0.3");
+    EXPECT_EQ(edit(*w, "föd_0")->text(), kr7::testing::InLocale("0.2"));
+    EXPECT_EQ(edit(*w, "föd_1")->text(), kr7::testing::InLocale("0.1"));
+    EXPECT_EQ(edit(*w, "föd_2")->text(), kr7::testing::InLocale("0.3"));
     EXPECT_EQ(edit(*w, "TempLow")->text(), "21");
     // Above the lowest allowed temperature the second choice names the low temperature.
     EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3938));
@@ -133,7 +134,7 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     e.Show();
     prompt.clear();
     edit(e, "vard_0")->setText("7");
-    edit(e, "vard_2")->setText("-100.5");
+    edit(e, "vard_2")->setText(kr7::testing::InLocale("-100.5"));
     click(e, "ok_knapp");
     EXPECT_TRUE(e.isVisible());
     ASSERT_EQ(prompt.messages().size(), 1);

@@ -69,10 +69,10 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     try {
         const SVEBY16_DataClass& D = ctx_.climate.D;
         siteName->setText(D.SiteName(nr, ctx_.project.kv.SVEBY16_Generation));
-        lon->setText(ctx_.locale.toString(double(D.Longitud(nr))));
-        lat->setText(ctx_.locale.toString(double(D.Latitude(nr))));
+        lon->setText(EditableNumberText(double(D.Longitud(nr)), 'g', 6, ctx_.locale));
+        lat->setText(EditableNumberText(double(D.Latitude(nr)), 'g', 6, ctx_.locale));
         lan->setText(D.Lan(nr));
-        bbr->setText(ctx_.locale.toString(double(D.BBR(nr))));
+        bbr->setText(EditableNumberText(double(D.BBR(nr)), 'g', 6, ctx_.locale));
     } catch (const std::exception&) {
         // A place number the table does not hold leaves the place fields empty.
     }

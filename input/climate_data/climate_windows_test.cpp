@@ -1,4 +1,5 @@
 #include "input/climate/climate_sketch.h"
+#include "core/testing/locale_numbers.h"
 #include "input/climate_data/climate_data.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
@@ -313,7 +314,7 @@ TEST(ClimateData_Sveby, SharesFrom0To100AndAnyTemperatureCount)
     // A share of 150 % stored from before: the statistics wait, the rows keep their placeholder.
     for (int r = 0; r <= 8; ++r)
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("TempVal1_%1").arg(r))->text(), "9999") << r;
-    find<QLineEdit>(window, QStringLiteral("Proc_5"))->setText(QStringLiteral("99.6"));
+    find<QLineEdit>(window, QStringLiteral("Proc_5"))->setText(kr7::testing::InLocale("99.6"));
     EXPECT_NE(find<QLabel>(window, QStringLiteral("TempVal1_7"))->text(), "9999");
     find<QRadioButton>(window, QStringLiteral("GiveTime_Option_1"))->setChecked(true);
     // 60 °C on the warm side is above every hour, -120 °C on the cold side below every hour.
@@ -701,7 +702,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
 {
     Rig rig;
     rig.loadLibrary();
-    const QString mean = Format(double(MeanOfHours(rig.tables.Kv_ClassHours)), QStringLiteral("0.0"), QLocale::c());
+    const QString mean = kr7::testing::InLocale(Format(double(MeanOfHours(rig.tables.Kv_ClassHours)), QStringLiteral("0.0"), QLocale::c()));
     auto check = [&](QDialog& window, const std::function<void(int)>& mode) {
         auto* refBox = find<QWidget>(window, QStringLiteral("RefBox"));
         auto* relbox2 = find<QWidget>(window, QStringLiteral("Relbox2"));
@@ -719,7 +720,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
         for (int k : {0, 5}) {
             mode(k);
             EXPECT_TRUE(refBox->isVisible() && !relbox2->isVisible() && !mydataBox->isVisible()) << k;
-            EXPECT_EQ(cold->text(), "-19.6") << k;  // the 99.6 % temperature of the chosen station
+            EXPECT_EQ(cold->text(), kr7::testing::InLocale("-19.6")) << k;  // the 99.6 % temperature of the chosen station
             EXPECT_FALSE(meanLabel->isVisible()) << k;
             EXPECT_FALSE(sketch->meanShown()) << k;  // the sketch's mean goes with the mean row
             EXPECT_TRUE(years->isVisible()) << k;

@@ -3,6 +3,7 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
 #include "input/construction/kon_floor.h"
@@ -880,10 +881,10 @@ void Bygg_kon::showUALines()
     const envelope::EnvelopeUALines l = envelope::EnvelopeUAOf(copy_->edit);
     const envelope::UATotal total = envelope::UATotalOf(l.opaqueUA + l.openingsUA);
     const QLocale locale;
-    ua_text_[0]->setText(texts_.Strings(TextUAPrefix) + QLatin1Char(' ') + locale.toString(total.value, 'g', 12) +
+    ua_text_[0]->setText(texts_.Strings(TextUAPrefix) + QLatin1Char(' ') + EditableNumberText(total.value, 'g', 12, locale) +
                          QLatin1Char(' ') + texts_.Strings(total.kilo ? TextKiloUA : TextUA));
     ua_text_[1]->setText(texts_.Strings(TextHeavinessPrefix) + QLatin1Char(' ') +
-                         locale.toString(std::trunc(l.meanHeaviness * 1000) / 1000, 'g', 12) +
+                         EditableNumberText(std::trunc(l.meanHeaviness * 1000) / 1000, 'g', 12, locale) +
                          QStringLiteral(" actv "));
 }
 
@@ -899,7 +900,7 @@ void Bygg_kon::showLeakageFlows()
         if (!changes)
             continue;
         if (const auto flow = envelope::LeakagePerFloorArea(*changes, *volume, *area))
-            label->setText(QStringLiteral("(= ") + locale.toString(*flow, 'f', 2) + QLatin1Char(' ') +
+            label->setText(QStringLiteral("(= ") + EditableNumberText(*flow, 'f', 2, locale) + QLatin1Char(' ') +
                            texts_.Strings(TextFlowUnit) + QLatin1Char(')'));
     }
 }
@@ -1251,7 +1252,7 @@ bool Bygg_kon::envelopeAreaAccepted()
 {
     ConstructionWorkingCopy& c = *copy_;
     if (c.check() == ConstructionWorkingCopy::Refusal::NoEnvelope) {
-        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
+        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + EditableNumberText(c.envelopeArea(), 'g', 6) +
                            QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
                        Icon::Information);
         return false;

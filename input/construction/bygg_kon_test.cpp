@@ -1,8 +1,10 @@
 #include "input/construction/bygg_kon.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typed_values_test_support.h"
 #include "input/construction/construction_pictures.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/simple_facades.h"
@@ -104,7 +106,7 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     window->Show();
     EXPECT_EQ(find("vink")->text(), "-10");
     EXPECT_EQ(find("totyta")->text(), "800");
-    EXPECT_EQ(find("hpp")->text(), "2.7");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.7"));
     EXPECT_TRUE(find<QRadioButton>("Tyngd_1")->isChecked());
     EXPECT_FALSE(find("EValIM")->isVisible());
     EXPECT_TRUE(find<QLabel>("ua_text_0")->text().startsWith(text(395)));
@@ -117,7 +119,7 @@ TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
     EXPECT_TRUE(find<QLabel>("ua_text_1")->text().endsWith(QStringLiteral(" actv ")))
         << find<QLabel>("ua_text_1")->text().toStdString();
 
-    type("leaking", QStringLiteral("0.5"));
+    type("leaking", kr7::testing::InLocale("0.5"));
     type("leakfakt", QStringLiteral("1"));
     find<QRadioButton>("Tyngd_0")->click();
     EXPECT_EQ(find("fleffekt")->text(), "2000000");
@@ -156,7 +158,7 @@ TEST_F(ConstructionWindow, AnOkThatTurnsTheBuildingMarksTheSlabsChangeFlag)
         project.envelope.omgivning.ByggnadsVinkel = c.stored;
         project.bs.SlabChangeFlags = {false, c.markedBefore};
         window->Show();
-        type("leaking", QStringLiteral("0.5"));
+        type("leaking", kr7::testing::InLocale("0.5"));
         type("leakfakt", QStringLiteral("1"));
         if (c.typed)
             type("vink", QString::fromLatin1(c.typed));
@@ -184,7 +186,7 @@ TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
                       Qt::NoModifier);
     QApplication::sendEvent(volume, &press);
     type("voltext", QStringLiteral("2250"));
-    EXPECT_EQ(find("hpp")->text(), "2.5");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.5"));
     clickOk();
     EXPECT_EQ(stored, 2);
     EXPECT_EQ(project.building.Kr_VOLYM, 2250.0f);
@@ -195,7 +197,7 @@ TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
 TEST_F(ConstructionWindow, WithoutAFloorAreaTheRoomHeightBoxIsEmpty)
 {
     window->Show();
-    EXPECT_EQ(find("hpp")->text(), "2.7");
+    EXPECT_EQ(find("hpp")->text(), kr7::testing::InLocale("2.7"));
     window->reject();
     project.building.Kr_Totalyta = 0;
     window->Show();
@@ -271,9 +273,8 @@ TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)
 // cannot be (a negative size, a floor area of 0 to divide by) is refused.
 TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
 {
-    // Typed as a user of the locale types a number: its decimal sign, no thousands separator.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Typed as a user of the locale types a number: its decimal sign, no thousands separator, the
+    // keyboard's minus.
     struct Case {
         const char* box;
         double typed;
@@ -300,7 +301,7 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
             find<QPushButton>("FLOOR")->click();
             find<QCheckBox>("AreaPerPlane_0")->click();
         }
-        type(c.box, locale.toString(c.typed, 'f', c.typed == 0.000001 ? 6 : 0));
+        type(c.box, kr7::testing::TypedNumber(c.typed));
         clickOk();
         EXPECT_EQ(stored, c.taken ? 1 : 0) << prompt.messages().join(u'|').toStdString();
         if (!c.taken) {
@@ -705,8 +706,8 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     type("fvarde_3", QStringLiteral("30"));
     EXPECT_EQ(house->shownAbove(), 25);
     auto* leakage = dynamic_cast<LeakagePicture*>(find<QWidget>("LeakingPicture"));
-    type("leaking", QStringLiteral("0.5"));
-    type("leakfakt", QStringLiteral("0.5"));
+    type("leaking", kr7::testing::InLocale("0.5"));
+    type("leakfakt", kr7::testing::InLocale("0.5"));
     EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);
 }
 

@@ -1,4 +1,5 @@
 #include "input/construction/calc_leak_form.h"
+#include "core/testing/locale_numbers.h"
 #include "input/construction/construction_pictures.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -45,14 +46,14 @@ TEST_F(LeakageWindow, AnyTemperatureOfTheMeasurementIsTaken)
 
 TEST_F(LeakageWindow, TheDesignMeasurementsGiveTheLeakageAndOkHandsItOver)
 {
-    EXPECT_EQ(data(6)->text(), "0.277");
-    EXPECT_EQ(data(7)->text(), "0.358");
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.277"));
+    EXPECT_EQ(data(7)->text(), kr7::testing::InLocale("0.358"));
     EXPECT_FLOAT_EQ(window->solution().k, 6.59f);
     EXPECT_EQ(verdict(), swedish.texts().Strings(8113));
     testing::SaveScreenshot(*window, QStringLiteral("calc_leak_form"));
     // Typing into a result is undone at once.
     data(6)->setText(QStringLiteral("5"));
-    EXPECT_EQ(data(6)->text(), "0.277");
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.277"));
     clickOk();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(handed, 1);
@@ -99,7 +100,7 @@ TEST_F(LeakageWindow, UnrealisticValuesWarnButMayBeHandedOverAndCancelHandsNothi
 {
     data(5)->setText(QStringLiteral("0,30"));
     EXPECT_EQ(verdict(), swedish.texts().Strings(8114));
-    EXPECT_EQ(data(6)->text(), "0.403");
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.403"));
     window->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
     EXPECT_EQ(handed, 0);
     window->start();
@@ -112,12 +113,12 @@ TEST_F(LeakageWindow, UnrealisticValuesWarnButMayBeHandedOverAndCancelHandsNothi
 TEST_F(LeakageWindow, ABadMeasurementIsRefusedNamingIt)
 {
     data(4)->setText(QStringLiteral("x"));
-    EXPECT_EQ(data(6)->text(), "0.277");
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.277"));
     clickOk();
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(8110)));
     EXPECT_EQ(handed, 0);
-    EXPECT_EQ(data(4)->text(), "0.34");
+    EXPECT_EQ(data(4)->text(), kr7::testing::InLocale("0.34"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "input/construction/calculate_wall.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -56,7 +57,7 @@ TEST_F(WallUValueWindow, TwoLayersGiveTheirAreaWeightedMean)
     find<QPushButton>("AddLayer")->click();
     EXPECT_EQ(find<QListWidget>("LayerList")->count(), 2);
     type("AreaText", QStringLiteral("30"));
-    type("UValText", QStringLiteral("0.4"));
+    type("UValText", kr7::testing::InLocale("0.4"));
     EXPECT_EQ(find<QLabel>("Resulttesx")->text(), "0.35");
     // Selecting a layer shows its values.
     find<QListWidget>("LayerList")->setCurrentRow(0);

@@ -1,5 +1,6 @@
 #include "input/construction/construct_spec.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/test_texts.h"
@@ -69,7 +70,7 @@ TEST_F(ConstructionSpecWindow, ShowsTheChosenConstructionAndSavesAnEdit)
 {
     open(2);
     EXPECT_EQ(find("Namn")->text(), QStringLiteral("Yttervägg"));
-    EXPECT_EQ(find("UVal")->text(), "0.2");
+    EXPECT_EQ(find("UVal")->text(), kr7::testing::InLocale("0.2"));
     EXPECT_TRUE(find<QRadioButton>("MenuType_1")->isChecked());
     EXPECT_EQ(find<QComboBox>("LeakageLista")->currentIndex(), 1);
     EXPECT_FALSE(find("GlasPart")->isVisible());

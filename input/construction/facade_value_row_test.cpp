@@ -1,5 +1,6 @@
 #include "input/construction/facade_value_row.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_texts.h"
@@ -91,7 +92,7 @@ TEST_F(FacadeRow, TheAllFacadesValueIsReadWithEitherDecimalSignAndSpread)
     row->showValues({1, 2, 3, 4}, 1);
     type(Box::V0, QStringLiteral("2,5"));
     for (int b = 0; b < FacadeValueRow::BoxCount; ++b)
-        EXPECT_EQ(text(Box(b)), "2.5") << b;
+        EXPECT_EQ(text(Box(b)), kr7::testing::InLocale("2.5")) << b;
     EXPECT_EQ(row->values(), (std::array<float, 4>{2.5f, 2.5f, 2.5f, 2.5f}));
 }
 

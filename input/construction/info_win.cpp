@@ -1,6 +1,7 @@
 #include "input/construction/info_win.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
@@ -31,8 +32,12 @@ WindowKeyFigures KeyFiguresOf(const std::array<double, 4>& windows, const std::a
         f.windowArea += windows[std::size_t(d)];
         f.facadeArea += facades[std::size_t(d)];
     }
-    // Cut down, not rounded, to one decimal.
-    f.ratio = f.facadeArea > 0 ? std::floor(1000.0 * f.windowArea / f.facadeArea) / 10.0 : -1.0;
+    // The ratio of the two sums as their boxes show them, cut down, not rounded, to one decimal: the
+    // areas typed in single precision add up to a little less than they show (12.7 + 4.1 m² to
+    // 16.7999997), which cut down on 100 m² of facade would give 16.7 % beside a window area of 16.8 m².
+    const double shownWindows = WholeNumber(NumberFieldText(f.windowArea)).value_or(0);
+    const double shownFacades = WholeNumber(NumberFieldText(f.facadeArea)).value_or(0);
+    f.ratio = shownFacades > 0 ? std::floor(1000.0 * shownWindows / shownFacades) / 10.0 : -1.0;
     const double area = buildingArea + 0.00001;
     for (int d = 0; d < 4; ++d)
         f.shares[std::size_t(d)] = 100.0 * windows[std::size_t(d)] / area;

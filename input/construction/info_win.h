@@ -15,7 +15,8 @@ class Texts;
 struct WindowKeyFigures {
     double windowArea = 0;   // m²
     double facadeArea = 0;   // m²
-    // The window area in percent of the facade area, cut down to one decimal; -1 without facade area.
+    // The window area in percent of the facade area as the two boxes show them, cut down to one decimal;
+    // -1 without facade area.
     double ratio = -1;
     // South, east, west and north window area, then their sum, in percent of the building area.
     std::array<double, 5> shares{};

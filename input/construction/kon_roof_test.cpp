@@ -1,5 +1,6 @@
 #include "input/construction/kon_roof.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/construction/part_window_fixture.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -32,8 +33,8 @@ TEST_F(RoofWindow, ARoofWindowValuePutInByAnotherWindowIsStoredByOk)
     EXPECT_FALSE(window->putWindowValue(0, true, 1.0f));
     EXPECT_TRUE(window->putWindowValue(4, false, 0.35f));
     EXPECT_TRUE(window->putWindowValue(4, true, 0.9f));
-    EXPECT_EQ(in(roof, "rvarde_5")->text(), "0.35");
-    EXPECT_EQ(in(roof, "rvarde_6")->text(), "0.9");
+    EXPECT_EQ(in(roof, "rvarde_5")->text(), kr7::testing::InLocale("0.35"));
+    EXPECT_EQ(in(roof, "rvarde_6")->text(), kr7::testing::InLocale("0.9"));
     EXPECT_EQ(copy().edit.Kr_RoofEdit(5), 0.6f);
     click(roof, "ok");
     ASSERT_FALSE(roof->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -51,7 +52,7 @@ TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheCons
     EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("ROOF"))->isEnabled());
     EXPECT_EQ(roof->windowTitle(), "Tak");
     EXPECT_EQ(in(roof, "rvarde_0")->text(), "200");
-    EXPECT_EQ(in(roof, "rvarde_6")->text(), "1.2");
+    EXPECT_EQ(in(roof, "rvarde_6")->text(), kr7::testing::InLocale("1.2"));
     EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_1")->isChecked());
     click(roof, "Calc");
     EXPECT_EQ(calculators, 1);
@@ -62,7 +63,7 @@ TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheCons
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(in<QRadioButton>(roof, "heavyness_2"), &press);
-    EXPECT_EQ(in(roof, "rvarde_1")->text(), "0.0075");
+    EXPECT_EQ(in(roof, "rvarde_1")->text(), kr7::testing::InLocale("0.0075"));
     click(roof, "ok");
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FALSE(roof->isVisible());
@@ -172,7 +173,7 @@ TEST_F(RoofWindow, HeavinessOptionFollowsTheFactorAndTwoConfirmationsAreListed)
     copy().edit.Kr_RoofEdit(1) = 0.035f;
     roof = openRoof();
     EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_1")->isChecked());
-    type(roof, "rvarde_2", QStringLiteral("0.2"));
+    type(roof, "rvarde_2", kr7::testing::InLocale("0.2"));
     click(roof, "ok");
     okConstruction();
     EXPECT_EQ(origin, "Byggnadskonstruktion Tak - Tak");

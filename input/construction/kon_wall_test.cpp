@@ -1,5 +1,6 @@
 #include "input/construction/kon_wall.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/construction/part_window_fixture.h"
 #include "model/project/construction_working_copy.h"
 
@@ -71,8 +72,8 @@ TEST_F(Walls, AnUntouchedOkKeepsFacadesThatDifferFromTheirPairsValue)
     copy().Bl_WallEdit(2) = 2;
     QDialog* walls = open("FASADER", "Kon_wall");
     ASSERT_NE(walls, nullptr);
-    EXPECT_EQ(in(walls, QStringLiteral("vns0_2"))->text(), "0.2");
-    EXPECT_EQ(in(walls, QStringLiteral("vov0_2"))->text(), "0.25");
+    EXPECT_EQ(in(walls, QStringLiteral("vns0_2"))->text(), kr7::testing::InLocale("0.2"));
+    EXPECT_EQ(in(walls, QStringLiteral("vov0_2"))->text(), kr7::testing::InLocale("0.25"));
     click(walls, Ok);
     EXPECT_FALSE(walls->isVisible());
     for (int f = 0; f <= 3; ++f)
@@ -114,10 +115,10 @@ TEST_F(Walls, RefusedValuesLeaveTheCopyAsItWas)
     type(walls, QStringLiteral("v0_2"), QStringLiteral("1e40"));
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().contains(text(1934)));
-    EXPECT_EQ(in(walls, QStringLiteral("v0_2"))->text(), "0.2");
+    EXPECT_EQ(in(walls, QStringLiteral("v0_2"))->text(), kr7::testing::InLocale("0.2"));
     // A negative area: OK refuses and stores nothing, the special values neither.
     click(walls, QStringLiteral("spv"));
-    type(walls, QStringLiteral("spv_v"), QStringLiteral("0.7"));
+    type(walls, QStringLiteral("spv_v"), kr7::testing::InLocale("0.7"));
     type(walls, QStringLiteral("v0_0"), QStringLiteral("-1"));
     prompt.clear();
     click(walls, Ok);
@@ -127,7 +128,7 @@ TEST_F(Walls, RefusedValuesLeaveTheCopyAsItWas)
     EXPECT_EQ(copy().Kr_WallalfaEdit, 0.0f);
     // A negative U-value is accepted.
     type(walls, QStringLiteral("v0_0"), QStringLiteral("100"));
-    type(walls, QStringLiteral("v0_2"), QStringLiteral("-0.1"));
+    type(walls, QStringLiteral("v0_2"), kr7::testing::InLocale("-0.1"));
     click(walls, Ok);
     EXPECT_EQ(copy().edit.Kr_WallEdit(2, 2), -0.1f);
     EXPECT_EQ(copy().Kr_WallalfaEdit, 0.7f);
@@ -165,7 +166,7 @@ TEST_F(Walls, TheHeavinessClassSetsTheFactorsOfAllFacades)
     // Ticking "Ange värde" shows the factors in the stored mode of their row.
     click(walls, QStringLiteral("Nonsimp"));
     EXPECT_TRUE(in<QWidget>(walls, QStringLiteral("Panel1_1"))->isVisible());
-    EXPECT_EQ(in(walls, QStringLiteral("vn0_1"))->text(), "0.05");
+    EXPECT_EQ(in(walls, QStringLiteral("vn0_1"))->text(), kr7::testing::InLocale("0.05"));
     click(walls, QStringLiteral("Nonsimp"));
     click(walls, Ok);
     EXPECT_EQ(copy().edit.Kr_WallEdit(3, 1), 0.05f);

@@ -1,5 +1,7 @@
 #include "input/construction/kon_win.h"
 #include "input/construction/info_win.h"
+#include "core/testing/locale_numbers.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 
 #include "input/construction/part_window_fixture.h"
@@ -53,10 +55,10 @@ TEST_F(Windows, AValuePutInByAnotherWindowShowsInItsFacadesBoxAndOkStoresIt)
     EXPECT_FALSE(window->putWindowValue(4, true, 2.0f));
     EXPECT_TRUE(in<QRadioButton>(windows, QStringLiteral("a_val_4_2"))->isChecked());
     EXPECT_TRUE(in<QGroupBox>(windows, QStringLiteral("Panel4_2"))->isVisibleTo(windows));
-    EXPECT_EQ(in(windows, QStringLiteral("vo0_2"))->text(), QStringLiteral("1.5"));
-    EXPECT_EQ(in(windows, QStringLiteral("vs0_2"))->text(), QStringLiteral("1.2"));
-    EXPECT_EQ(in(windows, QStringLiteral("vs0_1"))->text(), QStringLiteral("0.45"));
-    EXPECT_EQ(in(windows, QStringLiteral("v0_1"))->text(), QStringLiteral("0.45"));
+    EXPECT_EQ(in(windows, QStringLiteral("vo0_2"))->text(), kr7::testing::InLocale("1.5"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_2"))->text(), kr7::testing::InLocale("1.2"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_1"))->text(), kr7::testing::InLocale("0.45"));
+    EXPECT_EQ(in(windows, QStringLiteral("v0_1"))->text(), kr7::testing::InLocale("0.45"));
     EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 2), 1.2f);
     click(windows, Ok);
     ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
@@ -349,6 +351,11 @@ TEST(WindowKeyFiguresTest, RatioCutDownAndSharesOfTheBuildingArea)
     EXPECT_NEAR(f.shares[0], 100 * 12.34 / 200, 1e-6);
     EXPECT_NEAR(f.shares[4], f.shares[0], 1e-12);
     EXPECT_DOUBLE_EQ(KeyFiguresOf({5, 5, 5, 5}, {0, 0, 0, 0}, 100).ratio, -1);
+    // The ratio of the areas the boxes show: 12.7 + 4.1 m² typed (single precision) add up to 16.7999997,
+    // shown as 16.8 m², and 16.8 m² of window on 100 m² of facade is 16.8 %, not 16.7.
+    const WindowKeyFigures typed = KeyFiguresOf({double(12.7f), double(4.1f), 0, 0}, {60, 40, 0, 0}, 600);
+    EXPECT_EQ(NumberFieldText(typed.windowArea), kr7::testing::InLocale("16.8"));
+    EXPECT_DOUBLE_EQ(typed.ratio, 16.8);
     // No building area: very large but finite shares.
     const WindowKeyFigures none = KeyFiguresOf({1, 0, 0, 0}, {10, 0, 0, 0}, 0);
     EXPECT_TRUE(std::isfinite(none.shares[0]));
@@ -394,6 +401,24 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     click(windows, QStringLiteral("Cancel"));
 }
 
+// The window writes every figure in the decimal sign of the locale: the areas and the ratio as the shares
+// (a Swedish window showed "16.8" beside "2,1").
+TEST(WindowKeyFiguresTest, EveryFigureInTheDecimalSignOfTheLocale)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        InfoWin info(KeyFiguresOf({double(12.7f), double(4.1f), 0, 0}, {60, 40, 0, 0}, 600), language.texts());
+        const auto shown = [&info](const char* name) { return info.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+        EXPECT_EQ(shown("TotWinArea"), kr7::testing::InLocale("16.8")) << file;
+        EXPECT_EQ(shown("TotWallArea"), QStringLiteral("100")) << file;
+        EXPECT_EQ(shown("TotWinPart"), kr7::testing::InLocale("16.8")) << file;
+        EXPECT_EQ(shown("Text1_0"), kr7::testing::InLocale("2.1")) << file;  // 12.7 / 600
+        EXPECT_EQ(shown("Text1_1"), kr7::testing::InLocale("0.7")) << file;  // 4.1 / 600
+        EXPECT_EQ(shown("Text1_4"), kr7::testing::InLocale("2.8")) << file;  // 16.8 / 600
+    }
+}
+
 TEST(WindowKeyFiguresTest, TheSharesCaptionsInEnglish)
 {
     kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
@@ -423,9 +448,7 @@ TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
         QTimer::singleShot(0, [&] {
             auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(info, nullptr);
-            auto box = [info](const char* name) {
-                return info->findChild<QLineEdit*>(QString::fromLatin1(name))->text().replace(u',', u'.');
-            };
+            auto box = [info](const char* name) { return info->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
             ratio = box("TotWinPart"), area = box("TotWinArea"), facades = box("TotWallArea");
             south = box("Text1_0"), total = box("Text1_4");
             info->findChild<QPushButton*>(QStringLiteral("close"))->click();
@@ -434,8 +457,9 @@ TEST_F(Windows, TheKeyFiguresAreTheWindowsShareOfFacadesAndOfTheFloorArea)
         EXPECT_EQ(area, "40") << c.floorArea;
         EXPECT_EQ(facades, "400") << c.floorArea;
         EXPECT_EQ(ratio, "10") << c.floorArea;
-        EXPECT_EQ(south, QString::fromLatin1(c.south)) << c.floorArea;
-        EXPECT_EQ(total, QString::fromLatin1(c.total)) << c.floorArea;
+        // Every box in the locale's decimal sign: the shares as the areas and the ratio.
+        EXPECT_EQ(south, kr7::testing::InLocale(c.south)) << c.floorArea;
+        EXPECT_EQ(total, kr7::testing::InLocale(c.total)) << c.floorArea;
         click(windows, QStringLiteral("Cancel"));
         QApplication::processEvents();
     }

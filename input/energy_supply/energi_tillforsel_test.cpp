@@ -1,5 +1,6 @@
 #include "core/ui/typed_values_test_support.h"
 #include "core/base/conversions.h"
+#include "core/testing/locale_numbers.h"
 #include "input/energy_supply/energi_tillforsel.h"
 
 #include "core/numbers/num_value.h"
@@ -667,7 +668,7 @@ TEST_F(EnergySupplyEditorTest, ACancelledFuelPickLeavesTheBoxesAndTheTariffKind)
     EXPECT_FALSE(find<QGroupBox>(*w, "SelectFuel")->isVisible());
     EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "1");
     EXPECT_EQ(find<QComboBox>(*w, "PropertySimple_FuelSort")->currentText(), "kWh");
-    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), "0.5");
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), kr7::testing::InLocale("0.5"));
     EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_1")->isChecked());
     EXPECT_FALSE(w->EditsPending());
     click(*w, "ok");
@@ -833,7 +834,7 @@ TEST_F(EnergySupplyEditorTest, TheCopModeLaysOutItsValueRows)
     auto* table = find<QGroupBox>(*w, "VPPic");
     // The solar-cell mode shows the efficiencies only.
     EXPECT_EQ(shownRows(), (QList<int>{2, 3}));
-    EXPECT_EQ(find<QLineEdit>(*w, "DetailDataText_2")->text(), "0.4");
+    EXPECT_EQ(find<QLineEdit>(*w, "DetailDataText_2")->text(), kr7::testing::InLocale("0.4"));
     EXPECT_FALSE(table->isVisible());
     auto* list = find<QListWidget>(*w, "SelectSystem");
     list->setCurrentRow(1);
@@ -1027,7 +1028,7 @@ TEST_F(EnergySupplyEditorTest, TheCo2FactorIsShownInTheUnitTheFuelsHoldIt)
 {
     supply.Unit(3)->FuelCO2 = 0.05f;
     auto w = open(swedish.texts());
-    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), QString::number(0.05f));
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), kr7::testing::InLocale(QString::number(0.05f)));
     EXPECT_EQ(find<QLabel>(*w, "FuelCO2Sort")->text(), "kg/kWh");
     EXPECT_FALSE(find<QLabel>(*w, "FuelCO2Label")->text().contains(QStringLiteral("MWh")));
     // A library fuel brings its factor as the library holds it, per kWh.
@@ -1036,7 +1037,7 @@ TEST_F(EnergySupplyEditorTest, TheCo2FactorIsShownInTheUnitTheFuelsHoldIt)
     fuels->setCurrentRow(1);
     click(*w, "SelectThis");
     const int n = w->findChild<QLabel*>(QStringLiteral("FuelNrIn"))->text().toInt();
-    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), QString::number(library.Fuels().Unit(n).FuelsCO2()));
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), kr7::testing::InLocale(QString::number(library.Fuels().Unit(n).FuelsCO2())));
     EXPECT_LT(library.Fuels().Unit(n).FuelsCO2(), 1.0f);  // kg per kWh, never per MWh
 }
 
@@ -1066,7 +1067,7 @@ TEST_F(EnergySupplyEditorTest, TheDeveloperControlsAreThereInDebugModeOnly)
     EXPECT_EQ(w->RememberCount(), 0);
     type(*w, "PropertySimple_FuelPrice", QStringLiteral("0,9"));
     click(*w, "DisscardEdits");
-    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), QString::number(0.8f));
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), kr7::testing::InLocale(QString::number(0.8f)));
     EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Value(0), 0.5f);
 }
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -96,15 +95,6 @@ const ShadingRow ShadingRows[6] = {{100, 4325, "[-]*", 0}, {105, 4326, "[-]*", 1
 
 // A value that the window accepts: a finite number of sensible size.
 constexpr double ValueLimit = 1e9;
-
-// Without thousands separators: a shown value is read back on OK, and a separator would be read as the
-// decimal comma (1,234 as 1.234).
-QString valueText(float v)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(double(v), 'g', 7);
-}
 
 // A square picture whose drawing the window does, with user coordinates of its own.
 class Picture : public QWidget {
@@ -233,9 +223,9 @@ void Accknow::SetData(AccknowDrawing drawing)
     const int n = int(drawing_.heights.size()) - 1;
     // From the top interval down.
     for (int level = n; level >= 1; --level)
-        Intervalllist_->addItem(texts_.Strings(TextFrom) + QLatin1Char(' ') + valueText(drawing_.heights[std::size_t(level - 1)])
+        Intervalllist_->addItem(texts_.Strings(TextFrom) + QLatin1Char(' ') + NumberFieldText(drawing_.heights[std::size_t(level - 1)])
                                 + QLatin1Char(' ') + texts_.Strings(TextTo) + QLatin1Char(' ')
-                                + valueText(drawing_.heights[std::size_t(level)]) + QStringLiteral(" m"));
+                                + NumberFieldText(drawing_.heights[std::size_t(level)]) + QStringLiteral(" m"));
     level_ = 0;
     if (Intervalllist_->count() > 0)
         Intervalllist_->setCurrentRow(Intervalllist_->count() - 1);
@@ -473,12 +463,12 @@ void Accknow::Refersh()
 
 void Accknow::setOutData(Slot& s)
 {
-    s.data->setText(valueText(s.value(calc_)));
+    s.data->setText(NumberFieldText(s.value(calc_)));
     const QSignalBlocker block(s.dataOut);
     const bool revised = rev_.RevideratData(s.index) != 0;
     s.dataCC->setChecked(revised);
     if (revised) {
-        s.dataOut->setText(valueText(s.value(rev_)));
+        s.dataOut->setText(NumberFieldText(s.value(rev_)));
         paint(s.dataOut, true);
     } else {
         s.dataOut->setText(s.data->text());

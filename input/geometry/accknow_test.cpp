@@ -1,5 +1,6 @@
 #include "input/geometry/accknow.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -67,7 +68,7 @@ TEST_F(GeometryValues, OpensWithTheRevisedAndTheComputedValues)
     EXPECT_EQ(box(0)->text(), QStringLiteral("120"));
     EXPECT_FALSE(mark(0)->isChecked());
     EXPECT_FALSE(yellow(box(0)));
-    EXPECT_EQ(box(100)->text(), QStringLiteral("0.8"));
+    EXPECT_EQ(box(100)->text(), kr7::testing::InLocale("0.8"));
 }
 
 TEST(GeometryValuesWords, TitleAndTabsInEitherLanguage)

@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construct_spec.h"
 #include "model/project/input_ranges.h"
@@ -437,7 +438,7 @@ void FasadeSpec::fillParts()
             if (c.MenuType >= 0 && c.MenuType <= 5)
                 type = text(ConstructTypeTexts[c.MenuType]);
         }
-        const QString value = locale.toString(double(work_.mvarConstructPartT(k)));
+        const QString value = EditableNumberText(double(work_.mvarConstructPartT(k)), 'g', 6, locale);
         QString line = name + QStringLiteral(" '") + type;
         switch (std::clamp<int>(work_.mvarConstructMeasureTypeT(k), 0, 3)) {
         case 0: line += text(TextLineRest); break;
@@ -448,7 +449,7 @@ void FasadeSpec::fillParts()
         parts_->addItem(line);
         sum += work_.mvarConstructPartT(k);
     }
-    sumPart_->setText(locale.toString(sum));
+    sumPart_->setText(EditableNumberText(double(sum), 'g', 6, locale));
     constructNr_->setText(QString::number(work_.mvarConstructNrT));
     if (part_ >= 1 && part_ <= parts_->count())
         parts_->setCurrentRow(part_ - 1);

@@ -1,5 +1,6 @@
 #include "input/geometry/fasade_spec.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/construction/construct_spec.h"
 
@@ -114,9 +115,9 @@ TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)
     const int parts = arch.FasadeData(wall).ConstructNr;
     find<QPushButton>(*w, QStringLiteral("AddConstructpart"))->click();
     find<QComboBox>(*w, QStringLiteral("ValLista"))->setCurrentIndex(0);
-    find<QLineEdit>(*w, QStringLiteral("ConstructPart"))->setText(QStringLiteral("1.5"));
+    find<QLineEdit>(*w, QStringLiteral("ConstructPart"))->setText(kr7::testing::InLocale("1.5"));
     EXPECT_FALSE(w->SelParOk_Click());  // a share above 1
-    find<QLineEdit>(*w, QStringLiteral("ConstructPart"))->setText(QStringLiteral("0.3"));
+    find<QLineEdit>(*w, QStringLiteral("ConstructPart"))->setText(kr7::testing::InLocale("0.3"));
     EXPECT_TRUE(w->SelParOk_Click());
     EXPECT_EQ(w->working().mvarConstructNrT, parts + 1);
     EXPECT_EQ(arch.FasadeData(wall).ConstructNr, parts);  // nothing stored yet

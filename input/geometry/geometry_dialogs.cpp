@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QSignalBlocker>
@@ -157,8 +156,6 @@ int DescriptionOf(const geometry::CubeData& d, int i)
     return r > 4 ? r - 4 : 0;
 }
 
-// The general number format of a Single, with the locale's decimal sign.
-QString general(float v) { return QLocale().toString(double(v), 'g', 7); }
 
 }  // namespace
 
@@ -283,7 +280,7 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
         }
         const double min = r.min, max = r.max;
         fields_.add(box, r.text, min, max, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); },
-                    [](double x) { return general(static_cast<float>(x)); });
+                    [](double x) { return NumberFieldText(static_cast<float>(x)); });
         const bool obs = r.obs;
         connect(box, &QLineEdit::textChanged, this, [this, box, v, min, max, obs](const QString& t) {
             if (loading_)
@@ -504,7 +501,7 @@ void BuildPart::SetData()
         fields_.show(box);
     }
     for (const auto& [box, value] : hidden_)
-        box->setText(general(*value));
+        box->setText(NumberFieldText(*value));
     // A heaviness outside the three classes stays as it is: no option is set.
     if (work_.heavyness >= 0 && work_.heavyness <= 2) {
         const QSignalBlocker block(tyngd_[std::size_t(work_.heavyness)]);
@@ -638,7 +635,7 @@ bool BuildPart::Apply_Click()
             std::vector<LanguageTextPart> parts = head;
             for (const LanguageTextPart& p : std::vector<LanguageTextPart>{
                      double(TextLessThan), QStringLiteral(" "), double(what),
-                     QStringLiteral(" (") + general(size) + QStringLiteral("m)")})
+                     QStringLiteral(" (") + NumberFieldText(size) + QStringLiteral("m)")})
                 parts.push_back(p);
             return ComposeLanguageText(texts_, parts);
         };

@@ -1,5 +1,6 @@
 #include "input/geometry/graph_menu.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/construction/construct_spec.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -717,7 +718,7 @@ TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecificati
         if (spec) {
             opened = true;
             spec->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
-            spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->setText(QStringLiteral("0.31"));
+            spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->setText(kr7::testing::InLocale("0.31"));
             EXPECT_TRUE(spec->StorIt_Click());
         }
         return int(QDialog::Rejected);

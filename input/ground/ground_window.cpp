@@ -128,8 +128,6 @@ QLabel* note(QWidget* parent, const QString& name)
     return l;
 }
 
-QString fieldText(double v) { return QLocale().toString(v, 'g', 7); }
-
 }  // namespace
 
 bool ExploringMarkerExists(const QString& programFolder)
@@ -207,7 +205,7 @@ float GroundWindow::mainValue(int index) const
     return static_cast<float>(mainFields_.value(bvarde_[index]).value_or(0));
 }
 
-void GroundWindow::fillFrameBox(QLineEdit* box, double value) { box->setText(fieldText(value)); }
+void GroundWindow::fillFrameBox(QLineEdit* box, double value) { box->setText(NumberFieldText(value)); }
 
 std::optional<float> GroundWindow::frameValue(const QLineEdit* box) const
 {
@@ -253,7 +251,7 @@ QLineEdit* GroundWindow::frameBox(QWidget* parent, const QString& name, int name
 {
     auto* box = named(new QLineEdit(parent), name);
     frameFields_.add(box, nameText, min, max, [value] { return double(value()); },
-                     [value](double v) { value() = float(v); }, [](double v) { return fieldText(v); });
+                     [value](double v) { value() = float(v); });
     return box;
 }
 
@@ -504,10 +502,10 @@ void GroundWindow::Show()
     else
         BasementSettings_->hide();
     const auto& slab = Sheild.Base.GroundSlab;
-    bvarde_[0]->setText(fieldText(slab.Area));
-    bvarde_[2]->setText(fieldText(slab.Uval));
-    bvarde_[3]->setText(fieldText(slab.GroundTemp));
-    bvarde_[4]->setText(fieldText(slab.AirInfluence));
+    bvarde_[0]->setText(NumberFieldText(slab.Area));
+    bvarde_[2]->setText(NumberFieldText(slab.Uval));
+    bvarde_[3]->setText(NumberFieldText(slab.GroundTemp));
+    bvarde_[4]->setText(NumberFieldText(slab.AirInfluence));
     loadMainArea();
     // Thermal bridges counted in the other input leave nothing to change here.
     CooldbrigeChange_->setVisible(copy_.LocalCooldbrige.Exist != 1);
@@ -1023,10 +1021,10 @@ void Kon_base::loadBasementSwitch()
 void Kon_base::loadMainArea()
 {
     auto& b = Sheild.Base.Basement;
-    bvarde_[6]->setText(fieldText(b.Outdoor.Area));
-    bvarde_[5]->setText(fieldText(b.Outdoor.Uval));
-    bvarde_[7]->setText(fieldText(b.Ground.Area));
-    bvarde_[8]->setText(fieldText(b.Ground.Uval));
+    bvarde_[6]->setText(NumberFieldText(b.Outdoor.Area));
+    bvarde_[5]->setText(NumberFieldText(b.Outdoor.Uval));
+    bvarde_[7]->setText(NumberFieldText(b.Ground.Area));
+    bvarde_[8]->setText(NumberFieldText(b.Ground.Uval));
 }
 
 envelope::GroundEntries Kon_base::entries() const
@@ -1173,8 +1171,8 @@ void Kon_base_2::loadMainArea()
             wallSwitch_[w]->setChecked(records[w]->Area != 0 && records[w]->Uval != 0);
         }
         wallSwitch(w);
-        bvarde_[areaField]->setText(fieldText(records[w]->Area));
-        bvarde_[uField]->setText(fieldText(records[w]->Uval));
+        bvarde_[areaField]->setText(NumberFieldText(records[w]->Area));
+        bvarde_[uField]->setText(NumberFieldText(records[w]->Uval));
         SavedText[areaField] = bvarde_[areaField]->text();
         SavedText[uField] = bvarde_[uField]->text();
     }

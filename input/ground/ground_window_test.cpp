@@ -1,5 +1,6 @@
 #include "input/ground/ground_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -210,7 +211,7 @@ TEST_F(GroundWindows, BadNumbersAreRefusedNamingTheField)
     // The share of outdoor air is a share.
     prompt.clear();
     box("bvarde_0")->setText(QStringLiteral("100"));
-    box("bvarde_4")->setText(QStringLiteral("1.5"));
+    box("bvarde_4")->setText(kr7::testing::InLocale("1.5"));
     click("ok_0");
     EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(prompt.showed(swedish.texts().Strings(7584)));
@@ -388,6 +389,53 @@ TEST_F(GroundWindows, BasementSlabFollowsTheBuildingSlab)
     EXPECT_TRUE(box("BaseVal_6")->isEnabled());
     EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.GroundSlab.Area, 60);
     EXPECT_EQ(window->Sheild.Base.Basement.GroundSlabAuto, 0);
+}
+
+// The basement frame shows its value set in the general text form in the decimal sign of the day's
+// locale, with no thousands separator: 12.5 with one decimal, 12 with none. An edit of one of its boxes
+// stores the frame's other boxes as they show, so a zone area of 1200 m² stays 1200 (under English it
+// was shown "1,200" and stored as 1.2 m² by the next edit) and the basement's slab of 1500.25 m² too.
+TEST_F(GroundWindows, TheBasementFrameShowsItsValuesInTheLocaleAndAnEditKeepsTheOthers)
+{
+    const QLocale before;
+    exploring = true;
+    for (const QLocale& day : {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        SCOPED_TRACE(day.name().toStdString());
+        QLocale::setDefault(day);
+        auto& b = copy->LocalBuildingSheild.Base.Basement;
+        b.Enabled = 1;
+        b.DifferentZoneEnabled = 1;
+        b.GroundSlabAuto = 0;
+        b.BuildingZon.Area = 1200;
+        b.BuildingZon.Uval = 0.125f;
+        b.GroundSlab.Area = 1500.25f;
+        b.GroundSlab.Uval = 0.3f;
+        b.Value(1, 1).HeatEl = 12.5f;
+        b.Value(1, 1).HeatFree = 12;
+        b.Value(1, 1).BasementTemp_High = 18;
+        b.Value(1, 1).OutDoorTemp_Low = -17.5f;
+        open<Kon_base>();
+        click("BasementSettings");
+        EXPECT_EQ(box("BaseVal_0")->text(), kr7::testing::InLocale("12.5", day));
+        EXPECT_EQ(box("BaseVal_1")->text(), QStringLiteral("12"));
+        EXPECT_EQ(box("BaseVal_2")->text(), kr7::testing::InLocale("0.125", day));
+        EXPECT_EQ(box("BaseVal_3")->text(), QStringLiteral("1200"));
+        EXPECT_EQ(box("BaseVal_6")->text(), kr7::testing::InLocale("1500.25", day));
+        EXPECT_EQ(box("OutDoorTemp_Low_1")->text(), kr7::testing::InLocale("-17.5", day));
+        box("BasmentTemp_High")->setText(QStringLiteral("19"));
+        click("ok_0");
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const auto& kept = stored().Basement;
+        EXPECT_FLOAT_EQ(kept.Value(1, 1).BasementTemp_High, 19);
+        EXPECT_FLOAT_EQ(kept.BuildingZon.Area, 1200);
+        EXPECT_FLOAT_EQ(kept.BuildingZon.Uval, 0.125f);
+        EXPECT_FLOAT_EQ(kept.GroundSlab.Area, 1500.25f);
+        EXPECT_FLOAT_EQ(kept.Value(1, 1).HeatEl, 12.5f);
+        EXPECT_FLOAT_EQ(kept.Value(1, 1).OutDoorTemp_Low, -17.5f);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(GroundWindows, WithoutTheMarkerTheZoneAndFloorHeatingSwitchesAreHidden)

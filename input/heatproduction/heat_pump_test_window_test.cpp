@@ -1,5 +1,6 @@
 #include "input/heatproduction/heat_pump_test_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/production_unit.h"
 
@@ -258,7 +259,7 @@ TEST_F(StaticPanel, TheUtilisationIsTheNeedOverTheLargestPowerAndRedAboveOne)
     }
     // The sums of a day part follow the same rule: each below 1, together above.
     for (int i = 0; i < 3; ++i)
-        cell(i)->setText(QStringLiteral("0.8"));
+        cell(i)->setText(kr7::testing::InLocale("0.8"));
     w->calcPowerneed(false);
     EXPECT_FALSE(red(23));
     EXPECT_NEAR(value(29), 1.2, 1e-9);

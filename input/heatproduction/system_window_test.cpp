@@ -1,5 +1,6 @@
 #include "input/heatproduction/system_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/heatproduction/supply_curve_chart.h"
 #include "input/heatproduction/system_print.h"
 
@@ -157,7 +158,7 @@ TEST_F(SystemWindow, OkPutsTheWorkingCopyInTheModelAndCancelDropsIt)
     click(QStringLiteral("UnitOptionOkSim"));
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(shown("UnitOptionSim"));
-    type(QStringLiteral("SEffisim"), QStringLiteral("0.9"));
+    type(QStringLiteral("SEffisim"), kr7::testing::InLocale("0.9"));
     click(QStringLiteral("UnitOptionOkSim"));
     click(QStringLiteral("OkGen"));
     EXPECT_EQ(project.Unit(2)->Name, QStringLiteral("Spetspanna"));
@@ -486,10 +487,10 @@ TEST_F(SystemTables, TheManyUnitTableShowsTheChosenUnitAsPlainNumbers)
     // Upper block unit 1, whole numbers; lower block unit 3 (the count), plain numbers.
     EXPECT_EQ(cell(3, 10), QStringLiteral("1113"));
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 3"));
-    EXPECT_EQ(cell(3, 46), QString::number(3112.6f));
+    EXPECT_EQ(cell(3, 46), kr7::testing::InLocale(QString::number(3112.6f)));
     w->findChild<QScrollBar*>(QStringLiteral("SelSys3Scroll"))->setValue(2);
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 2"));
-    EXPECT_EQ(cell(3, 46), QString::number(2112.6f));
+    EXPECT_EQ(cell(3, 46), kr7::testing::InLocale(QString::number(2112.6f)));
     // A count of four or more shows no table until the option is chosen.
     type(QStringLiteral("UnitNr"), QStringLiteral("5"));
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 5"));
@@ -523,7 +524,7 @@ TEST_F(SystemTables, TheLowerBlocksUnitIsTypedIntoItsSelector)
         EXPECT_EQ(cell(3, 85), QStringLiteral("Enhet %1").arg(c.unit)) << c.typed;
         // The fuel row's caption names the system the block shows, not the second of the table.
         EXPECT_TRUE(cell(3, 45).endsWith(QStringLiteral(" %1").arg(c.unit))) << c.typed << ' ' << cell(3, 45).toStdString();
-        EXPECT_EQ(cell(3, 46), QString::number(float(1000 * c.unit + 112) + 0.6f)) << c.typed;
+        EXPECT_EQ(cell(3, 46), kr7::testing::InLocale(QString::number(float(1000 * c.unit + 112) + 0.6f))) << c.typed;
         click(QStringLiteral("UnitOptionSet_6"));
         EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_0"))->text(), QStringLiteral("System %1").arg(c.unit)) << c.typed;
         EXPECT_EQ(find(QStringLiteral("OptionText_1"))->text(), QStringLiteral("Enhet %1").arg(c.unit)) << c.typed;
@@ -818,7 +819,7 @@ TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuit
     EXPECT_EQ(page->value(0, 1, 1)->text(), QStringLiteral("55"));
     EXPECT_EQ(page->value(0, 0, 0)->text(), QStringLiteral("-18"));
     EXPECT_FALSE(page->value(0, 2, 1)->isVisibleTo(page));  // beyond the radiator curve's one break point
-    EXPECT_EQ(page->value(1, 1, 1)->text(), QStringLiteral("45.5"));
+    EXPECT_EQ(page->value(1, 1, 1)->text(), kr7::testing::InLocale("45.5"));
     EXPECT_TRUE(page->value(1, 2, 0)->isVisibleTo(page));
     EXPECT_FALSE(page->value(1, 1, 2)->isVisibleTo(page));  // the ventilation curve hides its return
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramLedningsBryt_1"))->text(), QStringLiteral("2"));

@@ -1,4 +1,5 @@
 #include "input/hotwater/hot_water_ben.h"
+#include "core/testing/locale_numbers.h"
 #include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
@@ -167,9 +168,9 @@ TEST(NormalisedHotWaterWindow, MonthToYearAndSplits)
     EXPECT_FLOAT_EQ(w->MonthToYearValue(), 24.0f);
     EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Med värdet 2.00 MWh för Augusti månad blir förbrukningen för ett år 24.00 MWh");
     get<QComboBox>(*w, "Energy_DataType")->setCurrentIndex(0);
-    get<QLineEdit>(*w, "Volym")->setText("172.117");  // 10 MWh
+    get<QLineEdit>(*w, "Volym")->setText(kr7::testing::InLocale("172.117"));  // 10 MWh
     get<QCheckBox>(*w, "Same_WeekDistrub")->click();  // uneven week from here
-    get<QLineEdit>(*w, "ford_2")->setText("71.43");
+    get<QLineEdit>(*w, "ford_2")->setText(kr7::testing::InLocale("71.43"));
     get<QLineEdit>(*w, "ford_0")->setText("60");
     EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "40.00");
     EXPECT_EQ(get<QLabel>(*w, "Energi_4")->text(), "7.14");

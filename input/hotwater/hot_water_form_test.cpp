@@ -1,5 +1,6 @@
 #include "input/hotwater/hot_water_form.h"
 
+#include "core/testing/locale_numbers.h"
 #include "model/hotwater/hot_water_project.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -109,7 +110,7 @@ TEST(HotWaterWindow, ProbableFlowAndDesignPowerChain)
     get<QRadioButton>(*w, "typval_0")->setChecked(true);
     auto* method = get<QComboBox>(*w, "DimMetod");
     method->setCurrentIndex(2);  // qm 0.08, Qm 0.25
-    get<QLineEdit>(*w, "Qm")->setText("0.2");
+    get<QLineEdit>(*w, "Qm")->setText(kr7::testing::InLocale("0.2"));
     for (const char* n : {"AreaC", "LagenhC", "NormflperC", "Normflc", "sannoflc", "QtvvPowc"}) {
         auto* c = get<QCheckBox>(*w, n);
         if (!c->isChecked())
@@ -140,7 +141,7 @@ TEST(HotWaterWindow, PowerAndEnergyPerSquareMetreFollowTheFloorArea)
         auto w = f.open();
         get<QRadioButton>(*w, "typval_0")->setChecked(true);
         get<QComboBox>(*w, "DimMetod")->setCurrentIndex(2);
-        get<QLineEdit>(*w, "Qm")->setText("0.2");
+        get<QLineEdit>(*w, "Qm")->setText(kr7::testing::InLocale("0.2"));
         for (const char* n : {"AreaC", "LagenhC", "NormflperC", "Normflc", "sannoflc", "QtvvPowc"}) {
             auto* box = get<QCheckBox>(*w, n);
             if (!box->isChecked())
@@ -191,7 +192,7 @@ TEST(HotWaterWindow, CalculatorChain)
     EXPECT_EQ(get<QLineEdit>(*w, "HelpTT_6")->text(), "43.5");
     get<QPushButton>(*w, "EHelpOk")->click();
     EXPECT_EQ(get<QLineEdit>(*w, "TvvenergiT")->text(), "43.5");
-    get<QLineEdit>(*w, "HelpTT_1")->setText("95.5");
+    get<QLineEdit>(*w, "HelpTT_1")->setText(kr7::testing::InLocale("95.5"));
     get<QPushButton>(*w, "OK_0")->click();
     EXPECT_NEAR(f.project.ProjectHotWaterUse.SecV3, 96.45f, 1e-4);
 }
@@ -233,7 +234,7 @@ TEST(HotWaterWindow, UnitSwitchConvertsTypedValues)
     auto* pc = get<QCheckBox>(*w, "QtvvPowc");
     if (pc->isChecked())
         pc->click();
-    get<QLineEdit>(*w, "QtvvPowT")->setText("1.23");
+    get<QLineEdit>(*w, "QtvvPowT")->setText(kr7::testing::InLocale("1.23"));
     get<QRadioButton>(*w, "sorv_1")->click();
     EXPECT_EQ(get<QLineEdit>(*w, "QtvvPowT")->text(), "0.12");
     get<QRadioButton>(*w, "sorv_0")->click();

@@ -1,5 +1,6 @@
 #include "input/hotwater/hot_water_ii_form.h"
 
+#include "core/testing/locale_numbers.h"
 #include "input/hotwater/hot_water_picture.h"
 
 #include "model/hotwater/hot_water_project.h"
@@ -203,9 +204,9 @@ TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)
     get<QLineEdit>(*w, "DistributionOverTime_0")->setText("30");
     EXPECT_EQ(get<QLabel>(*w, "DistributionOverTimeCaption_0")->text(), "70");
     EXPECT_EQ(w->workingCopy().PartSummerTime, 30.0f);
-    get<QLineEdit>(*w, "DurationOfMaxflow")->setText("2.5");
+    get<QLineEdit>(*w, "DurationOfMaxflow")->setText(kr7::testing::InLocale("2.5"));
     EXPECT_EQ(w->workingCopy().DurationOfMaxflow, 2);
-    get<QLineEdit>(*w, "DurationOfMaxflow")->setText("3.5");
+    get<QLineEdit>(*w, "DurationOfMaxflow")->setText(kr7::testing::InLocale("3.5"));
     EXPECT_EQ(w->workingCopy().DurationOfMaxflow, 4);
     get<QLineEdit>(*w, "DurationOfMaxflow")->setText("99999");
     EXPECT_EQ(w->workingCopy().DurationOfMaxflow, 4);
@@ -338,8 +339,8 @@ TEST(DetailedHotWaterWindow, ShowCopFillsAndShowsTheHotWaterEnergyTable)
     get<QCheckBox>(*w, "DistributionOverTimeAuto_1")->click();
     get<QLineEdit>(*w, "DistributionOverTime_0")->setText("30");
     get<QPushButton>(*w, "Define")->click();
-    get<QLineEdit>(*w, "TempDef_1")->setText("14.5");
-    get<QLineEdit>(*w, "TempDef_0")->setText("-0.25");
+    get<QLineEdit>(*w, "TempDef_1")->setText(kr7::testing::InLocale("14.5"));
+    get<QLineEdit>(*w, "TempDef_0")->setText(kr7::testing::InLocale("-0.25"));
     const HotWater_Class& m = w->workingCopy();
     ASSERT_EQ(m.SommerTemp, 14.5f);
     ASSERT_EQ(m.WinterTemp, -0.25f);

@@ -1,5 +1,6 @@
 #include "input/internal_gains/extra_el.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -61,8 +62,7 @@ TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
     t.find(QStringLiteral("Text5_0"))->setText(QStringLiteral("2"));
     t.find(QStringLiteral("Text6_0"))->setText(QStringLiteral("50"));
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), QStringLiteral("2"));
-    // Written with the user's decimal sign.
-    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), QStringLiteral("17.52").replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), kr7::testing::InLocale("17.52"));
     EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Effekt, 0);  // stored on OK only
     t.find<QPushButton>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(t.w.isVisible());

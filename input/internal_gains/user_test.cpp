@@ -1,4 +1,5 @@
 #include "input/internal_gains/user.h"
+#include "core/testing/locale_numbers.h"
 #include "input/schedules/schedule_picture_widget.h"
 
 #include "input/internal_gains/internal_gains_windows.h"
@@ -40,13 +41,6 @@
 
 namespace kr7 {
 namespace {
-
-// A number as a user of the locale in force types and reads it: the decimal point of the texts below
-// becomes the locale's decimal sign.
-QString local(const char* text)
-{
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
 
 class Host : public ScheduleWindowsHost {
 public:
@@ -570,7 +564,7 @@ TEST(InternalGainsCoincidence, OpeningWithTiedFactorsThatDifferAsksWhetherToTieT
         EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3138>")));
         EXPECT_TRUE(w.check("Ene_Eff")->isChecked());
         EXPECT_EQ(w.box("bsevarde_0")->isVisible(), answer == Answer::No);
-        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? local("0.9") : local("0.8"));
+        EXPECT_EQ(w.box("bsevarde_0")->text(), answer == Answer::No ? kr7::testing::InLocale("0.9") : kr7::testing::InLocale("0.8"));
         EXPECT_EQ(w.gains.TimeZone(), 0);  // one day type
         w.click("cancel_knapp");
     }
@@ -599,7 +593,7 @@ TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
         EXPECT_EQ(w.box("Aktyta")->text(), QLatin1String(c.shown)) << c.floor;
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3157>"));
         w.gains.findChild<QRadioButton*>(QStringLiteral("meas_0"))->setChecked(true);
-        EXPECT_EQ(w.box("Aktyta")->text(), local("33.3")) << c.floor;
+        EXPECT_EQ(w.box("Aktyta")->text(), kr7::testing::InLocale("33.3")) << c.floor;
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3158>"));
         EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     }
@@ -719,14 +713,14 @@ TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
     w.scroll()->setValue(2);
     EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("150"));
     // A share of 33.3 % shows whole square metres, and showing it does not change the share.
-    w.box("Aktyta")->setText(local("199.8"));
+    w.box("Aktyta")->setText(kr7::testing::InLocale("199.8"));
     w.scroll()->setValue(1);
     w.scroll()->setValue(2);
     EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("199"));
     EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     w.prompt.answer(Answer::Yes);
     w.click("OK_knapp");
-    EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3163>") + local("103.3") + QStringLiteral("<3164>")));
+    EXPECT_TRUE(w.prompt.showed(kr7::testing::InLocale("<3163>103.3<3164>")));
     EXPECT_EQ(w.project.lv.Ll_diff_area_m2, -1);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(2), 33.3f);
 }
@@ -796,7 +790,7 @@ TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
         w.gains.Show();
         QCheckBox* count = w.check("vbel_4");
         count->click();
-        EXPECT_EQ(w.box("pvarde_0")->text(), local(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_0")->text(), kr7::testing::InLocale(c.persons)) << c.floor;
         EXPECT_EQ(w.box("pvarde_1")->text(), QLatin1String(c.persons)) << c.floor;
         count->click();
         EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10")) << c.floor;
@@ -834,7 +828,7 @@ TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
         w.gains.Show();
         w.check("vbel_4")->click();
         w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
-        EXPECT_EQ(w.box("pvarde_0")->text(), local(c.persons)) << c.floor;
+        EXPECT_EQ(w.box("pvarde_0")->text(), kr7::testing::InLocale(c.persons)) << c.floor;
         w.click("OK_knapp");
         EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
         EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 2), c.stored) << c.floor;

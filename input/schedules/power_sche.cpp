@@ -9,6 +9,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
@@ -669,23 +670,21 @@ QString PowerSche::Klockslag(double Minuts)
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
+// The value boxes and the scale's fields are read back: the numbers go into them as editable texts.
 QString PowerSche::ScaleText(double x)
 {
-    return QLocale().toString(x, 'f', 3);
+    return EditableNumberText(x, 'f', 3);
 }
 
 QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
 {
-    const QLocale locale;
     if (std::fabs(x - std::trunc(x)) < 0.01)
-        return locale.toString(std::trunc(x), 'f', 0);
-    if (x < 0.05) {
-        QString s = locale.toString(x, 'E', 2);
-        return s;
-    }
-    QString s = locale.toString(x, 'f', 2);
+        return EditableNumberText(std::trunc(x), 'f', 0);
+    if (x < 0.05)
+        return EditableNumberText(x, 'E', 2);
+    QString s = EditableNumberText(x, 'f', 2);
     if (pattern == QLatin1String("00.00")) {
-        const QString dec = locale.decimalPoint();
+        const QString dec = QLocale().decimalPoint();
         const qsizetype at = s.indexOf(dec);
         if (at == 1)
             s.prepend(QLatin1Char('0'));

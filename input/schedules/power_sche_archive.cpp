@@ -8,6 +8,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -306,7 +307,7 @@ void PowerSche::Frrum_Change()
         const double M = found->MaxEVärde;
         const QLocale locale;
         for (int i = 0; i <= 10; ++i)
-            Yex_[static_cast<std::size_t>(i)]->setText(locale.toString(M - i * M / 10, 'f', 1));
+            Yex_[static_cast<std::size_t>(i)]->setText(EditableNumberText(M - i * M / 10, 'f', 1, locale));
     } else {
         nothing();
     }

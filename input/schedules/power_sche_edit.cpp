@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/number_fields.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ void PowerSche::skriv_lista()
     Lista_[0]->clear();
     Lista_[1]->clear();
     const QLocale locale;
-    auto valueText = [&](float v) { return locale.toString(v, 'g', 7).remove(locale.groupSeparator()); };
+    auto valueText = [&](float v) { return EditableNumberText(v, 'g', 7, locale); };
     if (w.Ntal > 15) {
         const int v = std::clamp(ListaSett_->value(), 0, w.Ntal - TableRows);
         for (int i = v; i <= v + 14; ++i) {
@@ -73,7 +74,7 @@ void PowerSche::Lista_MouseMove(int index, int x, int y)
         QListWidgetItem* it = Lista_[static_cast<std::size_t>(list)]->item(row);
         return it ? it->text() : QString();
     };
-    auto asNumber = [&](const QString& t) { return locale.toString(NumValueOrZero(t), 'g', 15); };
+    auto asNumber = [&](const QString& t) { return EditableNumberText(NumValueOrZero(t), 'g', 15, locale); };
     // The rows lie in the list's viewport, which the pointer's position is taken in.
     const int heightTwips = Lista_[static_cast<std::size_t>(index)]->viewport()->height() * 15;
     if (index == 1) {
@@ -353,12 +354,12 @@ void PowerSche::Rem_po_Click()
     const Shema& w = *WorkShema_;
     RPo_List_->clear();
     const QLocale locale;
-    RPo_List_->addItem(texts_.Strings(2363) + locale.toString(w.Mat(0, 1), 'f', 2));
+    RPo_List_->addItem(texts_.Strings(2363) + EditableNumberText(w.Mat(0, 1), 'f', 2, locale));
     for (int k = 1; k <= w.Ntal; ++k) {
         const double t = w.Mat(k, 0);
         const long long hours = static_cast<long long>(std::floor(t / 60));
         const long long minutes = static_cast<long long>(std::nearbyint(t)) % 60;
-        QString value = locale.toString(w.Mat(k, 1), 'f', 2);
+        QString value = EditableNumberText(w.Mat(k, 1), 'f', 2, locale);
         if (value.indexOf(locale.decimalPoint()) == 1)
             value.prepend(QLatin1Char('0'));
         RPo_List_->addItem(texts_.Strings(2364) + QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')) + QLatin1Char(':')
@@ -536,7 +537,7 @@ void PowerSche::PatternPreview()
     auto levelLabel = [&](double e, int part) {
         QString text;
         if (ScheTyp_ != 0)
-            text = QLocale().toString(e, 'f', 2);
+            text = EditableNumberText(e, 'f', 2);
         else
             text = texts_.Strings(e == 0 ? 2200 : e == 0.5 ? 2198 : 2199);
         (void)part;

@@ -4,6 +4,7 @@
 #include "model/schedules/schedule_template_file.h"
 
 #include "core/files/binary_file.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_texts.h"
@@ -796,13 +797,17 @@ TEST(PowerScheTexts, ClockTexts)
                           Case{91.5, "01:32"}})
         EXPECT_EQ(PowerSche::Klockslag(c.minutes), QString::fromLatin1(c.text)) << c.minutes;
 
-    const QLocale locale;
+    // The value boxes are read back: the locale's decimal sign, a plain minus and an E exponent in every
+    // locale, no thousands separator.
     EXPECT_EQ(PowerSche::FormatScheduleNumber(3.004, QStringLiteral("0.00")), QStringLiteral("3"));
-    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("0.00")), locale.toString(2.5, 'f', 2));
-    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("00.00")), QStringLiteral("0") + locale.toString(2.5, 'f', 2));
-    EXPECT_TRUE(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")).contains(QLatin1Char('E')));
-    EXPECT_EQ(PowerSche::FormatScheduleNumber(-2.001, QStringLiteral("0.00")), locale.toString(-2.0, 'f', 0));
-    EXPECT_TRUE(PowerSche::FormatScheduleNumber(-0.5, QStringLiteral("0.00")).contains(QLatin1Char('E')));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("0.00")), kr7::testing::InLocale("2.50"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("00.00")), kr7::testing::InLocale("02.50"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")), kr7::testing::InLocale("3.00E-02"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(-2.001, QStringLiteral("0.00")), QStringLiteral("-2"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(-0.5, QStringLiteral("0.00")), kr7::testing::InLocale("-5.00E-01"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(1200, QStringLiteral("0.00")), QStringLiteral("1200"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(1250.5, QStringLiteral("0.00")), kr7::testing::InLocale("1250.50"));
+    EXPECT_EQ(PowerSche::ScaleText(1200), kr7::testing::InLocale("1200.000"));
 }
 
 // The texts of the editor's visible labels and buttons that are narrower than their text, and the open

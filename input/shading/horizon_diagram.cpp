@@ -6,6 +6,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -61,8 +62,8 @@ void FactorDiagram::setFactors(float winter, float year, float summer, const QLo
     values_[0] = winter;
     values_[1] = year;
     values_[2] = summer;
-    winter_->setText(locale.toString(double(winter), 'f', 2));
-    summer_->setText(locale.toString(double(summer), 'f', 2));
+    winter_->setText(EditableNumberText(double(winter), 'f', 2, locale));
+    summer_->setText(EditableNumberText(double(summer), 'f', 2, locale));
     winter_->adjustSize();
     summer_->adjustSize();
     placeLabels();

@@ -1,6 +1,7 @@
 #include "input/shading/horizon_progress.h"
 
 #include "core/base/conversions.h"
+#include "core/numbers/number_format.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -27,7 +28,7 @@ void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t&
     } else if (pos == 256.0f) {
         bar.Actvate->hide();
     } else {
-        bar.ActV->setText(locale.toString(double(pos), 'f', 3));
+        bar.ActV->setText(EditableNumberText(double(pos), 'f', 3, locale));
         const float share = steps != 0 ? pos / float(steps) : 1.0f;
         bar.ActvC->setFixedWidth(int(bar.ActvBase->width() * share));
     }

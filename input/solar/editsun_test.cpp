@@ -1,5 +1,6 @@
 #include "input/solar/editsun.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -64,7 +65,7 @@ TEST_F(SunEditor, OkStoresTheFieldsOfTheCaseInUseWithEitherDecimalSign)
     curves(2, 1, 1, 2) = 2.5f;   // direct south, Temp^2
     curves(2, 2, 4, -4) = -11;   // diffuse north, low break
     w->Form_Load();
-    EXPECT_EQ(field("vd1_2")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(field("vd1_2")->text(), kr7::testing::InLocale("2.5"));
     EXPECT_EQ(field("vb4_8")->text(), QStringLiteral("-11"));
     typeOverField(field("vd1_2"), QStringLiteral("2,98"));
     typeOverField(field("vb3_5"), QStringLiteral("2.98"));

@@ -1,5 +1,6 @@
 #include "input/solar/show_sun.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -77,7 +78,7 @@ TEST_F(SunWindow, OpensAtFiftyDegreesAndFollowsTheTemperature)
     EXPECT_EQ(sol(0), QStringLiteral("200"));
     EXPECT_EQ(sol(37), QStringLiteral("10"));
     EXPECT_EQ(sol(69), QStringLiteral("2"));
-    box(QStringLiteral("Inp_0"))->setText(QStringLiteral("-3.3"));
+    box(QStringLiteral("Inp_0"))->setText(kr7::testing::InLocale("-3.3"));
     EXPECT_TRUE(label().endsWith(QStringLiteral("-3.5 °C")) || label().endsWith(QStringLiteral("-3,5 °C"))) << label().toStdString();
     box(QStringLiteral("Inp_0"))->setText(QStringLiteral("60"));
     EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
@@ -148,7 +149,7 @@ TEST_F(SunWindow, TheGridIsPerSquareMetreOfFloorAtTwoFloorAreas)
         SCOPED_TRACE(c.floor);
         project.floorArea = c.floor;
         w->Form_Load();
-        const auto number = [&](int i) { return sol(i).replace(u',', u'.').toDouble(); };
+        const auto number = [&](int i) { return kr7::testing::ShownNumber(sol(i)); };
         EXPECT_DOUBLE_EQ(number(5), 150.0);                       // south direct, W/m² of surface
         EXPECT_DOUBLE_EQ(number(9), 60.0);                        // south diffuse, no ground reflection
         EXPECT_NEAR(number(15) / c.direct, 1.0, 1e-6);            // south, direct, facade 0

@@ -1,5 +1,6 @@
 #include "input/solar/sol_sk_par.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -95,7 +96,7 @@ TEST(SolSkParWindow, AStandardOptionClearsTheSameBoxAndOkWritesOnlyTheChecked)
     EXPECT_EQ(ShadeSetOf(rig.arrays, 2), (ShadeSet{2.5f, 14, {1, 0.32f, 0.69f, 0.55f}}));
     EXPECT_FALSE(rig.control<QCheckBox>(QStringLiteral("Same"))->isChecked());
     EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Direction"))->text(), language.texts().Strings(618));
-    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_2"))->text().replace(u',', u'.'), QStringLiteral("2.5"));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_2"))->text(), kr7::testing::InLocale("2.5"));
     rig.clickOk();
     EXPECT_EQ(rig.same, 0);
     EXPECT_FLOAT_EQ(rig.standard[2], 2);
@@ -158,7 +159,7 @@ TEST(SolSkParWindow, TheStandardValueBoxesWaitForAnOptionThatNamesTheirFacade)
     // The north awning: direct cold 1, diffuse cold 1, 15 and 17 °C, direct warm 0.5, diffuse warm 0.5.
     const char* shown[6] = {"1", "1", "15", "17", "0.5", "0.5"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_%1").arg(i))->text().replace(u',', u'.'), QLatin1String(shown[i])) << i;
+        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_%1").arg(i))->text(), kr7::testing::InLocale(shown[i])) << i;
     // "Show data" of another facade keeps the boxes uncovered.
     rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     rig.control<QPushButton>(QStringLiteral("ShowData_2"))->click();
@@ -314,8 +315,8 @@ TEST(SolSkParWindow, LookingAtAllFacadesOffersTheEditedSetToTheCheckedFacades)
         EXPECT_FLOAT_EQ(rig.dir(3, 0), answer == Answer::Yes ? 0.4f : 1.0f);
         // An unchecked facade is not offered the set.
         EXPECT_FLOAT_EQ(rig.dir(2, 0), 1);
-        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datadir1_3"))->text().replace(u',', u'.'),
-                  answer == Answer::Yes ? QStringLiteral("0.4") : QStringLiteral("1"));
+        EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datadir1_3"))->text(),
+                  kr7::testing::InLocale(answer == Answer::Yes ? "0.4" : "1"));
         rig.window->reject();
     }
 }

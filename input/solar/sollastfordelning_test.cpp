@@ -1,5 +1,6 @@
 #include "input/solar/sollastfordelning.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -88,7 +89,7 @@ TEST(SollastfordelningWindow, OpensOnTheBuildingsClassWithItsGuidanceFigures)
               language.texts().Strings(4881) + QStringLiteral("68 %"));
     EXPECT_EQ(rig.control<QLabel>(QStringLiteral("DirInfo_1"))->text(), language.texts().Strings(4880) + QStringLiteral("100%"));
     EXPECT_EQ(rig.control<QLabel>(QStringLiteral("DirInfo_4"))->text(), language.texts().Strings(4880) + QStringLiteral("0%"));
-    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("InSol_1"))->text().replace(u',', u'.'), QStringLiteral("0.1"));
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("InSol_1"))->text(), kr7::testing::InLocale("0.1"));
     rig.window->Cancel_Click();
 
     // Behind internal shading above 0.5 no storage is recommended.
@@ -119,7 +120,7 @@ TEST(SollastfordelningWindow, EditsReachTheProjectOnlyOnOk)
     EXPECT_EQ(rig.commits, 0);
 
     rig.window->Form_Load();
-    testing::TypeInto(rig.cell("DataVX2", 5), QStringLiteral("96.5"));
+    testing::TypeInto(rig.cell("DataVX2", 5), kr7::testing::InLocale("96.5"));
     testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("SolarStorage")), QStringLiteral("0.8"));
     rig.control<QCheckBox>(QStringLiteral("alldirsame"))->click();
     rig.control<QPushButton>(QStringLiteral("Ok_1"))->click();
@@ -142,7 +143,7 @@ TEST(SollastfordelningWindow, ResetAndOldValuesAreWorkingCopiesUntilOk)
     EXPECT_EQ(rig.cell("DataSX1", 3)->text(), QStringLiteral("68"));
     rig.control<QPushButton>(QStringLiteral("Reset"))->click();
     // The reset shows the built-in storage factor but leaves the project's alone.
-    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("SolarStorage"))->text().replace(u',', u'.'), QStringLiteral("0.1"));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("SolarStorage"))->text(), kr7::testing::InLocale("0.1"));
     rig.window->Cancel_Click();
     EXPECT_TRUE(rig.project.kr == before);
 }

@@ -611,7 +611,7 @@ void SetIndata::setActivityHeat(int button)
     const HeatTarget t = HeatTargets[button];
     const int r = room_->currentIndex() + 1;
     // An open internal-gains window would store its own boxes on OK: the value goes into them.
-    if (hooks_.putPersonHeat && hooks_.putPersonHeat(t.d, t.p, t.s, r, QLocale().toString(newValue_, 'g', 15)))
+    if (hooks_.putPersonHeat && hooks_.putPersonHeat(t.d, t.p, t.s, r, EditableNumberText(newValue_, 'g', 15)))
         return;
     // A project that counts persons per zone keeps the count as the persons' own load kind.
     const int kind = project_.kr.Lv_PersonAntal == 1 ? 5 : 2;

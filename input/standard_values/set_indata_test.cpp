@@ -1,5 +1,6 @@
 #include "input/standard_values/set_indata.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/typing_test_support.h"
@@ -91,15 +92,15 @@ TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
     EXPECT_EQ(window->windowTitle(), swedish.texts().Strings(9774));
     // Opening shows the fifth source and no persons yet.
     EXPECT_EQ(find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->currentIndex(), 4);
-    EXPECT_EQ(shown(7), QStringLiteral("0.00"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("0.00"));
     EXPECT_EQ(find(QStringLiteral("TotAntalPerson_label_5"))->text(), swedish.texts().Strings(9784));
     find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
     type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("10"));
-    EXPECT_EQ(shown(2), QStringLiteral("13.70"));
-    EXPECT_EQ(shown(7), QStringLiteral("13.70"));
+    EXPECT_EQ(shown(2), kr7::testing::InLocale("13.70"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("13.70"));
     EXPECT_EQ(shown(10), QStringLiteral("639"));
-    EXPECT_EQ(shown(11), QStringLiteral("1.07"));
-    EXPECT_EQ(shown(12), QStringLiteral("1.07"));
+    EXPECT_EQ(shown(11), kr7::testing::InLocale("1.07"));
+    EXPECT_EQ(shown(12), kr7::testing::InLocale("1.07"));
     EXPECT_TRUE(find(QStringLiteral("TotAntalPerson_label_5"))->text().isEmpty());
     testing::SaveScreenshot(*window, QStringLiteral("set_indata_persons"));
     click(QStringLiteral("Set_PersonHeat_1"));
@@ -120,14 +121,14 @@ TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
     find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(2);
     type(QStringLiteral("AntalLägenheter_1"), QStringLiteral("5"));
     EXPECT_EQ(shown(1), QStringLiteral("*"));
-    EXPECT_EQ(shown(7), QStringLiteral("0.00"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("0.00"));
     type(QStringLiteral("AntalLägenheter_4"), QStringLiteral("10"));
-    EXPECT_EQ(shown(7), QStringLiteral("44.00"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("44.00"));
     type(QStringLiteral("PersonDygnsFördelning_0"), QStringLiteral("30"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("PersonDygnsFördelning_1"))->text(), QStringLiteral("70"));
     // 44 persons: 49280 Wh a day; 30 % and 70 % of it over 12 hours and 600 m².
-    EXPECT_EQ(shown(11), QStringLiteral("2.05"));
-    EXPECT_EQ(shown(12), QStringLiteral("4.79"));
+    EXPECT_EQ(shown(11), kr7::testing::InLocale("2.05"));
+    EXPECT_EQ(shown(12), kr7::testing::InLocale("4.79"));
 }
 
 TEST_F(StandardValuesWindow, ARefusedShareLeavesBothSharesAsTheyWereBeforeTheTyping)
@@ -286,10 +287,10 @@ TEST_F(StandardValuesWindow, PersonHeatByActivity)
     click(QStringLiteral("Set_PersonHeat_2_0"));
     EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9800)});
     find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);
-    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + QStringLiteral("11.00 [W/m²]"));
+    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + kr7::testing::InLocale("11.00 [W/m²]"));
     find<QTableWidget>(QStringLiteral("List_3"))->selectRow(0);
     find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("8"));
-    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + QStringLiteral("10.00 [W/m²]"));
+    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + kr7::testing::InLocale("10.00 [W/m²]"));
     find<QComboBox>(QStringLiteral("RoomSelection"))->setCurrentIndex(1);
     testing::SaveScreenshot(*window, QStringLiteral("set_indata_activity"));
     click(QStringLiteral("Set_PersonHeat_2_1"));
@@ -364,7 +365,7 @@ TEST_F(StandardValuesWindow, PersonsPerZoneTakeTheShareOfTheWindowThatHoldsIt)
         find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);
         find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("10"));
         EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(),
-                  swedish.texts().Strings(9794) + QLatin1String(c.shown) + QLatin1Char(' ') + swedish.texts().Strings(9750))
+                  swedish.texts().Strings(9794) + kr7::testing::InLocale(c.shown) + QLatin1Char(' ') + swedish.texts().Strings(9750))
             << c.floorArea << (c.gainsOpen ? " open" : " closed");
         window->close();
     }

@@ -119,8 +119,6 @@ constexpr double CountLimit = input_ranges::SingleMax;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
 
-// A stored Single as the lists and panels show it: up to seven significant digits.
-QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
 
 }  // namespace
 
@@ -611,16 +609,16 @@ void UmItegated::rebuildList(int k)
             meas = u.Area_Bridge_Meas(r);
         }
         list->setItem(row, 0, new QTableWidgetItem(groupName));
-        list->setItem(row, 1, new QTableWidgetItem(single(value)));
+        list->setItem(row, 1, new QTableWidgetItem(NumberFieldText(value)));
         if (k != Point)
-            list->setItem(row, 2, new QTableWidgetItem(single(size)));
+            list->setItem(row, 2, new QTableWidgetItem(NumberFieldText(size)));
         for (int s = 0; s < 6; ++s) {
             const float c = k == Point ? u.Point_Bridge_NumberPerDirection(s, r)
                             : k == Linear ? u.Length_Bridge_NumberPerDirection(s, r)
                                           : u.Area_Bridge_NumberPerDirection(s, r);
             QString cell = QStringLiteral(" ");
             if (c > 0) {
-                cell = single(c);
+                cell = NumberFieldText(c);
                 // A count per m² of net area shows the count it gives on the surface; the point list
                 // shows the entered count only.
                 if (meas == 1 && k != Point && model_ && edit_) {
@@ -673,11 +671,11 @@ void UmItegated::fillPanel(int k, int nr)
             counts[s] = u.Area_Bridge_NumberPerDirection(s, nr);
     }
     name_[k]->setText(groupName);
-    value_[k]->setText(single(value));
+    value_[k]->setText(NumberFieldText(value));
     if (size_[k])
-        size_[k]->setText(single(size));
+        size_[k]->setText(NumberFieldText(size));
     for (int s = 0; s < 6; ++s)
-        surface_[k][s]->setText(single(counts[s]));
+        surface_[k][s]->setText(NumberFieldText(counts[s]));
     panel_[k]->setTitle(QStringLiteral("%1 %2").arg(texts_.Strings(TabText[k])).arg(nr));
 }
 

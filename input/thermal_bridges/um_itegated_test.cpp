@@ -1,5 +1,6 @@
 #include "input/thermal_bridges/um_itegated.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -83,7 +84,7 @@ TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
     EXPECT_EQ(find<QLabel>(QStringLiteral("LK_Nr"))->text(), QStringLiteral("2"));
     EXPECT_EQ(list("LK_VName")->rowCount(), 2);
     EXPECT_EQ(cell("LK_VName", 1, 0), QStringLiteral("Bjälklag 2"));
-    EXPECT_EQ(cell("LK_VName", 1, 1), QStringLiteral("0.2"));
+    EXPECT_EQ(cell("LK_VName", 1, 1), kr7::testing::InLocale("0.2"));
     // Roof column empty, south column the count.
     EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
     EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("1"));
@@ -94,6 +95,41 @@ TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
     find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
     click(QStringLiteral("LK_NrAdd"));
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_linear"));
+}
+
+// A linear group of 1200.5 m at -0.05 W/m°C shows in the list and in its panel in the decimal sign of the
+// day's locale, without a thousands separator and with a plain minus, and its Edit and OK with no change
+// give the same group back, under every locale and in both languages: 1200.5 m was read back as 1.2005 m
+// from "1,200.5"'s cousin "1,200" (its UA 60 W/°C as 0.06), and -0.05 was refused for its Swedish minus.
+TEST_F(ThermalBridgeWindow, AGroupEditedWithNoChangeKeepsItsNumbersUnderEveryLocale)
+{
+    const QLocale before;
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    for (const ShippedLanguage* language : {&swedish, &english})
+        for (const QLocale& day : {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::English, QLocale::UnitedStates),
+                                   QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+            SCOPED_TRACE(day.name().toStdString());
+            QLocale::setDefault(day);
+            caller->setLength_Bridge_Uvalue(1, -0.05f);
+            caller->setLength_Bridge_Length(1, 1200.5f);
+            window = std::make_unique<UmItegated>(prompt, language->texts());
+            prompt.clear();
+            open();
+            find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+            EXPECT_EQ(cell("LK_VName", 0, 1), kr7::testing::InLocale("-0.05", day));
+            EXPECT_EQ(cell("LK_VName", 0, 2), kr7::testing::InLocale("1200.5", day));
+            list("LK_VName")->selectRow(0);
+            click(QStringLiteral("LK_NrEdit"));
+            EXPECT_EQ(find(QStringLiteral("MM_UvalT_1"))->text(), kr7::testing::InLocale("-0.05", day));
+            EXPECT_EQ(find(QStringLiteral("MM_LengthT_1"))->text(), kr7::testing::InLocale("1200.5", day));
+            click(QStringLiteral("PointOK_1"));
+            click(QStringLiteral("Ok"));
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            EXPECT_FLOAT_EQ(caller->Length_Bridge_Length(1), 1200.5f);
+            EXPECT_FLOAT_EQ(caller->Length_Bridge_Uvalue(1), -0.05f);
+        }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ThermalBridgeWindow, EachTabsHelpButtonTellsWhatItsFiguresMean)
@@ -131,13 +167,13 @@ TEST_F(ThermalBridgeWindow, SummaryOfAWallWithAllThreeKinds)
     caller->setArea_Bridge_NumberPerDirection(1, 1, 1);
     open();
     EXPECT_EQ(summary("SVaArea", 1), QStringLiteral("13"));
-    EXPECT_EQ(summary("SVaUAval", 1), QStringLiteral("10.40"));
-    EXPECT_EQ(summary("SVaPK", 1), QStringLiteral("0.5000"));
+    EXPECT_EQ(summary("SVaUAval", 1), kr7::testing::InLocale("10.40"));
+    EXPECT_EQ(summary("SVaPK", 1), kr7::testing::InLocale("0.5000"));
     EXPECT_EQ(summary("SVaLK", 1), QStringLiteral("1"));
-    EXPECT_EQ(summary("SVaYK", 1), QStringLiteral("0.4000"));
-    EXPECT_EQ(summary("SVa", 1), QStringLiteral("12.30"));
-    EXPECT_EQ(summary("SV", 1), QStringLiteral("0.6150"));
-    EXPECT_EQ(summary("SV", 6), QStringLiteral("0.6150"));
+    EXPECT_EQ(summary("SVaYK", 1), kr7::testing::InLocale("0.4000"));
+    EXPECT_EQ(summary("SVa", 1), kr7::testing::InLocale("12.30"));
+    EXPECT_EQ(summary("SV", 1), kr7::testing::InLocale("0.6150"));
+    EXPECT_EQ(summary("SV", 6), kr7::testing::InLocale("0.6150"));
     // The slab has no windows or doors: their cells are hidden.
     EXPECT_FALSE(find<QLabel>(QStringLiteral("SVaWin_5"))->isVisibleTo(window.get()));
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -156,8 +192,8 @@ TEST_F(ThermalBridgeWindow, CountPerSquareMetreShowsTheCountItGives)
     caller->setLength_Bridge_Meas(2, 0);
     caller->setLength_Bridge_NumberPerDirection(1, 2, 0.5f);
     open();
-    EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("0.5(12)"));
-    EXPECT_EQ(cell("LK_VName", 1, 4), QStringLiteral("0.5"));
+    EXPECT_EQ(cell("LK_VName", 0, 4), kr7::testing::InLocale("0.5(12)"));
+    EXPECT_EQ(cell("LK_VName", 1, 4), kr7::testing::InLocale("0.5"));
     // No count on a surface: a blank, so the columns stay in step.
     EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
     // A count typed with a decimal comma is read as its number.
@@ -355,7 +391,7 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
     click(QStringLiteral("Hints1"));
     EXPECT_TRUE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
-    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), QStringLiteral("0.8"));
+    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
     click(QStringLiteral("Command1"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());

@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -96,7 +95,6 @@ QWidget* page(QLineEdit*& count, const QString& countName, int countText, QTable
     return w;
 }
 
-QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
 
 void setRow(QTableWidget* t, int row, const QStringList& cells)
 {
@@ -261,7 +259,7 @@ void UM::fillAreas()
     const int areas = um.Area_Bridge_Nr();
     Area_VName_->setRowCount(areas);
     for (int r = 1; r <= areas; ++r) {
-        setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), QString(), single(um.Area_Bridge_Area(r))});
+        setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), QString(), NumberFieldText(um.Area_Bridge_Area(r))});
         for (int c = 0; c < 2; ++c)
             Area_VName_->item(r - 1, c)->setFlags(Area_VName_->item(r - 1, c)->flags() & ~Qt::ItemIsEditable);
     }
@@ -279,8 +277,8 @@ void UM::fillBridges(bool linear)
     list->setRowCount(n);
     for (int r = 1; r <= n; ++r) {
         if (linear) {
-            setRow(list, r - 1, {um.Length_Bridge_Name(r), QString(), single(um.Length_Bridge_Uvalue(r)),
-                                 single(um.Length_Bridge_Length(r))});
+            setRow(list, r - 1, {um.Length_Bridge_Name(r), QString(), NumberFieldText(um.Length_Bridge_Uvalue(r)),
+                                 NumberFieldText(um.Length_Bridge_Length(r))});
             continue;
         }
         // A row beyond the record's stored rows shows what the record gives for it.
@@ -291,7 +289,7 @@ void UM::fillBridges(bool linear)
             value = um.Point_Bridge_Uvalue(r);
         } catch (const SubscriptError&) {
         }
-        setRow(list, r - 1, {name, QString(), single(value)});
+        setRow(list, r - 1, {name, QString(), NumberFieldText(value)});
     }
     showValue();
 }
@@ -308,7 +306,7 @@ void UM::areaEdited(QTableWidgetItem* item)
         // The refused text changes nothing: the cell shows the group's area again.
         {
             const QSignalBlocker block(Area_VName_);
-            item->setText(single(um.Area_Bridge_Area(r)));
+            item->setText(NumberFieldText(um.Area_Bridge_Area(r)));
         }
         const QString field = texts_.Strings(TextAreaPerBridge) + QStringLiteral(", ") + um.Area_Bridge_Name(r);
         prompt_.message(texts_.Strings(NumberFieldMessageText).arg(field, NumberFieldText(0), NumberFieldText(MaxArea)),

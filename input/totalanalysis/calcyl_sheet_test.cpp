@@ -1,5 +1,6 @@
 #include "input/totalanalysis/calcyl_sheet.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
@@ -78,8 +79,8 @@ TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyName_0"))->text(), QStringLiteral("Fönsterbyte"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyKostp_1"))->text(), QStringLiteral("2"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("DemandRentValue"))->text(), QStringLiteral("6"));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("LV_0"))->text(), QStringLiteral("8.14"));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_1"))->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("LV_0"))->text(), kr7::testing::InLocale("8.14"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_1"))->text(), kr7::testing::InLocale("3.00"));
     EXPECT_TRUE(w.calculator().ShowTexts);
     EXPECT_EQ(w.calculator().ColorMode, 0);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
@@ -112,7 +113,7 @@ TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
         kind->setCurrentIndex(k);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     kind->setCurrentIndex(6);
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("Ct_1_0"))->text(), QStringLiteral("Ränta = 8.1"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("Ct_1_0"))->text(), kr7::testing::InLocale("Ränta = 8.1"));
     // The quoted diagram's period is the longest service life, 20 years, and the period box says so.
     kind->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentQuotedSavings));
     EXPECT_EQ(w.sheet().YearsValue, QStringLiteral("20"));
@@ -169,8 +170,8 @@ TEST(CalcylSheet, TheBuildingsEnergiesArePerSquareMetreOfItsFloor)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyVBespkWhM2_0"))->text(), QStringLiteral("5"));
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyEBespkWhM2_0"))->text(), NumberFieldText(1.25));
     // The totals of the per-m² columns: 5 + 2.5 of heat, 1.25 of electricity.
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_3"))->text(), QStringLiteral("7.50"));
-    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_3"))->text(), kr7::testing::InLocale("7.50"));
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("SumLabel_5"))->text(), kr7::testing::InLocale("1.25"));
     // The package's rate stands under the second rate in the accumulated views only.
     w.show();
     QLabel* rate = child<QLabel>(w, QStringLiteral("SumLabel_9"));

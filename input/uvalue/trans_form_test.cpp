@@ -1,5 +1,6 @@
 #include "input/uvalue/trans_form.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -25,7 +26,6 @@ struct TransmissionWindow : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(swedish.loaded());
-        QLocale::setDefault(QLocale::c());
         TransFormSource source;
         source.tables.indoorTemp = [](int, int, int) { return 21.0f; };
         source.tables.dayPartTemp = [](int, int c) { return c / 2.0f; };
@@ -36,7 +36,6 @@ struct TransmissionWindow : ::testing::Test {
         source.totalArea = 100;
         window = std::make_unique<TransForm>(source, prompt, swedish.texts());
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
     QLineEdit* box(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QString result(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
 };
@@ -52,14 +51,14 @@ TEST_F(TransmissionWindow, AnyTemperatureAndAnyConductanceThatIsNotNegativeIsTak
 TEST_F(TransmissionWindow, OpensWithTheBuildingsConductancesAndCalculates)
 {
     EXPECT_EQ(window->windowTitle(), "Beräkna transmission");
-    EXPECT_EQ(box("UA_1")->text(), "0.20");
-    EXPECT_EQ(box("UA_0")->text(), "0.10");
-    EXPECT_EQ(box("UA_3")->text(), "8.0");
-    EXPECT_EQ(box("UA_4")->text(), "0.50");
+    EXPECT_EQ(box("UA_1")->text(), kr7::testing::InLocale("0.20"));
+    EXPECT_EQ(box("UA_0")->text(), kr7::testing::InLocale("0.10"));
+    EXPECT_EQ(box("UA_3")->text(), kr7::testing::InLocale("8.0"));
+    EXPECT_EQ(box("UA_4")->text(), kr7::testing::InLocale("0.50"));
     // Damped: 0.2 × 20 K × 1000 h by day = 4 kWh/m².
-    EXPECT_EQ(result("Trans_1_1"), QString("4.0 kWh/m².år"));
-    EXPECT_EQ(result("Trans_1_2"), QString("8.0 kWh/m².år"));
-    EXPECT_EQ(result("Trans_1_0"), QString("12.0 kWh/m².år"));
+    EXPECT_EQ(result("Trans_1_1"), kr7::testing::InLocale("4.0 kWh/m².år"));
+    EXPECT_EQ(result("Trans_1_2"), kr7::testing::InLocale("8.0 kWh/m².år"));
+    EXPECT_EQ(result("Trans_1_0"), kr7::testing::InLocale("12.0 kWh/m².år"));
     // The conductances are per m² of floor, and their units say so.
     for (int i : {1, 2, 3, 5})
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Sort_%1").arg(i))->text(), QString("W/(° C·m²)")) << i;
@@ -70,8 +69,8 @@ TEST_F(TransmissionWindow, ZeroConductancesGiveZeroAndTheBuildingModeHidesTheInp
     for (int i : {0, 1, 2, 4})
         box(QStringLiteral("UA_%1").arg(i))->setText("0");
     for (const char* r : {"Trans_1_0", "Trans_2_1", "Trans_3_2", "Trans_4_0"})
-        EXPECT_EQ(result(r), QString("0.0 kWh/m².år")) << r;
-    EXPECT_EQ(result("Trans_s_0"), QString("0.0 kWh/m2"));
+        EXPECT_EQ(result(r), kr7::testing::InLocale("0.0 kWh/m².år")) << r;
+    EXPECT_EQ(result("Trans_s_0"), kr7::testing::InLocale("0.0 kWh/m2"));
     window->show();
     window->findChild<QCheckBox*>("ADV")->setChecked(true);
     EXPECT_FALSE(box("Temp")->isVisible());

@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/typing_test_support.h"
@@ -104,21 +105,21 @@ TEST_F(LayerCalculator, ShowsTheUValueOfTheLayers)
 {
     EXPECT_EQ(window->windowTitle(), "Beräkna U värde");
     EXPECT_TRUE(find<QCheckBox>("Ry_chk")->isChecked());
-    EXPECT_EQ(result(), "5.88");
+    EXPECT_EQ(result(), kr7::testing::InLocale("5.88"));
     chooseRow(0);
     chooseMaterial(1);
     EXPECT_EQ(find<QListWidget>("Vägg_Lista_Namn")->item(0)->text(), "Mineralull");
     EXPECT_EQ(find<QListWidget>("Vägg_Lista_Tjock")->item(0)->text(), "100");
-    EXPECT_EQ(result(), "0.374");
+    EXPECT_EQ(result(), kr7::testing::InLocale("0.374"));
     // A 20 mm gap between the insulation and a concrete row.
     chooseRow(1);
     chooseMaterial(2);
     chooseRow(2);
     chooseMaterial(0);
     typeThickness("100");
-    EXPECT_NEAR(find<QLabel>("resultat")->text().toDouble(), 1 / (2.67 + 0.16 + 0.1 / 1.7), 0.001);
+    EXPECT_NEAR(kr7::testing::ShownNumber(find<QLabel>("resultat")->text()), 1 / (2.67 + 0.16 + 0.1 / 1.7), 0.001);
     click("clearall");
-    EXPECT_EQ(result(), "5.88");
+    EXPECT_EQ(result(), kr7::testing::InLocale("5.88"));
     find<QCheckBox>("Ry_chk")->setChecked(false);
     find<QCheckBox>("Ri_chk")->setChecked(false);
     EXPECT_EQ(result(), "-*-");
@@ -133,9 +134,9 @@ TEST_F(LayerCalculator, SurfaceBoxesFollowTheKeptConstruction)
     open();
     EXPECT_FALSE(find<QCheckBox>("Ry_chk")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("Ri_chk")->isChecked());
-    EXPECT_EQ(result(), "7.69");  // 1 / 0.13
+    EXPECT_EQ(result(), kr7::testing::InLocale("7.69"));  // 1 / 0.13
     find<QCheckBox>("Ry_chk")->setChecked(true);
-    EXPECT_EQ(result(), "5.88");
+    EXPECT_EQ(result(), kr7::testing::InLocale("5.88"));
 }
 
 TEST_F(LayerCalculator, FixedThicknessStaysWhenTheMaterialChanges)
@@ -251,7 +252,7 @@ TEST_F(LayerCalculator, OkWritesTheTickedBuildingPartsAndCalculates)
     EXPECT_TRUE(settings.LagerMaterial(0)->Exist);
     EXPECT_EQ(settings.LagerMaterial(0)->nr, 1);
     open();
-    EXPECT_EQ(result(), "0.374");
+    EXPECT_EQ(result(), kr7::testing::InLocale("0.374"));
 }
 
 TEST_F(LayerCalculator, CancelKeepsTheConstructionAndTheBuilding)
@@ -304,7 +305,7 @@ TEST_F(LayerCalculator, SenderReceivesTheTextOnceOnly)
     window->setSender([this](const QString& text) { sent = text; }, 2);
     tick(0);
     click("buidquit");
-    EXPECT_EQ(sent, "5.88");
+    EXPECT_EQ(sent, kr7::testing::InLocale("5.88"));
     EXPECT_FLOAT_EQ(building.Kr_Roof(2), 0);
     sent.clear();
     // A later showing without a sender writes the ticked parts instead.
@@ -320,7 +321,7 @@ TEST_F(LayerCalculator, NothingTickedMarksTheInputChangedAlsoForASender)
 {
     window->setSender([this](const QString& text) { sent = text; }, 2);
     click("buidquit");
-    EXPECT_EQ(sent, "5.88");
+    EXPECT_EQ(sent, kr7::testing::InLocale("5.88"));
     EXPECT_EQ(inputChanged, 1);
 }
 
@@ -346,7 +347,7 @@ TEST_F(LayerCalculator, TwelveLayersSurviveTheirFile)
 
     click("clearall");
     find<QCheckBox>("Ry_chk")->setChecked(true);
-    ASSERT_EQ(result(), "5.88");
+    ASSERT_EQ(result(), kr7::testing::InLocale("5.88"));
     prompt.file(path);
     window->findChild<QAction*>("MNULoad")->trigger();
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -375,7 +376,7 @@ TEST_F(LayerCalculator, DamagedFileIsNamedAndChangesNothing)
     window->findChild<QAction*>("MNULoad")->trigger();
     EXPECT_TRUE(prompt.showed("Konstruktionsfilen kunde inte läsas"));
     EXPECT_EQ(find<QListWidget>("Vägg_Lista_Namn")->item(0)->text(), "Mineralull");
-    EXPECT_EQ(result(), "0.374");
+    EXPECT_EQ(result(), kr7::testing::InLocale("0.374"));
 }
 
 TEST_F(LayerCalculator, Screenshot)

@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
@@ -37,12 +38,10 @@ struct SlabCalculator : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(swedish.loaded());
-        QLocale::setDefault(QLocale::c());
         settings.setUvalBase(std::make_shared<envelope::UvalBaseType>());
         building.Kr_Base(2) = 0.3f;
         open();
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
     void open()
     {
         UvalplattaHooks hooks;
@@ -76,10 +75,10 @@ TEST_F(SlabCalculator, OpensWithTheKeptInputAndCalculates)
     EXPECT_EQ(box("golvyta")->text(), "234");
     EXPECT_TRUE(option("Rfval_1")->isChecked());
     EXPECT_TRUE(option("lamda_1")->isChecked());
-    EXPECT_EQ(shown("B_value"), "4.68");
-    EXPECT_EQ(box("u")->text(), "0.88");
+    EXPECT_EQ(shown("B_value"), kr7::testing::InLocale("4.68"));
+    EXPECT_EQ(box("u")->text(), kr7::testing::InLocale("0.88"));
     EXPECT_FALSE(box("u")->isEnabled());
-    EXPECT_EQ(box("Uval")->text(), "0.50400");
+    EXPECT_EQ(box("Uval")->text(), kr7::testing::InLocale("0.50400"));
 }
 
 // A larger slab loses less per m²: by hand, with the default resistances (d = 2.3·1.13 = 2.599 m),
@@ -96,8 +95,8 @@ TEST_F(SlabCalculator, TheUValueFollowsTheFloorArea)
         SCOPED_TRACE(c.area);
         box("golvyta")->setText(QString::fromLatin1(c.area));
         box("golvomkrets")->setText(QString::fromLatin1(c.perimeter));
-        EXPECT_EQ(shown("B_value"), QString::fromLatin1(c.B));
-        EXPECT_NEAR(box("Uval")->text().toDouble() / c.hand, 1, 2e-5);
+        EXPECT_EQ(shown("B_value"), kr7::testing::InLocale(c.B));
+        EXPECT_NEAR(kr7::testing::ShownNumber(box("Uval")->text()) / c.hand, 1, 2e-5);
     }
 }
 
@@ -107,20 +106,20 @@ TEST_F(SlabCalculator, SmallThickSlabAndGivenUValue)
     box("golvomkrets")->setText("20");
     option("Rfval_2")->setChecked(true);
     option("lamda_0")->setChecked(true);
-    EXPECT_EQ(shown("B_value"), "1.00");
-    EXPECT_EQ(box("Uval")->text(), "0.22955");
+    EXPECT_EQ(shown("B_value"), kr7::testing::InLocale("1.00"));
+    EXPECT_EQ(box("Uval")->text(), kr7::testing::InLocale("0.22955"));
     option("Rfinval_1")->setChecked(true);
     EXPECT_TRUE(box("u")->isEnabled());
     EXPECT_FALSE(box("ri")->isEnabled());
     box("u")->setText("0");
-    EXPECT_EQ(shown("d_value"), "0.00");
+    EXPECT_EQ(shown("d_value"), kr7::testing::InLocale("0.00"));
 }
 
 TEST_F(SlabCalculator, StoreWritesTheBuildingOrTheWorkingCopyAndKeepsTheInput)
 {
     box("golvyta")->setText("10");
     click("store");
-    EXPECT_NEAR(building.Kr_Base(2), box("Uval")->text().toFloat(), 1e-6);
+    EXPECT_NEAR(building.Kr_Base(2), float(kr7::testing::ShownNumber(box("Uval")->text())), 1e-6);
     EXPECT_NE(building.Kr_Base(2), 0.3f);
     EXPECT_FLOAT_EQ(record().golvyta, 10);
 
@@ -140,7 +139,7 @@ TEST_F(SlabCalculator, NoUValueIsToldAndNotStored)
     window->show();
     option("Rfinval_1")->click();
     box("u")->setText("0");
-    ASSERT_EQ(box("Uval")->text(), "0.00000");
+    ASSERT_EQ(box("Uval")->text(), kr7::testing::InLocale("0.00000"));
     click("store");
     EXPECT_TRUE(prompt.showed(swedish.texts().Strings(4703))) << prompt.messages().join('|').toStdString();
     EXPECT_FLOAT_EQ(building.Kr_Base(2), 0.3f);
@@ -152,7 +151,7 @@ TEST_F(SlabCalculator, SenderTakesTheTextAndCancelWritesNothing)
     QString received;
     window->setSender([&](const QString& t) { received = t; });
     click("store");
-    EXPECT_EQ(received, "0.50400");
+    EXPECT_EQ(received, kr7::testing::InLocale("0.50400"));
     EXPECT_FLOAT_EQ(building.Kr_Base(2), 0.3f);
     open();
     click("Cancel");

@@ -1,5 +1,6 @@
 #include "input/uvalue/uvalue_menu.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -101,14 +102,14 @@ TEST_F(LayerEditor, CountsOutsideOneToTwelveOpenWithinIt)
 TEST_F(LayerEditor, AnEditRecomputesTheRowsUValueAndOkHandsTheListOver)
 {
     type("Tjocklek_2", "0,25e3");
-    type("Lambdavärde_2", "0.04");
+    type("Lambdavärde_2", kr7::testing::InLocale("0.04"));
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(2).Thickness, 250);
     EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, 0.16, 1e-6);
-    EXPECT_EQ(find("U_Värde_2")->text(), "0.16");
+    EXPECT_EQ(find("U_Värde_2")->text(), kr7::testing::InLocale("0.16"));
     // Studs: the layer conducts through both by their shares.
     find<QComboBox>("LayerType_2")->setCurrentIndex(envelope::LayerWithStuds);
     type("Regelandel_2", "0,1");
-    type("Lambdavärderegel_2", "0.14");
+    type("Lambdavärderegel_2", kr7::testing::InLocale("0.14"));
     EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, (0.9 * 0.04 + 0.1 * 0.14) / 0.25, 1e-6);
     type("Namn_U_2", "Regelvägg");
     // Every edit is in the handed list at once: there is nothing to hand over.
@@ -153,7 +154,7 @@ TEST_F(LayerEditor, EveryCellEditWorksTheRowOutAndTheUValueCellKeepsWhatIsTyped)
     find("Lambdavärde_3")->setText(QStringLiteral("Lösull (0.03) x"));
     EXPECT_FLOAT_EQ(list.UVal_Layer(3).Lambda, 0.03f);
     EXPECT_NEAR(list.UVal_Layer(3).U_Value, 0.3, 1e-6);
-    EXPECT_EQ(find("U_Värde_3")->text(), "0.3");
+    EXPECT_EQ(find("U_Värde_3")->text(), kr7::testing::InLocale("0.3"));
     find<QComboBox>("LayerType_1")->setCurrentIndex(envelope::LayerOfKnownUValue);
     find("U_Värde_1")->setText(QStringLiteral("0,"));
     EXPECT_EQ(find("U_Värde_1")->text(), "0,");
@@ -174,7 +175,7 @@ TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
     }
     // A stud fraction is stored as typed, also outside 0..1.
     prompt.clear();
-    type("Regelandel_1", "1.5");
+    type("Regelandel_1", kr7::testing::InLocale("1.5"));
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(1).Regelandel, 1.5f);
     // A bad text left in a cell keeps OK from handing anything over.
@@ -277,13 +278,13 @@ TEST_F(LayerEditor, ALambdaFromTheListGoesToTheClickedRowAndAsksBeforeOwnValues)
     press("Lambdavärde_3");
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), "Vill du ändra till eget lambdavärde?");
-    type("Lambdavärde_3", "0.5");
+    type("Lambdavärde_3", kr7::testing::InLocale("0.5"));
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Lambda, 0.03f);
     EXPECT_EQ(prompt.messages().size(), 1);  // leaving the cell asks and refuses nothing more
     EXPECT_EQ(find("Lambdavärde_3")->text(), "Lösull (0.03)");
     prompt.answer(Answer::Yes);
     press("Lambdavärde_3");
-    type("Lambdavärde_3", "0.5");
+    type("Lambdavärde_3", kr7::testing::InLocale("0.5"));
     EXPECT_EQ(window->work().UVal_Layer(3).Lambda_M, 0);
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Lambda, 0.5f);
 }

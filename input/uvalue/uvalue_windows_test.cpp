@@ -1,4 +1,5 @@
 #include "input/uvalue/uvalue_windows.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/window_openers.h"
 
 #include "core/settings/program_settings.h"
@@ -92,7 +93,7 @@ TEST_F(CalculatorOpenings, ASenderReceivesTheResultOfItsOwnShowingOnly)
     QString layer, slab, u, g;
     whenModal([](QWidget* w) { w->findChild<QPushButton*>("buidquit")->click(); });
     windows->openLayerCalculatorFor([&](const QString& t) { layer = t; }, 3);
-    EXPECT_EQ(layer, "5.88");
+    EXPECT_EQ(layer, kr7::testing::InLocale("5.88"));
 
     whenModal([](QWidget* w) { w->findChild<QPushButton*>("store")->click(); });
     windows->openSlabCalculatorFor([&](const QString& t) { slab = t; }, true);
@@ -108,8 +109,8 @@ TEST_F(CalculatorOpenings, ASenderReceivesTheResultOfItsOwnShowingOnly)
         u = a;
         g = b;
     });
-    EXPECT_EQ(u, "2.8");
-    EXPECT_EQ(g, "0.75");
+    EXPECT_EQ(u, kr7::testing::InLocale("2.8"));
+    EXPECT_EQ(g, kr7::testing::InLocale("0.75"));
     EXPECT_FLOAT_EQ(building.Kr_Window(0, 2), 0);
 
     // From the menu afterwards: no sender, the building's slab takes the value.

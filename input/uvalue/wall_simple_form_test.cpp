@@ -1,5 +1,6 @@
 #include "input/uvalue/wall_simple_form.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -180,13 +181,13 @@ TEST_F(SimpleFacade, StandardSolarProtectionIsStoredByOkOnly)
     window->show();
     EXPECT_FALSE(box("TA_0")->isVisible());
     window->StdSel1_MouseUp(5);  // own values: what is stored
-    EXPECT_EQ(box("TA_0")->text(), "0.9");
+    EXPECT_EQ(box("TA_0")->text(), kr7::testing::InLocale("0.9"));
     EXPECT_EQ(box("TA_2")->text(), "3");
     window->StdSel1_MouseUp(4);  // folding awning on the north facade
     QStringList shown;
     for (int i = 0; i < 6; ++i)
         shown << box(QStringLiteral("TA_%1").arg(i).toLatin1().constData())->text();
-    EXPECT_EQ(shown, (QStringList{"1", "1", "15", "17", "0.5", "0.5"}));
+    EXPECT_EQ(shown, (QStringList{"1", "1", "15", "17", kr7::testing::InLocale("0.5"), kr7::testing::InLocale("0.5")}));
     EXPECT_FLOAT_EQ(limit(4, 0), 3);  // nothing stored yet
     ok();
     EXPECT_FLOAT_EQ(limit(4, 0), 15);

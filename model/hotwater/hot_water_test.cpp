@@ -1,5 +1,6 @@
 #include "model/hotwater/hot_water.h"
 
+#include "core/testing/locale_numbers.h"
 #include "model/hotwater/hot_water_canvas.h"
 #include "model/hotwater/qvv.h"
 
@@ -360,11 +361,10 @@ TEST(HotWaterFlow, NumberTexts)
 {
     // A new model writes with the user's decimal sign (the texts below have a point for it).
     HotWater_Class hw;
-    const QString sign = QLocale::system().decimalPoint();
     struct P { double v; const char* text; };
     for (auto [v, text] : {P{0, "0"}, P{-2, "0"}, P{0.0005, "0.5 W"}, P{0.05, "50 W"}, P{0.5, "0.50 kW"},
                            P{5, "5.0 kW"}, P{9, "9 kW"}, P{9999, "9999 kW"}, P{10000, "10 MW"}})
-        EXPECT_EQ(hw.ShowPower(v), QString::fromUtf8(text).replace(QLatin1Char('.'), sign)) << v;
+        EXPECT_EQ(hw.ShowPower(v), kr7::testing::InLocale(text)) << v;
     EXPECT_EQ(hw.WaterFlow(0), "0 l/m");
     EXPECT_EQ(hw.WaterFlow(999), "999 l/m");
     EXPECT_EQ(hw.WaterFlow(1000), "60 m3/h");

@@ -1,5 +1,7 @@
 #include "model/hvac/supply_air_picture.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace kr7::ahu {
@@ -8,7 +10,7 @@ namespace {
 double Lenient(const QString& text)
 {
     bool ok = false;
-    const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    const double v = QLocale().toDouble(text.trimmed(), &ok);
     return ok ? v : 0.0;
 }
 

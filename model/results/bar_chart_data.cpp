@@ -3,6 +3,7 @@
 #include "model/results/result_set_store.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 
@@ -197,9 +198,9 @@ QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, cons
 {
     const FigureTables t = CopyFigureTables(src, yearWord);
     const ProgramSettings& p = src.settings;
-    QLocale l = locale;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    const auto number = [&l](double value) { return l.toString(double(float(value)), 'g', 7); };
+    // As a number box writes it: the locale's decimal sign, no thousands separator, a plain minus (a
+    // Swedish spreadsheet takes "-2,5" for a number, the locale's own minus sign for a text).
+    const auto number = [&locale](double value) { return EditableNumberText(double(float(value)), 'g', 7, locale); };
     const QChar tab(u'\t');
     // A line feed ends each line: spreadsheets and editors take it as a new row everywhere, and the
     // clipboard turns it into the platform's own line end (CR LF on Windows). A carriage return alone

@@ -220,5 +220,9 @@ TEST_F(Bars, TheCopiedElectricityRowsAndTheSolarCellsRowAddUpToTheTotal)
         sum += lines[wholeDay + 2 + 11].split(u'\t')[1].toDouble();
         EXPECT_NEAR(sum, lines[wholeDay + 2 + 12].split(u'\t')[1].toDouble(), 1e-5);
         EXPECT_NEAR(sum, -0.1, 1e-5);
+        // Under Swedish the cells' figure pasted into a spreadsheet of that locale is a number: a decimal
+        // comma and a plain minus, not the locale's own minus sign.
+        const QStringList swedish = FiguresCopyText(source(), QStringLiteral("år"), QLocale(QLocale::Swedish)).split(u'\n');
+        EXPECT_EQ(swedish[8], QStringLiteral("<2538>\t-2,5\tkWh/m²,år"));
     }
 }

@@ -6,6 +6,9 @@
 #include "model/totalanalysis/total_analys.h"
 #include "model/totalanalysis/value_filer.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -81,6 +84,20 @@ double TotalAnalysÅtgärdClass::NumValueH(const QString& value)
     QString text = value;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return Val(text);
+}
+
+std::optional<float> TotalAnalysÅtgärdClass::Converted(const QString& value, const QLocale& locale)
+{
+    const QString text = value.trimmed();
+    if (const std::optional<double> v = WholeNumber(text); v && std::fabs(*v) <= std::numeric_limits<float>::max())
+        return static_cast<float>(*v);
+    bool ok = false;
+    float v = locale.toFloat(text, &ok);
+    if (!ok)
+        v = QLocale::c().toFloat(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
 }
 
 int TotalAnalysÅtgärdClass::AntalDetaljer() const

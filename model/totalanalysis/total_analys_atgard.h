@@ -6,9 +6,11 @@
 
 #include "core/base/array.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -114,6 +116,12 @@ public:
 
     // The leading number of a text read with a comma or a point as decimal sign; 0 without one.
     static double NumValueH(const QString& value);
+    // A parameter text by the standard conversion: the number that the whole text is, with a decimal
+    // comma or point; otherwise the locale's reading of it (its thousands separator taken), and then the
+    // C locale's; nothing when the text is no number. The editor stores a parameter as the user typed it
+    // under the locale of the day, so "0,125" from a Swedish session stays 0.125 under an English one,
+    // where the English reading alone would take the comma for a thousands separator and give 125.
+    static std::optional<float> Converted(const QString& value, const QLocale& locale);
 
     // The detail set of a solar measure: 9 details for solar collectors, 6 for solar cells, none for
     // any other type; the name and unit of detail i; SetStandardDetalj clears every detail and fills

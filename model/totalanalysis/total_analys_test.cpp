@@ -6,9 +6,12 @@
 #include "core/files/binary_file.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kr7 {
 namespace {
@@ -167,6 +170,33 @@ TEST(TotalAnalysMeasure, ParameterAndHelpListsGrowOnDemand)
 
     EXPECT_EQ(TotalAnalysÅtgärdClass::NumValueH(QStringLiteral(" 3,5 kr")), 3.5);
     EXPECT_EQ(TotalAnalysÅtgärdClass::NumValueH(QStringLiteral("abc")), 0.0);
+}
+
+// A parameter typed under one locale and stored as typed is read as the same number under another: the
+// U-value "0,125" of an added layer typed under Swedish stays 0.125 under English (the English reading
+// alone took the comma for a thousands separator: 125, and the facades' saving fell from 54 000 to
+// 16 200 kWh), "1,250" is 1.25 under either; a text grouped in the locale's own way is still its number,
+// and a text that is no number is none.
+TEST(TotalAnalysMeasure, AParameterTypedUnderOneLocaleReadsAlikeUnderAnother)
+{
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden), english(QLocale::English, QLocale::UnitedStates),
+        german(QLocale::German, QLocale::Germany);
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {{"0,125", 0.125f}, {"0.125", 0.125f}, {"1,250", 1.25f}, {" 1,5 ", 1.5f}, {"-0,15", -0.15f},
+                          {"\u22120,15", -0.15f}, {"1\u00a0250,5", 1250.5f}, {"abc", std::nullopt}, {"", std::nullopt}};
+    for (const QLocale& locale : {swedish, english, german, QLocale::c()})
+        for (const Case& c : cases) {
+            const std::optional<float> v = TotalAnalysÅtgärdClass::Converted(QString::fromUtf8(c.text), locale);
+            EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text << " " << locale.name().toStdString();
+            if (v && c.value) {
+                EXPECT_FLOAT_EQ(*v, *c.value) << c.text << " " << locale.name().toStdString();
+            }
+        }
+    // A text only the locale reads: the English thousands separator beside its decimal point.
+    EXPECT_EQ(TotalAnalysÅtgärdClass::Converted(QStringLiteral("1,250.5"), english), std::optional<float>(1250.5f));
 }
 
 TEST(TotalAnalysMeasure, RecordReadsBackWithItsListsAndReservedField)

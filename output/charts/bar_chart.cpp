@@ -1,4 +1,5 @@
 #include "output/charts/bar_chart.h"
+#include "core/numbers/number_format.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -568,7 +569,7 @@ QMimeData* BarChartView::copyData() const
         table += spec_.categories[row];
         for (const BarSeries& series : spec_.series)
             table += QLatin1Char('\t') + (std::size_t(row) < series.values.size()
-                                               ? QLocale().toString(series.values[std::size_t(row)], 'g', 7)
+                                               ? EditableNumberText(series.values[std::size_t(row)], 'g', 7)
                                                : QString());
         table += QStringLiteral("\r\n");
     }

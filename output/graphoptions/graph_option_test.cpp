@@ -1,4 +1,5 @@
 #include "output/graphoptions/graph_option.h"
+#include "core/testing/locale_numbers.h"
 #include "output/graphoptions/option_legend.h"
 
 #include "output/charts/chart_control.h"
@@ -727,8 +728,8 @@ TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARe
     const QImage before = w->mschart().picture();
     emit w->mschart().plotUpdated(QRectF(QPointF(150, 300), QPointF(7050.5, 4800)));
     EXPECT_EQ(w->ChartOption, 1);
-    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"))->text(), QStringLiteral("150.0"));
-    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), QStringLiteral("7050.5"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"))->text(), kr7::testing::InLocale("150.0"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), kr7::testing::InLocale("7050.5"));
     EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
     EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
     EXPECT_EQ(w->mschart().picture(), before);

@@ -1,5 +1,6 @@
 #include "output/print/print_table_row.h"
 
+#include "core/testing/locale_numbers.h"
 #include "output/print/print_engine.h"
 
 #include "core/base/errors.h"
@@ -89,7 +90,7 @@ TEST_F(TableRowFixture, CellTextsFollowTheKindAndItsThresholds)
     for (const Case& c : cases) {
         const std::optional<QString> text = TableCellText(engine, c.kind, c.value, 2);
         if (c.text)
-            EXPECT_EQ(text.value_or(QStringLiteral("<none>")), QString::fromUtf8(c.text)) << c.kind << " " << c.value;
+            EXPECT_EQ(text.value_or(QStringLiteral("<none>")), kr7::testing::InLocale(c.text)) << c.kind << " " << c.value;
         else
             EXPECT_FALSE(text.has_value()) << c.kind << " " << c.value;
     }
@@ -98,7 +99,7 @@ TEST_F(TableRowFixture, CellTextsFollowTheKindAndItsThresholds)
 TEST_F(TableRowFixture, RowZeroOfTheLeftHalfHasItsLabelValueAndUnitCells)
 {
     PrintTableRow(engine, 2, 0, 1, QStringLiteral("Inne"), {21.5f}, QStringLiteral("°C"), 1, 7, 9, 0, {});
-    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Inne"), QStringLiteral("21.5"), QStringLiteral("°C")}));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Inne"), kr7::testing::InLocale("21.5"), QStringLiteral("°C")}));
     const std::vector<QRectF> boxes = outlines();
     ASSERT_EQ(boxes.size(), 3u);
     const double expected[3][2] = {{1.5, 6.9}, {7.0, 8.9}, {9.0, 10.5}};
@@ -167,7 +168,7 @@ TEST_F(TableRowFixture, StruckThroughCellsSwitchStrikeThroughOffAfterwards)
     PrintTableRow(engine, 1, 5, 1, QStringLiteral("L"), {2.5f}, QStringLiteral("u"), std::int16_t{1}, 7, 9, 0, {});
     bool struck = false;
     for (const PageOp& op : ops())
-        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("2.5"))
+        if (op.kind == PageOp::Kind::Text && op.text == kr7::testing::InLocale("2.5"))
             struck = op.strikethru;
     EXPECT_TRUE(struck);
     EXPECT_FALSE(engine.target().FontStrikethru);

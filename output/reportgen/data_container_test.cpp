@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/project/project_model.h"
 #include "model/results/fysikal.h"
@@ -208,7 +209,8 @@ TEST_F(ReportValues, FiguresAtTwoFloorAreasAgreeWithTheHandCalculation)
             const QString text = dc.FormatedValue(c.entry, c.timepart, c.perSqM, c.pe, c.sortIndex, 4, 1);
             const QString unit = QString::fromUtf8(c.unit);
             ASSERT_TRUE(text.endsWith(QLatin1Char(' ') + unit)) << c.entry << " " << text.toStdString();
-            const double shown = text.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            // The container writes in its own locale, the Swedish one of the fixture.
+            const double shown = kr7::testing::ShownNumber(text.section(QLatin1Char(' '), 0, 0), QLocale(QLocale::Swedish, QLocale::Sweden));
             EXPECT_NEAR(shown / c.hand(area), 1.0, 1e-3) << c.entry << " at " << area << " m2: " << text.toStdString();
         }
     }
@@ -332,7 +334,7 @@ TEST_F(ReportValues, CostsPerSquareMetreOfFloorAreTheBuildingsCostOverItsArea)
                 << c.entry;
             const QString perM2 = dc.FormatedValue(c.entry, 0, 0, 1, 0, 6, 1);
             ASSERT_TRUE(perM2.endsWith(QStringLiteral(" kr/m\u00B2"))) << perM2.toStdString();
-            const double shown = perM2.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            const double shown = kr7::testing::ShownNumber(perM2.section(QLatin1Char(' '), 0, 0), QLocale(QLocale::Swedish, QLocale::Sweden));
             // Cut to six decimals.
             EXPECT_NEAR(shown, c.building / area, 1e-6) << c.entry << " at " << area;
         }

@@ -3,6 +3,7 @@
 #include "output/reports/report_test_support.h"
 
 #include "core/base/errors.h"
+#include "core/testing/locale_numbers.h"
 #include "model/results/fysikal.h"
 #include "model/results/result_set_store.h"
 
@@ -37,13 +38,13 @@ TEST_F(ResultRowsTest, PowerRowsForTheBuildingOrPerSquareMetre)
     EXPECT_NEAR(y, 16.45, 1e-9);
     EXPECT_NEAR(firstTop(), 16.45, 0.01);
     // 20 W/m² over 100 m² is 2 kW.
-    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Radiatorer"), QStringLiteral("2.00"), QStringLiteral("1.00"),
-                                    QStringLiteral("1.50"), QStringLiteral("[kW]")}));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Radiatorer"), kr7::testing::InLocale("2.00"), kr7::testing::InLocale("1.00"),
+                                    kr7::testing::InLocale("1.50"), QStringLiteral("[kW]")}));
     engine.printer().KillDoc();
     engine.InitPrint();
     settings.ResPer_m2 = 0;
     PrintEnergyRow(engine, q, 0, {}, 100);
-    EXPECT_EQ(texts().mid(1, 3), (QStringList{QStringLiteral("40.00"), QStringLiteral("20.00"), QStringLiteral("60.00")}));
+    EXPECT_EQ(texts().mid(1, 3), (QStringList{kr7::testing::InLocale("40.00"), kr7::testing::InLocale("20.00"), kr7::testing::InLocale("60.00")}));
     EXPECT_TRUE(texts().last().startsWith(QStringLiteral("[kWh/m²,")));
 }
 
@@ -62,14 +63,14 @@ TEST_F(ResultRowsTest, TheBuildingsFiguresFollowItsFloorArea)
         settings.ResPer_m2 = 1;
         engine.InitPrint();
         PrintPowerRow(engine, q, 0, {}, c.area);
-        EXPECT_EQ(texts().mid(1, 3), (QStringList{QString::fromLatin1(c.powers[0]), QString::fromLatin1(c.powers[1]),
-                                                  QString::fromLatin1(c.powers[2])}));
+        EXPECT_EQ(texts().mid(1, 3), (QStringList{kr7::testing::InLocale(c.powers[0]), kr7::testing::InLocale(c.powers[1]),
+                                                  kr7::testing::InLocale(c.powers[2])}));
         EXPECT_EQ(texts().last(), QStringLiteral("[kW]"));
         engine.printer().KillDoc();
         engine.InitPrint();
         PrintEnergyRow(engine, q, 0, {}, c.area);
-        EXPECT_EQ(texts().mid(1, 3), (QStringList{QString::fromLatin1(c.energies[0]),
-                                                  QString::fromLatin1(c.energies[1]), QString::fromLatin1(c.energies[2])}));
+        EXPECT_EQ(texts().mid(1, 3), (QStringList{kr7::testing::InLocale(c.energies[0]),
+                                                  kr7::testing::InLocale(c.energies[1]), kr7::testing::InLocale(c.energies[2])}));
         EXPECT_TRUE(texts().last().startsWith(QStringLiteral("[MWh"))) << texts().last().toStdString();
         engine.printer().KillDoc();
     }
@@ -90,6 +91,8 @@ TEST_F(ResultRowsTest, CostRowsTakeThePriceOfTheirBandAndShowMoney)
     settings.EnergyCostHeat = 2.0f;
     settings.EnergyCostElectr = 5.0f;
     settings.ResDecimals = 0;
+    // The money label is the currency of the user's locale ("$" under English); this one is in kronor.
+    settings.EnergyCostSort = QStringLiteral("kr");
     CostRowSource src;
     src.unitIndex = 5;  // kWh for the building
     src.totalArea = 10;

@@ -3,6 +3,7 @@
 #include "output/reports/report_test_support.h"
 #include "output/reports/sheet_header.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/base/errors.h"
 #include "model/project/design_power_settings.h"
 
@@ -63,9 +64,9 @@ TEST_F(SetpointHeatTest, TheOwnHeatGainPrintsAsAPower)
     s.Bl_DimWholeBuilding = 1;
     print();
     const QStringList t = texts();
-    const int own = t.indexOf(QStringLiteral("3.5"));
+    const int own = t.indexOf(kr7::testing::InLocale("3.5"));
     ASSERT_GE(own, 0);
-    EXPECT_EQ(t.value(own + 1), QStringLiteral("2.5"));
+    EXPECT_EQ(t.value(own + 1), kr7::testing::InLocale("2.5"));
     EXPECT_EQ(t.value(own + 2), QStringLiteral("[kW]"));
 }
 

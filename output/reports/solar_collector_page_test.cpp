@@ -2,6 +2,7 @@
 // the collector's choice of horizon.
 #include "output/reports/solar_collector_page.h"
 
+#include "core/testing/locale_numbers.h"
 #include "output/reports/report_test_support.h"
 
 #include "model/heatproduction/production_unit.h"
@@ -39,7 +40,7 @@ TEST_F(SolarPageTest, TheUnitsIdentityValuesAndViews)
     const SolarCollectorPage p = page();
     EXPECT_EQ(p.identity, QStringLiteral("Enhet nr 3"));
     EXPECT_EQ(p.name, QStringLiteral("Solfångare Tak söder"));
-    EXPECT_EQ(p.area, QStringLiteral("12.5"));
+    EXPECT_EQ(p.area, kr7::testing::InLocale("12.5"));
     EXPECT_EQ(p.direction, QStringLiteral("370"));
     EXPECT_EQ(p.detailValue[0], QStringLiteral("-5"));
     // 370° is drawn as 10°: facing south, north behind.
@@ -83,7 +84,7 @@ TEST_F(SolarPageTest, ThePrintedPageHasItsTextsAndBothViews)
     const QStringList t = reports_test::WithLinesJoined(texts());
     for (const char* s : {"Enhetsidentitet:", "Enhet nr 3", "Solfångare Tak söder", "12.5", "370", "40", "g0", "g9",
                           "Beräknad utdata", "vy från ovan", "vy från sidan", "Ingen horisontavskärmning"})
-        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+        EXPECT_TRUE(t.contains(kr7::testing::InLocale(s))) << s;
     int images = 0;
     for (const PageOp& op : ops())
         images += op.kind == PageOp::Kind::Image;
@@ -101,7 +102,7 @@ TEST_F(SolarPageTest, ThePrintedPageHasItsTextsAndBothViews)
     // The unit's name and the views' title are printed at 18 pt, each inside its row: the name above the
     // area row, the title above the views.
     const PageOp* name = textOp(QStringLiteral("Solfångare Tak söder"));
-    const PageOp* area = textOp(QStringLiteral("12.5"));
+    const PageOp* area = textOp(kr7::testing::InLocale("12.5"));
     ASSERT_TRUE(name && area);
     EXPECT_DOUBLE_EQ(name->fontSize, 18);
     EXPECT_DOUBLE_EQ(title->fontSize, 18);

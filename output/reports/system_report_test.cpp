@@ -6,6 +6,7 @@
 
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
+#include "core/testing/locale_numbers.h"
 
 #include <QDir>
 
@@ -104,7 +105,7 @@ TEST_F(SystemReportTest, CavSystemPrintsItsFlowsAndTitleWithoutSplit)
     EXPECT_TRUE(t.contains(T(3336)));
     EXPECT_TRUE(t.contains(T(2577)));
     EXPECT_TRUE(t.contains(T(1010) + QLatin1Char(' ') + T(481)));  // fans off at night
-    EXPECT_TRUE(t.contains(QStringLiteral("1.5")));
+    EXPECT_TRUE(t.contains(kr7::testing::InLocale("1.5")));
     EXPECT_TRUE(t.contains(T(2587)));  // night hygiene flow: the fans stop at night
     EXPECT_FALSE(t.contains(T(2586)));
     // One supply-air temperature: the field of row 9 carries it inside its sentence.
@@ -137,7 +138,7 @@ TEST_F(SystemReportTest, FlowTypedInAnotherUnitPrintsAsTyped)
     project.hvac.Kr_FlowExcSort(1, 1) = 7;
     project.hvac.Kr_FlowExcData(1, 1) = QStringLiteral("1200,5");
     print();
-    EXPECT_TRUE(texts().contains(QStringLiteral("1200.5")));
+    EXPECT_TRUE(texts().contains(kr7::testing::InLocale("1200.5")));
     EXPECT_TRUE(texts().contains(QStringLiteral("m³/h")));
 }
 

@@ -1,4 +1,5 @@
 #include "results/figures/average_flow.h"
+#include "core/testing/locale_numbers.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
 
@@ -253,7 +254,7 @@ TEST_F(ChangeResultsTest, AnEditAndOkChangeTheResultAndTheArea)
     w.projectChanged = [&] { ++changed; };
     w.show();
     box(w, QStringLiteral("EnergyTotal_19"))->setText(QStringLiteral("42,5"));
-    box(w, QStringLiteral("PowerSet_20"))->setText(QStringLiteral("7.25"));
+    box(w, QStringLiteral("PowerSet_20"))->setText(kr7::testing::InLocale("7.25"));
     box(w, QStringLiteral("totyta"))->setText(QStringLiteral("750"));
     w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);

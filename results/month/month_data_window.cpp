@@ -7,6 +7,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
@@ -451,7 +452,7 @@ void MonthData::updateDaysTotal()
     double total = 0.0;
     for (int m = 1; m <= 12; ++m)
         total += dayFields_->value(tPart_[std::size_t(m)]).value_or(0.0);
-    tPart_[0]->setText(QLocale::system().toString(total, 'g', 6));
+    tPart_[0]->setText(EditableNumberText(total, 'g', 6, QLocale::system()));
 }
 
 void MonthData::storeDays()

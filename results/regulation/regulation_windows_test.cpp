@@ -1,4 +1,5 @@
 #include "results/regulation/bbr_ask.h"
+#include "core/testing/locale_numbers.h"
 #include "results/regulation/bbr_text_window.h"
 #include "results/regulation/ben_form.h"
 #include "results/regulation/bbr_text12.h"
@@ -274,15 +275,15 @@ TEST(SpecificEnergyWindow, TheInstalledPowerOfAnElectricDwellingAsWorkedOutByHan
         child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("6"));
         child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
         const QString area = QString::number(double(c.area), 'f', 0);
-        const QString addition = QString::fromLatin1(c.addition), allowed = QString::fromLatin1(c.allowed);
+        const QString addition = kr7::testing::InLocale(c.addition), allowed = kr7::testing::InLocale(c.allowed);
         EXPECT_EQ(child<QLabel>(w, "mx_1")->text(),
                   QStringLiteral("Tillägg med avseende på stort Atemp (") + area + QStringLiteral("m²)= ") + addition);
-        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
+        EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad eleffekt = 6[kW] Max tillåten är 5.50 + ") + addition +
                                                         QStringLiteral(" = ") + allowed);
         EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(),
                   QStringLiteral("Installerad eleffekt för uppvärmning=6 kW (Max enlig BBR = ") + allowed + QStringLiteral("kW)"));
         EXPECT_TRUE(child<QLabel>(w, "BuildingTypesLa")->text().contains(QStringLiteral("95"))) << child<QLabel>(w, "BuildingTypesLa")->text().toStdString();
-        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), QStringLiteral("95.00"));
+        EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), kr7::testing::InLocale("95.00"));
     }
 }
 
@@ -304,24 +305,24 @@ TEST(SpecificEnergyWindow, ThePowerLinesOfPremisesInTheirOwnWords)
     child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
     child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
     child<QLineEdit>(w, "InstallPower")->setText(QStringLiteral("12"));
-    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.85"));
+    child<QLineEdit>(w, "q")->setText(kr7::testing::InLocale("0.85"));
     // 5.5 + 0.035 × 1000 + 0.03 × 0.5 × 1130 = 57.45 kW.
     const QString flowAddition = Format(w.figures().flowAddition, QStringLiteral("0.0"));
     EXPECT_NEAR(w.figures().flowAddition, 16.95f, 1e-3);
-    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
-    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
-    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad eleffekt = 12[kW] Max tillåten är 5.5 + 35.00 + 16.95 = 57.45"));
+    EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), kr7::testing::InLocale("Tillägg med avseende på stort Atemp (1130m²)= 35.0"));
+    EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), kr7::testing::InLocale("Tillägg med avseende på stort flöde (0.85)= ") + flowAddition);
     EXPECT_EQ(child<QLabel>(w, "Spec_21")->text(), QStringLiteral("Installerad eleffekt för uppvärmning=12 kW (Max enlig BBR = 57kW)"));
-    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), QStringLiteral("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_20")->text(), kr7::testing::InLocale("Genomsnittlig värmegenomgångskoefficient=0.35 W/m2K (Max enligt BBR = 0.6)"));
 
     // Edition 16, zone II: 5.00 + 0.030 × 1000 + 0.026 × 0.5 × 1130 = 49.69 kW.
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
     child<QRadioButton>(w, "BuildingTypes_0")->click();
     child<QRadioButton>(w, "ZonSel_1")->click();
-    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), QStringLiteral("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
+    EXPECT_EQ(child<QLabel>(w, "mx_0")->text(), kr7::testing::InLocale("installerad effekt = 12[kW] Max tillåten är 5.00 + 30.00 + 14.69 = 49.69"));
     EXPECT_EQ(child<QLabel>(w, "mx_1")->text(), QStringLiteral("Tillägg med avseende på stort Atemp (1130m²)= 30"));
     EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Tillägg med avseende på uteluftflöde = ") + PlainText(DynamicValue(w.figures().flowAddition)));
-    child<QLineEdit>(w, "q")->setText(QStringLiteral("0.3"));
+    child<QLineEdit>(w, "q")->setText(kr7::testing::InLocale("0.3"));
     EXPECT_EQ(child<QLabel>(w, "mx_2")->text(), QStringLiteral("Inget tillägg pga uteluftflöde"));
 
     // 120 m² of premises: no area addition, the area quoted where the window's area is the project's.
@@ -543,7 +544,7 @@ TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
     EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
     EXPECT_FALSE(flow->isReadOnly());
     // A value typed while the own kind is chosen is the one that comes back.
-    flow->setText(QStringLiteral("1.2"));
+    flow->setText(kr7::testing::InLocale("1.2"));
     child<QRadioButton>(w, "FlowSel_2")->click();
     EXPECT_EQ(flow->text(), Format(0.7f, QStringLiteral("0.00")));
     child<QRadioButton>(w, "FlowSel_3")->click();
@@ -1193,7 +1194,7 @@ TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
         child<QComboBox>(w, "BuildType_Combo")->setCurrentIndex(CategoryPremises);
         child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
         child<QRadioButton>(w, "FlowSel_3")->click();
-        child<QLineEdit>(w, "AvFlow")->setText(QStringLiteral("1.4"));
+        child<QLineEdit>(w, "AvFlow")->setText(kr7::testing::InLocale("1.4"));
         // Zone I, electric premises: 85 kWh/m², and 65 × (1 − 0.35) = 42.25 kWh/m² for the flow counted as 1.
         EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->text(),
                   swedish ? QStringLiteral("Byggnadstyp: Lokalbyggnad med elvärme ( max 85 kWh/m²)")
@@ -1202,7 +1203,7 @@ TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
         EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(),
                   addition + QStringLiteral(" = 65 * ( 1 - ") + k + QStringLiteral(")") + t.Strings(TextFlowLimitedTo1));
         EXPECT_EQ(child<QLabel>(w, "FlowSelLa_3")->text(),
-                  addition + QStringLiteral(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
+                  addition + kr7::testing::InLocale(" = 65 * ( 1.4 - ") + k + QStringLiteral(") = ") + TwoDecimals(42.25) + QStringLiteral(" kWh/m2"));
         EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(85 + 42.25));
         if (swedish) {
             EXPECT_EQ(child<QLabel>(w, "FlowSelLa_1")->text(), QStringLiteral("Tillägg = 65 * ( 1 - ") + k +

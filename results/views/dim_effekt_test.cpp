@@ -2,6 +2,7 @@
 
 #include "core/ui/typed_values_test_support.h"
 #include "core/base/message_boxes.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -96,14 +97,14 @@ TEST(DimEffektWindow, ShowsTheCalculationAndPrefillsTheOwnTemperatures)
     DesignPowerRig rig(language.texts());
     rig.window->Form_Load();
     // -12.35 °C is shown with one decimal; the leakage temperature becomes the own value.
-    EXPECT_EQ(rig.control<QLabel>("TempDUT_Kr_0")->text().replace(u',', u'.'), QStringLiteral("-12.4"));
+    EXPECT_EQ(rig.control<QLabel>("TempDUT_Kr_0")->text(), kr7::testing::InLocale("-12.4"));
     EXPECT_EQ(rig.control<QLineEdit>("TempDUT_Eg_1")->text(), rig.control<QLabel>("TempDUT_Kr_3")->text());
     // A summed power below -900 cannot be calculated.
     EXPECT_EQ(rig.control<QLabel>("DUT_Eff_0")->text(), language.texts().Strings(4850));
-    EXPECT_EQ(rig.control<QLabel>("DUT_Eff_1")->text().replace(u',', u'.'), QStringLiteral("31.50"));
+    EXPECT_EQ(rig.control<QLabel>("DUT_Eff_1")->text(), kr7::testing::InLocale("31.50"));
     // The program's indoor temperature and UA value (250 W/K is 0.25 kW/K).
     EXPECT_EQ(rig.control<QLineEdit>("I_Temp")->text(), QStringLiteral("21"));
-    EXPECT_EQ(rig.control<QLineEdit>("UA")->text().replace(u',', u'.'), QStringLiteral("0.250"));
+    EXPECT_EQ(rig.control<QLineEdit>("UA")->text(), kr7::testing::InLocale("0.250"));
     EXPECT_EQ(rig.last.GainFlags, 126);
     EXPECT_EQ(rig.last.DutOption[0], -1);
     rig.window->Cancel_Click();

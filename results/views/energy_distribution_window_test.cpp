@@ -1,5 +1,6 @@
 #include "results/views/energy_distribution_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -60,9 +61,7 @@ protected:
     {
         ASSERT_TRUE(swedish.loaded());
         ASSERT_TRUE(english.loaded());
-        QLocale::setDefault(QLocale::c());
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     std::unique_ptr<EnergyDistribution> make(bool calculated = true, const Texts* texts = nullptr)
     {
@@ -110,8 +109,8 @@ TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
     EXPECT_EQ(w->TypeData, 1);
     EXPECT_EQ(control<QComboBox>(*w, "TypeD")->currentIndex(), 1);
     EXPECT_FALSE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "30.0%");
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_29")->text(), "5.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), kr7::testing::InLocale("30.0%"));
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_29")->text(), kr7::testing::InLocale("5.0%"));
     EXPECT_FALSE(control<QLabel>(*w, "Dagvarde_0")->isVisibleTo(w.get()));
     EXPECT_FALSE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
     // The bars: one total, seven series with the drain losses at the bottom and the walls on top.
@@ -127,8 +126,8 @@ TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
     // Day parts: three bars whose day and night shares add up to the total.
     control<QCheckBox>(*w, "DayP")->setChecked(true);
     EXPECT_EQ(w->chartSpec().categories.size(), 3);
-    EXPECT_EQ(control<QLabel>(*w, "Dagvarde_0")->text(), "10.0%");
-    EXPECT_EQ(control<QLabel>(*w, "Nattvarde_0")->text(), "20.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Dagvarde_0")->text(), kr7::testing::InLocale("10.0%"));
+    EXPECT_EQ(control<QLabel>(*w, "Nattvarde_0")->text(), kr7::testing::InLocale("20.0%"));
     // Energies scale the axis to the bars.
     control<QCheckBox>(*w, "ABS_CH")->setChecked(true);
     EXPECT_TRUE(w->chartSpec().autoScale);
@@ -195,7 +194,7 @@ TEST_F(EnergyDistributionWindow, ASeriesClickHighlightsItsLines)
     EXPECT_TRUE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
     EXPECT_EQ(w->chartSpec().series.size(), 7u);
     EXPECT_EQ(control<QLabel>(*w, "Benamning_16")->text(), swedish.texts().Strings(618));
-    EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), "5.9%");  // east walls, 5 of 85
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), kr7::testing::InLocale("5.9%"));  // east walls, 5 of 85
 }
 
 TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
@@ -204,7 +203,7 @@ TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
     control<QPushButton>(*w, "copytext")->click();
     const QString text = QApplication::clipboard()->text();
     EXPECT_EQ(text, DistributionText(w->tableTexts(), false, false));
-    EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + "\t30.0%\t[%]\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + kr7::testing::InLocale("\t30.0%\t[%]\r\n"))) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 10);
 }
 

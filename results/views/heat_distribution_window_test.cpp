@@ -1,5 +1,6 @@
 #include "results/views/heat_distribution_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
 #include "core/numbers/number_format.h"
@@ -112,8 +113,8 @@ TEST_F(HeatDistributionWindow, OpensOnAllUnitsAndConsumersWithTheYearInKwh)
     EXPECT_EQ(control<QComboBox>(*w, "SelectConsumer")->count(), 4);
     // January: (1 + 2) W/m² for three consumers, 5 classes of 30 hours, 1000 m²: 3 * 3 * 150 Wh/m² = 1350 kWh.
     EXPECT_NEAR(w->HeatValues()(0, 0, 0, 0, 1), 1350, 1e-6);
-    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "1350");
-    EXPECT_EQ(cell(*w, 1, 1, 0).replace(u',', u'.'), "1350");  // the sum row: only January has hours
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("1350"));
+    EXPECT_EQ(cell(*w, 1, 1, 0), kr7::testing::InLocale("1350"));  // the sum row: only January has hours
     EXPECT_EQ(cell(*w, 1, 1, 2), "0");
     // Only the first column and its header show.
     EXPECT_FALSE(control<QLabel>(*w, "TableValue_1_2_1")->isVisibleTo(w.get()));
@@ -126,19 +127,19 @@ TEST_F(HeatDistributionWindow, SplitsShowWorkdaysWeekendsDayAndNight)
     auto w = make();
     control<QCheckBox>(*w, "WeekDaySplit")->setChecked(true);
     // Without day types of their own the weekdays take 5/7 and the weekends 2/7.
-    EXPECT_EQ(cell(*w, 1, 3, 1).replace(u',', u'.'), "1350");
-    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "964");
-    EXPECT_EQ(cell(*w, 1, 2, 1).replace(u',', u'.'), "386");
+    EXPECT_EQ(cell(*w, 1, 3, 1), kr7::testing::InLocale("1350"));
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("964"));
+    EXPECT_EQ(cell(*w, 1, 2, 1), kr7::testing::InLocale("386"));
     EXPECT_TRUE(control<QLabel>(*w, "TableHead_1_0")->isVisibleTo(w.get()));
     control<QCheckBox>(*w, "DayAndNightSplit")->setChecked(true);
     EXPECT_TRUE(control<QLabel>(*w, "TableValue_3_3_1")->isVisibleTo(w.get()));
     // Whole week: day 450, night 900, whole day 1350.
-    EXPECT_EQ(cell(*w, 3, 1, 1).replace(u',', u'.'), "450");
-    EXPECT_EQ(cell(*w, 3, 2, 1).replace(u',', u'.'), "900");
-    EXPECT_EQ(cell(*w, 3, 3, 0).replace(u',', u'.'), "1350");
+    EXPECT_EQ(cell(*w, 3, 1, 1), kr7::testing::InLocale("450"));
+    EXPECT_EQ(cell(*w, 3, 2, 1), kr7::testing::InLocale("900"));
+    EXPECT_EQ(cell(*w, 3, 3, 0), kr7::testing::InLocale("1350"));
     control<QCheckBox>(*w, "WeekDaySplit")->setChecked(false);
     EXPECT_FALSE(control<QLabel>(*w, "TableValue_3_3_1")->isVisibleTo(w.get()));
-    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "450");
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("450"));
 }
 
 TEST_F(HeatDistributionWindow, AUnitAConsumerAndTheEnergyBought)
@@ -147,9 +148,9 @@ TEST_F(HeatDistributionWindow, AUnitAConsumerAndTheEnergyBought)
     control<QComboBox>(*w, "SelectUnit")->setCurrentIndex(2);
     control<QComboBox>(*w, "SelectConsumer")->setCurrentIndex(3);
     // Unit 2, hot water: 2 W/m² * 150 h * 1000 m² = 300 kWh.
-    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "300");
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("300"));
     control<QComboBox>(*w, "EnergyType")->setCurrentIndex(1);
-    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "150");
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("150"));
     // Every unit's cells hold its own figures.
     EXPECT_NEAR(w->HeatValues()(0, 1, 0, 0, 1), 75, 1e-6);
     EXPECT_NEAR(w->HeatValues()(0, 2, 0, 0, 1), 150, 1e-6);
@@ -172,7 +173,7 @@ TEST_F(HeatDistributionWindow, CellValuesForTheExport)
 {
     QWidget table;
     auto* shown = new QLabel(QStringLiteral("1 350,5"), &table);
-    EXPECT_EQ(Heatdiffracton::CellValue(shown).replace(u',', u'.'), "1350.5");
+    EXPECT_EQ(Heatdiffracton::CellValue(shown), kr7::testing::InLocale("1350.5"));
     auto* dash = new QLabel(QStringLiteral("-"), &table);
     EXPECT_EQ(Heatdiffracton::CellValue(dash), "");
     auto* head = new QLabel(QStringLiteral("Dag"), &table);

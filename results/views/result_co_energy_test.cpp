@@ -1,6 +1,7 @@
 #include "results/views/result_co_energy.h"
 
 #include "core/settings/program_settings.h"
+#include "core/testing/locale_numbers.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
 #include "model/heatproduction/primar_energi.h"
@@ -100,9 +101,9 @@ TEST(HeatProductionResults, TheFuelAndItsCostPerSquareMetreKeepTheirDecimals)
         h.heat.setEnergy(0, 1, 3, 1, 2500.0f);
         h.heat.setEnergy(0, 0, 3, 1, 2500.0f);
         h.window.Form_Load();
-        EXPECT_EQ(h.label(QStringLiteral("ValueR2_0"))->text().left(12), QStringLiteral("2.50 kWh/m² "));
-        EXPECT_EQ(h.label(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("3.75 kr/m²"));
-        EXPECT_EQ(h.label(QStringLiteral("ValueR3s"))->text(), QStringLiteral("3.75 kr/m²"));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR2_0"))->text().left(12), kr7::testing::InLocale("2.50 kWh/m² "));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR3_0"))->text(), kr7::testing::InLocale("3.75 kr/m²"));
+        EXPECT_EQ(h.label(QStringLiteral("ValueR3s"))->text(), kr7::testing::InLocale("3.75 kr/m²"));
         h.window.close();
     }
 }

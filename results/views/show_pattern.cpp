@@ -4,6 +4,7 @@
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "engine/driver/run_tables.h"
@@ -393,10 +394,10 @@ void ShowPattern::rita(double value)
         const QLocale locale = QLocale::system();
         const float day = run->Lv_InDoorTempCase(U, 1, c);
         const float night = run->Lv_InDoorTempCase(U, 2, c);
-        medel_[0]->setText(locale.toString(day, 'g', 7));
-        medel_[1]->setText(locale.toString(night, 'g', 7));
-        sttemp_[0]->setText(locale.toString(table(1, c).StaticTemp, 'g', 7));
-        sttemp_[1]->setText(locale.toString(table(2, c).StaticTemp, 'g', 7));
+        medel_[0]->setText(EditableNumberText(day, 'g', 7, locale));
+        medel_[1]->setText(EditableNumberText(night, 'g', 7, locale));
+        sttemp_[0]->setText(EditableNumberText(table(1, c).StaticTemp, 'g', 7, locale));
+        sttemp_[1]->setText(EditableNumberText(table(2, c).StaticTemp, 'g', 7, locale));
         graf_->Line(0, day, 10, day, Black);
         graf_->Line(10, night, 24, night, Black);
     } catch (const RuntimeError&) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -110,14 +111,14 @@ TEST_F(TempBalanceWindow, FirstOpeningShowsTheDefaultsAndDrawsOnce)
     const bool startsRight = title.startsWith(QString::fromUtf8("Effekter vid fiktiv utetemperatur = 2"));
     EXPECT_TRUE(startsRight) << title.toStdString();
     EXPECT_TRUE(title.endsWith(QString::fromUtf8(" °C i W/m²"))) << title.toStdString();
-    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.').toDouble(), 1.14);
-    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_21")->text().replace(u',', u'.').toDouble(), 30);
+    EXPECT_DOUBLE_EQ(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT1_1")->text()), 1.14);
+    EXPECT_DOUBLE_EQ(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_21")->text()), 30);
     // The water rows: tap water (part 21), drained water (part 20), drain losses (part 22).
-    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_22")->text().replace(u',', u'.').toDouble(), 21.04);
-    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_23")->text().replace(u',', u'.').toDouble(), 20.04);
-    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_24")->text().replace(u',', u'.').toDouble(), 22.04);
+    EXPECT_DOUBLE_EQ(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_22")->text()), 21.04);
+    EXPECT_DOUBLE_EQ(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_23")->text()), 20.04);
+    EXPECT_DOUBLE_EQ(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_24")->text()), 22.04);
     // Storage: minus parts 1..17 of the whole day, 153 + 17 * 0.04.
-    EXPECT_NEAR(control<QLabel>(*w, "DataT_18")->text().replace(u',', u'.').toDouble(), -153.68, 1e-9);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_18")->text()), -153.68, 1e-9);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
@@ -130,13 +131,13 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     EXPECT_FLOAT_EQ(option(3), 50);
     EXPECT_EQ(box->text(), "75");  // the box keeps what was typed
     EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().contains(QStringLiteral("= ") + Format(50, QStringLiteral("0.0"))));
-    EXPECT_EQ(control<QLabel>(*w, "DataT1_21")->text().replace(u',', u'.'), "0.00");  // class 100 has no hours
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_21")->text(), kr7::testing::InLocale("0.00"));  // class 100 has no hours
     // In W/m² a class without hours still shows its mean power: class 100 part 1 by day, 1 + 0.1 + 1.
-    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "2.10");
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text(), kr7::testing::InLocale("2.10"));
     testing::TypeInto(box, QStringLiteral("2,3"));
     pressReturn(box);
     EXPECT_FLOAT_EQ(option(3), 2.3f);
-    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "1.15");  // class 5
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text(), kr7::testing::InLocale("1.15"));  // class 5
     // A text that is no number is refused with a message naming the field, and the box shows the stored
     // value.
     for (const char* bad : {"abc", ""}) {
@@ -151,7 +152,7 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
             EXPECT_TRUE(prompt.messages().front().contains(QString::fromUtf8("Fiktiv temperatur"))) << bad;
         }
         EXPECT_FLOAT_EQ(option(3), 2.3f) << bad;
-        EXPECT_EQ(box->text().replace(u',', u'.'), "2.3") << bad;
+        EXPECT_EQ(box->text(), kr7::testing::InLocale("2.3")) << bad;
     }
     // A number beyond any temperature is limited as 75 is, without a word, also beyond what a Single
     // holds.
@@ -170,8 +171,8 @@ TEST_F(TempBalanceWindow, AutoScaleWritesTheClimatesRangeAndTheChartKeepsWithinT
     control<QPushButton>(*w, "All")->click();
     EXPECT_FLOAT_EQ(option(1), -28.5f);
     EXPECT_FLOAT_EQ(option(2), 31);
-    EXPECT_EQ(QString(control<QLineEdit>(*w, "Frtemp")->text()).replace(u',', u'.'), "-28.5");
-    EXPECT_EQ(QString(control<QLineEdit>(*w, "Tltemp")->text()).replace(u',', u'.'), "31.0");
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Frtemp")->text()), kr7::testing::InLocale("-28.5"));
+    EXPECT_EQ(QString(control<QLineEdit>(*w, "Tltemp")->text()), kr7::testing::InLocale("31.0"));
     EXPECT_EQ(w->grid().categories.size(), 101);
     EXPECT_EQ(w->grid().categories.front(), "-25C");
     EXPECT_EQ(w->grid().categories.back(), "25C");
@@ -187,7 +188,7 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     // Night energy of part 9 (column 11) in class -40: (9.2 - 0.4) W/m² * 20 h * 200 m² / 1000.
     EXPECT_NEAR(w->grid().cells(1, 11), 8.8 * 20 * 200 / 1000, 1e-3);
     EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().endsWith(QString::fromUtf8(" °C i kWh")));
-    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("25.5"));
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), kr7::testing::InLocale("25.5"));
     EXPECT_FLOAT_EQ(option(1), 25.5f) << control<QLineEdit>(*w, "Frtemp")->text().toStdString();
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("30"));
     EXPECT_FLOAT_EQ(option(2), 30) << control<QLineEdit>(*w, "Tltemp")->text().toStdString();
@@ -206,14 +207,14 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     ASSERT_EQ(w->grid().categories.size(), 101);
     EXPECT_EQ(w->grid().categories.front(), "-25C");
-    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("25.5"));
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), kr7::testing::InLocale("25.5"));
     testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
     w->reject();
     auto again = make();
     EXPECT_EQ(control<QComboBox>(*again, "Combo2")->currentIndex(), 3);
     EXPECT_EQ(control<QComboBox>(*again, "Combo1")->currentIndex(), 2);
-    EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text().replace(u',', u'.'), "25.5");
-    EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text().replace(u',', u'.'), "2.0");
+    EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text(), kr7::testing::InLocale("25.5"));
+    EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text(), kr7::testing::InLocale("2.0"));
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/copy_size.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -447,7 +448,7 @@ void CopyGraphForm::MNUCopy_Click()
         table += spec.categories[row];
         for (const charts::BarSeries& series : spec.series)
             table += QLatin1Char('\t') + (std::size_t(row) < series.values.size()
-                                               ? QLocale().toString(series.values[std::size_t(row)], 'g', 7)
+                                               ? EditableNumberText(series.values[std::size_t(row)], 'g', 7)
                                                : QString());
         table += QStringLiteral("\r\n");
     }

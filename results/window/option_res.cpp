@@ -5,6 +5,7 @@
 #include "core/base/conversions.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/binding.h"
@@ -57,7 +58,7 @@ QPushButton* helpButton(QWidget* parent, int topic)
     return b;
 }
 
-QString numberText(double value) { return QLocale::system().toString(value); }
+QString numberText(double value) { return EditableNumberText(value, 'g', 6, QLocale::system()); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/numbers/number_format.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/binding.h"
@@ -112,7 +113,7 @@ charts::Fill fillOf(bool detailed, int series, bool blackWhite)
     return blackWhite ? charts::Fill{true, 16, black, white} : charts::Fill{false, 7, QColor(0, 0, 255), QColor(128, 128, 255)};
 }
 
-QString format(float value, int decimals) { return QLocale::system().toString(double(value), 'f', decimals); }
+QString format(float value, int decimals) { return EditableNumberText(double(value), 'f', decimals, QLocale::system()); }
 
 }  // namespace
 
@@ -297,7 +298,7 @@ Res::Res(QWidget* parent) : QWidget(parent)
         // The value with the unit of the figures shown, as the table's heading names it.
         const ProgramSettings& s = settings();
         const auto [mode1, mode2] = figures::HeadingArguments(s.Precentation_Mode_G, s.Precentation_Mode_D);
-        descriptionText_[2]->setText(QLocale::system().toString(spec.series[std::size_t(series)].values[std::size_t(category)]) +
+        descriptionText_[2]->setText(EditableNumberText(double(spec.series[std::size_t(series)].values[std::size_t(category)]), 'g', 6, QLocale::system()) +
                                      QLatin1Char(' ') + figures::GetSortText(s, mode1, mode2));
         descriptionBox_->adjustSize();
         // 1000 twips (about 67 pixels) right of and below the pointer, kept inside the window.

@@ -4,6 +4,7 @@
 #include "results/window/res.h"
 
 #include "core/base/prompt.h"
+#include "core/numbers/number_format.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 #include "output/office/workbook.h"
@@ -131,7 +132,7 @@ void ExportResultsWorkbook(Res& res)
             QStringList cells;
             for (int c = 1; c <= 4; ++c) {
                 const QVariant v = sheet.value(r, c);
-                cells << (v.typeId() == QMetaType::Double ? QLocale::system().toString(v.toDouble(), 'f', 2) : v.toString());
+                cells << (v.typeId() == QMetaType::Double ? EditableNumberText(v.toDouble(), 'f', 2, QLocale::system()) : v.toString());
             }
             text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
         }

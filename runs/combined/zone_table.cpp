@@ -80,7 +80,7 @@ void AddTimeOwnFigures(ResultatClass& out, const ResultatClass& zone, double g)
 bool OwnArea(const zonelist::BatchFileEntry& zone) { return zone.AreaSort == 0 && zone.Area == 100; }
 
 // The system's plain text of a number, as the windows write them.
-QString Plain(double v) { return QLocale::system().toString(v, 'g', 7); }
+QString Plain(double v) { return EditableNumberText(v, 'g', 7, QLocale::system()); }
 
 double TimeShare(const zonelist::BatchFileEntry& zone)
 {

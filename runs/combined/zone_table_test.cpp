@@ -1,6 +1,7 @@
 #include "runs/combined/zone_table.h"
 
 #include "core/base/texts.h"
+#include "core/testing/locale_numbers.h"
 #include "model/results/resultat.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,8 @@ TEST(ZoneTable, TheTimeCheckProposesTheDaysThatFillTheWeek)
         EXPECT_TRUE(TimeSumOff(z));
         const TimeProposals p = CheckTimes(z, texts);
         ASSERT_EQ(p.proposals.size(), 2);
-        EXPECT_EQ(p.proposals[0], k.first);
-        EXPECT_EQ(p.proposals[1], k.second);
+        EXPECT_EQ(p.proposals[0], kr7::testing::InLocale(k.first));
+        EXPECT_EQ(p.proposals[1], kr7::testing::InLocale(k.second));
         EXPECT_EQ(p.keepAsIs, QStringLiteral("<306>"));
     }
     // 5 + 2 days fill the week; off by 0.004 still passes, by 0.006 not.

@@ -166,9 +166,9 @@ int TableRows(float minimum, float maximum, float step) { return std::max(1, int
 
 QString StepValueText(float x)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", double(x));
-    QString t = QString::fromLatin1(buffer);
+    // A point whatever the locale: the C library's printf would follow the user's locale (a comma
+    // under Swedish), which the program sets at its start.
+    QString t = QString::number(double(x), 'G', 7);
     if (t.contains(QLatin1Char('E'))) {
         // The exponent as the system writes it: E+05, E-07.
         const qsizetype e = t.indexOf(QLatin1Char('E'));

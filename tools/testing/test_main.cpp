@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,6 +84,13 @@ int main(int argc, char** argv)
         qputenv("DISPLAY", display);
         qputenv("QT_QPA_PLATFORM", "xcb");
         qunsetenv("WAYLAND_DISPLAY");
+    }
+    // A run under a locale the machine lacks would be a run under C by another name: the C library would
+    // write and read numbers as C does while Qt followed the name. tools/dev.sh generates the locales.
+    if (const QByteArray locale = qgetenv("KR7_TEST_LOCALE"); !locale.isEmpty() && !std::setlocale(LC_ALL, "")) {
+        std::fprintf(stderr, "The locale %s is not on this machine: generate it (tools/dev.sh does, with locale-gen)\n",
+                     locale.constData());
+        return 1;
     }
     // The user's folders of a test lie in a home of its own that goes with the test: no test reads or
     // writes the real user's files. The application object starts in a home of the run.

@@ -116,7 +116,7 @@ constexpr std::uint32_t RowColour[10] = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF,
                                          0x0040C0, 0xFFFFFF, 0xFF00FF, 0xFFFF00, 0x004040};
 
 // The system's plain text of a number.
-QString Plain(double v) { return QLocale::system().toString(v, 'g', 7); }
+QString Plain(double v) { return EditableNumberText(v, 'g', 7, QLocale::system()); }
 
 // The diagram's surface: it paints the bands of the area zones' rows behind the buttons.
 class ZoneBands : public QWidget {

@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "model/results/resultat.h"
@@ -515,7 +516,7 @@ QString ResSiff::spreadsheetText() const
                                 Q::HeatRad,   Q::BuildingCool, Q::BuildingHeat};
     const QLocale locale;
     const auto number = [&](const QString& name) {
-        return locale.toString(double(ValWithPrefix(shown(name))), 'g', 15);
+        return EditableNumberText(double(ValWithPrefix(shown(name))), 'g', 15, locale);
     };
     for (int k = 0; k < 13; ++k) {
         int power = -1, energy = -1;

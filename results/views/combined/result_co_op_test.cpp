@@ -1,5 +1,6 @@
 // The combined-run results window filled from a result set, as the combined run fills it.
 #include "results/views/combined/result_co_op.h"
+#include "core/testing/locale_numbers.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/figure_table.h"
 
@@ -107,7 +108,7 @@ TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
     r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("2000"));
     EXPECT_EQ(w.text(QStringLiteral("Restot_0")), QStringLiteral("100"));
     // 0.001 m² or less changes nothing.
-    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("0.0005"));
+    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(kr7::testing::InLocale("0.0005"));
     EXPECT_FLOAT_EQ(r.totalArea(), 2000);
     r.findChild<QRadioButton*>(QStringLiteral("dataval_0"))->setChecked(true);
     // Three significant digits.

@@ -4,6 +4,7 @@
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "engine/driver/run_tables.h"
 
@@ -39,7 +40,7 @@ const char* const RowNames[AirPathRows] = {nullptr,           "InAirTemp_1(",   
 // A single's text in its general form: up to seven significant digits, no trailing zeros.
 QString GeneralText(float value)
 {
-    return QLocale::system().toString(double(value), 'g', 7);
+    return EditableNumberText(double(value), 'g', 7, QLocale::system());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(AirPathTable, TheWindowShowsTheClassOfTheTemperatureAndTheDayTypeAtTheNextC
     // The weekend shows at the next change of the temperature, not at the choice.
     w.findChild<QRadioButton*>(QStringLiteral("Week_1"))->setChecked(true);
     EXPECT_EQ(box(QStringLiteral("Data1_6"))->text(), locale.toString(21.5, 'g', 7));
-    box(QStringLiteral("Temp"))->setText(QStringLiteral("12.5"));
+    box(QStringLiteral("Temp"))->setText(QStringLiteral("12.5"));  // the other sign: a change of the text
     EXPECT_EQ(box(QStringLiteral("Data1_6"))->text(), locale.toString(17.0, 'g', 7));
     // A temperature without a class empties the boxes.
     box(QStringLiteral("Temp"))->setText(QStringLiteral("80"));
