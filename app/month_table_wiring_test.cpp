@@ -80,6 +80,37 @@ struct MonthTableWired : kr7::testing::WiredProgram {
         // The year energy for the whole building as the command-line calculation reports it.
         return app->resultSets().CalcResult.quantity(q)->Ene(0) * app->project().building.Kr_Totalyta / 1000.0;
     }
+    // With all the electricity the cells catch counted, the cells of unit `cells` (facing south at each
+    // tilt of `sun`) give in the month table each month, and the year, the climate's own sun on their
+    // surface times their area and efficiency: sun(tilt) holds the year and the twelve months in kWh per m²
+    // of cells, by hand from the place's hour file (its beam and diffuse radiation on the horizontal, the
+    // sun at the middle of each clock hour, an even sky and a ground reflectance of 0.2).
+    void expectTheCellsCatchTheHourFilesSun(int cells, const std::map<int, std::array<double, 13>>& sun)
+    {
+        PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
+        const std::int16_t tilt = unit.SolarInClin;
+        unit.NoLimitSolarCell = 1;
+        for (const auto& [degrees, hand] : sun) {
+            SCOPED_TRACE(degrees);
+            unit.SolarInClin = std::int16_t(degrees);
+            app->calculate();
+            MonthData* w = tableInKwh();
+            ASSERT_NE(w, nullptr);
+            const MonthTableValues& all = w->values();
+            const double perM2 = double(unit.SolarArea) * unit.SolarEfficiencyDirect;
+            ASSERT_EQ(unit.SolarEfficiencyDirect, unit.SolarEfficiencyDiffuse);
+            EXPECT_NEAR(-all.Value(38, 0) / yearKwh(ResultatClass::Quantity::SolCellPart), 1.0, 1e-4);
+            for (int m = 0; m <= 12; ++m) {
+                const double cellsKwh = -all.Value(std::int16_t(38), std::int16_t(m));
+                std::printf(" %d° month %d: %.1f kWh, by hand %.1f (%.4f)\n", degrees, m, cellsKwh, hand[std::size_t(m)] * perM2,
+                            cellsKwh / (hand[std::size_t(m)] * perM2));
+                EXPECT_NEAR(cellsKwh / (hand[std::size_t(m)] * perM2), 1.0, m == 0 ? 1e-3 : 3e-3) << m;
+            }
+            w->close();
+        }
+        unit.SolarInClin = tilt;
+        unit.NoLimitSolarCell = 0;
+    }
 };
 
 TEST_F(MonthTableWired, TheResultsWindowStartsWithTheTemperatureDiagram)
@@ -668,34 +699,35 @@ TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRow
                   NumberToText(1, v.Value(38, 6), 0, 40));
         w->close();
 
-        // All the electricity the cells catch counted: each month's share of the year is the share of
-        // the year's sun on the cells (45°, south) that the hour file gives the month, by hand from its
-        // beam and diffuse radiation on the horizontal (kWh per m² of cells: 977.2 in the year).
-        PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
-        unit.NoLimitSolarCell = 1;
-        app->calculate();
-        choose("mnuMonthValues");
-        w = table();
-        ASSERT_NE(w, nullptr);
-        const MonthTableValues& all = w->values();
-        static constexpr double hourFileSun[13] = {977.2, 7.4,  27.7,  80.2, 121.1, 164.1, 167.3,
-                                                   160.8, 123.5, 82.8, 32.2, 8.2,   1.9};
-        const double allYear = -all.Value(38, 0);
-        for (int m = 1; m <= 12; ++m) {
-            const double share = -all.Value(std::int16_t(38), std::int16_t(m)) / allYear;
-            const double hand = hourFileSun[m] / hourFileSun[0];
-            std::printf(" %d: %.4f by hand %.4f (%.3f)\n", m, share, hand, share / hand);
-            // The climate file's sun by outdoor class gives each class its own year's sun; the hours
-            // put it into the months: within a third of the hour file's month, not a twelfth a month.
-            EXPECT_GT(share / hand, 0.7) << m;
-            EXPECT_LT(share / hand, 1.5) << m;
-        }
-        unit.NoLimitSolarCell = 0;
-        w->close();
+        // All the electricity the cells catch counted: each month, and the year, is the sun the hour file
+        // gives the cells' surface that month (kWh per m² of cells: 977.2 in the year at 45°).
+        expectTheCellsCatchTheHourFilesSun(
+            cells, {{45, {977.191, 7.442, 27.685, 80.152, 121.136, 164.091, 167.333, 160.835, 123.464, 82.794, 32.180, 8.184, 1.895}},
+                    {90, {706.181, 7.108, 25.498, 69.020, 91.483, 110.240, 106.165, 104.903, 88.842, 68.086, 26.578, 6.879, 1.378}}});
     }
     // A numbered climate read afterwards has no hours: the place's are not taken for its sun.
     app->project().kv.SVEBY16 = 0;
     std::int32_t numbered = 57408;
     app->readClimateFile(numbered);
     EXPECT_TRUE(app->climateTables().Kv_HourSun.empty());
+}
+
+// The same cells on the office in Stockholm (SVEBY 2016): each month and the year the sun of Stockholm's
+// hour file on them, at 45° and upright, at 600 and 2400 m² of floor.
+TEST_F(MonthTableWired, TheSolarCellsCatchTheSunOfTheHourFileInStockholm)
+{
+    choose("MNUFile_new1");
+    ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Stockholm"), 211, QStringLiteral("57407")));
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        EXPECT_NEAR(app->project().heatProduction.Unit(cells)->SolarArea, area / 3.0, 1e-3);
+        expectTheCellsCatchTheHourFilesSun(
+            cells, {{45, {1097.336, 13.994, 35.076, 92.284, 141.037, 171.862, 167.763, 163.930, 146.243, 95.944, 48.976, 14.275, 5.951}},
+                    {90, {790.159, 13.535, 31.674, 78.728, 108.008, 111.767, 104.506, 102.647, 104.065, 75.667, 42.423, 12.049, 5.089}}});
+    }
 }

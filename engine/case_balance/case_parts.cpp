@@ -210,6 +210,12 @@ float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& Pr
     if (S == 0)
         S = 1;
     const float share = production * (dayPart == 1 ? in.W1 : in.W2) / S;
+    return UsableSolarCellPartEnergy(result, PrimEnergi, in, share, unit, dayPart, limited);
+}
+
+float UsableSolarCellPartEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
+                                float share, std::int16_t unit, std::int16_t dayPart, bool limited)
+{
     if (!limited)
         return share;
 

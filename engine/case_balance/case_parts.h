@@ -53,6 +53,10 @@ struct SolarCellClass {
 SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls);
 float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
                             float production, std::int16_t unit, std::int16_t dayPart, bool limited);
+// The same for the unit's production in the day part itself (share, per m² of floor): what of it the
+// building uses.
+float UsableSolarCellPartEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
+                                float share, std::int16_t unit, std::int16_t dayPart, bool limited);
 
 // Adds the class's row to the energy-distribution export (ctx.tables.caseBalance; the export window
 // writes the rows to its workbook after the run).

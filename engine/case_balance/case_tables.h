@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/case_balance/case_views.h"
+#include "model/climate/hour_sun.h"
 #include "model/heatproduction/heat_class_tables.h"
 
 #include "core/base/array.h"
@@ -118,10 +119,10 @@ struct CaseBalanceTables {
     Array<float, 4> Lv_HeatEnergyTable{{1, 2}, {0, 2}, {1, 3}, {-100, 100}};
     // Solar-cell electricity the building uses in the class, both day parts and all units, per m².
     Array<float, 1> Lv_SolarCellByClass{{-100, 100}};
-    // The share of each class's sun on a solar-cell unit that falls in each month, by the unit's tilt
-    // and direction (day part 1..2, month 1..12, class), worked out from the climate's hours once per
-    // run and unit; nothing for a climate without hours.
-    std::map<std::pair<float, float>, std::optional<Array<float, 3>>> Lv_CellSunShares;
+    // The climate's sun of each class on a solar-cell unit, by the unit's tilt and direction, by day part
+    // and month, worked out from the climate's hours once per day type and plane; nothing for a climate
+    // without hours.
+    std::map<std::pair<float, float>, std::optional<SurfaceSunClasses>> Lv_CellSun;
     // What each production unit did in the cases of each day type, W/m²: Kvi_HeatGenW(day type 1..2)(unit
     // 1..26, slot 1..6, day part 1..2, class): slots 1..3 the power it delivered to radiator heat,
     // ventilation heating and hot water, 4..6 the power it bought for them. Only the day types the run

@@ -46,17 +46,70 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     const std::array<float, 13> hourShares = ClassMonthShares(ctx, c);
     double classEnergy[3] = {0, 0, 0};
     std::array<std::array<double, 13>, 3> monthEnergy{};
+    const float floorArea = ctx.project.building.Kr_Totalyta;
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
             continue;
         cb.Lv_SolarCellFound = 1;
-        // The unit's production of the class over the year, per m² of floor.
-        const float G = (t.climateStep.Kv_FikHours(1, c) + t.climateStep.Kv_FikHours(2, c)) *
-                        unit->SolarProdFast(c, cc.heatTables) / ctx.project.building.Kr_Totalyta;
         const bool limited = unit->NoLimitSolarCell == 0;
-        const float E1 = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 1, limited);
-        const float E2 = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 2, limited);
+        // The climate's hours on the cells' tilt and direction, when it has them.
+        const std::pair<float, float> plane{unit->InclinationWork, unit->DirectionWork};
+        auto found = cb.Lv_CellSun.find(plane);
+        if (found == cb.Lv_CellSun.end())
+            found = cb.Lv_CellSun
+                        .emplace(plane, SurfaceSunByClass(ctx.climate.Kv_HourSun, plane.first, plane.second,
+                                                          t.Kv_MinTempClass(0), t.Kv_MaxTempClass(0)))
+                        .first;
+        const std::optional<SurfaceSunClasses>& sun = found->second;
+        float energy[3] = {0, 0, 0};
+        // Each day part's share of its electricity in each month.
+        std::array<std::array<double, 13>, 3> monthShare{};
+        for (int p = 1; p <= 2; ++p)
+            for (int m = 1; m <= 12; ++m)
+                monthShare[std::size_t(p)][std::size_t(m)] = hourShares[std::size_t(m)];
+        if (sun) {
+            // The class's own hours give its sun: the beam on the cells and the sky's and the ground's
+            // radiation, each with its efficiency and the horizon's shading of the class. The curves of
+            // radiation by outdoor class hold a whole day's sun in the day part and give the night part
+            // 2 hours of it more, and turned to a tilted surface they take the beam as a mean of the
+            // horizontal and the vertical and add the sky of both: 45° south in Sundsvall caught 1.165 of
+            // the hour file's sun, 45° east 1.356, flat 1.195.
+            std::array<std::array<double, 13>, 3> caught{};
+            for (int p = 1; p <= 2; ++p) {
+                const auto [beamOpen, skyOpen] = unit->SolarSurfaceComponents(p, c, cc.heatTables, false);
+                const auto [beamShaded, skyShaded] = unit->SolarSurfaceComponents(p, c, cc.heatTables, true);
+                const double beamWeight = double(unit->SolarEfficiencyDiffuse) * unit->SolarArea *
+                                          (beamOpen != 0 ? double(beamShaded) / beamOpen : 1.0);
+                const double skyWeight = double(unit->SolarEfficiencyDirect) * unit->SolarArea *
+                                         (skyOpen != 0 ? double(skyShaded) / skyOpen : 1.0);
+                for (int m = 0; m <= 12; ++m)
+                    caught[std::size_t(p)][std::size_t(m)] =
+                        sun->sun(1, p, m, c) * beamWeight + sun->sun(2, p, m, c) * skyWeight;
+            }
+            // The loss to the outdoor air and the medium's heat work on the class's mean power over its hours.
+            const double hours = sun->hours(c);
+            const double total = caught[1][0] + caught[2][0];
+            const double net =
+                hours > 0 && total > 0 ? double(unit->SolarNetOfLosses(float(total / hours), c, cc.heatTables)) * hours : 0;
+            for (int p = 1; p <= 2; ++p) {
+                const double own = caught[std::size_t(p)][0];
+                const float G = total > 0 ? float(net * own / total / floorArea) : 0.0f;
+                energy[p] = UsableSolarCellPartEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, std::int16_t(i),
+                                                      std::int16_t(p), limited);
+                if (own > 0)
+                    for (int m = 1; m <= 12; ++m)
+                        monthShare[std::size_t(p)][std::size_t(m)] = caught[std::size_t(p)][std::size_t(m)] / own;
+            }
+        } else {
+            // The unit's production of the class over the year, per m² of floor.
+            const float G = (t.climateStep.Kv_FikHours(1, c) + t.climateStep.Kv_FikHours(2, c)) *
+                            unit->SolarProdFast(c, cc.heatTables) / floorArea;
+            energy[1] = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 1, limited);
+            energy[2] = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 2, limited);
+        }
+        const float E1 = energy[1];
+        const float E2 = energy[2];
         const float E = E1 + E2;
         solCell.setEne(1, solCell.Ene(1) + E1);
         solCell.setEne(2, solCell.Ene(2) + E2);
@@ -65,23 +118,12 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         unit->SolCellEnergy(1, c) = E1;
         unit->SolCellEnergy(2, c) = E2;
         // The months take the class's electricity where the class's sun on the cells fell: by the
-        // climate's hours when it has them (its radiation by outdoor class alone would put a cold
-        // class's sun of March into December too), else by the class's share of each month's hours.
-        const std::pair<float, float> plane{unit->InclinationWork, unit->DirectionWork};
-        auto found = cb.Lv_CellSunShares.find(plane);
-        if (found == cb.Lv_CellSunShares.end())
-            found = cb.Lv_CellSunShares.emplace(plane, SurfaceSunMonthShares(ctx.climate.Kv_HourSun, plane.first, plane.second)).first;
-        const std::optional<Array<float, 3>>& sun = found->second;
-        const float energy[3] = {0, E1, E2};
+        // climate's hours when it has them, else by the class's share of each month's hours.
         for (int p = 1; p <= 2; ++p) {
             classEnergy[p] += energy[p];
-            double own = 0;
-            if (sun)
-                for (int m = 1; m <= 12; ++m)
-                    own += (*sun)(p, m, c);
             for (int m = 1; m <= 12; ++m)
                 monthEnergy[std::size_t(p)][std::size_t(m)] +=
-                    double(energy[p]) * (own > 0 ? (*sun)(p, m, c) : hourShares[std::size_t(m)]);
+                    double(energy[p]) * monthShare[std::size_t(p)][std::size_t(m)];
         }
     }
     // The power of a day part: its electricity over the class's hours in it (W/m² of floor), the largest

@@ -70,6 +70,9 @@ FrameOutcome RunCaseFrame(CaseCall& cc)
     // The end of the class range is read once, before the first class.
     const int first = ctx.tables.Kv_MinTempClass(0);
     const int last = ctx.tables.Kv_MaxTempClass(0);
+    // The cells' sun of the climate's hours is worked out afresh for the day type: another climate or
+    // class range may have been read since the last.
+    ctx.tables.caseBalance.Lv_CellSun.clear();
     for (int c = first; c <= last; ++c) {
         cc.FtempI = static_cast<std::int16_t>(c);
         run(cc, ClassStart);

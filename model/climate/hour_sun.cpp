@@ -1,5 +1,6 @@
 #include "model/climate/hour_sun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -14,6 +15,12 @@ double radians(double degrees) { return degrees * Pi / 180.0; }
 }  // namespace
 
 double SurfaceSun(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction)
+{
+    const SurfaceSunParts parts = SurfaceSunOf(h, latitude, longitude, tilt, direction);
+    return parts.beam + parts.skyAndGround;
+}
+
+SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction)
 {
     const double g = 2 * Pi * (h.dayOfYear - 1) / 365.0;
     const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
@@ -41,34 +48,32 @@ double SurfaceSun(const ClimateHourSun& h, double latitude, double longitude, do
             beamOn = h.beam / cosZenith * cosIncidence;
     }
     const double global = double(h.beam) + h.diffuse;
-    return beamOn + h.diffuse * (1 + std::cos(beta)) / 2 + GroundReflectance * global * (1 - std::cos(beta)) / 2;
+    return {beamOn, h.diffuse * (1 + std::cos(beta)) / 2 + GroundReflectance * global * (1 - std::cos(beta)) / 2};
 }
 
-std::optional<Array<float, 3>> SurfaceSunMonthShares(const ClimateHourSunTable& sun, double tilt, double direction)
+std::optional<SurfaceSunClasses> SurfaceSunByClass(const ClimateHourSunTable& sun, double tilt, double direction,
+                                                   int lowClass, int highClass)
 {
     if (sun.empty())
         return std::nullopt;
-    Array<double, 3> sums({1, 2}, {0, 12}, {-100, 100});
-    sums.fill(0.0);
+    SurfaceSunClasses out;
+    out.sun.fill(0.0);
+    out.hours.fill(0.0);
+    lowClass = std::clamp(lowClass, -100, 100);
+    highClass = std::clamp(highClass, lowClass, 100);
     for (const ClimateHourSun& h : sun.hours) {
         if (h.cls < -100 || h.cls > 100 || h.month < 1 || h.month > 12)
             continue;
+        const int c = std::clamp(int(h.cls), lowClass, highClass);
         const int part = h.hour > 7 && h.hour < 18 ? 1 : 2;
-        const double v = SurfaceSun(h, sun.latitude, sun.longitude, tilt, direction);
-        sums(part, h.month, h.cls) += v;
-        sums(part, 0, h.cls) += v;
-    }
-    Array<float, 3> shares({1, 2}, {1, 12}, {-100, 100});
-    shares.fill(0.0f);
-    for (int part = 1; part <= 2; ++part)
-        for (int c = -100; c <= 100; ++c) {
-            const double year = sums(part, 0, c);
-            if (year <= 0)
-                continue;
-            for (int m = 1; m <= 12; ++m)
-                shares(part, m, c) = float(sums(part, m, c) / year);
+        const SurfaceSunParts v = SurfaceSunOf(h, sun.latitude, sun.longitude, tilt, direction);
+        for (int m : {0, int(h.month)}) {
+            out.sun(1, part, m, c) += v.beam;
+            out.sun(2, part, m, c) += v.skyAndGround;
         }
-    return shares;
+        out.hours(c) += 1;
+    }
+    return out;
 }
 
 }  // namespace kr7

@@ -1,9 +1,10 @@
 // The sun of a climate that is read with its hour file (a place of the standard reference climates): the
 // file's beam and diffuse radiation on the horizontal, hour by hour, with the class of each hour's
 // outdoor temperature and the place's position. From it the sun on a surface of any tilt and direction is
-// worked out hour by hour, and with it the share of a class's sun that falls in each month: the climate
-// file gives its radiation by outdoor class only, which puts a cold class's sun of March into December as
-// well; the hours put it where it fell.
+// worked out hour by hour, and with it the sun of each outdoor class and the months it fell in: the climate
+// file gives its radiation by outdoor class only, as curves that hold a whole day's sun in the day part,
+// which puts a cold class's sun of March into December as well; the hours give each class its own sun and
+// put it where it fell.
 #pragma once
 
 #include "core/base/array.h"
@@ -40,10 +41,24 @@ struct ClimateHourSunTable {
 // time (Spencer 1971).
 double SurfaceSun(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction);
 
-// The share of each outdoor class's sun on the surface that falls in each month: (day part 1..2, month
-// 1..12, class -100..100), the day part 1 the hours 8..17, 2 the others, as the climate's class hours
-// count them. A class of a day part without any sun on the surface has no shares (all 0). Nothing for a
-// climate without hours.
-std::optional<Array<float, 3>> SurfaceSunMonthShares(const ClimateHourSunTable& sun, double tilt, double direction);
+// The same radiation in its two parts: the beam on the surface, and the sky's and the ground's.
+struct SurfaceSunParts {
+    double beam = 0;
+    double skyAndGround = 0;
+};
+SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction);
+
+// The sun on a surface summed over the hours of each outdoor class: sun(part 1 the beam / 2 the sky and
+// the ground, day part 1..2, month 0..12, class) in Wh/m² of surface, month 0 the year; hours(class) the
+// class's hours of both day parts. The day part 1 is the hours 8..17, 2 the others, as the climate's class
+// hours count them. An hour of a class outside lowClass..highClass counts in the nearer end class, so
+// that the classes a calculation goes through hold all the year's sun.
+struct SurfaceSunClasses {
+    Array<double, 4> sun{{1, 2}, {1, 2}, {0, 12}, {-100, 100}};
+    Array<double, 1> hours{{-100, 100}};
+};
+// Nothing for a climate without hours.
+std::optional<SurfaceSunClasses> SurfaceSunByClass(const ClimateHourSunTable& sun, double tilt, double direction,
+                                                   int lowClass = -100, int highClass = 100);
 
 }  // namespace kr7

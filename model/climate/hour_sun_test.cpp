@@ -44,7 +44,7 @@ TEST(HourSun, TheSunOnSurfacesOfEveryTiltAndDirection)
 
 TEST(HourSun, EachClassTakesItsSunToTheMonthsItFellIn)
 {
-    EXPECT_FALSE(SurfaceSunMonthShares({}, 45, 0));
+    EXPECT_FALSE(SurfaceSunByClass({}, 45, 0));
     ClimateHourSunTable sun;
     sun.latitude = 60;
     sun.longitude = 15;
@@ -59,13 +59,27 @@ TEST(HourSun, EachClassTakesItsSunToTheMonthsItFellIn)
     ClimateHourSun cold = night;
     cold.cls = -20;
     sun.hours = {march, october, night, cold};
-    const auto shares = SurfaceSunMonthShares(sun, 0, 0);
-    ASSERT_TRUE(shares);
-    EXPECT_NEAR((*shares)(1, 3, 10), 0.25, 1e-6);
-    EXPECT_NEAR((*shares)(1, 10, 10), 0.75, 1e-6);
-    EXPECT_FLOAT_EQ((*shares)(2, 3, 10), 0);
-    for (int m = 1; m <= 12; ++m)
-        EXPECT_FLOAT_EQ((*shares)(2, m, -20), 0) << m;
+    const auto flat = SurfaceSunByClass(sun, 0, 0);
+    ASSERT_TRUE(flat);
+    const auto all = [&](int part, int month, int cls) { return flat->sun(1, part, month, cls) + flat->sun(2, part, month, cls); };
+    EXPECT_NEAR(all(1, 0, 10), 600, 1e-9);
+    EXPECT_NEAR(all(1, 3, 10) / all(1, 0, 10), 0.25, 1e-9);
+    EXPECT_NEAR(all(1, 10, 10) / all(1, 0, 10), 0.75, 1e-9);
+    // Flat, the beam is the file's beam and the rest its diffuse radiation.
+    EXPECT_NEAR(flat->sun(1, 1, 3, 10), 100, 1e-9);
+    EXPECT_NEAR(flat->sun(2, 1, 3, 10), 50, 1e-9);
+    EXPECT_EQ(all(2, 3, 10), 0);
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_EQ(all(2, m, -20), 0) << m;
+    EXPECT_EQ(flat->hours(10), 3);
+    EXPECT_EQ(flat->hours(-20), 1);
+    // A calculation that goes through the classes 0..10 only finds the cold hour in class 0 and the
+    // sun of every hour in its classes.
+    const auto narrow = SurfaceSunByClass(sun, 45, 0, 0, 10);
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->hours(0), 1);
+    EXPECT_EQ(narrow->hours(-20), 0);
+    EXPECT_NEAR(narrow->sun(1, 1, 3, 10) + narrow->sun(2, 1, 3, 10), SurfaceSun(march, 60, 15, 45, 0), 1e-9);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace kr7 {
 
@@ -307,6 +308,13 @@ public:
     // Mean power over the 24 hours that the unit's solar surface delivers in class FTempI, in W for the
     // unit (the radiation tables are per m² of surface); never negative. Changes nothing.
     float SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const;
+    // Its steps, for a climate whose hours give the sun themselves: the two radiation components on the
+    // surface in day part p (1 the day, 2 the night) of class FTempI, weighted with the efficiencies and the
+    // area (W for the unit), with the horizon's shading or without it; and what is left of a mean power E
+    // over the day (W) after the loss to the outdoor air and the heat the medium takes up, never negative.
+    std::pair<float, float> SolarSurfaceComponents(int p, std::int16_t FTempI, const HeatClassTables& tables,
+                                                   bool shaded) const;
+    float SolarNetOfLosses(float E, std::int16_t FTempI, const HeatClassTables& tables) const;
     // Sets the produced power (quantity 2) of class FTempI for day parts 0..2 and uses 0..3.
     void SetSolarCellPower(float SolarPower, std::int16_t FTempI);
     // The unit's operation in one case (class FTempI): records the demand, lets its heater kind cover

@@ -7,69 +7,80 @@
 
 namespace kr7 {
 
-float PrimärEnergiUnits::SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const
+std::pair<float, float> PrimärEnergiUnits::SolarSurfaceComponents(int p, std::int16_t FTempI,
+                                                                  const HeatClassTables& tables, bool shaded) const
 {
     const float Sd = SolarEfficiencyDiffuse * SolarArea;
     const float Sr = SolarEfficiencyDirect * SolarArea;
     // Shading applies only once the building's horizon has been calculated; the collectors' own
     // horizon is then used for UseHorisont 2 and above, whatever its own flag says.
     const HorizonView* horizon = nullptr;
-    if (UseHorisont > 0 && tables.BuildingHorizon.Actual == 1)
+    if (shaded && UseHorisont > 0 && tables.BuildingHorizon.Actual == 1)
         horizon = UseHorisont == 1 ? &tables.BuildingHorizon : &tables.CollectorHorizon;
     if (horizon && !horizon->ShadingFactors)
         horizon = nullptr;
 
-    float E[3] = {0.0f, 0.0f, 0.0f};
-    for (int p = 1; p <= 2; ++p) {
-        const float T = tables.ClassPartTemperature(p, FTempI);
-        float D[5];
-        float R[5];
-        for (int g = 0; g <= 4; ++g) {
-            float Fd = 1.0f, Fr = 1.0f;
-            if (horizon) {
-                // Year period 2 is the winter value, 1 the summer value.
-                Fd = tables.interpolateTwoPoints(T, horizon->ShadingFactors(2, g, 2), horizon->ShadingFactors(2, g, 1));
-                Fr = tables.interpolateTwoPoints(T, horizon->ShadingFactors(1, g, 2), horizon->ShadingFactors(1, g, 1));
-            }
-            D[g] = tables.vstreck(g, 1, T) * Sd * Fd;
-            R[g] = tables.vstreck(g, 2, T) * Sr * Fr;
+    const float T = tables.ClassPartTemperature(p, FTempI);
+    float D[5];
+    float R[5];
+    for (int g = 0; g <= 4; ++g) {
+        float Fd = 1.0f, Fr = 1.0f;
+        if (horizon) {
+            // Year period 2 is the winter value, 1 the summer value.
+            Fd = tables.interpolateTwoPoints(T, horizon->ShadingFactors(2, g, 2), horizon->ShadingFactors(2, g, 1));
+            Fr = tables.interpolateTwoPoints(T, horizon->ShadingFactors(1, g, 2), horizon->ShadingFactors(1, g, 1));
         }
-        const float I = InclinationWork;
-        const float A = DirectionWork;
-        const float f = InclinationFak5s;
-        const float c = InclinationPart2;
-        const float s = InclinationPart3;
-        // Reference surfaces: 1 at 0°, 2 at 90°, 4 at 180°, 3 at 270°.
-        const auto V = [](const float* X, float a) { return InterpolateByAzimuth(a, X[1], X[2], X[3], X[4]); };
-        float Aopp = A + 180.0f;
-        if (Aopp > 360.0f)
-            Aopp -= 360.0f;
-        float Dt = 0.0f, Rt = 0.0f;
-        if (I <= 90.0f) {
-            Dt = (1.0f - f) * V(D, A) + f * D[0];
-            Rt = s * V(R, A) + c * R[0];
-        } else if (I <= 180.0f) {
-            Dt = f * V(D, A);
-            Rt = s * V(R, A);
-        } else if (I < 270.0f) {
-            Dt = (1.0f - f) * V(D, Aopp);
-            Rt = -s * V(R, Aopp);
-        } else if (I <= 360.0f) {
-            Dt = f * V(D, Aopp) + (1.0f - f) * D[0];
-            Rt = c * R[0] - s * V(R, Aopp);
-        }
-        // The night part weighs 2 of 24 hours here, not its 14.
-        E[p] = (Dt + Rt) * (p == 1 ? 10.0f : 2.0f) / 24.0f;
+        D[g] = tables.vstreck(g, 1, T) * Sd * Fd;
+        R[g] = tables.vstreck(g, 2, T) * Sr * Fr;
     }
+    const float I = InclinationWork;
+    const float A = DirectionWork;
+    const float f = InclinationFak5s;
+    const float c = InclinationPart2;
+    const float s = InclinationPart3;
+    // Reference surfaces: 1 at 0°, 2 at 90°, 4 at 180°, 3 at 270°.
+    const auto V = [](const float* X, float a) { return InterpolateByAzimuth(a, X[1], X[2], X[3], X[4]); };
+    float Aopp = A + 180.0f;
+    if (Aopp > 360.0f)
+        Aopp -= 360.0f;
+    float Dt = 0.0f, Rt = 0.0f;
+    if (I <= 90.0f) {
+        Dt = (1.0f - f) * V(D, A) + f * D[0];
+        Rt = s * V(R, A) + c * R[0];
+    } else if (I <= 180.0f) {
+        Dt = f * V(D, A);
+        Rt = s * V(R, A);
+    } else if (I < 270.0f) {
+        Dt = (1.0f - f) * V(D, Aopp);
+        Rt = -s * V(R, Aopp);
+    } else if (I <= 360.0f) {
+        Dt = f * V(D, Aopp) + (1.0f - f) * D[0];
+        Rt = c * R[0] - s * V(R, Aopp);
+    }
+    return {Dt, Rt};
+}
 
+float PrimärEnergiUnits::SolarNetOfLosses(float E, std::int16_t FTempI, const HeatClassTables& tables) const
+{
     const float T1 = tables.ClassPartTemperature(1, FTempI);
     const float dT = SolarMediaTemp - T1;
     const float hours = T1 < -10.0f ? 6.0f : (T1 < 0.0f ? 8.0f : 10.0f);
     const float loss = SolarArea * SolarUValue * dT * hours / 24.0f;
-    float G = E[1] + E[2];
+    float G = E;
     G = G > loss ? G - loss : 0.0f;
     G = G - dT * SolarMediaMass / 24.0f;
     return G >= 0.0f ? G : 0.0f;
+}
+
+float PrimärEnergiUnits::SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const
+{
+    float E[3] = {0.0f, 0.0f, 0.0f};
+    for (int p = 1; p <= 2; ++p) {
+        const auto [Dt, Rt] = SolarSurfaceComponents(p, FTempI, tables, true);
+        // The night part weighs 2 of 24 hours here, not its 14.
+        E[p] = (Dt + Rt) * (p == 1 ? 10.0f : 2.0f) / 24.0f;
+    }
+    return SolarNetOfLosses(E[1] + E[2], FTempI, tables);
 }
 
 void PrimärEnergiUnits::SetSolarCellPower(float SolarPower, std::int16_t FTempI)
