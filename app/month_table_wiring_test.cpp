@@ -731,3 +731,46 @@ TEST_F(MonthTableWired, TheSolarCellsCatchTheSunOfTheHourFileInStockholm)
                     {90, {790.159, 13.535, 31.674, 78.728, 108.008, 111.767, 104.506, 102.647, 104.065, 75.667, 42.423, 12.049, 5.089}}});
     }
 }
+
+// The cells of the Sundsvall office behind their own horizon that closes the whole sky: on a climate read
+// with its hour file the horizon still shades the hours' sun, so the cells make no electricity in any
+// month; without the horizon the same cells catch the hour file's sun, at 600 and 2400 m² of floor.
+TEST_F(MonthTableWired, TheSolarCellsOfAnHourFileClimateKeepTheirHorizon)
+{
+    choose("MNUFile_new1");
+    ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Sundsvall"), 220, QStringLiteral("57408")));
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    PrimärEnergiUnits& unit = *app->project().heatProduction.Unit(cells);
+    unit.NoLimitSolarCell = 1;
+    ShadingFactor& own = app->project().CollectorHorizon;
+    own.Part(0).AngleLow = -180;
+    own.Part(0).AngleHigh = 180;
+    own.Part(0).TopAngleLow = own.Part(0).TopAngleHigh = 90;
+    own.Part(0).OpacTopAngleLow = own.Part(0).OpacTopAngleHigh = 1;
+    own.Part(0).OpacBottomAngleLow = own.Part(0).OpacBottomAngleHigh = 1;
+    own.EditData = 1;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        const double perM2 = double(unit.SolarArea) * unit.SolarEfficiencyDirect;
+        for (std::int16_t horizon : {0, 2}) {
+            SCOPED_TRACE(horizon);
+            unit.UseHorisont = horizon;
+            app->project().BuildingHorizon.Actual = 1;
+            app->calculate();
+            MonthData* w = tableInKwh();
+            ASSERT_NE(w, nullptr);
+            const MonthTableValues& v = w->values();
+            // The hour file's sun on 45° south, kWh per m² of cells (by hand, as above).
+            if (horizon == 0)
+                EXPECT_NEAR(-v.Value(38, 0) / (977.191 * perM2), 1.0, 1e-3);
+            else
+                for (std::int16_t m = 0; m <= 12; ++m)
+                    EXPECT_LT(-v.Value(38, m), 1.0) << m;
+            w->close();
+        }
+    }
+}
