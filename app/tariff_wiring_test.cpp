@@ -351,7 +351,7 @@ TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
     });
     choose("MNUData_editsun");
     EXPECT_FALSE(southConstant.isEmpty());
-    // The box shows the value as a Single is written out, to seven significant digits.
+    // The box shows the value as a Single is written out, to seven significant digits, in the user's number format.
     const double held = app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0);
     EXPECT_NEAR(kr7::testing::ShownNumber(southConstant), held, std::abs(held) * 5e-7) << southConstant.toStdString();
 }
