@@ -34,39 +34,6 @@ protected:
     std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
 };
 
-template <class... F>
-struct Overload : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overload(F...) -> Overload<F...>;
-
-// The value text of a line: "Boolean" writes True/False and "Single" the float with a point; "Integer",
-// "Long" and "String" write the member's own text, so a 32-bit member under "Integer" keeps all its
-// digits and a Boolean under "Long" is written True or False.
-QString valueText(const ValueRef& value, const QString& type)
-{
-    if (type == QLatin1String("Single")) {
-        if (auto* f = std::get_if<float*>(&value.ref()))
-            return SingleText(**f);
-    }
-    return std::visit(Overload{
-                          [](std::int16_t* v) { return QString::number(*v); },
-                          [](std::int32_t* v) { return QString::number(*v); },
-                          [](float* v) { return SingleText(*v); },
-                          [](double* v) { return QString::number(*v, 'g', 15); },
-                          [](bool* v) { return *v ? QStringLiteral("True") : QStringLiteral("False"); },
-                          [](QString* v) { return *v; },
-                          [](DynamicValue* v) {
-                              if (v->kind() == DynamicValue::Kind::Single)
-                                  return SingleText(v->toSingle(QLocale::c()));
-                              return v->toString(QLocale::c());
-                          },
-                          [](auto) { return QString(); },
-                      },
-                      value.ref());
-}
-
 }  // namespace
 
 // Walks the rows of the settings file in one direction, keeping the status of the chain.
@@ -88,7 +55,7 @@ public:
             return;
         ++line;
         if (direction_ == 1) {
-            file_.writeLine(key + QLatin1Char('\t') + valueText(value, QString::fromLatin1(type)));
+            FilingValue(file_, value, 1, QString::fromLatin1(type), key);
             return;
         }
         if (direction_ != 2)
