@@ -903,19 +903,8 @@ TEST_F(ReportGeneratorOnTheDwelling, EveryStepOfTheDayLeavesTheSamplesElectricit
     sampleAgrees("typical dwelling, Malmo");
 
     // Building › Heat production: the type of heating plant "Electric boiler", OK, calculated.
-    choose("MNU_HeatGeneration");
-    auto* supply = visibleWindowNamed<EnergiTillforsel>("EnergiTillforsel");
-    ASSERT_NE(supply, nullptr);
-    auto* type = control<QComboBox>(*supply, QStringLiteral("HeaterType"));
     // The heat-plant library is the one of the language the program started in, the locale's.
-    int boiler = type->findText(QStringLiteral("Electric boiler"));
-    if (boiler < 0)
-        boiler = type->findText(QStringLiteral("Elpanna"));
-    ASSERT_GE(boiler, 0);
-    prompt.answer(Answer::Yes);  // the unit takes the electric boiler's standard values
-    type->setCurrentIndex(boiler);
-    prompt.answer(Answer::Yes);
-    control<QPushButton>(*supply, QStringLiteral("ok"))->click();
+    chooseElectricBoiler();
     closeOtherWindows();
     sampleAgrees("electric boiler");
     choose("MNU_recalc");
