@@ -169,11 +169,12 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     captions();
 
     auto field = [this](QLineEdit* b, int name, double min, double max) { fields_.addHeld(b, name, min, max); };
-    field(FloorArea_, 7513, 0, 1e9);
-    field(BuildinVolume_, 7514, 0, 1e10);
-    field(Surroundingarea_, 7511, 0, 1e9);
-    field(Flow_, 7507, 0, 1e9);
-    // A pressure, a height and a wind speed are not negative; a temperature difference is any.
+    // An area, a volume, a flow, a pressure, a height and a wind speed are not negative, of any size; a
+    // temperature difference is any.
+    field(FloorArea_, 7513, 0, input_ranges::SingleMax);
+    field(BuildinVolume_, 7514, 0, input_ranges::SingleMax);
+    field(Surroundingarea_, 7511, 0, input_ranges::SingleMax);
+    field(Flow_, 7507, 0, input_ranges::SingleMax);
     field(PressureMeasurment_, 7508, 0, input_ranges::SingleMax);
     field(höjd_, 7534, 0, input_ranges::SingleMax);
     field(Temp_, 7535, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);

@@ -93,14 +93,20 @@ TEST_F(WindCalculationTest, APressureTestPutIntoTheBuilding)
     EXPECT_EQ(edit(*w, "Surroundingarea")->text(), kr7::testing::InLocale("1100.0"));
 }
 
-// A height, a test pressure and a wind speed take any size that is not negative, a temperature difference
-// any value; a negative height is refused.
+// An area, a volume, a test flow, a height, a test pressure and a wind speed take any size that is not
+// negative, a temperature difference any value; a negative height, area or flow is refused.
 TEST_F(WindCalculationTest, AnyPossibleInputIsTakenAndANegativeHeightRefused)
 {
     auto w = open(english.texts());
     testing::ExpectTypedValues(*w, prompt,
                                {{"höjd", 1500, true},
                                 {"höjd", -1, false},
+                                {"FloorArea", 2e9, true},
+                                {"BuildinVolume", 3e10, true},
+                                {"Surroundingarea", 2e9, true},
+                                {"Surroundingarea", -1, false},
+                                {"Flow", 2e9, true},
+                                {"Flow", -0.5, false},
                                 {"Temp", 150, true},
                                 {"PressureMeasurment", 2e5, true},
                                 {"AverageWindValue", 2e4, true}});
