@@ -4,6 +4,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,8 +243,8 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     // The inputs are numbers; a refused text gives back the last accepted one. An area share and a height
     // are not negative; the wind speed enters squared, so it takes any sign; the angle of incidence is only
     // wrapped by whole turns, and the pitches and the ridge direction are taken within -90..90 degrees by
-    // the calculation.
-    constexpr double any = 1e9;
+    // the calculation. Beyond that no size is refused.
+    constexpr double any = input_ranges::SingleMax;
     fields_.addHeld(Indata_[0], 3171, -any, any);
     for (int i = 1; i <= 7; ++i) {
         fields_.addHeld(Indata_[std::size_t(2 * i - 1)], 3172, -any, any);

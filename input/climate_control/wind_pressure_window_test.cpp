@@ -4,6 +4,7 @@
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/typed_values_test_support.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
@@ -81,6 +82,30 @@ TEST_F(WindPressureTest, ANegativeWindSpeedGivesThePressuresOfItsMagnitude)
     box(w, 0)->setText(QStringLiteral("-20"));
     EXPECT_EQ(box(w, 17)->text(), twenty);
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// No input is limited beyond what cannot be: a wind speed, a form factor, an angle or a pitch of any
+// size is taken (the pitches are held to -90..90 by the calculation), an area share or a height of any
+// size that is not negative; only a negative area share or height is refused.
+TEST_F(WindPressureTest, AnyPossibleInputIsTakenAndANegativeSizeRefused)
+{
+    WindPressure w(prompt, english.texts());
+    w.Show();
+    w.findChild<QCheckBox*>("AutoForm")->click();
+    kr7::testing::ExpectTypedValues(w, prompt,
+                                    {{"Indata_0", 2e9, true},
+                                     {"Indata_0", -2e9, true},
+                                     {"Indata_1", 3e9, true},
+                                     {"Indata_1", -3e9, true},
+                                     {"Indata_2", 5e9, true},
+                                     {"Indata_2", -1, false},
+                                     {"Indata_25", 4e9, true},
+                                     {"Indata_25", -1, false},
+                                     {"Indata_27", 7.2e9, true},
+                                     {"Indata_27", -7.2e9, true},
+                                     {"Indata_28", 2e9, true},
+                                     {"Indata_29", -2e9, true},
+                                     {"Indata_30", 5e9, true}});
 }
 
 // The side view: grey outside above each roof slope and beside the walls, which stand where steep slopes
