@@ -110,8 +110,9 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
     fields_.addHeld(Low_temp_, FpTextLowTemp, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     fields_.addHeld(High_temp_moister_, FpTextHighMoist, 0, 100);
     fields_.addHeld(Low_temp_moister_, FpTextLowMoist, 0, 100);
-    // A negative time counts as no defrosting, more than the hour (or than 1) as all of it.
-    fields_.addHeld(Defrosting_, FpTextDefrosting, -1e4, 1e4);
+    // A negative time counts as no defrosting, more than the hour (or than 1) as all of it: any time is
+    // taken.
+    fields_.addHeld(Defrosting_, FpTextDefrosting, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     fields_.addHeld(Effichency_, FpTextEfficiency, 0, 1);
     const std::pair<QLineEdit*, float CalculateMaxPFF_Class::*> values[] = {
         {Flow_, &CalculateMaxPFF_Class::Flow}, {High_temp_, &CalculateMaxPFF_Class::High_temp},

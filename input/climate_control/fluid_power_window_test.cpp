@@ -74,8 +74,9 @@ TEST_F(FluidPowerWindowTest, ThePowerIsShownAtEachEdit)
 }
 
 // A flow per m² of floor carries four times the power on four times the floor, the same per m².
-// Any temperature and any flow that is not negative is taken; a negative flow, or a humidity above
-// 100 % or an efficiency above 1, is refused.
+// Any temperature and any flow that is not negative is taken, and any defrosting time (a negative one is
+// no defrosting, one beyond the hour all of it); a negative flow, or a humidity above 100 % or an
+// efficiency above 1, is refused.
 TEST_F(FluidPowerWindowTest, AnyTemperatureAndFlowIsTakenAndAnImpossibleOneRefused)
 {
     open(english.texts());
@@ -85,10 +86,13 @@ TEST_F(FluidPowerWindowTest, AnyTemperatureAndFlowIsTakenAndAnImpossibleOneRefus
                                 {"Flow", 2e6, true},
                                 {"Flow", -1, false},
                                 {"High_temp_moister", 101, false},
-                                {"Effichency", 1.5, false}});
+                                {"Effichency", 1.5, false},
+                                {"Defrosting", 2e4, true},
+                                {"Defrosting", -2e4, true}});
     EXPECT_EQ(calc.High_temp, 250.0f);
     EXPECT_EQ(calc.Low_temp, -150.0f);
     EXPECT_EQ(calc.Flow, 2e6f);
+    EXPECT_EQ(calc.Defrosting, -2e4f);
 }
 
 TEST_F(FluidPowerWindowTest, AFlowPerSquareMetreFollowsTheFloorArea)
