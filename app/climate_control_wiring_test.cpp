@@ -214,7 +214,7 @@ TEST_F(ClimateControlWiring, TheSystemFanPowerAndPressureTestWindowsFitTheScreen
         const Texts& texts = app->settings().Language();
         EXPECT_EQ(climateChild<QLabel>(*leakage, "Label10")->text(), texts.Strings(7513) + QStringLiteral(" ") + texts.Strings(7540));
         EXPECT_EQ(climateChild<QCheckBox>(*leakage, "Part_0")->text(), texts.Strings(336));
-        EXPECT_EQ(climateChild<QComboBox>(*leakage, "MyFlowSort")->itemText(2), texts.Strings(7548) + QStringLiteral(" ") + texts.Strings(7539));
+        EXPECT_EQ(climateChild<QComboBox>(*leakage, "MyFlowSort")->itemText(2), texts.Strings(7548) + QStringLiteral(" ") + texts.Strings(4349));
         EXPECT_EQ(climateChild<QLabel>(*leakage, "Label8")->text(), texts.Strings(7522));
         leakage->close();
     }

@@ -250,8 +250,8 @@ void WindCalculation_II::captions()
         AverageWind_[std::size_t(i)]->setText(t.Strings(siteText[i]));
     const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
     const QString units[4] = {t.Strings(7548) + QLatin1Char(' ') + perM2, t.Strings(7549) + QLatin1Char(' ') + perM2,
-                              t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539),
-                              t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539)};
+                              t.Strings(7548) + QLatin1Char(' ') + t.Strings(4349),
+                              t.Strings(7549) + QLatin1Char(' ') + t.Strings(4349)};
     const QSignalBlocker block(MyFlowSort_);
     const int unit = MyFlowSort_->currentIndex();
     MyFlowSort_->clear();
@@ -385,12 +385,16 @@ void WindCalculation_II::Calc()
             Result_[std::size_t(i)]->setText(QStringLiteral("?"));
         return;
     }
-    const QString flow = texts_.Strings(result_.cubicMetresPerHour ? 7549 : 7548);
+    // The headings name the unit of their flows: per m² of envelope area, per m² of heated area, in total.
+    // In m³/h the last two have a text of their own (its Swedish words open with a second bracket).
+    const bool m3h = result_.cubicMetresPerHour;
+    const QString flow = texts_.Strings(m3h ? 7549 : 7548) + QLatin1Char(' ');
+    const QString flowOfFloor = texts_.Strings(m3h ? 7505 : 7548) + QLatin1Char(' ');
     const QString per = texts_.Strings(7538) + QLatin1Char(' ');
-    const QString heading = texts_.Strings(7526) + QStringLiteral(" [") + flow + QLatin1Char(' ');
-    Result_[1]->setText(heading + per + texts_.Strings(7511) + QLatin1Char(']'));
-    Result_[2]->setText(heading + per + texts_.Strings(7573) + QLatin1Char(']'));
-    Result_[3]->setText(heading + texts_.Strings(7539) + QLatin1Char(']'));
+    const QString heading = QLatin1Char(' ') + texts_.Strings(7526) + QStringLiteral(" [");
+    Result_[1]->setText(heading + flow + per + texts_.Strings(7511) + QLatin1Char(']'));
+    Result_[2]->setText(heading + flowOfFloor + per + texts_.Strings(7513) + QLatin1Char(']'));
+    Result_[3]->setText(heading + flowOfFloor + texts_.Strings(4349) + QLatin1Char(']'));
 }
 
 bool WindCalculation_II::storeInputs()

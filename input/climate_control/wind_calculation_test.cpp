@@ -237,7 +237,7 @@ TEST_F(WindCalculationTest, ShownAgainWhileOpenItKeepsWhatWasTypedAndAfterClosin
     EXPECT_EQ(stores, 0);
 }
 
-TEST_F(WindCalculationTest, InSwedishTheStoreButtonAndTheStackHeadingReadTheWindowsOwnWords)
+TEST_F(WindCalculationTest, InSwedishTheStoreButtonTheHeadingsAndTheUnitsReadTheWindowsOwnWords)
 {
     auto w = open(swedish.texts(), true);
     auto* store = w->findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -247,6 +247,21 @@ TEST_F(WindCalculationTest, InSwedishTheStoreButtonAndTheStackHeadingReadTheWind
     EXPECT_EQ(windHeading->text(), QStringLiteral("Omsättningar per timma beroende på vindtryck."));
     EXPECT_EQ(store->text(), QStringLiteral("Lägg in dessadata i byggnaden"));
     EXPECT_EQ(heading->text(), QStringLiteral("Omsättningar per timma beroende på vindtryck och termiskeffekt."));
+    // The flow units and the result headings, in l/s and in m³/h, as the window builds them.
+    auto* units = w->findChild<QComboBox*>(QStringLiteral("MyFlowSort"));
+    ASSERT_EQ(units->count(), 4);
+    EXPECT_EQ(units->itemText(0), QStringLiteral("l/s och m² omslutningsarea"));
+    EXPECT_EQ(units->itemText(1), QStringLiteral("m³/h och m² omslutningsarea"));
+    EXPECT_EQ(units->itemText(2), QStringLiteral("l/s Totalt"));
+    EXPECT_EQ(units->itemText(3), QStringLiteral("m³/h Totalt"));
+    auto result = [&w](int i) { return w->findChild<QLabel*>(QStringLiteral("Result_%1").arg(i))->text(); };
+    EXPECT_EQ(result(1), QStringLiteral(" Luftflöde [l/s och m² omslutningsarea]"));
+    EXPECT_EQ(result(2), QStringLiteral(" Luftflöde [l/s och m² Uppvärmd area]"));
+    EXPECT_EQ(result(3), QStringLiteral(" Luftflöde [l/s Totalt]"));
+    units->setCurrentIndex(1);
+    EXPECT_EQ(result(1), QStringLiteral(" Luftflöde [m³/h och m² omslutningsarea]"));
+    EXPECT_EQ(result(2), QStringLiteral(" Luftflöde [[m³/h och m² Uppvärmd area]"));
+    EXPECT_EQ(result(3), QStringLiteral(" Luftflöde [[m³/h Totalt]"));
 }
 
 TEST_F(WindCalculationTest, EveryTextComesFromTheLanguageFiles)
