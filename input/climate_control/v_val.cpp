@@ -410,8 +410,8 @@ void V_VAL::build()
         }
     });
     onClick(load, [this] {
-        FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
-                          texts_.Strings(SystemFileFilterText)};
+        FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
+                          QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.openFile(choice)) {
             LoadClimateSystem(*path);
             fillFileList();

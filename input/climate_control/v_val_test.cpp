@@ -784,7 +784,8 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
     ASSERT_FALSE(prompt.shown().empty());
     EXPECT_EQ(prompt.shown().front().kind, kr7::testing::ScriptedPrompt::Kind::Open);
     EXPECT_EQ(prompt.shown().front().text, "Hämta system");
-    EXPECT_EQ(prompt.shown().front().choices.value(1), filter);
+    EXPECT_EQ(prompt.shown().front().folder, folder.path());
+    EXPECT_EQ(prompt.shown().front().choices, QStringList({"*.krs", filter}));
     // The list: "No" keeps the window's system, "Yes" takes the file's.
     click(*w, "SYSTEMVAL_4");
     prompt.clear();
