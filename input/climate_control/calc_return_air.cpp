@@ -315,6 +315,11 @@ void Calc_ReturnAir::flowSort(int index)
     for (QLabel* l : flowUnit_)
         l->setText(FlowSort_Combo_->itemText(index));
     RecalcReturnAir();
+    // The unit only labels the flows; its choice tells the efficiency in a sentence of its own.
+    if (filling_)
+        return;
+    RetAirDisplay display;
+    ResLabel_->setText(resultText(model_.CalcEff(display, QLocale()), UnitChoiceResultText));
 }
 
 void Calc_ReturnAir::exchanger(int which)
@@ -329,11 +334,11 @@ void Calc_ReturnAir::exchanger(int which)
     RecalcReturnAir();
 }
 
-QString Calc_ReturnAir::resultText(const std::optional<float>& efficiency) const
+QString Calc_ReturnAir::resultText(const std::optional<float>& efficiency, int sentence) const
 {
     if (!efficiency)
         return texts_.Strings(7568);
-    return texts_.Strings(7565).arg(PlainText(DynamicValue(*efficiency), QLocale()));
+    return texts_.Strings(sentence).arg(PlainText(DynamicValue(*efficiency), QLocale()));
 }
 
 void Calc_ReturnAir::RecalcReturnAir()

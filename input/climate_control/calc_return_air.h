@@ -64,7 +64,9 @@ private:
     void load();
     void flowSort(int index);
     void exchanger(int which);
-    QString resultText(const std::optional<float>& efficiency) const;
+    // The result sentence: the recalculation's "total" one, or the unit choice's.
+    static constexpr int TotalResultText = 7565, UnitChoiceResultText = 7515;
+    QString resultText(const std::optional<float>& efficiency, int sentence = TotalResultText) const;
     float number(QLineEdit* box) const;
 
     ReturnAirHooks hooks_;

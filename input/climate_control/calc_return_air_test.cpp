@@ -59,6 +59,17 @@ TEST_F(ReturnAirTest, TheFirstOpeningShowsHalfTheAirReturned)
     EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Sup], 40);
 }
 
+// In Swedish the two result sentences read the window's own words, the per cent sign right after the number.
+TEST_F(ReturnAirTest, InSwedishTheResultSentencesReadTheWindowsOwnWords)
+{
+    auto w = open(swedish.texts());
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(),
+              QStringLiteral("Detta motsvarar en total effektivitet på 50% på en värmeväxlare."));
+    w->findChild<QComboBox*>("FlowSort_Combo")->setCurrentIndex(1);
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(),
+              QStringLiteral("Detta motsvarar en effektivitet på 50% på en värmeväxlare."));
+}
+
 TEST_F(ReturnAirTest, FlowsHoldTogetherAndLeakageShows)
 {
     auto w = open(english.texts());
@@ -75,11 +86,17 @@ TEST_F(ReturnAirTest, FlowsHoldTogetherAndLeakageShows)
     // The return flow equals the supply flow: no outdoor air.
     EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Inlet], 0);
     EXPECT_EQ(w->schematic().leakage, -1);
-    // The unit only labels the flows.
+    // The unit only labels the flows: the efficiency stays, told in the unit choice's own sentence until
+    // the next input is recalculated.
     const QString before = w->findChild<QLabel*>("ResLabel")->text();
+    ASSERT_EQ(before, result(99.9f));
     w->findChild<QComboBox*>("FlowSort_Combo")->setCurrentIndex(2);
-    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), before);
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(),
+              english.texts().Strings(7515).arg(PlainText(DynamicValue(99.9f), QLocale())));
     EXPECT_EQ(w->findChild<QLabel*>("ExtFlow_LabelS")->text(), english.texts().Strings(7549));
+    edit(*w, "ExtTemp_Text")->setText("24");
+    edit(*w, "ExtTemp_Text")->setText("23");
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), before);
 }
 
 // A flow may run either way: a negative supply flow is taken and its arrow turns; a temperature is any
