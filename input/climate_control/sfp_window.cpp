@@ -51,7 +51,6 @@ constexpr int SfpTextConstant = 4633;
 constexpr int SfpTextLinear = 4634;
 constexpr int SfpTextAbove25 = 4635;
 constexpr int SfpTextMark = 4636;
-constexpr int SfpTextFlowUnit = 4637;
 constexpr int SfpTextOlder = 4638;
 constexpr int SfpTextSpeedControl = 3485;
 constexpr int SfpTextOk = 286;
@@ -266,8 +265,8 @@ void SfpGraph::paintEvent(QPaintEvent*)
     axisGrid(chart_.x.grid, chart_.y.grid, QColor(0xF8, 0xF8, 0xF8), false);
     axisGrid(chart_.x.label, chart_.y.label, QColor(0xE0, 0xE0, 0xE0), true);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(at(0.05 * X, 1.05 * Y), texts_.Strings(SfpTextSfpUnit));
-    p.drawText(at(0.75 * X, 0.05 * Y), texts_.Strings(SfpTextFlowUnit));
+    p.drawText(at(0.05 * X, 1.05 * Y), texts_.Strings(chart_.sfpUnitText));
+    p.drawText(at(0.75 * X, 0.05 * Y), texts_.Strings(chart_.flowUnitText));
     QPolygonF line;
     for (const QPointF& q : chart_.curve)
         line << at(q.x(), q.y());

@@ -44,6 +44,8 @@ struct SfpChartData : SfpLegend {
     SfpAxis x, y;
     QPolygonF curve;
     double testFlow = 0, testSfp = 0;
+    // The language texts of the units written at the ends of the axes.
+    int flowUnitText = 4602, sfpUnitText = 4612;
 };
 
 // The chart of a mode: flows in l/s m², SFP in kW/(m³/s). The test SFP is the curve's value at the

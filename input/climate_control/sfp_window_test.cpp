@@ -22,6 +22,15 @@
 namespace kr7 {
 namespace {
 
+// The chart names the units at the ends of its axes in its own words.
+TEST(SfpChart, TheAxesNameTheirUnitsInTheChartsOwnWords)
+{
+    const kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    const SfpChartData c = SfpChart(1, 1, 2.0f, false, 1.0f, 0.75f, 0.5f, 0.6f);
+    EXPECT_EQ(swedish.texts().Strings(c.flowUnitText), QStringLiteral("[l/s.m2)]"));
+    EXPECT_EQ(swedish.texts().Strings(c.sfpUnitText), QStringLiteral("[kW/(m³/s)]"));
+}
+
 TEST(SfpChart, NiceAxesAndTheCurveOfEachMode)
 {
     struct Axis { double v, end, label; };
