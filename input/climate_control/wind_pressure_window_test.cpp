@@ -108,6 +108,28 @@ TEST_F(WindPressureTest, AnyPossibleInputIsTakenAndANegativeSizeRefused)
                                      {"Indata_30", 5e9, true}});
 }
 
+// In Swedish the inputs and the terrain list read the window's own words.
+TEST_F(WindPressureTest, InSwedishTheLabelsReadTheWindowsOwnWords)
+{
+    WindPressure w(prompt, swedish.texts());
+    w.Show();
+    const std::pair<const char*, const char*> labels[] = {{"Label_0", "Vindhastig [m/s]"},
+                                                          {"Label_1", "Lokala förhållanden"},
+                                                          {"Label_2", "Byggnadens höjd [m]"},
+                                                          {"Label_3", "Infallsvinkel [-90 till 90 grader]"},
+                                                          {"Label_4", "Vinkel [gr]"},
+                                                          {"Label_5", "Vindriktning mot taknock"}};
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(w.findChild<QLabel*>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
+    auto* terrain = w.findChild<QComboBox*>("LokFor");
+    const QStringList entries = {"Ange vindhastighet mot byggnad", "Öppet slätt landskap",
+                                 "Landskap med vindbrytande föremål", "Tätbygd", "Stad"};
+    ASSERT_EQ(terrain->count(), entries.size());
+    for (int i = 0; i < terrain->count(); ++i)
+        EXPECT_EQ(terrain->itemText(i), entries[i]);
+    EXPECT_EQ(w.findChild<QCheckBox*>("AutoForm")->text(), QStringLiteral("Beräknade formfaktorer"));
+}
+
 // The side view: grey outside above each roof slope and beside the walls, which stand where steep slopes
 // meet the eaves; the plan's arrow runs at the angle of incidence.
 TEST_F(WindPressureTest, TheSideViewDrawsTheRoofSlopesOverTheHouse)
