@@ -36,7 +36,7 @@ enum : int {
     HxTextTemperature = 4658, HxTextTestHeading = 4659, HxTextTestFlow = 4660, HxTextTestOutdoor = 4661,
     HxTextTestSupplyDuct = 4662, HxTextTestGround = 4663, HxTextTestExhaustDuct = 4664, HxTextT1 = 4665,
     HxTextT2 = 4666, HxTextEffT1 = 4667, HxTextEffT2 = 4668, HxTextReduction = 4669,
-    HxTextOk = 286, HxTextCancel = 287,
+    HxTextOk = 286, HxTextCancel = 4682,
 };
 
 // The efficiency against the outdoor temperature: constant below T1 and above T2, a straight line between.

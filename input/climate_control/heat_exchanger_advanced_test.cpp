@@ -3,11 +3,13 @@
 #include "core/ui/typed_values_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "model/project/project_model.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,9 +241,15 @@ TEST_F(HeatExchangerAdvancedTest, TheDuctWallPathsHaveTheirOwnSwedishCaptions)
         {"V2text_0", "summma tilluft"},
         {"V2text_1", "summma fr\u00e5nluft"},
         {"V1utext_4", "Temperaturi fr\u00e5nluftskanal [\u00b0C]"},
+        {"V1utext_0", " Luftfl\u00f6de  [l/s m\u00b2]"},
     };
     for (const auto& [name, caption] : labels)
         EXPECT_EQ(get<QLabel>(name)->text(), QString::fromUtf8(caption)) << name;
+    // The window's caption, the test block's heading and the buttons read the window's own words too.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Advanced Heat exchanger"));
+    EXPECT_EQ(get<QGroupBox>("Label3")->title(), QStringLiteral("Test vi nedanst\u00e5ende temperaturer"));
+    EXPECT_EQ(NumberFields::withoutAccelerators(get<QPushButton>("OK")->text()), QStringLiteral("OK"));
+    EXPECT_EQ(get<QPushButton>("CANCEL")->text(), QStringLiteral("CANCEL"));
     w->reject();
 }
 
