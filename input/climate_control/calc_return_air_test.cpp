@@ -59,10 +59,16 @@ TEST_F(ReturnAirTest, TheFirstOpeningShowsHalfTheAirReturned)
     EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Sup], 40);
 }
 
-// In Swedish the two result sentences read the window's own words, the per cent sign right after the number.
-TEST_F(ReturnAirTest, InSwedishTheResultSentencesReadTheWindowsOwnWords)
+// In Swedish the schematic's names and the two result sentences read the window's own words, the per cent
+// sign right after the number.
+TEST_F(ReturnAirTest, InSwedishTheSchematicAndTheResultSentencesReadTheWindowsOwnWords)
 {
     auto w = open(swedish.texts());
+    const std::pair<const char*, const char*> names[] = {
+        {"Outdoor_Label", "Ute"}, {"Building_Label", "Byggnad"}, {"Exhaust_Label", "Frånluft"},
+        {"Supply_Label", "Tillluft"}, {"OverAirLineLabel", "Via läckage"}, {"FlowSort_Label", "Val av flödessort"}};
+    for (const auto& [name, text] : names)
+        EXPECT_EQ(w->findChild<QLabel*>(QString::fromLatin1(name))->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(),
               QStringLiteral("Detta motsvarar en total effektivitet på 50% på en värmeväxlare."));
     w->findChild<QComboBox*>("FlowSort_Combo")->setCurrentIndex(1);
