@@ -55,7 +55,8 @@ enum RegulationText : int {
     TextReportUUnit = 4444,          // [W/m²·°C]
     TextZoneNumber = 4445,           // ZON %1
     TextCoolingEnergy = 713,
-    TextSupplyAirHeating = 7577,
+    // The energy table's supply-air heating row reads as the compact report's row.
+    TextSupplyAirHeating = 7646,
     TextOwnCooling = 1523,
     TextZoneQuestionTitle = 5962,
     TextAskForZone = 5963,

@@ -1172,6 +1172,19 @@ TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
 // building-type line names the view, the heating and the limit (kWh/m²); the flow-allowance formula of the report states the flow as counted (at most
 // 1) and says so, the settings panel's formula the flow as typed with its allowance; categories without a
 // requirement and the Estonian page say no limit in the line.
+// The heat rows of the energy table name radiator heat, the heating of the supply air and hot water.
+TEST(SpecificEnergyWindow, TheHeatRowsReadTheWindowsOwnWords)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    EXPECT_EQ(child<QLabel>(w, "Spec_10")->text(), QStringLiteral("Radiatorv\u00e4rme"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_11")->text(), QStringLiteral("V\u00e4rmning av tilluft"));
+    EXPECT_EQ(child<QLabel>(w, "Spec_12")->text(), QStringLiteral("Varmvatten"));
+}
+
 TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
 {
     const QString k = PlainText(DynamicValue(0.35f));
