@@ -109,7 +109,7 @@ TEST_F(WindPressureTest, AnyPossibleInputIsTakenAndANegativeSizeRefused)
 }
 
 // In Swedish the inputs and the terrain list read the window's own words.
-TEST_F(WindPressureTest, InSwedishTheLabelsReadTheWindowsOwnWords)
+TEST_F(WindPressureTest, TheLabelsReadTheWindowsOwnWordsInSwedishAndSayTheSameInEnglish)
 {
     WindPressure w(prompt, swedish.texts());
     w.Show();
@@ -128,6 +128,10 @@ TEST_F(WindPressureTest, InSwedishTheLabelsReadTheWindowsOwnWords)
     for (int i = 0; i < terrain->count(); ++i)
         EXPECT_EQ(terrain->itemText(i), entries[i]);
     EXPECT_EQ(w.findChild<QCheckBox*>("AutoForm")->text(), QStringLiteral("Beräknade formfaktorer"));
+    // The English says what the Swedish says: the ridge direction without a unit.
+    WindPressure e(prompt, english.texts());
+    e.Show();
+    EXPECT_EQ(e.findChild<QLabel*>("Label_5")->text(), QStringLiteral("Wind direction against the ridge"));
 }
 
 // The side view: grey outside above each roof slope and beside the walls, which stand where steep slopes
