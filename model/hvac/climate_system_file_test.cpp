@@ -130,6 +130,37 @@ TEST(ClimateSystemFile, OlderVersionsLackTheirLaterParts)
     }
 }
 
+// A file of the current version that ends after the heat-exchanger switches, as other writers end it, or
+// after the second supply-temperature switches, reads whole: the exponent is then the day block's whole
+// number and, without the switches, the holiday's second switch is not taken from the file.
+TEST(ClimateSystemFile, ACurrentFileEndingBeforeItsOptionalPartsReads)
+{
+    const QByteArray whole = write(sample());
+    // The exact exponents are two Singles, the second switches two Integers.
+    const QByteArray afterSwitches = whole.left(whole.size() - 8);
+    const QByteArray afterExchanger = whole.left(whole.size() - 12);
+    const ClimateSystemFile withSwitches = read(afterSwitches);
+    EXPECT_TRUE(withSwitches.hasSecondSwitches);
+    EXPECT_FALSE(withSwitches.hasExactExponents);
+    EXPECT_EQ(withSwitches.set.hvac.Kr_DiffrentInAirTemp(1, 2), -1);
+    const ClimateSystemFile withoutSwitches = read(afterExchanger);
+    EXPECT_FALSE(withoutSwitches.hasSecondSwitches);
+    EXPECT_FALSE(withoutSwitches.hasExactExponents);
+    for (const ClimateSystemFile* back : {&withSwitches, &withoutSwitches}) {
+        EXPECT_FLOAT_EQ(back->version, ClimateSystemFileVersion);
+        // 2.5 and 3.5 kept as whole numbers in the day blocks.
+        EXPECT_FLOAT_EQ(back->set.hvac.Kr_SFP_Exponent(1), 2.0f);
+        EXPECT_FLOAT_EQ(back->set.hvac.Kr_SFP_Exponent(2), 4.0f);
+        EXPECT_EQ(back->set.hvac.Kr_SFP_ExponentType(2), 2);
+        EXPECT_EQ(back->set.hvac.Kr_InAirProtected(2), 1);
+        EXPECT_EQ(back->set.hvac.Kr_VerkningsgradVariUse(1, 3), 1);
+        EXPECT_EQ(back->set.Kr_SFP_Curve(1), 25);
+    }
+    const ClimateSystemFile all = read(whole);
+    EXPECT_TRUE(all.hasExactExponents);
+    EXPECT_FLOAT_EQ(all.set.hvac.Kr_SFP_Exponent(1), 2.5f);
+}
+
 TEST(ClimateSystemFile, AShortOrForeignFileIsRefused)
 {
     const QByteArray whole = write(sample());
