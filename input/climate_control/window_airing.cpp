@@ -147,10 +147,11 @@ FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt
     fields_.add(
         TempHigh_, 1150, input_ranges::AiringTemperature.min, input_ranges::AiringTemperature.max, [this] { return double(work_.TempHigh); },
         [this](double v) { work_.TempHigh = float(v); }, [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
-    // The degrees are checked against 0..1 by the OK, after the two temperatures, with a message of its own.
+    // The degrees are checked against 0..1 by the OK, after the two temperatures, with a message of its own:
+    // the box itself takes any number.
     for (int i = 0; i < 4; ++i)
         fields_.add(
-            föd_[std::size_t(i)], 1152, -1e30, 1e30, [this, i] { return double(degree(work_, i)); },
+            föd_[std::size_t(i)], 1152, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this, i] { return double(degree(work_, i)); },
             [this, i](double v) { degree(work_, i) = float(v); },
             [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
     onChange(TempLow_, [this] {
@@ -292,8 +293,10 @@ extrem::extrem(std::function<Array<float, 3>&()> table, std::function<int()> day
         for (int part = 0; part < 2; ++part)
             fields_.add(
                 part == 0 ? vard_[std::size_t(i)] : varn_[std::size_t(i)],
-                // An increase is checked against -100 % by the OK, with a message of its own.
-                [rowText, i](const Texts& t) { return t.Strings(rowText[i]); }, -1e30, 1e30,
+                // An increase is checked against -100 % by the OK, with a message of its own; above that
+                // any increase is taken.
+                [rowText, i](const Texts& t) { return t.Strings(rowText[i]); }, input_ranges::AnyFinite.min,
+                input_ranges::AnyFinite.max,
                 [this, part, i] { return double(work_(part, i)); }, [this, part, i](double v) { work_(part, i) = float(v); },
                 [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); });
     onClick(ask, [this] { MessageBoxes::ShowInfobox(prompt_, texts_, texts_.Strings(1117)); });

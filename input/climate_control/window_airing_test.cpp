@@ -93,6 +93,7 @@ TEST_F(AiringTest, BadInputIsRefusedAndNothingStored)
     // The order of the temperatures is checked before the degrees, each with a message of its own.
     struct Case { const char* box; const char* text; int message; };
     for (const Case& c : {Case{"föd_0", "1.01", 1160}, Case{"föd_2", "-0.01", 1160}, Case{"föd_1", "hel", 0},
+                          Case{"föd_3", "2000000000000000000000000000000", 1160},
                           Case{"TempHigh", "20.5", 1158}, Case{"TempLow", "1e40", 0}, Case{"TempHigh", "", 0}}) {
         prompt.clear();
         auto w = open();
@@ -141,9 +142,11 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     EXPECT_EQ(prompt.messages().last(), swedish.texts().Strings(1118));
     EXPECT_EQ(table(2, 0, 0), 12.5f);
     edit(e, "vard_2")->setText("1500");
+    testing::ExpectTypedValues(e, prompt, {{"varn_0", 2e30, true}});
     click(e, "ok_knapp");
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(table(2, 0, 2), 1500.0f);
+    EXPECT_EQ(table(2, 1, 0), 2e30f);
     EXPECT_EQ(closed, 2);
 }
 
