@@ -439,8 +439,6 @@ void V_VAL::Show()
 {
     Load();
     show();
-    if (hooks_.centerInMain)
-        hooks_.centerInMain(*this);
     raise();
     activateWindow();
     activate();
@@ -621,6 +619,10 @@ void V_VAL::activate()
         l->setText(texts_.Strings(powerUnit_ == 1 ? 3932 : 3931));
     showDesignPowers();
     showVentCool();
+    // Every activation, the return from a window opened from it too, puts the window back over the
+    // middle of the main window.
+    if (hooks_.centerInMain)
+        hooks_.centerInMain(*this);
     CollaVadring();
     wasActivated_ = true;
     workholiClick();

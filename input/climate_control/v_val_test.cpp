@@ -661,9 +661,9 @@ TEST_F(V_VALTest, TurningTheSplitOffWhileTheHolidayIsShownShowsTheWorkday)
     EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(2, 1), 20.0f);
 }
 
-// The window is centred when it opens, not again at each activation: a window the user moved aside would
-// jump back over the main window at every click into it.
-TEST_F(V_VALTest, TheWindowIsCentredWhenItOpensAndStaysWhereTheUserPutsIt)
+// The window is centred over the main window when it opens and again at every activation, also after the
+// user moved it.
+TEST_F(V_VALTest, TheWindowIsCentredWhenItOpensAndAtEveryActivation)
 {
     V_VALHooks hooks;
     hooks.project = [this]() -> ProjectModel& { return project; };
@@ -676,13 +676,11 @@ TEST_F(V_VALTest, TheWindowIsCentredWhenItOpensAndStaysWhereTheUserPutsIt)
     w.Show();
     EXPECT_EQ(centred, 1);
     w.move(w.pos() + QPoint(50, 40));
-    const QPoint placed = w.pos();
     for (int i = 0; i < 2; ++i) {
         QEvent activation(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activation);
     }
-    EXPECT_EQ(centred, 1);
-    EXPECT_EQ(w.pos(), placed);
+    EXPECT_EQ(centred, 3);
     w.reject();
 }
 
