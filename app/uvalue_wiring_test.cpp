@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -192,6 +193,25 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     EXPECT_EQ(w->pos(), placed);
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
     w->reject();
+}
+
+// Every opening of the layer calculator puts it 1200 twips from the screen's left and 800 from its top,
+// wherever the user moved it at the opening before.
+TEST_F(UValueWired, EachOpeningPutsTheLayerCalculatorAtItsPlace)
+{
+    choose("MNUFile_new1");
+    const QPoint place(1200 / 15, 800 / 15);
+    for (int opening = 0; opening < 2; ++opening) {
+        choose("MNUEdit_Ucalc");
+        QPointer<Uval_calc> w = app->uvalueWindows().layerCalculator();
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        EXPECT_EQ(w->pos(), place) << "opening " << opening;
+        w->move(place + QPoint(150, 90));
+        w->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w.isNull());
+    }
 }
 
 // A layer U-value handed to the open wall window changes no building value yet: the calculator's OK

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +48,10 @@ constexpr int PrintMaterialsText = 9600;
 constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
 constexpr int InnerNameText = 3472;
+
+// Where each opening puts the window: 1200 twips from the screen's left, 800 from its top, at 15 twips a
+// pixel.
+constexpr QPoint OpeningPlace(1200 / 15, 800 / 15);
 
 constexpr double MaxThickness = input_ranges::SingleMax;   // mm
 constexpr double MaxResistance = input_ranges::SingleMax;  // m²K/W
@@ -243,6 +248,8 @@ void Uval_calc::build()
 void Uval_calc::load()
 {
     auto mark = loading_.set();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    move(OpeningPlace);
     // The working copy starts from the kept construction.
     for (int i = envelope::OuterSurfaceSlot; i <= envelope::InnerSurfaceSlot; ++i) {
         copyLayer(*settings_.LagerMaterial(i), work(i));
