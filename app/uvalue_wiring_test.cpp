@@ -183,14 +183,15 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     // The library grows in another window while the calculator is open.
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial - 1);
     materials->setCurrentIndex(3);
-    w->move(w->pos() + QPoint(40, 30));
-    const QPoint placed = w->pos();
+    const QPoint place = w->pos();
+    w->move(place + QPoint(40, 30));
     w->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(app->uiState().CurrentForm, w);
     EXPECT_EQ(materials->count(), before - 1);
     EXPECT_EQ(materials->currentIndex(), 0);
-    EXPECT_EQ(w->pos(), placed);
+    // Each activation puts the window back at its place, as each opening does.
+    EXPECT_EQ(w->pos(), place);
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
     w->reject();
 }
