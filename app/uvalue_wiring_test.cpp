@@ -164,7 +164,8 @@ TEST_F(UValueWired, TheLayerCalculatorPrintsTheMaterialListAndKeepsConstructions
 namespace {
 
 // Each activation of the layer calculator makes it the Edit menu's current form and offers the material
-// library as it stands then, its first item chosen; the window stays where the user put it.
+// library as it stands then, its first item chosen, and puts it back at its place, not minimised, wherever the
+// user moved it.
 TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands)
 {
     choose("MNUFile_new1");
@@ -185,6 +186,7 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     materials->setCurrentIndex(3);
     const QPoint place = w->pos();
     w->move(place + QPoint(40, 30));
+    w->setWindowState(Qt::WindowMinimized);
     w->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(app->uiState().CurrentForm, w);
@@ -192,6 +194,7 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     EXPECT_EQ(materials->currentIndex(), 0);
     // Each activation puts the window back at its place, as each opening does.
     EXPECT_EQ(w->pos(), place);
+    EXPECT_EQ(w->windowState(), Qt::WindowNoState);
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
     w->reject();
 }

@@ -49,8 +49,8 @@ constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
 constexpr int InnerNameText = 3472;
 
-// Where each opening and each activation puts the window: 1200 twips from the screen's left, 800 from its top, at 15 twips a
-// pixel.
+// Where each opening and each activation puts the window: 1200 twips from the screen's left, 800 from its
+// top, at 15 twips a pixel.
 constexpr QPoint OpeningPlace(1200 / 15, 800 / 15);
 
 constexpr double MaxThickness = input_ranges::SingleMax;   // mm
