@@ -8,6 +8,7 @@
 #include "output/print/print_engine.h"
 
 #include "core/numbers/number_format.h"
+#include "core/testing/locale_numbers.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
@@ -26,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -469,6 +472,48 @@ TEST_F(BalanceViewsWiring, EnergyDistributionOpensTheTransmissionCalculatorOnThe
     const QString damped = calculator->findChild<QLabel*>(QStringLiteral("Trans_1_0"))->text();
     EXPECT_FALSE(damped.isEmpty());
     EXPECT_FALSE(damped.startsWith(QStringLiteral("0 ")) || damped.startsWith(QStringLiteral("0.0 "))) << damped.toStdString();
+    calculator->close();
+    w.close();
+}
+
+// An opening while the transmission calculator is up brings it to the front with what the user typed in it;
+// the opening after its close box starts as the window was designed: 20 °C indoors, the typed values used
+// and shown, the conductances of the project.
+TEST_F(BalanceViewsWiring, TheTransmissionCalculatorStartsAnewAfterItsClose)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    QPushButton* button = control<QPushButton>(w, "Command2");
+    button->click();
+    QPointer<TransForm> calculator = app->uvalueWindows().transmissionCalculator();
+    ASSERT_FALSE(calculator.isNull());
+    auto* temp = calculator->findChild<QLineEdit*>(QStringLiteral("Temp"));
+    auto* damped = calculator->findChild<QLineEdit*>(QStringLiteral("UA_1"));
+    auto* adv = calculator->findChild<QCheckBox*>(QStringLiteral("ADV"));
+    ASSERT_TRUE(temp && damped && adv);
+    EXPECT_EQ(temp->text(), QStringLiteral("20"));
+    const QString fromProject = damped->text();
+    temp->setText(kr7::testing::InLocale("22.5"));
+    damped->setText(kr7::testing::InLocale("0.75"));
+    button->click();
+    EXPECT_EQ(app->uvalueWindows().transmissionCalculator(), calculator.data());
+    EXPECT_EQ(temp->text(), kr7::testing::InLocale("22.5"));
+    EXPECT_EQ(damped->text(), kr7::testing::InLocale("0.75"));
+    adv->setChecked(true);
+    EXPECT_FALSE(temp->isVisibleTo(calculator));
+    calculator->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(calculator.isNull());
+
+    button->click();
+    calculator = app->uvalueWindows().transmissionCalculator();
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_EQ(calculator->findChild<QLineEdit*>(QStringLiteral("Temp"))->text(), QStringLiteral("20"));
+    EXPECT_TRUE(calculator->findChild<QLineEdit*>(QStringLiteral("Temp"))->isVisibleTo(calculator));
+    EXPECT_FALSE(calculator->findChild<QCheckBox*>(QStringLiteral("ADV"))->isChecked());
+    EXPECT_EQ(calculator->findChild<QLineEdit*>(QStringLiteral("UA_1"))->text(), fromProject);
     calculator->close();
     w.close();
 }

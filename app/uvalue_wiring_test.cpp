@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -163,7 +164,8 @@ TEST_F(UValueWired, TheLayerCalculatorPrintsTheMaterialListAndKeepsConstructions
 namespace {
 
 // Each activation of the layer calculator makes it the Edit menu's current form and offers the material
-// library as it stands then, its first item chosen; the window stays where the user put it.
+// library as it stands then, its first item chosen, and puts it back at its place, not minimised, wherever the
+// user moved it.
 TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands)
 {
     choose("MNUFile_new1");
@@ -182,16 +184,38 @@ TEST_F(UValueWired, EachActivationOfTheLayerCalculatorOffersTheLibraryAsItStands
     // The library grows in another window while the calculator is open.
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial - 1);
     materials->setCurrentIndex(3);
-    w->move(w->pos() + QPoint(40, 30));
-    const QPoint placed = w->pos();
+    const QPoint place = w->pos();
+    w->move(place + QPoint(40, 30));
+    w->setWindowState(Qt::WindowMinimized);
     w->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(app->uiState().CurrentForm, w);
     EXPECT_EQ(materials->count(), before - 1);
     EXPECT_EQ(materials->currentIndex(), 0);
-    EXPECT_EQ(w->pos(), placed);
+    // Each activation puts the window back at its place, as each opening does.
+    EXPECT_EQ(w->pos(), place);
+    EXPECT_EQ(w->windowState(), Qt::WindowNoState);
     library.NrOfMaterial = std::int16_t(library.NrOfMaterial + 1);
     w->reject();
+}
+
+// Every opening of the layer calculator puts it 1200 twips from the screen's left and 800 from its top,
+// wherever the user moved it at the opening before.
+TEST_F(UValueWired, EachOpeningPutsTheLayerCalculatorAtItsPlace)
+{
+    choose("MNUFile_new1");
+    const QPoint place(1200 / 15, 800 / 15);
+    for (int opening = 0; opening < 2; ++opening) {
+        choose("MNUEdit_Ucalc");
+        QPointer<Uval_calc> w = app->uvalueWindows().layerCalculator();
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        EXPECT_EQ(w->pos(), place) << "opening " << opening;
+        w->move(place + QPoint(150, 90));
+        w->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w.isNull());
+    }
 }
 
 // A layer U-value handed to the open wall window changes no building value yet: the calculator's OK

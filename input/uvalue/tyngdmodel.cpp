@@ -39,9 +39,10 @@ enum : int {
     TextCancel = 287,
 };
 
-// The ranges of the entry boxes: temperatures in °C, heat-loss factors and heat in W/K and W.
+// The ranges of the entry boxes: temperatures in °C any, heat-loss factors and heat in W/K and W not
+// negative, however large.
 constexpr double MinTemperature = input_ranges::AnyFinite.min, MaxTemperature = input_ranges::AnyFinite.max;
-constexpr double MaxQuantity = 1e9;
+constexpr double MaxQuantity = input_ranges::NotNegative.max;
 
 // The drawing of the model: the room node, a line to each of the three capacities with its time
 // constant, and the day and night captions.

@@ -68,6 +68,18 @@ TEST(InternalMassPicture, AnEntryThatIsNoNumberIsRefusedWithTheBoxNamed)
         EXPECT_TRUE(prompt.messages()[0].contains(swedish.texts().Strings(3064))) << prompt.messages()[0].toStdString();
         EXPECT_EQ(outdoor->text(), "-5") << typed;
     }
+    // A heat-loss factor or a heat is taken however large; a negative one is refused.
+    auto* totalUA = window.findChild<QLineEdit*>("dataV_0");
+    prompt.clear();
+    testing::TypeInto(totalUA, QStringLiteral("2000000000"));
+    window.findChild<QRadioButton*>("preview_0")->setFocus();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(totalUA->text(), "2000000000");
+    testing::TypeInto(totalUA, QStringLiteral("-1"));
+    window.findChild<QRadioButton*>("preview_0")->setFocus();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(totalUA->text(), "2000000000");
+    totalUA->setText(QStringLiteral("0"));
     // OK does not close over a refused box.
     prompt.clear();
     window.findChild<QLineEdit*>("dataV_0")->setText(QStringLiteral("x"));

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +48,10 @@ constexpr int PrintMaterialsText = 9600;
 constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
 constexpr int InnerNameText = 3472;
+
+// Where each opening and each activation puts the window: 1200 twips from the screen's left, 800 from its
+// top, at 15 twips a pixel.
+constexpr QPoint OpeningPlace(1200 / 15, 800 / 15);
 
 constexpr double MaxThickness = input_ranges::SingleMax;   // mm
 constexpr double MaxResistance = input_ranges::SingleMax;  // m²K/W
@@ -243,6 +248,7 @@ void Uval_calc::build()
 void Uval_calc::load()
 {
     auto mark = loading_.set();
+    putAtItsPlace();
     // The working copy starts from the kept construction.
     for (int i = envelope::OuterSurfaceSlot; i <= envelope::InnerSurfaceSlot; ++i) {
         copyLayer(*settings_.LagerMaterial(i), work(i));
@@ -282,10 +288,15 @@ void Uval_calc::changeEvent(QEvent* event)
         return;
     if (hooks_.SetCurrentForm)
         hooks_.SetCurrentForm(this);
-    // The window stays where the user put it: moved back at every activation it could never be put
-    // beside the window it works for.
+    putAtItsPlace();
     fillMaterials();
     RecalcUValue();
+}
+
+void Uval_calc::putAtItsPlace()
+{
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    move(OpeningPlace);
 }
 
 void Uval_calc::fillMaterials()

@@ -115,6 +115,7 @@ public:
 private:
     void build();
     void load();
+    void putAtItsPlace();
     void fillMaterials();
     void showRow(int row);
     void selectRow(int row);

@@ -146,14 +146,12 @@ void UValueWindows::openWindowListFor(std::function<void(const QString&, const Q
 
 TransForm& UValueWindows::openTransmissionCalculator(TransFormSource source)
 {
-    if (!transForm_) {
+    // Each opening after a close starts as the window was designed (20 °C indoors, the typed values shown)
+    // with the boxes filled from the project; an opening while it is up only brings it to the front, with
+    // what the user typed in it.
+    if (!transForm_)
         transForm_ = new TransForm(std::move(source), ctx_.prompt, ctx_.texts, ctx_.parent);
-        transForm_->setWindowFlag(Qt::Window);
-    } else {
-        transForm_->Form_Load(std::move(source));
-    }
-    transForm_->show();
-    transForm_->raise();
+    showOnce(transForm_.data());
     return *transForm_;
 }
 
