@@ -116,6 +116,8 @@ const TypicalRow Typical[9] = {
 constexpr double ValueLimit = input_ranges::BridgeValue.max;
 constexpr double SizeLimit = input_ranges::BridgeSize.max;
 constexpr double CountLimit = input_ranges::SingleMax;
+// The rows a group list shows without scrolling.
+constexpr int RowsPerPage = 17;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
 
@@ -533,10 +535,13 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
         marks_[5] = 1;
     MarkRect();
     for (int k = 0; k < 3; ++k) {
+        // A fresh opening: nothing chosen yet, so nothing to edit or delete.
+        editButton_[k]->hide();
+        deleteButton_[k]->hide();
         rebuildList(k);
-        // The last group is chosen, as the lists show it.
+        // The last group is chosen, but never one below the first page of rows.
         if (const int n = groupCount(k); n > 0)
-            list_[k]->selectRow(n - 1);
+            list_[k]->selectRow(std::min(n, RowsPerPage) - 1);
     }
     {
         const QSignalBlocker block(exist_);
@@ -632,8 +637,11 @@ void UmItegated::rebuildList(int k)
         }
     }
     list->clearSelection();
-    editButton_[k]->hide();
-    deleteButton_[k]->hide();
+    // The point list leaves its Edit and Delete as they are; without a choice they only ask for one.
+    if (k != Point) {
+        editButton_[k]->hide();
+        deleteButton_[k]->hide();
+    }
     current_[k] = 0;
     MarkRect();
 }
@@ -712,8 +720,9 @@ void UmItegated::remove(int k)
         return;
     }
     const QString groupName = list_[k]->item(nr - 1, 0) ? list_[k]->item(nr - 1, 0)->text() : QString();
+    // The question's parts follow one another directly.
     const QString question = ComposeLanguageText(
-        texts_, {double(TextDeleteQuestion), QStringLiteral(" %1 ").arg(nr), double(TextInputAs), QStringLiteral(" "), groupName});
+        texts_, {double(TextDeleteQuestion), QString::number(nr), double(TextInputAs), groupName});
     if (prompt_.message(question, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     hidePanels();
