@@ -503,13 +503,9 @@ void EasyInput::ChangeOk_Click()
             }
             QDir().rename(currentTypePath_, lib.filePath(name));
         }
+        // The window opens anew on the renamed library: lists, sites and sizes as at any opening.
         ChangeMenu_->hide();
         Show();
-        {
-            const auto found = I_Type_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (!found.isEmpty())
-                I_Type_->setCurrentItem(found.first());
-        }
         return;
     case DeleteTypeMode: {
         const int index = I_Type_->currentRow();
