@@ -181,14 +181,29 @@ UmItegated::UmItegated(Prompt& prompt, const Texts& texts, QWidget* parent)
     setObjectName(QStringLiteral("UmItegated"));
     setProperty("Tag", TextExist);
     build();
-    SetFormLanguageTexts(*this, texts_);
+    translate();
     for (QTableWidget* list : list_)
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (c == 1 || (c == 2 && list != list_[Point]))
+                list->setColumnWidth(c, 110);
+}
+
+// The window speaks the language chosen when it opens, also when it was made in another.
+void UmItegated::translate()
+{
+    SetFormLanguageTexts(*this, texts_);
+    for (QTableWidget* list : list_) {
+        list->setToolTip(texts_.Strings(TextCountPerFacade));
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* h = list->horizontalHeaderItem(c);
             h->setToolTip(h->text());
-            if (c == 1 || (c == 2 && list != list_[Point]))
-                list->setColumnWidth(c, 110);
         }
+    }
+    auto* table = findChild<QTableWidget*>(QStringLiteral("Image1"));
+    for (int r = 0; table && r < 9; ++r) {
+        table->item(r, 0)->setText(texts_.Strings(TextTypicalRows + r));
+        table->item(r, 6)->setText(texts_.Strings(Typical[r].unit));
+    }
 }
 
 UmItegated::~UmItegated() = default;
@@ -298,7 +313,6 @@ QWidget* UmItegated::buildGroupTab(int k)
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
     list->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->setToolTip(texts_.Strings(TextCountPerFacade));
     list->setMinimumHeight(160);
     for (int c = 0; c < list->columnCount(); ++c)
         list->setHorizontalHeaderItem(c, new QTableWidgetItem);
@@ -517,6 +531,7 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
     copy_ = std::make_unique<envelope::UmClass>(&texts_);
     copy_->CopyOf(callerRecord);
 
+    translate();
     hidePanels();
     descript_->hide();
     typicalValues_->hide();
