@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,38 @@ TEST_F(BuildingInputWiring, TheThermalBridgeWindowsSpeakTheLanguageChosenSinceTh
     EXPECT_EQ(um.windowTitle(), t.Strings(9771));
     EXPECT_EQ(um.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->horizontalHeaderItem(0)->text(), t.Strings(4141));
     um.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+}
+
+// The standard values and the type-building start speak the language chosen when they open, also when
+// they were first opened in another.
+TEST_F(BuildingInputWiring, TheStandardValuesAndTypeBuildingWindowsSpeakTheLanguageChosenSince)
+{
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    choose("MNUFile_new1");
+    const Texts& t = app->settings().Language();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        choose("MNUTypeIndata");
+        SetIndata& standard = app->standardValues();
+        ASSERT_TRUE(standard.isVisible());
+        EXPECT_EQ(standard.windowTitle(), t.Strings(9774));
+        EXPECT_EQ(standard.findChild<QTabWidget*>(QStringLiteral("Tab"))->tabText(0), t.Strings(9775));
+        auto* sources = standard.findChild<QComboBox*>(QStringLiteral("Källa_BoendestatestikSelect"));
+        EXPECT_EQ(sources->itemText(0), t.Strings(9776).section(u'|', 0, 0));
+        EXPECT_EQ(standard.findChild<QLabel*>(QStringLiteral("AntalPersonerDescript_0"))->text(),
+                  t.Strings(9777).section(u'|', 0, 0));
+        EXPECT_EQ(standard.findChild<QComboBox*>(QStringLiteral("SelectNorm"))->itemText(0), t.Strings(9788));
+        standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        choose("MNUTypicalBuilding");
+        EasyInput& start = app->typeBuildingStart();
+        ASSERT_TRUE(start.isVisible());
+        EXPECT_EQ(start.windowTitle(), t.Strings(5000));
+        EXPECT_EQ(start.findChild<QLabel*>(QStringLiteral("BuildingTypeLabel"))->text(), t.Strings(5001));
+        start.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    }
     ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
 }
 

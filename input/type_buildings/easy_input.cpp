@@ -237,6 +237,8 @@ void EasyInput::build()
 
 void EasyInput::Show()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     ChangeMenu_->hide();
     {
         const QSignalBlocker block(I_Advanced_);
