@@ -196,6 +196,49 @@ TEST_F(DialogEntries, TheLeakageDescriptionsFromTheConstructionDescriptionsOfThe
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+// The construction descriptions' leakage list follows what the leakage window saved, whichever way the
+// leakage window closes: "ok" after "Lägg till", "Avbryt" after "Lägg till" and "Spara", and "Avbryt"
+// after a "Lägg till" that was not saved.
+TEST_F(DialogEntries, TheConstructionDescriptionsLeakageListFollowsTheSavedDescriptions)
+{
+    GraphMenu& editor = editorOnBody();
+    geometry::KR7ArchFile& arch = *app->geometry().arch;
+    const int before = arch.LeakageNr();
+    ASSERT_GE(before, 1);
+    QStringList problems;
+    QList<int> counts;
+    const char* const closings[][2] = {{"AddFasade", "Store"}, {"StorIt", "Cancel"}, {nullptr, "Cancel"}};
+    for (const auto& closing : closings) {
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* spec = QApplication::activeModalWidget();
+            if (!spec || spec->objectName() != QStringLiteral("ConstructSpec")) {
+                problems << QStringLiteral("no construction descriptions");
+                return;
+            }
+            QTimer::singleShot(0, qApp, [&] {
+                QWidget* leakage = QApplication::activeModalWidget();
+                if (!leakage || leakage->objectName() != QStringLiteral("SetLeakage")) {
+                    problems << QStringLiteral("no leakage window");
+                    return;
+                }
+                leakage->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+                if (closing[0] && QByteArray(closing[0]) != "AddFasade")
+                    leakage->findChild<QPushButton*>(QString::fromLatin1(closing[0]))->click();
+                leakage->findChild<QPushButton*>(QString::fromLatin1(closing[1]))->click();
+            });
+            spec->findChild<QPushButton*>(QStringLiteral("Change_Leakage"))->click();
+            counts << spec->findChild<QComboBox*>(QStringLiteral("LeakageLista"))->count();
+            QTimer::singleShot(0, qApp, [spec] { spec->close(); });
+        });
+        editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
+        editor.findChild<QPushButton*>(QStringLiteral("PropL_1"))->click();
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    // Saved by "ok", saved by "Spara", dropped by "Avbryt": the list shows the project's descriptions.
+    EXPECT_EQ(counts, (QList<int>{before + 1, before + 2, before + 2}));
+    EXPECT_EQ(arch.LeakageNr(), before + 2);
+}
+
 // The requirement lines read back from the window: the numbers of a line in their order.
 QList<double> requirementNumbers(const QString& line)
 {
