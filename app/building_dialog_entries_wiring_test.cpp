@@ -205,35 +205,24 @@ TEST_F(DialogEntries, TheConstructionDescriptionsLeakageListFollowsTheSavedDescr
     geometry::KR7ArchFile& arch = *app->geometry().arch;
     const int before = arch.LeakageNr();
     ASSERT_GE(before, 1);
-    QStringList problems;
     QList<int> counts;
-    const char* const closings[][2] = {{"AddFasade", "Store"}, {"StorIt", "Cancel"}, {nullptr, "Cancel"}};
+    // After "Lägg till": nothing more, "Spara", nothing more; then the closing button.
+    const char* const closings[][2] = {{nullptr, "Store"}, {"StorIt", "Cancel"}, {nullptr, "Cancel"}};
     for (const auto& closing : closings) {
-        QTimer::singleShot(0, qApp, [&] {
-            QWidget* spec = QApplication::activeModalWidget();
-            if (!spec || spec->objectName() != QStringLiteral("ConstructSpec")) {
-                problems << QStringLiteral("no construction descriptions");
-                return;
-            }
-            QTimer::singleShot(0, qApp, [&] {
-                QWidget* leakage = QApplication::activeModalWidget();
-                if (!leakage || leakage->objectName() != QStringLiteral("SetLeakage")) {
-                    problems << QStringLiteral("no leakage window");
-                    return;
-                }
-                leakage->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
-                if (closing[0] && QByteArray(closing[0]) != "AddFasade")
-                    leakage->findChild<QPushButton*>(QString::fromLatin1(closing[0]))->click();
-                leakage->findChild<QPushButton*>(QString::fromLatin1(closing[1]))->click();
+        kr7::testing::WhenModalShown(QStringLiteral("ConstructSpec"), [&](QDialog& spec) {
+            kr7::testing::WhenModalShown(QStringLiteral("SetLeakage"), [&](QDialog& leakage) {
+                leakage.findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+                if (closing[0])
+                    leakage.findChild<QPushButton*>(QString::fromLatin1(closing[0]))->click();
+                leakage.findChild<QPushButton*>(QString::fromLatin1(closing[1]))->click();
             });
-            spec->findChild<QPushButton*>(QStringLiteral("Change_Leakage"))->click();
-            counts << spec->findChild<QComboBox*>(QStringLiteral("LeakageLista"))->count();
-            QTimer::singleShot(0, qApp, [spec] { spec->close(); });
+            spec.findChild<QPushButton*>(QStringLiteral("Change_Leakage"))->click();
+            counts << spec.findChild<QComboBox*>(QStringLiteral("LeakageLista"))->count();
+            QTimer::singleShot(0, qApp, [&spec] { spec.close(); });
         });
         editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
         editor.findChild<QPushButton*>(QStringLiteral("PropL_1"))->click();
     }
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     // Saved by "ok", saved by "Spara", dropped by "Avbryt": the list shows the project's descriptions.
     EXPECT_EQ(counts, (QList<int>{before + 1, before + 2, before + 2}));
     EXPECT_EQ(arch.LeakageNr(), before + 2);
