@@ -760,7 +760,9 @@ GraphMenuContext Application::geometryEditorContext()
     ctx.prompt = prompt_;
     ctx.texts = &settings_->Language();
     ctx.stampChange = [this] { module_->StampProjectChange(); };
-    ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
+    ctx.editLeakage = [this](int actLeakage, std::function<void()> rebuildLists) {
+        buildingDialogs().openLeakage(actLeakage, std::move(rebuildLists));
+    };
     // The construction descriptions' calculators return their values into that window.
     ctx.specCalculators.layers = [this](ConstructSpec& spec, int index) {
         uvalueWindows_->openLayerCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, index);

@@ -196,6 +196,38 @@ TEST_F(DialogEntries, TheLeakageDescriptionsFromTheConstructionDescriptionsOfThe
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+// The construction descriptions' leakage list follows what the leakage window saved, whichever way the
+// leakage window closes: "ok" after "Lägg till", "Avbryt" after "Lägg till" and "Spara", and "Avbryt"
+// after a "Lägg till" that was not saved.
+TEST_F(DialogEntries, TheConstructionDescriptionsLeakageListFollowsTheSavedDescriptions)
+{
+    GraphMenu& editor = editorOnBody();
+    geometry::KR7ArchFile& arch = *app->geometry().arch;
+    const int before = arch.LeakageNr();
+    ASSERT_GE(before, 1);
+    QList<int> counts;
+    // After "Lägg till": nothing more, "Spara", nothing more; then the closing button.
+    const char* const closings[][2] = {{nullptr, "Store"}, {"StorIt", "Cancel"}, {nullptr, "Cancel"}};
+    for (const auto& closing : closings) {
+        kr7::testing::WhenModalShown(QStringLiteral("ConstructSpec"), [&](QDialog& spec) {
+            kr7::testing::WhenModalShown(QStringLiteral("SetLeakage"), [&](QDialog& leakage) {
+                leakage.findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+                if (closing[0])
+                    leakage.findChild<QPushButton*>(QString::fromLatin1(closing[0]))->click();
+                leakage.findChild<QPushButton*>(QString::fromLatin1(closing[1]))->click();
+            });
+            spec.findChild<QPushButton*>(QStringLiteral("Change_Leakage"))->click();
+            counts << spec.findChild<QComboBox*>(QStringLiteral("LeakageLista"))->count();
+            QTimer::singleShot(0, qApp, [&spec] { spec.close(); });
+        });
+        editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(1).Xo, editor.Cube(1).Yo);
+        editor.findChild<QPushButton*>(QStringLiteral("PropL_1"))->click();
+    }
+    // Saved by "ok", saved by "Spara", dropped by "Avbryt": the list shows the project's descriptions.
+    EXPECT_EQ(counts, (QList<int>{before + 1, before + 2, before + 2}));
+    EXPECT_EQ(arch.LeakageNr(), before + 2);
+}
+
 // The requirement lines read back from the window: the numbers of a line in their order.
 QList<double> requirementNumbers(const QString& line)
 {

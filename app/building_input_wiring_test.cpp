@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,82 @@ TEST_F(BuildingInputWiring, ThermalBridgesOfTheConstructionWindowReachTheProject
     EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), before + 1);
     EXPECT_FLOAT_EQ(app->project().envelope.Um.Point_Bridge_NumberPerDirection(1, before + 1), 0.01f);
+}
+
+// The thermal-bridge windows speak the language chosen when they open, also when they were first opened
+// in another: the construction window's bridges and the average U-value window, each opened in Swedish,
+// closed, and opened again in English.
+TEST_F(BuildingInputWiring, TheThermalBridgeWindowsSpeakTheLanguageChosenSinceTheirFirstOpening)
+{
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    choose("MNUFile_new1");
+    const auto openBridges = [&]() -> UmItegated* {
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        EXPECT_TRUE(construction.isVisible());
+        construction.findChild<QPushButton*>(QStringLiteral("BRIGES"))->click();
+        return construction.findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    };
+    UmItegated* bridges = openBridges();
+    ASSERT_NE(bridges, nullptr);
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(bridges->windowTitle(), t.Strings(4132));
+    bridges->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    app->buildingConstruction().findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    choose("MNUUM");
+    app->averageUValue().findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+
+    const QString swedishTitle = t.Strings(4132), swedishTypical = t.Strings(9751);
+    ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    ASSERT_NE(t.Strings(4132), swedishTitle);
+    bridges = openBridges();
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_EQ(bridges->windowTitle(), t.Strings(4132));
+    EXPECT_EQ(bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->text(), t.Strings(4176));
+    EXPECT_EQ(bridges->findChild<QTableWidget*>(QStringLiteral("Image1"))->item(0, 0)->text(), t.Strings(9751));
+    EXPECT_NE(t.Strings(9751), swedishTypical);
+    EXPECT_EQ(bridges->findChild<QTabWidget*>(QStringLiteral("VISNINGSDATA"))->tabText(3), t.Strings(4137));
+    bridges->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    app->buildingConstruction().findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    choose("MNUUM");
+    UM& um = app->averageUValue();
+    EXPECT_EQ(um.windowTitle(), t.Strings(9771));
+    EXPECT_EQ(um.findChild<QTableWidget*>(QStringLiteral("LK_VName"))->horizontalHeaderItem(0)->text(), t.Strings(4141));
+    um.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+}
+
+// The standard values and the type-building start speak the language chosen when they open, also when
+// they were first opened in another.
+TEST_F(BuildingInputWiring, TheStandardValuesAndTypeBuildingWindowsSpeakTheLanguageChosenSince)
+{
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    choose("MNUFile_new1");
+    const Texts& t = app->settings().Language();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        choose("MNUTypeIndata");
+        SetIndata& standard = app->standardValues();
+        ASSERT_TRUE(standard.isVisible());
+        EXPECT_EQ(standard.windowTitle(), t.Strings(9774));
+        EXPECT_EQ(standard.findChild<QTabWidget*>(QStringLiteral("Tab"))->tabText(0), t.Strings(9775));
+        auto* sources = standard.findChild<QComboBox*>(QStringLiteral("Källa_BoendestatestikSelect"));
+        EXPECT_EQ(sources->itemText(0), t.Strings(9776).section(u'|', 0, 0));
+        EXPECT_EQ(standard.findChild<QLabel*>(QStringLiteral("AntalPersonerDescript_0"))->text(),
+                  t.Strings(9777).section(u'|', 0, 0));
+        EXPECT_EQ(standard.findChild<QComboBox*>(QStringLiteral("SelectNorm"))->itemText(0), t.Strings(9788));
+        standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        choose("MNUTypicalBuilding");
+        EasyInput& start = app->typeBuildingStart();
+        ASSERT_TRUE(start.isVisible());
+        EXPECT_EQ(start.windowTitle(), t.Strings(5000));
+        EXPECT_EQ(start.findChild<QLabel*>(QStringLiteral("BuildingTypeLabel"))->text(), t.Strings(5001));
+        start.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
+    }
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
 }
 
 TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)

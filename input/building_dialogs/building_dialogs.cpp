@@ -78,9 +78,10 @@ ControlledArea& BuildingDialogs::controlledArea()
     return madeOnFirstUse(controlledArea_, makeControlledArea);
 }
 
-int BuildingDialogs::openLeakage(int actLeakage)
+int BuildingDialogs::openLeakage(int actLeakage, std::function<void()> rebuildLists)
 {
     leakage_ = makeSetLeakage();
+    leakage_->setRebuildLists(std::move(rebuildLists));
     return leakage_->Open(actLeakage);
 }
 

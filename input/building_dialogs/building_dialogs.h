@@ -34,7 +34,8 @@ struct BuildingDialogs {
     // The leakage descriptions window, made afresh for each opening on the open project's lists and
     // shown modally with description actLeakage (1-based) shown.
     std::function<std::unique_ptr<SetLeakage>()> makeSetLeakage;
-    int openLeakage(int actLeakage);
+    // Opens the leakage descriptions on the chosen one; the opener's lists are refilled as it closes.
+    int openLeakage(int actLeakage, std::function<void()> rebuildLists = {});
     SetLeakage* leakageWindow() const { return leakage_.get(); }
 
     std::function<std::unique_ptr<Byggnad>()> makeByggnad;

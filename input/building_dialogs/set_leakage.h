@@ -45,6 +45,8 @@ public:
     void Load();
     // Loads and shows the window modally.
     int Open(int actLeakage);
+    // The opener's leakage lists, refilled when the window closes.
+    void setRebuildLists(std::function<void()> rebuild) { hooks_.rebuildLists = std::move(rebuild); }
     void DrawLeakage();
 
     const envelope::LeakageWorkingList& list() const { return work_; }

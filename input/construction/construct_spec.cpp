@@ -169,8 +169,7 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     connect(changeLeakage, &QPushButton::clicked, this, [this] {
         if (!editLeakage_)
             return;
-        editLeakage_(LeakageLista_->currentIndex() + 1);
-        SetLeakageList();
+        editLeakage_(LeakageLista_->currentIndex() + 1, [this] { SetLeakageList(); });
     });
     fl->addWidget(LeakageLista_, 1);
     fl->addWidget(changeLeakage);
@@ -365,7 +364,7 @@ void ConstructSpec::SetWindowValues(const QString& uValue, const QString& solarF
     mark(SolarFactor_);
 }
 
-void ConstructSpec::setLeakageEditor(std::function<void(int actLeakage)> edit)
+void ConstructSpec::setLeakageEditor(std::function<void(int actLeakage, std::function<void()> rebuildLists)> edit)
 {
     editLeakage_ = std::move(edit);
     changeLeakage_->setEnabled(static_cast<bool>(editLeakage_));

@@ -46,7 +46,9 @@ public:
     void SetLeakageList();
     // The window of the leakage descriptions, opened on the chosen description (1-based; 0 none) by
     // "Ändra i lista"; without it the button waits for that window.
-    void setLeakageEditor(std::function<void(int actLeakage)> edit);
+    // The leakage descriptions' window, opened on the chosen description; it refills this window's list
+    // through the routine it is handed when it closes.
+    void setLeakageEditor(std::function<void(int actLeakage, std::function<void()> rebuildLists)> edit);
     // The U-value calculators of the buttons "Beräkna Uvärde", "Beräkna Uvärde för bottenplatta" and
     // "Lista med fönsterdata"; each hands its result back to this window (SetUVal, SetWindowValues).
     struct Calculators {
@@ -82,7 +84,7 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     std::function<void()> stampChange_;
-    std::function<void(int)> editLeakage_;
+    std::function<void(int, std::function<void()>)> editLeakage_;
     Calculators calculators_;
     QPushButton* changeLeakage_ = nullptr;
     NumberFields fields_;

@@ -161,10 +161,12 @@ TEST_F(ConstructionSpecWindow, TheLeakageListButtonOpensTheDescriptionsOnTheChos
     auto* change = find<QPushButton>("Change_Leakage");
     EXPECT_FALSE(change->isEnabled());
     int opened = -1;
-    window->setLeakageEditor([this, &opened](int actLeakage) {
+    window->setLeakageEditor([this, &opened](int actLeakage, const std::function<void()>& rebuildLists) {
         opened = actLeakage;
         lists->setLeakageNr(3);
         lists->Leakage(3).Name = QStringLiteral("Otät");
+        // The descriptions' window refills the list as it closes.
+        rebuildLists();
     });
     ASSERT_TRUE(change->isEnabled());
     change->click();

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -93,8 +94,9 @@ struct ShadingRow {
 const ShadingRow ShadingRows[6] = {{100, 4325, "[-]*", 0}, {105, 4326, "[-]*", 1}, {110, 4327, "[°C]", 4},
                                    {115, 4328, "[°C]", 5}, {120, 4323, "[-]*", 2}, {125, 4324, "[-]*", 3}};
 
-// A value that the window accepts: a finite number of sensible size.
-constexpr double ValueLimit = 1e9;
+// A value that the window accepts: any finite number a Single holds. The slots hold areas, volumes,
+// temperatures and factors alike, so no bound of one of them is laid on the others.
+constexpr double ValueLimit = input_ranges::AnyFinite.max;
 
 // A square picture whose drawing the window does, with user coordinates of its own.
 class Picture : public QWidget {

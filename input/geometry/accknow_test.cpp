@@ -163,6 +163,23 @@ TEST_F(GeometryValues, OkTakesEveryValueAndItsMark)
     EXPECT_FLOAT_EQ(rev.Fasade(1).WallArea, 120);
 }
 
+// Any finite value is taken in any slot: a volume of 5 000 000 000 m³, a facade of 2 000 000 000 m² and a
+// ground temperature of -3e9 °C are beyond what buildings have, but no impossible number.
+TEST_F(GeometryValues, AnyFiniteValueIsTakenInAnySlot)
+{
+    type(47, QStringLiteral("5000000000"));
+    type(0, QStringLiteral("2000000000"));
+    type(53, QStringLiteral("-3000000000"));
+    window->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(window->result(), int(QDialog::Accepted));
+    EXPECT_FLOAT_EQ(rev.Volume, 5e9f);
+    EXPECT_FLOAT_EQ(rev.Fasade(1).WallArea, 2e9f);
+    EXPECT_FLOAT_EQ(rev.BaseTemp, -3e9f);
+    for (int slot : {47, 0, 53})
+        EXPECT_EQ(rev.RevideratData(slot), 1) << slot;
+}
+
 TEST_F(GeometryValues, ABadValueIsRefusedNamingItsFieldAndNothingIsStored)
 {
     for (const char* bad : {"abc", "", "1e40"}) {

@@ -57,7 +57,7 @@ struct GraphMenuContext {
     // Marks the project as changed.
     std::function<void()> stampChange;
     // Opens the window of the leakage descriptions on description actLeakage (1-based) and waits for it.
-    std::function<void(int actLeakage)> editLeakage;
+    std::function<void(int actLeakage, std::function<void()> rebuildLists)> editLeakage;
     // The U-value calculators of the construction descriptions window.
     ConstructSpec::Calculators specCalculators;
     // Runs the energy calculation of the project once, named as started from the drawing.

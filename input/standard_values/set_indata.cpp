@@ -138,7 +138,23 @@ SetIndata::SetIndata(ProjectModel& project, Prompt& prompt, const Texts& texts, 
     setProperty("Tag", TextTitle);
     setModal(false);
     build();
+    translate();
+}
+
+// The window speaks the language chosen when it opens, also when it was made in another: the captions,
+// and the texts of the reference tables that the window puts into its lists itself.
+void SetIndata::translate()
+{
     SetFormLanguageTexts(*this, texts_);
+    for (int s = 0; s < standard_use::SourceCount; ++s)
+        sourceBox_->setItemText(s, part(TextSources, s));
+    for (int i = 0; i < standard_use::SizeCount; ++i)
+        if (auto* size = findChild<QLabel*>(QStringLiteral("AntalPersonerDescript_%1").arg(i)))
+            size->setText(part(TextSizes, i));
+    if (auto* norm = findChild<QComboBox*>(QStringLiteral("SelectNorm")))
+        norm->setItemText(0, texts_.Strings(TextStandard));
+    if (auto* saving = findChild<QLabel*>(QStringLiteral("Sort_2")))
+        saving->setText(texts_.Strings(TextSavingUnit));
 }
 
 SetIndata::~SetIndata() = default;
@@ -403,6 +419,7 @@ QWidget* SetIndata::buildActivityPage()
 void SetIndata::Show()
 {
     EditDone = false;
+    translate();
     const QString end = texts_.Strings(TextEndMarker);
     const int windowRows = windows_.rowsInUse(end);
     windowList_->setRowCount(windowRows);

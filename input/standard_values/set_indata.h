@@ -80,6 +80,7 @@ protected:
 
 private:
     void build();
+    void translate();
     QWidget* buildPersonsPage();
     QWidget* buildHotWaterPage();
     QWidget* buildIndoorPage();

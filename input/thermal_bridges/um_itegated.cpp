@@ -116,6 +116,8 @@ const TypicalRow Typical[9] = {
 constexpr double ValueLimit = input_ranges::BridgeValue.max;
 constexpr double SizeLimit = input_ranges::BridgeSize.max;
 constexpr double CountLimit = input_ranges::SingleMax;
+// The rows a group list shows without scrolling.
+constexpr int RowsPerPage = 17;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
 
@@ -179,14 +181,29 @@ UmItegated::UmItegated(Prompt& prompt, const Texts& texts, QWidget* parent)
     setObjectName(QStringLiteral("UmItegated"));
     setProperty("Tag", TextExist);
     build();
-    SetFormLanguageTexts(*this, texts_);
+    translate();
     for (QTableWidget* list : list_)
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (c == 1 || (c == 2 && list != list_[Point]))
+                list->setColumnWidth(c, 110);
+}
+
+// The window speaks the language chosen when it opens, also when it was made in another.
+void UmItegated::translate()
+{
+    SetFormLanguageTexts(*this, texts_);
+    for (QTableWidget* list : list_) {
+        list->setToolTip(texts_.Strings(TextCountPerFacade));
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* h = list->horizontalHeaderItem(c);
             h->setToolTip(h->text());
-            if (c == 1 || (c == 2 && list != list_[Point]))
-                list->setColumnWidth(c, 110);
         }
+    }
+    auto* table = findChild<QTableWidget*>(QStringLiteral("Image1"));
+    for (int r = 0; table && r < 9; ++r) {
+        table->item(r, 0)->setText(texts_.Strings(TextTypicalRows + r));
+        table->item(r, 6)->setText(texts_.Strings(Typical[r].unit));
+    }
 }
 
 UmItegated::~UmItegated() = default;
@@ -296,7 +313,6 @@ QWidget* UmItegated::buildGroupTab(int k)
     list->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
     list->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->setToolTip(texts_.Strings(TextCountPerFacade));
     list->setMinimumHeight(160);
     for (int c = 0; c < list->columnCount(); ++c)
         list->setHorizontalHeaderItem(c, new QTableWidgetItem);
@@ -515,6 +531,7 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
     copy_ = std::make_unique<envelope::UmClass>(&texts_);
     copy_->CopyOf(callerRecord);
 
+    translate();
     hidePanels();
     descript_->hide();
     typicalValues_->hide();
@@ -533,10 +550,13 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
         marks_[5] = 1;
     MarkRect();
     for (int k = 0; k < 3; ++k) {
+        // A fresh opening: nothing chosen yet, so nothing to edit or delete.
+        editButton_[k]->hide();
+        deleteButton_[k]->hide();
         rebuildList(k);
-        // The last group is chosen, as the lists show it.
+        // The last group is chosen, but never one below the first page of rows.
         if (const int n = groupCount(k); n > 0)
-            list_[k]->selectRow(n - 1);
+            list_[k]->selectRow(std::min(n, RowsPerPage) - 1);
     }
     {
         const QSignalBlocker block(exist_);
@@ -632,8 +652,11 @@ void UmItegated::rebuildList(int k)
         }
     }
     list->clearSelection();
-    editButton_[k]->hide();
-    deleteButton_[k]->hide();
+    // The point list leaves its Edit and Delete as they are; without a choice they only ask for one.
+    if (k != Point) {
+        editButton_[k]->hide();
+        deleteButton_[k]->hide();
+    }
     current_[k] = 0;
     MarkRect();
 }
@@ -712,8 +735,9 @@ void UmItegated::remove(int k)
         return;
     }
     const QString groupName = list_[k]->item(nr - 1, 0) ? list_[k]->item(nr - 1, 0)->text() : QString();
+    // The question's parts follow one another directly.
     const QString question = ComposeLanguageText(
-        texts_, {double(TextDeleteQuestion), QStringLiteral(" %1 ").arg(nr), double(TextInputAs), QStringLiteral(" "), groupName});
+        texts_, {double(TextDeleteQuestion), QString::number(nr), double(TextInputAs), groupName});
     if (prompt_.message(question, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return;
     hidePanels();

@@ -98,6 +98,7 @@ public:
 
 private:
     void build();
+    void translate();
     QWidget* buildGroupTab(int kind);
     QWidget* buildSummaryTab();
     QWidget* buildSidePanels();

@@ -331,6 +331,70 @@ TEST_F(ThermalBridgeWindow, DeleteAndEditWithoutAChoiceAreRefused)
     EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 2);
 }
 
+// Opening chooses each kind's last group, but at most the seventeenth: with 18 point groups Edit opens
+// group 17, with 3 groups group 3, and a kind without groups has nothing chosen.
+TEST_F(ThermalBridgeWindow, OpeningChoosesTheLastGroupButAtMostTheSeventeenth)
+{
+    for (const int n : {18, 3, 0}) {
+        SCOPED_TRACE(n);
+        caller = std::make_unique<envelope::UmClass>(&swedish.texts());
+        caller->Exist = 0;
+        if (n > 0)
+            caller->setPoint_Bridge_Nr(std::int16_t(n));
+        for (int i = 1; i <= n; ++i)
+            caller->setPoint_Bridge_Name(i, QStringLiteral("Punkt %1").arg(i));
+        open();
+        find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(0);
+        EXPECT_EQ(find<QPushButton>(QStringLiteral("PK_NrEdit"))->isVisibleTo(window.get()), n > 0);
+        const auto rows = list("PK_VName")->selectionModel()->selectedRows();
+        ASSERT_EQ(rows.size(), n > 0 ? 1 : 0);
+        if (n == 0)
+            continue;
+        EXPECT_EQ(rows.first().row(), std::min(n, 17) - 1);
+        click(QStringLiteral("PK_NrEdit"));
+        EXPECT_EQ(find(QStringLiteral("MM_NameT_0"))->text(), QStringLiteral("Punkt %1").arg(std::min(n, 17)));
+        click(QStringLiteral("Cancel"));
+    }
+}
+
+// A rebuild empties the choice of every list; the point list leaves its Edit and Delete in sight, and
+// without a choice they ask for one and change nothing. The delete question's parts follow one another.
+TEST_F(ThermalBridgeWindow, ThePointListsRebuildLeavesEditAndDeleteAndTheQuestionReadsAsItsParts)
+{
+    caller->setPoint_Bridge_Nr(2);
+    caller->setPoint_Bridge_Name(1, QStringLiteral("Balk"));
+    caller->setPoint_Bridge_Name(2, QStringLiteral("Konsol"));
+    open();
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(0);
+    list("PK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("PK_NrDelete"));
+    const Texts& t = swedish.texts();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_EQ(prompt.messages().first(), t.Strings(4153) + QStringLiteral("1") + t.Strings(4189) + QStringLiteral("Balk"));
+    EXPECT_EQ(window->LocalCooldbrige().Point_Bridge_Nr(), 1);
+    EXPECT_TRUE(list("PK_VName")->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("PK_NrEdit"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("PK_NrDelete"))->isVisibleTo(window.get()));
+    prompt.clear();
+    click(QStringLiteral("PK_NrEdit"));
+    EXPECT_EQ(prompt.messages(), QStringList{t.Strings(4156)});
+    EXPECT_FALSE(find<QGroupBox>(QStringLiteral("PointSc"))->isVisibleTo(window.get()));
+    prompt.clear();
+    click(QStringLiteral("PK_NrDelete"));
+    EXPECT_EQ(prompt.messages(), QStringList{t.Strings(4154)});
+    EXPECT_EQ(window->LocalCooldbrige().Point_Bridge_Nr(), 1);
+    // The linear list hides them again when it is rebuilt.
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("LK_NrEdit"))->isVisibleTo(window.get()));
+    // The question reads whole in the language file's words.
+    EXPECT_EQ(t.Strings(4153) + QStringLiteral("1") + t.Strings(4189) + QStringLiteral("Balk"),
+              QStringLiteral("Vill du ta bort spec nr 1 indata enligt Balk"));
+}
+
 TEST_F(ThermalBridgeWindow, CancelAndTheTitleBarLeaveTheCallerAlone)
 {
     open();

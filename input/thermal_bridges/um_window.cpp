@@ -111,17 +111,23 @@ UM::UM(Prompt& prompt, const Texts& texts, QWidget* parent)
     setProperty("Tag", TextTitle);
     setModal(false);
     build();
+    translate();
+    for (QTableWidget* t : {Area_VName_, Uval_VName_, LK_VName_, PK_VName_})
+        for (int c = 1; c < t->columnCount(); ++c) {
+            t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Interactive);
+            t->setColumnWidth(c, 170);
+        }
+    resize(780, 460);
+}
+
+// The window speaks the language chosen when it opens, also when it was made in another.
+void UM::translate()
+{
     SetFormLanguageTexts(*this, texts_);
     // Long headers are cut; their tooltips tell them in full.
     for (QTableWidget* t : {Area_VName_, Uval_VName_, LK_VName_, PK_VName_})
-        for (int c = 0; c < t->columnCount(); ++c) {
+        for (int c = 0; c < t->columnCount(); ++c)
             t->horizontalHeaderItem(c)->setToolTip(t->horizontalHeaderItem(c)->text());
-            if (c > 0) {
-                t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Interactive);
-                t->setColumnWidth(c, 170);
-            }
-        }
-    resize(780, 460);
 }
 
 UM::~UM() = default;
@@ -236,6 +242,7 @@ void UM::build()
 
 void UM::Show()
 {
+    translate();
     // Each opening works on a record of its own, new and empty.
     um_ = std::make_unique<envelope::UmClass>(&texts_);
     uvalRow_ = 0;

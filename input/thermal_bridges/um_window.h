@@ -32,6 +32,7 @@ public:
 
 private:
     void build();
+    void translate();
     // The record's average U-value into Umres.
     void showValue();
     // The area groups of the record, as many rows as it holds.

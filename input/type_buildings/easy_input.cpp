@@ -237,6 +237,8 @@ void EasyInput::build()
 
 void EasyInput::Show()
 {
+    // Each opening speaks the language chosen now, also when the window was made in another.
+    SetFormLanguageTexts(*this, texts_);
     ChangeMenu_->hide();
     {
         const QSignalBlocker block(I_Advanced_);
@@ -503,13 +505,9 @@ void EasyInput::ChangeOk_Click()
             }
             QDir().rename(currentTypePath_, lib.filePath(name));
         }
+        // The window opens anew on the renamed library: lists, sites and sizes as at any opening.
         ChangeMenu_->hide();
         Show();
-        {
-            const auto found = I_Type_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (!found.isEmpty())
-                I_Type_->setCurrentItem(found.first());
-        }
         return;
     case DeleteTypeMode: {
         const int index = I_Type_->currentRow();

@@ -335,6 +335,30 @@ TEST_F(LibraryEditing, ConstructionsAreStoredRenamedAndDeleted)
     EXPECT_TRUE(QDir(QDir(library).filePath(QStringLiteral("Skola"))).entryList(QDir::Files).isEmpty());
 }
 
+// Renaming a type opens the window anew: the first type chosen, the sizes back to 40, 20 and 3 and the
+// change mode off, as at any opening.
+TEST_F(LibraryEditing, RenamingATypeOpensTheWindowAnew)
+{
+    file(QStringLiteral("Kontor/Lätt.kr7"));
+    file(QStringLiteral("Skola/Låg.kr7"));
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    find<QListWidget>("I_Type")->setCurrentRow(1);
+    find<QLineEdit>("I_BuildingLength")->setText(QStringLiteral("55"));
+    change("EditTyp", QStringLiteral("Vård"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Vård/Låg.kr7"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Skola"))));
+    auto* types = find<QListWidget>("I_Type");
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->item(1)->text(), QStringLiteral("Vård"));
+    EXPECT_EQ(types->currentRow(), 0);
+    EXPECT_EQ(find<QListWidget>("I_Constr")->currentItem()->text(), QStringLiteral("Lätt"));
+    EXPECT_EQ(find<QLineEdit>("I_BuildingLength")->text(), QStringLiteral("40"));
+    EXPECT_FALSE(find<QCheckBox>("I_Advanced")->isChecked());
+    EXPECT_FALSE(find<QWidget>("ChangeMenu")->isVisible());
+}
+
 TEST_F(LibraryEditing, DeletingATypeAsksForItsFiles)
 {
     file(QStringLiteral("Skola/Låg.kr7"));
