@@ -7,6 +7,7 @@
 #include "core/ui/number_fields.h"
 #include "input/building_dialogs/show_window.h"
 #include "model/envelope/um_class.h"
+#include "model/project/input_ranges.h"
 #include "core/base/errors.h"
 #include "core/numbers/num_value.h"
 
@@ -307,8 +308,8 @@ void UM::areaEdited(QTableWidgetItem* item)
         return;
     envelope::UmClass& um = *um_;
     const int r = item->row() + 1;
-    constexpr double MaxArea = 1e6;
-    const std::optional<double> area = ReadNumberField(item->text(), 0, MaxArea);
+    const std::optional<double> area =
+        ReadNumberField(item->text(), input_ranges::BridgeSize.min, input_ranges::BridgeSize.max);
     if (!area) {
         // The refused text changes nothing: the cell shows the group's area again.
         {
@@ -316,7 +317,7 @@ void UM::areaEdited(QTableWidgetItem* item)
             item->setText(NumberFieldText(um.Area_Bridge_Area(r)));
         }
         const QString field = texts_.Strings(TextAreaPerBridge) + QStringLiteral(", ") + um.Area_Bridge_Name(r);
-        prompt_.message(texts_.Strings(NumberFieldMessageText).arg(field, NumberFieldText(0), NumberFieldText(MaxArea)),
+        prompt_.message(texts_.Strings(NumberFieldMessageText).arg(field, NumberFieldText(input_ranges::BridgeSize.min), NumberFieldText(input_ranges::BridgeSize.max)),
                         Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
         return;
     }
