@@ -261,5 +261,32 @@ TEST_F(DayCourseTest, ASetTemperatureAtTheLowestAllowedKeepsEachDayPartAtItsLimi
     EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 20);
 }
 
+// The same with the periods swapped: the night's lowest allowed temperature (21 °C) lies above the
+// day's, which is the set temperature (20 °C), so the night part runs first. The results leave by day
+// part (the day at its 20 °C, the night at its 21 °C), not in the order the periods ran; the day starts
+// and ends at the first period's limit.
+TEST_F(DayCourseTest, ASetTemperatureAtTheLowestAllowedWithTheNightFirstLeavesEachDayPartAtItsLimit)
+{
+    h.Kr_Systemval(1) = 4;
+    store(200000);
+    tables.Lv_SupplyAirTemp(1, 1, c) = 10;
+    tables.Lv_SupplyAirTemp(1, 2, c) = 10;
+    tables.Lv_InDoorTemp_Min(1, c, 1) = 20;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 21;
+    SetT = 20;
+    ASSERT_LE(unitTemp(1), SetT);
+    ASSERT_LE(unitTemp(2), SetT);
+    run();
+    ASSERT_EQ(trace(178), 2);  // the night part first
+    ASSERT_EQ(trace(194), 1);
+    EXPECT_EQ(trace(195), 1);
+    EXPECT_EQ(trace(196), 1);
+    EXPECT_EQ(caseCode(), 0);
+    EXPECT_EQ(R(1), 20);
+    EXPECT_EQ(R(2), 21);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), 21);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 21);
+}
+
 }  // namespace
 }  // namespace kr7::hvac
