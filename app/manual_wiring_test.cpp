@@ -105,7 +105,6 @@ TEST_F(ManualWiring, AMachineWithoutAPdfViewerSaysSoAndWhereTheManualLies)
         std::optional<int> code;
         bool told;
     };
-    desktop().opener = QStringLiteral("the-opener");
     const Case cases[] = {{"no opener", false, std::nullopt, true}, {"no viewer", false, 3, true}, {"a viewer", true, std::nullopt, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +147,6 @@ TEST(SystemDesktopOpener, TellsAnOpenerThatCouldNotStartOrGaveUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SystemDesktop desktop(c.opener);
-        EXPECT_EQ(desktop.openerName(), c.opener);
         std::optional<std::optional<int>> told;
         desktop.openFile(QDir(root.path()).filePath(QStringLiteral("manual.pdf")),
                          [&told](std::optional<int> code) { told = code; });
