@@ -267,6 +267,8 @@ TEST_F(DayCourseTest, ASetTemperatureAtTheLowestAllowedKeepsEachDayPartAtItsLimi
         tables.Lv_InDoorTemp_Min(1, c, 1) = 20;
         tables.Lv_InDoorTemp_Min(1, c, 2) = k.nightLow;
         SetT = 20;
+        ASSERT_LE(unitTemp(1), SetT);
+        ASSERT_LE(unitTemp(2), SetT);
         run();
         ASSERT_EQ(trace(178), k.order);
         ASSERT_EQ(trace(194), 1);
