@@ -1872,42 +1872,32 @@ QString Application::manualFile() const
 }
 
 namespace ManualText {
-constexpr int NotOpened = 239, BelongsIn = 240, ViewerNeeded = 241, LiesIn = 7169, Folder = 7170,
-              OpenerEnded = 9198, OpenerNotStarted = 9199;
+constexpr int NotOpened = 239, BelongsIn = 240, ViewerNeeded = 241;
 }  // namespace ManualText
 
-void Application::reportManualNotShown(const QString& manual, const QString& why)
+void Application::reportManualNotShown(const QString& manual)
 {
     namespace T = ManualText;
+    // The three texts of the manual's message; the second names the folder the manual belongs in (the
+    // one it was found in), so that a user without a viewer for it can find the file by hand.
     const Texts& texts = settings_->Language();
-    QStringList lines{texts.Strings(T::NotOpened)};
-    if (manual.isEmpty()) {
-        lines << texts.Strings(T::BelongsIn) << texts.Strings(T::ViewerNeeded)
-              << texts.Strings(T::Folder).arg(QDir::toNativeSeparators(QDir(dataFolder_).filePath(QStringLiteral("Manual"))));
-    } else {
-        if (!why.isEmpty())
-            lines << why;
-        lines << texts.Strings(T::LiesIn).arg(QDir::toNativeSeparators(manual));
-    }
-    prompt_->message(lines.join(QLatin1Char('\n')), Buttons::Ok, Icon::Exclamation);
+    const QString folder = manual.isEmpty() ? QDir(dataFolder_).filePath(QStringLiteral("Manual"))
+                                            : QFileInfo(manual).absolutePath();
+    const QStringList lines{texts.Strings(T::NotOpened), texts.Strings(T::BelongsIn).arg(QDir::toNativeSeparators(folder)),
+                            texts.Strings(T::ViewerNeeded)};
+    prompt_->message(lines.join(QLatin1Char('\n')), Buttons::Ok, Icon::None);
 }
 
 void Application::MNUManual_Click()
 {
-    namespace T = ManualText;
     const QString manual = manualFile();
     if (manual.isEmpty()) {
-        reportManualNotShown(manual, QString());
+        reportManualNotShown(manual);
         return;
     }
     // The viewer is started without holding the program; a machine without one is told when the opener
     // has given up.
-    const QString opener = desktop().openerName();
-    desktop().openFile(manual, [this, manual, opener](std::optional<int> code) {
-        const Texts& texts = settings_->Language();
-        reportManualNotShown(manual, code ? texts.Strings(T::OpenerEnded).arg(opener).arg(*code)
-                                          : texts.Strings(T::OpenerNotStarted).arg(opener));
-    });
+    desktop().openFile(manual, [this, manual](std::optional<int>) { reportManualNotShown(manual); });
 }
 
 bool Application::askSaveBeforeNewProject()

@@ -507,9 +507,9 @@ public:
     // "kr7_manual.PDF" in the program folder of the folder table (the data folder), else the English
     // one; empty when there is none. Names match without regard to letter case.
     QString manualFile() const;
-    // Says that the manual could not be shown and where it lies: `why` is the reason's line; an empty
-    // path says that there is no manual and names the folder it belongs in.
-    void reportManualNotShown(const QString& manual, const QString& why);
+    // Says that the manual could not be shown, with the folder it belongs in: the one of the manual
+    // found, or the data folder's "Manual" folder when there is none.
+    void reportManualNotShown(const QString& manual);
     // The desktop's programs that the manual, templates, written files and web pages are handed to.
     Desktop& desktop() { return *setup_.desktopOpener; }
     // The folder a window of the report generator that writes starts in: the folder asked for, or the

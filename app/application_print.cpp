@@ -195,12 +195,13 @@ void Application::installPrintWindows()
     openers_->add(QStringLiteral("MNUPrint"), [this] {
         if (printEngine_->hasPrintview() && printEngine_->printview().printing())
             return;
+        // The main window shows the hourglass for as long as the print window is open.
         if (mainWindow_)
             mainWindow_->setCursor(Qt::WaitCursor);
         PrintView& view = printEngine_->printview();
+        view.exec();
         if (mainWindow_)
             mainWindow_->unsetCursor();
-        view.exec();
     });
     // The results window's print of its result tables (the launcher's button 3541): the tables of the
     // print dialog's first result list, in the results window's units, in one document.

@@ -46,7 +46,8 @@ public:
     void storeZoneList(const zonelist::ZoneList& list);
     ChangeResults* combinedResultsWindow() { return combinedResults_.get(); }
     ResultCoOp& window();
-    // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".
+    // The net demand figures window of the last result, made on first use; no entry of the program opens
+    // it, its opener is registered by its name "ResSiff" only.
     ResSiff& netDemand();
     void openNetDemand();
     // The setup window, modeless: MNUBatch and a new run from the results window.

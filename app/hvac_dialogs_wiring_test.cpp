@@ -1,10 +1,11 @@
-// The air-handling dialog hub, opened from the test-function launcher while the climate-control window is
+// The air-handling dialog hub, opened by its name (no entry of the program opens it) while the climate-control window is
 // open: it works on that window's copy, its OK hands the settings back, and the climate-control window's OK
 // stores them with the project; Cancel and a refused time hand nothing back.
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/numbers/number_format.h"
@@ -53,14 +54,9 @@ V_VAL* climateWindow()
 TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWithTheProject)
 {
     choose("MNUFile_new1");
-    TestFunctionForm& launcher = app->testFunctionForm();
-    launcher.show();
-    QPushButton* button = in<QPushButton>(launcher, "Meny_36");
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isEnabled());
     // Without the climate-control window the hub says so and does not open.
     const qsizetype shown = prompt.messages().size();
-    button->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
     EXPECT_EQ(prompt.messages().size(), shown + 1);
     HVAC& hub = app->airTreatment().hvac();
     EXPECT_FALSE(hub.isVisible());
@@ -68,8 +64,7 @@ TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWith
     choose("MNUVkv");
     V_VAL* system = climateWindow();
     ASSERT_NE(system, nullptr);
-    app->testFunctionForm().show();
-    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
     ASSERT_TRUE(hub.isVisible());
     // A new project: the day part from 8:00, the night part from 18:00, day and night alike.
     EXPECT_EQ(in<QLineEdit>(hub, "Hour1")->text(), QStringLiteral("8"));
@@ -151,8 +146,7 @@ TEST_F(HvacDialogsWiring, TheLossesWindowShowsTheLastCalculationAlongTheAirPaths
     choose("MNUVkv");
     V_VAL* system = climateWindow();
     ASSERT_NE(system, nullptr);
-    app->testFunctionForm().show();
-    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
     HVAC& hub = app->airTreatment().hvac();
     ASSERT_TRUE(hub.isVisible());
     in<QPushButton>(hub, "Command5")->click();
@@ -213,9 +207,7 @@ TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
         choose("MNUVkv");
         V_VAL* system = climateWindow();
         ASSERT_NE(system, nullptr);
-        app->testFunctionForm().show();
-        in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
-        app->testFunctionForm().hide();
+        ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
         HVAC& hub = app->airTreatment().hvac();
         ASSERT_TRUE(hub.isVisible());
         in<QPushButton>(hub, "Command5")->click();
@@ -263,8 +255,7 @@ TEST_F(HvacDialogsWiring, TheHubAndItsDialogsCarryTheirOwnSwedishTexts)
     choose("MNUVkv");
     V_VAL* system = climateWindow();
     ASSERT_NE(system, nullptr);
-    app->testFunctionForm().show();
-    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
     HVAC& hub = app->airTreatment().hvac();
     ASSERT_TRUE(hub.isVisible());
     EXPECT_EQ(hub.windowTitle(), QStringLiteral("HVAC"));

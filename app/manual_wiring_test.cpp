@@ -5,6 +5,7 @@
 #include "app/windows/document_viewer.h"
 
 #include "core/settings/program_settings.h"
+#include "core/testing/shipped_language.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QPushButton>
@@ -26,6 +27,12 @@ protected:
         : WiredProgram({QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
                         QStringLiteral("Manual")})
     {
+    }
+    // The manual's message with the folder its second line names.
+    QString manualMessage(const QString& folder)
+    {
+        const Texts& t = app->settings().Language();
+        return t.Strings(239) + QLatin1Char('\n') + t.Strings(240).arg(folder) + QLatin1Char('\n') + t.Strings(241);
     }
     // The desktop the quiet run is given: it starts nothing and keeps what it was handed.
     KeptDesktop& desktop() { return dynamic_cast<KeptDesktop&>(app->desktop()); }
@@ -57,54 +64,60 @@ TEST_F(ManualWiring, HelpManualOpensThePdfOfTheProgramsLanguage)
     }
 }
 
+// The manual's message: texts 239, 240 and 241 on three lines, an OK button, no icon and the program's
+// own title; the second line names the folder of the manual.
 TEST_F(ManualWiring, AManualTheViewerCannotOpenOrThatIsMissingIsReported)
 {
+    const QString folder = QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("Manual")));
     desktop().shows = false;
-    choose("MNUManual");
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().front().startsWith(app->settings().Language().Strings(239)));
-
-    prompt.clear();
-    ASSERT_TRUE(QDir(QDir(data).filePath(QStringLiteral("Manual"))).removeRecursively());
-    EXPECT_TRUE(app->manualFile().isEmpty());
-    choose("MNUManual");
-    ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().front().startsWith(app->settings().Language().Strings(239)));
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        prompt.clear();
+        if (missing) {
+            ASSERT_TRUE(QDir(QDir(data).filePath(QStringLiteral("Manual"))).removeRecursively());
+            EXPECT_TRUE(app->manualFile().isEmpty());
+        }
+        choose("MNUManual");
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(prompt.messages().front(), manualMessage(folder));
+        EXPECT_EQ(prompt.shown().front().buttons, Buttons::Ok);
+        EXPECT_EQ(prompt.shown().front().icon, Icon::None);
+    }
+    // The words of the language files.
+    for (const auto& [file, first] : {std::pair{"English.cod", "The manual could not be opened."},
+                                      std::pair{"Svenska.cod", "Manualen kunde inte öppnas."}}) {
+        testing::ShippedLanguageTable language{QString::fromLatin1(file)};
+        EXPECT_EQ(language.texts().Strings(239), QString::fromUtf8(first)) << file;
+        EXPECT_TRUE(language.texts().Strings(240).arg(folder).contains(folder)) << file;
+    }
 }
 
 // Help > Manual on a machine whose opener cannot show a PDF file: the opener is missing, or it ends as
 // xdg-open does without a PDF viewer (code 3), or it shows the file. Once it has given up the user is
-// told what happened and where the manual lies.
+// told, with the folder the manual lies in.
 TEST_F(ManualWiring, AMachineWithoutAPdfViewerSaysSoAndWhereTheManualLies)
 {
-    const QString manual = QDir::toNativeSeparators(app->manualFile());
-    ASSERT_FALSE(manual.isEmpty());
-    const Texts& t = app->settings().Language();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(app->manualFile()).absolutePath());
+    ASSERT_FALSE(app->manualFile().isEmpty());
     struct Case {
         const char* what;
         bool shows;
         std::optional<int> code;
-        QString reason;  // empty: nothing is said
+        bool told;
     };
-    desktop().opener = QStringLiteral("the-opener");
-    const Case cases[] = {{"no opener", false, std::nullopt, t.Strings(9199).arg(QStringLiteral("the-opener"))},
-                          {"no viewer", false, 3, t.Strings(9198).arg(QStringLiteral("the-opener")).arg(3)},
-                          {"a viewer", true, std::nullopt, QString()}};
+    const Case cases[] = {{"no opener", false, std::nullopt, true}, {"no viewer", false, 3, true}, {"a viewer", true, std::nullopt, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prompt.clear();
         desktop().shows = c.shows;
         desktop().exitCode = c.code;
         choose("MNUManual");
-        if (c.reason.isEmpty()) {
+        if (!c.told) {
             EXPECT_TRUE(prompt.messages().empty()) << prompt.messages().join(u'|').toStdString();
             continue;
         }
         ASSERT_EQ(prompt.messages().size(), 1);
-        const QStringList lines = prompt.messages().front().split(u'\n');
-        EXPECT_EQ(lines.value(0), t.Strings(239));
-        EXPECT_EQ(lines.value(1), c.reason);
-        EXPECT_EQ(lines.value(2), t.Strings(7169).arg(manual));
+        EXPECT_EQ(prompt.messages().front(), manualMessage(folder));
     }
 }
 
@@ -134,7 +147,6 @@ TEST(SystemDesktopOpener, TellsAnOpenerThatCouldNotStartOrGaveUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SystemDesktop desktop(c.opener);
-        EXPECT_EQ(desktop.openerName(), c.opener);
         std::optional<std::optional<int>> told;
         desktop.openFile(QDir(root.path()).filePath(QStringLiteral("manual.pdf")),
                          [&told](std::optional<int> code) { told = code; });
@@ -154,9 +166,8 @@ TEST_F(ManualWiring, AMissingManualNamesTheFolderItBelongsIn)
     ASSERT_TRUE(QDir(QDir(data).filePath(QStringLiteral("Manual"))).removeRecursively());
     choose("MNUManual");
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().front().endsWith(
-        app->settings().Language().Strings(7170).arg(QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("Manual"))))))
-        << prompt.messages().front().toStdString();
+    EXPECT_EQ(prompt.messages().front().split(u'\n').value(1),
+              app->settings().Language().Strings(240).arg(QDir::toNativeSeparators(QDir(data).filePath(QStringLiteral("Manual")))));
 }
 
 // A language without a manual of its own gets the English one.
@@ -344,7 +355,7 @@ TEST(ManualWithoutOpener, HelpManualSaysWhereTheManualLiesInBothLanguages)
         const Texts& t = app->settings().Language();
         const QStringList lines = prompt.messages().front().split(u'\n');
         EXPECT_EQ(lines.value(0), t.Strings(239));
-        EXPECT_EQ(lines.value(2), t.Strings(7169).arg(manual));
+        EXPECT_EQ(lines.value(1), t.Strings(240).arg(QDir::toNativeSeparators(QFileInfo(manual).absolutePath())));
         EXPECT_TRUE(QFileInfo::exists(app->manualFile()));
         app.reset();
         testing::RemoveSettingsFile();

@@ -221,14 +221,11 @@ TEST_F(PlantWiring, TheMaxHeatPowerEntryShowsTheUnitsHighestPowersOfTheLastCalcu
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
-TEST_F(PlantWiring, TheLauncherOpensTheAirPathTableOnTheLastCalculation)
+// No entry of the program opens the air path table: it opens by its name.
+TEST_F(PlantWiring, TheAirPathTableOpensOnTheLastCalculation)
 {
     choose("MNUFile_new1");
-    TestFunctionForm& launcher = app->testFunctionForm();
-    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_37"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled());
-    button->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("ShowDatac")));
     ShowDatac& w = app->plantWindows().airPathTable();
     ASSERT_TRUE(w.isVisible());
     auto* room = w.findChild<QLineEdit*>(QStringLiteral("Data1_6"));
@@ -238,16 +235,13 @@ TEST_F(PlantWiring, TheLauncherOpensTheAirPathTableOnTheLastCalculation)
     w.close();
 }
 
-TEST_F(PlantWiring, TheLauncherOpensTheNetDemandFiguresOfTheLastCalculation)
+// No entry of the program opens the net demand figures: they open by their name.
+TEST_F(PlantWiring, TheNetDemandFiguresOpenOnTheLastCalculation)
 {
     choose("MNUFile_new1");
     app->calculate();
-    TestFunctionForm& launcher = app->testFunctionForm();
-    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_38"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled());
     const std::int16_t unit = app->settings().ResPer_m2;
-    button->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("ResSiff")));
     ResSiff& w = app->combinedRun().netDemand();
     ASSERT_TRUE(w.isVisible());
     kr7::testing::ExpectPlacedInTheScreenArea(app->uiState(), w);

@@ -56,6 +56,24 @@ TEST_F(PrintWiring, FilePrintPrintsTheConstructionPageUnderItsHeader)
     EXPECT_FALSE(T(2508).isEmpty());
 }
 
+// File > Print: once the print window has closed, through Cancel or through a print, the main window
+// has its normal pointer again.
+TEST_F(PrintWiring, FilePrintLeavesTheNormalPointerWhenThePrintWindowCloses)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print);
+        printFromMenu([&](PrintView& v) {
+            if (print) {
+                v.findChild<QCheckBox*>(QStringLiteral("Qption_0"))->click();
+                v.Ok_button->click();
+            }
+        });
+        EXPECT_EQ(app->mainWindow().cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST_F(PrintWiring, EveryJobOfAOneJobPerPagePrintoutStaysViewable)
 {
     choose("MNUFile_new1");

@@ -19,7 +19,7 @@ struct LauncherButton {
     int row;              // top to bottom in steps of a button
 };
 
-// The 39 buttons in three columns.
+// The 34 buttons in three columns.
 constexpr LauncherButton LauncherButtons[] = {
     {0, "Control batch", 2, 0},          {1, "33", 2, 1},
     {2, "SideBuilding", 2, 2},           {3, "StandardClimateFiles", 2, 3},
@@ -38,13 +38,6 @@ constexpr LauncherButton LauncherButtons[] = {
     {28, "76", 0, 0},                       {29, "Egen klimatfil", 0, 1},
     {30, "Skuggmodell 5", 1, 6},         {31, "BBR 5", 1, 7},
     {32, "Benämningar", 1, 8},           {33, "TAXA", 1, 9},
-    {34, "Skiktad konstruktion", 0, 16}, {35, "Inre tyngd", 0, 17},
-    // The air-handling dialog hub, which no menu opens; it works while the climate-control window is open.
-    {36, "HVAC", 0, 2},
-    // The air path temperature table, which no menu opens.
-    {37, "ShowDatac", 0, 3},
-    // The net demand figures window, which no menu opens.
-    {38, "ResSiff", 0, 4},
 };
 
 // The buttons that answer "not implemented" and leave the launcher open.

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/ui/window_openers.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
 #include "core/ui/number_fields.h"
@@ -794,23 +795,13 @@ TEST_F(UValueWired, TheGroundWindowsButtonOpensTheSlabCalculatorForItsField)
     construction.reject();
 }
 
-// The layered-construction editor and the internal-mass picture are reached from the test-function
-// launcher only; the editor's OK keeps its layer list for the next opening and touches no project value.
-TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
+// The layered-construction editor and the internal-mass picture, which no entry of the program opens,
+// open by their names; the editor's OK keeps its layer list for the next opening and touches no project
+// value.
+TEST_F(UValueWired, TheLayeredEditorAndTheInternalMassPictureOpenByTheirNames)
 {
-    choose("MNU_TESTNEW");
-    TestFunctionForm& launcher = app->testFunctionForm();
-    auto* layered = launcher.findChild<QPushButton*>(QStringLiteral("Meny_34"));
-    auto* mass = launcher.findChild<QPushButton*>(QStringLiteral("Meny_35"));
-    ASSERT_NE(layered, nullptr);
-    ASSERT_NE(mass, nullptr);
-    // Tools' names, shown as they were designed in every language.
-    EXPECT_EQ(layered->text(), QStringLiteral("Skiktad konstruktion"));
-    EXPECT_EQ(mass->text(), QStringLiteral("Inre tyngd"));
-    ASSERT_TRUE(layered->isEnabled());
     const double stamp = app->activeProject().ChangeStamp;
-    layered->click();
-    EXPECT_FALSE(launcher.isVisible());
+    ASSERT_TRUE(app->openers().open(QStringLiteral("Skiktad konstruktion")));
     UvalueMenu* editor = app->uvalueWindows().layeredEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
@@ -822,8 +813,7 @@ TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
     EXPECT_FLOAT_EQ(app->uvalueWindows().StoredLayers.UVal_Layer(1).Thickness, 50);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 
-    choose("MNU_TESTNEW");
-    mass->click();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("Inre tyngd")));
     Tyngdmodel* picture = app->uvalueWindows().internalMassPicture();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->isVisible());
@@ -995,15 +985,13 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         app->uvalueWindows().transmissionCalculator()->close();
         distribution.close();
 
-        // The layered-construction editor and the internal-mass picture from the test-function launcher.
-        choose("MNU_TESTNEW");
-        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_34"))->click();
+        // The layered-construction editor and the internal-mass picture, by their names.
+        ASSERT_TRUE(app->openers().open(QStringLiteral("Skiktad konstruktion")));
         ASSERT_NE(app->uvalueWindows().layeredEditor(), nullptr);
         // The editor shows the fixed Swedish captions of its design, as the transmission calculator does.
         look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"), true);
         app->uvalueWindows().layeredEditor()->close();
-        choose("MNU_TESTNEW");
-        app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_35"))->click();
+        ASSERT_TRUE(app->openers().open(QStringLiteral("Inre tyngd")));
         ASSERT_NE(app->uvalueWindows().internalMassPicture(), nullptr);
         look(*app->uvalueWindows().internalMassPicture(), QStringLiteral("internal_mass"));
         app->uvalueWindows().internalMassPicture()->close();

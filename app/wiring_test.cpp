@@ -1040,7 +1040,7 @@ TEST_F(Wired, EveryLauncherButtonWorksOrComesLaterInEitherLanguage)
 TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
 {
     // Each folder's openers: a name of the menu tree is a working entry; the other names are the
-    // launcher's buttons, each of which is enabled.
+    // launcher's buttons, each of which is enabled, or the windows that no entry of the program opens.
     const WindowOpeners& openers = app->openers();
     QStringList buttons;
     for (const QString& name : openers.names()) {
@@ -1050,25 +1050,33 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
             buttons << name;
     }
     buttons.sort();
+    const QStringList unopened{QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("ResSiff"),
+                               QStringLiteral("ShowDatac"), QStringLiteral("Skiktad konstruktion")};
     QStringList expected{QStringLiteral("33"), QStringLiteral("3541"), QStringLiteral("3545"), QStringLiteral("5103"), QStringLiteral("7101"),
                          QStringLiteral("Auto Calculation Mode"), QStringLiteral("Control batch"),
                          QStringLiteral("BEN (Under utveckling, internt)"), QStringLiteral("Benämningar"), QStringLiteral("bbrview"),
                          QStringLiteral("Kommandotolk"), QStringLiteral("Manuell Lagra / Spara"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Feby Minienergihus"),
-                         QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("ResSiff"), QStringLiteral("Senario mode"), QStringLiteral("ShowDatac"), QStringLiteral("SideBuilding"),
-                         QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
+                         QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("Senario mode"), QStringLiteral("SideBuilding"),
+                         QStringLiteral("Sol och person värme"),
                          QStringLiteral("StandardClimateFiles"), QStringLiteral("TAXA"), QStringLiteral("Varmvatten version 2017"),
                          QStringLiteral("Återställ Bakup 1 (nyaste)"), QStringLiteral("Återställ Bakup 2"),
                          QStringLiteral("Återställ Bakup 3 (älsta)")};
+    expected << unopened;
     expected.sort();
     EXPECT_EQ(buttons, expected);
-    // The launcher's buttons with a window, with the ones that only close it or say "not implemented".
+    // The launcher's 34 buttons, every one enabled: with a window, or one that only closes the launcher
+    // or says "not implemented". The windows no entry opens have no button.
     TestFunctionForm& launcher = app->testFunctionForm();
+    const QList<QPushButton*> all = launcher.findChildren<QPushButton*>();
+    EXPECT_EQ(all.size(), 34);
     QList<int> enabled;
-    for (int i = 0; i < 38; ++i)
+    for (int i = 0; i < 34; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
+    EXPECT_EQ(enabled.size(), 34);
+    for (const QPushButton* button : all)
+        EXPECT_FALSE(unopened.contains(button->text())) << button->objectName().toStdString();
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());

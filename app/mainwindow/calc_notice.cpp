@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/settings/language.h"
 #include "core/ui/form_translation.h"
+#include "engine/driver/calc_context.h"
 
 #include "input/shading/horizon_progress.h"
 
@@ -20,15 +21,6 @@ namespace {
 constexpr int NoticeText = 5298;
 }
 
-int CalcNoticeWidth(int c, int lowest, int highest)
-{
-    // A climate with one class only has reached its end at its first class.
-    if (highest <= lowest)
-        return CalcNoticeFullWidth;
-    const int step = std::clamp(c, lowest, highest) - lowest;
-    return int(double(step) / double(highest - lowest) * CalcNoticeFullWidth + 0.5);
-}
-
 CALCSHOW::CALCSHOW(const Texts& texts, Language* language, QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("CALCSHOW"));
@@ -41,7 +33,7 @@ CALCSHOW::CALCSHOW(const Texts& texts, Language* language, QWidget* parent) : QW
     FR->setFrameShape(QFrame::Box);
     auto* inner = new QVBoxLayout(FR);
     FV = Named(new QProgressBar(FR), QStringLiteral("FV"));
-    FV->setRange(0, CalcNoticeFullWidth);
+    FV->setRange(0, CalcNoticeBarWidth);
     FV->setTextVisible(false);
     FV->setValue(0);
     FV->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: red; }"));
@@ -52,7 +44,7 @@ CALCSHOW::CALCSHOW(const Texts& texts, Language* language, QWidget* parent) : QW
 
 void CALCSHOW::setBarWidth(int twips)
 {
-    FV->setValue(std::clamp(twips, 0, CalcNoticeFullWidth));
+    FV->setValue(std::clamp(twips, 0, CalcNoticeBarWidth));
 }
 
 int CALCSHOW::barWidth() const

@@ -16,20 +16,13 @@ namespace kr7 {
 class Language;
 class Texts;
 
-// The bar's full width in twips.
-inline constexpr int CalcNoticeFullWidth = 3735;
-
-// The bar's width in twips at step c of the steps lowest..highest: 0 at the lowest, full at the highest.
-// With one step only (lowest equal to highest) the bar is full; a step outside the range is clamped.
-int CalcNoticeWidth(int c, int lowest, int highest);
-
 class CALCSHOW : public QWidget {
     Q_OBJECT
 public:
     // language: the texts; a language that lacks text 5298 gets its default for the rest of the run.
     CALCSHOW(const Texts& texts, Language* language, QWidget* parent = nullptr);
 
-    // The bar's width in twips.
+    // The bar's width in twips, 0 to the calculation's CalcNoticeBarWidth.
     void setBarWidth(int twips);
     int barWidth() const;
 

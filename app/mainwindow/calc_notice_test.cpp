@@ -1,5 +1,8 @@
 #include "app/mainwindow/calc_notice.h"
 
+#include "engine/driver/calc_context.h"
+#include "engine/driver/indoor_active_cool.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
@@ -13,12 +16,12 @@ using namespace kr7;
 TEST(CalcNotice, TheBarGrowsFromTheLowestToTheHighestStep)
 {
     struct Case { int c, lowest, highest, width; };
-    for (const Case& k : {Case{-40, -40, 60, 0}, Case{10, -40, 60, CalcNoticeFullWidth / 2 + 1},
-                          Case{60, -40, 60, CalcNoticeFullWidth}, Case{0, 0, 100, 0}, Case{100, 0, 100, CalcNoticeFullWidth},
+    for (const Case& k : {Case{-40, -40, 60, 0}, Case{10, -40, 60, CalcNoticeBarWidth / 2 + 1},
+                          Case{60, -40, 60, CalcNoticeBarWidth}, Case{0, 0, 100, 0}, Case{100, 0, 100, CalcNoticeBarWidth},
                           // one class only: no division by zero, the bar is full
-                          Case{7, 7, 7, CalcNoticeFullWidth},
+                          Case{7, 7, 7, CalcNoticeBarWidth},
                           // outside the range: clamped
-                          Case{-50, -40, 60, 0}, Case{99, -40, 60, CalcNoticeFullWidth}}) {
+                          Case{-50, -40, 60, 0}, Case{99, -40, 60, CalcNoticeBarWidth}}) {
         EXPECT_EQ(CalcNoticeWidth(k.c, k.lowest, k.highest), k.width) << k.c << " " << k.lowest << " " << k.highest;
     }
 }
@@ -32,6 +35,6 @@ TEST(CalcNotice, ShowsItsTextAndTheBarWidth)
     notice.setBarWidth(CalcNoticeWidth(50, 0, 100));
     EXPECT_EQ(notice.findChild<QProgressBar*>(QStringLiteral("FV"))->value(), 1868);
     notice.setBarWidth(99999);
-    EXPECT_EQ(notice.barWidth(), CalcNoticeFullWidth);
+    EXPECT_EQ(notice.barWidth(), CalcNoticeBarWidth);
     EXPECT_FALSE(notice.isVisible());
 }

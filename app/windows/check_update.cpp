@@ -113,6 +113,11 @@ void FileFetch::start(std::function<void(const Result&)> done)
     });
 }
 
+int FailedFetchText(const QString& localCopy)
+{
+    return QFileInfo::exists(localCopy) ? UpdNoContactText : UpdNoFileText;
+}
+
 UpdateVerdict JudgeInfoFile(const QByteArray& body, std::int16_t ownMinor, std::int16_t ownRevision)
 {
     UpdateVerdict v;
@@ -348,7 +353,7 @@ void CheckUpdate::handle(const FileFetch::Result& r)
         // No contact, an error page or a file too large: no local copy is left, which the message says;
         // a copy that is there after all came with a failed download. Either way the window goes, and
         // behind the message it says the same, not that the program would be the latest.
-        const QString failure = t.Strings(QFileInfo::exists(localCopy()) ? UpdNoContactText : UpdNoFileText);
+        const QString failure = t.Strings(FailedFetchText(localCopy()));
         INfolab->setText(failure);
         c_.prompt.message(failure);
         QTimer::singleShot(0, this, &QDialog::reject);

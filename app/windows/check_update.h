@@ -71,6 +71,10 @@ struct UpdateVerdict {
 };
 UpdateVerdict JudgeInfoFile(const QByteArray& body, std::int16_t ownMinor, std::int16_t ownRevision);
 
+// The text that tells an information file that did not come: no copy after the download (8170, "no
+// contact, cannot fetch the file"), or a copy beside a download that reported failure (8171).
+int FailedFetchText(const QString& localCopy);
+
 // The IPv4 addresses of a host, in the order of the answer. servers: empty for the system's resolver,
 // else IPv4 addresses separated by blanks, each optionally with ":port" (53 when none); only they are
 // asked. The answer comes to done as the dotted addresses separated by single blanks, empty when the

@@ -23,7 +23,6 @@ public:
     explicit SystemDesktop(QString opener = QStringLiteral("xdg-open")) : opener_(std::move(opener)) {}
     void openFile(const QString& path, ViewerFailed failed) override;
     bool openAddress(const QString& address) override;
-    QString openerName() const override { return opener_; }
     // The opener processes that still run are its children.
     QObject& processes() { return processes_; }
 

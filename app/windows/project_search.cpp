@@ -28,7 +28,7 @@ namespace {
 
 constexpr int CaptionText = 3050;
 constexpr int DriveLabelText = 5101;
-constexpr int NoFileText = 9200;         // "The file %1 could not be found."
+constexpr int NoFileText = 3060;         // "No File: "
 constexpr int NotAProjectText = 8480;    // "The file is not a KR7 project file:"
 constexpr int PartReadText = 8022;       // "Only a part of the file could be read: "
 // Files from this version on name their climate file and site in texts.
@@ -224,7 +224,7 @@ void SökProjekt::File1_Click(const QString& fileName)
     const QString path = QDir(folder_).filePath(fileName);
     const QFileInfo info(path);
     if (!info.isFile()) {
-        prompt_.message(texts_.Strings(NoFileText).arg(QDir::toNativeSeparators(path)), Buttons::Ok);
+        prompt_.message(texts_.Strings(NoFileText) + QDir::toNativeSeparators(path), Buttons::Ok);
         return;
     }
     const std::optional<ProjectFileHead> head = preview_.read(path);

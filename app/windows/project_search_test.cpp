@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "project/file/project_file.h"
@@ -158,10 +159,17 @@ TEST_F(ProjectSearch, AMissingFileOrOneThatIsNoProjectIsToldAndTheLabelsStay)
     w.File1_Click(QStringLiteral("words.kr7"));
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().back().contains(QStringLiteral("words.kr7")));
-    QFile::remove(QDir(projects.path()).filePath(QStringLiteral("first.kr7")));
+    const QString gone = QDir(projects.path()).filePath(QStringLiteral("first.kr7"));
+    QFile::remove(gone);
     w.File1_Click(QStringLiteral("first.kr7"));
     ASSERT_EQ(prompt.messages().size(), 2);
-    EXPECT_TRUE(prompt.messages().back().contains(QStringLiteral("first.kr7")));
+    EXPECT_EQ(prompt.messages().back(), app->settings().Language().Strings(3060) + QDir::toNativeSeparators(gone));
+    EXPECT_EQ(prompt.shown().back().buttons, Buttons::Ok);
+    // The words of the language files.
+    for (const auto& [file, words] : {std::pair{"English.cod", "No File: "}, std::pair{"Svenska.cod", "Ingen fil: "}}) {
+        kr7::testing::ShippedLanguageTable language{QString::fromLatin1(file)};
+        EXPECT_EQ(language.texts().Strings(3060), QString::fromUtf8(words)) << file;
+    }
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("beskriv_0"))->text(), QStringLiteral("first"));
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("MainVersion"))->text(), QStringLiteral("2016"));
 }

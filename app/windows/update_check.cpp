@@ -170,25 +170,29 @@ void UpdateCheck::CheckAndUpdate(std::function<void(Outcome, const QString&)> do
         }
         const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
         fetch_ = std::make_unique<FileFetch>(info, local, settings_.timeoutMs);
-        fetch_->start([this, done](const FileFetch::Result& r) {
+        fetch_->start([this, done, local](const FileFetch::Result& r) {
             if (!r.fetched && r.unreachable) {
                 done(Outcome::Silent, QString());
                 return;
             }
-            // The copy must be of this hour: a file of another hour is not the server's present one.
-            if (r.fetched) {
-                const QString local = QDir(settings_.workFolder).filePath(QStringLiteral("Infofile.txt"));
-                const QDateTime present = now ? now() : QDateTime::currentDateTime();
-                if (HourRes(QFileInfo(local).lastModified()) != HourRes(present)) {
-                    prompt_.message(texts_.Strings(OldInfoFileText));
-                    done(Outcome::Reported, QString());
-                    return;
-                }
+            // A server that answered without the file (an error page, a file too large) leaves no copy:
+            // the information file could not be fetched.
+            if (!r.fetched) {
+                prompt_.message(texts_.Strings(FailedFetchText(local)));
+                done(Outcome::Reported, QString());
+                return;
             }
-            const UpdateVerdict v = r.fetched ? JudgeInfoFile(r.body, settings_.minor, settings_.revision) : UpdateVerdict{};
+            // The copy must be of this hour: a file of another hour is not the server's present one.
+            const QDateTime present = now ? now() : QDateTime::currentDateTime();
+            if (HourRes(QFileInfo(local).lastModified()) != HourRes(present)) {
+                prompt_.message(texts_.Strings(OldInfoFileText));
+                done(Outcome::Reported, QString());
+                return;
+            }
+            const UpdateVerdict v = JudgeInfoFile(r.body, settings_.minor, settings_.revision);
             if (v.kind == UpdateVerdict::Kind::Unreadable) {
-                // An error page, a file too large or one without its numbers.
-                prompt_.message(texts_.Strings(r.fetched || r.status != 0 ? 6805 : 8170));
+                // A file without its numbers.
+                prompt_.message(texts_.Strings(6805));
                 done(Outcome::Reported, QString());
                 return;
             }

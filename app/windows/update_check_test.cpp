@@ -247,12 +247,29 @@ TEST_F(Update, AServerThatCannotBeReachedEndsTheCheckSilently)
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// A server that answers without the file leaves no copy: "cannot reach the internet, cannot fetch the
+// file"; a file that came without its numbers is told as unreadable.
 TEST_F(Update, AMissingInformationFileIsReported)
 {
-    UpdateCheck check(settings(server.address()), prompt, english.texts());
-    QString availability;
-    EXPECT_EQ(run(check, availability), UpdateCheck::Outcome::Reported);
-    ASSERT_EQ(prompt.shown().size(), 1u);
+    const struct {
+        const char* name;
+        std::function<void(TestServer&)> serve;
+        int text;
+    } cases[] = {
+        {"404", [](TestServer&) {}, 8170},
+        {"too large", [](TestServer& t) { t.files[kInfoFilePath] = QByteArray(FileFetch::InfoFileMaxSize + 10, 'x'); }, 8170},
+        {"no numbers", [](TestServer& t) { t.files[kInfoFilePath] = "KR7\r\nVersion=\r\nMinor=x\r\nRev=\r\nrel=\r\n"; }, 6805},
+    };
+    for (const auto& c : cases) {
+        prompt.clear();
+        server.files.clear();
+        c.serve(server);
+        UpdateCheck check(settings(server.address()), prompt, english.texts());
+        QString availability;
+        EXPECT_EQ(run(check, availability), UpdateCheck::Outcome::Reported) << c.name;
+        ASSERT_EQ(prompt.shown().size(), 1u) << c.name;
+        EXPECT_EQ(prompt.shown().front().text, english.texts().Strings(c.text)) << c.name;
+    }
 }
 
 // Only an installer whose digest is the one the server publishes is handed on; any other is deleted.

@@ -105,6 +105,31 @@ struct VersionDateFromTheMenu : kr7::testing::WiredProgram {
 
 }  // namespace
 
+// A file whose stored date is in no entry is told by its date, in the words of the window's language.
+TEST_F(VersionDateFromTheMenu, AStoredDateInNoEntryIsToldInTheLanguageChosen)
+{
+    choose("MNUFile_new1");
+    QTemporaryDir projects;
+    const QString path = QDir(projects.path()).filePath(QStringLiteral("kontor.kr7"));
+    app->saveProjectTo(path);
+    for (const bool english : {false, true}) {
+        app->settings().setDefinedLanguage(english ? QStringLiteral("ENGLISH") : QStringLiteral("SVENSKA"), prompt);
+        app->mainWindow().MDIForm_Activate();
+        choose("MNUBackUp_Free");
+        Restore_OldRuns_Form* restore = app->restoreOldRunsForm();
+        ASSERT_NE(restore, nullptr);
+        control<QPushButton>(*restore, QStringLiteral("Command3"))->click();
+        ReadFileWhithDate* w = app->versionDateWindow();
+        ASSERT_NE(w, nullptr);
+        prompt.clear();
+        prompt.file(path);
+        control<QPushButton>(*w, QStringLiteral("SelectFile"))->click();
+        EXPECT_TRUE(prompt.showed(english ? QStringLiteral("Version are 201605") : QStringLiteral("Versionen är 201605")))
+            << prompt.messages().join(u'|').toStdString();
+        w->close();
+    }
+}
+
 // The user's road: the menu's restore of earlier runs, its button for the version when reading, then the
 // window, which reads the chosen file as the date picked and closes the restore window on its way in.
 TEST_F(VersionDateFromTheMenu, TheRestoreWindowOpensItAndTheFileIsReadAsTheDatePicked)

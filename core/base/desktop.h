@@ -24,8 +24,6 @@ public:
     virtual void openFile(const QString& path, ViewerFailed failed) = 0;
     // Hands a web address to the desktop's browser; false when it refused it.
     virtual bool openAddress(const QString& address) = 0;
-    // The program that opens files, as the messages name it.
-    virtual QString openerName() const = 0;
 };
 
 // A desktop that starts nothing: it keeps what it was handed and says that it showed it, or, with
@@ -43,11 +41,9 @@ public:
         addresses << address;
         return shows;
     }
-    QString openerName() const override { return opener; }
 
     bool shows = true;
     std::optional<int> exitCode;
-    QString opener = QStringLiteral("xdg-open");
     QStringList files;
     QStringList addresses;
 };

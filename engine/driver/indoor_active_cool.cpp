@@ -1,5 +1,7 @@
 #include "engine/driver/indoor_active_cool.h"
 
+#include <algorithm>
+
 #include "engine/driver/calc_context.h"
 #include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/indoor_services.h"
@@ -133,14 +135,7 @@ private:
         }
     }
 
-    // The notice's bar at class c: from 0 at the lowest class to full width at the highest; a range of
-    // one class is complete at its only class.
-    int barWidth(int c) const
-    {
-        if (hi_ <= lo_)
-            return CalcNoticeBarWidth;
-        return static_cast<int>(double(c - lo_) / double(hi_ - lo_) * CalcNoticeBarWidth + 0.5);
-    }
+    int barWidth(int c) const { return CalcNoticeWidth(c, lo_, hi_); }
 
     void notice(int twips)
     {
@@ -313,5 +308,14 @@ private:
 }  // namespace
 
 void ActivCool(CalcContext& ctx) { ActiveCooling(ctx).run(); }
+
+int CalcNoticeWidth(int c, int lowest, int highest)
+{
+    if (highest <= lowest)
+        return CalcNoticeBarWidth;
+    const int step = std::clamp(c, lowest, highest) - lowest;
+    // Twips are whole numbers: the nearest one.
+    return static_cast<int>(double(step) / double(highest - lowest) * CalcNoticeBarWidth + 0.5);
+}
 
 }  // namespace kr7

@@ -16,4 +16,9 @@ struct CalcContext;
 // an error is shown ("ActivCool_error"), marks the run incomplete and ends the step.
 void ActivCool(CalcContext& ctx);
 
+// The calculation notice's bar in twips at class c of the classes lowest..highest: 0 at the lowest,
+// CalcNoticeBarWidth at the highest. A range of one class is complete at its only class; a class
+// outside the range counts as its nearer end.
+int CalcNoticeWidth(int c, int lowest, int highest);
+
 }  // namespace kr7

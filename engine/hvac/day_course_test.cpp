@@ -241,24 +241,45 @@ TEST_F(DayCourseTest, TheOrderOfThePeriodsFollowsTheUnitTemperatures)
     }
 }
 
+// The unit holds the set temperature in both parts (cold supply air), and the set temperature is the
+// lowest allowed one of the day part: each day part rests at its own lower limit for the whole day, and
+// the day starts and ends at the limit of the period that runs first. With a night limit of 21 °C above
+// the day's 20 °C (a unit that follows the supply air) the night part runs first; the results still
+// leave by day part, not in the order the periods ran.
 TEST_F(DayCourseTest, ASetTemperatureAtTheLowestAllowedKeepsEachDayPartAtItsLimit)
 {
-    // The unit holds the set temperature in both parts (cold supply air), and the set temperature is
-    // the lowest allowed one: each day part rests at its own lower limit for the whole day.
-    store(200000);
-    tables.Lv_SupplyAirTemp(1, 1, c) = 10;
-    tables.Lv_SupplyAirTemp(1, 2, c) = 10;
-    tables.Lv_InDoorTemp_Min(1, c, 2) = 18;
-    SetT = 20;
-    run();
-    ASSERT_EQ(trace(194), 1);
-    EXPECT_EQ(trace(195), 1);
-    EXPECT_EQ(trace(196), 2);
-    EXPECT_EQ(caseCode(), 0);
-    EXPECT_EQ(R(1), 20);
-    EXPECT_EQ(R(2), 18);
-    EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), 20);
-    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), 20);
+    const struct {
+        std::int16_t system;
+        float nightLow;
+        int order;    // trace 178: 1 as they come, 2 the night part first
+        int swapped;  // trace 196: 1 swapped, 2 as they come
+        float day, night, start;
+    } cases[] = {
+        {2, 18, 1, 2, 20, 18, 20},
+        {4, 21, 2, 1, 20, 21, 21},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.system);
+        h.Kr_Systemval(1) = k.system;
+        store(200000);
+        tables.Lv_SupplyAirTemp(1, 1, c) = 10;
+        tables.Lv_SupplyAirTemp(1, 2, c) = 10;
+        tables.Lv_InDoorTemp_Min(1, c, 1) = 20;
+        tables.Lv_InDoorTemp_Min(1, c, 2) = k.nightLow;
+        SetT = 20;
+        ASSERT_LE(unitTemp(1), SetT);
+        ASSERT_LE(unitTemp(2), SetT);
+        run();
+        ASSERT_EQ(trace(178), k.order);
+        ASSERT_EQ(trace(194), 1);
+        EXPECT_EQ(trace(195), 1);
+        EXPECT_EQ(trace(196), k.swapped);
+        EXPECT_EQ(caseCode(), 0);
+        EXPECT_EQ(R(1), k.day);
+        EXPECT_EQ(R(2), k.night);
+        EXPECT_EQ(tables.Lv_InDoorTempCase(1, 0, c), k.start);
+        EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, c), k.start);
+    }
 }
 
 }  // namespace

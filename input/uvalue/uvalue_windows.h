@@ -83,8 +83,9 @@ public:
     TransForm& openTransmissionCalculator(TransFormSource source);
     TransForm* transmissionCalculator() const { return transForm_.data(); }
 
-    // The layered-construction editor and the internal-mass picture, which no user menu reaches (the
-    // test-function launcher opens them), modeless; the editor starts from StoredLayers at each opening.
+    // The layered-construction editor and the internal-mass picture, which no entry of the program opens
+    // (their openers are registered by their names only), modeless; the editor starts from StoredLayers
+    // at each opening.
     UvalueMenu& openLayeredEditor();
     UvalueMenu* layeredEditor() const { return layeredEditor_.data(); }
     Tyngdmodel& openInternalMassPicture();
@@ -111,8 +112,8 @@ private:
     QPointer<Tyngdmodel> internalMassPicture_;
 };
 
-// The Edit menu's entries of the calculators (made where the menus lack them), and the launcher's
-// "Skiktad konstruktion" and "Inre tyngd".
+// The Edit menu's entries of the calculators (made where the menus lack them), and the openers by name
+// "Skiktad konstruktion" and "Inre tyngd", which no entry of the program uses.
 void registerUValueWindows(WindowOpeners& openers, UValueWindows& windows);
 
 }  // namespace kr7

@@ -19,7 +19,7 @@ namespace kr7 {
 namespace {
 
 enum : int {
-    TextFileNotFound = 8155,      // "Hittar ej filen "
+    TextFileNotFound = 8196,      // "Don't find the file "
     TextCannotStep = 8191,        // the title: the restore cannot step there
     TextCurrentIndex = 8192,      // the current index
     TextStoredRuns = 8193,        // the number of run backups

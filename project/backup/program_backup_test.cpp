@@ -2,6 +2,7 @@
 
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "core/ui/test_texts.h"
 
 #include <gtest/gtest.h>
@@ -311,7 +312,7 @@ TEST_F(ProgramBackupTest, RestoreIndexAndDiffRestoreStepThroughTheRunBackups)
     ASSERT_EQ(backup.BackUpList_NrOf, 3);
     ASSERT_EQ(backup.BackUpList_ActIndex, 2);
     testing::ScriptedPrompt prompt;
-    const testing::MapTexts texts{{8155, QStringLiteral("Hittar ej filen ")}, {8191, QStringLiteral("Kan inte")},
+    const testing::MapTexts texts{{8191, QStringLiteral("Kan inte")},
                                   {8192, QStringLiteral("index ")}, {8193, QStringLiteral("antal ")},
                                   {8194, QStringLiteral("steg ")}};
     QStringList restored;
@@ -354,7 +355,15 @@ TEST_F(ProgramBackupTest, RestoreIndexAndDiffRestoreStepThroughTheRunBackups)
     restored.clear();
     EXPECT_EQ(backup.RestoreIndex(0, restore, prompt, texts), 2);
     EXPECT_TRUE(restored.isEmpty());
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Hittar ej filen ") + names[0]});
+    EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(8196) + names[0]});
+    // In the words of the language files.
+    for (const auto& [file, words] : {std::pair{"English.cod", "Don't find the file "}, std::pair{"Svenska.cod", "Hittar ej filen "}}) {
+        testing::ShippedLanguageTable language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        prompt.clear();
+        EXPECT_EQ(backup.RestoreIndex(0, restore, prompt, language.texts()), 2);
+        EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(words) + names[0]}) << file;
+    }
     EXPECT_EQ(backup.RestoreIndex(-1, restore, prompt, texts), 2);
     EXPECT_EQ(backup.RestoreIndex(3, restore, prompt, texts), 2);
     // A restore that fails keeps the current index.

@@ -32,8 +32,8 @@ private:
     std::unique_ptr<ShowDatac> airPathTable_;
 };
 
-// MNU_Status and mnuShowSystem open the plant status view; the test-function launcher's "ShowDatac" the
-// air path temperature table.
+// MNU_Status and mnuShowSystem open the plant status view; the air path temperature table, which no entry
+// of the program opens, is registered by its name "ShowDatac" only.
 void registerPlantWindows(WindowOpeners& openers, PlantWindows& windows);
 
 }  // namespace kr7
