@@ -539,7 +539,10 @@ void Bygg_kon::declareFields()
     // The fields whose values a run checks take the run's ranges.
     ConstructionWorkingCopy& c = *copy_;
     auto text = [](double v) { return NumberFieldText(v); };
-    fields_.add(fleffekt_, TextCapacity, 0, 1e9, [&c] { return double(c.StoreCapacityEdit); },
+    // Any storage value that is not negative: an own time constant of up to 32767 hours makes one of
+    // 1.18e9, which the box shows at the next opening.
+    fields_.add(fleffekt_, TextCapacity, input_ranges::NotNegative.min, input_ranges::NotNegative.max,
+                [&c] { return double(c.StoreCapacityEdit); },
                 [&c](double v) { c.StoreCapacityEdit = float(v); }, text);
     // The time constant is held as a whole number of hours (Integer).
     fields_.addHeld(EValIM_, TextHours, 0, 32767);

@@ -285,7 +285,7 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
         {"voltext", 2e8, true},     {"voltext", -1, false}, {"leaking", 150, true}, {"leaking", -1, false},
         {"leakfakt", 200, true},    {"leakfakt", -1, false}, {"hpp", 1500, true},    {"hpp", -1, false},
         {"fvarde_3", 2000, true},   {"fvarde_3", -1, false}, {"vink", 720010, true}, {"EValIM", 32767, true},
-        {"EValIM", -1, false},
+        {"EValIM", -1, false},      {"fleffekt", 2e9, true}, {"fleffekt", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.typed));
@@ -295,6 +295,9 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
         stored = 0;
         if (std::string(c.box) == "EValIM") {
             find<QRadioButton>("Tyngd_3")->click();
+        } else if (std::string(c.box) == "fleffekt") {
+            // A typed storage value counts in a class of its own: the own time constant gives way.
+            find<QRadioButton>("Tyngd_0")->click();
         } else if (std::string(c.box) == "leaking") {
             type("leakfakt", QStringLiteral("1000"));
         } else if (std::string(c.box) == "fvarde_3") {
@@ -321,7 +324,8 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
                                                 : box == "hpp"      ? std::pair{b.Kr_VOLYM, c.typed * 800}
                                                 : box == "fvarde_3" ? std::pair{b.Kr_Floor(3), c.typed}
                                                 : box == "vink" ? std::pair{project.envelope.omgivning.ByggnadsVinkel, 10.0}
-                                                                : std::pair{b.Lv_MaxStoreEffekt, c.typed * 36000};
+                                                : box == "fleffekt" ? std::pair{b.Lv_MaxStoreEffekt, c.typed}
+                                                                    : std::pair{b.Lv_MaxStoreEffekt, c.typed * 36000};
         EXPECT_EQ(stores.first, float(stores.second));
         project.building.Kr_Totalyta = 800, project.building.Kr_VOLYM = 2160;
     }
