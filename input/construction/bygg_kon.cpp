@@ -557,7 +557,7 @@ void Bygg_kon::declareFields()
     fields_.add(fvarde0_, TextAreaPerStorey, 0, input_ranges::FloorArea.max, [&c] { return double(c.Kr_FloorEdit(0)); },
                 [&c](double v) { c.Kr_FloorEdit(0) = float(v); }, text);
     fields_.add(fvarde3_, TextStoreys, 0, input_ranges::SingleMax, [&c] { return double(c.Kr_FloorEdit(3)); },
-                [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);
+                [&c](double v) { c.Kr_FloorEdit(3) = float(envelope::StoreysAboveGroundOf(v)); }, text);
     fields_.addHeld(hpp_, TextRoomHeight, 0, input_ranges::SingleMax);
     fields_.add(totyta_, TextTotalArea, input_ranges::FloorArea.min, input_ranges::FloorArea.max, [&c] { return double(c.Kr_TotalytaEdit); },
                 [&c](double v) { c.Kr_TotalytaEdit = float(v); }, text);
@@ -778,7 +778,7 @@ void Bygg_kon::storeysOrAreaChanged()
     const auto storeys = fields_.value(fvarde3_);
     const auto perStorey = fields_.value(fvarde0_);
     if (storeys && perStorey)
-        totyta_->setText(areaText(*storeys * *perStorey));
+        totyta_->setText(areaText(envelope::StoreysAboveGroundOf(*storeys) * *perStorey));
 }
 
 void Bygg_kon::areaModeChanged(int box, bool checked)

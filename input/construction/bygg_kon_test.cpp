@@ -408,6 +408,23 @@ TEST_F(ConstructionWindow, StoreysTimesAreaGiveTheTotalArea)
     EXPECT_EQ(project.building.Kr_Totalyta, 600.0f);
     EXPECT_EQ(project.building.Kr_Floor(3), 3.0f);
     EXPECT_EQ(project.kr.AreaPerPlaneMode, 1);
+
+    // A count that the house takes as no storey above ground is one storey, as the sketch draws it; the
+    // box keeps what was typed.
+    const struct {
+        double typed, storeys;
+    } counts[] = {{0, 1}, {0.4, 1}, {0.5, 1}, {0.6, 0.6}, {2.5, 2.5}};
+    for (const auto& n : counts) {
+        SCOPED_TRACE(n.typed);
+        window->Show();
+        find<QPushButton>("FLOOR")->click();
+        type("fvarde_0", QStringLiteral("200"));
+        type("fvarde_3", kr7::testing::TypedNumber(n.typed));
+        EXPECT_EQ(find("fvarde_3")->text(), kr7::testing::TypedNumber(n.typed));
+        clickOk();
+        EXPECT_EQ(project.building.Kr_Floor(3), float(n.storeys));
+        EXPECT_EQ(project.building.Kr_Totalyta, float(n.storeys * 200));
+    }
 }
 
 TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
