@@ -99,6 +99,7 @@ protected:
             return int(QDialog::Rejected);
         };
     }
+    void twoBodiesApart();
 
     testing::ShippedLanguage lang;
     kr7::testing::ScriptedPrompt prompt;
@@ -441,9 +442,8 @@ TEST_F(GraphMenuTest, ComingBackToTheEditorClearsTheSelection)
     EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
 }
 
-// With a modifier key held a press selects the body whose centre lies nearest, the lower number on equal
-// distances, wherever the press lands.
-TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
+// Two new bodies on a picture of 800 x 500 pixels, body 1 about (10, 10) and body 2 about (40, 30).
+void GraphMenuTest::twoBodiesApart()
 {
     click("NewSquar");
     click("NewSquar");
@@ -451,6 +451,13 @@ TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
     window->lot().resize(800, 500);
     window->Cube(1).Xo = 10, window->Cube(1).Yo = 10;
     window->Cube(2).Xo = 40, window->Cube(2).Yo = 30;
+}
+
+// With a modifier key held a press selects the body whose centre lies nearest, the lower number on equal
+// distances, wherever the press lands.
+TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
     const struct { float x, y; int body; } presses[] = {
         {12, 11, 1}, {38, 33, 2}, {80, 60, 2}, {25, 20, 1}, {-5, -5, 1},
     };
@@ -464,12 +471,7 @@ TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
 // its extent misses it, afterwards one within the radius hits it.
 TEST_F(GraphMenuTest, ABodyIsHitBesideItsExtentOnlyOnceItHasBeenSelected)
 {
-    click("NewSquar");
-    click("NewSquar");
-    ASSERT_EQ(window->CubeNr(), 2);
-    window->lot().resize(800, 500);
-    window->Cube(1).Xo = 10, window->Cube(1).Yo = 10;
-    window->Cube(2).Xo = 40, window->Cube(2).Yo = 30;
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
     // Opened again, the editor draws the bodies at their new places.
     window->hide();
     window->Show();
