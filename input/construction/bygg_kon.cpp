@@ -1189,6 +1189,8 @@ void Bygg_kon::ok()
         hide();
         if (hooks_.closed)
             hooks_.closed();
+        if (hooks_.resultPending)
+            hooks_.resultPending();
         accept();
         return;
     }

@@ -43,6 +43,7 @@ struct ConstructionWindow : ::testing::Test {
     ProjectModel project;
     ScriptedPrompt prompt;
     int stored = 0;
+    int resultsPending = 0;
     QString origin;
     int system = 1;
     bool pending = false;
@@ -74,6 +75,7 @@ struct ConstructionWindow : ::testing::Test {
             ++stored;
             origin = o;
         };
+        hooks.resultPending = [this] { ++resultsPending; };
         hooks.pendingChange = [this] { return pending; };
         hooks.systemOfDay = [this] { return system; };
         hooks.geometryFromDrawing = [this] { return drawing; };
@@ -212,6 +214,12 @@ TEST_F(ConstructionWindow, OkWithoutAnyChangeStoresAndCalculatesNothing)
     EXPECT_EQ(stored, 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(project.building.Kr_Leakfakt, 0.0f);
+    // The results window is told all the same: a result waiting from an earlier run takes its bar.
+    EXPECT_EQ(resultsPending, 1);
+    // Cancel tells it nothing; a stored OK tells it through the calculation.
+    window->Show();
+    find<QPushButton>("cancel")->click();
+    EXPECT_EQ(resultsPending, 1);
 }
 
 TEST_F(ConstructionWindow, CancelAndTheTitleBarLeaveTheProject)
