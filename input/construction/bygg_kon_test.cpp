@@ -420,18 +420,19 @@ TEST_F(ConstructionWindow, StoreysTimesAreaGiveTheTotalArea)
     // A count that the house takes as no storey above ground is one storey, as the sketch draws it; the
     // box keeps what was typed.
     const struct {
-        double typed, storeys;
-    } counts[] = {{0, 1}, {0.4, 1}, {0.5, 1}, {0.6, 0.6}, {2.5, 2.5}};
+        double typed, storeys, perStorey;
+    } counts[] = {{0, 1, 600}, {0.4, 1, 2400}, {0.5, 1, 200}, {0.6, 0.6, 200}, {2.5, 2.5, 200}};
     for (const auto& n : counts) {
         SCOPED_TRACE(n.typed);
         window->Show();
         find<QPushButton>("FLOOR")->click();
-        type("fvarde_0", QStringLiteral("200"));
+        type("fvarde_0", kr7::testing::TypedNumber(n.perStorey));
         type("fvarde_3", kr7::testing::TypedNumber(n.typed));
         EXPECT_EQ(find("fvarde_3")->text(), kr7::testing::TypedNumber(n.typed));
         clickOk();
         EXPECT_EQ(project.building.Kr_Floor(3), float(n.storeys));
-        EXPECT_EQ(project.building.Kr_Totalyta, float(n.storeys * 200));
+        // 600 and 2400 m² of floor for one storey of 600 and 2400 m².
+        EXPECT_EQ(project.building.Kr_Totalyta, float(n.storeys * n.perStorey));
     }
 }
 
