@@ -603,6 +603,9 @@ void Bygg_kon::Show()
         hooks_.opened();
     if (auto* bbrview = findChild<QPushButton*>(QStringLiteral("bbrview")))
         bbrview->hide();
+    // The thermal-bridge button stands out from the other part buttons in capitals.
+    if (auto* bridges = findChild<QPushButton*>(QStringLiteral("BRIGES")))
+        bridges->setText(texts_.Strings(TextBridges).toUpper());
     if (!shownOnce_) {
         // Wrapped texts ask for their height only once they are laid out: the first opening makes
         // room for all of them.

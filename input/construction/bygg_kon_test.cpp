@@ -796,6 +796,9 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
             testing::SaveScreenshot(w, QStringLiteral("bygg_kon_%1_%2").arg(QString::fromLatin1(file).left(2)).arg(page));
         }
         EXPECT_EQ(w.windowTitle(), language.texts().Strings(8545));
+        // The thermal-bridge button stands in capitals: "KÖLDBRYGGOR".
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("BRIGES"))->text(), language.texts().Strings(3604).toUpper())
+            << file;
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }
