@@ -449,6 +449,27 @@ TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
     EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1.0f);
 }
 
+// The longest own time constant, 32767 hours, stores a capacity of 32767 x 36000 = 1,179,612,000; the
+// box of the capacity shows it at the next opening, and an OK there stores again without a word.
+TEST_F(ConstructionWindow, TheLongestOwnTimeConstantIsStoredAgainAtTheNextOpening)
+{
+    window->Show();
+    find<QRadioButton>("Tyngd_3")->click();
+    type("EValIM", QStringLiteral("32767"));
+    clickOk();
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, float(32767.0 * 36000));
+    window->Show();
+    EXPECT_TRUE(find<QRadioButton>("Tyngd_3")->isChecked());
+    EXPECT_EQ(find("EValIM")->text(), "32767");
+    type("EValIM", QStringLiteral("32766"));
+    clickOk();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, float(32766.0 * 36000));
+    EXPECT_EQ(stored, 2);
+}
+
 TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
 {
     window->Show();
