@@ -920,8 +920,11 @@ void Bygg_kon::DrawLeaking()
 
 void Bygg_kon::drawHouse()
 {
+    // The sketch draws whole storeys, each count taken to its nearest whole number (halves to even), as
+    // the total area takes a count below one storey.
     const double above = fields_.value(fvarde3_).value_or(copy_->Kr_FloorEdit(3));
-    Husbild_->setHouse(static_cast<int>(std::min(above, 1000.0)), static_cast<int>(copy_->Kr_FloorEdit(2)),
+    Husbild_->setHouse(static_cast<int>(std::nearbyint(std::min(above, 1000.0))),
+                       static_cast<int>(std::nearbyint(std::min(double(copy_->Kr_FloorEdit(2)), 1000.0))),
                        vind_->isChecked());
 }
 

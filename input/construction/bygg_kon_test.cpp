@@ -756,6 +756,15 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     EXPECT_EQ(house->shownAbove(), 4);
     type("fvarde_3", QStringLiteral("30"));
     EXPECT_EQ(house->shownAbove(), 25);
+    // A count of storeys is drawn as its nearest whole number, halves to even.
+    const struct {
+        double typed;
+        int drawn;
+    } storeys[] = {{1.5, 2}, {1.6, 2}, {2.5, 2}, {2.4, 2}, {0.4, 1}, {3.5, 4}};
+    for (const auto& s : storeys) {
+        type("fvarde_3", kr7::testing::TypedNumber(s.typed));
+        EXPECT_EQ(house->shownAbove(), s.drawn) << s.typed;
+    }
     auto* leakage = dynamic_cast<LeakagePicture*>(find<QWidget>("LeakingPicture"));
     type("leaking", kr7::testing::InLocale("0.5"));
     type("leakfakt", kr7::testing::InLocale("0.5"));
