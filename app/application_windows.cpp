@@ -617,6 +617,11 @@ ByggKonHooks Application::constructionHooks()
     // The construction window's OK calculates twice: the diagrams' curves of the run before are then the
     // changed building's.
     hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+    hooks.resultPending = [this] {
+        project_->file.Pl_NewResultPending = 1;
+        if (res_)
+            res_->select_staple();
+    };
     hooks.pendingChange = [this] { return activeProject_.PendingChange; };
     hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
     hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };

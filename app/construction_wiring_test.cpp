@@ -123,6 +123,20 @@ TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAr
     window.reject();
 }
 
+// An OK that stores nothing still tells the results window, which then selects the new result bar as
+// after any OK of an input window.
+TEST_F(ConstructionPrintWiring, AnOkWithoutAChangeTellsTheResultsWindow)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& window = app->buildingConstruction();
+    ASSERT_TRUE(window.isVisible());
+    app->project().file.Pl_NewResultPending = 0;
+    window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+}
+
 // The room height and the volume: a click into the volume makes it the user's own and the room height
 // follows; a click into the room height hands the volume back to the program. The value the program
 // works out is shown in dark red, the one the user gives in black. The leakage per floor area follows

@@ -65,6 +65,8 @@ public:
             texts_.insert(t.trimmed());
             // A heading used as a word inside a sentence is written in small letters.
             texts_.insert(t.trimmed().toLower());
+            // A caption may show its text in capitals to stand out.
+            texts_.insert(t.trimmed().toUpper());
             longest_ = std::max(longest_, t.size());
             addFilledText(t);
             // A list text ("Down|Horizontal|Up|Vertical") gives the entries of a list one by one.

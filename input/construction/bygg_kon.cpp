@@ -539,7 +539,10 @@ void Bygg_kon::declareFields()
     // The fields whose values a run checks take the run's ranges.
     ConstructionWorkingCopy& c = *copy_;
     auto text = [](double v) { return NumberFieldText(v); };
-    fields_.add(fleffekt_, TextCapacity, 0, 1e9, [&c] { return double(c.StoreCapacityEdit); },
+    // Any storage value that is not negative: an own time constant of up to 32767 hours makes one of
+    // 1.18e9, which the box shows at the next opening.
+    fields_.add(fleffekt_, TextCapacity, input_ranges::NotNegative.min, input_ranges::NotNegative.max,
+                [&c] { return double(c.StoreCapacityEdit); },
                 [&c](double v) { c.StoreCapacityEdit = float(v); }, text);
     // The time constant is held as a whole number of hours (Integer).
     fields_.addHeld(EValIM_, TextHours, 0, 32767);
@@ -554,7 +557,7 @@ void Bygg_kon::declareFields()
     fields_.add(fvarde0_, TextAreaPerStorey, 0, input_ranges::FloorArea.max, [&c] { return double(c.Kr_FloorEdit(0)); },
                 [&c](double v) { c.Kr_FloorEdit(0) = float(v); }, text);
     fields_.add(fvarde3_, TextStoreys, 0, input_ranges::SingleMax, [&c] { return double(c.Kr_FloorEdit(3)); },
-                [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);
+                [&c](double v) { c.Kr_FloorEdit(3) = float(envelope::StoreysAboveGroundOf(v)); }, text);
     fields_.addHeld(hpp_, TextRoomHeight, 0, input_ranges::SingleMax);
     fields_.add(totyta_, TextTotalArea, input_ranges::FloorArea.min, input_ranges::FloorArea.max, [&c] { return double(c.Kr_TotalytaEdit); },
                 [&c](double v) { c.Kr_TotalytaEdit = float(v); }, text);
@@ -600,6 +603,9 @@ void Bygg_kon::Show()
         hooks_.opened();
     if (auto* bbrview = findChild<QPushButton*>(QStringLiteral("bbrview")))
         bbrview->hide();
+    // The thermal-bridge button stands out from the other part buttons in capitals.
+    if (auto* bridges = findChild<QPushButton*>(QStringLiteral("BRIGES")))
+        bridges->setText(texts_.Strings(TextBridges).toUpper());
     if (!shownOnce_) {
         // Wrapped texts ask for their height only once they are laid out: the first opening makes
         // room for all of them.
@@ -775,7 +781,7 @@ void Bygg_kon::storeysOrAreaChanged()
     const auto storeys = fields_.value(fvarde3_);
     const auto perStorey = fields_.value(fvarde0_);
     if (storeys && perStorey)
-        totyta_->setText(areaText(*storeys * *perStorey));
+        totyta_->setText(areaText(envelope::StoreysAboveGroundOf(*storeys) * *perStorey));
 }
 
 void Bygg_kon::areaModeChanged(int box, bool checked)
@@ -914,8 +920,11 @@ void Bygg_kon::DrawLeaking()
 
 void Bygg_kon::drawHouse()
 {
+    // The sketch draws whole storeys, each count taken to its nearest whole number (halves to even), as
+    // the total area takes a count below one storey.
     const double above = fields_.value(fvarde3_).value_or(copy_->Kr_FloorEdit(3));
-    Husbild_->setHouse(static_cast<int>(std::min(above, 1000.0)), static_cast<int>(copy_->Kr_FloorEdit(2)),
+    Husbild_->setHouse(static_cast<int>(std::nearbyint(std::min(above, 1000.0))),
+                       static_cast<int>(std::nearbyint(std::min(double(copy_->Kr_FloorEdit(2)), 1000.0))),
                        vind_->isChecked());
 }
 
@@ -1186,6 +1195,8 @@ void Bygg_kon::ok()
         hide();
         if (hooks_.closed)
             hooks_.closed();
+        if (hooks_.resultPending)
+            hooks_.resultPending();
         accept();
         return;
     }

@@ -48,6 +48,9 @@ struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
     // let the results window select the new result.
     std::function<void(const QString& origin)> stored;
+    // After an OK that closed the window without storing anything: the results window selects the new
+    // result bar, as after a stored OK.
+    std::function<void()> resultPending;
     // True when other windows left input changes that are not stamped yet.
     std::function<bool()> pendingChange;
     // The climate-control system of the day type shown (5 natural draught).

@@ -43,6 +43,7 @@ struct ConstructionWindow : ::testing::Test {
     ProjectModel project;
     ScriptedPrompt prompt;
     int stored = 0;
+    int resultsPending = 0;
     QString origin;
     int system = 1;
     bool pending = false;
@@ -74,6 +75,7 @@ struct ConstructionWindow : ::testing::Test {
             ++stored;
             origin = o;
         };
+        hooks.resultPending = [this] { ++resultsPending; };
         hooks.pendingChange = [this] { return pending; };
         hooks.systemOfDay = [this] { return system; };
         hooks.geometryFromDrawing = [this] { return drawing; };
@@ -212,6 +214,12 @@ TEST_F(ConstructionWindow, OkWithoutAnyChangeStoresAndCalculatesNothing)
     EXPECT_EQ(stored, 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(project.building.Kr_Leakfakt, 0.0f);
+    // The results window is told all the same: a result waiting from an earlier run takes its bar.
+    EXPECT_EQ(resultsPending, 1);
+    // Cancel tells it nothing; a stored OK tells it through the calculation.
+    window->Show();
+    find<QPushButton>("cancel")->click();
+    EXPECT_EQ(resultsPending, 1);
 }
 
 TEST_F(ConstructionWindow, CancelAndTheTitleBarLeaveTheProject)
@@ -285,7 +293,7 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
         {"voltext", 2e8, true},     {"voltext", -1, false}, {"leaking", 150, true}, {"leaking", -1, false},
         {"leakfakt", 200, true},    {"leakfakt", -1, false}, {"hpp", 1500, true},    {"hpp", -1, false},
         {"fvarde_3", 2000, true},   {"fvarde_3", -1, false}, {"vink", 720010, true}, {"EValIM", 32767, true},
-        {"EValIM", -1, false},
+        {"EValIM", -1, false},      {"fleffekt", 2e9, true}, {"fleffekt", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.typed));
@@ -295,6 +303,9 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
         stored = 0;
         if (std::string(c.box) == "EValIM") {
             find<QRadioButton>("Tyngd_3")->click();
+        } else if (std::string(c.box) == "fleffekt") {
+            // A typed storage value counts in a class of its own: the own time constant gives way.
+            find<QRadioButton>("Tyngd_0")->click();
         } else if (std::string(c.box) == "leaking") {
             type("leakfakt", QStringLiteral("1000"));
         } else if (std::string(c.box) == "fvarde_3") {
@@ -321,7 +332,8 @@ TEST_F(ConstructionWindow, AnyPossibleSizeIsStoredAndAnImpossibleOneRefused)
                                                 : box == "hpp"      ? std::pair{b.Kr_VOLYM, c.typed * 800}
                                                 : box == "fvarde_3" ? std::pair{b.Kr_Floor(3), c.typed}
                                                 : box == "vink" ? std::pair{project.envelope.omgivning.ByggnadsVinkel, 10.0}
-                                                                : std::pair{b.Lv_MaxStoreEffekt, c.typed * 36000};
+                                                : box == "fleffekt" ? std::pair{b.Lv_MaxStoreEffekt, c.typed}
+                                                                    : std::pair{b.Lv_MaxStoreEffekt, c.typed * 36000};
         EXPECT_EQ(stores.first, float(stores.second));
         project.building.Kr_Totalyta = 800, project.building.Kr_VOLYM = 2160;
     }
@@ -404,6 +416,24 @@ TEST_F(ConstructionWindow, StoreysTimesAreaGiveTheTotalArea)
     EXPECT_EQ(project.building.Kr_Totalyta, 600.0f);
     EXPECT_EQ(project.building.Kr_Floor(3), 3.0f);
     EXPECT_EQ(project.kr.AreaPerPlaneMode, 1);
+
+    // A count that the house takes as no storey above ground is one storey, as the sketch draws it; the
+    // box keeps what was typed.
+    const struct {
+        double typed, storeys, perStorey;
+    } counts[] = {{0, 1, 600}, {0.4, 1, 2400}, {0.5, 1, 200}, {0.6, 0.6, 200}, {2.5, 2.5, 200}};
+    for (const auto& n : counts) {
+        SCOPED_TRACE(n.typed);
+        window->Show();
+        find<QPushButton>("FLOOR")->click();
+        type("fvarde_0", kr7::testing::TypedNumber(n.perStorey));
+        type("fvarde_3", kr7::testing::TypedNumber(n.typed));
+        EXPECT_EQ(find("fvarde_3")->text(), kr7::testing::TypedNumber(n.typed));
+        clickOk();
+        EXPECT_EQ(project.building.Kr_Floor(3), float(n.storeys));
+        // 600 and 2400 m² of floor for one storey of 600 and 2400 m².
+        EXPECT_EQ(project.building.Kr_Totalyta, float(n.storeys * n.perStorey));
+    }
 }
 
 TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
@@ -417,6 +447,27 @@ TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
     clickOk();
     EXPECT_EQ(project.kr.Lv_InternalMassMode, 3);
     EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1.0f);
+}
+
+// The longest own time constant, 32767 hours, stores a capacity of 32767 x 36000 = 1,179,612,000; the
+// box of the capacity shows it at the next opening, and an OK there stores again without a word.
+TEST_F(ConstructionWindow, TheLongestOwnTimeConstantIsStoredAgainAtTheNextOpening)
+{
+    window->Show();
+    find<QRadioButton>("Tyngd_3")->click();
+    type("EValIM", QStringLiteral("32767"));
+    clickOk();
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, float(32767.0 * 36000));
+    window->Show();
+    EXPECT_TRUE(find<QRadioButton>("Tyngd_3")->isChecked());
+    EXPECT_EQ(find("EValIM")->text(), "32767");
+    type("EValIM", QStringLiteral("32766"));
+    clickOk();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, float(32766.0 * 36000));
+    EXPECT_EQ(stored, 2);
 }
 
 TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
@@ -705,6 +756,15 @@ TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
     EXPECT_EQ(house->shownAbove(), 4);
     type("fvarde_3", QStringLiteral("30"));
     EXPECT_EQ(house->shownAbove(), 25);
+    // A count of storeys is drawn as its nearest whole number, halves to even.
+    const struct {
+        double typed;
+        int drawn;
+    } storeys[] = {{1.5, 2}, {1.6, 2}, {2.5, 2}, {2.4, 2}, {0.4, 1}, {3.5, 4}};
+    for (const auto& s : storeys) {
+        type("fvarde_3", kr7::testing::TypedNumber(s.typed));
+        EXPECT_EQ(house->shownAbove(), s.drawn) << s.typed;
+    }
     auto* leakage = dynamic_cast<LeakagePicture*>(find<QWidget>("LeakingPicture"));
     type("leaking", kr7::testing::InLocale("0.5"));
     type("leakfakt", kr7::testing::InLocale("0.5"));
@@ -766,6 +826,9 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
             testing::SaveScreenshot(w, QStringLiteral("bygg_kon_%1_%2").arg(QString::fromLatin1(file).left(2)).arg(page));
         }
         EXPECT_EQ(w.windowTitle(), language.texts().Strings(8545));
+        // The thermal-bridge button stands in capitals: "KÖLDBRYGGOR".
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("BRIGES"))->text(), language.texts().Strings(3604).toUpper())
+            << file;
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }

@@ -602,7 +602,7 @@ void FasadeSpec::DelConstructpart_Click()
         return;
     const int ref = work_.mvarConstructRefT(part_);
     const QString name = ref >= 1 && ref <= lists_.ConstructNr() ? lists_.Construct(ref).Name : QString();
-    if (prompt_.message(text(TextDeleteQuestion) + QStringLiteral(" (") + name + text(TextQuestionEnd), Buttons::YesNo,
+    if (prompt_.message(text(TextDeleteQuestion) + name + text(TextQuestionEnd), Buttons::YesNo,
                         Icon::Question, text(TextDeleteTitle)) != Answer::Yes)
         return;
     // A description keeps at least one part.

@@ -132,6 +132,10 @@ TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)
     prompt.answer(Answer::No);
     find<QPushButton>(*w, QStringLiteral("DelConstructpart"))->click();
     EXPECT_EQ(w->working().mvarConstructNrT, parts + 1);
+    // The question: its text, the name of the part's construction and the end of the question.
+    const int ref = w->working().mvarConstructRefT(parts + 1);
+    EXPECT_EQ(prompt.messages().back(),
+              lang.texts().Strings(4048) + arch.Construct(ref).Name + lang.texts().Strings(4049));
     prompt.answer(Answer::Yes);
     find<QPushButton>(*w, QStringLiteral("DelConstructpart"))->click();
     EXPECT_EQ(w->working().mvarConstructNrT, parts);

@@ -743,7 +743,7 @@ void GraphMenu::PropL_Click(int index)
             if (arch().addCube(std::move(copy)) != 0)
                 stampChange();
         } else if (index == 3) {
-            const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QStringLiteral(" (")
+            const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QLatin1Char('(')
                                      + Cube(nr).Name + text(TextDeleteQuestionEnd);
             if (ctx_.prompt->message(question, Buttons::YesNo, Icon::Question, text(TextDeleteTitle)) == Answer::Yes) {
                 arch().removeCube(nr);
@@ -781,6 +781,9 @@ void GraphMenu::SelectCube(float x, float y)
         return;
     GraphicMode_ = 5;
     edit_.PickUpCube(Cube(ValdFigur_), x, y);
+    // Drawn as selected from now on: its handles, and its hits beside its extent, take the radius of
+    // this drawing. A body never selected is hit only inside its extent.
+    Cube(ValdFigur_).HandleRadius = handleRadius();
 }
 
 void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, float y)
@@ -789,9 +792,6 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
     partProperty_->hide();
     if (ctx_.hideResults)
         ctx_.hideResults();
-    const float r = handleRadius();
-    for (int i = 1; i <= CubeNr(); ++i)
-        Cube(i).HandleRadius = r;
     edit_.DownX = x, edit_.DownY = y;
     edit_.DrawX(-1) = x, edit_.DrawY(-1) = y;
     edit_.RotateStarted = false;
@@ -989,8 +989,9 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     const double handle = r * f.scale;
     for (int i = 1; i <= CubeNr(); ++i) {
         geometry::CubeClass& b = Cube(i);
-        b.HandleRadius = r;
         const bool selected = i == ValdFigur_;
+        if (selected)
+            b.HandleRadius = r;
         // While a body is dragged it stays at its stored place, with its handles, drawn all in black
         // beside the dashed outline of where it would go.
         const bool dragged = selected && preview_;

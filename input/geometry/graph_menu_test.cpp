@@ -99,6 +99,7 @@ protected:
             return int(QDialog::Rejected);
         };
     }
+    void twoBodiesApart();
 
     testing::ShippedLanguage lang;
     kr7::testing::ScriptedPrompt prompt;
@@ -441,9 +442,8 @@ TEST_F(GraphMenuTest, ComingBackToTheEditorClearsTheSelection)
     EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
 }
 
-// With a modifier key held a press selects the body whose centre lies nearest, the lower number on equal
-// distances, wherever the press lands.
-TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
+// Two new bodies on a picture of 800 x 500 pixels, body 1 about (10, 10) and body 2 about (40, 30).
+void GraphMenuTest::twoBodiesApart()
 {
     click("NewSquar");
     click("NewSquar");
@@ -451,6 +451,13 @@ TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
     window->lot().resize(800, 500);
     window->Cube(1).Xo = 10, window->Cube(1).Yo = 10;
     window->Cube(2).Xo = 40, window->Cube(2).Yo = 30;
+}
+
+// With a modifier key held a press selects the body whose centre lies nearest, the lower number on equal
+// distances, wherever the press lands.
+TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
     const struct { float x, y; int body; } presses[] = {
         {12, 11, 1}, {38, 33, 2}, {80, 60, 2}, {25, 20, 1}, {-5, -5, 1},
     };
@@ -458,6 +465,37 @@ TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
         window->Lot_MouseDown(Qt::LeftButton, true, p.x, p.y);
         EXPECT_EQ(window->ValdFigur(), p.body) << p.x << ", " << p.y;
     }
+}
+
+// The handle radius belongs to a body once it has been drawn as selected: before that a press beside
+// its extent misses it, afterwards one within the radius hits it.
+TEST_F(GraphMenuTest, ABodyIsHitBesideItsExtentOnlyOnceItHasBeenSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    // Opened again, the editor draws the bodies at their new places.
+    window->hide();
+    window->Show();
+    // Body 2 reaches to x = 45; the radius on this picture is some 0.4 m.
+    const float beside = 45.2f;
+    ASSERT_LT(beside - 45.0f, window->handleRadius());
+    window->Lot_MouseDown(Qt::LeftButton, false, beside, 30);
+    window->Lot_MouseUp(beside, 30);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    // Selected once (a press inside), let go, and the edit ended by a press far away.
+    window->Lot_MouseDown(Qt::LeftButton, false, 40, 30);
+    window->Lot_MouseUp(40, 30);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    window->Lot_MouseDown(Qt::LeftButton, false, 90, 60);
+    window->Lot_MouseUp(90, 60);
+    ASSERT_EQ(window->ValdFigur(), 0);
+    window->Lot_MouseDown(Qt::LeftButton, false, beside, 30);
+    EXPECT_EQ(window->ValdFigur(), 2);
+    // Body 1, never selected, is still hit only inside its extent (it reaches to x = 15).
+    window->Lot_MouseUp(beside, 30);
+    window->Lot_MouseDown(Qt::LeftButton, false, 90, 60);
+    window->Lot_MouseUp(90, 60);
+    window->Lot_MouseDown(Qt::LeftButton, false, 15.2f, 10);
+    EXPECT_EQ(window->ValdFigur(), 0);
 }
 
 TEST_F(GraphMenuTest, ClosingAndOpeningAgainKeepsTheDrawing)
@@ -672,6 +710,10 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     prompt.answer(Answer::No);
     click("PropL_3");
     EXPECT_EQ(window->CubeNr(), 2);
+    // The question: its text, a blank, the body's number, its name in brackets, the end of the question.
+    const Texts& t = lang.texts();
+    EXPECT_EQ(prompt.messages().last(),
+              t.Strings(4048) + QStringLiteral(" 1(") + window->Cube(1).Name + t.Strings(4049));
     window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
     prompt.answer(Answer::Yes);
     click("PropL_3");

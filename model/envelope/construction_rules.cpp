@@ -180,6 +180,8 @@ std::optional<float> AcceptedBuildingAngle(double degrees)
 
 float ShownBuildingAngle(float stored) { return stored >= 315 ? stored - 360 : stored; }
 
+double StoreysAboveGroundOf(double typed) { return std::nearbyint(typed) < 1 ? 1.0 : typed; }
+
 float LeakGrowthFactor(double L0, double L20)
 {
     if (std::fabs(L0) <= 0.01)

@@ -97,6 +97,10 @@ std::optional<float> AcceptedBuildingAngle(double degrees);
 // The shown angle of a stored one: less 360 from 315 degrees on.
 float ShownBuildingAngle(float stored);
 
+// The storeys above ground that a typed count stands for: a count whose whole number (halves to even)
+// is below 1 is one storey, as the house sketch draws it; any other count as typed.
+double StoreysAboveGroundOf(double typed);
+
 // The leakage growth with the temperature difference, % per square root of K, from the leakage without
 // (L0) and at a 20 K difference (L20): 0 when |L0| <= 0.01.
 float LeakGrowthFactor(double L0, double L20);

@@ -1434,8 +1434,12 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
         }
         r.UserArea = static_cast<float>(user);
         r.Volume = static_cast<float>(volume);
-        r.FloorArea = n >= 1 ? HeigthResult(1).FloorArea : 0.0f;
-        r.NrFloor = r.FloorArea > 0 ? r.UserArea / r.FloorArea : 0.0f;
+        r.FloorArea = HeigthResult(1).FloorArea;
+        // Without a floor in the lowest interval (its only body has no height) the building has no
+        // storey count: nothing may be handed over, as a building of no floor area would be.
+        if (r.FloorArea == 0)
+            throw DivisionByZeroError(QStringLiteral("the lowest height interval has no floor area"));
+        r.NrFloor = r.UserArea / r.FloorArea;
     }
     // The indoor heat capacity of the building: the bodies' classes weighted by their volumes.
     r.IndoorHeavy = volumeSum_ > 0 ? static_cast<float>(heavySum_ / volumeSum_) : 0.0f;

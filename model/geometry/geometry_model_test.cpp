@@ -825,6 +825,17 @@ TEST(GeometryPoints, TheRotationCentreIsTheMeanOfThePoints)
     EXPECT_EQ(b.model.GraphCenterY, 0);
 }
 
+// A body of no height lowest of all leaves the lowest interval without a floor: the building has no
+// storey count, and the calculation ends without results rather than with 0 storeys.
+TEST(GeometryCalc, ALowestIntervalWithoutAFloorEndsTheCalculation)
+{
+    Building b{{10, 10, 10, 10, -2, -2}, {10, 10, 10, 10, 0, 3}};
+    EXPECT_THROW(b.calc(), DivisionByZeroError);
+    Building sound{{10, 10, 10, 10, -2, 0}, {10, 10, 10, 10, 0, 3}};
+    ASSERT_TRUE(sound.calc());
+    EXPECT_FLOAT_EQ(sound.model.Results().FloorArea, 100);
+}
+
 TEST(GeometryCalc, NoBodyComputesNothing)
 {
     Building b{};
