@@ -170,8 +170,9 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         fields_.add(
             rvarde_[i], names[i], ranges[i].min, ranges[i].max, [&c, i] { return double(c.edit.Kr_RoofEdit(i)); },
             [&c, i](double v) { c.edit.Kr_RoofEdit(i) = float(v); });
+    // The roof windows' curtains are kept as typed: no calculation gives the number a meaning.
     fields_.add(
-        intshade_, TextCurtains, 0, 100, [&c] { return double(c.edit.Kr_RoofEdit(8)); },
+        intshade_, TextCurtains, R::RoofCurtains.min, R::RoofCurtains.max, [&c] { return double(c.edit.Kr_RoofEdit(8)); },
         [&c](double v) { c.edit.Kr_RoofEdit(8) = float(v); });
 
     // Load: the values of the working copy.

@@ -79,6 +79,21 @@ TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheCons
     EXPECT_EQ(project.kr.Kr_Roofdeep, 0.2f);
 }
 
+// The roof windows' curtains number has no meaning of its own in any calculation: whatever is typed is
+// stored, a large or a negative number too.
+TEST_F(RoofWindow, TheCurtainsNumberIsStoredAsTyped)
+{
+    for (const char* typed : {"150", "-2.5"}) {
+        window->Show();
+        QDialog* roof = openRoof();
+        type(roof, "intshade", kr7::testing::InLocale(typed));
+        click(roof, "ok");
+        ASSERT_FALSE(roof->isVisible()) << typed << " " << prompt.messages().join(u'|').toStdString();
+        okConstruction();
+        EXPECT_EQ(project.building.Kr_Roof(8), QString::fromLatin1(typed).toFloat()) << typed;
+    }
+}
+
 TEST_F(RoofWindow, ShadingAloneIsAChangeThatReachesTheProject)
 {
     QDialog* roof = openRoof();
@@ -144,7 +159,9 @@ TEST_F(RoofWindow, AnyAreaOrUValueIsTakenAndAShareBeyondTheWholeRefused)
                                 {"rvarde_0", -1, false},
                                 {"rvarde_2", 150, true},
                                 {"rvarde_4", 101, false},
-                                {"rvarde_5", 1.5, false}});
+                                {"rvarde_5", 1.5, false},
+                                {"intshade", 150, true},
+                                {"intshade", -2, true}});
 }
 
 TEST_F(RoofWindow, ABadNumberIsRefusedNamingTheFieldAndNothingIsStored)
