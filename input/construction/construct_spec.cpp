@@ -46,6 +46,7 @@ enum : int {
     TextChangeList = 4015,
     TextCalcU = 4310,
     TextCalcSlabU = 4320,
+    TextCalcWallU = 4322,
     TextWindowList = 4309,
     TextSave = 3999,
     TextSaveReturn = 286,
@@ -455,7 +456,12 @@ void ConstructSpec::showType(int type)
         heavyness_[k]->setText(text(door ? DoorHeaviness[k] : BuildingHeaviness[k]));
     // The layered-construction calculator serves all but the slab, the slab calculator the slab and
     // the advanced part.
-    rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalCalc"))->setVisible(type != 2);
+    auto* layers = rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalCalc"));
+    layers->setVisible(type != 2);
+    // Beside the slab's calculator the advanced part names the wall's.
+    const int layersText = type == 5 ? TextCalcWallU : TextCalcU;
+    layers->setProperty("Tag", layersText);
+    layers->setText(text(layersText));
     rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalBaseCalc"))->setVisible(type == 2 || type == 5);
 }
 
