@@ -61,9 +61,9 @@ enum : int {
     TextSolarTip = 8132,
 };
 // Roof, wall, ground slab, window, doors, advanced element (2385: the construction's own word, apart from
-// the advanced facade of 4040).
+// the advanced facade of 4040), as option and as heading of its page.
 const int TypeTexts[6] = {4037, 4038, 4039, 4017, 4063, 2385};
-const int TypeHeadings[6] = {4037, TextWallRoofHeading, 4039, 4017, 4063, 4040};
+const int TypeHeadings[6] = {4037, TextWallRoofHeading, 4039, 4017, 4063, 2385};
 const int BuildingHeaviness[3] = {1948, 1947, 1946};
 const int DoorHeaviness[3] = {4314, 4315, 4316};
 enum Row { RowU, RowThickness, RowHeaviness, RowLeakage, RowGlass, RowSolar, RowShading, RowButtons };
