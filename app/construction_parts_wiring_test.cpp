@@ -133,6 +133,31 @@ TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindow)
     }
 }
 
+// Moved away, the wall, window, roof and ground windows go back over the middle of the main window the
+// next time they become active; the doors window, placed there once, stays where it was moved.
+TEST_F(PartsWired, ThePartWindowsGoBackOverTheMiddleOfTheMainWindowWhenActiveAgain)
+{
+    choose("MNUFile_new1");
+    for (const char* button : {"FASADER", "WINDOWS", "ROOF", "BFLOOR", "DOORS"}) {
+        const bool back = std::string(button) != "DOORS";
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QDialog* part = nullptr;
+        for (QDialog* d : construction.findChildren<QDialog*>())
+            if (d->isVisible() && d->isWindow())
+                part = d;
+        ASSERT_NE(part, nullptr) << button;
+        const QPoint centred = part->pos();
+        part->move(centred + QPoint(57, 41));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(part, &activate);
+        EXPECT_EQ(part->pos(), back ? centred : centred + QPoint(57, 41)) << button;
+        part->reject();
+        construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
 // The thermal-bridge window opens over the middle of the main window, from the construction window and
 // from the wall window alike.
 TEST_F(PartsWired, TheThermalBridgeWindowOpensOverTheMiddleOfTheMainWindow)
