@@ -1054,9 +1054,9 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
         openPartThermalBridges(caller, bridges, std::move(accepted));
     };
     hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
-    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
+    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed, bool stored) {
         const bool counts = changed || alwaysChanged;
-        partConfirmed(name, shortName, defaultsBox, counts, counts);
+        partConfirmed(name, shortName, defaultsBox, counts, counts || stored);
     };
     ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }
