@@ -100,8 +100,10 @@ TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
     }
 }
 
-// Each window of a part opens over the middle of the main window, whatever its size.
-TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindow)
+// Each window of a part opens over the middle of the main window, whatever its size. Moved away, the
+// wall, window, roof and ground windows go back there the next time they become active; the doors
+// window, placed there once, stays where it was moved.
+TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindowAndMostGoBackThereWhenActiveAgain)
 {
     choose("MNUFile_new1");
     QWidget& main = app->mainWindow();
@@ -128,6 +130,11 @@ TEST_F(PartsWired, ThePartWindowsOpenOverTheMiddleOfTheMainWindow)
         EXPECT_LE(std::abs(shown.x() - wanted.x()), 4) << button;  // within its frame
         EXPECT_LE(std::abs(shown.y() - wanted.y()), 4) << button;
         EXPECT_TRUE(screen.contains(part->geometry().topLeft())) << button;
+        const QPoint centred = part->pos(), moved = centred + QPoint(57, 41);
+        part->move(moved);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(part, &activate);
+        EXPECT_EQ(part->pos(), std::string(button) == "DOORS" ? moved : centred) << button;
         part->reject();
         construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
     }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -259,6 +260,66 @@ TEST_F(HelpBoxesOnX, TheGroundWindowsHelpOverItsModalWindowTakesTheKeyboardAndRe
         control<QPushButton>(*ground, QStringLiteral("cancel_0"))->click();
         control<QPushButton>(construction, QStringLiteral("cancel"))->click();
     }
+}
+
+// The wall window, moved aside by the user, refuses a letter in a box on OK: the message stands in front
+// with the keyboard, Return closes it, and the wall window has the keyboard again, back over the middle of
+// the main window where it stays (once there, no further move), and a number typed goes into the box.
+TEST_F(HelpBoxesOnX, AMessageClosingOverTheWallWindowLeavesItUsableOverTheMiddleOfTheMainWindow)
+{
+    useLanguage("Svenska");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &construction; }));
+    QTest::mouseClick(control<QPushButton>(construction, QStringLiteral("FASADER")), Qt::LeftButton);
+    QPointer<QDialog> walls;
+    ASSERT_TRUE(testing::WaitFor([&] {
+        for (QDialog* d : construction.findChildren<QDialog*>())
+            if (d->isVisible() && d->isWindow())
+                walls = d;
+        return walls && QApplication::activeWindow() == walls;
+    }));
+    testing::Settle(300);
+    const QPoint centred = walls->pos(), moved = centred + QPoint(60, 40);
+    walls->move(moved);
+    testing::Settle(300);
+    ASSERT_EQ(walls->pos(), moved);
+
+    auto* box = control<QLineEdit>(*walls, QStringLiteral("v0_0"));
+    QTest::mouseDClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("x"));
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* message = nullptr;
+        EXPECT_TRUE(testing::WaitFor([&] { return (message = QApplication::activeModalWidget()) != nullptr; }));
+        if (message) {
+            expectInFrontWithTheKeyboard(*message);
+            press(Qt::Key_Return);
+            answered = !message->isVisible();
+            if (message->isVisible())
+                static_cast<QDialog*>(message)->reject();
+        }
+    });
+    QTest::mouseClick(control<QPushButton>(*walls, QStringLiteral("Ok")), Qt::LeftButton);
+    testing::Settle(300);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(walls && walls->isVisible());
+    ASSERT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == walls; }));
+    testing::Settle(300);
+    EXPECT_LE((walls->pos() - centred).manhattanLength(), 4);
+    const QPoint settled = walls->pos();
+    testing::Settle(500);
+    EXPECT_EQ(walls->pos(), settled);
+
+    QTest::mouseDClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, kr7::testing::InLocale("0.3"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), kr7::testing::InLocale("0.3"));
+    walls->reject();
+    control<QPushButton>(construction, QStringLiteral("cancel"))->click();
+    testing::Settle();
 }
 
 // The hot-water window's "?": the modal help box over it takes the keyboard; Return and Escape close it,

@@ -174,9 +174,31 @@ Part* OpenPartWindow(const QWidget& owner)
     return nullptr;
 }
 
+// Puts its window back over the middle of the main window each time the window becomes active.
+class CentreWhenActive : public QObject {
+public:
+    CentreWhenActive(QWidget& window, std::function<void(QWidget&)> centre)
+        : QObject(&window), window_(window), centre_(std::move(centre))
+    {
+        window.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate)
+            centre_(window_);
+        return false;
+    }
+    QWidget& window_;
+    std::function<void(QWidget&)> centre_;
+};
+
 // Shows the window of one part of the building on the working copy, one at a time. The part window is
 // not modal: the standard values and the calculators may put values into its boxes meanwhile. This
-// window's own controls wait while it is open, whichever way it closes.
+// window's own controls wait while it is open, whichever way it closes. It opens over the middle of the
+// main window and, but for the doors window, which is placed there once, goes back there each time it
+// becomes active.
 template <typename Part, typename Hooks>
 void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks,
                     const std::function<void(QWidget&)>& centerInMain)
@@ -191,8 +213,11 @@ void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& promp
     SetOwnControlsEnabled(*owner, false);
     QObject::connect(window, &QDialog::finished, owner, [owner] { SetOwnControlsEnabled(*owner, true); });
     window->show();
-    if (centerInMain)
+    if (centerInMain) {
         centerInMain(*window);
+        if constexpr (!std::is_same_v<Part, Kon_Port>)
+            new CentreWhenActive(*window, centerInMain);
+    }
 }
 
 }  // namespace
@@ -1038,9 +1063,9 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
         openPartThermalBridges(caller, bridges, std::move(accepted));
     };
     hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
-    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
+    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed, bool stored) {
         const bool counts = changed || alwaysChanged;
-        partConfirmed(name, shortName, defaultsBox, counts, counts);
+        partConfirmed(name, shortName, defaultsBox, counts, counts || stored);
     };
     ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks), hooks_.centerInMain);
 }

@@ -151,7 +151,8 @@ void CalcLeakForm::calculate()
 
 void CalcLeakForm::DrawLeaking()
 {
-    LeakingPicture_->setLeakage(solution_.L0, solution_.L20, texts_.Strings(TextAxisUnit));
+    // The curve of the growth the measurements give, not one worked back from the rounded air changes.
+    LeakingPicture_->setLeakageGrowth(solution_.L0, solution_.k, texts_.Strings(TextAxisUnit));
     std::vector<LeakagePicture::Mark> marks;
     const QColor colours[2] = {QColor(255, 0, 0), QColor(0, 0, 255)};
     for (int m = 0; m < 2; ++m) {

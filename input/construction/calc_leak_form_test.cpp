@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(LeakageWindow, TheGraphDrawsTheLeakageWithoutATemperatureDifferenceAsALev
     };
     EXPECT_TRUE(greyAt(0.277));
     EXPECT_FALSE(greyAt(0.25));
+}
+
+// The curve follows the growth the two measurements give (6.59 % per square root of K at the design
+// values), not one worked back from the rounded L0 and L20 (6.54): at -25 °C outdoors, 45 K below 20 °C,
+// 0.277 x (1 + 6.59 x sqrt(45) / 100) = 0.39945 1/h.
+TEST_F(LeakageWindow, TheCurveTakesTheGrowthOfTheMeasurements)
+{
+    auto* picture = dynamic_cast<LeakagePicture*>(window->findChild<QWidget*>(QStringLiteral("LeakingPicture")));
+    ASSERT_NE(picture, nullptr);
+    const envelope::LeakageCurve& c = picture->curve();
+    EXPECT_NEAR(c.value[0], 0.277 * (1 + 0.0659 * std::sqrt(45.0)), 1e-6);
+    EXPECT_NEAR(c.value[50], 0.277 * (1 + 0.0659 * std::sqrt(5.0)), 1e-6);
 }
 
 TEST_F(LeakageWindow, EqualTemperatureDifferencesHaveNoSolutionAndHandNothingOver)

@@ -46,6 +46,7 @@ enum : int {
     TextChangeList = 4015,
     TextCalcU = 4310,
     TextCalcSlabU = 4320,
+    TextCalcWallU = 4322,
     TextWindowList = 4309,
     TextSave = 3999,
     TextSaveReturn = 286,
@@ -60,9 +61,9 @@ enum : int {
     TextSolarTip = 8132,
 };
 // Roof, wall, ground slab, window, doors, advanced element (2385: the construction's own word, apart from
-// the advanced facade of 4040).
+// the advanced facade of 4040), as option and as heading of its page.
 const int TypeTexts[6] = {4037, 4038, 4039, 4017, 4063, 2385};
-const int TypeHeadings[6] = {4037, TextWallRoofHeading, 4039, 4017, 4063, 4040};
+const int TypeHeadings[6] = {4037, TextWallRoofHeading, 4039, 4017, 4063, 2385};
 const int BuildingHeaviness[3] = {1948, 1947, 1946};
 const int DoorHeaviness[3] = {4314, 4315, 4316};
 enum Row { RowU, RowThickness, RowHeaviness, RowLeakage, RowGlass, RowSolar, RowShading, RowButtons };
@@ -454,7 +455,12 @@ void ConstructSpec::showType(int type)
         heavyness_[k]->setText(text(door ? DoorHeaviness[k] : BuildingHeaviness[k]));
     // The layered-construction calculator serves all but the slab, the slab calculator the slab and
     // the advanced part.
-    rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalCalc"))->setVisible(type != 2);
+    auto* layers = rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalCalc"));
+    layers->setVisible(type != 2);
+    // Beside the slab's calculator the advanced part names the wall's.
+    const int layersText = type == 5 ? TextCalcWallU : TextCalcU;
+    layers->setProperty("Tag", layersText);
+    layers->setText(text(layersText));
     rows_[RowButtons]->findChild<QPushButton*>(QStringLiteral("UvalBaseCalc"))->setVisible(type == 2 || type == 5);
 }
 

@@ -231,6 +231,19 @@ TEST_F(ConstructionSpecWindow, TheTypeOptionsReadAsTheConstructionTypes)
             << t;
 }
 
+// The advanced part offers both calculators: its layered one is named the wall's, the others plain.
+TEST_F(ConstructionSpecWindow, TheAdvancedPartNamesItsWallCalculator)
+{
+    open(1);
+    EXPECT_EQ(find<QPushButton>("UvalCalc")->text(), swedish.texts().Strings(4310));
+    find<QRadioButton>("MenuType_5")->click();
+    EXPECT_EQ(find<QLabel>("Menulabel")->text(), QStringLiteral("Avancerat"));
+    EXPECT_EQ(find<QPushButton>("UvalCalc")->text(), QString::fromUtf8("Beräkna Uvärde för vägg"));
+    EXPECT_TRUE(find<QPushButton>("UvalBaseCalc")->isVisibleTo(window.get()));
+    find<QRadioButton>("MenuType_1")->click();
+    EXPECT_EQ(find<QPushButton>("UvalCalc")->text(), swedish.texts().Strings(4310));
+}
+
 TEST_F(ConstructionSpecWindow, AddAndDelete)
 {
     open(-1);

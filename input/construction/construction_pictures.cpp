@@ -96,10 +96,15 @@ LeakagePicture::LeakagePicture(QWidget* parent) : QWidget(parent)
 
 void LeakagePicture::setLeakage(double L0, double L20, const QString& unit)
 {
-    curve_ = envelope::LeakageCurveOf(L0, L20);
-    L0_ = L0;
     // The growth as the curve takes it, % per square root of K.
-    growth_ = (L20 / (std::fabs(L0) > 0.0001 ? L0 : 0.0001) - 1) / std::sqrt(20.0) * 100;
+    setLeakageGrowth(L0, (L20 / (std::fabs(L0) > 0.0001 ? L0 : 0.0001) - 1) / std::sqrt(20.0) * 100, unit);
+}
+
+void LeakagePicture::setLeakageGrowth(double L0, double growth, const QString& unit)
+{
+    curve_ = envelope::LeakageCurveOfGrowth(L0, growth);
+    L0_ = L0;
+    growth_ = growth;
     unit_ = unit;
     update();
 }

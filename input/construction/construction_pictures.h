@@ -35,6 +35,8 @@ public:
     explicit LeakagePicture(QWidget* parent = nullptr);
     // The leakage without and at a 20 K temperature difference; unit follows the axis values.
     void setLeakage(double L0, double L20, const QString& unit);
+    // The leakage without a temperature difference and its growth, % per square root of K.
+    void setLeakageGrowth(double L0, double growth, const QString& unit);
     const envelope::LeakageCurve& curve() const { return curve_; }
     // Measured air changes drawn over the curve: a vertical line at the outdoor temperature (moved to
     // an indoor temperature of 20 °C) and a short mark at the air change, in the mark's colour.

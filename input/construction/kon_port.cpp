@@ -189,6 +189,10 @@ void Kon_Port::yes()
 
 void Kon_Port::ok()
 {
+    // A refused box leaves every box as it was, also those a switch hides: switched off again, they show
+    // what they held when it was switched on.
+    if (!fields_.checkAll())
+        return;
     // While a switch is on, the first facade's value is every facade's.
     for (int f = 1; f < 4; ++f) {
         if (switch_[0] == 1)

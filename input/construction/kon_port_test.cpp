@@ -102,6 +102,26 @@ TEST_F(DoorsWindow, ABadNumberIsRefused)
     EXPECT_EQ(copy().edit.Kr_PortAreaEdit(0), 2.0f);
 }
 
+// An OK that refuses a box changes no box: the facades hidden by "equal" show, when it is switched off,
+// what they held when it was switched on.
+TEST_F(DoorsWindow, ARefusedOkLeavesTheHiddenFacadesAsTheyWere)
+{
+    QDialog* doors = openDoors();
+    type(doors, "Area_0", QStringLiteral("12"));
+    type(doors, "Area_1", QStringLiteral("5"));
+    click(doors, "EqYta");
+    click(doors, "Ja");
+    type(doors, "Area_0", QStringLiteral("20"));
+    in(doors, "Uval_0")->setText(QStringLiteral("x"));
+    click(doors, "ok");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(doors->isVisible());
+    click(doors, "EqYta");
+    EXPECT_TRUE(in(doors, "Area_1")->isVisible());
+    EXPECT_EQ(in(doors, "Area_1")->text(), "12");
+    EXPECT_EQ(in(doors, "Area_0")->text(), "20");
+}
+
 TEST_F(DoorsWindow, ShowsOneLanguage)
 {
     showsOneLanguage(

@@ -134,9 +134,9 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         // The standard solutions picked here still follow the climate's temperatures.
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
-        // Changed shading is a change of the roof, which the construction window then stores.
+        // Changed shading parameters are stored by the construction window; they are no roof value.
         if (OpenShadingParameters(copy_, 0, standard, limits, prompt_, texts_, this))
-            Bl_RoofChanged_ = true;
+            parametersChanged_ = true;
     });
     solarGrid->addWidget(parasol, 3, 1);
     auto* windowU = frame("Frame", 6, TextWindowUValues);
@@ -170,8 +170,9 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         fields_.add(
             rvarde_[i], names[i], ranges[i].min, ranges[i].max, [&c, i] { return double(c.edit.Kr_RoofEdit(i)); },
             [&c, i](double v) { c.edit.Kr_RoofEdit(i) = float(v); });
+    // The roof windows' curtains are kept as typed: no calculation gives the number a meaning.
     fields_.add(
-        intshade_, TextCurtains, 0, 100, [&c] { return double(c.edit.Kr_RoofEdit(8)); },
+        intshade_, TextCurtains, R::RoofCurtains.min, R::RoofCurtains.max, [&c] { return double(c.edit.Kr_RoofEdit(8)); },
         [&c](double v) { c.edit.Kr_RoofEdit(8) = float(v); });
 
     // Load: the values of the working copy.
@@ -209,16 +210,17 @@ void Kon_roof::ok()
     for (int i = 0; i <= 6; ++i)
         if (std::fabs(c.edit.Kr_RoofEdit(i) - *fields_.value(rvarde_[i])) > ChangeLimit)
             Bl_RoofChanged_ = true;
+    // The shading box, the curtains, the shading parameters and the thermal bridges leave the roof its
+    // default values, but the construction window must still commit them.
     const float shading = skugg_af_->isChecked() ? 1.0f : 0.0f;
-    if (std::fabs(c.edit.Kr_RoofEdit(8) - *fields_.value(intshade_)) > ChangeLimit || c.edit.Kr_RoofEdit(7) != shading)
-        Bl_RoofChanged_ = true;
+    const bool stored = parametersChanged_ || bridgesChanged_ ||
+                        std::fabs(c.edit.Kr_RoofEdit(8) - *fields_.value(intshade_)) > ChangeLimit ||
+                        c.edit.Kr_RoofEdit(7) != shading;
     fields_.acceptAll();
     c.edit.Kr_RoofEdit(7) = shading;
-    if (bridgesChanged_) {
+    if (bridgesChanged_)
         c.LocalCooldbrige.CopyOf(LocalCooldbrige_);
-        Bl_RoofChanged_ = true;
-    }
-    confirm(Bl_RoofChanged_);
+    confirm(Bl_RoofChanged_, stored);
 }
 
 void Kon_roof::putValue(bool uValue, const QString& text)

@@ -40,6 +40,8 @@ private:
     // copy with this window's OK.
     envelope::UmClass LocalCooldbrige_;
     bool bridgesChanged_ = false;
+    // The sun-protection parameters changed in their dialog.
+    bool parametersChanged_ = false;
 };
 
 }  // namespace kr7

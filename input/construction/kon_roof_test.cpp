@@ -79,6 +79,21 @@ TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheCons
     EXPECT_EQ(project.kr.Kr_Roofdeep, 0.2f);
 }
 
+// The roof windows' curtains number has no meaning of its own in any calculation: whatever is typed is
+// stored, a large or a negative number too.
+TEST_F(RoofWindow, TheCurtainsNumberIsStoredAsTyped)
+{
+    for (const char* typed : {"150", "-2.5"}) {
+        window->Show();
+        QDialog* roof = openRoof();
+        type(roof, "intshade", kr7::testing::InLocale(typed));
+        click(roof, "ok");
+        ASSERT_FALSE(roof->isVisible()) << typed << " " << prompt.messages().join(u'|').toStdString();
+        okConstruction();
+        EXPECT_EQ(project.building.Kr_Roof(8), QString::fromLatin1(typed).toFloat()) << typed;
+    }
+}
+
 TEST_F(RoofWindow, ShadingAloneIsAChangeThatReachesTheProject)
 {
     QDialog* roof = openRoof();
@@ -116,6 +131,43 @@ TEST_F(RoofWindow, AStandardShadingPickedFromTheRoofFollowsTheClimateAndReachesT
     EXPECT_FLOAT_EQ(project.building.Kr_ShadeFaktorDir(1, 0), 0.5f);
 }
 
+// The shading box, the curtains and the shading parameters are no roof values: changed alone, they reach
+// the project through both OKs, and the roof keeps its mark of default values. (The parameters are asked
+// for from the curtains box, so that no roof value loses the keyboard.)
+TEST_F(RoofWindow, ShadingCurtainsAndShadingParametersKeepTheDefaultValuesMark)
+{
+    shadeLimits = {-2.5f, 11.0f};
+    for (const char* change : {"skugg_af", "intshade", "SetParasol"}) {
+        window->Show();
+        window->findChild<QCheckBox*>(QStringLiteral("Defval_tak"))->setChecked(true);
+        const int before = stored;
+        QDialog* roof = openRoof();
+        const std::string what = change;
+        if (what == "intshade") {
+            type(roof, "intshade", QStringLiteral("3"));
+        } else if (what == "SetParasol") {
+            QTimer::singleShot(0, [] {
+                QWidget* shading = QApplication::activeModalWidget();
+                ASSERT_NE(shading, nullptr);
+                shading->findChild<QRadioButton*>(QStringLiteral("StdSel1_1"))->click();
+                shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            });
+            in(roof, "intshade")->setFocus();
+            click(roof, "SetParasol");
+        } else {
+            click(roof, "skugg_af");
+        }
+        click(roof, "ok");
+        ASSERT_FALSE(roof->isVisible()) << what << " " << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("Defval_tak"))->isChecked()) << what;
+        okConstruction();
+        EXPECT_EQ(stored, before + 1) << what;
+    }
+    EXPECT_EQ(project.building.Kr_Roof(7), 1.0f);
+    EXPECT_EQ(project.building.Kr_Roof(8), 3.0f);
+    EXPECT_FLOAT_EQ(project.building.Kr_ShadeFaktorDir(1, 0), 0.5f);
+}
+
 TEST_F(RoofWindow, CancelAndTheTitleBarLeaveTheCopy)
 {
     QDialog* roof = openRoof();
@@ -144,7 +196,9 @@ TEST_F(RoofWindow, AnyAreaOrUValueIsTakenAndAShareBeyondTheWholeRefused)
                                 {"rvarde_0", -1, false},
                                 {"rvarde_2", 150, true},
                                 {"rvarde_4", 101, false},
-                                {"rvarde_5", 1.5, false}});
+                                {"rvarde_5", 1.5, false},
+                                {"intshade", 150, true},
+                                {"intshade", -2, true}});
 }
 
 TEST_F(RoofWindow, ABadNumberIsRefusedNamingTheFieldAndNothingIsStored)

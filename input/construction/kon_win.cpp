@@ -149,9 +149,9 @@ void Kon_win::build()
     connect(skf_, &QPushButton::clicked, this, [this] {
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
-        // Changed shading is a change of the windows, which the construction window then stores.
+        // Changed shading parameters are stored by the construction window; they are no window value.
         if (OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this))
-            windowChanged_ = true;
+            parametersChanged_ = true;
     });
     auto* parametersHelp = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_5"));
     parametersHelp->setFixedWidth(28);
@@ -422,7 +422,7 @@ void Kon_win::ok()
             return;
     // The reflection variant, the curtains and the sun-protection types are not window values, so they
     // leave the defaults box alone, but the construction window must still commit them.
-    bool stored = in.reflection >= 1 && in.reflection <= 3 && in.reflection != copy_.Kv_VstreckTypEdit;
+    bool stored = parametersChanged_ || (in.reflection >= 1 && in.reflection <= 3 && in.reflection != copy_.Kv_VstreckTypEdit);
     stored = stored || std::fabs(double(in.internalShade) - double(copy_.Lv_InternalShadeEdit)) > 0.001;
     for (int k = 0; k <= 4; ++k)
         stored = stored || in.shadeTypes[std::size_t(k)] != copy_.Kr_ShadeStandardEdit(k);

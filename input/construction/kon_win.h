@@ -81,6 +81,8 @@ private:
     std::array<float, 5> Kr_ShadeType_WinEdit{};
     // A box was left (its value read): the windows count as changed.
     bool windowChanged_ = false;
+    // The sun-protection parameters changed in their dialog.
+    bool parametersChanged_ = false;
     bool shading_ = false;
     float internalShade_ = 0;
 

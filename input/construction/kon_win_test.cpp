@@ -330,7 +330,10 @@ TEST_F(Windows, TheShadingParametersGoIntoTheCopyThenTheProject)
         EXPECT_EQ(copy().Kr_ShadeFaktorDirEdit(1, 1), 0.39f);
         EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 0), projectStart);
     }
+    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
     click(windows, Ok);
+    // The shading parameters are no window values: the windows keep their default values.
+    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
     okConstruction();
     EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 1), 17.0f);
     EXPECT_EQ(project.kr.Kr_ShadeStandard(1), 4.0f);

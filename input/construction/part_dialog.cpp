@@ -26,10 +26,10 @@ ConstructionPartDialog::ConstructionPartDialog(ConstructionWorkingCopy& copy, Pr
         setProperty("Tag", titleText);
 }
 
-void ConstructionPartDialog::confirm(bool changed)
+void ConstructionPartDialog::confirm(bool changed, bool stored)
 {
     if (hooks_.confirmed)
-        hooks_.confirmed(changed);
+        hooks_.confirmed(changed, stored);
     accept();
 }
 

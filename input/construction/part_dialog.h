@@ -23,8 +23,9 @@ class UmClass;
 }
 
 struct PartDialogHooks {
-    // OK stored the part into the working copy; changed: a value of the part changed.
-    std::function<void(bool changed)> confirmed;
+    // OK stored the part into the working copy; changed: a value of the part changed; stored: something
+    // else that the construction window must still commit changed (the part keeps its default values).
+    std::function<void(bool changed, bool stored)> confirmed;
     // Starts the system calculator; without it the window has no calculator button.
     std::function<void()> startCalculator;
     // Opens the thermal-bridge window for the calling part window on the part window's own copy of the
@@ -54,7 +55,7 @@ protected:
         return nullptr;
     }
     // OK: reports the part and closes.
-    void confirm(bool changed);
+    void confirm(bool changed, bool stored = false);
     // The calculator button (when there is a calculator), OK named okName and Cancel named cancelName
     // in a row of the grid.
     void addButtons(QGridLayout* grid, int row, int columns, const char* okName, int okText, const char* cancelName,

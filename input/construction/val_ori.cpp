@@ -148,7 +148,11 @@ Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
 void Val_ori::step(int degrees)
 {
     double angle = ReadNumberField(Vadestr_->text(), input_ranges::AnyFinite.min, input_ranges::AnyFinite.max).value_or(0) + degrees;
-    angle = std::clamp(angle, -StepLimit, StepLimit);
+    // Each button stops at the limit it steps towards; an angle typed beyond the other one moves a degree.
+    if (degrees > 0)
+        angle = std::min(angle, StepLimit);
+    else
+        angle = std::max(angle, -StepLimit);
     Vadestr_->setText(NumberFieldText(angle));
     // The plan is drawn at once.
     QApplication::processEvents();

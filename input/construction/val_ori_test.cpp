@@ -62,6 +62,24 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
     EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
 }
 
+// Each step button stops at the limit it steps towards only: from an angle typed beyond the other limit
+// it moves one degree.
+TEST_F(OrientationWindow, EachStepButtonStopsOnlyAtItsOwnLimit)
+{
+    withOrientation(*window, [this](Val_ori* w) {
+        const struct {
+            const char* typed;
+            const char* button;
+            const char* shown;
+        } cases[] = {{"-60", "ÖSTER", "-59"}, {"60", "VÄSTER", "59"}, {"60", "ÖSTER", "45"}, {"-60", "VÄSTER", "-45"}};
+        for (const auto& c : cases) {
+            in(w, "Vadestr")->setText(QString::fromLatin1(c.typed));
+            click(w, QString::fromUtf8(c.button));
+            EXPECT_EQ(in(w, "Vadestr")->text(), QString::fromLatin1(c.shown)) << c.typed << " " << c.button;
+        }
+    });
+}
+
 // The orientation window loads under the hourglass and is then shown with the default pointer; its OK
 // hands the angle over under the hourglass; a step button lets the waiting work run before it returns.
 TEST_F(OrientationWindow, TheHourglassWhileItLoadsAndStoresAndAStepLetsWaitingWorkRun)

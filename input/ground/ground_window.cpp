@@ -527,10 +527,13 @@ void GroundWindow::showPanel(int panel) { stack_->setCurrentIndex(panel); }
 
 bool GroundWindow::event(QEvent* e)
 {
-    // Each activation translates the window again and looks for the marker file again.
+    // Each activation translates the window again, looks for the marker file again and puts the window
+    // back over the middle of the main window.
     if (e->type() == QEvent::WindowActivate && FloorHeatEnabled_) {
         translate();
         applyMarker(exploring());
+        if (hooks_.centerInMain)
+            hooks_.centerInMain(*this);
     }
     return QDialog::event(e);
 }

@@ -325,6 +325,33 @@ TEST_F(GroundWindows, TheMarkerIsLookedForAtEveryActivation)
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("BasementZon"))->isVisibleTo(window.get()));
 }
 
+// Both ground windows go back over the middle of the main window each time they become active, also
+// after the user moved them away (for a help text, say).
+TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
+{
+    for (bool second : {false, true}) {
+        int centred = 0;
+        GroundHooks h = hooks();
+        h.centerInMain = [&centred](QWidget& w) {
+            ++centred;
+            w.move(40, 30);
+        };
+        if (second)
+            window = std::make_unique<Kon_base_2>(*copy, prompt, swedish.texts(), std::move(h));
+        else
+            window = std::make_unique<Kon_base>(*copy, prompt, swedish.texts(), std::move(h));
+        window->Show();
+        const int atShow = centred;
+        EXPECT_GE(atShow, 1) << second;
+        window->move(300, 200);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activate);
+        EXPECT_EQ(centred, atShow + 1) << second;
+        EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
+        window->reject();
+    }
+}
+
 TEST_F(GroundWindows, AutomaticFloorHeatingDrawsItsCurves)
 {
     exploring = true;

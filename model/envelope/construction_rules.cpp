@@ -191,9 +191,13 @@ float LeakGrowthFactor(double L0, double L20)
 
 LeakageCurve LeakageCurveOf(double L0, double L20)
 {
-    LeakageCurve c;
     const double divisor = std::fabs(L0) > 0.0001 ? L0 : 0.0001;
-    const double f = (L20 / divisor - 1) / std::sqrt(20.0) * 100;
+    return LeakageCurveOfGrowth(L0, (L20 / divisor - 1) / std::sqrt(20.0) * 100);
+}
+
+LeakageCurve LeakageCurveOfGrowth(double L0, double f)
+{
+    LeakageCurve c;
     double max = 0, min = 99999;
     for (int T = -25; T <= 25; ++T) {
         const double L = std::fabs(L0 * (1 + f * std::sqrt(std::fabs(20.0 - T)) / 100));

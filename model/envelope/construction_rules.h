@@ -114,6 +114,9 @@ struct LeakageCurve {
     bool drawable = false;
 };
 LeakageCurve LeakageCurveOf(double L0, double L20);
+// The same curve from the leakage without a temperature difference and its growth k, % per square root
+// of K, as two measurements give them.
+LeakageCurve LeakageCurveOfGrowth(double L0, double k);
 
 // The air flow per floor area of a leakage in air changes per hour, l/s per m²; nothing when the area is
 // not above 0.
