@@ -965,7 +965,8 @@ void V_CAV::load()
     // and goes while the unit does not cool.
     selflowfrcapRow_->setVisible(supplyUnit);
     findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))->setVisible(s == 1 || s == 2);
-    Explain_[3]->setVisible(supplyUnit);
+    // Free cooling cools the water circuit: only water-borne cooling has it.
+    Explain_[3]->setVisible(s == 3);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
     ANK_->setVisible(s >= 1 && s <= 3);
     Kr_BrytPunktShown = h.Pv_BrytPunkt(day);
