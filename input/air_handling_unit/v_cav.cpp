@@ -887,6 +887,9 @@ void V_CAV::load()
             entryOf(slot)->setText(PlainText(DynamicValue(float(AirFlowToUnit(
                 number(baseOf(slot)), std::int16_t(flowSort_[slot]), setting_.Kr_Totalyta, setting_.Kr_VOLYM, 1.0)))));
     CalcSort_->setCurrentIndex(0);
+    // The fans' temperature-rise table starts with the whole of the pressure drop as friction.
+    if (auto* friction = AdvancedPic_->findChild<QLineEdit*>(QStringLiteral("ViewTempPart")))
+        friction->setText(QStringLiteral("100"));
 
     invalue_[1]->setText(PlainText(DynamicValue(h.Kr_SupplyAirTemp_low(day))));
     invalue_[2]->setText(PlainText(DynamicValue(h.Kr_UteTempMin_inblås(day))));
