@@ -806,9 +806,6 @@ void V_CAV::Show()
 {
     load();
     show();
-    // Over the middle of the main window when it opens; a later activation leaves it where the user put it.
-    if (setting_.centerInMain)
-        setting_.centerInMain(*this);
     raise();
     kindHelp();
     Form_Activate();
