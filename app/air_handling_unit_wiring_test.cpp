@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QScreen>
 
 #include <algorithm>
@@ -326,7 +327,8 @@ TEST_F(AirHandlingUnitWiring, TheAverageLevelsShowOnlyInTheirProgramMode)
 }
 
 // The unit window opens over the middle of the main window, even when the climate-control window lies
-// elsewhere, with its whole frame on a screen of 1366 × 768.
+// elsewhere, with its whole frame on a screen of 1366 × 768; moved aside, it comes back there at its next
+// activation (here when the fan schedule editor it opened closes, by Cancel or OK).
 TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
 {
     choose("MNUFile_new1");
@@ -348,6 +350,31 @@ TEST_F(AirHandlingUnitWiring, TheUnitWindowOpensOverTheMiddleOfTheMainWindow)
     EXPECT_LE(std::abs(unit->y() - y), 4);
     EXPECT_LE(unit->width(), 1366);
     EXPECT_LE(unit->height(), 768);
+    // A window manager places the frame when it gets to it.
+    const auto settle = [](const auto& done) {
+        for (int i = 0; i < 100 && !done(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+    };
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();  // the opening's placement, laid out, is done
+    const QPoint home = unit->pos();
+    const auto back = [&] { return (unit->pos() - home).manhattanLength() <= 4; };
+    for (const bool ok : {false, true}) {
+        unit->move(home + QPoint(0, 60));
+        settle([&] { return !back(); });
+        ASSERT_FALSE(back()) << ok;
+        child<QPushButton>(*unit, "tid")->click();
+        auto* editor = visibleWindowNamed<PowerSche>("PowerSche");
+        ASSERT_NE(editor, nullptr) << ok;
+        if (ok)
+            editor->Ok_Click();
+        else
+            editor->Cancel_Click();
+        settle(back);
+        EXPECT_TRUE(back()) << ok << " at " << unit->x() << ", " << unit->y();
+    }
     child<QPushButton>(*unit, "cancel_0")->click();
     child<QPushButton>(*system, "Cancel")->click();
 }

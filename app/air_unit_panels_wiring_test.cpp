@@ -2,6 +2,7 @@
 // system window's button, then the unit window's own buttons. What they hold reaches the project only
 // through both windows' OK; the panels fit the screen and speak the chosen language.
 #include "app/wiring_fixture.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
@@ -155,6 +156,10 @@ TEST_F(AirUnitPanelsWiring, ThePanelsOpenFromTheUnitWindowAndTheirValuesReachThe
         const double shown = in(*unit, "ViewTempFlow_0")->text().toDouble();
         EXPECT_NEAR(shown, fullFlow * area / 1000, 0.005 * fullFlow * area / 1000 + 0.001)
             << fullFlow << " l/s m² on " << area << " m²";
+        // The table opens with the whole pressure drop as friction: the SFP's rise per volume of air, K.
+        EXPECT_EQ(in(*unit, "ViewTempPart")->text(), QStringLiteral("100"));
+        const double sfp = NumValueOrZero(in(*unit, "ViewTempSFPI")->text());
+        EXPECT_NEAR(NumValueOrZero(in<QLabel>(*unit, "ViewTempTemp_0")->text()), sfp * 1000 / 1215.6, 0.0006) << sfp;
         in<QPushButton>(*unit, "ViewTempCancel")->click();
         in<QPushButton>(*unit, "AdvancedOk")->click();
 

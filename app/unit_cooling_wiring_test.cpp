@@ -44,15 +44,15 @@ struct UnitCoolingWiring : kr7::testing::WiredProgram {
         QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
     static bool visible(QWidget& w, const char* name) { return child<QWidget>(w, name)->isVisibleTo(&w); }
-    // The climate-control window from its menu entry, with a constant-flow system chosen in it, and the unit
-    // window of the workday opened from its button.
-    V_CAV* openUnit()
+    // The climate-control window from its menu entry, with a system chosen in it (constant flow unless
+    // another kind is asked for), and the unit window of the workday opened from its button.
+    V_CAV* openUnit(const char* kind = "SYSTEMVAL_1")
     {
         choose("MNUVkv");
         V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
         if (!system)
             return nullptr;
-        child<QRadioButton>(*system, "SYSTEMVAL_1")->click();
+        child<QRadioButton>(*system, kind)->click();
         // The user's click activates the window it lands on; on a screen with a window manager the unit
         // window then stands over it.
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
@@ -86,7 +86,18 @@ TEST_F(UnitCoolingWiring, CoolingAndNightChoicesReachTheProjectAndItsFileOnlyThr
     ASSERT_TRUE(visible(*unit, "AC"));
     EXPECT_TRUE(visible(*unit, "hlp_11"));
     ac->setChecked(true);
-    // District cooling: the factor is 1 and not offered; free cooling below 14 °C; the fans run at night.
+    // A constant-flow unit has no water circuit to cool for free.
+    EXPECT_FALSE(visible(*unit, "FreeCooling"));
+    acceptBoth(*unit);
+    EXPECT_EQ(h.Kr_Systemval(1), 1);
+    EXPECT_EQ(h.Bl_AC(1), 1);
+    // Water-borne cooling, which always cools: district cooling, the factor 1 and not offered; free cooling
+    // below 14 °C; the fans run at night.
+    unit = openUnit("SYSTEMVAL_3");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(visible(*unit, "AC"));
+    EXPECT_TRUE(child<QCheckBox>(*unit, "AC")->isChecked());
+    EXPECT_TRUE(visible(*unit, "hlp_11"));
     child<QRadioButton>(*unit, "kylmaskin_1")->click();
     EXPECT_EQ(child(*unit, "kylfaktor")->text(), QStringLiteral("1"));
     EXPECT_FALSE(visible(*unit, "kylfaktor"));
@@ -98,8 +109,8 @@ TEST_F(UnitCoolingWiring, CoolingAndNightChoicesReachTheProjectAndItsFileOnlyThr
     ASSERT_TRUE(visible(*unit, "nightfan"));
     night->setChecked(true);
     acceptBoth(*unit);
-    EXPECT_EQ(h.Kr_Systemval(1), 1);
-    EXPECT_EQ(h.Bl_AC(1), 1);
+    EXPECT_EQ(h.Kr_Systemval(1), 3);
+    EXPECT_NE(h.Bl_AC(1), 0) << "water-borne cooling always cools";
     EXPECT_EQ(h.Kr_CoolFactor(1), 1.0f);
     EXPECT_EQ(h.Bl_FreeCool(1), 1);
     EXPECT_EQ(h.Kr_FreeCoolTemp(1), 14.0f);
@@ -124,7 +135,7 @@ TEST_F(UnitCoolingWiring, CoolingAndNightChoicesReachTheProjectAndItsFileOnlyThr
     EXPECT_EQ(loaded.Kr_NightFan(1), 1);
 
     // The chiller chosen again offers 2.5; the unit window's Cancel keeps the district cooling.
-    unit = openUnit();
+    unit = openUnit("SYSTEMVAL_3");
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(child<QRadioButton>(*unit, "kylmaskin_1")->isChecked());
     child<QRadioButton>(*unit, "kylmaskin_0")->click();

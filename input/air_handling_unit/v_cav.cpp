@@ -806,9 +806,6 @@ void V_CAV::Show()
 {
     load();
     show();
-    // Over the middle of the main window when it opens; a later activation leaves it where the user put it.
-    if (setting_.centerInMain)
-        setting_.centerInMain(*this);
     raise();
     kindHelp();
     Form_Activate();
@@ -887,6 +884,9 @@ void V_CAV::load()
             entryOf(slot)->setText(PlainText(DynamicValue(float(AirFlowToUnit(
                 number(baseOf(slot)), std::int16_t(flowSort_[slot]), setting_.Kr_Totalyta, setting_.Kr_VOLYM, 1.0)))));
     CalcSort_->setCurrentIndex(0);
+    // The fans' temperature-rise table starts with the whole of the pressure drop as friction.
+    if (auto* friction = AdvancedPic_->findChild<QLineEdit*>(QStringLiteral("ViewTempPart")))
+        friction->setText(QStringLiteral("100"));
 
     invalue_[1]->setText(PlainText(DynamicValue(h.Kr_SupplyAirTemp_low(day))));
     invalue_[2]->setText(PlainText(DynamicValue(h.Kr_UteTempMin_inblås(day))));
@@ -965,7 +965,8 @@ void V_CAV::load()
     // and goes while the unit does not cool.
     selflowfrcapRow_->setVisible(supplyUnit);
     findChild<QLabel*>(QStringLiteral("selflowfrcap_0"))->setVisible(s == 1 || s == 2);
-    Explain_[3]->setVisible(supplyUnit);
+    // Free cooling cools the water circuit: only water-borne cooling has it.
+    Explain_[3]->setVisible(s == 3);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
     ANK_->setVisible(s >= 1 && s <= 3);
     Kr_BrytPunktShown = h.Pv_BrytPunkt(day);

@@ -236,6 +236,9 @@ void V_CAV::Form_Activate()
     const bool averages = setting_.averageLevelsShown && setting_.averageLevelsShown();
     for (QLineEdit* level : mflow_)
         level->setVisible(averages);
+    // Over the middle of the main window at every activation, the opening's included.
+    if (setting_.centerInMain)
+        setting_.centerInMain(*this);
     Timer1_->start();
     schedulePanel();
     // The flow diagram shows for every kind, schedule or not; an exhaust-air or natural-draught unit's

@@ -248,12 +248,31 @@ TEST_F(UnitPanels, TheCoolingSourceAndTheCaptionsFollowTheCoolingMachine)
         ok();
         EXPECT_FLOAT_EQ(hvac.Kr_CoolFactor(1), factor);
     }
-    // Free cooling shows its temperature only when used.
+    // Free cooling (of water-borne cooling) shows its temperature only when used.
+    hvac.Kr_Systemval(1) = 3;
     open();
     EXPECT_FALSE(shown("CTTD"));
     get<QCheckBox>("FreeCooling")->setChecked(true);
     EXPECT_TRUE(shown("CTTD"));
     EXPECT_TRUE(shown("FreeCoolingLabel"));
+}
+
+// Free cooling is the water circuit's: only water-borne cooling offers it, and the other kinds keep what
+// they hold, which no calculation of theirs reads.
+TEST_F(UnitPanels, OnlyWaterBorneCoolingOffersFreeCooling)
+{
+    for (std::int16_t kind = 1; kind <= 5; ++kind) {
+        hvac.Kr_Systemval(1) = kind;
+        hvac.Bl_FreeCool(1) = 1;
+        hvac.Kr_FreeCoolTemp(1) = 12;
+        open();
+        EXPECT_EQ(shown("Explain_3"), kind == 3) << kind;
+        EXPECT_EQ(shown("FreeCooling"), kind == 3) << kind;
+        EXPECT_EQ(shown("CTTD"), kind == 3) << kind;
+        ok();
+        EXPECT_EQ(hvac.Bl_FreeCool(1), 1) << kind;
+        EXPECT_FLOAT_EQ(hvac.Kr_FreeCoolTemp(1), 12) << kind;
+    }
 }
 
 // Where the cooling machine is offered: a CAV unit chooses it, a VAV unit and water-borne cooling always

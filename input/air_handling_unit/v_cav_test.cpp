@@ -934,9 +934,13 @@ TEST_F(UnitWindow, TheTemperatureRiseTableFollowsItsSfpCurveAndKeepsTheMaximumFl
     ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(get("ViewTempFlow_0")->text(), get("MaxFlowExc")->text());
     EXPECT_EQ(get("ViewTempSFPI")->text(), QStringLiteral("2"));
+    auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
+    // The window opens the table with the whole of the fans' pressure drop as friction: 2 kW/(m³/s) warm
+    // the air by 2000 / 1215.6 = 1.645 K.
+    EXPECT_EQ(get("ViewTempPart")->text(), QStringLiteral("100"));
+    EXPECT_EQ(label("ViewTempTemp_0"), kr7::testing::InLocale("1.645"));
     type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
     type("ViewTempPart", QStringLiteral("50"));
-    auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
     EXPECT_EQ(label("ViewTempTemp_0"), kr7::testing::InLocale("0.823"));
     EXPECT_EQ(get("ViewTempFlow_1")->text(), kr7::testing::InLocale("0.50"));
     EXPECT_EQ(get("ViewTempFlow_4")->text(), kr7::testing::InLocale("0.10"));
@@ -998,6 +1002,8 @@ TEST_F(UnitWindow, TheTemperatureRiseTableTakesTheFlowsInCubicMetresPerSecond)
         // The SFP at the day hygiene flow follows its share of the maximum flow, 0.21 / 0.9 = 0.2333 on
         // either area: 2 × ((0.2333 × 0.7)³ + 0.3) / 0.643 = 2 × 0.30436 / 0.643 = 0.9467.
         EXPECT_EQ(get<QLabel>("ViewTempSFP_2")->text(), kr7::testing::InLocale("0.95")) << c.area;
+        // The rise is per volume of air: all of 2 kW/(m³/s) as friction, 1.645 K on either area.
+        EXPECT_EQ(get<QLabel>("ViewTempTemp_0")->text(), kr7::testing::InLocale("1.645")) << c.area;
         get<QPushButton>("AdvancedCancel")->click();
         get<QPushButton>("cancel_0")->click();
     }
