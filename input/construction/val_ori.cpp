@@ -147,6 +147,9 @@ Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
 
 void Val_ori::step(int degrees)
 {
+    // A box holding no number is told and shows its angle again; the step starts from that angle.
+    if (!fields_.check(Vadestr_))
+        return;
     double angle = ReadNumberField(Vadestr_->text(), input_ranges::AnyFinite.min, input_ranges::AnyFinite.max).value_or(0) + degrees;
     // Each button stops at the limit it steps towards; an angle typed beyond the other one moves a degree.
     if (degrees > 0)

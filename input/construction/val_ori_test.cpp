@@ -77,6 +77,12 @@ TEST_F(OrientationWindow, EachStepButtonStopsOnlyAtItsOwnLimit)
             click(w, QString::fromUtf8(c.button));
             EXPECT_EQ(in(w, "Vadestr")->text(), QString::fromLatin1(c.shown)) << c.typed << " " << c.button;
         }
+        // A text that is no angle is told, and the box shows the angle it held; no step is taken.
+        const QString held = in(w, "Vadestr")->text();
+        in(w, "Vadestr")->setText(QStringLiteral("12abc"));
+        click(w, QString::fromUtf8("ÖSTER"));
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(in(w, "Vadestr")->text(), held);
     });
 }
 
