@@ -676,7 +676,9 @@ void Res::setMainModule(MainModule* module)
         supply_->hide();
         connect(supply_, &EnergySupplyPanel::chartKindChosen, this, [this](int kind) {
             settings().Precentation_Mode_PE = kind;
-            drawHeatProduction();
+            // A chosen chart kind is drawn on the value axis the result options set; the refresh of the
+            // view always draws it on an automatic axis.
+            drawHeatProduction(settings().StaplesPropEAuto != 0);
         });
         connect(supply_, &EnergySupplyPanel::co2Toggled, this, [this] { SetMeAt(6, settings().Precentation_Mode_D); });
     }
@@ -1154,17 +1156,17 @@ void Res::fillEnergySupply()
     if (myPrecentation_Mode_D != 5)
         numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
                                                    numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
-    drawHeatProduction();
+    drawHeatProduction(true);
 }
 
-void Res::drawHeatProduction()
+void Res::drawHeatProduction(bool autoscale)
 {
     const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
     if (!heat)
         return;
     const ProgramSettings& s = settings();
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
-    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, area, s, texts()));
+    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, autoscale, area, s, texts()));
 }
 
 void Res::DrawHeatProductionDiagram()

@@ -1328,6 +1328,38 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     EXPECT_EQ(w.settings.Precentation_Mode_PE, 3);
 }
 
+// A chart kind chosen in the energy-supply panel is drawn on the value axis of the result options: a fixed
+// axis there stays fixed; the refresh of the view draws on an automatic axis.
+TEST(ResultsWindow, AChosenHeatProductionChartKeepsTheFixedAxisOfTheOptions)
+{
+    const kr7::testing::MapTexts texts;
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 1;
+    heat.OkCalc = true;
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Name = QStringLiteral("Panna");
+    unit->Use = 1;
+    unit->Sort = QStringLiteral("kWh");
+    heat.setUnit(1, unit);
+    heat.setEnergy(0, 1, 2, 1, 100.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.settings.StaplesPropPMin = 0.0f;
+    w.settings.StaplesPropPMax = 1234.0f;
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    EXPECT_TRUE(w.res.chartEP().spec().autoScale);
+    struct Case { int automatic; int button; };
+    for (const Case c : {Case{0, 2}, Case{1, 3}, Case{0, 1}}) {
+        w.settings.StaplesPropEAuto = c.automatic;
+        w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(c.button))->click();
+        const charts::BarChartSpec& spec = w.res.chartEP().spec();
+        EXPECT_EQ(spec.autoScale, c.automatic != 0) << c.button;
+        EXPECT_EQ(spec.axisMax, 1234.0) << c.button;
+    }
+}
+
 TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuration)
 {
     const kr7::testing::MapTexts texts{{1213, QStringLiteral("Kurva")}};
