@@ -295,11 +295,15 @@ Res::Res(QWidget* parent) : QWidget(parent)
         for (QLabel* l : descriptionText_)
             l->clear();
         descriptionText_[1]->setText(spec.series[std::size_t(series)].name);
-        // The value with the unit of the figures shown, as the table's heading names it.
+        // The value with the unit of the figures shown, as the table's heading names it; the energy-supply
+        // view's bars are the heat production's kWh, fuel measure or kr, not the power of its figures' heading.
         const ProgramSettings& s = settings();
         const auto [mode1, mode2] = figures::HeadingArguments(s.Precentation_Mode_G, s.Precentation_Mode_D);
+        const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
+        const QString unit = s.Precentation_Mode_G == 6 && heat ? HeatProductionChartUnit(*heat, s.Precentation_Mode_PE)
+                                                                : figures::GetSortText(s, mode1, mode2);
         descriptionText_[2]->setText(EditableNumberText(double(spec.series[std::size_t(series)].values[std::size_t(category)]), 'g', 6, QLocale::system()) +
-                                     QLatin1Char(' ') + figures::GetSortText(s, mode1, mode2));
+                                     QLatin1Char(' ') + unit);
         descriptionBox_->adjustSize();
         // 1000 twips (about 67 pixels) right of and below the pointer, kept inside the window.
         QPoint p = mapFromGlobal(QCursor::pos()) + QPoint(67, 67);

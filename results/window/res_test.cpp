@@ -1483,6 +1483,38 @@ TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
     EXPECT_FALSE(box->isVisible());
 }
 
+// Over the energy-supply chart the hover box names the unit of its bars: kWh of produced heat, the units'
+// fuel measure, kr of fuel cost; never the power unit of that view's figures.
+TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartNamesTheUnitOfItsBars)
+{
+    const kr7::testing::MapTexts texts;
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 2;
+    heat.OkCalc = true;
+    for (int u = 1; u <= 2; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("Panna %1").arg(u);
+        unit->Use = 1;
+        unit->Sort = QStringLiteral("m³");
+        heat.setUnit(u, unit);
+        heat.setEnergy(0, 1, 2, u, 100.0f);
+    }
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.settings.StaplesPropPSortText = QStringLiteral("kW");
+    w.res.resize(1200, 700);
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    ASSERT_EQ(w.settings.Precentation_Mode_G, 6);
+    for (const auto& [button, unit] : {std::pair{1, "kWh"}, std::pair{2, "m³"}, std::pair{3, "kr"}}) {
+        w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(button))->click();
+        emit w.res.chartEP().partHovered(0, 0, true);
+        const QString line = w.find<QLabel>("DescriptionBox_text_2")->text();
+        EXPECT_TRUE(line.endsWith(QLatin1Char(' ') + QString::fromUtf8(unit))) << button << " " << line.toStdString();
+    }
+}
+
 TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
 {
     const kr7::testing::MapTexts texts = plainTexts();
