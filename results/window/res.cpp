@@ -361,7 +361,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     auto* g = new QGridLayout(bbrFrame_);
     g->addWidget(Named(new QLabel(QStringLiteral("Specifik energianvändning"), bbrFrame_), QStringLiteral("BBR_Head"), 8272), 0, 0, 1, 2);
     g->addWidget(Named(new QLabel(QStringLiteral("Krav"), bbrFrame_), QStringLiteral("Label4"), 8273), 0, 2);
-    g->addWidget(Named(new QLabel(QStringLiteral("Beräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
+    g->addWidget(Named(new QLabel(QStringLiteral("Bräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
     bbrVersion_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Version"));
     bbrVersion_->setWordWrap(true);
     g->addWidget(bbrVersion_, 1, 0);
