@@ -423,6 +423,23 @@ TEST(ResultsWindow, AChooserEndedWithoutAColumnStoresNothingAndSaysSo)
     }
 }
 
+// The message of a chooser ended without a column, in each language the program ships.
+TEST(ResultsWindow, TheNoColumnMessageSpeaksTheLanguageChosen)
+{
+    for (const auto& [file, message] : {std::pair{"Svenska.cod", "Kan inte nå stapel nr:0"}, std::pair{"English.cod", "Cant access graph nr#:0"}}) {
+        const kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Window w(language.texts());
+        w.settings.StaplesPropNrOfCol = 3;
+        w.settings.StaplesPropAutoStore = 0;
+        w.calculate(99000);
+        QTimer::singleShot(0, [&w] { w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click(); });
+        w.res.select_staple();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << file;
+        EXPECT_EQ(w.prompt.messages().last(), QString::fromUtf8(message));
+    }
+}
+
 TEST(ResultsWindow, RenamingAndMovingColumns)
 {
     const kr7::testing::MapTexts texts = plainTexts();
