@@ -27,7 +27,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFontDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,7 +82,6 @@ constexpr int ZerosText = 8034;
 constexpr int ZerosCancelText = 8035;
 constexpr int ZerosSettingsText = 8036;
 constexpr int NewProjectText = 4357;
-constexpr int FileGoneText = 1191;  // the project's file is no longer there
 constexpr int TypeText = 7396;
 constexpr int ZoneText = 7459;
 constexpr int ElHeatedText = 3955;
@@ -1759,16 +1757,11 @@ void Res::StoredataAreaCancel_Click()
 
 void Res::showProjectCaption()
 {
-    // Named as the activation names the project: by its file's name. A project saved before any edit
-    // still carries the never-changed stamp, so the stamp cannot tell a new project from one opened
-    // from its file; having no file can.
+    // Named by the path of the project's file. A project saved before any edit still carries the
+    // never-changed stamp, so the stamp cannot tell a new project from one opened from its file; having
+    // no file can.
     const QString file = sources_.projectFileName ? sources_.projectFileName() : QString();
-    if (file.isEmpty()) {
-        setWindowTitle(texts().Strings(NewProjectText));
-        return;
-    }
-    const QFileInfo listed(file);
-    setWindowTitle(listed.isFile() ? listed.fileName() : texts().Strings(FileGoneText));
+    setWindowTitle(file.isEmpty() ? texts().Strings(NewProjectText) : file);
 }
 
 void Res::followLanguage()

@@ -264,8 +264,8 @@ TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
     }
 }
 
-// The rebuild of the window (after an open, after the result options' OK) names the project by its
-// file: a project saved before any edit keeps the never-changed stamp and is still not a new one.
+// The rebuild of the window (after an open, after the result options' OK) names the project by the path
+// of its file: a project saved before any edit keeps the never-changed stamp and is still not a new one.
 TEST(ResultsWindow, TheRebuildNamesTheProjectByItsFileWhateverItsStamp)
 {
     kr7::testing::MapTexts texts = plainTexts();
@@ -291,11 +291,9 @@ TEST(ResultsWindow, TheRebuildNamesTheProjectByItsFileWhateverItsStamp)
     for (const Case& c : {Case{"a new project", QString(), 999999999999.0, QStringLiteral("Nytt projekt")},
                           Case{"a restored project, edited, without a file", QString(), 260504100112.0,
                                QStringLiteral("Nytt projekt")},
-                          Case{"a project saved before any edit", saved, 999999999999.0,
-                               QStringLiteral("Kontor i Luleå.kr7")},
-                          Case{"an edited project", saved, 260504100112.0, QStringLiteral("Kontor i Luleå.kr7")},
-                          Case{"a project whose file was removed", gone, 260504100112.0,
-                               QStringLiteral("Projektfilen finns inte längre")}}) {
+                          Case{"a project saved before any edit", saved, 999999999999.0, saved},
+                          Case{"an edited project", saved, 260504100112.0, saved},
+                          Case{"a project whose file was removed", gone, 260504100112.0, gone}}) {
         SCOPED_TRACE(c.what);
         file = c.file;
         stamp = c.stamp;
