@@ -1459,9 +1459,11 @@ void Res::printmu2_Click()
     const bool energy = selection_[1]->isChecked();
     QString error;
     try {
-        // The chart is drawn as a picture of its own (16.9 cm by 13.4 cm at 254 dots per inch), laid out
-        // as on a screen so that its texts print at a readable size: the clipboard is not touched.
+        // The chart is drawn as a picture (16.9 cm by 13.4 cm at 254 dots per inch), laid out as on a
+        // screen so that its texts print at a readable size; the picture printed is the one it leaves on
+        // the clipboard, so pasting elsewhere gives the printed chart.
         const QImage chart = chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+        QApplication::clipboard()->setImage(chart);
         if (!sources_.printChart(texts().Strings(energy ? EnergyChartTitle : PowerChartTitle), chart, &error))
             module_->prompt.message(texts().Strings(PrintFailedText).arg(error), Buttons::Ok, Icon::Exclamation);
     } catch (const std::exception& e) {

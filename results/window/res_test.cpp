@@ -547,7 +547,7 @@ TEST(ResultsWindow, TheWindowsLoadGivesALanguageWithoutTheHeatProductionTextsThe
     EXPECT_EQ(language.Strings(4368), QStringLiteral("Stapelnamn"));
 }
 
-TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheClipboard)
+TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePrintedChartOnTheClipboard)
 {
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
@@ -576,16 +576,22 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     EXPECT_TRUE(written.contains("\r<2889>\t"));
     f.close();
 
-    // Printing the power chart: its own picture goes to the sheet, the clipboard keeps its text.
-    QApplication::clipboard()->setText(QStringLiteral("keep me"));
+    // Printing the power chart, then the energy chart: the picture on the sheet is the one left on the
+    // clipboard, so pasting elsewhere gives the printed chart.
+    QApplication::clipboard()->setText(QStringLiteral("earlier text"));
     w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_0"))->setChecked(true);
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Effekt"));
     EXPECT_EQ(w.printedChart.size(), QSize(1690, 1340));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+              w.printedChart.convertToFormat(QImage::Format_ARGB32));
+    const QImage power = w.printedChart;
     w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Energi"));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+              w.printedChart.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(w.printedChart, power);
 
     // Copying the figures says once that they are not the charts' own, then puts them on the clipboard.
     const std::size_t shown = w.prompt.shown().size();
