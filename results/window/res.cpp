@@ -598,6 +598,9 @@ void Res::buildNameEditor()
             sources_.store->SetStaplename(c, editNameList_->item(c - 1)->text());
         editNameBase_->accept();
         Redisplay();
+        // The series list holds the new names with none of them chosen.
+        const QSignalBlocker block(serie_);
+        serie_->setCurrentRow(-1);
     });
     onClick(cancel, [this] { editNameBase_->reject(); });
 }

@@ -464,6 +464,12 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     text->setText(QStringLiteral("Variant B"));
     w.res.findChild<QPushButton*>(QStringLiteral("EditName_Ok"))->click();
     EXPECT_EQ(w.store.GetStaplename(2), QStringLiteral("Variant B"));
+    // The series list holds the new names and none of them is chosen.
+    auto* serie = w.find<QListWidget>("SERIE");
+    ASSERT_EQ(serie->count(), 3);
+    EXPECT_EQ(serie->item(1)->text(), QStringLiteral("Variant B"));
+    EXPECT_EQ(serie->currentRow(), -1);
+    EXPECT_TRUE(serie->selectedItems().isEmpty());
 
     // Moving column 2 onto column 3: column 3 takes the values and keeps its name.
     w.res.show();
