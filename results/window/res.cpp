@@ -883,6 +883,8 @@ void Res::fillNumberTable()
         return;
     const ProgramSettings& s = settings();
     const std::int32_t G = s.Precentation_Mode_G;
+    if (G == 4 || G == 5)
+        return;
     const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
     // The print panel marks figures that the design-power window has locked, in every view.
     lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
@@ -1000,6 +1002,10 @@ void Res::Redisplay()
         case 6:
             chartHolder_->setCurrentWidget(chartEP_);
             fillEnergySupply();
+            break;
+        case 4:
+        case 5:
+            // No view of its own (a settings file may hold it): the chart and the table stay as they are.
             break;
         default:
             chartHolder_->setCurrentWidget(chartEP_);

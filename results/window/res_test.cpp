@@ -227,6 +227,27 @@ TEST(ResultsWindow, TheHolidaysDurationDiagramsAreOfferedOnlyWithAHolidayOfItsOw
     EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelV_0")->isVisibleTo(&w.res));
 }
 
+// Views 4 and 5 have no chart or table of their own (a settings file may hold them): a refresh in them
+// leaves the chart and the number table as the view before left them.
+TEST(ResultsWindow, ARefreshInAViewWithoutItsOwnChartLeavesTheChartAndTableAsTheyWere)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropPAuto = 1;
+    w.res.show();
+    w.calculate(30000);
+    w.res.ViewPowerStapleSelect_Click();
+    ASSERT_EQ(w.settings.Precentation_Mode_G, 2);
+    const QString powerTitle = w.res.chartEP().spec().valueAxisTitle;
+    const bool tableShown = w.res.numberTable()->isVisibleTo(&w.res);
+    for (const int G : {4, 5}) {
+        w.settings.Precentation_Mode_G = G;
+        w.res.Redisplay();
+        EXPECT_EQ(w.res.chartEP().spec().valueAxisTitle, powerTitle) << G;
+        EXPECT_EQ(w.res.numberTable()->isVisibleTo(&w.res), tableShown) << G;
+    }
+}
+
 TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
 {
     kr7::testing::MapTexts texts = plainTexts();
