@@ -66,6 +66,7 @@ constexpr int RenameText = 8262;
 constexpr int MoveText = 8263;
 constexpr int ClimateFileText = 8264;
 constexpr int PrintFailedText = 8271;
+constexpr int NotCorrectText = 8282;  // said before every copy of the figures
 constexpr int LockedToDesignPowerText = 6802;
 constexpr int FiguresDescriptionText = 2884;
 constexpr int ErrorText = 1307;
@@ -1200,10 +1201,10 @@ void Res::DrawHeatProductionDiagram()
 
 void Res::SetToString()
 {
-    // The copied figures are arranged without the extra users and the solar cells: every copy says first
-    // that they are not the charts' own.
+    // The copied figures are arranged without the extra users: every copy says first that they are not
+    // the charts' own.
     if (module_)
-        module_->prompt.message(QStringLiteral("Not correct !  "), Buttons::Ok);
+        module_->prompt.message(texts().Strings(NotCorrectText), Buttons::Ok);
     try {
         // Made whole before the clipboard is touched: a fault leaves the clipboard as it was.
         const QString text = FiguresCopyText(chartSource(), texts().Strings(735), QLocale::system());
@@ -1228,6 +1229,7 @@ figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) c
     };
     src.storedValue = [store = sources_.store](int row, int set, int kind) { return store->GetStoredDataMem(row, set, kind); };
     src.numberText = [](int decimals, double value) { return NumberToText(decimals, value, 0, 40); };
+    src.texts = &texts();
     return src;
 }
 

@@ -624,7 +624,7 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
     ASSERT_EQ(w.prompt.shown().size(), shown + 1);
-    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("Not correct !  "));
+    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("<8282>"));  // the language's text, "Not correct !  "
     // Eight headed sections of the shown set's figures; the heating energy row of the one set.
     const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
