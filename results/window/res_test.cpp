@@ -107,6 +107,20 @@ kr7::testing::MapTexts plainTexts()
             {8257, QStringLiteral("Kan inte nå stapel nr:")}, {8256, QStringLiteral("Inte fullständig:")}};
 }
 
+// Production units 1..count of the heat model, in use, named "<name> u", counting their fuel in sort.
+void addHeatUnits(Primärenergi& heat, int count, const QString& name, const QString& sort)
+{
+    heat.UnitNr = count;
+    heat.OkCalc = true;
+    for (int u = 1; u <= count; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("%1 %2").arg(name).arg(u);
+        unit->Use = 1;
+        unit->Sort = sort;
+        heat.setUnit(u, unit);
+    }
+}
+
 // The user types the text into the box, key by key.
 void typeInto(QLineEdit* box, const QString& text)
 {
@@ -1240,14 +1254,9 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     const kr7::testing::MapTexts texts{{4346, QStringLiteral("Radiatorer")}};
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 1;
-    heat.OkCalc = true;
-    auto unit = std::make_shared<PrimärEnergiUnits>();
-    unit->Name = QStringLiteral("Panna");
-    unit->Use = 1;
-    unit->Sort = QStringLiteral("kWh");
-    unit->Price().setValue(0, 2.0f);
-    heat.setUnit(1, unit);
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.Unit(1)->Name = QStringLiteral("Panna");
+    heat.Unit(1)->Price().setValue(0, 2.0f);
     // 21.8 kWh/m² of radiator heat against a demand of 25 kWh/m², bought as 24 kWh/m² of fuel.
     for (int p : {0, 1}) {
         heat.setEnergy(0, p, 1, 1, 25000.0f);
@@ -1297,14 +1306,8 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
                                        {8349, QStringLiteral("CO2")}, {4341, QStringLiteral("Köpt")}};
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 9;
-    heat.OkCalc = true;
+    addHeatUnits(heat, 9, QStringLiteral("Enhet"), QStringLiteral("kWh"));
     for (int u = 1; u <= 9; ++u) {
-        auto unit = std::make_shared<PrimärEnergiUnits>();
-        unit->Name = QStringLiteral("Enhet %1").arg(u);
-        unit->Use = 1;
-        unit->Sort = QStringLiteral("kWh");
-        heat.setUnit(u, unit);
         heat.setEnergy(0, 0, 2, u, 100.0f * float(u));
         heat.setEnergy(0, 0, 3, u, 50.0f);
     }
@@ -1383,13 +1386,7 @@ TEST(ResultsWindow, AChosenHeatProductionChartKeepsTheFixedAxisOfTheOptions)
     const kr7::testing::MapTexts texts;
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 1;
-    heat.OkCalc = true;
-    auto unit = std::make_shared<PrimärEnergiUnits>();
-    unit->Name = QStringLiteral("Panna");
-    unit->Use = 1;
-    unit->Sort = QStringLiteral("kWh");
-    heat.setUnit(1, unit);
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
     heat.setEnergy(0, 1, 2, 1, 100.0f);
     w.res.sources().heatModel = [&heat] { return &heat; };
     w.settings.Precentation_Mode_PE = 1;
@@ -1538,16 +1535,9 @@ TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartNamesTheUnitOfItsBars)
     const kr7::testing::MapTexts texts;
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 2;
-    heat.OkCalc = true;
-    for (int u = 1; u <= 2; ++u) {
-        auto unit = std::make_shared<PrimärEnergiUnits>();
-        unit->Name = QStringLiteral("Panna %1").arg(u);
-        unit->Use = 1;
-        unit->Sort = QStringLiteral("m³");
-        heat.setUnit(u, unit);
+    addHeatUnits(heat, 2, QStringLiteral("Panna"), QStringLiteral("m³"));
+    for (int u = 1; u <= 2; ++u)
         heat.setEnergy(0, 1, 2, u, 100.0f);
-    }
     w.res.sources().heatModel = [&heat] { return &heat; };
     w.settings.Precentation_Mode_PE = 1;
     w.settings.StaplesPropPSortText = QStringLiteral("kW");
