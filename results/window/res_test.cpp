@@ -1,6 +1,7 @@
 #include "results/window/res.h"
 
 #include "core/base/errors.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -1550,6 +1551,40 @@ TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartNamesTheUnitOfItsBars)
         emit w.res.chartEP().partHovered(0, 0, true);
         const QString line = w.find<QLabel>("DescriptionBox_text_2")->text();
         EXPECT_TRUE(line.endsWith(QLatin1Char(' ') + QString::fromUtf8(unit))) << button << " " << line.toStdString();
+    }
+}
+
+// The hover box's figure over the energy-supply chart is the whole building's: 21.831 kWh/m² of produced
+// heat, 24 m³/m² of fuel at 2 kr/m³, at 600 and at 2400 m² of floor.
+TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartGivesTheWholeBuildingsFigureAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts;
+    struct Case { float area; double heat, fuel, cost; };
+    for (const Case c : {Case{600.0f, 13098.6, 14400.0, 28800.0}, Case{2400.0f, 52394.4, 57600.0, 115200.0}}) {
+        SCOPED_TRACE(c.area);
+        Window w(texts);
+        Primärenergi heat;
+        addHeatUnits(heat, 2, QStringLiteral("Panna"), QStringLiteral("m³"));
+        for (int u = 1; u <= 2; ++u) {
+            heat.setEnergy(0, 1, 2, u, 21831.0f);  // Wh/m² of floor
+            heat.setEnergy(0, 1, 3, u, 24000.0f);
+            heat.Unit(u)->Price().setValue(0, 2.0f);
+        }
+        w.res.sources().heatModel = [&heat] { return &heat; };
+        w.res.sources().totalArea = [area = c.area] { return area; };
+        w.settings.Precentation_Mode_PE = 1;
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.ViewSystemSelect_Click();
+        const std::pair<int, QString> expected[] = {
+            {1, EditableNumberText(c.heat, 'g', 6, QLocale::system()) + QStringLiteral(" kWh")},
+            {2, EditableNumberText(c.fuel, 'g', 6, QLocale::system()) + QStringLiteral(" m³")},
+            {3, EditableNumberText(c.cost, 'g', 6, QLocale::system()) + QStringLiteral(" kr")}};
+        for (const auto& [button, text] : expected) {
+            w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(button))->click();
+            emit w.res.chartEP().partHovered(0, 0, true);
+            EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_2")->text(), text) << button;
+        }
     }
 }
 
