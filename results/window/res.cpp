@@ -1781,7 +1781,7 @@ void Res::followLanguage()
 {
     if (!module_ || !module_->settings)
         return;
-    // A project without a file is captioned by a language text; a file's name stays.
+    // A project without a file is captioned by a language text; the caption of one with a file stays.
     if (!sources_.projectFileName || sources_.projectFileName().isEmpty())
         setWindowTitle(texts().Strings(NewProjectText));
     refreshIdentification();
