@@ -75,8 +75,8 @@ TEST_F(ActivationChecks, ABuildingWithoutAreaOrHeatLossIsToldAndNotCalculated)
 }
 
 // A new project and a project opened from its file, as the user makes them active from the File menu:
-// the main window carries the program's caption, the results window the project's name (the new
-// project's text, or the file's name without its folder), both in the language in force.
+// the main window carries the program's caption, the results window the new project's text in the
+// language in force, or the path of the file opened.
 TEST_F(ActivationChecks, TheActiveProjectNamesTheResultsWindow)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
@@ -98,15 +98,14 @@ TEST_F(ActivationChecks, TheActiveProjectNamesTheResultsWindow)
         ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(app->activeProject().ProjectName, QFileInfo(path).fileName());
         EXPECT_EQ(app->mainWindow().windowTitle(), QStringLiteral("KR⁷ 2016"));
-        EXPECT_EQ(app->resultsWindow().windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(app->resultsWindow().windowTitle(), path);
         EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("AktivateProjGrunden 2"));
     }
 }
 
 // A project edited and saved, then opened again from the File menu: the open rebuilds the results
-// window for it, captioned with the file's name (not its folder, not the new-project text), and the
-// result options' OK, which rebuilds the window the same way, keeps that name; the project line shows
-// the file's path.
+// window for it, captioned with the file's path (not the new-project text), and the result options'
+// OK, which rebuilds the window the same way, keeps that caption; the project line shows the path too.
 TEST_F(ActivationChecks, AnEditedProjectOpenedFromTheFileMenuKeepsItsFilesNameThroughARebuild)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
@@ -131,7 +130,7 @@ TEST_F(ActivationChecks, AnEditedProjectOpenedFromTheFileMenuKeepsItsFilesNameTh
         choose("MNUFile_load");
         ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, path) << prompt.messages().join(u'|').toStdString();
         EXPECT_EQ(app->activeProject().ChangeStamp, edited);
-        EXPECT_EQ(res.windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(res.windowTitle(), path);
         EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Text1_0"))->text(), path);
 
         choose("MNUScreenOptions");
@@ -140,7 +139,7 @@ TEST_F(ActivationChecks, AnEditedProjectOpenedFromTheFileMenuKeepsItsFilesNameTh
         prompt.clear();
         options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-        EXPECT_EQ(res.windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(res.windowTitle(), path);
     }
 }
 

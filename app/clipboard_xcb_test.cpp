@@ -5,6 +5,7 @@
 #include "app/xcb_test_support.h"
 #include "input/internal_gains/user.h"
 #include "output/charts/bar_chart.h"
+#include "output/print/print_preview_window.h"
 #include "results/window/option_res.h"
 #include "results/window/res.h"
 
@@ -370,6 +371,32 @@ TEST_F(ClipboardOnX, TheCopyPanelPutsTheFiguresAndTheGraphOnTheClipboard)
         EXPECT_FALSE(seen.image.isNull());
         if (res.optionRes() && res.optionRes()->isVisible())
             res.optionRes()->close();
+    }
+}
+
+// The copy panel's "Print" leaves the printed chart's picture on the clipboard: another program pasting
+// after the print gets the chart that went to the sheet, the energy chart or the power chart as chosen.
+TEST_F(ClipboardOnX, PrintingTheCopyPanelsChartLeavesThePrintedPictureOnTheClipboard)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        Res& res = calculatedResults(language);
+        res.CopyP_Click();
+        auto* print = res.findChild<QPushButton*>(QStringLiteral("printmu2"));
+        ASSERT_NE(print, nullptr);
+        for (const char* choice : {"Selection_1", "Selection_0"}) {
+            SCOPED_TRACE(choice);
+            res.findChild<QAbstractButton*>(QString::fromLatin1(choice))->setChecked(true);
+            clipboardHoldsSomethingElse();
+            print->click();
+            ASSERT_NE(app->printPreview(), nullptr);
+            EXPECT_EQ(app->printPreview()->document().pageCount(), 1);
+            const testing::ClipboardSeen seen = testing::ReadClipboardElsewhere();
+            ASSERT_TRUE(seen.read);
+            EXPECT_NE(seen.text, QStringLiteral("something else"));
+            EXPECT_EQ(seen.image.size(), QSize(1690, 1340));
+            app->printPreview()->close();
+        }
     }
 }
 

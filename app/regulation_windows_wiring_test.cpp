@@ -248,6 +248,12 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     // The panel names the check's edition, category and zone and shows its markers.
     const Texts& texts = app->settings().Language();
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Version"))->text(), RegulationEditionName(r, texts));
+    // The edition's own name and the value column's heading, as a Swedish window shows them.
+    ASSERT_EQ(r.Version, 24);
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    res.BBR_Calc();
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Version"))->text(), QStringLiteral("SVERIGE BBR 24(2016)"));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Bräknat"));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad"))->text(), RegulationCategoryName(r, texts));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_ZON"))->text(), r.ZonNamnet());
     EXPECT_FALSE(r.ByggnadsNamnet().isEmpty());

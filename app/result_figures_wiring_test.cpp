@@ -488,7 +488,7 @@ TEST_F(FiguresWired, TheRegulationPanelFitsAndSpeaksTheLanguageChosen)
         ASSERT_TRUE(frame && frame->isVisible());
         EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("Label3"))->text(), texts.Strings(7459));
         EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Byggnad_L"))->text(), texts.Strings(7396));
-        // The edition and the category speak the language too ("Kind: Premises", "SWEDEN BBR 24 (2016)").
+        // The edition and the category speak the language too ("Kind: Premises", "SWEDEN BBR 24(2016)").
         {
             QString file = QString::fromLatin1(language).toLower() + QStringLiteral(".cod");
             file[0] = file[0].toUpper();

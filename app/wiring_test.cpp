@@ -1445,15 +1445,16 @@ TEST_F(Wired, TheResultsWindowIsNamedAfterTheProjectFileOpened)
     prompt.file(path);
     choose("MNUFile_save");
     ASSERT_TRUE(QFile::exists(path));
-    // Opened from its file, the project is no longer a new one: the window bears the file's name.
+    // Opened from its file, the project is no longer a new one: the window bears the file's path.
     choose("MNUFile_new2");
     EXPECT_EQ(res.windowTitle(), unnamed);
     prompt.clear();
     prompt.file(path);
     choose("MNUFile_load");
     EXPECT_EQ(app->activeProject().ProjectName, QStringLiteral("Kiruna kontor.kr7"));
-    EXPECT_EQ(res.windowTitle(), QStringLiteral("Kiruna kontor.kr7"));
-    // The recent-project entry opens it the same way.
+    EXPECT_EQ(res.windowTitle(), path);
+    // The recent-project entry reads it the same way and then makes it active once more, which names
+    // the window by the file's name.
     choose("MNUFile_new3");
     prompt.clear();
     main().MNUFile_last(1)->trigger();

@@ -296,7 +296,7 @@ void SiteWindowBase::ok()
     // place again is how the user gets the climate of the file back.
     const bool changedInPlace = !(ctx_.tables.Kv_ClassHours == ctx_.tables.Kv_ClassHoursCopy) ||
                                 !(ctx_.tables.Kv_DurationCurves == ctx_.tables.Kv_DurationCurvesCopy);
-    const bool newSite = siteNr != climate.SiteNr || project.kv.SVEBY16 > 0 || changedInPlace;
+    const bool newSite = siteNr != climate.SiteNr || project.kv.SVEBY16 > 0 || changedInPlace || readsShownPlaceAgain();
     if (newSite) {
         const ProjectClimate before = project.kv;
         const std::int32_t siteBefore = climate.SiteNr;

@@ -80,6 +80,9 @@ protected:
     // Whether OK hands the result to the results window for its column; the corrected window leaves
     // the result waiting for the next input window that does.
     virtual bool reselectsResult() const { return true; }
+    // Whether OK reads the shown place's climate again and recalculates even when it is the site the
+    // project has, unchanged.
+    virtual bool readsShownPlaceAgain() const { return false; }
 
     void ShowPlace();
     void showEvent(QShowEvent* event) override;
@@ -136,6 +139,9 @@ protected:
     bool storeInputs() override;
     QString changeText() const override { return QStringLiteral("Ortval"); }
     bool reselectsResult() const override { return false; }
+    // This window shows the project's place as soon as it is active, and OK takes a shown place as a
+    // choice: the climate is read again and the project recalculated.
+    bool readsShownPlaceAgain() const override { return true; }
 
 private:
     QCheckBox* Specialeclimate = nullptr;

@@ -338,8 +338,8 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
         EXPECT_EQ(project.hvac.Kr_SpecialInairI(d, 4), 1);
         EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), -2.0f);
     }
-    // The site is the same: the climate need not be read again, only recalculated.
-    EXPECT_TRUE(reads.empty());
+    // The project's own place is shown: its climate is read again and the project recalculated.
+    EXPECT_EQ(reads, std::vector<std::int32_t>{37405});
     EXPECT_EQ(calculations, 1);
     EXPECT_EQ(causes, QStringList{QStringLiteral("Ortval")});
 
@@ -353,6 +353,32 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
         EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);
     }
     EXPECT_EQ(calculations, 2);
+}
+
+// OK without touching anything, with the project's current place shown: the climate is still read
+// again and the project recalculated (the map window of the same list only closes then).
+TEST_F(SiteWindows, OkInTheCorrectedWindowReadsTheShownPlaceAgainUntouched)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 0;
+    SelOrtInt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    const int stampsBefore = stamps;
+    click(w, "Command1");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(reads, std::vector<std::int32_t>{37405});
+    EXPECT_EQ(climate.SiteNr, 37405);
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(causes, QStringList{QStringLiteral("Ortval")});
+    EXPECT_EQ(stamps, stampsBefore + 1);
+    EXPECT_EQ(project.hvac.Kr_SpecialInairI(1, 4), 0);
+
+    SelOrt map(*ctx);
+    ASSERT_TRUE(map.FillPlaceList());
+    map.show();
+    click(map, "Command1");
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(calculations, 1);
 }
 
 TEST_F(SiteWindows, OpeningAndCancellingTheCorrectedWindowChangesNothing)

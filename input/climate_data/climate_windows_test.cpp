@@ -364,6 +364,25 @@ TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("AverageTempDiff"))->text(), "2.0");
 }
 
+// A built-in climate of the older files has no head that gives its mean: the climate keeps the mean of
+// the file read before it. The mean change starts from the mean of the hours as read, so the new mean is
+// this climate's own plus the change, not the earlier file's.
+TEST(ClimateData2, TheMeanChangeOfABuiltInClimateStartsFromItsOwnHours)
+{
+    Rig rig;
+    rig.climate.SiteNr = 5;
+    rig.climate.AverageTemperature = 7.875f;  // the Göteborg file's head, read before
+    const float mean = MeanOfHours(rig.tables.Kv_ClassHoursCopy);
+    ASSERT_GT(std::abs(mean - rig.climate.AverageTemperature), 1.0f);
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUCreate_Click();
+    find<QLineEdit>(window, QStringLiteral("AverageTempDiff"))->setText(QStringLiteral("2"));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("AverageTemp"))->text(), Format(double(mean + 2), QStringLiteral("0.0"), QLocale::c()));
+    find<QPushButton>(window, QStringLiteral("CreateOK"))->click();
+    EXPECT_NEAR(MeanOfHours(rig.tables.Kv_ClassHours), mean + 2, 0.03);
+}
+
 TEST(ClimateData2, RefusedAndCancelledChangesLeaveTheClimate)
 {
     Rig rig;

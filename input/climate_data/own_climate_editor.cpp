@@ -363,7 +363,9 @@ ClimateData2::~ClimateData2() = default;
 
 float ClimateData2::baseMean() const
 {
-    // The mean outdoor temperature of the climate as read from its file.
+    // The mean outdoor temperature of the climate as read, from its hours as read: a built-in climate of
+    // the older files has no head giving its mean and keeps the mean of the file read before it (3 °C
+    // off in the test), while for a file the head and its hours differ by the class rounding only.
     return MeanOfHours(ctx_.tables.Kv_ClassHoursCopy);
 }
 

@@ -53,6 +53,8 @@ const std::array<NumberTableRow, 26> Rows = {{
 const std::array<std::int16_t, 26> FillOrder = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                                 13, 14, 15, 40, 36, 37, 38, 16, 17, 18, 19, 20, 21};
 
+// "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=", followed by the view.
+constexpr int UnknownViewText = 8293;
 // Day part of the three cells: day, night, whole day.
 constexpr int CellIndex[3] = {1, 2, 0};
 
@@ -141,9 +143,8 @@ RowTexts NumberTableBuilder::set_2_rad(int column, int row, const FysikalClass* 
     if (!r)
         throw SubscriptError(QStringLiteral("number table row %1").arg(row));
     const int G = s.Precentation_Mode_G;
-    if (G != 1 && G != 2 && G != 3 && prompt)
-        prompt->message(QStringLiteral("Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=") + QString::number(G),
-                        Buttons::Ok, Icon::None);
+    if (G != 1 && G != 2 && G != 3 && prompt && source_.texts)
+        prompt->message(source_.texts->Strings(UnknownViewText) + QString::number(G), Buttons::Ok, Icon::None);
     const bool energy = energyView(false);
 
     RowCostKind = r->costKind;

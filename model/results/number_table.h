@@ -75,6 +75,8 @@ struct NumberTableSource {
     // The value as a text with the given decimals, half up, the locale's decimal sign.
     std::function<QString(int decimals, double value)> numberText;
     QLocale locale = QLocale::system();
+    // The language of the table's messages (a view the table does not know).
+    const Texts* texts = nullptr;
 };
 
 struct RowTexts {

@@ -287,8 +287,14 @@ TEST_F(NumberTableTest, BadArgumentsRaiseAndAnUnknownViewIsReported)
     settings.Precentation_Mode_G = 7;
     testing::ScriptedPrompt prompt;
     fill(*latest.AuxPart(), 0, 0, 0, 4, 5, 6);
-    EXPECT_EQ(b.set_2_rad(-1, 8, latest.AuxPart().get(), &prompt).total, QStringLiteral("6"));
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=7")});
+    // The report is the language's text 8293 ("Error in RES.Set_2_Rad-step 25 Precentation_Mode_G="),
+    // followed by the view.
+    const testing::MapTexts texts;
+    NumberTableSource spoken = source();
+    spoken.texts = &texts;
+    NumberTableBuilder reporting(spoken);
+    EXPECT_EQ(reporting.set_2_rad(-1, 8, latest.AuxPart().get(), &prompt).total, QStringLiteral("6"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<8293>7")});
 }
 
 TEST_F(NumberTableTest, Headings)

@@ -53,6 +53,23 @@ figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bo
     return in;
 }
 
+QString HeatProductionChartUnit(const Primärenergi& heat, std::int32_t kind)
+{
+    if (kind == 1)
+        return QStringLiteral("kWh");
+    if (kind == 3)
+        return QStringLiteral("kr");
+    if (kind != 2)
+        return {};
+    // The bought fuel is counted in each unit's own measure (kWh, m³, ton ...); several measures have no
+    // one unit.
+    QStringList measures;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (const auto unit = heat.Unit(u); unit && unit->Use == 1 && !measures.contains(unit->Sort))
+            measures << unit->Sort;
+    return measures.size() == 1 ? measures.front() : QString();
+}
+
 charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t kind, bool autoscale, float area,
                                          const ProgramSettings& s, const Texts& texts)
 {
@@ -70,15 +87,11 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
     static constexpr int energyKinds[4] = {0, 2, 3, 4};
     static constexpr int titles[3] = {4340, 4341, 4342};
     const bool drawn = kind >= 1 && kind <= 3;
-    // The bought fuel is counted in each unit's own measure (kWh, m³, ton ...).
-    QStringList measures;
     for (int u = 1; u <= heat.UnitNr; ++u) {
         const auto unit = heat.Unit(u);
         if (!unit || unit->Use != 1)
             continue;
         spec.categories << unit->Name;
-        if (!measures.contains(unit->Sort))
-            measures << unit->Sort;
         // The model's figures are per m² of floor; the chart shows the whole building's kWh, measure or kr.
         const auto building = [&](int p, int energyKind) { return double(WholeBuildingEnergy(heat.Energy(0, p, energyKind, u), area)); };
         // A tariff's total cost, already the whole building's money, is shared out over the parts in
@@ -99,10 +112,7 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
         }
     }
     if (drawn) {
-        // Bought fuel of several measures has no one unit: the title then names none.
-        const QString unit = kind == 3 ? QStringLiteral("kr")
-                             : kind == 1 ? QStringLiteral("kWh")
-                             : measures.size() == 1 ? measures.front() : QString();
+        const QString unit = HeatProductionChartUnit(heat, kind);
         spec.valueAxisTitle = texts.Strings(titles[kind - 1]) + (unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit));
     }
     spec.autoScale = autoscale;

@@ -8,6 +8,8 @@
 #include "model/results/heat_production_figures.h"
 #include "output/charts/bar_chart.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace kr7 {
@@ -23,6 +25,10 @@ float WholeBuildingEnergy(float perM2, float area);
 // What the panel's figures are made from: every unit of the model in priority order, as whole-building
 // figures for the floor area in m².
 figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown);
+
+// The unit of the values of the chart of kind 1..3: "kWh", the bought fuel's one measure (none when the
+// units in use count their fuel in different measures) or "kr"; none for another kind.
+QString HeatProductionChartUnit(const Primärenergi& heat, std::int32_t kind);
 
 // The chart of kind 1..3 for the floor area in m²; kind 0 gives the part names and the units without
 // values.

@@ -32,9 +32,7 @@ QString RegulationEditionName(const BBR_Class& r, const Texts& texts)
     const QString prefix = QStringLiteral("SVERIGE BBR");
     if (!own.startsWith(prefix))
         return own;
-    QString edition = own.mid(prefix.size()).trimmed();
-    edition.replace(QStringLiteral("("), QStringLiteral(" ("));
-    return texts.Strings(TextEditionPrefix) + QLatin1Char(' ') + edition.simplified();
+    return texts.Strings(TextEditionPrefix) + QLatin1Char(' ') + own.mid(prefix.size()).trimmed();
 }
 
 namespace {

@@ -27,7 +27,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFontDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,6 +66,7 @@ constexpr int RenameText = 8262;
 constexpr int MoveText = 8263;
 constexpr int ClimateFileText = 8264;
 constexpr int PrintFailedText = 8271;
+constexpr int NotCorrectText = 8282;  // said before every copy of the figures
 constexpr int LockedToDesignPowerText = 6802;
 constexpr int FiguresDescriptionText = 2884;
 constexpr int ErrorText = 1307;
@@ -83,7 +83,6 @@ constexpr int ZerosText = 8034;
 constexpr int ZerosCancelText = 8035;
 constexpr int ZerosSettingsText = 8036;
 constexpr int NewProjectText = 4357;
-constexpr int FileGoneText = 1191;  // the project's file is no longer there
 constexpr int TypeText = 7396;
 constexpr int ZoneText = 7459;
 constexpr int ElHeatedText = 3955;
@@ -295,11 +294,15 @@ Res::Res(QWidget* parent) : QWidget(parent)
         for (QLabel* l : descriptionText_)
             l->clear();
         descriptionText_[1]->setText(spec.series[std::size_t(series)].name);
-        // The value with the unit of the figures shown, as the table's heading names it.
+        // The value with the unit of the figures shown, as the table's heading names it; the energy-supply
+        // view's bars are the heat production's kWh, fuel measure or kr, not the power of its figures' heading.
         const ProgramSettings& s = settings();
         const auto [mode1, mode2] = figures::HeadingArguments(s.Precentation_Mode_G, s.Precentation_Mode_D);
+        const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
+        const QString unit = s.Precentation_Mode_G == 6 && heat ? HeatProductionChartUnit(*heat, s.Precentation_Mode_PE)
+                                                                : figures::GetSortText(s, mode1, mode2);
         descriptionText_[2]->setText(EditableNumberText(double(spec.series[std::size_t(series)].values[std::size_t(category)]), 'g', 6, QLocale::system()) +
-                                     QLatin1Char(' ') + figures::GetSortText(s, mode1, mode2));
+                                     QLatin1Char(' ') + unit);
         descriptionBox_->adjustSize();
         // 1000 twips (about 67 pixels) right of and below the pointer, kept inside the window.
         QPoint p = mapFromGlobal(QCursor::pos()) + QPoint(67, 67);
@@ -357,7 +360,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     auto* g = new QGridLayout(bbrFrame_);
     g->addWidget(Named(new QLabel(QStringLiteral("Specifik energianvändning"), bbrFrame_), QStringLiteral("BBR_Head"), 8272), 0, 0, 1, 2);
     g->addWidget(Named(new QLabel(QStringLiteral("Krav"), bbrFrame_), QStringLiteral("Label4"), 8273), 0, 2);
-    g->addWidget(Named(new QLabel(QStringLiteral("Beräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
+    g->addWidget(Named(new QLabel(QStringLiteral("Bräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
     bbrVersion_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Version"));
     bbrVersion_->setWordWrap(true);
     g->addWidget(bbrVersion_, 1, 0);
@@ -596,6 +599,9 @@ void Res::buildNameEditor()
             sources_.store->SetStaplename(c, editNameList_->item(c - 1)->text());
         editNameBase_->accept();
         Redisplay();
+        // The series list holds the new names with none of them chosen.
+        const QSignalBlocker block(serie_);
+        serie_->setCurrentRow(-1);
     });
     onClick(cancel, [this] { editNameBase_->reject(); });
 }
@@ -676,7 +682,9 @@ void Res::setMainModule(MainModule* module)
         supply_->hide();
         connect(supply_, &EnergySupplyPanel::chartKindChosen, this, [this](int kind) {
             settings().Precentation_Mode_PE = kind;
-            drawHeatProduction();
+            // A chosen chart kind is drawn on the value axis the result options set; the refresh of the
+            // view always draws it on an automatic axis.
+            drawHeatProduction(settings().StaplesPropEAuto != 0);
         });
         connect(supply_, &EnergySupplyPanel::co2Toggled, this, [this] { SetMeAt(6, settings().Precentation_Mode_D); });
     }
@@ -876,6 +884,8 @@ void Res::fillNumberTable()
         return;
     const ProgramSettings& s = settings();
     const std::int32_t G = s.Precentation_Mode_G;
+    if (G == 4 || G == 5)
+        return;
     const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
     // The print panel marks figures that the design-power window has locked, in every view.
     lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
@@ -993,6 +1003,10 @@ void Res::Redisplay()
         case 6:
             chartHolder_->setCurrentWidget(chartEP_);
             fillEnergySupply();
+            break;
+        case 4:
+        case 5:
+            // No view of its own (a settings file may hold it): the chart and the table stay as they are.
             break;
         default:
             chartHolder_->setCurrentWidget(chartEP_);
@@ -1154,17 +1168,17 @@ void Res::fillEnergySupply()
     if (myPrecentation_Mode_D != 5)
         numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
                                                    numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
-    drawHeatProduction();
+    drawHeatProduction(true);
 }
 
-void Res::drawHeatProduction()
+void Res::drawHeatProduction(bool autoscale)
 {
     const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
     if (!heat)
         return;
     const ProgramSettings& s = settings();
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
-    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, area, s, texts()));
+    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, autoscale, area, s, texts()));
 }
 
 void Res::DrawHeatProductionDiagram()
@@ -1187,10 +1201,10 @@ void Res::DrawHeatProductionDiagram()
 
 void Res::SetToString()
 {
-    // The copied figures are arranged without the extra users and the solar cells: every copy says first
-    // that they are not the charts' own.
+    // The copied figures are arranged without the extra users: every copy says first that they are not
+    // the charts' own.
     if (module_)
-        module_->prompt.message(QStringLiteral("Not correct !  "), Buttons::Ok);
+        module_->prompt.message(texts().Strings(NotCorrectText), Buttons::Ok);
     try {
         // Made whole before the clipboard is touched: a fault leaves the clipboard as it was.
         const QString text = FiguresCopyText(chartSource(), texts().Strings(735), QLocale::system());
@@ -1215,6 +1229,7 @@ figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) c
     };
     src.storedValue = [store = sources_.store](int row, int set, int kind) { return store->GetStoredDataMem(row, set, kind); };
     src.numberText = [](int decimals, double value) { return NumberToText(decimals, value, 0, 40); };
+    src.texts = &texts();
     return src;
 }
 
@@ -1455,9 +1470,11 @@ void Res::printmu2_Click()
     const bool energy = selection_[1]->isChecked();
     QString error;
     try {
-        // The chart is drawn as a picture of its own (16.9 cm by 13.4 cm at 254 dots per inch), laid out
-        // as on a screen so that its texts print at a readable size: the clipboard is not touched.
+        // The chart is drawn as a picture (16.9 cm by 13.4 cm at 254 dots per inch), laid out as on a
+        // screen so that its texts print at a readable size; the picture printed is the one it leaves on
+        // the clipboard, so pasting elsewhere gives the printed chart.
         const QImage chart = chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+        QApplication::clipboard()->setImage(chart);
         if (!sources_.printChart(texts().Strings(energy ? EnergyChartTitle : PowerChartTitle), chart, &error))
             module_->prompt.message(texts().Strings(PrintFailedText).arg(error), Buttons::Ok, Icon::Exclamation);
     } catch (const std::exception& e) {
@@ -1753,23 +1770,18 @@ void Res::StoredataAreaCancel_Click()
 
 void Res::showProjectCaption()
 {
-    // Named as the activation names the project: by its file's name. A project saved before any edit
-    // still carries the never-changed stamp, so the stamp cannot tell a new project from one opened
-    // from its file; having no file can.
+    // Named by the path of the project's file. A project saved before any edit still carries the
+    // never-changed stamp, so the stamp cannot tell a new project from one opened from its file; having
+    // no file can.
     const QString file = sources_.projectFileName ? sources_.projectFileName() : QString();
-    if (file.isEmpty()) {
-        setWindowTitle(texts().Strings(NewProjectText));
-        return;
-    }
-    const QFileInfo listed(file);
-    setWindowTitle(listed.isFile() ? listed.fileName() : texts().Strings(FileGoneText));
+    setWindowTitle(file.isEmpty() ? texts().Strings(NewProjectText) : file);
 }
 
 void Res::followLanguage()
 {
     if (!module_ || !module_->settings)
         return;
-    // A project without a file is captioned by a language text; a file's name stays.
+    // A project without a file is captioned by a language text; the caption of one with a file stays.
     if (!sources_.projectFileName || sources_.projectFileName().isEmpty())
         setWindowTitle(texts().Strings(NewProjectText));
     refreshIdentification();

@@ -326,7 +326,7 @@ private:
     void layOutPanels();
     void fillNumberTable();
     void fillEnergySupply();
-    void drawHeatProduction();
+    void drawHeatProduction(bool autoscale);
     void refreshNotices();
     // The project's identification lines and the bold button of the view shown.
     void refreshIdentification();

@@ -1,6 +1,7 @@
 #include "results/window/res.h"
 
 #include "core/base/errors.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -105,6 +106,20 @@ kr7::testing::MapTexts plainTexts()
 {
     return {{7016, QStringLiteral("Värme")}, {7083, QStringLiteral("Energi")}, {7084, QStringLiteral("Effekt")},
             {8257, QStringLiteral("Kan inte nå stapel nr:")}, {8256, QStringLiteral("Inte fullständig:")}};
+}
+
+// Production units 1..count of the heat model, in use, named "<name> u", counting their fuel in sort.
+void addHeatUnits(Primärenergi& heat, int count, const QString& name, const QString& sort)
+{
+    heat.UnitNr = count;
+    heat.OkCalc = true;
+    for (int u = 1; u <= count; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("%1 %2").arg(name).arg(u);
+        unit->Use = 1;
+        unit->Sort = sort;
+        heat.setUnit(u, unit);
+    }
 }
 
 // The user types the text into the box, key by key.
@@ -227,6 +242,27 @@ TEST(ResultsWindow, TheHolidaysDurationDiagramsAreOfferedOnlyWithAHolidayOfItsOw
     EXPECT_TRUE(w.find<QPushButton>("TypeOfDurSelV_0")->isVisibleTo(&w.res));
 }
 
+// Views 4 and 5 have no chart or table of their own (a settings file may hold them): a refresh in them
+// leaves the chart and the number table as the view before left them.
+TEST(ResultsWindow, ARefreshInAViewWithoutItsOwnChartLeavesTheChartAndTableAsTheyWere)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropPAuto = 1;
+    w.res.show();
+    w.calculate(30000);
+    w.res.ViewPowerStapleSelect_Click();
+    ASSERT_EQ(w.settings.Precentation_Mode_G, 2);
+    const QString powerTitle = w.res.chartEP().spec().valueAxisTitle;
+    const bool tableShown = w.res.numberTable()->isVisibleTo(&w.res);
+    for (const int G : {4, 5}) {
+        w.settings.Precentation_Mode_G = G;
+        w.res.Redisplay();
+        EXPECT_EQ(w.res.chartEP().spec().valueAxisTitle, powerTitle) << G;
+        EXPECT_EQ(w.res.numberTable()->isVisibleTo(&w.res), tableShown) << G;
+    }
+}
+
 TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
 {
     kr7::testing::MapTexts texts = plainTexts();
@@ -264,8 +300,8 @@ TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
     }
 }
 
-// The rebuild of the window (after an open, after the result options' OK) names the project by its
-// file: a project saved before any edit keeps the never-changed stamp and is still not a new one.
+// The rebuild of the window (after an open, after the result options' OK) names the project by the path
+// of its file: a project saved before any edit keeps the never-changed stamp and is still not a new one.
 TEST(ResultsWindow, TheRebuildNamesTheProjectByItsFileWhateverItsStamp)
 {
     kr7::testing::MapTexts texts = plainTexts();
@@ -291,11 +327,9 @@ TEST(ResultsWindow, TheRebuildNamesTheProjectByItsFileWhateverItsStamp)
     for (const Case& c : {Case{"a new project", QString(), 999999999999.0, QStringLiteral("Nytt projekt")},
                           Case{"a restored project, edited, without a file", QString(), 260504100112.0,
                                QStringLiteral("Nytt projekt")},
-                          Case{"a project saved before any edit", saved, 999999999999.0,
-                               QStringLiteral("Kontor i Luleå.kr7")},
-                          Case{"an edited project", saved, 260504100112.0, QStringLiteral("Kontor i Luleå.kr7")},
-                          Case{"a project whose file was removed", gone, 260504100112.0,
-                               QStringLiteral("Projektfilen finns inte längre")}}) {
+                          Case{"a project saved before any edit", saved, 999999999999.0, saved},
+                          Case{"an edited project", saved, 260504100112.0, saved},
+                          Case{"a project whose file was removed", gone, 260504100112.0, gone}}) {
         SCOPED_TRACE(c.what);
         file = c.file;
         stamp = c.stamp;
@@ -423,6 +457,23 @@ TEST(ResultsWindow, AChooserEndedWithoutAColumnStoresNothingAndSaysSo)
     }
 }
 
+// The message of a chooser ended without a column, in each language the program ships.
+TEST(ResultsWindow, TheNoColumnMessageSpeaksTheLanguageChosen)
+{
+    for (const auto& [file, message] : {std::pair{"Svenska.cod", "Kan inte nå stapel nr:0"}, std::pair{"English.cod", "Cant access graph nr#:0"}}) {
+        const kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Window w(language.texts());
+        w.settings.StaplesPropNrOfCol = 3;
+        w.settings.StaplesPropAutoStore = 0;
+        w.calculate(99000);
+        QTimer::singleShot(0, [&w] { w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click(); });
+        w.res.select_staple();
+        ASSERT_FALSE(w.prompt.messages().isEmpty()) << file;
+        EXPECT_EQ(w.prompt.messages().last(), QString::fromUtf8(message));
+    }
+}
+
 TEST(ResultsWindow, RenamingAndMovingColumns)
 {
     const kr7::testing::MapTexts texts = plainTexts();
@@ -449,6 +500,12 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     text->setText(QStringLiteral("Variant B"));
     w.res.findChild<QPushButton*>(QStringLiteral("EditName_Ok"))->click();
     EXPECT_EQ(w.store.GetStaplename(2), QStringLiteral("Variant B"));
+    // The series list holds the new names and none of them is chosen.
+    auto* serie = w.find<QListWidget>("SERIE");
+    ASSERT_EQ(serie->count(), 3);
+    EXPECT_EQ(serie->item(1)->text(), QStringLiteral("Variant B"));
+    EXPECT_EQ(serie->currentRow(), -1);
+    EXPECT_TRUE(serie->selectedItems().isEmpty());
 
     // Moving column 2 onto column 3: column 3 takes the values and keeps its name.
     w.res.show();
@@ -532,7 +589,7 @@ TEST(ResultsWindow, TheWindowsLoadGivesALanguageWithoutTheHeatProductionTextsThe
     EXPECT_EQ(language.Strings(4368), QStringLiteral("Stapelnamn"));
 }
 
-TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheClipboard)
+TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePrintedChartOnTheClipboard)
 {
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
@@ -561,22 +618,28 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     EXPECT_TRUE(written.contains("\r<2889>\t"));
     f.close();
 
-    // Printing the power chart: its own picture goes to the sheet, the clipboard keeps its text.
-    QApplication::clipboard()->setText(QStringLiteral("keep me"));
+    // Printing the power chart, then the energy chart: the picture on the sheet is the one left on the
+    // clipboard, so pasting elsewhere gives the printed chart.
+    QApplication::clipboard()->setText(QStringLiteral("earlier text"));
     w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_0"))->setChecked(true);
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Effekt"));
     EXPECT_EQ(w.printedChart.size(), QSize(1690, 1340));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+              w.printedChart.convertToFormat(QImage::Format_ARGB32));
+    const QImage power = w.printedChart;
     w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
     w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     EXPECT_EQ(w.printedTitle, QStringLiteral("Energi"));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
+              w.printedChart.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(w.printedChart, power);
 
     // Copying the figures says once that they are not the charts' own, then puts them on the clipboard.
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
     ASSERT_EQ(w.prompt.shown().size(), shown + 1);
-    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("Not correct !  "));
+    EXPECT_EQ(w.prompt.shown().back().text, QStringLiteral("<8282>"));  // the language's text, "Not correct !  "
     // Eight headed sections of the shown set's figures; the heating energy row of the one set.
     const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
@@ -1192,14 +1255,9 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     const kr7::testing::MapTexts texts{{4346, QStringLiteral("Radiatorer")}};
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 1;
-    heat.OkCalc = true;
-    auto unit = std::make_shared<PrimärEnergiUnits>();
-    unit->Name = QStringLiteral("Panna");
-    unit->Use = 1;
-    unit->Sort = QStringLiteral("kWh");
-    unit->Price().setValue(0, 2.0f);
-    heat.setUnit(1, unit);
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.Unit(1)->Name = QStringLiteral("Panna");
+    heat.Unit(1)->Price().setValue(0, 2.0f);
     // 21.8 kWh/m² of radiator heat against a demand of 25 kWh/m², bought as 24 kWh/m² of fuel.
     for (int p : {0, 1}) {
         heat.setEnergy(0, p, 1, 1, 25000.0f);
@@ -1249,14 +1307,8 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
                                        {8349, QStringLiteral("CO2")}, {4341, QStringLiteral("Köpt")}};
     Window w(texts);
     Primärenergi heat;
-    heat.UnitNr = 9;
-    heat.OkCalc = true;
+    addHeatUnits(heat, 9, QStringLiteral("Enhet"), QStringLiteral("kWh"));
     for (int u = 1; u <= 9; ++u) {
-        auto unit = std::make_shared<PrimärEnergiUnits>();
-        unit->Name = QStringLiteral("Enhet %1").arg(u);
-        unit->Use = 1;
-        unit->Sort = QStringLiteral("kWh");
-        heat.setUnit(u, unit);
         heat.setEnergy(0, 0, 2, u, 100.0f * float(u));
         heat.setEnergy(0, 0, 3, u, 50.0f);
     }
@@ -1326,6 +1378,32 @@ TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryU
     EXPECT_FALSE(panel->findChild<QRadioButton*>(QStringLiteral("Graf_2"))->isEnabled());
     EXPECT_EQ(panel->chartKind(), 3);
     EXPECT_EQ(w.settings.Precentation_Mode_PE, 3);
+}
+
+// A chart kind chosen in the energy-supply panel is drawn on the value axis of the result options: a fixed
+// axis there stays fixed; the refresh of the view draws on an automatic axis.
+TEST(ResultsWindow, AChosenHeatProductionChartKeepsTheFixedAxisOfTheOptions)
+{
+    const kr7::testing::MapTexts texts;
+    Window w(texts);
+    Primärenergi heat;
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.setEnergy(0, 1, 2, 1, 100.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.settings.StaplesPropPMin = 0.0f;
+    w.settings.StaplesPropPMax = 1234.0f;
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    EXPECT_TRUE(w.res.chartEP().spec().autoScale);
+    struct Case { int automatic; int button; };
+    for (const Case c : {Case{0, 2}, Case{1, 3}, Case{0, 1}}) {
+        w.settings.StaplesPropEAuto = c.automatic;
+        w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(c.button))->click();
+        const charts::BarChartSpec& spec = w.res.chartEP().spec();
+        EXPECT_EQ(spec.autoScale, c.automatic != 0) << c.button;
+        EXPECT_EQ(spec.axisMax, 1234.0) << c.button;
+    }
 }
 
 TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuration)
@@ -1449,6 +1527,65 @@ TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
     QApplication::processEvents();
     emit w.res.chartEP().partHovered(0, 0, true);
     EXPECT_FALSE(box->isVisible());
+}
+
+// Over the energy-supply chart the hover box names the unit of its bars: kWh of produced heat, the units'
+// fuel measure, kr of fuel cost; never the power unit of that view's figures.
+TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartNamesTheUnitOfItsBars)
+{
+    const kr7::testing::MapTexts texts;
+    Window w(texts);
+    Primärenergi heat;
+    addHeatUnits(heat, 2, QStringLiteral("Panna"), QStringLiteral("m³"));
+    for (int u = 1; u <= 2; ++u)
+        heat.setEnergy(0, 1, 2, u, 100.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.settings.StaplesPropPSortText = QStringLiteral("kW");
+    w.res.resize(1200, 700);
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    ASSERT_EQ(w.settings.Precentation_Mode_G, 6);
+    for (const auto& [button, unit] : {std::pair{1, "kWh"}, std::pair{2, "m³"}, std::pair{3, "kr"}}) {
+        w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(button))->click();
+        emit w.res.chartEP().partHovered(0, 0, true);
+        const QString line = w.find<QLabel>("DescriptionBox_text_2")->text();
+        EXPECT_TRUE(line.endsWith(QLatin1Char(' ') + QString::fromUtf8(unit))) << button << " " << line.toStdString();
+    }
+}
+
+// The hover box's figure over the energy-supply chart is the whole building's: 21.831 kWh/m² of produced
+// heat, 24 m³/m² of fuel at 2 kr/m³, at 600 and at 2400 m² of floor.
+TEST(ResultsWindow, TheHoverBoxOfTheHeatProductionChartGivesTheWholeBuildingsFigureAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts;
+    struct Case { float area; double heat, fuel, cost; };
+    for (const Case c : {Case{600.0f, 13098.6, 14400.0, 28800.0}, Case{2400.0f, 52394.4, 57600.0, 115200.0}}) {
+        SCOPED_TRACE(c.area);
+        Window w(texts);
+        Primärenergi heat;
+        addHeatUnits(heat, 2, QStringLiteral("Panna"), QStringLiteral("m³"));
+        for (int u = 1; u <= 2; ++u) {
+            heat.setEnergy(0, 1, 2, u, 21831.0f);  // Wh/m² of floor
+            heat.setEnergy(0, 1, 3, u, 24000.0f);
+            heat.Unit(u)->Price().setValue(0, 2.0f);
+        }
+        w.res.sources().heatModel = [&heat] { return &heat; };
+        w.res.sources().totalArea = [area = c.area] { return area; };
+        w.settings.Precentation_Mode_PE = 1;
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.ViewSystemSelect_Click();
+        const std::pair<int, QString> expected[] = {
+            {1, EditableNumberText(c.heat, 'g', 6, QLocale::system()) + QStringLiteral(" kWh")},
+            {2, EditableNumberText(c.fuel, 'g', 6, QLocale::system()) + QStringLiteral(" m³")},
+            {3, EditableNumberText(c.cost, 'g', 6, QLocale::system()) + QStringLiteral(" kr")}};
+        for (const auto& [button, text] : expected) {
+            w.res.energySupply()->findChild<QRadioButton*>(QStringLiteral("Graf_%1").arg(button))->click();
+            emit w.res.chartEP().partHovered(0, 0, true);
+            EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_2")->text(), text) << button;
+        }
+    }
 }
 
 TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
