@@ -1168,10 +1168,6 @@ TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
     EXPECT_TRUE(verdict->font().bold());
 }
 
-// The condition lines of the report in the window's own words, at 600 and 2400 m² of floor: the
-// building-type line names the view, the heating and the limit (kWh/m²); the flow-allowance formula of the report states the flow as counted (at most
-// 1) and says so, the settings panel's formula the flow as typed with its allowance; categories without a
-// requirement and the Estonian page say no limit in the line.
 // The heat rows of the energy table name radiator heat, the heating of the supply air and hot water.
 TEST(SpecificEnergyWindow, TheHeatRowsReadTheWindowsOwnWords)
 {
@@ -1185,6 +1181,10 @@ TEST(SpecificEnergyWindow, TheHeatRowsReadTheWindowsOwnWords)
     EXPECT_EQ(child<QLabel>(w, "Spec_12")->text(), QStringLiteral("Varmvatten"));
 }
 
+// The condition lines of the report in the window's own words, at 600 and 2400 m² of floor: the
+// building-type line names the view, the heating and the limit (kWh/m²); the flow-allowance formula of the report states the flow as counted (at most
+// 1) and says so, the settings panel's formula the flow as typed with its allowance; categories without a
+// requirement and the Estonian page say no limit in the line.
 TEST(SpecificEnergyWindow, TheConditionLinesInTheWindowsOwnWords)
 {
     const QString k = PlainText(DynamicValue(0.35f));
