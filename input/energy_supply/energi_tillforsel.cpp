@@ -776,7 +776,7 @@ void EnergiTillforsel::build()
     fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, High);
     for (int n = 1; n <= DetailRows; ++n)
         fields_.addHeld(DetailDataText_[std::size_t(n)], 5472, Low, High);
-    fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
+    fields_.addHeld(FuelEnergy_, 6953, 0, High);
     fields_.addHeld(FuelCO2_, 5358, Low, High);
     fields_.addHeld(FuelPrice_, 5377, Low, High);
 
@@ -1379,7 +1379,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
         sourceHidden();
     } else if (index == 2) {
         LimetedPowerLabel_->setText(t.Strings(5500));
-        LimetedPower_->setText(ValueText(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
+        LimetedPower_->setText(ValueText(u.LimitedPower));
         for (QWidget* c : std::initializer_list<QWidget*>{LimetedPowerLabel_, LimetedPowerCap_, LimetedPower_, LimetedPowerSort_})
             c->show();
         Solarcollector_->hide();
@@ -1492,7 +1492,7 @@ void EnergiTillforsel::Update_Click()
         FuelPrice_->setText(ValueText(u.Price().Value(0)));
         if (u.Price().TaxeSystem == 0 || u.Price().TaxeSystem == 1)
             TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
-        LimetedPower_->setText(ValueText(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
+        LimetedPower_->setText(ValueText(u.LimitedPower));
     }
     // A position beyond the menu's end shows a purchased fuel.
     FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr < FuelMenyLista_->count() ? std::max<int>(u.FuelsMenyNr, -1)

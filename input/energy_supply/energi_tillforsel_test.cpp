@@ -494,8 +494,8 @@ TEST_F(EnergySupplyEditorTest, OkWithoutAChangeKeepsThePowerAndFuelValues)
 }
 
 // A power limit takes any power that is not negative; a fuel's emission any value, a negative one too (a
-// credited emission). OK stores them.
-TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEmissionOrPriceIsStored)
+// credited emission), and its energy content any that is not negative, however large. OK stores them.
+TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEnergyEmissionOrPriceIsStored)
 {
     auto w = open(swedish.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
@@ -508,12 +508,40 @@ TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEmissionOrPriceIsStored)
             break;
     }
     testing::ExpectTypedValues(*w, prompt,
-                               {{"PropertySimple_FuelCO2", -0.05, true}});
+                               {{"PropertySimple_FuelCO2", -0.05, true},
+                                {"PropertySimple_FuelEnergy", -1, false},
+                                {"PropertySimple_FuelEnergy", 2e9, true}});
     prompt.answer(Answer::Yes);
     click(*w, "ok");
     const PrimärEnergiUnits& after = *supply.Unit(3);
     EXPECT_EQ(after.LimitedPower, 2e6f);
     EXPECT_EQ(after.FuelCO2, -0.05f);
+    EXPECT_EQ(after.Energy, 2e9f);
+}
+
+// A unit without a power limit holds it as 1E+20. Turned into a unit of limited power, its box shows that
+// limit as the unit holds it, and OK without a typed power keeps it, rather than a limit of 0 kW that would
+// leave the unit producing nothing.
+TEST_F(EnergySupplyEditorTest, AnUnlimitedPowerIsShownAndKeptAsItIs)
+{
+    PrimärEnergiUnits& u = *supply.Unit(3);
+    u.TypeNr = 1;
+    u.Limited = 0;
+    u.LimitedPower = 1e20f;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    auto* kind = find<QComboBox>(*w, "PowerMenyLista");
+    kind->setFocus();
+    kind->setCurrentIndex(2);
+    QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
+    ASSERT_TRUE(power->isVisible());
+    EXPECT_EQ(power->text(), PlainText(DynamicValue(1e20f)));
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
+    EXPECT_EQ(supply.Unit(3)->Limited, 1);
+    EXPECT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
