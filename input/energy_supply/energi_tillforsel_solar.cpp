@@ -6,6 +6,7 @@
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "engine/driver/solar_collector.h"
@@ -247,7 +248,8 @@ void EnergiTillforsel::connectSolarPanel()
 void EnergiTillforsel::showSolarPanel(const PrimärEnergiUnits& u)
 {
     auto _ = showing_.set();
-    SolarArea_->setText(QString::number(u.SolarArea));
+    // The area as any number box of the editor shows a Single: all its digits, the locale's decimal sign.
+    SolarArea_->setText(PlainText(DynamicValue(u.SolarArea)));
     Sheild_->setCurrentIndex(u.UseHorisont >= 0 && u.UseHorisont < Sheild_->count() ? u.UseHorisont : 0);
     RiktningDegree_->setText(QString::number(u.SolarDirection));
     InclinationDegree_->setText(QString::number(u.SolarInClin));

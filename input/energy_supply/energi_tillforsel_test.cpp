@@ -1267,6 +1267,21 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
+// The collector's area is shown as every other value box of the editor shows a Single: all seven digits,
+// with the decimal sign of the user's locale; OK without a change keeps it to the last digit.
+TEST_F(EnergySupplyEditorTest, TheSolarAreaShowsTheLocalesDecimalSign)
+{
+    makeCollector(*supply.Unit(3), 10);
+    supply.Unit(3)->SolarArea = 12.34567f;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    EXPECT_EQ(find<QLineEdit>(*w, "SolarArea")->text(), QStringLiteral("12") + QLocale::system().decimalPoint() + QStringLiteral("34567"));
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(supply.Unit(3)->SolarArea, 12.34567f);
+}
+
 TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAreAsked)
 {
     makeCollector(*supply.Unit(3), 14);
