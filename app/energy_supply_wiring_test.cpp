@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -902,11 +903,12 @@ TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
     choose("priser");
     auto* w = visibleWindow<energitaxa>("energitaxa");
     ASSERT_NE(w, nullptr);
-    // Winter, spring and autumn, summer: day / night in kr/kWh.
+    // Winter, spring and autumn, summer: day / night in kr/kWh, with the locale's decimal sign.
     const char* shown[][2] = {{"dvalue_2", "0.36"}, {"nvalue_2", "0.192"}, {"dvalue_1", "0.174"},
                               {"nvalue_1", "0.144"}, {"dvalue_0", "0.108"}, {"nvalue_0", "0.096"}};
     for (const auto& s : shown)
-        EXPECT_EQ(child<QLineEdit>(*w, s[0])->text(), QString::fromLatin1(s[1])) << s[0];
+        EXPECT_EQ(child<QLineEdit>(*w, s[0])->text(),
+                  QString::fromLatin1(s[1]).replace(u'.', QLocale::system().decimalPoint())) << s[0];
 
     child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("0,5"));
     child<QPushButton>(*w, "Command3D1")->click();

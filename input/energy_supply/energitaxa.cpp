@@ -1,6 +1,7 @@
 #include "input/energy_supply/energitaxa.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "model/project/input_ranges.h"
@@ -114,7 +115,8 @@ energitaxa::energitaxa(PriceWindowContext context, QWidget* parent)
                 // A price may be negative and as large as a Single holds.
                 box, name(part), input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this, slot = slot] { return double(prices_[std::size_t(slot)]) * 1000.0; },
                 [this, slot = slot](double v) { prices_[std::size_t(slot)] = static_cast<float>(v / 1000.0); },
-                [](double v) { return QString::number(static_cast<float>(v)); });
+                // As the platform writes a Single: the locale's decimal sign.
+                [](double v) { return PlainText(DynamicValue(static_cast<float>(v))); });
     }
 
     onChange(Check3D1_, [this] { Check3D1_Click(); });

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -41,11 +42,15 @@ struct PriceWindowTest : ::testing::Test {
     }
 };
 
+// The prices are written as the platform writes a Single: every digit, the decimal sign of the locale.
 TEST_F(PriceWindowTest, ShowsKronorPerKilowattHourAndStoresPerWattHour)
 {
+    project[2] = 0.0001234567f;
     auto w = open(swedish.texts());
-    EXPECT_EQ(child<QLineEdit>(*w, "dvalue_2")->text(), "0.36");
-    EXPECT_EQ(child<QLineEdit>(*w, "nvalue_0")->text(), "0.096");
+    const QString point = QLocale::system().decimalPoint();
+    EXPECT_EQ(child<QLineEdit>(*w, "dvalue_2")->text(), QStringLiteral("0") + point + QStringLiteral("36"));
+    EXPECT_EQ(child<QLineEdit>(*w, "nvalue_0")->text(), QStringLiteral("0") + point + QStringLiteral("096"));
+    EXPECT_EQ(child<QLineEdit>(*w, "dvalue_1")->text(), QStringLiteral("0") + point + QStringLiteral("1234567"));
     child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("0,5"));
     child<QPushButton>(*w, "OK")->click();
     EXPECT_EQ(writes, 1);
