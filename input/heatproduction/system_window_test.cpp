@@ -66,6 +66,16 @@ struct SystemWindow : ::testing::Test {
         project.UnitNr = std::int16_t(n);
         project.Advanced = std::int16_t(advanced);
     }
+    // Unit 2 of two, edited in the advanced panel, with a power curve of two points.
+    PrimärEnergiUnits& advancedUnitWithTwoPoints()
+    {
+        withUnits(2, 1);
+        PrimärEnergiUnits& u = *project.Unit(2);
+        u.Advance = 1;
+        u.PowerType = 2;
+        u.NrOfSetPointP = 2;
+        return u;
+    }
     template <typename T = QLineEdit>
     T* find(const QString& name)
     {
@@ -148,11 +158,7 @@ TEST_F(SystemWindow, TheCountChangeCreatesOnlyTheUnitItsSelectorOpens)
 // a collector's direction and tilt any angle.
 TEST_F(SystemWindow, ACurvePointOfAnySizeIsStored)
 {
-    withUnits(2, 1);
-    PrimärEnergiUnits& u = *project.Unit(2);
-    u.Advance = 1;
-    u.PowerType = 2;
-    u.NrOfSetPointP = 2;
+    advancedUnitWithTwoPoints();
     w->Form_Load();
     w->show();
     click(QStringLiteral("UnitOptionSet_4"));
@@ -240,11 +246,7 @@ TEST_F(SystemWindow, ACurveOfMoreThan255PointsIsRefusedInTheAdvancedPanel)
 
 TEST_F(SystemWindow, TheCurveTestsShowTheCurvesAtTheTypedX)
 {
-    withUnits(2, 1);
-    PrimärEnergiUnits& u = *project.Unit(2);
-    u.Advance = 1;
-    u.PowerType = 2;
-    u.NrOfSetPointP = 2;
+    PrimärEnergiUnits& u = advancedUnitWithTwoPoints();
     u.TempP(1) = -10;
     u.POwer(1) = 20;
     u.TempP(2) = 10;
