@@ -24,8 +24,8 @@ constexpr int TextTitle = 5917;        // Byggnadsdata
 constexpr int TextSupply = 7861;       // Framledningstemp
 constexpr int TextReturn = 7862;       // Returtemp
 constexpr int TextBreakCount = 7860;   // Antal brytpunkter mellan max och minvärdet
-constexpr int TextMinRow = 7857;       // Min utetemp
-constexpr int TextMaxRow = 7858;       // Max utetemp
+constexpr int TextMinRow = 7877;       // Min utetemp [0C]
+constexpr int TextMaxRow = 7878;       // Max utetemp [0C]
 constexpr int TextBreakRow = 7859;     // Brytpunkt
 constexpr int TextShowReturn = 7866;   // Visa returtemp
 constexpr int TextHighConst = 7865;
@@ -132,13 +132,12 @@ Systemprint::Systemprint(const Texts& texts, QWidget* parent) : QWidget(parent, 
 void Systemprint::translate()
 {
     SetFormLanguageTexts(*this, texts_);
-    // The row captions carry their unit or their number.
-    const QString celsius = texts_.Strings(TextCelsius);
+    // The end rows' captions carry their unit, the break points their number.
     for (int s = 0; s < 2; ++s)
         for (int r = 0; r < Rows; ++r)
             static_cast<QLabel*>(rowWidgets_[std::size_t(s)][std::size_t(r)])
-                ->setText(r == 0 ? texts_.Strings(TextMinRow) + QLatin1Char(' ') + celsius
-                          : r == Rows - 1 ? texts_.Strings(TextMaxRow) + QLatin1Char(' ') + celsius
+                ->setText(r == 0 ? texts_.Strings(TextMinRow)
+                          : r == Rows - 1 ? texts_.Strings(TextMaxRow)
                                           : texts_.Strings(TextBreakRow) + QLatin1Char(' ') + QString::number(r));
 }
 

@@ -58,8 +58,8 @@ constexpr int TextBuilding = 7848;
 constexpr int TextCurveButtons[3] = {7849, 7850, 7851};
 constexpr int TextProperties = 7853;
 constexpr int TextCircuits[2] = {7855, 7856};
-constexpr int TextMinRow = 7857;
-constexpr int TextMaxRow = 7858;
+constexpr int TextMinRow = 7877;  // Min utetemp [0C]
+constexpr int TextMaxRow = 7878;  // Max utetemp [0C]
 constexpr int TextBreakRow = 7859;
 constexpr int TextBreakCount = 7860;
 constexpr int TextSupply = 7861;
@@ -387,7 +387,8 @@ QWidget* System::buildAdvancedPanel()
         if (auto* box = unitPanel_->findChild<QLineEdit*>(name))
             advancedFields_->addHeld(box, std::move(namer), min, max);
     };
-    constexpr double MaxFigure = 1e9;
+    // Any figure a Single holds: a power, an efficiency or a limit of any size is the unit's own.
+    constexpr double MaxFigure = input_ranges::SingleMax;
     for (const QString& s : {QStringLiteral("P"), QStringLiteral("E")})
         for (int r = 0; r < 3; ++r) {
             const QString nr = QStringLiteral("TempNr%1_%2").arg(s).arg(r);
@@ -409,9 +410,11 @@ QWidget* System::buildAdvancedPanel()
         }
     }
     held(QStringLiteral("AckEnergi"), captionOf({QStringLiteral("AckEnergiL")}), -MaxFigure, MaxFigure);
-    // A solar collector's direction and tilt are whole degrees (Integer).
-    held(QStringLiteral("RiktningDegree"), captionOf({QStringLiteral("DirectionFrame")}), -32768, 32767);
-    held(QStringLiteral("InclinationDegree"), captionOf({QStringLiteral("InclinationFrame")}), -32768, 32767);
+    // A collector's direction and tilt: any angle.
+    held(QStringLiteral("RiktningDegree"), captionOf({QStringLiteral("DirectionFrame")}), input_ranges::AnyFinite.min,
+         input_ranges::AnyFinite.max);
+    held(QStringLiteral("InclinationDegree"), captionOf({QStringLiteral("InclinationFrame")}), input_ranges::AnyFinite.min,
+         input_ranges::AnyFinite.max);
     // The x values of the two curve tests, checked when a test runs.
     testFields_ = new NumberFields(c_.prompt, c_.texts, this);
     for (const char* name : {"testp", "teste"}) {
@@ -714,11 +717,10 @@ bool System::UnitNr_Change()
     if (work_->UnitNr < 1)
         work_->UnitNr = 1;
     fields_->show(UnitNr_);
+    // The selector follows the count and shows that unit in the lower block, which makes it when it is
+    // missing; the other units come into being when an option is applied.
     SelSys3Scroll_->setRange(1, work_->UnitNr);
     SelSys3Scroll_->setValue(work_->UnitNr);
-    // The units come into being when the option is applied, so a larger count has its units.
-    if (SystemOption_[2]->isChecked())
-        SystemOption_Click(2);
     return true;
 }
 

@@ -66,6 +66,16 @@ struct SystemWindow : ::testing::Test {
         project.UnitNr = std::int16_t(n);
         project.Advanced = std::int16_t(advanced);
     }
+    // Unit 2 of two, edited in the advanced panel, with a power curve of two points.
+    PrimärEnergiUnits& advancedUnitWithTwoPoints()
+    {
+        withUnits(2, 1);
+        PrimärEnergiUnits& u = *project.Unit(2);
+        u.Advance = 1;
+        u.PowerType = 2;
+        u.NrOfSetPointP = 2;
+        return u;
+    }
     template <typename T = QLineEdit>
     T* find(const QString& name)
     {
@@ -117,6 +127,50 @@ TEST_F(SystemWindow, AUnitCountTheModelCannotHoldIsRefused)
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_EQ(w->Working().UnitNr, 25);
     EXPECT_NE(w->Working().Unit(25), nullptr);
+}
+
+// A new count moves the lower block's selector to it, and that block makes the unit it shows; the other
+// units and the tables wait for a system option, so a count typed on its own calculates nothing.
+TEST_F(SystemWindow, TheCountChangeCreatesOnlyTheUnitItsSelectorOpens)
+{
+    withUnits(3, 1);
+    int runs = 0;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}};
+    c.calculate = [&](std::shared_ptr<Primärenergi>&, bool) {
+        ++runs;
+        return true;
+    };
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    const int atStart = runs;
+    EXPECT_GT(atStart, 0);
+    type(QStringLiteral("UnitNr"), QStringLiteral("5"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(w->Working().UnitNr, 5);
+    EXPECT_EQ(runs, atStart);
+    EXPECT_EQ(w->Working().Unit(4), nullptr);
+    EXPECT_NE(w->Working().Unit(5), nullptr);
+    EXPECT_EQ(find(QStringLiteral("SelSys3"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("System3text_83"))->text(), QStringLiteral("System 5"));
+}
+
+// A curve point, a single value or a limit of the advanced panel may be any number a Single holds, and
+// a collector's direction and tilt any angle.
+TEST_F(SystemWindow, ACurvePointOfAnySizeIsStored)
+{
+    advancedUnitWithTwoPoints();
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("UnitOptionSet_4"));
+    ASSERT_TRUE(shown("UnitOptionHolder"));
+    testing::ExpectTypedValues(*w, prompt, {{"MPower_0", 2e9, true}, {"MTempP_1", -3e10, true}});
+    find<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    testing::ExpectTypedValues(*w, prompt, {{"RiktningDegree", 40000, true}, {"InclinationDegree", -720, true}});
+    click(QStringLiteral("UnitOptionOk"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(shown("UnitOptionHolder"));
+    EXPECT_FLOAT_EQ(w->Working().Unit(2)->POwer(1), 2e9f);
+    EXPECT_FLOAT_EQ(w->Working().Unit(2)->TempP(2), -3e10f);
 }
 
 // A unit's efficiency is kW per unit of its fuel, so it may be far above 100; only a negative one is
@@ -192,11 +246,7 @@ TEST_F(SystemWindow, ACurveOfMoreThan255PointsIsRefusedInTheAdvancedPanel)
 
 TEST_F(SystemWindow, TheCurveTestsShowTheCurvesAtTheTypedX)
 {
-    withUnits(2, 1);
-    PrimärEnergiUnits& u = *project.Unit(2);
-    u.Advance = 1;
-    u.PowerType = 2;
-    u.NrOfSetPointP = 2;
+    PrimärEnergiUnits& u = advancedUnitWithTwoPoints();
     u.TempP(1) = -10;
     u.POwer(1) = 20;
     u.TempP(2) = 10;
@@ -315,6 +365,12 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         const QString lang = QString::fromLatin1(file).left(2);
         testing::SaveScreenshot(window, QStringLiteral("System_") + lang);
         window.findChild<QPushButton*>(QStringLiteral("Framledninsopt_0"))->click();
+        if (lang == QStringLiteral("Sv")) {
+            // The window's own captions, odd spelling included.
+            EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("FrLeLabel_0"))->text(), QStringLiteral("Min utetemp [0C]"));
+            EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("FrLeLabel_1"))->text(), QStringLiteral("Max utetemp [0C]"));
+            EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Command1"));
+        }
         unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenshot(window, QStringLiteral("System_curves_") + lang);
@@ -491,10 +547,16 @@ TEST_F(SystemTables, TheManyUnitTableShowsTheChosenUnitAsPlainNumbers)
     w->findChild<QScrollBar*>(QStringLiteral("SelSys3Scroll"))->setValue(2);
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 2"));
     EXPECT_EQ(cell(3, 46), kr7::testing::InLocale(QString::number(2112.6f)));
-    // A count of four or more shows no table until the option is chosen.
+    // A new count shows its last unit in the lower block, which makes that unit; the others and the
+    // figures come with the option applied again, here by a unit panel's OK.
     type(QStringLiteral("UnitNr"), QStringLiteral("5"));
     EXPECT_EQ(cell(3, 83), QStringLiteral("System 5"));
     EXPECT_NE(w->Working().Unit(5), nullptr);
+    EXPECT_EQ(w->Working().Unit(4), nullptr);
+    w->findChild<QPushButton*>(QStringLiteral("UnitOptionSet_6"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("UnitOptionOkSim"))->click();
+    EXPECT_TRUE(shown("System3"));
+    EXPECT_NE(w->Working().Unit(4), nullptr);
     // The combined fuel row holds the five units' whole-day fuel energy, each by its own content:
     // ventilation in 80 (1000 × 15 + 5 × 13.6) ... total in 77 (15 000 + 5 × 3.6).
     EXPECT_EQ(cell(3, 80), QString::number(15068.0f));
@@ -824,6 +886,9 @@ TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuit
     EXPECT_FALSE(page->value(1, 1, 2)->isVisibleTo(page));  // the ventilation curve hides its return
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramLedningsBryt_1"))->text(), QStringLiteral("2"));
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramWater"))->text(), QStringLiteral("60"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FrLeLabel_0"))->text(), QStringLiteral("Min utetemp [0C]"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FrLeLabel_1"))->text(), QStringLiteral("Max utetemp [0C]"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FrLeLabel_2"))->text(), QStringLiteral("Brytpunkt 1"));
     EXPECT_EQ(page->chart(0)->grid().rows.size(), 4u);
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         ShippedLanguage language{QString::fromLatin1(file)};

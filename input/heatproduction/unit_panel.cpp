@@ -57,6 +57,7 @@ constexpr int TextCelsius = 3938;
 constexpr int TextDash = 3342;
 constexpr int TextWm2 = 5884;
 constexpr int TextOutTemp = 7863;  // Utetemp
+constexpr int TextOutTempP = 5872;  // UteTemp, the x of the power curve
 constexpr int TextSupplyTempP = 5881;
 constexpr int TextSupplyTempE = 7861;  // Framledningstemp
 constexpr int TextSolarShort = 5883;
@@ -74,6 +75,8 @@ constexpr int TextBelowPower = 5892;
 constexpr int TextAbovePower = 5893;
 constexpr int TextPowerBelowTemp = 5894;
 constexpr int TextPowerAboveTemp = 5895;
+// The lead texts the panel starts with, before a kind writes its own.
+constexpr int TextPowerBelowTempStart = 5873, TextPowerAboveTempStart = 5874;
 constexpr int TextPowerBelowSolar = 5896;
 constexpr int TextPowerAboveSolar = 5897;
 constexpr int TextEffiBelowTemp = 5898;
@@ -85,7 +88,7 @@ constexpr int TextStorable = 5904;
 constexpr int TextOwn = 5905;
 constexpr int TextTilt = 5906;
 constexpr int TextSort = 5915;
-constexpr int TextTest = 5453;
+constexpr int TextTest = 5875;  // test
 constexpr int TextKWh = 8824;
 constexpr int TextDirection = 9410;
 constexpr int TextDegrees = 2147;
@@ -272,7 +275,7 @@ QWidget* UnitPanel::buildPoints(QWidget* parent, Curve& c, const QString& panel,
     for (int r = 0; r < 3; ++r) {
         c.nr[std::size_t(r)] = Named(new QLabel(frame), QStringLiteral("TempNr%1_%2").arg(s).arg(r));
         c.nr[std::size_t(r)]->setProperty("DataText", true);
-        c.xName[std::size_t(r)] = label(frame, QStringLiteral("MTemp%1L_%2").arg(s).arg(r), TextOutTemp);
+        c.xName[std::size_t(r)] = label(frame, QStringLiteral("MTemp%1L_%2").arg(s).arg(r), power ? TextOutTempP : TextOutTemp);
         c.x[std::size_t(r)] = box(frame, QStringLiteral("MTemp%1_%2").arg(s).arg(r), QString());
         c.xUnit[std::size_t(r)] = label(frame, QStringLiteral("MTemp%1LS_%2").arg(s).arg(r), TextCelsius);
         c.vName[std::size_t(r)] = label(frame, QStringLiteral("%1L_%2").arg(valueBox).arg(r), valueText);
@@ -345,7 +348,7 @@ QWidget* UnitPanel::buildLimits(QWidget* parent, bool power)
         f->addWidget(check, 0, 0, 1, 3);
         f->addWidget(box(frame, side + w + QStringLiteral("Temp")), 1, 0);
         f->addWidget(label(frame, side + w + QStringLiteral("CHL_1"), TextCelsius), 1, 1);
-        const int lead = power ? (b == 0 ? TextPowerBelowTemp : TextPowerAboveTemp)
+        const int lead = power ? (b == 0 ? TextPowerBelowTempStart : TextPowerAboveTempStart)
                                : (b == 0 ? TextEffiBelowTemp : TextEffiAboveTemp);
         f->addWidget(label(frame, side + w + QStringLiteral("CHL_3"), lead), 2, 0, 1, 3);
         f->addWidget(box(frame, side + w + QStringLiteral("Temp") + s), 3, 0);
@@ -602,7 +605,7 @@ void UnitPanel::PowerType_Click(std::int16_t index)
     showControls({QStringLiteral("PPower"), QStringLiteral("PPowerLs_1")}, index == 1);
     showControls({QStringLiteral("PPowerobg")}, index == 0);
     showControls(powerTable, index >= 2);
-    int xName = TextOutTemp, xUnit = TextCelsius;
+    int xName = TextOutTempP, xUnit = TextCelsius;
     if (index >= 2) {
         const bool solar = index == 4;
         caption(QStringLiteral("LowTempPFrame"), solar ? TextLowestSolar : TextLowestTemp);
@@ -613,7 +616,7 @@ void UnitPanel::PowerType_Click(std::int16_t index)
         caption(QStringLiteral("MaxPowerCHL_3"), solar ? TextPowerAboveSolar : TextPowerAboveTemp);
         caption(QStringLiteral("MinPowerCHL_1"), solar ? TextWm2 : TextCelsius);
         caption(QStringLiteral("MaxPowerCHL_1"), solar ? TextWm2 : TextCelsius);
-        xName = index == 3 ? TextSupplyTempP : solar ? TextSolarShort : TextOutTemp;
+        xName = index == 3 ? TextSupplyTempP : solar ? TextSolarShort : TextOutTempP;
         xUnit = solar ? TextWm2 : TextCelsius;
     }
     for (int r = 0; r < 3; ++r) {

@@ -297,6 +297,19 @@ TEST(UnitPanelPoints, TheKindWritesTheCaptionsAndChoosesWhatIsShown)
             return g->property("Tag").toInt();
         return w->property("Tag").toInt();
     };
+    {
+        // The captions a panel starts with, before a kind of table writes its own.
+        Panel fresh;
+        auto start = [&](const char* name) { return fresh.get<QWidget>(QString::fromLatin1(name))->property("Tag").toInt(); };
+        EXPECT_EQ(start("MTempPL_0"), 5872);      // UteTemp
+        EXPECT_EQ(start("MinPowerCHL_3"), 5873);  // Effekt under denna temp är
+        EXPECT_EQ(start("MaxPowerCHL_3"), 5874);  // Effekt över denna temp är
+        EXPECT_EQ(start("MinEffiCHL_3"), 5898);   // vg under denna temp är
+        EXPECT_EQ(start("TestPC"), 5875);         // test
+    }
+    EXPECT_EQ(caption("MTempPL_0"), 5872);
+    EXPECT_EQ(caption("MinPowerCHL_3"), 5894);  // effekt under denna temp är
+    EXPECT_EQ(caption("MaxPowerCHL_3"), 5895);
     p.get<QRadioButton>(QStringLiteral("PowerType_4"))->setChecked(true);
     EXPECT_EQ(caption("LowTempPFrame"), 5886);   // Lägsta Solinstrålning
     EXPECT_EQ(caption("HighTempPFrame"), 5887);  // Högsta Solinstrålning
@@ -310,7 +323,7 @@ TEST(UnitPanelPoints, TheKindWritesTheCaptionsAndChoosesWhatIsShown)
     EXPECT_FALSE(p.shown(QStringLiteral("mychartP")));
     EXPECT_TRUE(p.shown(QStringLiteral("PPowerobg")));
     EXPECT_FALSE(p.shown(QStringLiteral("PPower")));
-    EXPECT_EQ(caption("MTempPL_0"), 7863);     // Utetemp
+    EXPECT_EQ(caption("MTempPL_0"), 5872);     // UteTemp
     EXPECT_EQ(caption("MTempPLS_0"), 3938);    // °C
     EXPECT_EQ(caption("LowTempPFrame"), 5886);  // kept until a table kind comes again
     p.get<QRadioButton>(QStringLiteral("PowerType_3"))->setChecked(true);

@@ -1,5 +1,7 @@
 #include "input/solar/editsun.h"
 
+#include "model/project/input_ranges.h"
+
 #include "model/climate/sun_curve_defaults.h"
 
 #include "core/base/prompt.h"
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kr7 {
 
@@ -43,8 +47,8 @@ constexpr std::uint32_t Blue = 0xFF0000;  // blue * 65536 + green * 256 + red
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0;
 
-// Parameters lie far inside this range; a larger number is a typing error.
-constexpr double MaxParameter = 1e9;
+// A parameter may be any number a Single holds.
+constexpr double MaxParameter = input_ranges::SingleMax;
 
 }  // namespace
 
@@ -249,10 +253,13 @@ void editsun::preview()
     const float lowLevel = aviy(7, i);
     p.Line(0, lowLevel, lb + 50, lowLevel, Black);
     const float hb = avix(6, i);
-    // The polynomial as a dashed curve between the breaks; at most one stroke per half degree of the
-    // -50..+50 °C the picture shows.
-    int strokes = 0;
-    for (double t = lb; t <= hb && strokes <= 400; t += 0.5, ++strokes) {
+    // The polynomial as a dashed curve between the breaks, a stroke every half degree from the low break
+    // on. Strokes outside the picture's -50..+55 °C are not drawn, so breaks far apart cost no time.
+    constexpr double FirstShown = -50.5, LastShown = 55.0;
+    double t = lb;
+    if (t < FirstShown)
+        t += 0.5 * std::ceil((FirstShown - t) / 0.5);
+    for (; t <= hb && t <= LastShown; t += 0.5) {
         const float y = avik(float(t), i);
         p.Line(t + 50, y, t + 50.25, y, Black);
     }

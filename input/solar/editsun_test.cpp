@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ui/picture_box.h"
+
+#include "core/ui/typed_values_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -115,6 +119,32 @@ TEST_F(SunEditor, ThePreviewReadsTheSelectedTypeAndDirection)
     EXPECT_FLOAT_EQ(w->avix(0, 2), 100.0f);
     EXPECT_EQ(w->aviy(0, 5), 0.0f);
     EXPECT_EQ(w->avik(1, -1), 0.0f);
+}
+
+// A parameter may be any number a Single holds; a low break far below the picture still lets the curve
+// be drawn where the picture shows it.
+TEST_F(SunEditor, AFieldOfAnySizeIsStoredAndDrawn)
+{
+    w->Form_Load();
+    w->show();
+    typeOverField(field("vd0_0"), QStringLiteral("5000"));
+    for (const char* name : {"vd0_1", "vd0_2", "vd0_3", "vd0_4", "vd0_5", "vd0_7"})
+        typeOverField(field(name), QStringLiteral("0"));
+    typeOverField(field("vd0_6"), QStringLiteral("24"));
+    typeOverField(field("vd0_8"), testing::TypedNumber(-1e9));
+    const auto* picture = w->findChild<PictureBox*>(QStringLiteral("Picturex"));
+    ASSERT_NE(picture, nullptr);
+    bool drawn = false;
+    for (double x = 40; x <= 60 && !drawn; x += 0.05)
+        for (double y = 4800; y <= 5200 && !drawn; y += 10)
+            drawn = picture->Point(x, y) == 0;
+    EXPECT_TRUE(drawn);
+
+    typeOverField(field("vd1_0"), testing::TypedNumber(2e9));
+    click("Command3D1_3");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(curves(2, 1, 1, 0), 2e9f);
+    EXPECT_FLOAT_EQ(curves(2, 1, 0, -4), -1e9f);
 }
 
 TEST_F(SunEditor, SavingToAFileStoresWritesAndCalculatesOnce)

@@ -54,7 +54,7 @@ constexpr int TextNotANumber = 3722;
 constexpr int TextTitle = 101;
 constexpr int TextSquareMetre = 7890;
 constexpr int TextWattPerSquareMetre = 7892;
-constexpr int TextOk = 16;
+constexpr int TextOk = 286;  // &OK
 constexpr int TextCancel = 15;
 
 // The Sol boxes of the grid: [direction][kind direct 0 / diffuse 1][facade].
@@ -73,7 +73,7 @@ QLabel* label(QWidget* parent, const QString& name, int text)
 show_sun::show_sun(SunWindowContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))
 {
     setObjectName(QStringLiteral("show_sun"));
-    setProperty("Tag", TextTitle);
+    // The window's title bar stays empty; its figures name themselves.
     build();
     SetFormLanguageTexts(*this, c_.texts);
 }
