@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "input/air_treatment/air_diagram.h"
 #include "input/air_treatment/hvac_losses.h"
 #include "model/project/project_model.h"
 
@@ -233,6 +234,50 @@ TEST_F(HvacAirFlowTest, EveryTextComesFromTheLanguageFiles)
         EXPECT_LE(f.sizeHint().width(), 1366);
         EXPECT_LE(f.sizeHint().height(), 740);
     }
+}
+
+TEST_F(HvacAirFlowTest, TheControlPointsShowTheFlowsAndTemperaturesBesideTheirCurve)
+{
+    // A VAV system: the control points are offered; the project's points are -20 °C and +20 °C.
+    for (int d = 1; d <= 2; ++d) {
+        copy.Kr_Systemval(d) = 2;
+        copy.HvacDayData(d).SetFromOld(d, copy.Bl_TwoFlow, copy.Kr_Systemval, d);
+        copy.HvacDayData(d).MaxFlow1 = 2.0f;
+        copy.HvacDayData(d).HygFlow1 = 0.35f;
+    }
+    auto hub = openHub(swedish.texts());
+    HVAC_AirFlow& f = openFlow(*hub, 1);
+    ASSERT_TRUE(shown(f, "ControlPoints"));
+    control<QPushButton>(f, "ControlPoints")->click();
+    QApplication::processEvents();
+    HVAC_AirFlow_Control& c = f.control();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.HighFlow->text(), text(f, "MaxFlow"));
+    EXPECT_EQ(c.LowFlow->text(), text(f, "HygFlow"));
+    EXPECT_EQ(c.HighTemp->text(), QStringLiteral("-20"));
+    EXPECT_EQ(c.LowTemp->text(), QStringLiteral("20"));
+    EXPECT_EQ(c.SelSortFlow->currentIndex(), control<QComboBox>(f, "SelSortMaxFlow")->currentIndex());
+    EXPECT_EQ(c.TimePeriod->text(), QStringLiteral("Dagtid"));
+    // The axis texts: the flow, the outdoor temperature and its unit.
+    EXPECT_EQ(control<QLabel>(c, "Label1")->text(), QStringLiteral("Luftflöde"));
+    EXPECT_EQ(control<QLabel>(c, "Label2")->text().trimmed(), QStringLiteral("Utetemp [°C]"));
+    EXPECT_EQ(control<QLabel>(c, "Label3")->text().trimmed(), QStringLiteral("[°C]"));
+    // The curve is drawn: a blue line falls from the full flow to the low flow.
+    ASSERT_TRUE(c.FlowCurve->isVisible());
+    int blue = 0;
+    const QImage& picture = c.FlowCurve->picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            if (p.blue() > 200 && p.red() < 100 && p.green() < 100)
+                ++blue;
+        }
+    EXPECT_GT(blue, 50);
+    // It shows and computes; both buttons only close it.
+    const ProjectHvac before = copy;
+    control<QPushButton>(c, "Ok")->click();
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_TRUE(copy == before);
 }
 
 TEST_F(HvacAirFlowTest, TheHubsDialogsOpenAgainInTheirDesignStateAfterTheyWereClosed)

@@ -1,5 +1,6 @@
 #include "input/air_treatment/hvac_dialogs.h"
 
+#include "input/air_treatment/air_diagram.h"
 #include "input/air_treatment/hvac_losses.h"
 
 #include "core/base/errors.h"
@@ -546,11 +547,26 @@ HVAC_AirFlow_Control::HVAC_AirFlow_Control(const Texts& texts, QWidget* parent) 
     LowTemp = Named(new QLineEdit(this), QStringLiteral("LowTemp"));
     g->addWidget(HighTemp, 2, 1);
     g->addWidget(LowTemp, 2, 2);
+    g->addWidget(label(this, QStringLiteral("Label3"), DegreesText), 2, 3);
     fillUnits(SelSortFlow, texts);
+    FlowCurve = Named(new AirDiagram(this), QStringLiteral("FlowCurve"));
+    FlowCurve->setMinimumSize(240, 140);
+    FlowCurve->redraw = [d = FlowCurve] {
+        d->Cls();
+        d->Scale(-1, 11, 11, -1);
+        // The flow axis upwards, the outdoor temperature across.
+        d->Line(0, 0, 10, 0);
+        d->Line(0, 0, 0, 10);
+        constexpr std::uint32_t blue = 0xFF0000;
+        d->Line(0, 8, 3, 8, blue);
+        d->Line(3, 8, 7, 3, blue);
+        d->Line(7, 3, 10, 3, blue);
+    };
+    g->addWidget(FlowCurve, 3, 0, 1, 4);
     auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), OkText);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
-    g->addWidget(ok, 3, 2);
-    g->addWidget(cancel, 3, 3);
+    g->addWidget(ok, 4, 2);
+    g->addWidget(cancel, 4, 3);
     connect(ok, &QPushButton::clicked, this, &QDialog::reject);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, texts);

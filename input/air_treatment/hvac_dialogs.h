@@ -28,6 +28,8 @@ class QWidget;
 
 namespace kr7 {
 
+class AirDiagram;
+
 class Prompt;
 class Texts;
 struct ProjectHvac;
@@ -131,6 +133,9 @@ public:
     QLabel* sysnamn = nullptr;
     QLabel* Dayperiod = nullptr;
     QLabel* TimePeriod = nullptr;
+    // The picture of the flow curve: full flow up to the first point, falling to the low flow at the
+    // second and low flow beyond; a sketch of the control, not drawn to the values.
+    AirDiagram* FlowCurve = nullptr;
 };
 
 class HVAC_AirFlow : public QDialog {

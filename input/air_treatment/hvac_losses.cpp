@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/screen_fit.h"
+#include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
 
 #include <QCheckBox>
@@ -734,14 +735,15 @@ void HVAC_Losses::RecalcLosses(int index)
         return;
     LossInputs in;
     in.systemKind = kind();
-    // Every input must be a number within its range (shares and efficiencies 0..100 %, SFP up to 100
-    // kW per m³/s): otherwise no figure is given and no share is rewritten.
+    // Every input must be a number within its range (shares and efficiencies 0..100 %, a fan power that is
+    // not negative): otherwise no figure is given and no share is rewritten.
     // The rest share is an input only while the user edits it; otherwise the recalculation writes it.
     in.editingRest = FocusedShareField == QStringLiteral("Lees6");
     const std::optional<FanSetup> supply = fan(true), exhaust = fan(false);
     bool complete = supply && exhaust;
     for (std::size_t i = 0; i < 9 && complete; ++i) {
-        const std::optional<double> v = num(Lees_[i], i == 6 ? -100 : 0, 100);
+        const std::optional<double> v = i == 8 ? num(Lees_[i], input_ranges::FanPower.min, input_ranges::FanPower.max)
+                                               : num(Lees_[i], i == 6 ? -100 : 0, 100);
         complete = v.has_value() || (i == 6 && !in.editingRest);
         in.Lees[i] = v.value_or(0);
     }
@@ -890,18 +892,20 @@ void HVAC_Losses::Trans_Val_Change(int index)
         return;
     const std::size_t k = std::size_t(index);
     const double ground = c_.groundTemp ? c_.groundTemp() : 8.0;
-    // Temperatures within -100..100 °C, a flow and a UA value that are not negative; any other text
-    // gives no figure.
-    const std::optional<double> outdoor = num(V1u_, -100, 100);
+    // Any temperature, a flow and a UA value that are not negative; any other text gives no figure.
+    constexpr InputRange temperature = input_ranges::AnyFinite, notNegative = input_ranges::NotNegative;
+    const std::optional<double> outdoor = num(V1u_, temperature.min, temperature.max);
     std::optional<double> Ts = ground;
     switch (index) {
-    case 1: case 4: case 8: case 11: Ts = num(Trans_Temp_[k], -100, 100); break;
+    case 1: case 4: case 8: case 11: Ts = num(Trans_Temp_[k], temperature.min, temperature.max); break;
     case 2: case 6: case 9: Ts = outdoor; break;
     case 5: Ts = 22; break;
     default: break;
     }
-    const std::optional<double> Tin = num(V3_[std::size_t(FrameField[RowFrame[index]])], -100, 100);
-    const std::optional<double> flow = num(V2u_, 0, 1e7), UA = num(Trans_Val_[k], 0, 1e7);
+    const std::optional<double> Tin =
+        num(V3_[std::size_t(FrameField[RowFrame[index]])], temperature.min, temperature.max);
+    const std::optional<double> flow = num(V2u_, notNegative.min, notNegative.max),
+                                UA = num(Trans_Val_[k], notNegative.min, notNegative.max);
     if (!Ts || !Tin || !flow || !UA) {
         V1_[k]->setText(QStringLiteral("-"));
         return;

@@ -187,6 +187,38 @@ TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
     EXPECT_TRUE(copy == before);
 }
 
+TEST_F(HvacLossesTest, AFanPowerTemperatureFlowOrWallBeyondTheUsualStillGivesItsFigure)
+{
+    auto w = open();
+    // SFP 200 kW/(m³/s): 10 × 200 / 1215.6 = 1.64528 K per %, 81 % of it at the sections, 1.33268 K per %:
+    // a section of 10 % rises 13.33 K, the one after the supply fan (29 %) 38.65 K, each fan's own heat
+    // 100 × 0.5 × 0.19 × 1.64528 = 15.63 K.
+    type(*w, QStringLiteral("Lees_8"), QStringLiteral("200"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), kr7::testing::InLocale("13.33°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_2"), kr7::testing::InLocale("38.65°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_6"), kr7::testing::InLocale("15.63°C"));
+
+    // The supply duct after the coils, air at 16 °C, 1 l/s m² over 100 m² (C = 121.56 W/K), UA 10 W/K.
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    control<QCheckBox>(*w, "Trans_If_6")->click();
+    control<QCheckBox>(*w, "Trans_If_8")->click();
+    box(*w, "Trans_Val_6")->setText(QStringLiteral("10"));
+    box(*w, "Trans_Val_8")->setText(QStringLiteral("10"));
+    // Outdoors at -150 °C: (-150 × 10 + 16 × 121.56) / 131.56 - 16 = -12.62.
+    box(*w, "V1u")->setText(kr7::testing::InLocale("-150"));
+    EXPECT_EQ(label(*w, "V1_6"), kr7::testing::InLocale("-12.62"));
+    // A wall at a fixed 150 °C: (150 × 10 + 16 × 121.56) / 131.56 - 16 = 10.19.
+    box(*w, "Trans_Temp_8")->setText(QStringLiteral("150"));
+    EXPECT_EQ(label(*w, "V1_8"), kr7::testing::InLocale("10.19"));
+    // A wall of 2e7 W/K brings the air to the outdoor temperature: -20 - 16 = -36.00.
+    box(*w, "V1u")->setText(kr7::testing::InLocale("-20"));
+    box(*w, "Trans_Val_6")->setText(QStringLiteral("2e7"));
+    EXPECT_EQ(label(*w, "V1_6"), kr7::testing::InLocale("-36.00"));
+    // A flow of 2e7 l/s m² still gives a figure.
+    box(*w, "V2u")->setText(QStringLiteral("2e7"));
+    EXPECT_NE(label(*w, "V1_6"), QStringLiteral("-"));
+}
+
 TEST_F(HvacLossesTest, OpeningAgainStartsFromTheDesignValuesNotWhatWasTypedBefore)
 {
     auto w = open();

@@ -1632,12 +1632,14 @@ void User::OK_knapp_Click()
         changed = true;
     }
     closeWindow();
-    // The project is stamped only when something changed; the calculation runs twice after every OK, as
-    // the climate-control window's OK runs it, and the results window then takes up the second result.
+    // The project is stamped only when something changed, and only then do the calculations name this
+    // window as their origin; they run twice after every OK, as the climate-control window's OK runs
+    // them, and the results window then takes up the second result.
     if (changed)
         host_.StampProjectChange();
+    const QString origin = changed ? QStringLiteral("Intern värmegenerering") : QString();
     for (int run = 0; run < 2; ++run)
-        host_.calculate(QStringLiteral("Intern värmegenerering"));
+        host_.calculate(origin);
     host_.select_staple();
 }
 

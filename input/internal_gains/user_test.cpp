@@ -488,7 +488,7 @@ TEST(InternalGainsRoomTypes, TheScrollBarHasRoomTypeOneAtTheBottom)
 TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
 {
     // OK always ends in two calculations in a row, the second's result taken up by the results window;
-    // only a change stamps the project.
+    // only a change stamps the project and names the window as the calculations' origin.
     // Each opening: what is typed into the lighting box (nothing: no change), the button that ends
     // it, and the calculations, result selections and stamps counted after it.
     struct Step {
@@ -512,7 +512,8 @@ TEST(InternalGainsOk, OkWithoutAChangeCalculatesTwiceWithoutStamping)
         EXPECT_EQ(w.host.selections, step.selections) << step.button;
         EXPECT_EQ(w.host.stamps, step.stamps) << step.button;
     }
-    EXPECT_EQ(w.host.calculations.first(), QStringLiteral("Intern värmegenerering"));
+    EXPECT_EQ(w.host.calculations, (QStringList{QString(), QString(), QStringLiteral("Intern värmegenerering"),
+                                                QStringLiteral("Intern värmegenerering")}));
 }
 
 TEST(InternalGainsWindow, OpensOverTheMainWindowWithTheRowsInTheGainsDiagramColours)

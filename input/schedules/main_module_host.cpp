@@ -32,8 +32,9 @@ void MainModuleScheduleHost::setPendingChange() { module_.project.PendingChange 
 
 void MainModuleScheduleHost::calculate(const QString& origin)
 {
-    // The origin names the backup that the calculation takes first.
-    module_.project.BackupTag = origin;
+    // The origin names the backup that the calculation takes first; without one the name stays.
+    if (!origin.isEmpty())
+        module_.project.BackupTag = origin;
     if (module_.hooks.calculate)
         module_.hooks.calculate();
 }

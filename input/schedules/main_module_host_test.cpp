@@ -21,6 +21,10 @@ TEST(MainModuleScheduleHost, CalculationCarriesItsOriginAndChangesMarkTheProject
     MainModuleScheduleHost host(module);
     host.calculate(QStringLiteral("Månadsavgränsningar"));
     EXPECT_EQ(tagAtCalculation, QStringLiteral("Månadsavgränsningar"));
+    // A calculation that names no action of its own keeps the name of the one before.
+    tagAtCalculation.clear();
+    host.calculate(QString());
+    EXPECT_EQ(tagAtCalculation, QStringLiteral("Månadsavgränsningar"));
     host.setPendingChange();
     EXPECT_TRUE(project.PendingChange);
     host.setMainWindowEnabled(false);  // no main window: nothing to do

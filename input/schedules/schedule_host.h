@@ -34,7 +34,8 @@ public:
     // The internal-gains window's recheck flag (set by the schedule editor's OK).
     virtual void setRecheckPending() {}
     // Runs the calculation of the open project with the global heat-production model; origin names the
-    // action (it goes into the name of the backup taken before the calculation).
+    // action (it goes into the name of the backup taken before the calculation). An empty origin leaves
+    // the name of the action before.
     virtual void calculate(const QString& origin) { (void)origin; }
     // The results window shows its selected stored result again.
     virtual void select_staple() {}
