@@ -375,8 +375,11 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
         auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
-        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        // The units' boxes open unticked; the user counts the pump as electricity.
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
+        EXPECT_NEAR(cell(24, 0), cell(11, 0), 0.1);
+        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
@@ -402,9 +405,9 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 }
 
 // The heating plant turned into an electric boiler in the heat-production window: the table opens with the
-// boiler's box ticked, and its Total El is the building's electricity and the boiler's, in kWh of the
-// building, at 600 and at 2400 m².
-TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
+// boiler's box unticked, as a new table has it; ticked, its Total El is the building's electricity and the
+// boiler's, in kWh of the building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityOnceItsBoxIsTicked)
 {
     app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
     app->settings().ResDecimals = 1;
@@ -421,7 +424,9 @@ TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
         MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
         auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
-        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        QCheckBox* boiler = w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"));
+        EXPECT_FALSE(boiler->isChecked());
+        boiler->click();
         const double building = yearKwh(ResultatClass::Quantity::ElTotal);
         const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
         ASSERT_GT(boilerKwh, 1000.0);
@@ -432,6 +437,41 @@ TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
         EXPECT_NEAR(cell(24, 0) / hand, 1.0, 1e-3);
         std::printf("%d m2: Total El %.1f kWh = building %.1f + boiler %.1f kWh (program/hand %.6f)\n", area,
                     cell(24, 0), building - chillers, boilerKwh, cell(24, 0) / hand);
+        w->close();
+    }
+}
+
+// The "EL" boxes the user ticked or cleared are the table's of that visit: closed and opened again from the
+// main window's entry, the table has the electricity total counted and the heat total and the units not,
+// and Total El is the building's electricity again, in kWh of the building at 600 and at 2400 m².
+TEST_F(MonthTableWired, EveryOpeningStartsWithTheElBoxesOfANewTable)
+{
+    choose("MNUFile_new1");
+    ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 1.8f), 1);
+    app->settings().ResDecimals = 1;
+    app->settings().UseEnergyCost = 0;
+    for (int area : {600, 2400}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+        app->calculate();
+        MonthData* w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        auto box = [&](int b) { return w->findChild<QCheckBox*>(QStringLiteral("IsEl_%1").arg(b)); };
+        for (int b : {0, 1, 3})
+            box(b)->click();
+        ASSERT_TRUE(box(0)->isChecked());
+        ASSERT_FALSE(box(1)->isChecked());
+        ASSERT_TRUE(box(3)->isChecked());
+        w->close();
+        w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(box(0)->isChecked());
+        EXPECT_TRUE(box(1)->isChecked());
+        EXPECT_FALSE(box(3)->isChecked());
+        EXPECT_FALSE(box(4)->isChecked());
+        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
+        const double chillers = box(2)->isChecked() ? 0.0 : cellOf(*w, 5, 0) + cellOf(*w, 6, 0);
+        EXPECT_NEAR(cellOf(*w, 24, 0) / (building - chillers), 1.0, 1e-3);
         w->close();
     }
 }
@@ -478,11 +518,13 @@ TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEvery
                 months += cell(row, m);
             EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
         }
-        // Both units deliver, and together the year's total heat; the pump buys electricity, so Total
-        // Värme is the district heat.
+        // Both units deliver, and together the year's total heat, which is Total Värme while no unit's box
+        // counts it as electricity; the pump counted as electricity, Total Värme is the district heat.
         EXPECT_GT(cell(19, 0), 1000.0);
         EXPECT_GT(cell(23, 0), 100.0);
         EXPECT_NEAR(cell(19, 0) + cell(23, 0), cell(3, 0), 1.0);
+        EXPECT_NEAR(cell(25, 0), cell(19, 0) + cell(23, 0), 1.0);
+        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         EXPECT_NEAR(cell(25, 0), cell(23, 0), 1.0);
         const double heatPerM2 = cell(3, 0) / area;
         std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",
