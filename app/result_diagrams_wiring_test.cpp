@@ -1067,6 +1067,32 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
     res.ViewMode = 1;
 }
 
+// The copy-graph window's font size from its options panel, reached by its own menu: any whole number of
+// points the user types is the bar chart's text size, a large one too; a size that is no positive number
+// leaves 12.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
+{
+    Res& res = shownOffice();
+    res.ViewMode = 1;
+    choose("MNU_CopyGraph");
+    CopyGraphForm& w = res.copyGraph();
+    ASSERT_TRUE(w.isVisible());
+    const struct {
+        const char* typed;
+        int points;
+    } cases[] = {{"500", 500}, {"36", 36}, {"0", 12}, {"-4", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.findChild<QAction*>(QStringLiteral("MNUOption"))->trigger();
+        w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"))->setText(QString::fromLatin1(c.typed));
+        w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+        ASSERT_TRUE(w.Chart().spec().textFont.has_value());
+        EXPECT_EQ(w.Chart().spec().textFont->pointSize(), c.points);
+    }
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
 // The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the
 // main window, and the day-part title under each diagram is written in the largest of the pictures' font
 // sizes at which the reference text fits the picture.

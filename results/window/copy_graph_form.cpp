@@ -348,9 +348,10 @@ void CopyGraphForm::resizeEvent(QResizeEvent* event)
 QFont CopyGraphForm::chosenFont() const
 {
     QFont font(FontNameData_->text());
-    // Whole points, a half going to the even neighbour; a size that is no positive number keeps 12.
+    // Whole points, a half going to the even neighbour, any size a font takes; a size that is no positive
+    // number keeps 12.
     const double size = std::nearbyint(NumValueOrZero(FontSizeData_->text()));
-    font.setPointSize(size >= 1 && size <= 400 ? int(size) : 12);
+    font.setPointSize(size >= 1 && size <= 32767 ? int(size) : 12);
     font.setBold(FontBoldData_->isChecked());
     font.setItalic(FontItalicData_->isChecked());
     return font;
