@@ -1093,6 +1093,35 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
     EXPECT_FALSE(w.isVisible());
 }
 
+// The options panel lies over the window as it is: opening it from its menu leaves the window's size and
+// the size fields alone, however small the window was made for its graph, and so does its Cancel.
+TEST_F(ResultDiagramsWiring, TheCopyGraphOptionsOpenInTheWindowAsItIs)
+{
+    Res& res = shownOffice();
+    res.ViewMode = 1;
+    choose("MNU_CopyGraph");
+    CopyGraphForm& w = res.copyGraph();
+    ASSERT_TRUE(w.isVisible());
+    auto* options = w.findChild<QAction*>(QStringLiteral("MNUOption"));
+    options->trigger();
+    // 4800 by 3600 twips: 320 by 240 pixels.
+    w.findChild<QLineEdit*>(QStringLiteral("WidthData"))->setText(QStringLiteral("4800"));
+    w.findChild<QLineEdit*>(QStringLiteral("HeightData"))->setText(QStringLiteral("3600"));
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    QApplication::processEvents();
+    const QSize small = w.frameGeometry().size();
+    EXPECT_NEAR(small.width(), 320, 2);
+    EXPECT_NEAR(small.height(), 240, 2);
+    options->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().size(), small);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("OptionHolder"))->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderCancel"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().size(), small);
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+}
+
 // The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the
 // main window, and the day-part title under each diagram is written in the largest of the pictures' font
 // sizes at which the reference text fits the picture.
