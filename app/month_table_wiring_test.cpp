@@ -358,8 +358,8 @@ TEST_F(MonthTableWired, TheFreeHeatChillersAndCoolingTotalShowTheCalculation)
 
 // A heat pump buys electricity for the heat it delivers: with its box ticked the table counts its unit as
 // electricity, so that Total El holds the building's electricity and the pump's, and Total Värme the
-// district heat of the unit behind it, in kWh of the building at either floor area. The table opens so:
-// the pump's box is ticked as the table opens, the district heat's not.
+// district heat of the unit behind it, in kWh of the building at either floor area. Every opening starts
+// with the boxes of a new table: the units' unticked, the electricity total counted.
 TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
 {
     choose("MNUFile_new1");
@@ -399,6 +399,20 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         EXPECT_NEAR(cell(24, 0), cell(11, 0), 0.1);
         EXPECT_NEAR(cell(25, 0), cell(19, 0) + cell(23, 0), 0.2);
+        // The boxes ticked or cleared are those of the visit: opened again from the main window's entry,
+        // the table counts the electricity total and neither the heat total nor the units.
+        auto box = [&](int b) { return w->findChild<QCheckBox*>(QStringLiteral("IsEl_%1").arg(b)); };
+        for (int b : {0, 1, 3})
+            box(b)->click();
+        ASSERT_TRUE(box(0)->isChecked() && !box(1)->isChecked() && box(3)->isChecked());
+        w->close();
+        w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(box(0)->isChecked());
+        EXPECT_TRUE(box(1)->isChecked());
+        EXPECT_FALSE(box(3)->isChecked());
+        EXPECT_FALSE(box(4)->isChecked());
+        EXPECT_NEAR(cell(24, 0) / building, 1.0, 1e-3);
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
@@ -437,41 +451,6 @@ TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityOnceItsBoxIsTick
         EXPECT_NEAR(cell(24, 0) / hand, 1.0, 1e-3);
         std::printf("%d m2: Total El %.1f kWh = building %.1f + boiler %.1f kWh (program/hand %.6f)\n", area,
                     cell(24, 0), building - chillers, boilerKwh, cell(24, 0) / hand);
-        w->close();
-    }
-}
-
-// The "EL" boxes the user ticked or cleared are the table's of that visit: closed and opened again from the
-// main window's entry, the table has the electricity total counted and the heat total and the units not,
-// and Total El is the building's electricity again, in kWh of the building at 600 and at 2400 m².
-TEST_F(MonthTableWired, EveryOpeningStartsWithTheElBoxesOfANewTable)
-{
-    choose("MNUFile_new1");
-    ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 1.8f), 1);
-    app->settings().ResDecimals = 1;
-    app->settings().UseEnergyCost = 0;
-    for (int area : {600, 2400}) {
-        SCOPED_TRACE(area);
-        ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
-        app->calculate();
-        MonthData* w = tableInKwh();
-        ASSERT_NE(w, nullptr);
-        auto box = [&](int b) { return w->findChild<QCheckBox*>(QStringLiteral("IsEl_%1").arg(b)); };
-        for (int b : {0, 1, 3})
-            box(b)->click();
-        ASSERT_TRUE(box(0)->isChecked());
-        ASSERT_FALSE(box(1)->isChecked());
-        ASSERT_TRUE(box(3)->isChecked());
-        w->close();
-        w = tableInKwh();
-        ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(box(0)->isChecked());
-        EXPECT_TRUE(box(1)->isChecked());
-        EXPECT_FALSE(box(3)->isChecked());
-        EXPECT_FALSE(box(4)->isChecked());
-        const double building = yearKwh(ResultatClass::Quantity::ElTotal);
-        const double chillers = box(2)->isChecked() ? 0.0 : cellOf(*w, 5, 0) + cellOf(*w, 6, 0);
-        EXPECT_NEAR(cellOf(*w, 24, 0) / (building - chillers), 1.0, 1e-3);
         w->close();
     }
 }
