@@ -56,6 +56,13 @@ protected:
         choose("MNUFile_new1");
         return res;
     }
+    // The copy-graph window from its entry, over the results window in a view mode.
+    CopyGraphForm& openCopyGraph(Res& res, std::int16_t viewMode)
+    {
+        res.ViewMode = viewMode;
+        choose("MNU_CopyGraph");
+        return res.copyGraph();
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -1043,9 +1050,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsItsOwnCaptions)
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
 {
     Res& res = shownOffice();
-    res.ViewMode = 3;
-    choose("MNU_CopyGraph");
-    CopyGraphForm& w = res.copyGraph();
+    CopyGraphForm& w = openCopyGraph(res, 3);
     ASSERT_TRUE(w.isVisible());
     w.MNUOption_Click();
     // 9000 by 6000 twips: 600 by 400 pixels at 15 twips a pixel.
@@ -1073,9 +1078,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
 {
     Res& res = shownOffice();
-    res.ViewMode = 1;
-    choose("MNU_CopyGraph");
-    CopyGraphForm& w = res.copyGraph();
+    CopyGraphForm& w = openCopyGraph(res, 1);
     ASSERT_TRUE(w.isVisible());
     const struct {
         const char* typed;
@@ -1098,9 +1101,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
 TEST_F(ResultDiagramsWiring, TheCopyGraphOptionsOpenInTheWindowAsItIs)
 {
     Res& res = shownOffice();
-    res.ViewMode = 1;
-    choose("MNU_CopyGraph");
-    CopyGraphForm& w = res.copyGraph();
+    CopyGraphForm& w = openCopyGraph(res, 1);
     ASSERT_TRUE(w.isVisible());
     auto* options = w.findChild<QAction*>(QStringLiteral("MNUOption"));
     options->trigger();
