@@ -56,6 +56,13 @@ protected:
         choose("MNUFile_new1");
         return res;
     }
+    // The copy-graph window from its entry, over the results window in a view mode.
+    CopyGraphForm& openCopyGraph(Res& res, std::int16_t viewMode)
+    {
+        res.ViewMode = viewMode;
+        choose("MNU_CopyGraph");
+        return res.copyGraph();
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -1043,9 +1050,7 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsItsOwnCaptions)
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
 {
     Res& res = shownOffice();
-    res.ViewMode = 3;
-    choose("MNU_CopyGraph");
-    CopyGraphForm& w = res.copyGraph();
+    CopyGraphForm& w = openCopyGraph(res, 3);
     ASSERT_TRUE(w.isVisible());
     w.MNUOption_Click();
     // 9000 by 6000 twips: 600 by 400 pixels at 15 twips a pixel.
@@ -1065,6 +1070,57 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowCopiesTheDiagramInTheChosenSize)
     EXPECT_LE(copied.width(), 600);
     EXPECT_GT(copied.width(), 500);
     res.ViewMode = 1;
+}
+
+// The copy-graph window's font size from its options panel, reached by its own menu: any whole number of
+// points the user types is the bar chart's text size, a large one too; a size that is no positive number
+// leaves 12.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
+{
+    Res& res = shownOffice();
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    const struct {
+        const char* typed;
+        int points;
+    } cases[] = {{"500", 500}, {"36", 36}, {"0", 12}, {"-4", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.findChild<QAction*>(QStringLiteral("MNUOption"))->trigger();
+        w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"))->setText(QString::fromLatin1(c.typed));
+        w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+        ASSERT_TRUE(w.Chart().spec().textFont.has_value());
+        EXPECT_EQ(w.Chart().spec().textFont->pointSize(), c.points);
+    }
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The options panel lies over the window as it is: opening it from its menu leaves the window's size and
+// the size fields alone, however small the window was made for its graph, and so does its Cancel.
+TEST_F(ResultDiagramsWiring, TheCopyGraphOptionsOpenInTheWindowAsItIs)
+{
+    Res& res = shownOffice();
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    auto* options = w.findChild<QAction*>(QStringLiteral("MNUOption"));
+    options->trigger();
+    // 4800 by 3600 twips: 320 by 240 pixels.
+    w.findChild<QLineEdit*>(QStringLiteral("WidthData"))->setText(QStringLiteral("4800"));
+    w.findChild<QLineEdit*>(QStringLiteral("HeightData"))->setText(QStringLiteral("3600"));
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    QApplication::processEvents();
+    const QSize small = w.frameGeometry().size();
+    EXPECT_NEAR(small.width(), 320, 2);
+    EXPECT_NEAR(small.height(), 240, 2);
+    options->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().size(), small);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("OptionHolder"))->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderCancel"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().size(), small);
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
 }
 
 // The power duration diagrams on a screen of 1366 × 768 in both languages: the results window fills the

@@ -570,6 +570,8 @@ void PrintEngine::PrintPicture(const QImage& image, double imageWidth, double im
                                double& top, std::int16_t& slot, double& width, double& height)
 {
     if (prints().preview) {
+        // The size the preview shows goes back to the caller, as on paper.
+        resolveSize(imageWidth, imageHeight, width, height);
         PreviewPicture(image, imageWidth, imageHeight, slot, left, top, width, height);
         return;
     }

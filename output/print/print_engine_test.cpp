@@ -823,6 +823,16 @@ TEST_F(PrintFixture, PicturesGoToSlotsInPreviewAndOnPaperOtherwise)
     EXPECT_EQ(s.Height, 4.0);
     EXPECT_EQ(s.Left, 1.0);
     EXPECT_EQ(s.Top, 2.0);
+    // The sizes the preview took go back to the caller: the picture's own, and with a width alone the
+    // height of its proportions (10 by 5 at 17.5 wide is 8.75 high).
+    EXPECT_EQ(width, 8.0);
+    EXPECT_EQ(height, 4.0);
+    width = 17.5;
+    height = 0;
+    engine.PrintPicture(image, 10.0, 5.0, left, top, slot, width, height);
+    EXPECT_EQ(width, 17.5);
+    EXPECT_EQ(height, 8.75);
+    EXPECT_EQ(engine.prePrintForm().CopyX(3).Height, 8.75);
 
     // Height 0 keeps the aspect of the given width.
     engine.PreviewPicture(image, 8.0, 4.0, 5, 0, 0, 6.0, 0);

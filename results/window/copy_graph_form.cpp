@@ -348,9 +348,10 @@ void CopyGraphForm::resizeEvent(QResizeEvent* event)
 QFont CopyGraphForm::chosenFont() const
 {
     QFont font(FontNameData_->text());
-    // Whole points, a half going to the even neighbour; a size that is no positive number keeps 12.
+    // Whole points, a half going to the even neighbour, any size a font takes; a size that is no positive
+    // number keeps 12.
     const double size = std::nearbyint(NumValueOrZero(FontSizeData_->text()));
-    font.setPointSize(size >= 1 && size <= 400 ? int(size) : 12);
+    font.setPointSize(size >= 1 && size <= 32767 ? int(size) : 12);
     font.setBold(FontBoldData_->isChecked());
     font.setItalic(FontItalicData_->isChecked());
     return font;
@@ -500,12 +501,6 @@ void CopyGraphForm::MNUOption_Click()
     Frame4_->setVisible(diagram);
     Frame5_->setVisible(diagram);
     Frame6_->setVisible(!diagram);
-    // A window made small for its graph grows while the options are shown (the graph is drawn again at
-    // the new size), and gets its size back after.
-    if (!sizeBeforeOptions_)
-        sizeBeforeOptions_ = size();
-    const QSize need = OptionHolder_->sizeHint() + (size() - holder_->size());
-    resize(size().expandedTo(need));
     MNUSaveAs_->setEnabled(false);
     MNUCopy_->setEnabled(false);
     optionScroll_->show();
@@ -534,7 +529,6 @@ void CopyGraphForm::TypeOfVarak_Click(int index)
 void CopyGraphForm::OptionHolderOk_Click()
 {
     HoldSize_ = true;
-    sizeBeforeOptions_.reset();
     setOuterTwips(float(NumValueOrZero(HeightData_->text())), float(NumValueOrZero(WidthData_->text())));
     DrawIt();
     OptionHolderCancel_Click();
@@ -542,10 +536,6 @@ void CopyGraphForm::OptionHolderOk_Click()
 
 void CopyGraphForm::OptionHolderCancel_Click()
 {
-    if (sizeBeforeOptions_) {
-        resize(*sizeBeforeOptions_);
-        sizeBeforeOptions_.reset();
-    }
     HoldSize_ = false;
     MNUSaveAs_->setEnabled(true);
     MNUCopy_->setEnabled(!Varak_->isVisible());
@@ -721,12 +711,6 @@ void CopyGraphForm::storeSlotZero()
 
 void CopyGraphForm::closeEvent(QCloseEvent* event)
 {
-    if (sizeBeforeOptions_) {
-        HoldSize_ = true;
-        resize(*sizeBeforeOptions_);
-        sizeBeforeOptions_.reset();
-        HoldSize_ = false;
-    }
     c_.module.state.DiagramKind = SavedDiagramKind_;
     storeSlotZero();
     c_.settings.StaplesPropBW = SavedBW_;

@@ -107,8 +107,6 @@ private:
     bool SavedBW_ = false;
     std::int16_t SavedDiagramKind_ = 0;
     int SetIndex_ = 0;
-    // The window's size before the options panel made it larger.
-    std::optional<QSize> sizeBeforeOptions_;
 
     QWidget* holder_ = nullptr;
     QWidget* CopyHolder_ = nullptr;
