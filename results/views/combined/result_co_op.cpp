@@ -278,7 +278,7 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
     });
     connect(tArea_, &QLineEdit::textChanged, this, [this] {
         // An area of 0.001 m² or less, or no number, changes nothing.
-        const std::optional<double> v = ReadNumberField(tArea_->text(), 0, 1e7);
+        const std::optional<double> v = ReadNumberField(tArea_->text(), 0, input_ranges::SingleMax);
         if (v && *v > 0.001) {
             totalArea_ = float(*v);
             if (c_.totalAreaChanged)

@@ -148,6 +148,20 @@ TEST(CombinedRunWindow, WholeBuildingFiguresFollowTheAreaTypedAtTwoSizes)
     }
 }
 
+// An area has no upper limit a building could not reach: the box takes any area the field takes, and the
+// whole-building figures follow it (50 W/m² of 20 000 000 m² is 1 000 000 kW).
+TEST(CombinedRunWindow, AnAreaAboveTenMillionSquareMetresIsTaken)
+{
+    CoOp w;
+    w.settings.ResDecimals = 1;
+    ResultCoOp& r = w.open();
+    r.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->setChecked(true);
+    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("20000000"));
+    EXPECT_FLOAT_EQ(r.totalArea(), 2e7f);
+    EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(1, 50.0 * 2e7 / 1000.0, 0, 40));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST(CombinedRunWindow, RowsOfTheAirAndWaterSystemsFollowTheSystemType)
 {
     struct Case {
