@@ -31,6 +31,7 @@ struct NetDemand : ::testing::TestWithParam<const char*> {
     bool combined = false;
     QString clipboard;
     int printed = 0;
+    bool printFails = false;
     QList<QWidget*> currentForms;
     std::unique_ptr<ResSiff> window;
 
@@ -62,7 +63,7 @@ struct NetDemand : ::testing::TestWithParam<const char*> {
         c.printResults = [this] { ++printed; };
         c.printImage = [this](const QImage& image) {
             printed += image.isNull() ? 0 : 10;
-            return !image.isNull();
+            return !image.isNull() && !printFails;
         };
         window = std::make_unique<ResSiff>(std::move(c));
         window->Form_Load();
@@ -199,6 +200,20 @@ TEST_P(NetDemand, ThePanelHidesTheCopyAndPrintButtonsAndOkKeepsTheUnitChoice)
     combined = true;
     open();
     EXPECT_EQ(window->windowTitle(), language.texts().Strings(2925));
+}
+
+// A window image that cannot be printed is told with the window's own words.
+TEST_P(NetDemand, AWindowImageThatCannotBePrintedIsTold)
+{
+    printFails = true;
+    ResSiff& w = open();
+    w.show();
+    control<QPushButton>("printa")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], language.texts().Strings(4937));
+    if (QString::fromLatin1(GetParam()) == QLatin1String("English.cod")) {
+        EXPECT_EQ(prompt.messages()[0], QStringLiteral("The form could not be printed."));
+    }
 }
 
 // The solar cells' electricity stands taken off above the electricity total, while the result has cells:
