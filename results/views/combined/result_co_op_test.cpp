@@ -92,6 +92,29 @@ TEST(CombinedRunWindow, TheStoredNumberFormatSelectsItsOption)
     }
 }
 
+// The number format holds any count a 16-bit number holds: more decimals or digits than a single
+// carries are the user's choice, and the figures are written with them.
+TEST(CombinedRunWindow, ManyDecimalsOrDigitsAreTaken)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        std::int16_t format;
+        int option;
+    };
+    const Case cases[] = {{"NrOfDecimal", "16", 16, 1}, {"NrOfDecimal", "25", 25, 1}, {"NrOfDigit", "20", -20, 2}};
+    for (const Case& c : cases) {
+        CoOp w;
+        w.settings.ResDecimals = 1;
+        ResultCoOp& r = w.open();
+        r.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(r.NrOfDecimals(), c.format) << c.typed;
+        EXPECT_TRUE(r.findChild<QRadioButton*>(QStringLiteral("DigOption_%1").arg(c.option))->isChecked()) << c.typed;
+        EXPECT_EQ(w.settings.ResDecimals, c.format) << c.typed;
+        EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(c.format, 50.0, 0, 40)) << c.typed;
+    }
+}
+
 TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
 {
     CoOp w;
