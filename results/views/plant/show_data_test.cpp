@@ -238,6 +238,36 @@ TEST(PlantStatusView, PrintingAColderTemperatureThanEveryClassPrintsTheColdestCl
     window.close();
 }
 
+// Before any calculation the print button still prints the page, with no data in it, as the view shows.
+TEST(PlantStatusView, PrintingBeforeACalculationPrintsThePageWithNoData)
+{
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings programSettings{env};
+    programSettings.prints().preview = false;
+    ProjectModel project;
+    View v;
+    v.p.tables.run = nullptr;
+    PrintEngine engine{programSettings, v.prompt};
+    ShowData window(PlantStatusContext{v.prompt, v.language.texts(), [&v] { return v.p.tables; }, {}, {}, &engine,
+                                       [&project] {
+                                           SheetHeaderSource source;
+                                           source.project = &project;
+                                           return source;
+                                       },
+                                       {}});
+    window.Form_Load();
+    window.findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    ASSERT_TRUE(engine.printer().lastDocument());
+    int images = 0;
+    for (const PageOp& op : engine.printer().lastDocument()->pages.at(0).ops)
+        images += op.kind == PageOp::Kind::Image;
+    EXPECT_GE(images, 1);
+    EXPECT_EQ(window.printedState().I1, -100);
+    EXPECT_TRUE(v.prompt.messages().isEmpty()) << v.prompt.messages().join(QStringLiteral(" | ")).toStdString();
+    window.close();
+}
+
 TEST(PlantStatusView, ThePrintedPageShowsNoDataAtTheEdgeClasses)
 {
     View v;
