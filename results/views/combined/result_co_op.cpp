@@ -1,5 +1,6 @@
 #include "results/views/combined/result_co_op.h"
 
+#include "core/base/conversions.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -384,12 +385,13 @@ void ResultCoOp::DigOption_Click(int index)
 {
     nrOfDecimal_->setEnabled(index == 1);
     nrOfDigit_->setEnabled(index == 2);
+    // A count typed with decimals counts as the nearest whole number.
     if (index == 0) {
         nrOfDecimals_ = 0;
     } else if (index == 1) {
-        nrOfDecimals_ = std::int16_t(ReadNumberField(nrOfDecimal_->text(), 0, MaxCount).value_or(nrOfDecimals_ > 0 ? nrOfDecimals_ : 1));
+        nrOfDecimals_ = CInt(ReadNumberField(nrOfDecimal_->text(), 0, MaxCount).value_or(nrOfDecimals_ > 0 ? nrOfDecimals_ : 1));
     } else {
-        nrOfDecimals_ = std::int16_t(-ReadNumberField(nrOfDigit_->text(), 1, MaxCount).value_or(nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1));
+        nrOfDecimals_ = CInt(-ReadNumberField(nrOfDigit_->text(), 1, MaxCount).value_or(nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1));
     }
     dataval_Click();
 }

@@ -92,7 +92,7 @@ TEST(CombinedRunWindow, TheStoredNumberFormatSelectsItsOption)
     }
 }
 
-// The number format holds any count a 16-bit number holds: more decimals or digits than a single
+// The number format holds any whole count a 16-bit number holds: more decimals or digits than a single
 // carries are the user's choice, and the figures are written with them.
 TEST(CombinedRunWindow, ManyDecimalsOrDigitsAreTaken)
 {
@@ -102,12 +102,14 @@ TEST(CombinedRunWindow, ManyDecimalsOrDigitsAreTaken)
         std::int16_t format;
         int option;
     };
-    const Case cases[] = {{"NrOfDecimal", "16", 16, 1}, {"NrOfDecimal", "25", 25, 1}, {"NrOfDigit", "20", -20, 2}};
+    // A count typed with decimals is the nearest whole number (2.6 decimals are 3).
+    const Case cases[] = {{"NrOfDecimal", "16", 16, 1}, {"NrOfDecimal", "25", 25, 1}, {"NrOfDigit", "20", -20, 2},
+                          {"NrOfDecimal", "2.6", 3, 1}, {"NrOfDigit", "3.6", -4, 2}};
     for (const Case& c : cases) {
         CoOp w;
         w.settings.ResDecimals = 1;
         ResultCoOp& r = w.open();
-        r.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.typed));
+        r.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(testing::InLocale(c.typed));
         EXPECT_EQ(r.NrOfDecimals(), c.format) << c.typed;
         EXPECT_TRUE(r.findChild<QRadioButton*>(QStringLiteral("DigOption_%1").arg(c.option))->isChecked()) << c.typed;
         EXPECT_EQ(w.settings.ResDecimals, c.format) << c.typed;
