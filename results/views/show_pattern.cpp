@@ -39,6 +39,7 @@ enum PatternText {
     PtMeanDay = 6576,
     PtMeanNight = 6577,
     PtAverage = 6578,
+    PtMean = 497,
     PtStartHour = 6587,
     PtStartTemp = 6579,
     PtStopTemp = 6580,
@@ -246,7 +247,8 @@ ShowPattern::ShowPattern(DayPatternContext context, QWidget* parent) : QWidget(p
     for (int i = 0; i < 2; ++i) {
         table->addWidget(Named(new QLabel(this), QStringLiteral("Label10_%1").arg(i), meanText[i]), r, 2 * i, 1, 1,
                          Qt::AlignRight);
-        medel_[i] = Box(this, QStringLiteral("Medel_%1").arg(i), {}, 90);
+        // Until the first drawing the boxes say what they will hold.
+        medel_[i] = Box(this, QStringLiteral("Medel_%1").arg(i), c_.texts.Strings(PtMean), 90);
         medel_[i]->setStyleSheet(QStringLiteral("background: #80FF80"));
         table->addWidget(medel_[i], r, 2 * i + 1);
         table->addWidget(Named(new QLabel(this), QStringLiteral("Label10_%1").arg(i + 2), staticText[i]), r + 1,

@@ -179,5 +179,29 @@ TEST(DailyPatternView, TheStoredReferenceIsDrawnInYellowBesideTheCurrentState)
     testing::SaveScreenshot(sv, QStringLiteral("ShowPattern_sv"));
 }
 
+// The Swedish window carries its own design texts, spelling included, and its mean boxes say "medel"
+// until the first drawing fills them.
+TEST(DailyPatternView, TheSwedishTextsAreTheDesignTexts)
+{
+    ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ShowPattern sv{DayPatternContext{swedish.texts(), [] { return static_cast<const RunTables*>(nullptr); },
+                                     [] { return 1; }, [](int) { return std::array<float, 3>{21, 26, 20}; }, nullptr}};
+    const struct {
+        const char* control;
+        const char* text;
+    } cases[] = {{"Label10_0", "Medel temperatur dag"}, {"Label10_1", "Medel temperatur natt"},
+                 {"Label9", "Medelvärde/p"},         {"Label8", "st"},
+                 {"Label10_2", "Statisk temperatur dag"}, {"Label10_3", "Statisk temperatur natt"}};
+    for (const auto& c : cases) {
+        const QLabel* l = sv.findChild<QLabel*>(QString::fromLatin1(c.control));
+        ASSERT_NE(l, nullptr) << c.control;
+        EXPECT_EQ(l->text(), QString::fromUtf8(c.text)) << c.control;
+    }
+    EXPECT_EQ(sv.findChild<QPushButton*>(QStringLiteral("Store1"))->text(), QStringLiteral("Lagra dtta som ref"));
+    EXPECT_EQ(sv.findChild<QCheckBox*>(QStringLiteral("DrawRef"))->text(), QStringLiteral("Rita Ref"));
+    for (const char* box : {"Medel_0", "Medel_1"})
+        EXPECT_EQ(sv.findChild<QLineEdit*>(QString::fromLatin1(box))->text(), QStringLiteral("medel")) << box;
+}
+
 }  // namespace
 }  // namespace kr7

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -295,6 +296,15 @@ void ResSiff::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Form_Activate();
+}
+
+bool ResSiff::event(QEvent* event)
+{
+    // Every return to the window: the Edit menu works on it again and a combined run that started or
+    // ended meanwhile shows in its caption and colour.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QWidget::event(event);
 }
 
 void ResSiff::Form_Activate()

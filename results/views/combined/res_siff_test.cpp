@@ -7,6 +7,8 @@
 #include "core/ui/test_window_texts.h"
 #include "model/results/resultat.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +31,8 @@ struct NetDemand : ::testing::TestWithParam<const char*> {
     bool combined = false;
     QString clipboard;
     int printed = 0;
+    bool printFails = false;
+    QList<QWidget*> currentForms;
     std::unique_ptr<ResSiff> window;
 
     NetDemand()
@@ -54,11 +58,12 @@ struct NetDemand : ::testing::TestWithParam<const char*> {
         c.totalArea = [] { return 1000.0f; };
         c.yearWord = [this] { return language.texts().Strings(711); };
         c.combinedRunShown = [this] { return combined; };
+        c.SetCurrentForm = [this](QWidget* w) { currentForms << w; };
         c.copyText = [this](const QString& t) { clipboard = t; };
         c.printResults = [this] { ++printed; };
         c.printImage = [this](const QImage& image) {
             printed += image.isNull() ? 0 : 10;
-            return !image.isNull();
+            return !image.isNull() && !printFails;
         };
         window = std::make_unique<ResSiff>(std::move(c));
         window->Form_Load();
@@ -81,6 +86,26 @@ TEST_P(NetDemand, ShowsOneLanguageAndFitsTheScreen)
     EXPECT_LE(w.height(), 740);
     testing::SaveScreenshot(w, QStringLiteral("res_siff_") + QString::fromLatin1(GetParam()).left(2));
     EXPECT_EQ(w.windowTitle(), language.texts().Strings(2868));
+}
+
+// Each return to the window makes it the Edit menu's window again and shows whether combined-run
+// figures are on display, also when a combined run began or ended while the user was elsewhere.
+TEST_P(NetDemand, EveryActivationTakesTheCaptionAndTheEditMenu)
+{
+    ResSiff& w = open();
+    EXPECT_EQ(w.windowTitle(), language.texts().Strings(2868));
+    const qsizetype before = currentForms.size();
+    combined = true;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.windowTitle(), language.texts().Strings(2925));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(255, 255, 0));
+    ASSERT_EQ(currentForms.size(), before + 1);
+    EXPECT_EQ(currentForms.back(), &w);
+    combined = false;
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.windowTitle(), language.texts().Strings(2868));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 TEST_P(NetDemand, FiguresPerSquareMetreOrForTheWholeBuilding)
@@ -175,6 +200,20 @@ TEST_P(NetDemand, ThePanelHidesTheCopyAndPrintButtonsAndOkKeepsTheUnitChoice)
     combined = true;
     open();
     EXPECT_EQ(window->windowTitle(), language.texts().Strings(2925));
+}
+
+// A window image that cannot be printed is told with the window's own words.
+TEST_P(NetDemand, AWindowImageThatCannotBePrintedIsTold)
+{
+    printFails = true;
+    ResSiff& w = open();
+    w.show();
+    control<QPushButton>("printa")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], language.texts().Strings(4937));
+    if (QString::fromLatin1(GetParam()) == QLatin1String("English.cod")) {
+        EXPECT_EQ(prompt.messages()[0], QStringLiteral("The form could not be printed."));
+    }
 }
 
 // The solar cells' electricity stands taken off above the electricity total, while the result has cells:

@@ -1,5 +1,6 @@
 #include "results/views/combined/result_co_op.h"
 
+#include "core/base/conversions.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace kr7 {
 
@@ -74,6 +77,10 @@ enum CoOpText {
     CoHelpDelivered = 3230,
     CoNoHelp = 302,
 };
+
+// The number format is a 16-bit count: any count of decimals or digits it holds is taken (the figure
+// writer answers "?" where a single has no such decimals).
+constexpr double MaxCount = std::numeric_limits<std::int16_t>::max();
 
 const char* const BandColour[2][3] = {{"#FFC0C0", "#D0FFD0", "#C0C0FF"}, {"#FFC0C0", "#C0FFC0", "#C0C0FF"}};
 
@@ -259,26 +266,26 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
 
     // The number fields: decimals and digits take effect as they are typed; a bad value is refused.
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
-    fields_->add(nrOfDecimal_, CoDecimals, 0, 15, [this] { return nrOfDecimals_ > 0 ? nrOfDecimals_ : 1; },
+    fields_->add(nrOfDecimal_, CoDecimals, 0, MaxCount, [this] { return nrOfDecimals_ > 0 ? nrOfDecimals_ : 1; },
                  [](double) {});
-    fields_->add(nrOfDigit_, CoSignificant, 1, 15, [this] { return nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1; },
+    fields_->add(nrOfDigit_, CoSignificant, 1, MaxCount, [this] { return nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1; },
                  [](double) {});
     fields_->add(tArea_, CoTotalArea, 0, input_ranges::SingleMax, [this] { return totalArea_; }, [](double) {});
     connect(nrOfDecimal_, &QLineEdit::textChanged, this, [this] {
-        if (!loading_ && ReadNumberField(nrOfDecimal_->text(), 0, 15)) {
+        if (!loading_ && ReadNumberField(nrOfDecimal_->text(), 0, MaxCount)) {
             digOption_[1]->setChecked(true);
             DigOption_Click(1);
         }
     });
     connect(nrOfDigit_, &QLineEdit::textChanged, this, [this] {
-        if (!loading_ && ReadNumberField(nrOfDigit_->text(), 1, 15)) {
+        if (!loading_ && ReadNumberField(nrOfDigit_->text(), 1, MaxCount)) {
             digOption_[2]->setChecked(true);
             DigOption_Click(2);
         }
     });
     connect(tArea_, &QLineEdit::textChanged, this, [this] {
         // An area of 0.001 m² or less, or no number, changes nothing.
-        const std::optional<double> v = ReadNumberField(tArea_->text(), 0, 1e7);
+        const std::optional<double> v = ReadNumberField(tArea_->text(), 0, input_ranges::SingleMax);
         if (v && *v > 0.001) {
             totalArea_ = float(*v);
             if (c_.totalAreaChanged)
@@ -378,12 +385,13 @@ void ResultCoOp::DigOption_Click(int index)
 {
     nrOfDecimal_->setEnabled(index == 1);
     nrOfDigit_->setEnabled(index == 2);
+    // A count typed with decimals counts as the nearest whole number.
     if (index == 0) {
         nrOfDecimals_ = 0;
     } else if (index == 1) {
-        nrOfDecimals_ = std::int16_t(ReadNumberField(nrOfDecimal_->text(), 0, 15).value_or(nrOfDecimals_ > 0 ? nrOfDecimals_ : 1));
+        nrOfDecimals_ = CInt(ReadNumberField(nrOfDecimal_->text(), 0, MaxCount).value_or(nrOfDecimals_ > 0 ? nrOfDecimals_ : 1));
     } else {
-        nrOfDecimals_ = std::int16_t(-ReadNumberField(nrOfDigit_->text(), 1, 15).value_or(nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1));
+        nrOfDecimals_ = CInt(-ReadNumberField(nrOfDigit_->text(), 1, MaxCount).value_or(nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1));
     }
     dataval_Click();
 }

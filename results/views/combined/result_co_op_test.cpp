@@ -92,6 +92,31 @@ TEST(CombinedRunWindow, TheStoredNumberFormatSelectsItsOption)
     }
 }
 
+// The number format holds any whole count a 16-bit number holds: more decimals or digits than a single
+// carries are the user's choice, and the figures are written with them.
+TEST(CombinedRunWindow, ManyDecimalsOrDigitsAreTaken)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        std::int16_t format;
+        int option;
+    };
+    // A count typed with decimals is the nearest whole number (2.6 decimals are 3).
+    const Case cases[] = {{"NrOfDecimal", "16", 16, 1}, {"NrOfDecimal", "25", 25, 1}, {"NrOfDigit", "20", -20, 2},
+                          {"NrOfDecimal", "2.6", 3, 1}, {"NrOfDigit", "3.6", -4, 2}};
+    for (const Case& c : cases) {
+        CoOp w;
+        w.settings.ResDecimals = 1;
+        ResultCoOp& r = w.open();
+        r.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(testing::InLocale(c.typed));
+        EXPECT_EQ(r.NrOfDecimals(), c.format) << c.typed;
+        EXPECT_TRUE(r.findChild<QRadioButton*>(QStringLiteral("DigOption_%1").arg(c.option))->isChecked()) << c.typed;
+        EXPECT_EQ(w.settings.ResDecimals, c.format) << c.typed;
+        EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(c.format, 50.0, 0, 40)) << c.typed;
+    }
+}
+
 TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
 {
     CoOp w;
@@ -146,6 +171,20 @@ TEST(CombinedRunWindow, WholeBuildingFiguresFollowTheAreaTypedAtTwoSizes)
         EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(1, 50.0, 0, 40)) << c.area;
         EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(1, 2.5, 0, 40)) << c.area;
     }
+}
+
+// An area has no upper limit a building could not reach: the box takes any area the field takes, and the
+// whole-building figures follow it (50 W/m² of 20 000 000 m² is 1 000 000 kW).
+TEST(CombinedRunWindow, AnAreaAboveTenMillionSquareMetresIsTaken)
+{
+    CoOp w;
+    w.settings.ResDecimals = 1;
+    ResultCoOp& r = w.open();
+    r.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->setChecked(true);
+    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("20000000"));
+    EXPECT_FLOAT_EQ(r.totalArea(), 2e7f);
+    EXPECT_EQ(w.text(QStringLiteral("Restot_0")), NumberToText(1, 50.0 * 2e7 / 1000.0, 0, 40));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST(CombinedRunWindow, RowsOfTheAirAndWaterSystemsFollowTheSystemType)

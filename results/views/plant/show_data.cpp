@@ -424,7 +424,7 @@ void printWidget(PrintEngine& engine, QWidget& w, double left, double top)
 
 void ShowData::Print_Click()
 {
-    if (!c_.printEngine || !c_.header || !tables_.run)
+    if (!c_.printEngine || !c_.header)
         return;
     PrintEngine& engine = *c_.printEngine;
     engine.InitPrint();
@@ -436,11 +436,17 @@ void ShowData::Print_Click()
     const float temperature = float(NumValue(text, c_.prompt, c_.texts).toDouble());
     // The page shows what the screen shows for the temperature: a temperature outside the classes
     // takes the nearest end's class, never a class that has nothing to do with it.
-    try {
-        AirFigures(tables_, state, temperature);
-    } catch (const std::exception&) {
-        engine.printer().KillDoc();
-        return;
+    if (!tables_.run) {
+        // Nothing calculated: the page shows no data, as the view does.
+        state.I1 = -100;
+        state.Temperature = temperature;
+    } else {
+        try {
+            AirFigures(tables_, state, temperature);
+        } catch (const std::exception&) {
+            engine.printer().KillDoc();
+            return;
+        }
     }
     printed_ = state;
     ShowData_Print page(c_.texts, tables_);

@@ -209,32 +209,58 @@ TEST(PlantStatusView, PointingAtADuctPartOpensItsDetailsWithTheWallLossesOfTheDa
     EXPECT_FALSE(box->isVisible());
 }
 
-TEST(PlantStatusView, PrintingAColderTemperatureThanEveryClassPrintsTheColdestClass)
-{
+// The view with a print engine that keeps the printed document, on the view's tables.
+struct PrintingView {
     QTemporaryDir folder;
     SettingsEnvironment env = testing::environmentIn(folder.path());
     ProgramSettings programSettings{env};
-    programSettings.prints().preview = false;
     ProjectModel project;
     View v;
     PrintEngine engine{programSettings, v.prompt};
-    ShowData window(PlantStatusContext{v.prompt, v.language.texts(), [&v] { return v.p.tables; }, {}, {}, &engine,
-                                       [&project] {
+    ShowData window{PlantStatusContext{v.prompt, v.language.texts(), [this] { return v.p.tables; }, {}, {}, &engine,
+                                       [this] {
                                            SheetHeaderSource source;
                                            source.project = &project;
                                            return source;
                                        },
-                                       {}});
+                                       {}}};
+    PrintingView() { programSettings.prints().preview = false; }
+    // The pictures on the first printed page.
+    int images()
+    {
+        int n = 0;
+        for (const PageOp& op : engine.printer().lastDocument()->pages.at(0).ops)
+            n += op.kind == PageOp::Kind::Image;
+        return n;
+    }
+};
+
+TEST(PlantStatusView, PrintingAColderTemperatureThanEveryClassPrintsTheColdestClass)
+{
+    PrintingView p;
+    ShowData& window = p.window;
     window.Form_Load();
     window.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-90"));
     window.Print_Click();
     EXPECT_EQ(window.printedState().I1, -40);
     EXPECT_FLOAT_EQ(window.printedState().Temperature, -20.0f);
-    ASSERT_TRUE(engine.printer().lastDocument());
-    int images = 0;
-    for (const PageOp& op : engine.printer().lastDocument()->pages.at(0).ops)
-        images += op.kind == PageOp::Kind::Image;
-    EXPECT_EQ(images, 5);  // the schematic and the four duct parts of a plant with air treatment
+    ASSERT_TRUE(p.engine.printer().lastDocument());
+    EXPECT_EQ(p.images(), 5);  // the schematic and the four duct parts of a plant with air treatment
+    window.close();
+}
+
+// Before any calculation the print button still prints the page, with no data in it, as the view shows.
+TEST(PlantStatusView, PrintingBeforeACalculationPrintsThePageWithNoData)
+{
+    PrintingView p;
+    p.v.p.tables.run = nullptr;
+    ShowData& window = p.window;
+    window.Form_Load();
+    window.findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    ASSERT_TRUE(p.engine.printer().lastDocument());
+    EXPECT_GE(p.images(), 1);
+    EXPECT_EQ(window.printedState().I1, -100);
+    EXPECT_TRUE(p.v.prompt.messages().isEmpty()) << p.v.prompt.messages().join(QStringLiteral(" | ")).toStdString();
     window.close();
 }
 
