@@ -519,29 +519,36 @@ TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEnergyEmissionOrPriceIsStored)
     EXPECT_EQ(after.Energy, 2e9f);
 }
 
-// A unit without a power limit holds it as 1E+20. Turned into a unit of limited power, its box shows that
-// limit as the unit holds it, and OK without a typed power keeps it, rather than a limit of 0 kW that would
-// leave the unit producing nothing.
+// A unit without a power limit holds it as 1E+20. Turned into a unit of limited power, or shown as one that
+// holds that limit, its box shows the limit as the unit holds it, and OK without a typed power keeps it,
+// rather than a limit of 0 kW that would leave the unit producing nothing.
 TEST_F(EnergySupplyEditorTest, AnUnlimitedPowerIsShownAndKeptAsItIs)
 {
-    PrimärEnergiUnits& u = *supply.Unit(3);
-    u.TypeNr = 1;
-    u.Limited = 0;
-    u.LimitedPower = 1e20f;
-    auto w = open(swedish.texts());
-    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
-    auto* kind = find<QComboBox>(*w, "PowerMenyLista");
-    kind->setFocus();
-    kind->setCurrentIndex(2);
-    QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
-    ASSERT_TRUE(power->isVisible());
-    EXPECT_EQ(power->text(), PlainText(DynamicValue(1e20f)));
-    prompt.answer(Answer::Yes);
-    click(*w, "ok");
-    EXPECT_EQ(calculations, 1);
-    EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
-    EXPECT_EQ(supply.Unit(3)->Limited, 1);
-    EXPECT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
+    for (const std::int16_t kindBefore : {std::int16_t(1), std::int16_t(2)}) {
+        SCOPED_TRACE(kindBefore);
+        calculations = 0;
+        PrimärEnergiUnits& u = *supply.Unit(3);
+        u.TypeNr = kindBefore;
+        u.Limited = kindBefore == 2 ? 1 : 0;
+        u.LimitedPower = 1e20f;
+        auto w = open(swedish.texts());
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+        auto* kind = find<QComboBox>(*w, "PowerMenyLista");
+        if (kindBefore != 2) {
+            kind->setFocus();
+            kind->setCurrentIndex(2);
+        }
+        ASSERT_EQ(kind->currentIndex(), 2);
+        QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
+        ASSERT_TRUE(power->isVisible());
+        EXPECT_EQ(power->text(), PlainText(DynamicValue(1e20f)));
+        prompt.answer(Answer::Yes);
+        click(*w, "ok");
+        EXPECT_EQ(calculations, 1);
+        EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
+        EXPECT_EQ(supply.Unit(3)->Limited, 1);
+        EXPECT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
+    }
 }
 
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
