@@ -1093,6 +1093,11 @@ TEST_F(EnergySupplyEditorTest, TheDeveloperControlsAreThereInDebugModeOnly)
     EXPECT_TRUE(find<QPushButton>(*w, "Update")->isVisible());
     EXPECT_TRUE(find<QPushButton>(*w, "SetStd")->isEnabled());
     EXPECT_TRUE(find<QComboBox>(*w, "COPmenyLista")->isEnabled());
+    // The developer buttons carry the program's own captions.
+    const char* captions[][2] = {{"SaveEdits", "Lagra ändringar"}, {"DisscardEdits", "Återgå till tidigare värden"},
+                                 {"Update", "Uppdatera"}, {"SetStd", "SetStd"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(find<QPushButton>(*w, c[0])->text(), QString::fromUtf8(c[1])) << c[0];
     const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     // Storing puts the shown unit into the working copy and removes the marks; discarding shows it anew.
