@@ -1226,6 +1226,9 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_EQ(find<QLineEdit>(*w, "SolarArea")->text(), "4");
     EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->text(), "45");
     EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "30");
+    // The direction and tilt boxes explain their angles in the program's own words.
+    EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->toolTip(), QString::fromUtf8("Riktning 0=söder 90=väster -90=öster 180=norr"));
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->toolTip(), QStringLiteral("0=hor.90=vertikalt"));
     EXPECT_FALSE(w->EditsPending());
     EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), swedish.texts().Strings(2999));
     EXPECT_TRUE(find<QLabel>(*w, "TestRes_9")->isVisible());
