@@ -216,6 +216,10 @@ TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
     QListWidget* list = find<QListWidget>(*w, "SelectSystem");
     auto names = [list] { return lines(*list); };
     click(*w, "AddUnit");
+    // The panel's own captions.
+    const char* captions[][2] = {{"SelectANewUnitPicOk", "Ok"}, {"SelectANewUnitCancel", "Avbryt"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(find<QPushButton>(*w, c[0])->text(), QString::fromUtf8(c[1])) << c[0];
     find<QListWidget>(*w, "SelectANewUnitReorder")->setCurrentRow(1);
     find<QLineEdit>(*w, "SelectANewUnitText")->setText(QStringLiteral("N"));
     find<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->setChecked(true);
