@@ -712,7 +712,7 @@ void EnergiTillforsel::build()
     add->addLayout(place, 4, 1);
     auto* addButtons = new QHBoxLayout;
     addButtons->addStretch(1);
-    auto* addOk = Named(new QPushButton(SelectANewUnitPic_), QStringLiteral("SelectANewUnitPicOk"), 286);
+    auto* addOk = Named(new QPushButton(SelectANewUnitPic_), QStringLiteral("SelectANewUnitPicOk"), 6945);
     addOk_ = addOk;
     auto* addCancel = Named(new QPushButton(SelectANewUnitPic_), QStringLiteral("SelectANewUnitCancel"), 246);
     addButtons->addWidget(addOk);

@@ -216,6 +216,10 @@ TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
     QListWidget* list = find<QListWidget>(*w, "SelectSystem");
     auto names = [list] { return lines(*list); };
     click(*w, "AddUnit");
+    // The panel's own captions.
+    const char* captions[][2] = {{"SelectANewUnitPicOk", "Ok"}, {"SelectANewUnitCancel", "Avbryt"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(find<QPushButton>(*w, c[0])->text(), QString::fromUtf8(c[1])) << c[0];
     find<QListWidget>(*w, "SelectANewUnitReorder")->setCurrentRow(1);
     find<QLineEdit>(*w, "SelectANewUnitText")->setText(QStringLiteral("N"));
     find<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->setChecked(true);
@@ -519,29 +523,36 @@ TEST_F(EnergySupplyEditorTest, AnyPossiblePowerEnergyEmissionOrPriceIsStored)
     EXPECT_EQ(after.Energy, 2e9f);
 }
 
-// A unit without a power limit holds it as 1E+20. Turned into a unit of limited power, its box shows that
-// limit as the unit holds it, and OK without a typed power keeps it, rather than a limit of 0 kW that would
-// leave the unit producing nothing.
+// A unit without a power limit holds it as 1E+20. Turned into a unit of limited power, or shown as one that
+// holds that limit, its box shows the limit as the unit holds it, and OK without a typed power keeps it,
+// rather than a limit of 0 kW that would leave the unit producing nothing.
 TEST_F(EnergySupplyEditorTest, AnUnlimitedPowerIsShownAndKeptAsItIs)
 {
-    PrimärEnergiUnits& u = *supply.Unit(3);
-    u.TypeNr = 1;
-    u.Limited = 0;
-    u.LimitedPower = 1e20f;
-    auto w = open(swedish.texts());
-    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
-    auto* kind = find<QComboBox>(*w, "PowerMenyLista");
-    kind->setFocus();
-    kind->setCurrentIndex(2);
-    QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
-    ASSERT_TRUE(power->isVisible());
-    EXPECT_EQ(power->text(), PlainText(DynamicValue(1e20f)));
-    prompt.answer(Answer::Yes);
-    click(*w, "ok");
-    EXPECT_EQ(calculations, 1);
-    EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
-    EXPECT_EQ(supply.Unit(3)->Limited, 1);
-    EXPECT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
+    for (const std::int16_t kindBefore : {std::int16_t(1), std::int16_t(2)}) {
+        SCOPED_TRACE(kindBefore);
+        calculations = 0;
+        PrimärEnergiUnits& u = *supply.Unit(3);
+        u.TypeNr = kindBefore;
+        u.Limited = kindBefore == 2 ? 1 : 0;
+        u.LimitedPower = 1e20f;
+        auto w = open(swedish.texts());
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+        auto* kind = find<QComboBox>(*w, "PowerMenyLista");
+        if (kindBefore != 2) {
+            kind->setFocus();
+            kind->setCurrentIndex(2);
+        }
+        ASSERT_EQ(kind->currentIndex(), 2);
+        QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
+        ASSERT_TRUE(power->isVisible());
+        EXPECT_EQ(power->text(), PlainText(DynamicValue(1e20f)));
+        prompt.answer(Answer::Yes);
+        click(*w, "ok");
+        EXPECT_EQ(calculations, 1);
+        EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
+        EXPECT_EQ(supply.Unit(3)->Limited, 1);
+        EXPECT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
+    }
 }
 
 // The quick test lists the heat factors of the unit's stored rating lines at five outdoor temperatures
@@ -1086,6 +1097,11 @@ TEST_F(EnergySupplyEditorTest, TheDeveloperControlsAreThereInDebugModeOnly)
     EXPECT_TRUE(find<QPushButton>(*w, "Update")->isVisible());
     EXPECT_TRUE(find<QPushButton>(*w, "SetStd")->isEnabled());
     EXPECT_TRUE(find<QComboBox>(*w, "COPmenyLista")->isEnabled());
+    // The developer buttons carry the program's own captions.
+    const char* captions[][2] = {{"SaveEdits", "Lagra ändringar"}, {"DisscardEdits", "Återgå till tidigare värden"},
+                                 {"Update", "Uppdatera"}, {"SetStd", "SetStd"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(find<QPushButton>(*w, c[0])->text(), QString::fromUtf8(c[1])) << c[0];
     const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     // Storing puts the shown unit into the working copy and removes the marks; discarding shows it anew.
@@ -1214,6 +1230,9 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_EQ(find<QLineEdit>(*w, "SolarArea")->text(), "4");
     EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->text(), "45");
     EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "30");
+    // The direction and tilt boxes explain their angles in the program's own words.
+    EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->toolTip(), QString::fromUtf8("Riktning 0=söder 90=väster -90=öster 180=norr"));
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->toolTip(), QStringLiteral("0=hor.90=vertikalt"));
     EXPECT_FALSE(w->EditsPending());
     EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), swedish.texts().Strings(2999));
     EXPECT_TRUE(find<QLabel>(*w, "TestRes_9")->isVisible());

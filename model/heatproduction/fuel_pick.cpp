@@ -1,16 +1,18 @@
 #include "model/heatproduction/fuel_pick.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "model/heatproduction/prim_energy_data.h"
 
 namespace kr7 {
 
 namespace {
 
-// The library's text of a value: the short form of a Single, as the boxes show it.
+// The library's text of a value as the boxes beside the line show it: all the digits of a Single, with the
+// decimal sign of the user's locale.
 QString fuelNumberText(float value)
 {
-    return QString::number(value);
+    return PlainText(DynamicValue(value));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,11 @@ TEST_F(FuelPick, TheHelpLineSumsUpTheFuel)
     EXPECT_EQ(FuelHelpLine(library, 2, swedish.texts(), QStringLiteral("kr")),
               QStringLiteral("Bränsle:Eldningsolja 1 (Olja) köps i m³, energiinnehåll 9960kWh/m³, pris 16000kr/m³"));
     EXPECT_EQ(FuelHelpLine(library, 99, swedish.texts(), QStringLiteral("kr")), QString());
+    // Fuel 1: district heat at 0.95 kr per kWh, written with the decimal sign of the user's locale, as the
+    // price box beside the line shows it.
+    EXPECT_EQ(FuelHelpLine(library, 1, swedish.texts(), QStringLiteral("kr")),
+              QStringLiteral("Bränsle:Fjärrvärme (FJV) köps i kWh, energiinnehåll 1kWh/kWh, pris 0")
+                  + QLocale::system().decimalPoint() + QStringLiteral("95kr/kWh"));
 }
 
 TEST_F(FuelPick, OnlyTheExactSortKWhIsPricedPerKWhAlone)
