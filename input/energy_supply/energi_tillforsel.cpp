@@ -969,8 +969,11 @@ void EnergiTillforsel::build()
     ShowTest(false);
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
-    // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
-    // button is there for the power tariff only.
+    // The tariff kind reaches the unit when the unit is stored; it is marked like any other edit, so that
+    // choosing another unit asks before the choice is dropped. The tariff's own button is there for the
+    // power tariff only.
+    for (QRadioButton* b : TaxeOption_)
+        markOnEdit(b);
     onChange(TaxeOption_[1], [this](bool on) { TaxaEdit_->setVisible(on); });
     // The tariff window writes into the shown unit's own tariff on its OK. A confirmed tariff is an edit
     // of the unit like any other: marked, so that choosing another unit asks before it is dropped.

@@ -611,7 +611,16 @@ TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredW
     EXPECT_TRUE(button->isVisible());
     click(*w, "TaxeOption_0");
     EXPECT_FALSE(button->isVisible());
-    EXPECT_FALSE(w->EditsPending());
+    // The choice is an edit of the shown unit: choosing another unit asks before it is dropped, and a
+    // Yes keeps it, so that it is stored with the unit on OK.
+    EXPECT_TRUE(w->EditsPending());
+    auto* list = find<QListWidget>(*w, "SelectSystem");
+    const int shown = list->currentRow();
+    prompt.answer(Answer::Yes);
+    list->setCurrentRow(shown == 0 ? 1 : 0);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    list->setCurrentRow(shown);
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_0")->isChecked());
     click(*w, "ok");
     EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 0);
 }
