@@ -612,6 +612,8 @@ void BBRText12::Form_Load()
     work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
     heldAtLoad_ = work_;
     tables_ = SpecificEnergyLimitTables();
+    // Each opening lays the zones out anew: the Estonian entry keeps only the zones shown in this opening.
+    zonesLaidOut_ = false;
     if (c_.mapOutlines)
         Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
     const int place = c_.svebyPlace ? c_.svebyPlace() : 0;

@@ -500,6 +500,38 @@ TEST(SpecificEnergyWindow, TheEstonianEntryKeepsTheZonesAndTheirChoice)
     }
 }
 
+// Every opening starts from the same window: one opened on the Estonian entry shows the three-zone
+// division, whatever edition an earlier opening showed.
+TEST(SpecificEnergyWindow, AnOpeningOnTheEstonianEntryShowsTheThreeZonesWhateverTheOpeningBefore)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    auto zoneShown = [&w](int i) {
+        return child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(i).toLatin1().constData())->isVisibleTo(&w);
+    };
+    f.project.values[4] = EditionEstonia;
+    w.Show();
+    const ZoneMap* map = dynamic_cast<ZoneMap*>(child<QWidget>(w, "Image3"));
+    ASSERT_NE(map, nullptr);
+    const QString third = child<QRadioButton>(w, "ZonSel_2")->text();
+    EXPECT_EQ(map->division(), 3);
+    EXPECT_TRUE(zoneShown(2));
+    EXPECT_FALSE(zoneShown(3));
+    w.reject();
+    // An opening on edition 24 shows its four zones; the next one on the Estonian entry the three again.
+    f.project.values[4] = EditionBBR24;
+    w.Show();
+    EXPECT_EQ(map->division(), 4);
+    EXPECT_TRUE(zoneShown(3));
+    w.reject();
+    f.project.values[4] = EditionEstonia;
+    w.Show();
+    EXPECT_EQ(map->division(), 3);
+    EXPECT_FALSE(zoneShown(3));
+    EXPECT_EQ(child<QRadioButton>(w, "ZonSel_2")->text(), third);
+}
+
 TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
 {
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
