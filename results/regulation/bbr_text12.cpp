@@ -614,6 +614,12 @@ void BBRText12::Form_Load()
     tables_ = SpecificEnergyLimitTables();
     // Each opening lays the zones out anew: the Estonian entry keeps only the zones shown in this opening.
     zonesLaidOut_ = false;
+    // A help or information panel left open when the window closed does not cover the report now.
+    HelpTimer->stop();
+    for (QWidget* panel : {static_cast<QWidget*>(HelpRuta), static_cast<QWidget*>(BBRTEXTLOKALER[0]),
+                           static_cast<QWidget*>(BBRTEXTLOKALER[1]), static_cast<QWidget*>(BostadInfo),
+                           static_cast<QWidget*>(Lokalinfo)})
+        panel->setVisible(false);
     if (c_.mapOutlines)
         Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
     const int place = c_.svebyPlace ? c_.svebyPlace() : 0;

@@ -786,6 +786,28 @@ TEST(SpecificEnergyWindow, ZoneTooltipsAndTheInformationOnEdition19)
     EXPECT_FALSE(info->isVisibleTo(&w));
 }
 
+// A help or information panel left open when the window closed is not there when it opens again: the
+// report shows, with the settings panel.
+TEST(SpecificEnergyWindow, APanelLeftOpenIsClosedAtTheNextOpening)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    f.project.values[4] = EditionBBR21;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QPushButton>(w, "ViewInfo")->click();
+    child<QPushButton>(w, "Help_4")->click();
+    child<QPushButton>(w, "Help_0")->click();
+    ASSERT_TRUE(child<QWidget>(w, "Lokalinfo")->isVisibleTo(&w));
+    ASSERT_TRUE(child<QWidget>(w, "BBRTEXTLOKALER_0")->isVisibleTo(&w));
+    ASSERT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+    w.reject();
+    w.Show();
+    for (const char* panel : {"Lokalinfo", "BostadInfo", "BBRTEXTLOKALER_0", "BBRTEXTLOKALER_1", "HelpRuta"})
+        EXPECT_FALSE(child<QWidget>(w, panel)->isVisibleTo(&w)) << panel;
+    EXPECT_TRUE(child<QWidget>(w, "Settings")->isVisibleTo(&w));
+}
+
 TEST(RegulationTextWindow, OneTopicAtATimeInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
