@@ -17,6 +17,7 @@
 #include "results/window/res.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
+#include "input/construction/bygg_kon.h"
 
 #include <QAction>
 #include "app/startup/present.h"
@@ -112,6 +113,46 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
         EXPECT_EQ(open, lines());
     }
     report.close();
+}
+
+// The regulation text window and the normal-use window, made in one language and opened again after a
+// switch, show the chosen language only: the topics' texts and the lists they fill too.
+TEST_F(LanguageSwitchWiring, TheRegulationTextAndNormalUseWindowsOpenedAgainShowTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    auto openText = [this]() -> QWidget& {
+        choose("MNUBuilding_kon");
+        auto* bbrview = app->buildingConstruction().findChild<QPushButton*>(QStringLiteral("bbrview"));
+        EXPECT_NE(bbrview, nullptr);
+        if (bbrview)
+            bbrview->click();
+        return app->regulationWindows().regulationText();
+    };
+    auto openNormalUse = [this]() -> QWidget& {
+        QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
+        EXPECT_NE(button, nullptr);
+        if (button)
+            button->click();
+        return app->regulationWindows().normalUse();
+    };
+    for (const char* language : {"Svenska", "English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        QWidget& text = openText();
+        ASSERT_TRUE(text.isVisible());
+        QStringList left = unbound(text);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        text.close();
+        app->buildingConstruction().close();
+        QWidget& normal = openNormalUse();
+        ASSERT_TRUE(normal.isVisible());
+        left = unbound(normal);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        auto* cancel = normal.findChild<QPushButton*>(QStringLiteral("Cancel"));
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    }
 }
 
 // The reason why the last run is incomplete, told in the language of the run, is named in the language
