@@ -115,6 +115,38 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
     report.close();
 }
 
+// The specific-energy window open over a switch composes its requirement and condition lines in the new
+// language at once, as the window opened anew shows them.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOpenOverASwitchComposesItsLinesInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new2");
+    app->calculate();
+    choose("MNU_OldSpecEn");
+    QWidget& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    const auto lines = [&w] {
+        QStringList texts;
+        for (const char* name : {"BuildingTypesLa", "ZonSelLa", "LightPartSelLa", "AuxPartSelLa", "ShowType", "Dayc_3"})
+            if (auto* l = w.findChild<QLabel*>(QString::fromLatin1(name)))
+                texts << l->text();
+        return texts;
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        const QStringList open = lines();
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        w.close();
+        choose("MNU_OldSpecEn");
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(open, lines());
+    }
+    w.close();
+}
+
 // The regulation text window and the normal-use window, made in one language and opened again after a
 // switch, show the chosen language only: the topics' texts and the lists they fill too.
 TEST_F(LanguageSwitchWiring, TheRegulationTextAndNormalUseWindowsOpenedAgainShowTheChosenLanguage)
