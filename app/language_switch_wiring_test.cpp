@@ -23,7 +23,9 @@
 #include "app/startup/present.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
@@ -143,6 +145,38 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOpenOverASwitchComposesItsLi
         choose("MNU_OldSpecEn");
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(open, lines());
+    }
+    w.close();
+}
+
+// The normal-use window open over a switch shows its lists and its composed lines in the new language at
+// once, the category and the figures typed kept.
+TEST_F(LanguageSwitchWiring, TheNormalUseWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QWidget& w = app->regulationWindows().normalUse();
+    ASSERT_TRUE(w.isVisible());
+    auto* type = w.findChild<QComboBox*>(QStringLiteral("BType"));
+    auto* flats = w.findChild<QLineEdit*>(QStringLiteral("AntalLägenheter_3"));
+    ASSERT_TRUE(type && flats);
+    type->setCurrentIndex(0);
+    flats->setText(QStringLiteral("2"));
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        EXPECT_EQ(type->currentIndex(), 0);
+        EXPECT_EQ(flats->text(), QStringLiteral("2"));
+        // The presence of the category (14 hours a day, 7 days a week, 52 weeks a year) in the new words.
+        auto* presence = w.findChild<QLabel*>(QStringLiteral("AntalPersoner_8"));
+        ASSERT_NE(presence, nullptr);
+        EXPECT_EQ(presence->text(), app->settings().Language().Strings(6353).arg(14).arg(7).arg(52));
     }
     w.close();
 }
