@@ -439,8 +439,8 @@ void Application::installWindows()
     heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{
         *prompt_, texts, [this]() -> Primärenergi& { return project_->heatProduction; },
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
-        // The tariff window's OK from the results window calculates twice in succession; only a change
-        // stamps the project.
+        // The tariff window's OK from the results window calculates twice in succession and stamps the
+        // project, whether or not the tariff changed.
         [this](const QString& origin, bool changed) { calculateAfterInput(origin, 2, changed); },
         [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
         [this] { module_->StampProjectChange(); }, mainWindow_.get(),

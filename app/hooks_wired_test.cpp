@@ -14,6 +14,7 @@
 #include "model/results/calc_results.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file_context.h"
+#include "results/regulation/regulation_windows.h"
 
 #include <QStringList>
 
@@ -54,6 +55,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("autoCalc", HookStates(app.runs().autoCalc().context()));
     collect("buildingStudy", HookStates(app.runs().buildingStudy().context()));
     collect("unitStudy", HookStates(app.runs().unitStudy().context()));
+    // The specific-energy windows, the compact report and the normal-use window.
+    collect("regulation", HookStates(app.regulationWindows().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 

@@ -17,12 +17,15 @@
 #include "results/window/res.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
+#include "input/construction/bygg_kon.h"
 
 #include <QAction>
 #include "app/startup/present.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,6 +115,110 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
         EXPECT_EQ(open, lines());
     }
     report.close();
+}
+
+// The specific-energy window open over a switch composes its requirement and condition lines in the new
+// language at once, as the window opened anew shows them.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOpenOverASwitchComposesItsLinesInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new2");
+    app->calculate();
+    choose("MNU_OldSpecEn");
+    QWidget& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    const auto lines = [&w] {
+        QStringList texts;
+        for (const char* name : {"BuildingTypesLa", "ZonSelLa", "LightPartSelLa", "AuxPartSelLa", "ShowType", "Dayc_3"})
+            if (auto* l = w.findChild<QLabel*>(QString::fromLatin1(name)))
+                texts << l->text();
+        return texts;
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        const QStringList open = lines();
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        w.close();
+        choose("MNU_OldSpecEn");
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(open, lines());
+    }
+    w.close();
+}
+
+// The normal-use window open over a switch shows its lists and its composed lines in the new language at
+// once, the category and the figures typed kept.
+TEST_F(LanguageSwitchWiring, TheNormalUseWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QWidget& w = app->regulationWindows().normalUse();
+    ASSERT_TRUE(w.isVisible());
+    auto* type = w.findChild<QComboBox*>(QStringLiteral("BType"));
+    auto* flats = w.findChild<QLineEdit*>(QStringLiteral("AntalLägenheter_3"));
+    ASSERT_TRUE(type && flats);
+    type->setCurrentIndex(0);
+    flats->setText(QStringLiteral("2"));
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        EXPECT_EQ(type->currentIndex(), 0);
+        EXPECT_EQ(flats->text(), QStringLiteral("2"));
+        // The presence of the category (14 hours a day, 7 days a week, 52 weeks a year) in the new words.
+        auto* presence = w.findChild<QLabel*>(QStringLiteral("AntalPersoner_8"));
+        ASSERT_NE(presence, nullptr);
+        EXPECT_EQ(presence->text(), app->settings().Language().Strings(6353).arg(14).arg(7).arg(52));
+    }
+    w.close();
+}
+
+// The regulation text window and the normal-use window, made in one language and opened again after a
+// switch, show the chosen language only: the topics' texts and the lists they fill too.
+TEST_F(LanguageSwitchWiring, TheRegulationTextAndNormalUseWindowsOpenedAgainShowTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    auto openText = [this]() -> QWidget& {
+        choose("MNUBuilding_kon");
+        auto* bbrview = app->buildingConstruction().findChild<QPushButton*>(QStringLiteral("bbrview"));
+        EXPECT_NE(bbrview, nullptr);
+        if (bbrview)
+            bbrview->click();
+        return app->regulationWindows().regulationText();
+    };
+    auto openNormalUse = [this]() -> QWidget& {
+        QPushButton* button = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_14"));
+        EXPECT_NE(button, nullptr);
+        if (button)
+            button->click();
+        return app->regulationWindows().normalUse();
+    };
+    for (const char* language : {"Svenska", "English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        QWidget& text = openText();
+        ASSERT_TRUE(text.isVisible());
+        QStringList left = unbound(text);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        text.close();
+        app->buildingConstruction().close();
+        QWidget& normal = openNormalUse();
+        ASSERT_TRUE(normal.isVisible());
+        left = unbound(normal);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        auto* cancel = normal.findChild<QPushButton*>(QStringLiteral("Cancel"));
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    }
 }
 
 // The reason why the last run is incomplete, told in the language of the run, is named in the language

@@ -257,8 +257,12 @@ void editsun::preview()
     // on. Strokes outside the picture's -50..+55 °C are not drawn, so breaks far apart cost no time.
     constexpr double FirstShown = -50.5, LastShown = 55.0;
     double t = lb;
-    if (t < FirstShown)
-        t += 0.5 * std::ceil((FirstShown - t) / 0.5);
+    if (t < FirstShown) {
+        // The first stroke of the row that reaches the picture, found from the break's own half-degree
+        // remainder (exact at any size, where a sum with the break would lose the picture's degrees).
+        const double r = std::fmod(t, 0.5);
+        t = FirstShown + (r < 0 ? r + 0.5 : 0.0);
+    }
     for (; t <= hb && t <= LastShown; t += 0.5) {
         const float y = avik(float(t), i);
         p.Line(t + 50, y, t + 50.25, y, Black);

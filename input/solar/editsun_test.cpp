@@ -131,20 +131,29 @@ TEST_F(SunEditor, AFieldOfAnySizeIsStoredAndDrawn)
     for (const char* name : {"vd0_1", "vd0_2", "vd0_3", "vd0_4", "vd0_5", "vd0_7"})
         typeOverField(field(name), QStringLiteral("0"));
     typeOverField(field("vd0_6"), QStringLiteral("24"));
-    typeOverField(field("vd0_8"), testing::TypedNumber(-1e9));
     const auto* picture = w->findChild<PictureBox*>(QStringLiteral("Picturex"));
     ASSERT_NE(picture, nullptr);
-    bool drawn = false;
-    for (double x = 40; x <= 60 && !drawn; x += 0.05)
-        for (double y = 4800; y <= 5200 && !drawn; y += 10)
-            drawn = picture->Point(x, y) == 0;
-    EXPECT_TRUE(drawn);
+    // A black stroke at the constant's height somewhere between x0 and x1 (x is the temperature + 50).
+    const auto drawnBetween = [&](double x0, double x1) {
+        for (double x = x0; x <= x1; x += 0.05)
+            for (double y = 4800; y <= 5200; y += 10)
+                if (picture->Point(x, y) == 0)
+                    return true;
+        return false;
+    };
+    // Whatever the break, the curve runs from the picture's left edge (-48 °C) to the high break.
+    for (double lowBreak : {-1e9, -1e20, -1e30}) {
+        SCOPED_TRACE(lowBreak);
+        typeOverField(field("vd0_8"), testing::TypedNumber(lowBreak));
+        EXPECT_TRUE(drawnBetween(1, 3));
+        EXPECT_TRUE(drawnBetween(40, 60));
+    }
 
     typeOverField(field("vd1_0"), testing::TypedNumber(2e9));
     click("Command3D1_3");
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(curves(2, 1, 1, 0), 2e9f);
-    EXPECT_FLOAT_EQ(curves(2, 1, 0, -4), -1e9f);
+    EXPECT_FLOAT_EQ(curves(2, 1, 0, -4), -1e30f);
 }
 
 TEST_F(SunEditor, SavingToAFileStoresWritesAndCalculatesOnce)

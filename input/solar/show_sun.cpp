@@ -73,9 +73,11 @@ QLabel* label(QWidget* parent, const QString& name, int text)
 show_sun::show_sun(SunWindowContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))
 {
     setObjectName(QStringLiteral("show_sun"));
-    // The window's title bar stays empty; its figures name themselves.
     build();
     SetFormLanguageTexts(*this, c_.texts);
+    // The window's title bar stays empty; its figures name themselves. A blank, because the platform
+    // fills an empty title with the program's name.
+    setWindowTitle(QStringLiteral(" "));
 }
 
 show_sun::~show_sun() = default;

@@ -208,7 +208,8 @@ TEST_F(SunWindow, EveryTextComesFromTheLanguageInBothLanguages)
         window.show();
         const QStringList unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
-        EXPECT_TRUE(window.windowTitle().isEmpty()) << window.windowTitle().toStdString();
+        // No text in the title bar: a blank, as an empty title would show the program's name there.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral(" ")) << window.windowTitle().toStdString();
         EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), language.texts().Strings(286));  // &OK
         testing::SaveScreenshot(window, QStringLiteral("show_sun_") + QString::fromLatin1(file).left(2));
     }

@@ -565,6 +565,16 @@ void BBRText12::Show()
     activateWindow();
 }
 
+void BBRText12::followLanguage()
+{
+    // An open window composes its lists and lines in the new language at once; a hidden one does so when
+    // it opens.
+    if (!isVisible())
+        return;
+    retranslate();
+    BuildingTypeAuto();
+}
+
 int BBRText12::edition() const
 {
     const int k = Site->currentIndex();
@@ -612,6 +622,14 @@ void BBRText12::Form_Load()
     work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
     heldAtLoad_ = work_;
     tables_ = SpecificEnergyLimitTables();
+    // Each opening lays the zones out anew: the Estonian entry keeps only the zones shown in this opening.
+    zonesLaidOut_ = false;
+    // A help or information panel left open when the window closed does not cover the report now.
+    HelpTimer->stop();
+    for (QWidget* panel : {static_cast<QWidget*>(HelpRuta), static_cast<QWidget*>(BBRTEXTLOKALER[0]),
+                           static_cast<QWidget*>(BBRTEXTLOKALER[1]), static_cast<QWidget*>(BostadInfo),
+                           static_cast<QWidget*>(Lokalinfo)})
+        panel->setVisible(false);
     if (c_.mapOutlines)
         Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
     const int place = c_.svebyPlace ? c_.svebyPlace() : 0;
@@ -750,15 +768,20 @@ void BBRText12::layoutForEdition()
     const int e = edition();
     const bool modern = modernEdition(e);
     const bool estonia = e == EditionEstonia;
+    // The Estonian entry has no zone division of its own: the zone options, their bars and the map stay
+    // those of the edition shown before (the three-zone division when the window opens on it). They are
+    // written anew all the same, so that they follow the language.
+    const int zones = estonia && zonesLaidOut_ ? zonesEdition_ : e;
+    const bool zonesModern = modernEdition(zones);
     // The zone options and the colours of their bars (option 0 the southernmost).
     std::array<int, 4> captions{};
     std::array<std::uint32_t, 4> bars{};
     int options = 3;
-    if (e == EditionBBR15) {
+    if (zones == EditionBBR15) {
         captions = {TextSouthernZone, TextNorthernZone, 0, 0};
         bars = {BBRCOLOR(1), BBRCOLOR(3), 0, 0};
         options = 2;
-    } else if (modern) {
+    } else if (zonesModern) {
         captions = {TextZoneI + 3, TextZoneI + 2, TextZoneI + 1, TextZoneI};
         bars = {BBRCOLOR(0), BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3)};
         options = 4;
@@ -766,22 +789,18 @@ void BBRText12::layoutForEdition()
         captions = {TextZoneIOlder + 2, TextZoneIOlder + 1, TextZoneIOlder, 0};
         bars = {BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3), 0};
     }
-    // The Estonian entry has no zone division of its own: the zone options, their bars and the map stay
-    // those of the edition shown before (the three-zone division when the window opens on it).
-    const bool zonesStay = estonia && zonesLaidOut_;
-    if (!zonesStay) {
-        for (int i = 0; i < 4; ++i) {
-            const bool shown = i < options;
-            ZonSel[std::size_t(i)]->setVisible(shown);
-            Picture3[std::size_t(i)]->setVisible(shown);
-            if (shown) {
-                ZonSel[std::size_t(i)]->setText(t.Strings(captions[std::size_t(i)]));
-                colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
-            }
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i < options;
+        ZonSel[std::size_t(i)]->setVisible(shown);
+        Picture3[std::size_t(i)]->setVisible(shown);
+        if (shown) {
+            ZonSel[std::size_t(i)]->setText(t.Strings(captions[std::size_t(i)]));
+            colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
         }
-        Image3->setDivision(e == EditionBBR15 ? 2 : modern ? 4 : 3);
-        zonesLaidOut_ = true;
     }
+    Image3->setDivision(zones == EditionBBR15 ? 2 : zonesModern ? 4 : 3);
+    zonesEdition_ = zones;
+    zonesLaidOut_ = true;
     ZonD->setVisible(modern);
     if (modern) {
         colour(ZonD, BBRCOLOR(zoneOption_));
@@ -808,9 +827,8 @@ void BBRText12::layoutForEdition()
     Help[7]->setVisible(ElectricHeat->isVisibleTo(Settings));
 
     // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
-    if (!zonesStay)
-        for (int i = 0; i < 4; ++i)
-            ZonSel[std::size_t(i)]->setToolTip(modern ? t.Strings(TextZoneCountiesIV + i) : QString());
+    for (int i = 0; i < 4; ++i)
+        ZonSel[std::size_t(i)]->setToolTip(zonesModern ? t.Strings(TextZoneCountiesIV + i) : QString());
     // The information on edition 19 belongs to editions 19 to 21, for the kind of building chosen.
     ViewInfo->setVisible(e >= EditionBBR19 && e <= EditionBBR21);
     ViewInfo->setProperty("HelpContextID", BuildingTypes[1]->isChecked() ? 1 : 0);

@@ -7,6 +7,7 @@
 // and the title bar's close leave the project as it was.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "rules/bbr/specific_energy.h"
 
 #include <QDialog>
@@ -84,13 +85,15 @@ struct BBRText12Context {
     std::function<void(const SpecificEnergyChoices&)> storeChoices;
 };
 
-class BBRText12 : public QDialog {
+class BBRText12 : public QDialog, public LanguageFollower {
 public:
     explicit BBRText12(BBRText12Context context, QWidget* parent = nullptr);
     ~BBRText12() override;
 
     // Loads the window afresh from the project's choices and shows it (not modal).
     void Show();
+    // Composes the window's lists and lines in the language chosen now, when it is open.
+    void followLanguage() override;
     void Form_Load();
     // Redraws the report from the panel.
     void BuildingTypeAuto();
@@ -167,6 +170,7 @@ private:
     bool loading_ = false;
     // The zone options have been laid out for an edition once.
     bool zonesLaidOut_ = false;
+    int zonesEdition_ = EditionBBR24;  // the edition whose zone division the options show
     bool refreshing_ = false;
     bool printPending_ = false;
     // The mean-flow kind the box showed last (-1 before the first refresh) and the user's own mean flow.

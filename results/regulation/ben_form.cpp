@@ -344,6 +344,23 @@ void BEN_Form::Form_Load()
     HeatingAss_Type->setCurrentIndex(-1);
 }
 
+void BEN_Form::followLanguage()
+{
+    const Texts& t = c_.texts;
+    {
+        const QSignalBlocker b1(BenVariant), b2(BType), b3(HeatingAss_Type);
+        if (BenVariant->count() == 1)
+            BenVariant->setItemText(0, t.Strings(BenTextVariantEntry));
+        if (BType->count() == 6)
+            for (int k = 0; k < 6; ++k)
+                BType->setItemText(k, t.Strings(Categories[k].text));
+        if (HeatingAss_Type->count() == 7)
+            for (int i = 0; i < 7; ++i)
+                HeatingAss_Type->setItemText(i, t.Strings(BenTextHeatSource0 + i));
+    }
+    BType_Click();
+}
+
 void BEN_Form::SetVersion()
 {
     if (benValues_.BEN_Version == QStringLiteral("1.0")) {

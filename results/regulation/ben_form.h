@@ -5,6 +5,7 @@
 // check's normal-use values. Nothing else of the project changes.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "model/regulation/ben_class.h"
 
 #include <QDialog>
@@ -31,12 +32,15 @@ struct BENFormContext {
     std::function<void(const BEN_Class&)> putIntoInput;  // into the check's normal-use values
 };
 
-class BEN_Form : public QDialog {
+class BEN_Form : public QDialog, public LanguageFollower {
 public:
     explicit BEN_Form(BENFormContext context, QWidget* parent = nullptr);
     ~BEN_Form() override;
 
     void Form_Load();
+    // Names the lists' entries in the language chosen now and composes the lines again, keeping what is
+    // chosen and typed.
+    void followLanguage() override;
     void SetVersion();
     void SetHW_MonthValue();
     // The figures of the category chosen, from the apartments and the day's share.

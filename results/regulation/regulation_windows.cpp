@@ -41,16 +41,17 @@ void RegulationWindows::openCompactReport()
 
 BBR& RegulationWindows::regulationText()
 {
-    if (!regulationText_) {
+    if (!regulationText_)
         regulationText_ = std::make_unique<BBR>(c_.specificEnergy.texts, c_.mainWindow);
-        regulationText_->Form_Load();
-    }
     return *regulationText_;
 }
 
 void RegulationWindows::openRegulationText()
 {
     BBR& w = regulationText();
+    // Each opening starts at the first topic, in the language chosen now.
+    if (!w.isVisible())
+        w.Form_Load();
     w.show();
     w.raise();
     w.activateWindow();

@@ -8,6 +8,8 @@
 #include "results/regulation/bbr_text_window.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kr7 {
 
@@ -20,6 +22,41 @@ struct RegulationWindowsContext {
     // The normal-use window's "put into the input data".
     std::function<void(const BEN_Class&)> putNormalUse;
 };
+
+// The hooks of the specific-energy windows by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const RegulationWindowsContext& c)
+{
+    const BBRText12Context& f = c.specificEnergy;
+    const BBRText13Context& r = c.compactReport;
+    return {{"specificEnergy.load", bool(f.load)},
+            {"specificEnergy.store", bool(f.store)},
+            {"specificEnergy.Kr_Totalyta", bool(f.Kr_Totalyta)},
+            {"specificEnergy.svebyPlace", bool(f.svebyPlace)},
+            {"specificEnergy.placeZone", bool(f.placeZone)},
+            {"specificEnergy.averageFlows", bool(f.averageFlows)},
+            {"specificEnergy.dvutFlow", bool(f.dvutFlow)},
+            {"specificEnergy.result", bool(f.result)},
+            {"specificEnergy.heat", bool(f.heat)},
+            {"specificEnergy.heatOfRun", bool(f.heatOfRun)},
+            {"specificEnergy.coolingFactorOne", bool(f.coolingFactorOne)},
+            {"specificEnergy.averageU", bool(f.averageU)},
+            {"specificEnergy.climateName", bool(f.climateName)},
+            {"specificEnergy.siteSetting", bool(f.siteSetting)},
+            {"specificEnergy.print", bool(f.print)},
+            {"specificEnergy.choosePrinter", bool(f.choosePrinter)},
+            {"specificEnergy.debugMode", bool(f.debugMode)},
+            {"specificEnergy.openRegulationPage", bool(f.openRegulationPage)},
+            {"specificEnergy.mapOutlines", bool(f.mapOutlines)},
+            {"specificEnergy.storeChoices", bool(f.storeChoices)},
+            {"compactReport.checked", bool(r.checked)},
+            {"compactReport.hasCheck", bool(r.hasCheck)},
+            {"compactReport.climateName", bool(r.climateName)},
+            {"compactReport.Kr_Totalyta", bool(r.Kr_Totalyta)},
+            {"compactReport.openSettingsAndWait", bool(r.openSettingsAndWait)},
+            {"compactReport.print", bool(r.print)},
+            {"compactReport.openRegulationPage", bool(r.openRegulationPage)},
+            {"putNormalUse", bool(c.putNormalUse)}};
+}
 
 class RegulationWindows {
 public:
@@ -36,6 +73,7 @@ public:
     void openRegulationText();
     BEN_Form& normalUse();
     void openNormalUse();
+    const RegulationWindowsContext& context() const { return c_; }
 
 private:
     RegulationWindowsContext c_;

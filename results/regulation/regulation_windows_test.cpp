@@ -500,6 +500,38 @@ TEST(SpecificEnergyWindow, TheEstonianEntryKeepsTheZonesAndTheirChoice)
     }
 }
 
+// Every opening starts from the same window: one opened on the Estonian entry shows the three-zone
+// division, whatever edition an earlier opening showed.
+TEST(SpecificEnergyWindow, AnOpeningOnTheEstonianEntryShowsTheThreeZonesWhateverTheOpeningBefore)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    auto zoneShown = [&w](int i) {
+        return child<QRadioButton>(w, QStringLiteral("ZonSel_%1").arg(i).toLatin1().constData())->isVisibleTo(&w);
+    };
+    f.project.values[4] = EditionEstonia;
+    w.Show();
+    const ZoneMap* map = dynamic_cast<ZoneMap*>(child<QWidget>(w, "Image3"));
+    ASSERT_NE(map, nullptr);
+    const QString third = child<QRadioButton>(w, "ZonSel_2")->text();
+    EXPECT_EQ(map->division(), 3);
+    EXPECT_TRUE(zoneShown(2));
+    EXPECT_FALSE(zoneShown(3));
+    w.reject();
+    // An opening on edition 24 shows its four zones; the next one on the Estonian entry the three again.
+    f.project.values[4] = EditionBBR24;
+    w.Show();
+    EXPECT_EQ(map->division(), 4);
+    EXPECT_TRUE(zoneShown(3));
+    w.reject();
+    f.project.values[4] = EditionEstonia;
+    w.Show();
+    EXPECT_EQ(map->division(), 3);
+    EXPECT_FALSE(zoneShown(3));
+    EXPECT_EQ(child<QRadioButton>(w, "ZonSel_2")->text(), third);
+}
+
 TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
 {
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
@@ -752,6 +784,28 @@ TEST(SpecificEnergyWindow, ZoneTooltipsAndTheInformationOnEdition19)
 
     child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
     EXPECT_FALSE(info->isVisibleTo(&w));
+}
+
+// A help or information panel left open when the window closed is not there when it opens again: the
+// report shows, with the settings panel.
+TEST(SpecificEnergyWindow, APanelLeftOpenIsClosedAtTheNextOpening)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    f.project.values[4] = EditionBBR21;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QPushButton>(w, "ViewInfo")->click();
+    child<QPushButton>(w, "Help_4")->click();
+    child<QPushButton>(w, "Help_0")->click();
+    ASSERT_TRUE(child<QWidget>(w, "Lokalinfo")->isVisibleTo(&w));
+    ASSERT_TRUE(child<QWidget>(w, "BBRTEXTLOKALER_0")->isVisibleTo(&w));
+    ASSERT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+    w.reject();
+    w.Show();
+    for (const char* panel : {"Lokalinfo", "BostadInfo", "BBRTEXTLOKALER_0", "BBRTEXTLOKALER_1", "HelpRuta"})
+        EXPECT_FALSE(child<QWidget>(w, panel)->isVisibleTo(&w)) << panel;
+    EXPECT_TRUE(child<QWidget>(w, "Settings")->isVisibleTo(&w));
 }
 
 TEST(RegulationTextWindow, OneTopicAtATimeInBothLanguages)
