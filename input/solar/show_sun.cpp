@@ -280,7 +280,7 @@ void show_sun::Inp_Change()
     p.groundReflectance = reflectance_;
     try {
         const SunFigures f = SunDisplayFigures(p, c, c_.vstreck);
-        temperature_->setText(c_.texts.Strings(TextClass) + QLatin1Char(' ') + PlainText(DynamicValue(f.classTemperature)) +
+        temperature_->setText(c_.texts.Strings(TextClass) + PlainText(DynamicValue(f.classTemperature)) +
                               QStringLiteral(" °C"));
         for (int i = 0; i < 4; ++i) {
             put(1 + i, f.solarFactor[std::size_t(i)]);

@@ -81,7 +81,8 @@ TEST_F(SunWindow, OpensAtFiftyDegreesAndFollowsTheTemperature)
     box(QStringLiteral("Inp_0"))->setText(kr7::testing::InLocale("-3.3"));
     EXPECT_TRUE(label().endsWith(QStringLiteral("-3.5 °C")) || label().endsWith(QStringLiteral("-3,5 °C"))) << label().toStdString();
     box(QStringLiteral("Inp_0"))->setText(QStringLiteral("60"));
-    EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
+    // The class text is followed by the temperature itself, with nothing between them.
+    EXPECT_EQ(label(), swedish.texts().Strings(1322) + QStringLiteral("0 °C"));
     const QString before = sol(5);
     box(QStringLiteral("Inp_0"))->setText(QString());
     EXPECT_EQ(sol(5), before);
@@ -179,7 +180,7 @@ TEST_F(SunWindow, ATemperatureThatIsNoNumberIsToldAndTheFiguresStay)
     for (const char* step : {"-", "-5", "0.", "2,5", "70"})
         t->setText(QString::fromLatin1(step));
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
+    EXPECT_EQ(label(), swedish.texts().Strings(1322) + QStringLiteral("0 °C"));
 }
 
 // Without a floor area the update ends at the grid with its message; the radiation block written
