@@ -153,10 +153,10 @@ TEST_F(GraphWindow, TheTemperatureAxisRunsOverWholeFiveDegreeSteps)
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     auto w = make(language.texts());
     w->Form_Load();
-    // Classes −52 to 61: the axis from class −60 to 70, with room for the labels: at least 7 classes
-    // on the left (more for a wide label), 4 on the right.
+    // Classes −52 to 61: the axis from class −60 to 70, with room for the labels: 7 classes on the
+    // left, 4 on the right.
     auto* graf = w->findChild<PictureBox*>(QStringLiteral("Graf"));
-    EXPECT_LE(graf->ScaleLeft(), -67);
+    EXPECT_DOUBLE_EQ(graf->ScaleLeft(), -67);
     EXPECT_DOUBLE_EQ(graf->ScaleLeft() + graf->ScaleWidth(), 74);
     // The unit list belongs to the heat in the building only.
     auto* type = w->findChild<QComboBox*>(QStringLiteral("TypSolar"));
