@@ -360,8 +360,22 @@ TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalc
     const int lo = app->runTables().Kv_MinTempClass(0), hi = app->runTables().Kv_MaxTempClass(0);
     EXPECT_LT(lo, hi);
     EXPECT_LE(graf->ScaleLeft(), lo - 7);
+    // The menu again while the window is open keeps the user's choices and ticks.
+    auto* direction = w.findChild<QComboBox*>(QStringLiteral("Vstr"));
+    direction->setCurrentIndex(1);
+    control<QPushButton>(w, "Print")->click();
+    control<QCheckBox>(w, "PrintVal_2")->click();
+    choose("MNU_FlowSun");
+    EXPECT_EQ(direction->currentIndex(), 1);
+    EXPECT_TRUE(control<QCheckBox>(w, "PrintVal_2")->isChecked());
+    control<QPushButton>(w, "PrintCancel")->click();
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());
+    // Opened anew: the sum of all directions and no sheet ticked.
+    choose("MNU_FlowSun");
+    EXPECT_EQ(direction->currentIndex(), 5);
+    EXPECT_FALSE(control<QCheckBox>(w, "PrintVal_2")->isChecked());
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 }  // namespace

@@ -41,8 +41,14 @@ SolarGraph& SolLoadWindows::solarGraph()
 
 void SolLoadWindows::openSolarGraph()
 {
-    // Opening again draws the last calculation anew.
-    solarGraph().Form_Load();
+    SolarGraph& w = solarGraph();
+    // An open window keeps the user's choices; it is brought to the front.
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
+    w.Form_Load();
 }
 
 void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows)

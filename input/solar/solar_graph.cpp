@@ -214,8 +214,10 @@ bool SolarGraph::eventFilter(QObject* watched, QEvent* event)
 void SolarGraph::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
-    // The print choices close with the window; their ticks stay.
+    // A window opened anew: the print choices closed and none ticked.
     PrintPanel->hide();
+    for (QCheckBox* box : PrintVal)
+        box->setChecked(false);
     FormLoaded = false;
     Vstr->clear();
     for (int d = 0; d <= 5; ++d)
