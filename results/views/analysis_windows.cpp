@@ -86,6 +86,18 @@ IndoorTempAverageShow& AnalysisWindows::indoorMeans()
     return *indoorMeans_;
 }
 
+void AnalysisWindows::openIndoorMeans()
+{
+    IndoorTempAverageShow& w = indoorMeans();
+    // An open window keeps the period and the decimals the user chose.
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
+    w.Form_Load();
+}
+
 koll& AnalysisWindows::classHours()
 {
     if (!classHours_)
@@ -98,6 +110,18 @@ KlomatTemperaturer& AnalysisWindows::indoorLimits()
     if (!indoorLimits_)
         indoorLimits_ = std::make_unique<KlomatTemperaturer>(c_.indoor, c_.mainWindow);
     return *indoorLimits_;
+}
+
+void AnalysisWindows::openIndoorLimits()
+{
+    KlomatTemperaturer& w = indoorLimits();
+    // An open dialog keeps what the user typed.
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
+    w.Form_Load();
 }
 
 Indoortempcalc& AnalysisWindows::limitedCooling()
@@ -113,9 +137,9 @@ void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows)
     openers.add(QStringLiteral("MNUData_dim"), [&windows] { windows.openDesignPower(); });
     openers.add(QStringLiteral("MNU_DurationOfPower"), [&windows] { windows.openPowerDuration(); });
     openers.add(QStringLiteral("MNUHelp_ShowExtremTemp"), [&windows] { windows.openExtremes(); });
-    openers.add(QStringLiteral("MNU_IndoorTempAverageShow"), [&windows] { windows.indoorMeans().Form_Load(); });
+    openers.add(QStringLiteral("MNU_IndoorTempAverageShow"), [&windows] { windows.openIndoorMeans(); });
     openers.add(QStringLiteral("MNUHelp_koll"), [&windows] { windows.classHours().Form_Load(); });
-    openers.add(QStringLiteral("MNU_INdoortemp_2"), [&windows] { windows.indoorLimits().Form_Load(); });
+    openers.add(QStringLiteral("MNU_INdoortemp_2"), [&windows] { windows.openIndoorLimits(); });
     openers.add(QStringLiteral("MNU_INdoortemp"), [&windows] { windows.limitedCooling().Form_Load(); });
 }
 
