@@ -19,11 +19,8 @@ void SolLoadWindows::openSolLoad()
 {
     Sollastfordelning& w = solLoad();
     // An open window keeps its working copies.
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 void SolLoadWindows::projectReplaced()
@@ -42,13 +39,9 @@ SolarGraph& SolLoadWindows::solarGraph()
 void SolLoadWindows::openSolarGraph()
 {
     SolarGraph& w = solarGraph();
-    // An open window keeps the user's choices; it is brought to the front.
-    if (w.isVisible()) {
-        w.raise();
-        w.activateWindow();
-        return;
-    }
-    w.Form_Load();
+    // An open window keeps the user's choices.
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows)

@@ -24,11 +24,8 @@ DimEffekt& AnalysisWindows::designPower()
 void AnalysisWindows::openDesignPower()
 {
     DimEffekt& w = designPower();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 DurationOfPower& AnalysisWindows::powerDuration()
@@ -41,11 +38,8 @@ DurationOfPower& AnalysisWindows::powerDuration()
 void AnalysisWindows::openPowerDuration()
 {
     DurationOfPower& w = powerDuration();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 Extrem_Show& AnalysisWindows::extremes()
@@ -72,11 +66,8 @@ ExtremTab& AnalysisWindows::extremesChart()
 void AnalysisWindows::openExtremes()
 {
     Extrem_Show& w = extremes();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 IndoorTempAverageShow& AnalysisWindows::indoorMeans()
@@ -90,12 +81,8 @@ void AnalysisWindows::openIndoorMeans()
 {
     IndoorTempAverageShow& w = indoorMeans();
     // An open window keeps the period and the decimals the user chose.
-    if (w.isVisible()) {
-        w.raise();
-        w.activateWindow();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 koll& AnalysisWindows::classHours()
@@ -116,12 +103,8 @@ void AnalysisWindows::openIndoorLimits()
 {
     KlomatTemperaturer& w = indoorLimits();
     // An open dialog keeps what the user typed.
-    if (w.isVisible()) {
-        w.raise();
-        w.activateWindow();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 Indoortempcalc& AnalysisWindows::limitedCooling()
