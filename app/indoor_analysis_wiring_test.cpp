@@ -137,6 +137,10 @@ TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
     EXPECT_EQ(control<QLabel>(means, "MedelinomhustemperaturValue_8")->text(), Format(year, QStringLiteral("0.00")));
     control<QComboBox>(means, "PeriodInd")->setCurrentIndex(4);
     EXPECT_TRUE(control<QLabel>(means, "MedelinomhustemperaturHead_2")->text().endsWith(QStringLiteral("April")));
+    // The menu again while the window is open keeps the period and the decimals.
+    choose("MNU_IndoorTempAverageShow");
+    EXPECT_EQ(control<QComboBox>(means, "PeriodInd")->currentIndex(), 4);
+    EXPECT_TRUE(control<QCheckBox>(means, "dec")->isChecked());
     control<QPushButton>(means, "Cancel")->click();
     // The next opening starts again on the whole year with one decimal.
     choose("MNU_IndoorTempAverageShow");
@@ -183,8 +187,10 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithTwoCalculations)
     choose("MNU_INdoortemp_2");
     KlomatTemperaturer& w = app->analysisWindows().indoorLimits();
     ASSERT_TRUE(w.isVisible());
-    // Cancel keeps everything.
+    // The menu again while the dialog is open keeps what was typed; Cancel keeps everything.
     testing::TypeInto(control<QLineEdit>(w, "Value_0"), QStringLiteral("18"));
+    choose("MNU_INdoortemp_2");
+    EXPECT_EQ(control<QLineEdit>(w, "Value_0")->text(), QStringLiteral("18"));
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), lowest);
     EXPECT_EQ(runs, 0);
@@ -360,8 +366,22 @@ TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalc
     const int lo = app->runTables().Kv_MinTempClass(0), hi = app->runTables().Kv_MaxTempClass(0);
     EXPECT_LT(lo, hi);
     EXPECT_LE(graf->ScaleLeft(), lo - 7);
+    // The menu again while the window is open keeps the user's choices and ticks.
+    auto* direction = w.findChild<QComboBox*>(QStringLiteral("Vstr"));
+    direction->setCurrentIndex(1);
+    control<QPushButton>(w, "Print")->click();
+    control<QCheckBox>(w, "PrintVal_2")->click();
+    choose("MNU_FlowSun");
+    EXPECT_EQ(direction->currentIndex(), 1);
+    EXPECT_TRUE(control<QCheckBox>(w, "PrintVal_2")->isChecked());
+    control<QPushButton>(w, "PrintCancel")->click();
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());
+    // Opened anew: the sum of all directions and no sheet ticked.
+    choose("MNU_FlowSun");
+    EXPECT_EQ(direction->currentIndex(), 5);
+    EXPECT_FALSE(control<QCheckBox>(w, "PrintVal_2")->isChecked());
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 }  // namespace

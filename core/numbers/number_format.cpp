@@ -598,6 +598,12 @@ double TruncTo3Decimals(double x)
     return std::floor(1000.0 * x) / 1000.0;
 }
 
+float TruncTo3Decimals(float x)
+{
+    const float thousandths = x * 1000.0f;
+    return std::floor(thousandths) / 1000.0f;
+}
+
 double TruncForDisplay(double x)
 {
     return x < 10 ? std::floor(1000.0 * x) / 1000.0 : std::floor(100.0 * x) / 100.0;

@@ -80,6 +80,10 @@ DynamicValue CutToSignificant(const DynamicValue& x, int n);
 DynamicValue TruncToSignificant(const DynamicValue& x, int n);
 // floor(1000 x) / 1000.
 double TruncTo3Decimals(double x);
+// The same for a Single, worked in Single: 1000 x is rounded to a Single before it is cut, so that a Single
+// that stands for a number of three decimals (0.01f, a shade below 0.01) keeps it instead of losing a
+// thousandth.
+float TruncTo3Decimals(float x);
 // floor(1000 x) / 1000 below 10, else floor(100 x) / 100.
 double TruncForDisplay(double x);
 // The fractional part with the sign of x (-1.25 gives -0.25); 0 when |x| > 62000.

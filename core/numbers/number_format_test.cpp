@@ -203,6 +203,10 @@ TEST(Significant, RoundCutTrunc)
     EXPECT_EQ(TruncToSignificant(DynamicValue(QStringLiteral("x")), 2), DynamicValue(QStringLiteral("x")));
 
     EXPECT_DOUBLE_EQ(TruncTo3Decimals(1.23456), 1.234);
+    // A Single is cut in Single: 0.01f lies a shade below 0.01, yet a thousand of it is the Single 10.
+    EXPECT_FLOAT_EQ(TruncTo3Decimals(0.01f), 0.01f);
+    EXPECT_FLOAT_EQ(TruncTo3Decimals(1.2349f), 1.234f);
+    EXPECT_FLOAT_EQ(TruncTo3Decimals(-0.0005f), -0.001f);
     EXPECT_DOUBLE_EQ(TruncForDisplay(9.9999), 9.999);
     EXPECT_DOUBLE_EQ(TruncForDisplay(10.999), 10.99);
     EXPECT_DOUBLE_EQ(TruncForDisplay(-1.2345), -1.235);

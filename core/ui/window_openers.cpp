@@ -87,4 +87,13 @@ void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> comm
     });
 }
 
+bool BringToFrontIfOpen(QWidget& window)
+{
+    if (!window.isVisible())
+        return false;
+    window.raise();
+    window.activateWindow();
+    return true;
+}
+
 }  // namespace kr7

@@ -27,6 +27,7 @@
 
 class QAction;
 class QMainWindow;
+class QWidget;
 
 namespace kr7 {
 
@@ -74,5 +75,9 @@ void connectMenuCommand(QAction& entry, std::function<void()> command);
 // The same for an entry whose check mark is a setting of its own (a quick mode set elsewhere), not
 // something choosing the entry toggles: the mark stays as it was, and the command is told what it was.
 void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> command);
+
+// A window that is open already is brought to the front and made active, rather than loaded again over
+// what the user chose or typed in it; false when it is not open.
+bool BringToFrontIfOpen(QWidget& window);
 
 }  // namespace kr7

@@ -1,6 +1,8 @@
 #include "core/ui/window_openers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +106,19 @@ TEST(WindowOpeners, ANameHasOneOpener)
     EXPECT_THROW(openers.addMenuEntry({{QStringLiteral("MNUOne"), 0, {}}}, [] {}), std::logic_error);
     EXPECT_THROW(openers.add(QString(), [] {}), std::logic_error);
     EXPECT_THROW(openers.addMenuEntry({}, [] {}), std::logic_error);
+}
+
+TEST(WindowOpeners, AnOpenWindowIsBroughtToTheFrontAndAClosedOneLeftToItsLoad)
+{
+    QDialog window, other;
+    EXPECT_FALSE(BringToFrontIfOpen(window));
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(BringToFrontIfOpen(window));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isActiveWindow());
 }
 
 }  // namespace

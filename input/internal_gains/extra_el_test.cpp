@@ -78,6 +78,24 @@ TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
     EXPECT_EQ(t.host.stamps, 1);
 }
 
+TEST(ExtraElWindow, AUserOfWholeWattsKeepsThemInItsPower)
+{
+    // A 10 W user over 8760 h: 0.01 kW and 0.0876 MWh a year; two of 20 W: 0.04 kW, 0.3504 MWh.
+    ElWindow t;
+    t.w.Show();
+    struct Case {
+        const char *count, *power, *kW, *MWh;
+    };
+    for (const Case c : {Case{"1", "0.01", "0.01", "0.0876"}, Case{"2", "0.02", "0.04", "0.3504"}}) {
+        t.find(QStringLiteral("Text2_0"))->setText(QString::fromLatin1(c.count));
+        t.find(QStringLiteral("Text4_0"))->setText(kr7::testing::InLocale(QString::fromLatin1(c.power)));
+        EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), kr7::testing::InLocale(QString::fromLatin1(c.kW)));
+        EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), kr7::testing::InLocale(QString::fromLatin1(c.MWh)));
+    }
+    t.find<QPushButton>(QStringLiteral("ok"))->click();
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Effekt, 0.04f);
+}
+
 TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
 {
     ElWindow t;

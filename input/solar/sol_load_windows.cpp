@@ -19,11 +19,8 @@ void SolLoadWindows::openSolLoad()
 {
     Sollastfordelning& w = solLoad();
     // An open window keeps its working copies.
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 void SolLoadWindows::projectReplaced()
@@ -41,8 +38,10 @@ SolarGraph& SolLoadWindows::solarGraph()
 
 void SolLoadWindows::openSolarGraph()
 {
-    // Opening again draws the last calculation anew.
-    solarGraph().Form_Load();
+    SolarGraph& w = solarGraph();
+    // An open window keeps the user's choices.
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows)

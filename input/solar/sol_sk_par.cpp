@@ -46,6 +46,7 @@ enum : int {
     VerticalText = 4893,
     DirectText = 4894,
     DiffuseText = 4895,
+    WinterDiffuseText = 4928,  // the winter box's own caption
     WinterText = 4870,
     WinterLimitText = 4896,
     SummerLimitText = 4897,
@@ -375,7 +376,7 @@ void SolSkPar::build()
                         temperature ? AnyTemperature.max : input_ranges::ShadingFactor.max);
         onChange(TA[std::size_t(i)], [this] { TA_Change(); });
     }
-    const int kinds[6] = {DirectText, DiffuseText, 0, 0, DirectText, DiffuseText};
+    const int kinds[6] = {DirectText, WinterDiffuseText, 0, 0, DirectText, DiffuseText};
     for (int i = 0; i < 6; ++i)
         if (kinds[i] != 0)
             values->addWidget(Named(new QLabel(standard), QStringLiteral("TAL_%1").arg(4 + (i < 2 ? i : i - 2)), kinds[i]), 1,

@@ -170,6 +170,26 @@ TEST(SolSkParWindow, TheStandardValueBoxesWaitForAnOptionThatNamesTheirFacade)
     rig.window->reject();
 }
 
+// The heads of the standard tab's value boxes, the winter diffuse box with its own spelling.
+TEST(SolSkParWindow, TheValueBoxesOfTheStandardTabCarryTheirOwnCaptions)
+{
+    struct Case {
+        const char* file;
+        const char* captions[8];
+    } cases[] = {
+        {"Svenska.cod", {"Vinter", "Vinter gräns", "Sommar gräns", "Sommar", "Direkt", "Fiffus", "Direkt", "Diffus"}},
+        {"English.cod", {"Winter", "Winter limit", "Summer limit", "Summer", "Direct", "Diffuse", "Direct", "Diffuse"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing::ShippedLanguage language{QString::fromLatin1(c.file)};
+        ShadingRig rig(language.texts());
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(rig.control<QLabel>(QStringLiteral("TAL_%1").arg(i))->text(), QString::fromUtf8(c.captions[i])) << i;
+        rig.window->reject();
+    }
+}
+
 // A number too large to hold, typed into the editor, leaves the picture drawn and is refused by OK.
 // The start and stop temperatures take any temperature (the graph cuts one beyond -50..50 °C off at its
 // edge); a factor lies within ten times the sun either way.

@@ -214,8 +214,10 @@ bool SolarGraph::eventFilter(QObject* watched, QEvent* event)
 void SolarGraph::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
-    // The print choices close with the window; their ticks stay.
+    // A window opened anew: the print choices closed and none ticked.
     PrintPanel->hide();
+    for (QCheckBox* box : PrintVal)
+        box->setChecked(false);
     FormLoaded = false;
     Vstr->clear();
     for (int d = 0; d <= 5; ++d)
@@ -273,15 +275,7 @@ void SolarGraph::ritaOn(PictureBox& g, int t, int d, int sort, bool paper)
         g.setFontSize(twips < 3000 ? 6 : twips < 6000 ? 8 : twips < 10000 ? 10 : 13);
     }
     g.Scale(xmin - 7, 1.1 * M, xmax + 4, -0.1 * M);
-    // Room on the left for the widest value label in the picture's font.
-    double left = xmin - 7;
-    for (int pass = 0; pass < 2; ++pass) {
-        const double need = xmin - 1.0 - g.TextWidth(PlainText(DynamicValue(M)));
-        if (need < left) {
-            left = need;
-            g.Scale(left, 1.1 * M, xmax + 4, -0.1 * M);
-        }
-    }
+    const double left = xmin - 7;
     if (paper)
         g.FilledBox(left, 1.1 * M, xmax + 4, -0.1 * M, White);
     else
@@ -292,8 +286,7 @@ void SolarGraph::ritaOn(PictureBox& g, int t, int d, int sort, bool paper)
         g.Line(xmin, y, xmax, y, Silver);
     for (double y = 0; y <= M + axis.major / 2; y += axis.major) {
         const QString label = PlainText(DynamicValue(std::round(y / axis.minor) * axis.minor));
-        // A long label ends short of the axis.
-        g.CurrentX = std::min(xmin - 5.0, xmin - 0.5 - g.TextWidth(label));
+        g.CurrentX = xmin - 5.0;
         g.CurrentY = y + 0.1 * axis.major;
         g.Print(label);
     }
@@ -302,8 +295,7 @@ void SolarGraph::ritaOn(PictureBox& g, int t, int d, int sort, bool paper)
     for (int x = xmin; x <= xmax; x += 10) {
         g.Line(x, 0, x, M, Silver);
         const QString label = PlainText(DynamicValue(x / 2.0));
-        // Centred under its line in the picture's font.
-        g.CurrentX = x - 0.5 * g.TextWidth(label);
+        g.CurrentX = x - 0.5 * label.size();
         g.CurrentY = (paper ? -0.03 : -0.05) * M;
         g.Print(label);
     }

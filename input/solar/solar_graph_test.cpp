@@ -153,10 +153,10 @@ TEST_F(GraphWindow, TheTemperatureAxisRunsOverWholeFiveDegreeSteps)
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     auto w = make(language.texts());
     w->Form_Load();
-    // Classes −52 to 61: the axis from class −60 to 70, with room for the labels: at least 7 classes
-    // on the left (more for a wide label), 4 on the right.
+    // Classes −52 to 61: the axis from class −60 to 70, with room for the labels: 7 classes on the
+    // left, 4 on the right.
     auto* graf = w->findChild<PictureBox*>(QStringLiteral("Graf"));
-    EXPECT_LE(graf->ScaleLeft(), -67);
+    EXPECT_DOUBLE_EQ(graf->ScaleLeft(), -67);
     EXPECT_DOUBLE_EQ(graf->ScaleLeft() + graf->ScaleWidth(), 74);
     // The unit list belongs to the heat in the building only.
     auto* type = w->findChild<QComboBox*>(QStringLiteral("TypSolar"));
@@ -198,15 +198,19 @@ TEST_F(GraphWindow, TheTickedSheetsArePrintedInOrder)
     printDo->click();
     EXPECT_EQ(engine.printer().lastDocument()->pageCount(), 1);
     EXPECT_EQ(w->printGraph(9).FontSize(), 8);
-    // The print choices close with the window and keep their ticks for the next opening.
+    // The ticks stay while the window is open; the print choices close with the window, and the next
+    // opening starts with none ticked.
     w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->isChecked());
+    EXPECT_TRUE(printDo->isEnabled());
     w->reject();
     w->Form_Load();
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("PrintPanel"))->isVisible());
-    EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->isChecked());
-    // Nothing ticked: said, nothing printed.
-    w->findChild<QCheckBox*>(QStringLiteral("PrintVal_0"))->click();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("PrintVal_%1").arg(k))->isChecked()) << k;
+    w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
     EXPECT_FALSE(printDo->isEnabled());
+    // Nothing ticked: said, nothing printed.
     w->PrintDo_Click();
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("no data are selected")});
 }

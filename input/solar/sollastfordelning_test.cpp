@@ -142,10 +142,29 @@ TEST(SollastfordelningWindow, ResetAndOldValuesAreWorkingCopiesUntilOk)
     rig.control<QPushButton>(QStringLiteral("LoadOld"))->click();
     EXPECT_EQ(rig.cell("DataSX1", 3)->text(), QStringLiteral("68"));
     rig.control<QPushButton>(QStringLiteral("Reset"))->click();
-    // The reset shows the built-in storage factor but leaves the project's alone.
-    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("SolarStorage"))->text(), kr7::testing::InLocale("0.1"));
+    // The reset gives the table its built-in values and leaves the storage factor shown, and the
+    // project's, as they were.
+    EXPECT_EQ(rig.cell("DataSX1", 3)->text(), QString::number(rig.project.kr.Pv_SolLastFlyttningFacLat(1, 1, 0, 2, 3)));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("SolarStorage"))->text(), kr7::testing::InLocale("0.3"));
     rig.window->Cancel_Click();
     EXPECT_TRUE(rig.project.kr == before);
+}
+
+TEST(SollastfordelningWindow, ResetThenOkKeepsTheStorageFactors)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    SolLoadRig rig(language.texts());
+    rig.project.kr.Pv_SolLagringFac.fill(0.3f);
+    rig.project.kr.Pv_SolLastFlyttningFacLat.fill(11);
+    rig.window->Form_Load();
+    rig.control<QPushButton>(QStringLiteral("Reset"))->click();
+    rig.control<QPushButton>(QStringLiteral("Ok_1"))->click();
+    EXPECT_EQ(rig.commits, 1);
+    // Direct radiation, south, summer, no storage: the built-in 97 at 0°; every storage factor kept.
+    EXPECT_EQ(rig.project.kr.Pv_SolLastFlyttningFacLat(1, 1, 0, 0, 0), 97);
+    for (int c = 0; c <= 3; ++c)
+        for (int d = 0; d <= 5; ++d)
+            EXPECT_FLOAT_EQ(rig.project.kr.Pv_SolLagringFac(c, d), 0.3f) << c << ' ' << d;
 }
 
 TEST(SollastfordelningWindow, ABadValueIsRefusedAndNothingIsStored)

@@ -9,8 +9,8 @@ namespace kr7 {
 
 namespace {
 
-// The power, cut down (towards minus infinity) to three decimals, on the Single product.
-float powerCut(float x) { return static_cast<float>(TruncTo3Decimals(double(x))); }
+// The power, cut down (towards minus infinity) to three decimals, on the Single product and in Single.
+float powerCut(float x) { return TruncTo3Decimals(x); }
 
 }  // namespace
 

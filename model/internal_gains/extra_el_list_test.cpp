@@ -32,6 +32,13 @@ TEST(ExtraElPowerRule, EachTypeGivesItsPowerCutDownToThreeDecimals)
         {user(2, 1, 1, 2e-6f), 50000.0f},
         {user(0, 1.2349f, 0, 0), 1.234f},
         {user(0, -0.0005f, 0, 0), -0.001f},
+        // A power of whole thousandths keeps them, though its Single lies a shade below: 10 W, 20 W, 9 W a
+        // unit, a 0.5 share of 40 W, 100 Pa x 0.1 m³/s at 50 % (0.02 kW).
+        {user(0, 0.01f, 0, 0), 0.01f},
+        {user(0, 0.02f, 0, 0), 0.02f},
+        {user(0, 0.009f, 0, 0), 0.009f},
+        {user(1, 0.04f, 0.5f, 0), 0.02f},
+        {user(2, 100, 0.1f, 50), 0.02f},
     };
     for (auto& c : cases) {
         ApplyPowerRule(c.in);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kr7 {
 namespace {
 
@@ -10,7 +12,11 @@ TEST(DesignPowerUnits, PerSquareMetreAndWholeBuildingConvertBothWays)
     // 20 W/m² on 100 m² is 2 kW, and back.
     EXPECT_FLOAT_EQ(*Totaleffekt(20, 100), 2);
     EXPECT_FLOAT_EQ(*PerSquarMeter(2, 100), 20);
-    EXPECT_FLOAT_EQ(*Totaleffekt(10, 600), 6);
+    // 10 W/m² of floor: 6 kW for the building at 600 m², 24 kW at 2400 m², and back.
+    for (const auto& [area, kw] : {std::pair{600.0f, 6.0f}, std::pair{2400.0f, 24.0f}}) {
+        EXPECT_FLOAT_EQ(*Totaleffekt(10, area), kw) << area;
+        EXPECT_FLOAT_EQ(*PerSquarMeter(kw, area), 10) << area;
+    }
     // No floor area: no conversion, and a stored value's other unit is 0.
     EXPECT_FALSE(Totaleffekt(20, 0));
     EXPECT_FALSE(PerSquarMeter(2, 0));

@@ -90,8 +90,8 @@ void SolLoadDistribution::setStorageFactorAllDirections(int storageClass, float 
 
 void SolLoadDistribution::reset()
 {
+    // The table only: the storage factors shown stay as they are, and the project's stay until Ok.
     FillSolLastData(table_);
-    storage_ = SolStorageFactorsBuiltIn();
 }
 
 void SolLoadDistribution::loadOldAlgorithm()

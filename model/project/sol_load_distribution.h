@@ -61,7 +61,8 @@ public:
     void setStorageFactor(int storageClass, int direction, float value) { storage_(storageClass, direction) = value; }
     void setStorageFactorAllDirections(int storageClass, float value);
 
-    // The built-in values into the working copies (the table's spare direction slot keeps its values).
+    // The built-in day shares into the working table (its spare direction slot keeps its values); the
+    // storage factors stay.
     void reset();
     // The earlier algorithm's day shares into every cell of directions 1..5, the horizontal one into the
     // spare slot 0; the storage factors stay.

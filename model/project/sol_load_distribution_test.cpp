@@ -50,19 +50,21 @@ TEST(SolLoadDistribution, EditsStayInTheWorkingCopiesUntilTheCommit)
     EXPECT_FLOAT_EQ(kr.Pv_SolLagringFac(1, 4), 0.2f);
 }
 
-TEST(SolLoadDistribution, ResetGivesTheBuiltInValuesToTheWorkingCopiesOnly)
+TEST(SolLoadDistribution, ResetGivesTheBuiltInDaySharesToTheWorkingTableOnly)
 {
     ProjectModel project;
     ProjectBuilding& kr = project.kr;
     kr.Pv_SolLagringFac.fill(0.7f);
     kr.Pv_SolLastFlyttningFacLat.fill(11);
     SolLoadDistribution w(kr);
+    w.setStorageFactor(2, 1, 0.4f);
     w.reset();
-    // The project keeps its values until a commit.
+    // The project keeps its values until a commit; the storage factors of the window stay as they were.
     EXPECT_FLOAT_EQ(kr.Pv_SolLagringFac(2, 1), 0.7f);
-    EXPECT_FLOAT_EQ(w.storageFactor(0, 1), 0.0f);
-    EXPECT_FLOAT_EQ(w.storageFactor(2, 1), 0.1f);
-    EXPECT_FLOAT_EQ(w.storageFactor(3, 5), 0.5f);
+    EXPECT_EQ(kr.Pv_SolLastFlyttningFacLat(1, 1, 0, 0, 0), 11);
+    EXPECT_FLOAT_EQ(w.storageFactor(0, 1), 0.7f);
+    EXPECT_FLOAT_EQ(w.storageFactor(2, 1), 0.4f);
+    EXPECT_FLOAT_EQ(w.storageFactor(3, 5), 0.7f);
     // Direct radiation, south, summer, no storage: 97 at 0°, 93 at 90°; the spare slot keeps its value.
     EXPECT_EQ(w.cell(1, 1, 1, 0, 0), 97);
     EXPECT_EQ(w.cell(1, 1, 1, 0, 9), 93);

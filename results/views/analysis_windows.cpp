@@ -24,11 +24,8 @@ DimEffekt& AnalysisWindows::designPower()
 void AnalysisWindows::openDesignPower()
 {
     DimEffekt& w = designPower();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 DurationOfPower& AnalysisWindows::powerDuration()
@@ -41,11 +38,8 @@ DurationOfPower& AnalysisWindows::powerDuration()
 void AnalysisWindows::openPowerDuration()
 {
     DurationOfPower& w = powerDuration();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 Extrem_Show& AnalysisWindows::extremes()
@@ -72,11 +66,8 @@ ExtremTab& AnalysisWindows::extremesChart()
 void AnalysisWindows::openExtremes()
 {
     Extrem_Show& w = extremes();
-    if (w.isVisible()) {
-        w.raise();
-        return;
-    }
-    w.Form_Load();
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 IndoorTempAverageShow& AnalysisWindows::indoorMeans()
@@ -84,6 +75,14 @@ IndoorTempAverageShow& AnalysisWindows::indoorMeans()
     if (!indoorMeans_)
         indoorMeans_ = std::make_unique<IndoorTempAverageShow>(c_.indoor, c_.mainWindow);
     return *indoorMeans_;
+}
+
+void AnalysisWindows::openIndoorMeans()
+{
+    IndoorTempAverageShow& w = indoorMeans();
+    // An open window keeps the period and the decimals the user chose.
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
 }
 
 koll& AnalysisWindows::classHours()
@@ -100,6 +99,14 @@ KlomatTemperaturer& AnalysisWindows::indoorLimits()
     return *indoorLimits_;
 }
 
+void AnalysisWindows::openIndoorLimits()
+{
+    KlomatTemperaturer& w = indoorLimits();
+    // An open dialog keeps what the user typed.
+    if (!BringToFrontIfOpen(w))
+        w.Form_Load();
+}
+
 Indoortempcalc& AnalysisWindows::limitedCooling()
 {
     if (!limitedCooling_)
@@ -113,9 +120,9 @@ void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows)
     openers.add(QStringLiteral("MNUData_dim"), [&windows] { windows.openDesignPower(); });
     openers.add(QStringLiteral("MNU_DurationOfPower"), [&windows] { windows.openPowerDuration(); });
     openers.add(QStringLiteral("MNUHelp_ShowExtremTemp"), [&windows] { windows.openExtremes(); });
-    openers.add(QStringLiteral("MNU_IndoorTempAverageShow"), [&windows] { windows.indoorMeans().Form_Load(); });
+    openers.add(QStringLiteral("MNU_IndoorTempAverageShow"), [&windows] { windows.openIndoorMeans(); });
     openers.add(QStringLiteral("MNUHelp_koll"), [&windows] { windows.classHours().Form_Load(); });
-    openers.add(QStringLiteral("MNU_INdoortemp_2"), [&windows] { windows.indoorLimits().Form_Load(); });
+    openers.add(QStringLiteral("MNU_INdoortemp_2"), [&windows] { windows.openIndoorLimits(); });
     openers.add(QStringLiteral("MNU_INdoortemp"), [&windows] { windows.limitedCooling().Form_Load(); });
 }
 

@@ -40,8 +40,10 @@ public:
     ExtremTab& extremesChart();
     void openExtremes();
     IndoorTempAverageShow& indoorMeans();
+    void openIndoorMeans();
     koll& classHours();
     KlomatTemperaturer& indoorLimits();
+    void openIndoorLimits();
     Indoortempcalc& limitedCooling();
 
 private:

@@ -330,7 +330,7 @@ void DurationOfPower::Form_Load()
     work_ = c_.settings;
     for (int i = 0; i < 3; ++i)
         paintButton(Color[std::size_t(i)], work_.color[std::size_t(i)]);
-    resize(std::clamp(int(work_.Width / TwipsPerPixel), 400, 1366), std::clamp(int(work_.Height / TwipsPerPixel), 300, 740));
+    resize(int(work_.Width / TwipsPerPixel), int(work_.Height / TwipsPerPixel));
     fillLists();
     auto index = [](QComboBox* list, int i) { list->setCurrentIndex(i >= 0 && i < list->count() ? i : 0); };
     index(YearPeriod, work_.part_of_year);

@@ -148,6 +148,24 @@ TEST(DurationOfPowerWindow, DrawsTheCurveOfTheSelectionAndSaysWhenThereIsNothing
     rig.window->Cancel_Click();
 }
 
+// The size the window had at its Ok is the size of the next opening, whatever it is.
+TEST(DurationOfPowerWindow, ReopensAtTheSizeItHadAtOk)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    DurationRig rig(language.texts());
+    rig.window->Form_Load();
+    // The first opening: 12195 × 8325 twips.
+    EXPECT_EQ(rig.window->size(), QSize(813, 555));
+    for (const QSize size : {QSize(1500, 800), QSize(900, 600)}) {
+        rig.window->resize(size);
+        rig.control<QPushButton>("Ok")->click();
+        EXPECT_EQ(rig.settings.Width, size.width() * 15);
+        rig.window->Form_Load();
+        EXPECT_EQ(rig.window->size(), size);
+    }
+    rig.window->Cancel_Click();
+}
+
 TEST(DurationOfPowerWindow, OkKeepsTheSettingsForTheRunAndCancelDoesNot)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};

@@ -21,10 +21,10 @@ Extrem_Show::Extrem_Show(ExtremeWindowContext context, std::function<QDialog*()>
     connect(ShowExt, &QPushButton::clicked, this, [this] { ShowExt_Click(); });
 }
 
-void Extrem_Show::Form_Activate()
+void Extrem_Show::activated()
 {
     ShowExt->show();
-    ExtremePanelWindow::Form_Activate();
+    ExtremePanelWindow::activated();
 }
 
 void Extrem_Show::ShowExt_Click()

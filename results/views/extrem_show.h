@@ -13,7 +13,7 @@ public:
     Extrem_Show(ExtremeWindowContext context, std::function<QDialog*()> showExt, QWidget* parent = nullptr);
 
     void ShowExt_Click();
-    void Form_Activate() override;
+    void activated() override;
 
 private:
     std::function<QDialog*()> showExt_;

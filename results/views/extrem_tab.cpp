@@ -108,7 +108,7 @@ ExtremTab::ExtremTab(ExtremeWindowContext context, QWidget* parent)
 
 bool ExtremTab::Form_Load() { return ExtremePanelWindow::Form_Load(); }
 
-void ExtremTab::Form_Activate()
+void ExtremTab::activated()
 {
     // Every activation starts again with the weekday when holidays have settings of their own.
     const bool apart = context().dayTypesApart && context().dayTypesApart();
@@ -119,7 +119,7 @@ void ExtremTab::Form_Activate()
     SelectedDayType = 0;
     if (apart)
         TYpd_Click(0);
-    ExtremePanelWindow::Form_Activate();
+    ExtremePanelWindow::activated();
 }
 
 void ExtremTab::TYpd_Click(int index)

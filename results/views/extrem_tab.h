@@ -17,7 +17,7 @@ public:
     explicit ExtremTab(ExtremeWindowContext context, QWidget* parent = nullptr);
 
     bool Form_Load();
-    void Form_Activate() override;
+    void activated() override;
     void DrawStaples();
     void TYpd_Click(int index);
     // The read-out at a point of the chart, in its scale (x: temperature − 20 °C, y: hours).

@@ -229,11 +229,23 @@ bool ExtremePanelWindow::Form_Load()
     return true;
 }
 
-void ExtremePanelWindow::Form_Activate()
+void ExtremePanelWindow::activated()
 {
     SetFormLanguageTexts(*this, c_.texts);
     if (c_.centerInMain)
         c_.centerInMain(*this);
+}
+
+void ExtremePanelWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
+        activated();
+}
+
+void ExtremePanelWindow::Form_Activate()
+{
+    activated();
     // The option marked follows the kind shown, so the figures never stand under another kind's name.
     Typeofvalues[2]->setChecked(true);
     Typeofvalues_Click(2);

@@ -50,9 +50,12 @@ public:
     // Opens the window on indoor temperature in level mode with the stored limits, then activates it.
     // False, after saying so, when nothing has been calculated yet.
     bool Form_Load();
-    // The window is shown or active again (its twin closed): translated, centred over the main window and
-    // back on indoor temperature with the default limits of the mode.
-    virtual void Form_Activate();
+    // The window is shown or its twin closed: activated, then back on indoor temperature with the default
+    // limits of the mode.
+    void Form_Activate();
+    // Whenever the window becomes active: translated and centred over the main window. The limits the user
+    // typed stay.
+    virtual void activated();
 
     void Fixlimit_Click(int index);
     void Typeofvalues_Click(int index);
@@ -72,6 +75,7 @@ protected:
     virtual void panelChanged() {}
     const ExtremeWindowContext& context() const { return c_; }
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     QPushButton* cancel_knapp = nullptr;
     QGroupBox* Knapp_ram = nullptr;

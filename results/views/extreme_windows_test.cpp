@@ -250,5 +250,40 @@ TEST(ExtremeWindows, TheChartShowsTheWeekdayFirstAndReadsTheHoursUnderThePointer
     EXPECT_EQ(ExtremeRig::control<QLabel>(tab, "Value_1")->text(), QStringLiteral("0"));
 }
 
+// Whenever one of the windows becomes active again it is centred over the main window; the limits the
+// user typed stay, and the chart goes back to the weekday.
+TEST(ExtremeWindows, EveryActivationCentresTheWindowAndKeepsTheTypedLimits)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ExtremeRig rig(language.texts(), true);
+    QDialog other;
+    ASSERT_TRUE(rig.show->Form_Load());
+    QLineEdit* limit = ExtremeRig::control<QLineEdit>(*rig.show, "inputv_1");
+    testing::TypeInto(limit, QStringLiteral("23"));
+    rig.centred.clear();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(rig.show.get());
+    ASSERT_TRUE(rig.show->isActiveWindow());
+    EXPECT_EQ(rig.centred, QStringList{QStringLiteral("Extrem_Show")});
+    EXPECT_EQ(limit->text(), QStringLiteral("23"));
+
+    ExtremeRig::control<QPushButton>(*rig.show, "ShowExt")->click();
+    ExtremTab& tab = *rig.tab;
+    QLineEdit* tabLimit = ExtremeRig::control<QLineEdit>(tab, "inputv_2");
+    testing::TypeInto(tabLimit, QStringLiteral("27"));
+    ExtremeRig::control<QPushButton>(tab, "TYpd_1")->click();
+    ASSERT_EQ(tab.SelectedDayType, 1);
+    rig.centred.clear();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&tab);
+    ASSERT_TRUE(tab.isActiveWindow());
+    EXPECT_EQ(rig.centred, QStringList{QStringLiteral("ExtremTab")});
+    EXPECT_EQ(tab.SelectedDayType, 0);
+    EXPECT_EQ(tabLimit->text(), QStringLiteral("27"));
+    tab.reject();
+    rig.show->reject();
+}
+
 }  // namespace
 }  // namespace kr7
