@@ -375,11 +375,10 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
         auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
-        // The units' boxes open unticked; the user counts the pump as electricity.
-        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
+        // The pump buys electricity: its box opens ticked, so Total El holds the building's electricity and
+        // the pump's.
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_4"))->isChecked());
-        EXPECT_NEAR(cell(24, 0), cell(11, 0), 0.1);
-        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         // The office's chillers count as electricity (their box is ticked), so row 11 is the whole
         // electricity of the year result.
         ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_2"))->isChecked());
@@ -400,28 +399,28 @@ TEST_F(MonthTableWired, TotalElHoldsTheHeatPumpsElectricityAtEveryFloorArea)
         EXPECT_NEAR(cell(24, 0), cell(11, 0), 0.1);
         EXPECT_NEAR(cell(25, 0), cell(19, 0) + cell(23, 0), 0.2);
         // The boxes ticked or cleared are those of the visit: opened again from the main window's entry,
-        // the table counts the electricity total and neither the heat total nor the units.
+        // the table counts the electricity total, not the heat total, and the pump as electricity again.
         auto box = [&](int b) { return w->findChild<QCheckBox*>(QStringLiteral("IsEl_%1").arg(b)); };
-        for (int b : {0, 1, 3})
+        for (int b : {0, 1})
             box(b)->click();
-        ASSERT_TRUE(box(0)->isChecked() && !box(1)->isChecked() && box(3)->isChecked());
+        ASSERT_TRUE(box(0)->isChecked() && !box(1)->isChecked() && !box(3)->isChecked());
         w->close();
         w = tableInKwh();
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(box(0)->isChecked());
         EXPECT_TRUE(box(1)->isChecked());
-        EXPECT_FALSE(box(3)->isChecked());
+        EXPECT_TRUE(box(3)->isChecked());
         EXPECT_FALSE(box(4)->isChecked());
-        EXPECT_NEAR(cell(24, 0) / building, 1.0, 1e-3);
+        EXPECT_NEAR(cell(24, 0) / (building + pump), 1.0, 1e-3);
         w->close();
     }
     EXPECT_NEAR(pumpPerM2[2400] / pumpPerM2[600], 1.0, 1e-3);
 }
 
 // The heating plant turned into an electric boiler in the heat-production window: the table opens with the
-// boiler's box unticked, as a new table has it; ticked, its Total El is the building's electricity and the
-// boiler's, in kWh of the building, at 600 and at 2400 m².
-TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityOnceItsBoxIsTicked)
+// boiler's box ticked, and its Total El is the building's electricity and the boiler's, in kWh of the
+// building, at 600 and at 2400 m².
+TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityAsTheTableOpens)
 {
     app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
     app->settings().ResDecimals = 1;
@@ -438,9 +437,7 @@ TEST_F(MonthTableWired, TotalElHoldsAnElectricBoilersElectricityOnceItsBoxIsTick
         MonthData* w = tableInKwh();
         ASSERT_NE(w, nullptr);
         auto cell = [&](int row, int column) { return cellOf(*w, row, column); };
-        QCheckBox* boiler = w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"));
-        EXPECT_FALSE(boiler->isChecked());
-        boiler->click();
+        EXPECT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->isChecked());
         const double building = yearKwh(ResultatClass::Quantity::ElTotal);
         const double boilerKwh = app->heatModel()->BoughtEnergy(0, 0, 1) * area / 1000.0;  // Wh/m² → kWh
         ASSERT_GT(boilerKwh, 1000.0);
@@ -497,13 +494,11 @@ TEST_F(MonthTableWired, EachUnitUnderItsOwnNameAndItsFiguresInEveryColumnAtEvery
                 months += cell(row, m);
             EXPECT_NEAR(months, cell(row, 0), 6.5) << row;
         }
-        // Both units deliver, and together the year's total heat, which is Total Värme while no unit's box
-        // counts it as electricity; the pump counted as electricity, Total Värme is the district heat.
+        // Both units deliver, and together the year's total heat; the pump buys electricity, so Total
+        // Värme is the district heat.
         EXPECT_GT(cell(19, 0), 1000.0);
         EXPECT_GT(cell(23, 0), 100.0);
         EXPECT_NEAR(cell(19, 0) + cell(23, 0), cell(3, 0), 1.0);
-        EXPECT_NEAR(cell(25, 0), cell(19, 0) + cell(23, 0), 1.0);
-        w->findChild<QCheckBox*>(QStringLiteral("IsEl_3"))->click();
         EXPECT_NEAR(cell(25, 0), cell(23, 0), 1.0);
         const double heatPerM2 = cell(3, 0) / area;
         std::printf("%d m2: heat total %.0f kWh (%.2f kWh/m2), units %.0f + %.0f kWh; January %.0f against %.0f kWh\n",

@@ -194,6 +194,21 @@ CoolingBox coolingBoxOf(const MonthTableInputs& in)
     return {true, false};
 }
 
+// The "EL" boxes of the two production units at an opening: ticked for a unit that buys electricity (a
+// heat pump, an electric boiler), so that Total El holds the building's electricity and the units'. With
+// the boxes unticked, a heat pump's 4 456 kWh of electricity stood in no total the table showed.
+std::array<bool, 2> electricUnits(const MonthTableInputs* in)
+{
+    std::array<bool, 2> electric{};
+    if (!in || !in->heat)
+        return electric;
+    for (int u = 0; u < 2; ++u)
+        if (u < in->heat->UnitNr)
+            if (const auto unit = in->heat->Unit(std::int16_t(u + 1)))
+                electric[std::size_t(u)] = unit->BuysElectricity();
+    return electric;
+}
+
 }  // namespace
 
 double MonthCaptionNumber(const QString& caption)
@@ -477,11 +492,16 @@ void MonthData::load()
         copy_ = std::make_unique<MonthResultGrid>(&c_.texts);
         TakeMonthResultCopy(*in->MonthResults, *copy_, true);
     }
-    // The other four boxes open as a new table has them: the electricity total counted, the heat total
-    // and the production units not; the user ticks what Total El is to hold.
-    for (std::size_t b : {0u, 1u, 3u, 4u}) {
+    // The totals' boxes open as a new table has them (the electricity total counted, the heat total not);
+    // a production unit that buys electricity counts in Total El.
+    for (std::size_t b : {0u, 1u}) {
         const QSignalBlocker quiet(isEl_[b]);
         isEl_[b]->setChecked(b == 1);
+    }
+    const std::array<bool, 2> electric = electricUnits(in ? &*in : nullptr);
+    for (int u = 0; u < 2; ++u) {
+        const QSignalBlocker quiet(isEl_[std::size_t(3 + u)]);
+        isEl_[std::size_t(3 + u)]->setChecked(electric[std::size_t(u)]);
     }
     for (int m = 0; m <= 12; ++m)
         days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
@@ -735,13 +755,16 @@ void MonthData::Print_Click()
     printout.corner = MonthTablePrintHeading(choice_, c_.settings.UseEnergyCost, c_.settings.EnergyCostSort, c_.texts);
     // Every print is a fresh sheet of the latest calculation: its own copy of the month results and its
     // own table, with the window's first four choices over the whole year and the "EL" boxes as a new
-    // sheet has them, the cooling box by the cooling factors.
+    // sheet has them, the cooling box by the cooling factors and the units' boxes by what they buy.
     MonthTableChoice choice = choice_;
     choice.Period = 0;
     const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
     std::array<bool, 5> isEl{false, true, false, false, false};
     if (in)
         isEl[2] = coolingBoxOf(*in).ticked;
+    const std::array<bool, 2> electric = electricUnits(in ? &*in : nullptr);
+    isEl[3] = electric[0];
+    isEl[4] = electric[1];
     std::array<float, 13> days{};
     for (int m = 0; m <= 12; ++m)
         days[std::size_t(m)] = MonthTableValues::OperatingDays(m);
