@@ -418,8 +418,8 @@ void EnergyCurves::DrawCurve()
         pb.CurrentX = ClassMax - 0.21 * span;
         pb.CurrentY = level * ValueTop - textHeight(pb, QStringLiteral("O")) / 2;
         const auto u = run_->heat->Unit(I);
-        pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()),
-                 colour);
+        // The name is written in the picture's own text colour: a yellow name on white could not be read.
+        pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()));
         float prev = 0;
         for (int t = nearest(ClassMin - 1); t <= nearest(ClassMax + 1); ++t) {
             const float v = CurveValue(units, kind, unit, I, t);

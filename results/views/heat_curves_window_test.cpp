@@ -289,6 +289,24 @@ TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
         EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
 }
 
+// The legend names the units in the picture's text colour beside their samples: the second unit's red
+// sample has a dark name beside it.
+TEST_F(HeatCurvesWindow, TheLegendWritesTheUnitsNamesInTheTextColour)
+{
+    auto w = make();
+    w->resize(900, 560);
+    w->show();
+    QCoreApplication::processEvents();
+    const PictureBox& pb = *w->picture();
+    const double top = w->valueTop();
+    // The temperature axis runs over the climate's -30..30 °C, classes -60..60: a span of 120.
+    const double span = 120, right = 60;
+    for (int unit = 1; unit <= 2; ++unit) {
+        const double level = (1.0 - unit / 10.0) * top;
+        EXPECT_TRUE(darkIn(pb, right - 0.205 * span, right - 0.17 * span, level + top / 60, level - top / 60)) << unit;
+    }
+}
+
 TEST_F(HeatCurvesWindow, EachOpeningStartsFromTheWindowsDefaults)
 {
     auto w = make();
