@@ -157,6 +157,35 @@ TEST_F(Feby12Wiring, TheCriteriaTakeAnyPossibleValue)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// A criteria window or the zero-energy window standing open when another project is made shows the
+// new project's record: its OK never carries the closed project's inputs into the new one.
+TEST_F(Feby12Wiring, AnOpenWindowShowsTheProjectMadeMeanwhileAndOkStoresNothingOfTheOldOne)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    testing::TypeInto(control<QLineEdit>(w, "Verksamhetstid"), QStringLiteral("70"));
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_18"))->click();
+    FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(z.isVisible());
+    control<QCheckBox>(z, "AF_0")->setChecked(false);
+    testing::TypeInto(control<QLineEdit>(z, "EF_0"), QStringLiteral("5"));
+    ASSERT_FLOAT_EQ(w.workRecord().Verksamhetstid, 70);
+
+    choose("MNUFile_new1");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), QStringLiteral("40"));
+    EXPECT_FLOAT_EQ(w.workRecord().Verksamhetstid, 40);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FLOAT_EQ(record().Minienergihus.Verksamhetstid, 40);
+    ASSERT_TRUE(z.isVisible());
+    EXPECT_TRUE(control<QCheckBox>(z, "AF_0")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(z, "EF_0")->text(), QStringLiteral("0"));
+    control<QPushButton>(z, "Ok")->click();
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_el_.Från, 0);
+    EXPECT_EQ(record().Nollenergihus.E_el_.Från_Auto, 1);
+}
+
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
 {
     choose("MNUFile_new1");
