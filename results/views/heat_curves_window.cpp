@@ -278,8 +278,18 @@ void EnergyCurves::Sort_Click()
     DimTemp_Change();
 }
 
+void EnergyCurves::followCalculation()
+{
+    // Each calculation makes a new heat production; the window opened before it draws the new one at its
+    // next drawing, as it reads the program's model.
+    if (run_ && c_.results)
+        if (std::optional<HeatCurvesRun> now = c_.results())
+            run_ = std::move(now);
+}
+
 void EnergyCurves::DimTemp_Change()
 {
+    followCalculation();
     if (const auto v = fields_.value(DimTemp))
         DimSupplyTemp = float(*v);
     if (Loaded != 1)
@@ -333,6 +343,7 @@ std::vector<HeatCurveUnitValues> EnergyCurves::unitValues(int kind) const
 
 void EnergyCurves::DrawCurve()
 {
+    followCalculation();
     if (!run_)
         return;
     const int kind = std::max(0, Behov->currentIndex()) + 1;

@@ -307,6 +307,25 @@ TEST_F(HeatCurvesWindow, TheLegendWritesTheUnitsNamesInTheTextColour)
     }
 }
 
+// A calculation made while the window stands open makes a new heat production; the next drawing draws
+// it: units of ten times the power put the top of the scale at 500 W/m² instead of 50.
+TEST_F(HeatCurvesWindow, ACalculationMadeWhileItStandsOpenIsDrawnAtTheNextDrawing)
+{
+    CurvesRunData later;
+    for (int u = 1; u <= 2; ++u)
+        for (int t = -100; t <= 100; ++t)
+            later.heat.Unit(u)->DayPower(3, 0, 0, t) = 100.0f * float(u);
+    bool calculatedAgain = false;
+    HeatCurvesWindowContext c{prompt, language.texts(), {}, nullptr, {}, {}, {}};
+    c.results = [&] { return std::optional<HeatCurvesRun>(calculatedAgain ? later.run() : data.run()); };
+    EnergyCurves w(std::move(c));
+    w.Form_Load();
+    EXPECT_FLOAT_EQ(w.valueTop(), 50);
+    calculatedAgain = true;
+    control<QCheckBox>(w, "Staple")->setChecked(false);
+    EXPECT_FLOAT_EQ(w.valueTop(), 500);
+}
+
 TEST_F(HeatCurvesWindow, EachOpeningStartsFromTheWindowsDefaults)
 {
     auto w = make();
