@@ -1480,6 +1480,8 @@ void Application::modelToActive(UndoHistory history)
         scheduleWindows_->projectReplaced();
     if (horizonWindows_)
         horizonWindows_->projectReplaced();
+    if (feby12Windows_)
+        feby12Windows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1923,6 +1925,8 @@ void Application::MNU_File_new_(std::int16_t type)
         scheduleWindows_->projectReplaced();
     if (horizonWindows_)
         horizonWindows_->projectReplaced();
+    if (feby12Windows_)
+        feby12Windows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

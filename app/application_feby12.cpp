@@ -24,9 +24,13 @@ namespace kr7 {
 
 void Application::installFeby12Windows()
 {
-    Feby12WindowContext c{*prompt_, settings_->Language(), {}, {}, {}, printEngine_.get(), {}};
+    Feby12WindowContext c{*prompt_, settings_->Language(), {}, {}, {}, printEngine_.get(), {}, {}};
     c.record = [this]() -> FEBY12_class& { return sections_->FEBY12; };
-    c.inputs = [this] {
+    // The last calculation's figures; each calculation makes a new heat production.
+    const auto runFigures = [this] {
+        return feby12::RunFigures{calculated_ ? &resultSets_->CalcResult : nullptr, calculated_ ? heatModel_.get() : nullptr};
+    };
+    c.inputs = [this, runFigures] {
         // The climate site's FEBY12 station and zone come from its standard-climate link. A standard-climate
         // place keeps the number of the climate read before it, so its own name, position and zone decide.
         FEBY12SiteLink site = regulationRules().SiteLink(climate_->SiteNr);
@@ -39,10 +43,9 @@ void Application::installFeby12Windows()
         std::optional<float> ua;
         if (um >= 0)
             ua = float(um);
-        const feby12::RunFigures figures{calculated_ ? &resultSets_->CalcResult : nullptr,
-                                         calculated_ ? heatModel_.get() : nullptr};
-        return feby12::CriteriaInputsOf(*project_, calculated_ ? runTables_.get() : nullptr, figures, ua, site);
+        return feby12::CriteriaInputsOf(*project_, calculated_ ? runTables_.get() : nullptr, runFigures(), ua, site);
     };
+    c.runFigures = runFigures;
     c.stampChange = [this] { module_->StampProjectChange(); };
     c.header = [this] { return sheetHeaderSource(); };
     feby12Windows_ = std::make_unique<Feby12Windows>(std::move(c), mainWindow_.get());

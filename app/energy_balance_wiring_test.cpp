@@ -161,6 +161,67 @@ TEST_F(EnergyBalanceWiring, TheMonthlyBalanceShowsTheMonthsOfTheDayTypeAndSwitch
     }
 }
 
+// A balance window that stands open, chosen again from the menu, comes forward as it stands: a later
+// calculation shows only once it has been closed and opened again.
+TEST_F(EnergyBalanceWiring, AWindowChosenAgainWhileOpenShowsWhatItShowedUntilItIsOpenedAgain)
+{
+    choose("MNUFile_new1");
+    const std::int16_t dayType = app->uiState().USERDAY_I;
+    struct Case {
+        const char* entry;
+        bool month;
+    };
+    for (const Case& k : {Case{"MNUEnergyBalance", false}, Case{"MNUEnergyBalanceMonth", true}}) {
+        SCOPED_TRACE(k.entry);
+        QAction* entry = menuItem(app->mainWindow(), QString::fromLatin1(k.entry));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        BalanceTableWindow& w = k.month ? static_cast<BalanceTableWindow&>(windows().month())
+                                        : static_cast<BalanceTableWindow&>(windows().year());
+        ASSERT_TRUE(w.isVisible());
+        QLabel* radiators = control<QLabel>(w, "Rad1_1");
+        const QString before = radiators->text();
+        // A later calculation's radiator heat of the first column: 123 456 Wh/m², 123.46 kWh/m².
+        ResultatClass& set = k.month ? app->resultSets().MonthResults(dayType, 1) : app->resultSets().CalcResult;
+        set.HeatRad()->setEne(k.month ? 0 : 1, 123456);
+        entry->trigger();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(radiators->text(), before);
+        control<QPushButton>(w, "Cancel")->click();
+        entry->trigger();
+        EXPECT_NEAR(number(radiators->text()), 123.46, 0.006);
+        control<QPushButton>(w, "Cancel")->click();
+    }
+}
+
+// The period buttons follow the climate: "Månad" or "År" and "Temp" under "Uppdelat på" only with a
+// station side file, "Dag" only with detailed temperatures.
+TEST_F(EnergyBalanceWiring, ThePeriodButtonsFollowTheStationFileAndTheDetailedTemperatures)
+{
+    choose("MNUFile_new1");
+    struct Case {
+        int station;
+        bool detailed;
+    };
+    for (const Case& k : {Case{1, true}, Case{1, false}, Case{0, true}, Case{0, false}}) {
+        SCOPED_TRACE(std::to_string(k.station) + " " + std::to_string(k.detailed));
+        app->climateTables().Kv_MonthDataOk = std::int16_t(k.station);
+        app->climate().DetaljedTemp = k.detailed;
+        for (bool month : {false, true}) {
+            BalanceTableWindow& w = month ? static_cast<BalanceTableWindow&>(windows().month())
+                                          : static_cast<BalanceTableWindow&>(windows().year());
+            app->openers().open(QString::fromLatin1(month ? "MNUEnergyBalanceMonth" : "MNUEnergyBalance"));
+            ASSERT_TRUE(w.isVisible());
+            const QString other = QString::fromLatin1(month ? "Year" : "Month");
+            EXPECT_EQ(control<QLabel>(w, "Label5")->isVisible(), k.station == 1);
+            EXPECT_EQ(control<QPushButton>(w, other)->isVisible(), k.station == 1);
+            EXPECT_EQ(control<QPushButton>(w, "Temp")->isVisible(), k.station == 1);
+            EXPECT_EQ(control<QPushButton>(w, "Day")->isVisible(), k.detailed);
+            control<QPushButton>(w, "Cancel")->click();
+        }
+    }
+}
+
 // Both windows speak the loaded language, and a language chosen meanwhile shows at the next opening.
 TEST_F(EnergyBalanceWiring, TheYearlyAndMonthlyBalanceShowTheChosenLanguage)
 {

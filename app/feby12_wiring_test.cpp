@@ -157,6 +157,87 @@ TEST_F(Feby12Wiring, TheCriteriaTakeAnyPossibleValue)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// A criteria window or the zero-energy window standing open when another project is made shows the
+// new project's record: its OK never carries the closed project's inputs into the new one.
+TEST_F(Feby12Wiring, AnOpenWindowShowsTheProjectMadeMeanwhileAndOkStoresNothingOfTheOldOne)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    testing::TypeInto(control<QLineEdit>(w, "Verksamhetstid"), QStringLiteral("70"));
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_18"))->click();
+    FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(z.isVisible());
+    control<QCheckBox>(z, "AF_0")->setChecked(false);
+    testing::TypeInto(control<QLineEdit>(z, "EF_0"), QStringLiteral("5"));
+    ASSERT_FLOAT_EQ(w.workRecord().Verksamhetstid, 70);
+
+    choose("MNUFile_new1");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), QStringLiteral("40"));
+    EXPECT_FLOAT_EQ(w.workRecord().Verksamhetstid, 40);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FLOAT_EQ(record().Minienergihus.Verksamhetstid, 40);
+    ASSERT_TRUE(z.isVisible());
+    EXPECT_TRUE(control<QCheckBox>(z, "AF_0")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(z, "EF_0")->text(), QStringLiteral("0"));
+    control<QPushButton>(z, "Ok")->click();
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_el_.Från, 0);
+    EXPECT_EQ(record().Nollenergihus.E_el_.Från_Auto, 1);
+}
+
+// A calculation made while a criteria window and the zero-energy window stand open counts at their next
+// reading: their automatic bought energies are those of the new calculation, whose heat production is a
+// new one (the one they opened with is gone).
+TEST_F(Feby12Wiring, ACalculationMadeWhileAWindowStandsOpenCountsAtItsNextReading)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    auto shown = [](QLineEdit* box) { return kr7::testing::ShownNumber(box->text()); };
+    // Everything bought, kWh/m², and the district heat of it, as the last calculation has them.
+    auto boughtIn = [this](bool districtOnly) {
+        const ResultatClass& y = app->resultSets().CalcResult;
+        double sum = 0;
+        if (!districtOnly)
+            for (const FysikalPtr& q : {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(), y.FanPart(), y.ExtraEl()})
+                sum += (double(q->Ene(1)) + q->Ene(2)) / 1000;
+        const Primärenergi& heat = *app->heatModel();
+        for (int u = 1; u <= heat.UnitNr; ++u)
+            if (heat.Unit(u) && heat.Unit(u)->Use == 1 && (!districtOnly || heat.Unit(u)->FuelNr == 1))
+                sum += heat.BoughtEnergy(0, 0, u) / 1000;
+        return sum;
+    };
+    auto districtBought = [&boughtIn] { return boughtIn(true); };
+    const double before = districtBought();
+    ASSERT_GT(before, 1.0);
+    control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_18"))->click();
+    FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(z.isVisible());
+    EXPECT_NEAR(shown(control<QLineEdit>(z, "ET_2")), before, 1e-3);
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.workRecord().El_värmd, 0);
+    ASSERT_EQ(w.workRecord().Blandade, 0);
+    EXPECT_NEAR(w.workRecord().E_sum_, before, 1e-3);
+
+    // Three times the air leakage: more district heat.
+    app->project().building.Kr_Leaking *= 3;
+    app->calculate();
+    const double after = districtBought();
+    ASSERT_GT(after - before, 0.5);
+
+    // The next reading: an Auto box of district cooling off and on again.
+    for (QCheckBox* box : {control<QCheckBox>(z, "AT_3"), control<QCheckBox>(w, "AT_3")}) {
+        box->setChecked(false);
+        box->setChecked(true);
+    }
+    EXPECT_NEAR(shown(control<QLineEdit>(z, "ET_4")), boughtIn(false), 0.006);
+    EXPECT_NEAR(w.workRecord().E_sum_, after, 1e-3);
+    control<QPushButton>(z, "Ok")->click();
+    EXPECT_NEAR(record().Nollenergihus.E_fjv_.Till, after, 1e-3);
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
 {
     choose("MNUFile_new1");

@@ -546,8 +546,18 @@ std::int16_t* Feby12CriteriaWindow::autoFlag(int row)
     }
 }
 
+void Feby12CriteriaWindow::followCalculation()
+{
+    if (!c_.runFigures || !c_.inputs)
+        return;
+    const feby12::RunFigures now = c_.runFigures();
+    if (now.year != inputs_.run.year || now.heat != inputs_.run.heat)
+        inputs_ = c_.inputs();
+}
+
 void Feby12CriteriaWindow::refresh()
 {
+    followCalculation();
     feby12::KeepAutomaticValues(work_, stations_, inputs_);
     feby12::SetSumEnergy(work_, stations_, inputs_);
     SkrivKrav();
@@ -572,6 +582,7 @@ void Feby12CriteriaWindow::ET_Change(int row)
 
 void Feby12CriteriaWindow::AT_Click(int row)
 {
+    followCalculation();
     if (FormReady) {
         FormReady = false;
         if (std::int16_t* flag = autoFlag(row)) {
@@ -728,6 +739,7 @@ QString Feby12CriteriaWindow::missingHeatLoss() const
 
 void Feby12CriteriaWindow::SkrivKrav()
 {
+    followCalculation();
     const feby12::Criteria cr = criteria();
     const float R1 = cr.Krav_Värmeförlusttal();
     const float R2 = cr.Krav_MaxElFörbrukning();
@@ -762,6 +774,7 @@ void Feby12CriteriaWindow::Ok_Click()
 {
     if (!fields_->acceptAll())
         return;
+    followCalculation();
     work_.DataChecked = true;
     FEBY12_PAM_Class& target = projectRecord();
     FEBY12_PAM_Class stored = target;

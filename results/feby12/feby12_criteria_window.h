@@ -51,6 +51,9 @@ struct Feby12WindowContext {
     std::function<void()> stampChange;
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;
+    // The last calculation's result set and heat production as they stand now: a calculation makes a new
+    // heat production, so an open window follows these rather than keep what it was opened with.
+    std::function<feby12::RunFigures()> runFigures;
 };
 
 // Language texts: the message that a building without floor area has no heat-loss number to judge, and
@@ -96,6 +99,8 @@ private:
     QString item(int n, int i) const;
     QString rowLabel(int row) const;
     void refresh();
+    // A calculation made while the window stands open: what the criteria read is read again.
+    void followCalculation();
     feby12::Criteria criteria() const { return feby12::Criteria(stations_, work_, inputs_); }
     // The value a row shows: the record's value in use.
     float rowValue(int row) const;

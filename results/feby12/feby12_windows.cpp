@@ -55,6 +55,16 @@ void Open(Feby12CriteriaWindow& w)
 
 void Feby12Windows::openMiniEnergyHouse() { Open(miniEnergyHouse()); }
 
+void Feby12Windows::projectReplaced()
+{
+    for (Feby12CriteriaWindow* w : {static_cast<Feby12CriteriaWindow*>(mini_.get()),
+                                    static_cast<Feby12CriteriaWindow*>(passive_.get())})
+        if (w && w->isVisible())
+            w->Form_Load();
+    if (zero_ && zero_->isVisible())
+        zero_->Form_Load();
+}
+
 void Feby12Windows::openPassiveHouse() { Open(passiveHouse()); }
 
 void registerFeby12Windows(WindowOpeners& openers, Feby12Windows& windows)

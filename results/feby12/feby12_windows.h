@@ -26,6 +26,9 @@ public:
     void openPassiveHouse();
     // Shows the zero-energy window; while it is open it comes to the front as it stands.
     void openZeroEnergyHouse();
+    // Another project is open: a window that stands open shows that project's record, so that its OK
+    // never writes the inputs of the project that was closed into this one.
+    void projectReplaced();
 
 private:
     Feby12WindowContext c_;

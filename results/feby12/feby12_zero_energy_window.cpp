@@ -176,14 +176,18 @@ FEBY12_Nollenergihus_E_Class& FEBY12_Nollenergihus::carrier(int row)
     return *e[std::clamp(row, 0, 3)];
 }
 
-FEBY12_Nollenergihus_Class FEBY12_Nollenergihus::inUse() const { return feby12::ZeroEnergyInUse(work_, run_); }
+FEBY12_Nollenergihus_Class FEBY12_Nollenergihus::inUse() const
+{
+    // A calculation made while the window stands open counts at the next reading: the run as it is now.
+    return feby12::ZeroEnergyInUse(work_, c_.runFigures ? c_.runFigures() : run_);
+}
 
 void FEBY12_Nollenergihus::Form_Load()
 {
     // Each opening speaks the language chosen now.
     SetFormLanguageTexts(*this, c_.texts);
     work_ = c_.record().Nollenergihus;
-    run_ = c_.inputs ? c_.inputs().run : feby12::RunFigures{};
+    run_ = c_.runFigures ? c_.runFigures() : c_.inputs ? c_.inputs().run : feby12::RunFigures{};
     FormReady = false;
     const FEBY12_Nollenergihus_Class z = inUse();
     const FEBY12_Nollenergihus_E_Class* e[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};

@@ -37,9 +37,16 @@ EnergybalanceDay& EnergyBalanceWindows::day()
 
 namespace {
 
-// Each opening draws the window afresh from the last calculation.
+// Each opening draws the window afresh from the last calculation; a window that already stands open
+// (shown from the menu) comes to the front as it stands: it shows a later calculation only once it has
+// been closed and opened again.
 void Open(BalanceTableWindow& w, bool modal)
 {
+    if (!modal && w.isVisible()) {
+        w.raise();
+        w.activateWindow();
+        return;
+    }
     w.Form_Load();
     if (modal) {
         w.exec();

@@ -278,8 +278,18 @@ void EnergyCurves::Sort_Click()
     DimTemp_Change();
 }
 
+void EnergyCurves::followCalculation()
+{
+    // Each calculation makes a new heat production; the window opened before it draws the new one at its
+    // next drawing, as it reads the program's model.
+    if (run_ && c_.results)
+        if (std::optional<HeatCurvesRun> now = c_.results())
+            run_ = std::move(now);
+}
+
 void EnergyCurves::DimTemp_Change()
 {
+    followCalculation();
     if (const auto v = fields_.value(DimTemp))
         DimSupplyTemp = float(*v);
     if (Loaded != 1)
@@ -333,6 +343,7 @@ std::vector<HeatCurveUnitValues> EnergyCurves::unitValues(int kind) const
 
 void EnergyCurves::DrawCurve()
 {
+    followCalculation();
     if (!run_)
         return;
     const int kind = std::max(0, Behov->currentIndex()) + 1;
@@ -418,8 +429,8 @@ void EnergyCurves::DrawCurve()
         pb.CurrentX = ClassMax - 0.21 * span;
         pb.CurrentY = level * ValueTop - textHeight(pb, QStringLiteral("O")) / 2;
         const auto u = run_->heat->Unit(I);
-        pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()),
-                 colour);
+        // The name is written in the picture's own text colour: a yellow name on white could not be read.
+        pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()));
         float prev = 0;
         for (int t = nearest(ClassMin - 1); t <= nearest(ClassMax + 1); ++t) {
             const float v = CurveValue(units, kind, unit, I, t);

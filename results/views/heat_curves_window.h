@@ -85,6 +85,8 @@ private:
     void fillTemperatureRange();
     void Sort_Click();
     void DimTemp_Change();
+    // A calculation made since the window was opened: its heat production is the one drawn from now on.
+    void followCalculation();
     void PrintOk_Click();
     std::vector<HeatCurveUnitValues> unitValues(int kind) const;
     float readBox(const QLineEdit* box, float fallback) const;

@@ -289,6 +289,43 @@ TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
         EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
 }
 
+// The legend names the units in the picture's text colour beside their samples: the second unit's red
+// sample has a dark name beside it.
+TEST_F(HeatCurvesWindow, TheLegendWritesTheUnitsNamesInTheTextColour)
+{
+    auto w = make();
+    w->resize(900, 560);
+    w->show();
+    QCoreApplication::processEvents();
+    const PictureBox& pb = *w->picture();
+    const double top = w->valueTop();
+    // The temperature axis runs over the climate's -30..30 °C, classes -60..60: a span of 120.
+    const double span = 120, right = 60;
+    for (int unit = 1; unit <= 2; ++unit) {
+        const double level = (1.0 - unit / 10.0) * top;
+        EXPECT_TRUE(darkIn(pb, right - 0.205 * span, right - 0.17 * span, level + top / 60, level - top / 60)) << unit;
+    }
+}
+
+// A calculation made while the window stands open makes a new heat production; the next drawing draws
+// it: units of ten times the power put the top of the scale at 500 W/m² instead of 50.
+TEST_F(HeatCurvesWindow, ACalculationMadeWhileItStandsOpenIsDrawnAtTheNextDrawing)
+{
+    CurvesRunData later;
+    for (int u = 1; u <= 2; ++u)
+        for (int t = -100; t <= 100; ++t)
+            later.heat.Unit(u)->DayPower(3, 0, 0, t) = 100.0f * float(u);
+    bool calculatedAgain = false;
+    HeatCurvesWindowContext c{prompt, language.texts(), {}, nullptr, {}, {}, {}};
+    c.results = [&] { return std::optional<HeatCurvesRun>(calculatedAgain ? later.run() : data.run()); };
+    EnergyCurves w(std::move(c));
+    w.Form_Load();
+    EXPECT_FLOAT_EQ(w.valueTop(), 50);
+    calculatedAgain = true;
+    control<QCheckBox>(w, "Staple")->setChecked(false);
+    EXPECT_FLOAT_EQ(w.valueTop(), 500);
+}
+
 TEST_F(HeatCurvesWindow, EachOpeningStartsFromTheWindowsDefaults)
 {
     auto w = make();

@@ -346,8 +346,18 @@ QString Heatdiffracton::CellValue(const QLabel* label)
     return v.toString();
 }
 
+void Heatdiffracton::followCalculation()
+{
+    // Each calculation makes a new heat production; the window opened before it tabulates the new one at
+    // its next choice, as it reads the program's model.
+    if (run_ && c_.results)
+        if (std::optional<HeatDistributionRun> now = c_.results())
+            run_ = std::move(now);
+}
+
 void Heatdiffracton::GetValue(int Unit, int Consumer, int EnergyTypeIndex)
 {
+    followCalculation();
     if (!run_)
         return;
     const bool S = run_->inputs.AnyWorkHolidaySplit != 0;

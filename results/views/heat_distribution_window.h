@@ -70,6 +70,8 @@ public:
     int unitCount() const;
 
 private:
+    // A calculation made since the window was opened: its figures are the ones tabulated from now on.
+    void followCalculation();
     void build();
     void choiceChanged();
     void SetPos_Head_1(int level);

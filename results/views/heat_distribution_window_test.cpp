@@ -122,6 +122,19 @@ TEST_F(HeatDistributionWindow, OpensOnAllUnitsAndConsumersWithTheYearInKwh)
     EXPECT_TRUE(control<QPushButton>(*w, "EXCEL_Command")->isEnabled());
 }
 
+// A calculation made while the window stands open counts at the next choice: a project now of 2000 m²
+// doubles January's 1350 kWh of the building.
+TEST_F(HeatDistributionWindow, ACalculationMadeWhileItStandsOpenCountsAtTheNextChoice)
+{
+    auto w = make();
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("1350"));
+    data.area = 2000;
+    control<QComboBox>(*w, "SelectConsumer")->setCurrentIndex(1);
+    control<QComboBox>(*w, "SelectConsumer")->setCurrentIndex(0);
+    EXPECT_EQ(cell(*w, 1, 1, 1), kr7::testing::InLocale("2700"));
+    EXPECT_NEAR(w->HeatValues()(0, 0, 0, 0, 1), 2700, 1e-6);
+}
+
 TEST_F(HeatDistributionWindow, SplitsShowWorkdaysWeekendsDayAndNight)
 {
     auto w = make();

@@ -247,17 +247,15 @@ std::optional<float> Criteria::VFTdvut() const
     return (ExtractTemp - dvut) * *ht / in_.Kr_Totalyta;
 }
 
-// The marks of a limit that has no value: -999 for the heat-loss limit of a zone without one, -9999
-// for every other. The allowances for a large area, a long operating time and the style are added to a
-// limit only: a mark stays the mark, so that the window shows it as no value.
+// A limit that has no value starts from its mark: -999 for the heat-loss limit of a zone outside 1..3,
+// -9999 for the energy limit of such a zone. The allowances are added to whatever the zone gave, the
+// mark too; only a style other than the two replaces the figure by -9999, after which the energy limit
+// still takes its area allowance.
 constexpr float NoZoneLimit = -999;
 constexpr float NoLimit = -9999;
 
 float Criteria::Krav_Värmeförlusttal() const
 {
-    const bool mini = r_.Style == QStringLiteral("MiniEnergihus");
-    if (!mini && r_.Style != QStringLiteral("Passivhus"))
-        return NoLimit;
     float v;
     if (r_.CalcMethod_I != 0) {
         v = 12.3f - 0.0227f * t_.DUT_DUT(Ort(), 12);
@@ -266,15 +264,17 @@ float Criteria::Krav_Värmeförlusttal() const
         case 1: v = 17; break;
         case 2: v = 16; break;
         case 3: v = 15; break;
-        default: return NoZoneLimit;
+        default: v = NoZoneLimit; break;
         }
     }
     if (in_.Kr_Totalyta > 400)
         v += 2;
     if (r_.Verksamhetstid > 60)
         v += 0.04f * (r_.Verksamhetstid - 60);
-    if (mini)
+    if (r_.Style == QStringLiteral("MiniEnergihus"))
         v += 5;
+    else if (r_.Style != QStringLiteral("Passivhus"))
+        v = NoLimit;
     return v;
 }
 
@@ -290,14 +290,11 @@ float Criteria::Krav_MaxElFörbrukning() const
     const Row other{{58, 54, 50}, 20, 5};
     const Row& row = r_.Blandade == 1 ? mixed : (r_.El_värmd == 1 ? electric : other);
     const int zone = Klimatzon();
-    const bool mini = r_.Style == QStringLiteral("MiniEnergihus");
-    if (!mini && r_.Style != QStringLiteral("Passivhus"))
-        return NoLimit;
-    if (zone < 1 || zone > 3)
-        return NoLimit;
-    float v = row.zone[zone - 1];
-    if (mini)
+    float v = zone >= 1 && zone <= 3 ? row.zone[zone - 1] : NoLimit;
+    if (r_.Style == QStringLiteral("MiniEnergihus"))
         v += row.mini;
+    else if (r_.Style != QStringLiteral("Passivhus"))
+        v = NoLimit;
     if (in_.Kr_Totalyta > 400)
         v += row.area;
     return v;

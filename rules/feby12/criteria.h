@@ -6,8 +6,9 @@
 // read before.
 //
 // A figure that cannot be formed (no leakage coefficient, no floor area, no station) is no value
-// (std::nullopt) rather than a number that would read as a verdict. The limits keep their own no-value
-// numbers: -999 for a zone outside 1..3 and -9999 for an unknown style.
+// (std::nullopt) rather than a number that would read as a verdict. The limits start from their own
+// no-value numbers, -999 (heat loss) or -9999 (energy) for a zone outside 1..3, and take the allowances
+// on top; an unknown style gives -9999 (plus the energy limit's area allowance).
 #pragma once
 
 #include "core/base/array.h"

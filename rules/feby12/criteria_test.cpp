@@ -109,16 +109,26 @@ TEST_F(Feby12Criteria, TheHeatLossLimitFollowsZoneOrDvutAreaTimeAndStyle)
     EXPECT_NEAR(c().Krav_Värmeförlusttal(), 12.58829, 1e-5);
     r.CalcMethod_I = 0;
     r.Klimatzon_ = 0;
-    // No value stays the mark whatever the allowances: a zone without a limit, a style without one.
-    for (const char* style : {"Passivhus", "MiniEnergihus"})
-        for (float area : {300.0f, 401.0f}) {
-            r.Style = QString::fromLatin1(style);
-            in.Kr_Totalyta = area;
-            r.Verksamhetstid = 70;
-            EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), -999) << style << " " << area;
-        }
+    // A zone without a limit gives -999 and takes the allowances of area, operating time and style on top;
+    // a style without a limit is -9999 whatever else.
+    struct Case {
+        const char* style;
+        float area, hours, limit;
+    };
+    const Case cases[] = {
+        {"Passivhus", 300, 40, -999},       {"Passivhus", 401, 40, -997},  {"Passivhus", 400, 60, -999},
+        {"Passivhus", 300, 70, -998.6f},    {"MiniEnergihus", 300, 40, -994}, {"MiniEnergihus", 401, 70, -991.6f},
+        {"Villa", 500, 70, -9999},
+    };
+    for (const Case& k : cases) {
+        r.Style = QString::fromLatin1(k.style);
+        in.Kr_Totalyta = k.area;
+        r.Verksamhetstid = k.hours;
+        EXPECT_NEAR(c().Krav_Värmeförlusttal(), k.limit, 1e-3) << k.style << " " << k.area << " " << k.hours;
+    }
     r.Style = QStringLiteral("Villa");
     r.Klimatzon_ = 1;
+    in.Kr_Totalyta = 300;
     EXPECT_FLOAT_EQ(c().Krav_Värmeförlusttal(), -9999);
 }
 
@@ -138,13 +148,20 @@ TEST_F(Feby12Criteria, TheEnergyLimitByCaseZoneStyleAndArea)
     r.Blandade = 0;
     r.El_värmd = 0;
     in.Kr_Totalyta = 500;
+    // Another style replaces the figure by -9999, and the area allowance follows: 5 over 400 m².
+    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9994);
+    in.Kr_Totalyta = 300;
     EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9999);
-    // A zone without a limit is no value too, whatever the style's and the area's allowances.
+    // A zone without a limit starts from -9999 and takes the style's and the area's allowances.
     r.Klimatzon_ = 0;
-    for (const char* style : {"Passivhus", "MiniEnergihus"}) {
-        r.Style = QString::fromLatin1(style);
-        EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9999) << style;
-    }
+    in.Kr_Totalyta = 500;
+    r.Style = QStringLiteral("Passivhus");
+    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9994);
+    r.Style = QStringLiteral("MiniEnergihus");
+    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9974);
+    r.El_värmd = 1;
+    in.Kr_Totalyta = 300;
+    EXPECT_FLOAT_EQ(c().Krav_MaxElFörbrukning(), -9991);
 }
 
 TEST_F(Feby12Criteria, SiteLinkedValuesFollowTheSiteWhileAutomatic)

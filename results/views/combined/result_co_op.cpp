@@ -315,7 +315,6 @@ void ResultCoOp::Form_Load()
     loading_ = true;
     SetFormLanguageTexts(*this, c_.texts);
     prefix_->hide();
-    prefix_->setChecked(false);
     nrOfDecimals_ = c_.settings.ResDecimals;
     const int n = nrOfDecimals_;
     digOption_[n == 0 ? 0 : (n < 0 ? 2 : 1)]->setChecked(true);
@@ -323,6 +322,7 @@ void ResultCoOp::Form_Load()
         nrOfDigit_->setText(QString::number(-n));
     else if (n > 0)
         nrOfDecimal_->setText(QString::number(n));
+    // Checking the box stores the choice: it takes the stored one directly, never a cleared one first.
     prefix_->setChecked(c_.settings.ResPrefixCo != 0);
     (c_.settings.ResPer_m2Co != 0 ? dataval1_ : dataval0_)->setChecked(true);
     loading_ = false;

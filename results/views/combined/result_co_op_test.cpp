@@ -117,6 +117,25 @@ TEST(CombinedRunWindow, ManyDecimalsOrDigitsAreTaken)
     }
 }
 
+// The AUTO prefix choice is the stored one at every combined run: the window of the last run loads again
+// with it and leaves it stored.
+TEST(CombinedRunWindow, EachLoadKeepsTheStoredPrefixChoice)
+{
+    CoOp w;
+    w.settings.ResPrefixCo = 1;
+    ResultCoOp& r = w.open();
+    for (int run = 1; run <= 2; ++run) {
+        if (run == 2) {
+            r.Batch_Load();
+            r.sett();
+        }
+        EXPECT_EQ(w.settings.ResPrefixCo, 1) << run;
+        EXPECT_TRUE(r.findChild<QCheckBox*>(QStringLiteral("prefix"))->isChecked()) << run;
+        EXPECT_EQ(w.text(QStringLiteral("sort_0")), QStringLiteral("[?W/m²,") + w.language.texts().Strings(735) + QLatin1Char(']'))
+            << run;
+    }
+}
+
 TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
 {
     CoOp w;
