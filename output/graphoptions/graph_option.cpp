@@ -79,7 +79,7 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
 {
     setObjectName(QStringLiteral("GraphOption"));
     setProperty("Tag", T::Caption);
-    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::FileMissing).arg(path); });
+    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::EditorFileMissing).arg(path); });
     build();
     SetFormLanguageTexts(*this, ctx_.texts);
     // Texts that are entries of a list text.
@@ -124,14 +124,14 @@ void GraphOption::build()
     add(files, "mnuLoad", T::Load, [this] { mnuLoad_Click(); });
     files->addSeparator();
     add(files, "Mnusave", T::Save, [this] { Mnusave_Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(files, "MnusaveAs", T::SaveAs, [this] { MnusaveAs_Click(); });
+    add(files, "MnusaveAs", T::EditorSaveAs, [this] { MnusaveAs_Click(); });
     files->addSeparator();
     add(files, "MNUEXIT", T::Exit, [this] { MNUEXIT_Click(); });
     QMenu* edit = menus->addMenu(ctx_.texts.Strings(T::Edit));
     edit->setObjectName(QStringLiteral("MNUEdit"));
     edit->menuAction()->setProperty("Tag", T::Edit);
-    add(edit, "MNUCopyGraph", T::CopyGraph, [this] { CopyGraph_Click(); });
-    add(edit, "MNUPreView", T::PreView, [this] { MNUPreView_Click(); });
+    add(edit, "MNUCopyGraph", T::EditorCopyGraph, [this] { CopyGraph_Click(); });
+    add(edit, "MNUPreView", T::EditorPreView, [this] { MNUPreView_Click(); });
     outer->setMenuBar(menus);
 
     body_ = new QHBoxLayout;
@@ -267,12 +267,12 @@ QWidget* GraphOption::buildOptionsTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("OptionsTab"), T::Options);
     auto* g = new QGridLayout(page);
-    g->addWidget(label(QStringLiteral("Label1"), T::TypeOfGraph), 0, 0);
+    g->addWidget(label(QStringLiteral("Label1"), T::EditorTypeOfGraph), 0, 0);
     GraphType = Named(new QComboBox, QStringLiteral("GraphType"));
     g->addWidget(GraphType, 0, 1, 1, 2);
-    Stacking = Named(new QCheckBox, QStringLiteral("Stacking"), T::Stacking);
+    Stacking = Named(new QCheckBox, QStringLiteral("Stacking"), T::EditorStacking);
     g->addWidget(Stacking, 1, 0);
-    Legent = Named(new QCheckBox, QStringLiteral("Legent"), T::Legend);
+    Legent = Named(new QCheckBox, QStringLiteral("Legent"), T::EditorLegend);
     g->addWidget(Legent, 2, 0);
     LegentList0 = Named(new QComboBox, QStringLiteral("LegentList_0"));
     LegentList0->setProperty("DataText", true);  // the styles' names
@@ -349,12 +349,12 @@ QWidget* GraphOption::buildFontTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("FontTab"), T::Font);
     auto* g = new QGridLayout(page);
-    g->addWidget(label(QStringLiteral("LegentDefLabel_9"), T::Font), 0, 0);
+    g->addWidget(label(QStringLiteral("LegentDefLabel_9"), T::EditorFontName), 0, 0);
     FontNameList = Named(new QComboBox, QStringLiteral("FontNameList"));
     FontNameList->setEditable(true);
     FontNameList->setProperty("DataText", true);  // the fonts of the system
     g->addWidget(FontNameList, 0, 1);
-    g->addWidget(label(QStringLiteral("LegentDefLabel_10"), T::FontSize), 1, 0);
+    g->addWidget(label(QStringLiteral("LegentDefLabel_10"), T::EditorFontSize), 1, 0);
     GFontSize = Named(new QLineEdit, QStringLiteral("GFontSize"));
     g->addWidget(GFontSize, 1, 1);
     GFontBold = Named(new QCheckBox, QStringLiteral("GFontBold"), T::Bold);
@@ -498,7 +498,7 @@ void GraphOption::connectHandlers()
                         [this, a, i] { return double(a == 0 ? graph_->PrimAxisValue(i + 1) : graph_->SecAxisValue(i + 1)); },
                         [](double) {});
     }
-    fields_.add(GFontSize, name(T::FontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
+    fields_.add(GFontSize, name(T::EditorFontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
 
     // A handler of a group works while the user works in the group; while the definition rewrites
     // the group's controls the flag is down, and it is up again afterwards unless told otherwise.

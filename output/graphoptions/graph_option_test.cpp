@@ -124,7 +124,7 @@ TEST_F(GraphOptionTest, ANewDefinitionShowsTheCombinationTypeTheFirstSeriesAndRo
 {
     auto w = opened(english.texts(), QStringLiteral("Missing.KR7ReportDiagram"));
     w->show();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Cannot find the file ") + path("Missing.KR7ReportDiagram")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cant find the file:") + path("Missing.KR7ReportDiagram")));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentText(), QStringLiteral("2D Combination"));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->count(), 12);
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->currentText(), QStringLiteral("Serie 1"));
@@ -604,6 +604,29 @@ TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
         EXPECT_EQ(info->itemText(1), QStringLiteral("Use text below"));
         EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->itemText(0), QStringLiteral("Serie 1"));
         EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->itemText(0), QStringLiteral("File 1"));
+    }
+}
+
+// The English editor says its boxes and commands in its own words, odd spellings included.
+TEST_F(GraphOptionTest, TheEnglishEditorNamesItsBoxesAndCommandsInItsOwnWords)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    const struct {
+        const char* control;
+        const char* caption;
+    } boxes[] = {{"Label1", "Type of graph"}, {"LegentDefLabel_9", "Fontname"}, {"LegentDefLabel_10", "Fontsize"}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(control<QLabel>(*w, QString::fromLatin1(b.control))->text(), QString::fromLatin1(b.caption)) << b.control;
+    EXPECT_EQ(control<QCheckBox>(*w, QStringLiteral("Legent"))->text(), QStringLiteral("Legent"));
+    EXPECT_EQ(control<QCheckBox>(*w, QStringLiteral("Stacking"))->text(), QStringLiteral("Stacking"));
+    const struct {
+        const char* action;
+        const char* caption;
+    } commands[] = {{"MnusaveAs", "Save As"}, {"MNUCopyGraph", "Copy Graph"}, {"MNUPreView", "PreView"}};
+    for (const auto& c : commands) {
+        auto* a = w->findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(a, nullptr) << c.action;
+        EXPECT_EQ(a->text(), QString::fromLatin1(c.caption)) << c.action;
     }
 }
 
