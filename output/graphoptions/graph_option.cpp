@@ -49,7 +49,8 @@ namespace {
 
 const QString DiagramSuffix = QStringLiteral("KR7ReportDiagram");
 
-// The largest place and size of the chart, in twips (a screen and a half).
+// The largest place and size of the chart, in twips (a screen and a half): Copy Graph draws the chart at
+// its size, and a chart of a million twips (66667 pixels a side) gives an empty picture.
 constexpr double MaxTwips = 45000.0;
 
 QLabel* label(const QString& name, int text = 0) { return Named(new QLabel, name, text); }
@@ -489,9 +490,10 @@ void GraphOption::connectHandlers()
                     Redraw();
                 });
     for (int i = 0; i < 4; ++i) {
-        fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? 0.0 : 150.0, MaxTwips,
-                    [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
-        fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), 0.0, MaxTwips,
+        // A place of the chart or of its plot may lie outside the window; a width or a height is above 0.
+        fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? -MaxTwips : input_ranges::SmallestPositive,
+                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
+        fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), -MaxTwips, MaxTwips,
                     [this, i] { return double(graph_->Scales(i + 1)); }, [](double) {});
         for (int a = 0; a < 2; ++a)
             fields_.add(axis_[std::size_t(a)][std::size_t(i)], name(T::AxisValues, i), -1e30, 1e30,

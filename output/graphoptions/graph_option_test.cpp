@@ -426,6 +426,19 @@ TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)
     TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2")), QStringLiteral("6000"));
     EXPECT_EQ(g.Size(3), 6000.0f);
     EXPECT_EQ(w->mschart().width(), 400);
+    // A small chart, a place outside the window and a plot reaching outside the chart are taken; a
+    // width of 0 is refused and the width stays.
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2")), QStringLiteral("100"));
+    EXPECT_EQ(g.Size(3), 100.0f);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_0")), QStringLiteral("-500"));
+    EXPECT_EQ(g.Size(1), -500.0f);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0")), QStringLiteral("-50"));
+    EXPECT_EQ(g.Scales(1), -50.0f);
+    prompt.clear();
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_3")), QStringLiteral("0"));
+    control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->setFocus();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Height"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(g.Size(4), 0.0f);
 }
 
 TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
