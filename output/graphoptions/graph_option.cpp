@@ -176,7 +176,12 @@ void GraphOption::build()
     tab(buildFilesTab(), -1);
     tab(buildOptionsTab(), -1);
     tab(buildSeriesTab(), 3);
+    tab(buildTextBoxTab(), 4);
     tab(buildFontTab(), -1);
+    // The last tab holds its handle alone.
+    auto* graphTab = Named(new QWidget, QStringLiteral("GraphTab"));
+    (new QVBoxLayout(graphTab))->addStretch(1);
+    tab(graphTab, 5);
     SSTab->setMinimumWidth(600);
     body->addWidget(SSTab);
 }
@@ -343,6 +348,18 @@ QWidget* GraphOption::buildSeriesTab()
     g->addWidget(frame, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget* GraphOption::buildTextBoxTab()
+{
+    // A text box of the user's own; nothing reads it.
+    auto* page = Named(new QWidget, QStringLiteral("TextBoxTab"));
+    auto* v = new QVBoxLayout(page);
+    auto* text = Named(new QLineEdit(QStringLiteral("Text2")), QStringLiteral("Text2"));
+    text->setProperty("DataText", true);
+    v->addWidget(text);
+    v->addStretch(1);
     return page;
 }
 

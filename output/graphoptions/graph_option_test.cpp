@@ -641,6 +641,16 @@ TEST_F(GraphOptionTest, TheEnglishEditorNamesItsBoxesAndCommandsInItsOwnWords)
         ASSERT_NE(a, nullptr) << c.action;
         EXPECT_EQ(a->text(), QString::fromLatin1(c.caption)) << c.action;
     }
+    // Nine tabs, in their order, the text box of its own on "Textboxis".
+    QTabWidget* tabs = control<QTabWidget>(*w, QStringLiteral("SSTab"));
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names << tabs->tabText(i);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Prim Axis"), QStringLiteral("Sec axis"), QStringLiteral("Cat axis"),
+                                  QStringLiteral("Files"), QStringLiteral("Options"), QStringLiteral("Series"),
+                                  QStringLiteral("Textboxis"), QStringLiteral("Font"), QStringLiteral("Graph")}));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("Text2"))->text(), QStringLiteral("Text2"));
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_8")), nullptr);
 }
 
 // A row shown while the file list holds no entry gets the list's stand-in entry "noData", in either
