@@ -38,7 +38,7 @@ inline constexpr int TypeOfGraph = 6013, Legend = 6010, Stacking = 7281, Auto = 
 // The report-diagram editor's own wording of its boxes, commands and missing-file message.
 inline constexpr int EditorTypeOfGraph = 3750, EditorLegend = 3752, EditorStacking = 3753, EditorFontName = 3754,
                      EditorFontSize = 3758, EditorSaveAs = 3759, EditorCopyGraph = 3760, EditorPreView = 9720,
-                     EditorFileMissing = 9721;
+                     EditorFileMissing = 9721, EditorOk = 9722, EditorDefLabel = 9723;
 }
 
 // The name of element i of a control array ("Axis1_2").

@@ -263,6 +263,10 @@ QWidget* GraphOption::buildFilesTab()
     f->addWidget(DefStapleInfoChoise);
     DefStapleInfo = Named(new QLineEdit, QStringLiteral("DefStapleInfo"));
     f->addWidget(DefStapleInfo);
+    f->addWidget(label(QStringLiteral("DefStapleLabel_0"), T::EditorDefLabel));
+    f->addWidget(label(QStringLiteral("DefStapleLabel_1"), T::EditorDefLabel));
+    // The row's own "Ok" does nothing: every change is taken as it is made.
+    f->addWidget(Named(new QPushButton, QStringLiteral("DefStapleOk"), T::EditorOk), 0, Qt::AlignRight);
     g->addWidget(frame, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
@@ -345,6 +349,8 @@ QWidget* GraphOption::buildSeriesTab()
     f->addWidget(SerieColorEdit, 4, 2);
     SerieAutoColor = Named(new QCheckBox, QStringLiteral("SerieAutoColor"), T::Auto);
     f->addWidget(SerieAutoColor, 5, 0, 1, 3);
+    // The series' own "Ok" does nothing: every change is taken as it is made.
+    f->addWidget(Named(new QPushButton, QStringLiteral("DefLevelOk"), T::EditorOk), 6, 2);
     g->addWidget(frame, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);

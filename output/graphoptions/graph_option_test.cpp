@@ -651,6 +651,11 @@ TEST_F(GraphOptionTest, TheEnglishEditorNamesItsBoxesAndCommandsInItsOwnWords)
                                   QStringLiteral("Textboxis"), QStringLiteral("Font"), QStringLiteral("Graph")}));
     EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("Text2"))->text(), QStringLiteral("Text2"));
     EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_8")), nullptr);
+    // The two "Ok" buttons of the series and of the files, and the files' two labels.
+    for (const char* name : {"DefLevelOk", "DefStapleOk"})
+        EXPECT_EQ(control<QPushButton>(*w, QString::fromLatin1(name))->text(), QStringLiteral("Ok")) << name;
+    for (const char* name : {"DefStapleLabel_0", "DefStapleLabel_1"})
+        EXPECT_EQ(control<QLabel>(*w, QString::fromLatin1(name))->text(), QStringLiteral("Deflabel")) << name;
 }
 
 // A row shown while the file list holds no entry gets the list's stand-in entry "noData", in either
