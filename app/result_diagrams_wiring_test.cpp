@@ -56,6 +56,18 @@ protected:
         choose("MNUFile_new1");
         return res;
     }
+    // The result options opened from the menu with the energy axis fixed (its boxes open for typing).
+    OptionRes* optionsWithFixedEnergyAxis(Res& res)
+    {
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        if (!options)
+            return nullptr;
+        auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
+        if (autoAxis->isChecked())
+            autoAxis->click();
+        return options;
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -831,12 +843,8 @@ TEST_F(ResultDiagramsWiring, AnAxisNumberWithTheOtherDecimalSignAsksWhichSignWas
         {Answer::Yes, true, 25.0f}, {Answer::No, true, 2.5f}, {Answer::Cancel, false, 0.0f},
     };
     for (const auto& c : cases) {
-        choose("MNUScreenOptions");
-        OptionRes* options = res.optionRes();
+        OptionRes* options = optionsWithFixedEnergyAxis(res);
         ASSERT_NE(options, nullptr);
-        auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
-        if (autoAxis->isChecked())
-            autoAxis->click();
         const float before = s.StaplesPropEMax;
         const std::int32_t stacking = !s.StaplesPropStacking;
         options->findChild<QCheckBox*>(QStringLiteral("Stacked"))->setChecked(stacking != 0);
@@ -945,12 +953,8 @@ TEST_F(ResultDiagramsWiring, TheAxisScaleTakesAnyMaximumItsFieldHolds)
 {
     Res& res = shownOffice();
     ProgramSettings& s = app->settings();
-    choose("MNUScreenOptions");
-    OptionRes* options = res.optionRes();
+    OptionRes* options = optionsWithFixedEnergyAxis(res);
     ASSERT_NE(options, nullptr);
-    auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
-    if (autoAxis->isChecked())
-        autoAxis->click();
     options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("2000000000000"));
     prompt.clear();
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
