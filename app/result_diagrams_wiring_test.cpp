@@ -63,6 +63,18 @@ protected:
         choose("MNU_CopyGraph");
         return res.copyGraph();
     }
+    // The result options opened from the menu with the energy axis fixed (its boxes open for typing).
+    OptionRes* optionsWithFixedEnergyAxis(Res& res)
+    {
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        if (!options)
+            return nullptr;
+        auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
+        if (autoAxis->isChecked())
+            autoAxis->click();
+        return options;
+    }
     // The share of the picture's pixels that are not white.
     static double inked(const PictureBox& p)
     {
@@ -838,12 +850,8 @@ TEST_F(ResultDiagramsWiring, AnAxisNumberWithTheOtherDecimalSignAsksWhichSignWas
         {Answer::Yes, true, 25.0f}, {Answer::No, true, 2.5f}, {Answer::Cancel, false, 0.0f},
     };
     for (const auto& c : cases) {
-        choose("MNUScreenOptions");
-        OptionRes* options = res.optionRes();
+        OptionRes* options = optionsWithFixedEnergyAxis(res);
         ASSERT_NE(options, nullptr);
-        auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
-        if (autoAxis->isChecked())
-            autoAxis->click();
         const float before = s.StaplesPropEMax;
         const std::int32_t stacking = !s.StaplesPropStacking;
         options->findChild<QCheckBox*>(QStringLiteral("Stacked"))->setChecked(stacking != 0);
@@ -907,6 +915,59 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsShowCostUnitsAndSaveTheProjectUnder
     EXPECT_EQ(app->resultStore().GetStaplename(1), shown);
     EXPECT_EQ(s.UsePowerCost, 1);
     EXPECT_EQ(s.UseEnergyCost, 0);
+}
+
+// The digit rule takes any count of decimals or digits that is not negative: a number of decimals typed
+// applies at once, and OK stores a number of significant digits, however many; a negative count is
+// refused with a message and the window stays.
+TEST_F(ResultDiagramsWiring, TheDigitRuleTakesAnyCountThatIsNotNegative)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    s.ResDecimals = 0;
+    choose("MNUScreenOptions");
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto box = [&](const char* name) { return options->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    box("NrOfDecimal")->setText(QStringLiteral("16"));
+    EXPECT_EQ(s.ResDecimals, 16);
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_2"))->click();
+    box("NrOfDigit")->setText(QStringLiteral("20"));
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(s.ResDecimals, -20);
+    EXPECT_EQ(s.StaplesDigs, 20);
+
+    choose("MNUScreenOptions");
+    options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_2"))->click();
+    box("NrOfDigit")->setText(QStringLiteral("-1"));
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(s.ResDecimals, -20);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The axes take any maximum their fields hold: an energy axis maximum of two million million is stored.
+TEST_F(ResultDiagramsWiring, TheAxisScaleTakesAnyMaximumItsFieldHolds)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    OptionRes* options = optionsWithFixedEnergyAxis(res);
+    ASSERT_NE(options, nullptr);
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("2000000000000"));
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(s.StaplesPropEMax, 2e12f);
 }
 
 // The options window's commands from the menu: the digits help explains the rule in force with its

@@ -190,8 +190,8 @@ TEST_F(ResultPrintWiring, TheIndoorTemperatureDiagramWritesEachAxisFigureOnce)
 // The climate-control system diagram printed from File > Print ("Klimathållningssystem", "Dag") of a
 // water-cooled system recovering 80 % of the heat: the red curve is the supply air after the heat
 // exchanger, outdoor air + 0.8 × (exhaust air − outdoor air) in the cold classes, drawn 0.2 °C under
-// it; and every curve drawn has its line in the legend, in the language chosen.
-TEST_F(ResultPrintWiring, TheClimateSystemDiagramDrawsTheRecoveredSupplyAirAndNamesEveryCurve)
+// it; and the legend has its first line and the lines of the air treatment, in the language chosen.
+TEST_F(ResultPrintWiring, TheClimateSystemDiagramDrawsTheRecoveredSupplyAirAndItsLegend)
 {
     for (const char* language : {"SVENSKA", "ENGLISH"}) {
         SCOPED_TRACE(language);
@@ -215,8 +215,9 @@ TEST_F(ResultPrintWiring, TheClimateSystemDiagramDrawsTheRecoveredSupplyAirAndNa
         savePages(d, QStringLiteral("climate_system_day_%1").arg(QLatin1String(language)));
         ASSERT_EQ(d.pageCount(), 1);
         const QStringList texts = pageTexts(d, 0);
-        for (int n : {2719, 7567, 2720, 2721, 2722, 2723, 2725})
+        for (int n : {2719, 7567, 2720, 2721, 2722})
             EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(T(2723))) << texts.join(u'|').toStdString();
 
         // The page's scale from the diagram's grid: 31 lines from 30 °C down to -30 °C, x 0..100.
         std::vector<double> gridY;

@@ -48,7 +48,7 @@ enum Text {
     TextFloors = 8217,
     TextFacadeNorth = 8218,  // 8218..8221: north, east, south, west
     TextRoofArea = 8223,
-    TextOk = 8225,
+    TextOk = 596,
     TextCancel = 287,
     TextName = 8228,
     TextCentreX = 8229,

@@ -989,6 +989,9 @@ TEST_F(GraphMenuTest, OptionsTurnToTheBuildingDataAtEveryActivation)
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(tabs->tabText(0), lang.texts().Strings(3546));
     EXPECT_EQ(tabs->tabText(1), lang.texts().Strings(3547));
+    // Its buttons say "ok" and "avbryt" in the words of the language.
+    EXPECT_EQ(find<QPushButton>(*options, "OK")->text(), lang.texts().Strings(596));
+    EXPECT_EQ(find<QPushButton>(*options, "Cancel")->text(), lang.texts().Strings(287));
     // A refused plot width: the graphics tab stays in front when the window is back.
     tabs->setCurrentIndex(0);
     find<QLineEdit>(*options, "Lot_Width")->setText(QStringLiteral("abc"));

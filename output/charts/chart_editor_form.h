@@ -35,6 +35,10 @@ inline constexpr int TypeOfGraph = 6013, Legend = 6010, Stacking = 7281, Auto = 
                      SaveAs = 8346, Exit = 44, CopyGraph = 6000, PreView = 7684, Cancel = 15, Ok = 16, Add = 4176,
                      Delete = 2182, AllFiles = 7490, NotWritten = 6448, FileMissing = 9561,
                      DiagramDamaged = 9715;
+// The report-diagram editor's own wording of its boxes, commands and missing-file message.
+inline constexpr int EditorTypeOfGraph = 3750, EditorLegend = 3752, EditorStacking = 3753, EditorFontName = 3754,
+                     EditorFontSize = 3758, EditorSaveAs = 3759, EditorCopyGraph = 3760, EditorPreView = 9720,
+                     EditorFileMissing = 9721, EditorOk = 9722, EditorDefLabel = 9723;
 }
 
 // The name of element i of a control array ("Axis1_2").

@@ -23,14 +23,8 @@ using namespace dc;
 
 namespace {
 
-// Legend lines (language texts) of the curves.
-constexpr int LegendEfficiency = 7567;            // cyan: heat-recovery efficiency in the air-flow band
-constexpr int LegendGreyTreating = 2723;          // grey: indoor temperature and air entering the cooling coil
-constexpr int LegendGreyIndoor = 2724;            // grey: indoor temperature
-constexpr int LegendExhaustAfterRecovery = 2725;  // magenta: exhaust air after heat recovery
-constexpr int LegendIndoorBand = 2726;            // light blue and pink: lowest and highest indoor temperature
-constexpr int LegendIndoorBandHigh = 2727;        // pink: highest indoor temperature
-constexpr int LegendDucts = 2728;                 // olive: supply air before its duct, exhaust air after its duct
+// Legend line (language text) of the heat-recovery efficiency in the air-flow band.
+constexpr int LegendEfficiency = 7567;
 
 constexpr std::uint32_t Olive = 0xC0C0;
 constexpr std::uint32_t Brown = 0x40C0;
@@ -323,21 +317,6 @@ void DrawKlimatTemp(DiagramContext& ctx, std::int16_t subArea)
             t.GraphText(1, 50, -27.5, ctx.texts.Strings(2722));
             t.GraphText(1, 50, -22.5, ctx.texts.Strings(2720));
         }
-        // Every other curve drawn is named too, in lines above those: the grey ones, the exhaust air after
-        // the recovery (line style) or the indoor band (step style), and the duct temperatures.
-        double y = -15;
-        auto legend = [&](int text) {
-            t.GraphText(1, 50, y, ctx.texts.Strings(text));
-            y += 2.5;
-        };
-        if (flowSystem)
-            legend(treating ? LegendGreyTreating : LegendGreyIndoor);
-        if (treating && !bars)
-            legend(LegendExhaustAfterRecovery);
-        if (flowSystem && bars)
-            legend(treating ? LegendIndoorBand : LegendIndoorBandHigh);
-        if (treating && ducts)
-            legend(LegendDucts);
     } catch (const std::exception& e) {
         ReportCurveError(ctx, 2715, QStringLiteral("Draw_Klimat_FTemp"), e);
     }

@@ -730,7 +730,7 @@ TEST_F(ClimateSystem, TheFlowRisesInTheBandAndTheSubAreaMarksTheRecoveredHeat)
 {
     in.Kr_Systemval(1) = 1;
     draw(0);
-    EXPECT_EQ(target.texts().size(), 8u);  // the design flow and seven legend lines
+    EXPECT_EQ(target.texts().size(), 6u);  // the design flow and the five legend lines of the air treatment
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 1, 0), 42.5f);
     EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 1, 0), 1);
     // Recovered heat: a red line from the recovered to the outdoor temperature at every class's x.
@@ -799,24 +799,21 @@ TEST_F(ClimateSystem, EachAirTemperatureIsDrawnFromItsOwnPointOfTheAirPath)
     EXPECT_GE(red, 40);
 }
 
-// Every curve drawn has its line in the legend under the diagram, by system kind and drawing style.
-TEST_F(ClimateSystem, EveryCurveDrawnHasALegendLine)
+// The legend under the diagram: the first line always, the lines of the air treatment for a system that
+// treats the supply air, whatever the drawing style and the duct curves.
+TEST_F(ClimateSystem, TheLegendHasItsFirstLineAndTheAirTreatmentsLines)
 {
+    const std::vector<std::pair<double, QString>> treating = {
+        {-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"}};
+    const std::vector<std::pair<double, QString>> first = {{-20, "<2719>"}};
     const struct {
         std::int16_t system;
         bool steps;
         bool ducts;
         std::vector<std::pair<double, QString>> legend;
     } cases[] = {
-        {1, false, false, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
-                           {-15, "<2723>"}, {-12.5, "<2725>"}}},
-        {1, true, false, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
-                          {-15, "<2723>"}, {-12.5, "<2726>"}}},
-        {3, false, true, {{-20, "<2719>"}, {-17.5, "<7567>"}, {-25, "<2721>"}, {-27.5, "<2722>"}, {-22.5, "<2720>"},
-                          {-15, "<2723>"}, {-12.5, "<2725>"}, {-10, "<2728>"}}},
-        {4, false, true, {{-20, "<2719>"}, {-15, "<2724>"}}},
-        {4, true, false, {{-20, "<2719>"}, {-15, "<2724>"}, {-12.5, "<2727>"}}},
-        {5, true, false, {{-20, "<2719>"}}},
+        {1, false, false, treating}, {1, true, false, treating}, {3, false, true, treating},
+        {4, false, true, first},     {4, true, false, first},    {5, true, false, first},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.system << (c.steps ? " steps" : " lines") << (c.ducts ? " ducts" : ""));

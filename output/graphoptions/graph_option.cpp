@@ -49,7 +49,8 @@ namespace {
 
 const QString DiagramSuffix = QStringLiteral("KR7ReportDiagram");
 
-// The largest place and size of the chart, in twips (a screen and a half).
+// The largest place and size of the chart, in twips (a screen and a half): Copy Graph draws the chart at
+// its size, and a chart of a million twips (66667 pixels a side) gives an empty picture.
 constexpr double MaxTwips = 45000.0;
 
 QLabel* label(const QString& name, int text = 0) { return Named(new QLabel, name, text); }
@@ -79,7 +80,7 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
 {
     setObjectName(QStringLiteral("GraphOption"));
     setProperty("Tag", T::Caption);
-    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::FileMissing).arg(path); });
+    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::EditorFileMissing).arg(path); });
     build();
     SetFormLanguageTexts(*this, ctx_.texts);
     // Texts that are entries of a list text.
@@ -124,14 +125,14 @@ void GraphOption::build()
     add(files, "mnuLoad", T::Load, [this] { mnuLoad_Click(); });
     files->addSeparator();
     add(files, "Mnusave", T::Save, [this] { Mnusave_Click(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    add(files, "MnusaveAs", T::SaveAs, [this] { MnusaveAs_Click(); });
+    add(files, "MnusaveAs", T::EditorSaveAs, [this] { MnusaveAs_Click(); });
     files->addSeparator();
     add(files, "MNUEXIT", T::Exit, [this] { MNUEXIT_Click(); });
     QMenu* edit = menus->addMenu(ctx_.texts.Strings(T::Edit));
     edit->setObjectName(QStringLiteral("MNUEdit"));
     edit->menuAction()->setProperty("Tag", T::Edit);
-    add(edit, "MNUCopyGraph", T::CopyGraph, [this] { CopyGraph_Click(); });
-    add(edit, "MNUPreView", T::PreView, [this] { MNUPreView_Click(); });
+    add(edit, "MNUCopyGraph", T::EditorCopyGraph, [this] { CopyGraph_Click(); });
+    add(edit, "MNUPreView", T::EditorPreView, [this] { MNUPreView_Click(); });
     outer->setMenuBar(menus);
 
     body_ = new QHBoxLayout;
@@ -175,7 +176,12 @@ void GraphOption::build()
     tab(buildFilesTab(), -1);
     tab(buildOptionsTab(), -1);
     tab(buildSeriesTab(), 3);
+    tab(buildTextBoxTab(), 4);
     tab(buildFontTab(), -1);
+    // The last tab holds its handle alone.
+    auto* graphTab = Named(new QWidget, QStringLiteral("GraphTab"));
+    (new QVBoxLayout(graphTab))->addStretch(1);
+    tab(graphTab, 5);
     SSTab->setMinimumWidth(600);
     body->addWidget(SSTab);
 }
@@ -257,6 +263,10 @@ QWidget* GraphOption::buildFilesTab()
     f->addWidget(DefStapleInfoChoise);
     DefStapleInfo = Named(new QLineEdit, QStringLiteral("DefStapleInfo"));
     f->addWidget(DefStapleInfo);
+    f->addWidget(label(QStringLiteral("DefStapleLabel_0"), T::EditorDefLabel));
+    f->addWidget(label(QStringLiteral("DefStapleLabel_1"), T::EditorDefLabel));
+    // The row's own "Ok" does nothing: every change is taken as it is made.
+    f->addWidget(Named(new QPushButton, QStringLiteral("DefStapleOk"), T::EditorOk), 0, Qt::AlignRight);
     g->addWidget(frame, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
@@ -267,12 +277,12 @@ QWidget* GraphOption::buildOptionsTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("OptionsTab"), T::Options);
     auto* g = new QGridLayout(page);
-    g->addWidget(label(QStringLiteral("Label1"), T::TypeOfGraph), 0, 0);
+    g->addWidget(label(QStringLiteral("Label1"), T::EditorTypeOfGraph), 0, 0);
     GraphType = Named(new QComboBox, QStringLiteral("GraphType"));
     g->addWidget(GraphType, 0, 1, 1, 2);
-    Stacking = Named(new QCheckBox, QStringLiteral("Stacking"), T::Stacking);
+    Stacking = Named(new QCheckBox, QStringLiteral("Stacking"), T::EditorStacking);
     g->addWidget(Stacking, 1, 0);
-    Legent = Named(new QCheckBox, QStringLiteral("Legent"), T::Legend);
+    Legent = Named(new QCheckBox, QStringLiteral("Legent"), T::EditorLegend);
     g->addWidget(Legent, 2, 0);
     LegentList0 = Named(new QComboBox, QStringLiteral("LegentList_0"));
     LegentList0->setProperty("DataText", true);  // the styles' names
@@ -339,9 +349,23 @@ QWidget* GraphOption::buildSeriesTab()
     f->addWidget(SerieColorEdit, 4, 2);
     SerieAutoColor = Named(new QCheckBox, QStringLiteral("SerieAutoColor"), T::Auto);
     f->addWidget(SerieAutoColor, 5, 0, 1, 3);
+    // The series' own "Ok" does nothing: every change is taken as it is made.
+    f->addWidget(Named(new QPushButton, QStringLiteral("DefLevelOk"), T::EditorOk), 6, 2);
     g->addWidget(frame, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget* GraphOption::buildTextBoxTab()
+{
+    // A text box of the user's own; nothing reads it.
+    auto* page = Named(new QWidget, QStringLiteral("TextBoxTab"));
+    auto* v = new QVBoxLayout(page);
+    auto* text = Named(new QLineEdit(QStringLiteral("Text2")), QStringLiteral("Text2"));
+    text->setProperty("DataText", true);
+    v->addWidget(text);
+    v->addStretch(1);
     return page;
 }
 
@@ -349,12 +373,12 @@ QWidget* GraphOption::buildFontTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("FontTab"), T::Font);
     auto* g = new QGridLayout(page);
-    g->addWidget(label(QStringLiteral("LegentDefLabel_9"), T::Font), 0, 0);
+    g->addWidget(label(QStringLiteral("LegentDefLabel_9"), T::EditorFontName), 0, 0);
     FontNameList = Named(new QComboBox, QStringLiteral("FontNameList"));
     FontNameList->setEditable(true);
     FontNameList->setProperty("DataText", true);  // the fonts of the system
     g->addWidget(FontNameList, 0, 1);
-    g->addWidget(label(QStringLiteral("LegentDefLabel_10"), T::FontSize), 1, 0);
+    g->addWidget(label(QStringLiteral("LegentDefLabel_10"), T::EditorFontSize), 1, 0);
     GFontSize = Named(new QLineEdit, QStringLiteral("GFontSize"));
     g->addWidget(GFontSize, 1, 1);
     GFontBold = Named(new QCheckBox, QStringLiteral("GFontBold"), T::Bold);
@@ -489,16 +513,17 @@ void GraphOption::connectHandlers()
                     Redraw();
                 });
     for (int i = 0; i < 4; ++i) {
-        fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? 0.0 : 150.0, MaxTwips,
-                    [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
-        fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), 0.0, MaxTwips,
+        // A place of the chart or of its plot may lie outside the window; a width or a height is above 0.
+        fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? -MaxTwips : input_ranges::SmallestPositive,
+                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
+        fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), -MaxTwips, MaxTwips,
                     [this, i] { return double(graph_->Scales(i + 1)); }, [](double) {});
         for (int a = 0; a < 2; ++a)
             fields_.add(axis_[std::size_t(a)][std::size_t(i)], name(T::AxisValues, i), -1e30, 1e30,
                         [this, a, i] { return double(a == 0 ? graph_->PrimAxisValue(i + 1) : graph_->SecAxisValue(i + 1)); },
                         [](double) {});
     }
-    fields_.add(GFontSize, name(T::FontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
+    fields_.add(GFontSize, name(T::EditorFontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
 
     // A handler of a group works while the user works in the group; while the definition rewrites
     // the group's controls the flag is down, and it is up again afterwards unless told otherwise.

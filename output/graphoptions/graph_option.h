@@ -133,6 +133,7 @@ private:
     QWidget* buildFilesTab();
     QWidget* buildOptionsTab();
     QWidget* buildSeriesTab();
+    QWidget* buildTextBoxTab();
     QWidget* buildFontTab();
     QWidget* buildPreview();
     void connectHandlers();

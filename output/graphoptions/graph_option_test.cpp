@@ -124,7 +124,7 @@ TEST_F(GraphOptionTest, ANewDefinitionShowsTheCombinationTypeTheFirstSeriesAndRo
 {
     auto w = opened(english.texts(), QStringLiteral("Missing.KR7ReportDiagram"));
     w->show();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Cannot find the file ") + path("Missing.KR7ReportDiagram")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cant find the file:") + path("Missing.KR7ReportDiagram")));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentText(), QStringLiteral("2D Combination"));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->count(), 12);
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->currentText(), QStringLiteral("Serie 1"));
@@ -426,6 +426,19 @@ TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)
     TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2")), QStringLiteral("6000"));
     EXPECT_EQ(g.Size(3), 6000.0f);
     EXPECT_EQ(w->mschart().width(), 400);
+    // A small chart, a place outside the window and a plot reaching outside the chart are taken; a
+    // width of 0 is refused and the width stays.
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2")), QStringLiteral("100"));
+    EXPECT_EQ(g.Size(3), 100.0f);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_0")), QStringLiteral("-500"));
+    EXPECT_EQ(g.Size(1), -500.0f);
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0")), QStringLiteral("-50"));
+    EXPECT_EQ(g.Scales(1), -50.0f);
+    prompt.clear();
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_3")), QStringLiteral("0"));
+    control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->setFocus();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Height"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(g.Size(4), 0.0f);
 }
 
 TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
@@ -605,6 +618,44 @@ TEST_F(GraphOptionTest, TheEditorsListsNameTheChartsSettingsInBothLanguages)
         EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->itemText(0), QStringLiteral("Serie 1"));
         EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedFileIndex"))->itemText(0), QStringLiteral("File 1"));
     }
+}
+
+// The English editor says its boxes and commands in its own words, odd spellings included.
+TEST_F(GraphOptionTest, TheEnglishEditorNamesItsBoxesAndCommandsInItsOwnWords)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    const struct {
+        const char* control;
+        const char* caption;
+    } boxes[] = {{"Label1", "Type of graph"}, {"LegentDefLabel_9", "Fontname"}, {"LegentDefLabel_10", "Fontsize"}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(control<QLabel>(*w, QString::fromLatin1(b.control))->text(), QString::fromLatin1(b.caption)) << b.control;
+    EXPECT_EQ(control<QCheckBox>(*w, QStringLiteral("Legent"))->text(), QStringLiteral("Legent"));
+    EXPECT_EQ(control<QCheckBox>(*w, QStringLiteral("Stacking"))->text(), QStringLiteral("Stacking"));
+    const struct {
+        const char* action;
+        const char* caption;
+    } commands[] = {{"MnusaveAs", "Save As"}, {"MNUCopyGraph", "Copy Graph"}, {"MNUPreView", "PreView"}};
+    for (const auto& c : commands) {
+        auto* a = w->findChild<QAction*>(QString::fromLatin1(c.action));
+        ASSERT_NE(a, nullptr) << c.action;
+        EXPECT_EQ(a->text(), QString::fromLatin1(c.caption)) << c.action;
+    }
+    // Nine tabs, in their order, the text box of its own on "Textboxis".
+    QTabWidget* tabs = control<QTabWidget>(*w, QStringLiteral("SSTab"));
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names << tabs->tabText(i);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Prim Axis"), QStringLiteral("Sec axis"), QStringLiteral("Cat axis"),
+                                  QStringLiteral("Files"), QStringLiteral("Options"), QStringLiteral("Series"),
+                                  QStringLiteral("Textboxis"), QStringLiteral("Font"), QStringLiteral("Graph")}));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("Text2"))->text(), QStringLiteral("Text2"));
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_8")), nullptr);
+    // The two "Ok" buttons of the series and of the files, and the files' two labels.
+    for (const char* name : {"DefLevelOk", "DefStapleOk"})
+        EXPECT_EQ(control<QPushButton>(*w, QString::fromLatin1(name))->text(), QStringLiteral("Ok")) << name;
+    for (const char* name : {"DefStapleLabel_0", "DefStapleLabel_1"})
+        EXPECT_EQ(control<QLabel>(*w, QString::fromLatin1(name))->text(), QStringLiteral("Deflabel")) << name;
 }
 
 // A row shown while the file list holds no entry gets the list's stand-in entry "noData", in either

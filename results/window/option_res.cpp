@@ -11,6 +11,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 #include "output/charts/bar_chart.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kr7 {
 
@@ -162,10 +165,14 @@ void OptionRes::build()
             boxes[std::size_t(c)]->setMinimumWidth(70);
             boxes[std::size_t(c)]->setMaximumWidth(110);
             axesGrid->addWidget(boxes[std::size_t(c)], 1 + r, 1 + c);
-            // Maximum and minimum are any numbers; the divisions whole numbers of some size.
+            // Maximum and minimum are any numbers their fields hold (the power minimum is a whole number
+            // of 32 bits); a number of divisions is not negative, and past a thousand the chart would
+            // draw its ticks without end.
             const bool division = c >= 2;
+            const double most = r == 1 && c == 1 ? double(std::numeric_limits<std::int32_t>::max())
+                                                 : input_ranges::SingleMax;
             fields_->addHeld(boxes[std::size_t(c)], [this, r, c](const Texts&) { return axisName(r, c); },
-                             division ? 0.0 : -1e12, division ? 1000.0 : 1e12);
+                             division ? 0.0 : -most, division ? 1000.0 : most);
         }
         QLabel*& unit = r == 0 ? axisSortE_ : axisSortP_;
         unit = Named(new QLabel(axes), QString::fromLatin1(r == 0 ? "AxiesSortE" : "AxiesSortP"));
@@ -192,8 +199,9 @@ void OptionRes::build()
     digitsGrid->addWidget(nrOfDecimal_, 1, 1);
     digitsGrid->addWidget(nrOfDigit_, 2, 1);
     digitsGrid->addWidget(helpButton(digits, 9), 0, 2);
-    fields_->addHeld(nrOfDecimal_, 7039, 0, 15);
-    fields_->addHeld(nrOfDigit_, 7040, 1, 15);
+    // Counts of decimals and of digits: not negative, and whole numbers of 16 bits as the rule is kept.
+    fields_->addHeld(nrOfDecimal_, 7039, 0, std::numeric_limits<std::int16_t>::max());
+    fields_->addHeld(nrOfDigit_, 7040, 0, std::numeric_limits<std::int16_t>::max());
     right->addWidget(digits);
 
     // Costs.
