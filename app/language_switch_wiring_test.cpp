@@ -181,6 +181,38 @@ TEST_F(LanguageSwitchWiring, TheNormalUseWindowOpenOverASwitchShowsTheNewLanguag
     w.close();
 }
 
+// On the Estonian entry the zone options keep the division of the edition shown before (edition 24's four
+// zones here); a switch while the window is open names them in the new language all the same.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOnTheEstonianEntryNamesItsZonesInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new2");
+    app->calculate();
+    choose("MNU_OldSpecEn");
+    QWidget& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    auto* site = w.findChild<QComboBox*>(QStringLiteral("Site"));
+    ASSERT_NE(site, nullptr);
+    site->setCurrentIndex(6);  // edition 24: four zones
+    site->setCurrentIndex(7);  // the Estonian entry keeps them
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(site->currentIndex(), 7);
+        // Option 0 the southernmost: "Klimatzon IV" down to "Klimatzon I".
+        for (int i = 0; i < 4; ++i) {
+            auto* option = w.findChild<QRadioButton*>(QStringLiteral("ZonSel_%1").arg(i));
+            ASSERT_NE(option, nullptr);
+            EXPECT_TRUE(option->isVisibleTo(&w)) << i;
+            EXPECT_EQ(option->text(), app->settings().Language().Strings(5984 + 3 - i)) << i;
+        }
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+    }
+    w.close();
+}
+
 // The regulation text window and the normal-use window, made in one language and opened again after a
 // switch, show the chosen language only: the topics' texts and the lists they fill too.
 TEST_F(LanguageSwitchWiring, TheRegulationTextAndNormalUseWindowsOpenedAgainShowTheChosenLanguage)

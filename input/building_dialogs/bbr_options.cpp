@@ -376,10 +376,7 @@ void BBR_Options::SetData()
     fillList(AirFlowSel_, flows);
     AirFlowSel_->setCurrentIndex(std::clamp<int>(working_.Luftflöde_Typ, 0, 3));
     // The normal-use categories in code order: "not used", then the six categories.
-    QStringList categories;
-    for (int text : {6373, 9921, 9922, 6374, 6354, 6375, 6376})
-        categories << texts_.Strings(text);
-    fillList(BenIndexCombo_, categories);
+    fillList(BenIndexCombo_, BEN_Class::Lista_BenBuildings(texts_));
     BenIndexCombo_->setCurrentIndex(std::clamp<int>(working_.BEN.ByggnadsIndex, 0, 6));
     {
         // Setting the box runs its handler even when the value stays.

@@ -232,11 +232,14 @@ float BEN_Class::PersonVärmePerPerson(int c)
     return byCode<float>(c, {80, 80, 108, 0, 80, 108, 0});
 }
 
-QStringList BEN_Class::Lista_BenBuildings()
+QStringList BEN_Class::Lista_BenBuildings(const Texts& texts)
 {
-    return {QStringLiteral("Använd ej BEN"), QStringLiteral("Småhus"), QStringLiteral("Flerbostadshus"),
-            QStringLiteral("Kontorslokaler"), QStringLiteral("Förskolor"), QStringLiteral("Grund o Gymnasieskolor"),
-            QStringLiteral("Högskolor o Universitet")};
+    // "Använd ej BEN", "Småhus", "Flerbostadshus", "Kontorslokaler", "Förskolor", "Grund o Gymnasieskolor",
+    // "Högskolor o Universitet".
+    QStringList names;
+    for (int text : {6373, 9921, 9922, 6374, 6354, 6375, 6376})
+        names << texts.Strings(text);
+    return names;
 }
 
 BenPersonHeat CalcBenPersonHeat(double persons, double heatPerPerson, double hours, double days, double weeks,

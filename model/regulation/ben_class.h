@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,8 +82,9 @@ public:
     float PersonNärvaro_Helg(int TypAvByggnad) const;
     float PersonVärmePerPerson(int TypAvByggnad);
 
-    // The category names in code order, so that a list index is the category code.
-    static QStringList Lista_BenBuildings();
+    // The category names in code order, in the language of the texts, so that a list index is the
+    // category code.
+    static QStringList Lista_BenBuildings(const Texts& texts);
 
     bool operator==(const BEN_Class&) const = default;
 

@@ -1,6 +1,7 @@
 #include "model/regulation/ben_class.h"
 
 #include "core/base/errors.h"
+#include "core/testing/shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,29 @@ TEST(BENClass, NewObject)
     EXPECT_TRUE(ben.Active());
     EXPECT_THROW(ben.HW_MonthValue(13), SubscriptError);
     EXPECT_THROW(ben.setHW_Multiplikator(4, 1), SubscriptError);
-    EXPECT_EQ(BEN_Class::Lista_BenBuildings().size(), 7);
+}
+
+// The category list names the codes in order, in the language chosen: list index = category code.
+TEST(BENClass, TheCategoryListNamesTheCodesInOrderInEitherLanguage)
+{
+    const struct {
+        const char* file;
+        QStringList names;
+    } cases[] = {
+        {"Svenska.cod",
+         {QStringLiteral("Använd ej BEN"), QStringLiteral("Småhus"), QStringLiteral("Flerbostadshus"),
+          QStringLiteral("Kontorslokaler"), QStringLiteral("Förskolor"), QStringLiteral("Grund o Gymnasieskolor"),
+          QStringLiteral("Högskolor o Universitet")}},
+        {"English.cod",
+         {QStringLiteral("Do not use BEN"), QStringLiteral("Detached house"), QStringLiteral("Apartment building"),
+          QStringLiteral("Offices"), QStringLiteral("Pre-schools"), QStringLiteral("Primary and secondary schools"),
+          QStringLiteral("Colleges and universities")}},
+    };
+    for (const auto& c : cases) {
+        testing::ShippedLanguageTable language(QString::fromLatin1(c.file));
+        ASSERT_TRUE(language.loaded()) << c.file;
+        EXPECT_EQ(BEN_Class::Lista_BenBuildings(language.texts()), c.names) << c.file;
+    }
 }
 
 TEST(BENClass, FixedCategories)

@@ -31,7 +31,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QCoreApplication>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -832,6 +835,35 @@ TEST(RegulationTextWindow, OneTopicAtATimeInBothLanguages)
         EXPECT_TRUE(child<QLabel>(w, "TextImage_3")->text().contains(t.Strings(6317).toHtmlEscaped()));
         testing::SaveScreenshot(w, QStringLiteral("BBR_") + QString::fromLatin1(file).section(u'.', 0, 0));
     }
+}
+
+// Each opening starts at the first topic, scrolled to its top; within an opening the scroll position stays
+// when the topic changes.
+TEST(RegulationTextWindow, AnOpeningStartsAtTheFirstTopicScrolledToItsTop)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    BBR w(language.texts());
+    w.resize(400, 160);
+    w.Form_Load();
+    w.show();
+    QComboBox* topics = child<QComboBox>(w, "SelText");
+    QScrollBar* scroll = child<QScrollBar>(w, "ScrollPic");
+    topics->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    ASSERT_GT(scroll->maximum(), 0);
+    // A little way down, within the reach of every topic.
+    scroll->setValue(std::min(scroll->maximum(), 20));
+    const int kept = scroll->value();
+    ASSERT_GT(kept, 0);
+    topics->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->value(), std::min(kept, scroll->maximum()));
+    w.close();
+    w.Form_Load();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.TopicNr(), 0);
+    EXPECT_EQ(scroll->value(), 0);
 }
 
 struct NormalUseFixture {
