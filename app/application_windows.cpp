@@ -796,6 +796,7 @@ GraphMenuContext Application::geometryEditorContext()
         res_->raise();
     };
     ctx.hideResults = [this] { res_->hide(); };
+    ctx.showCombinedRunResult = [this] { combinedRun().showResult(); };
     ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
         printEngine_->InitPrint();
         PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);

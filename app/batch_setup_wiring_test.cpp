@@ -35,6 +35,7 @@
 #include "results/views/balance_views.h"
 #include "results/views/energy_balance_windows.h"
 #include "core/ui/window_openers.h"
+#include "input/geometry/graph_menu.h"
 #include "engine/aggregation/balance_parts.h"
 #include "model/results/regulation_rule.h"
 #include "model/results/result_figures.h"
@@ -54,6 +55,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -976,6 +978,82 @@ TEST_F(BatchSetupWiring, TheFirstWindowCombinesZonesByTheFloorAreasTheirFilesHav
     EXPECT_FLOAT_EQ(app->combinedRun().window().totalArea(), 1800);
     prompt.answer(Answer::No);
     app->combinedRun().window().close();
+}
+
+// The building editor's command shows the combined-run window again as it is, modeless over the editor:
+// the empty table before any run, and after a run of zones of 600 and 2400 m² left through OK (which opens
+// the first zone and calculates it) the combined figures of 3000 m², not those of the open zone.
+TEST_F(BatchSetupWiring, TheBuildingEditorShowsTheLastCombinedRunsWindowAgainUnchanged)
+{
+    choose("MNUFile_new1");
+    ResultCoOp& w = app->combinedRun().window();
+    const QRegularExpression figureLabels(QStringLiteral("^(besk|Resdag|Resnatt|Restot)_\\d+$"));
+    auto shown = [&] {
+        QStringList texts;
+        for (QLabel* l : w.findChildren<QLabel*>(figureLabels))
+            texts << l->objectName() + u'=' + l->text();
+        return texts.join(u'|').toStdString();
+    };
+    auto showFromTheEditor = [&] {
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        EXPECT_TRUE(editor.isVisible());
+        auto* command = editor.findChild<QAction*>(QStringLiteral("ShowResult"));
+        EXPECT_NE(command, nullptr);
+        if (!command)
+            return;
+        EXPECT_EQ(command->text(), text(4212));
+        EXPECT_TRUE(command->isVisible() && command->isEnabled());
+        command->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isModal());
+        EXPECT_EQ(w.windowModality(), Qt::NonModal);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_TRUE(app->mainWindow().isVisible());
+    };
+
+    // No run yet: the table as the window was made, no figure in it.
+    ASSERT_FALSE(w.isVisible());
+    const std::string unfilled = shown();
+    ASSERT_FALSE(unfilled.empty());
+    for (QLabel* l : w.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Restot_\\d+$"))))
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+    showFromTheEditor();
+    EXPECT_EQ(shown(), unfilled);
+    EXPECT_FALSE(app->combinedRun().CombinedRunShown);
+    w.hide();
+    app->geometryEditor().hide();
+
+    ProjectModel& p = app->project();
+    const QString small = QDir(root.path()).filePath(QStringLiteral("liten.kr7"));
+    const QString large = QDir(root.path()).filePath(QStringLiteral("stor.kr7"));
+    p.building.Kr_Totalyta = 600;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), small));
+    p.building.Kr_Totalyta = 2400;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), large));
+    runAreaZonesFromFirstWindow({small, large});
+    ASSERT_TRUE(app->combinedRun().CombinedRunShown) << prompt.messages().join(u'|').toStdString();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FLOAT_EQ(w.totalArea(), 3000);
+    const std::string combined = shown();
+    ASSERT_NE(combined, unfilled);
+    const double combinedHeat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+
+    // OK gives the main window back with the first zone open and calculated: its own figures now.
+    prompt.answer(Answer::No);
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(w.isVisible());
+    ASSERT_TRUE(app->mainWindow().isVisible());
+    ASSERT_FALSE(app->combinedRun().CombinedRunShown);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600);
+    EXPECT_NE(app->resultSets().CalcResult.TotalHeat()->Ene(0), combinedHeat);
+
+    showFromTheEditor();
+    EXPECT_EQ(shown(), combined);
+    EXPECT_FLOAT_EQ(w.totalArea(), 3000);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, 600);
+    w.hide();
 }
 
 // A combined run of zones of 600 and 2400 m² with different air flows, from the first window: every

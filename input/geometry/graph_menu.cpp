@@ -13,6 +13,7 @@
 #include "project/geometry/kr7_arch_file.h"
 #include "model/project/input_ranges.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +60,7 @@ enum Text {
     TextSettings = 7031,
     TextGraphicInput = 7102,
     TextTransferring = 4204,
+    TextShowCombinedRun = 4212,
     TextGeometryFailed = 4558,
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
@@ -206,6 +209,11 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
 
     lot_ = new PlotView(*this, this);
     auto* layout = new QVBoxLayout(this);
+    // The editor's menu: the command that shows the window of the last combined run again. The row of
+    // buttons has no room left for it at the window's opening size.
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    QAction* showResult = Named(bar->addAction(QString()), QStringLiteral("ShowResult"), TextShowCombinedRun);
     layout->addLayout(buttons);
     layout->addWidget(lot_, 1);
 
@@ -272,6 +280,7 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
             ctx_.editThermalBridges(*this);
     });
     connect(filing, &QPushButton::clicked, this, [this] { filing_Click(); });
+    connect(showResult, &QAction::triggered, this, [this] { ShowResult_Click(); });
     connect(side_, &QCheckBox::toggled, this, [this] { Side_Click(); });
     connect(picScroll_, &QScrollBar::valueChanged, this, [this] { PicScroll_Change(); });
     connect(newSquar_, &QPushButton::clicked, this, [this] { NewSquar_Click(); });
@@ -331,6 +340,13 @@ void GraphMenu::filing_Click()
     clearSelection();
     rebuild();
     Form_Resize();
+}
+
+void GraphMenu::ShowResult_Click()
+{
+    // Only shows the window: the figures stay those of the last combined run, the editor stays as it is.
+    if (ctx_.showCombinedRunResult)
+        ctx_.showCombinedRunResult();
 }
 
 void GraphMenu::PrintGraph_Click()

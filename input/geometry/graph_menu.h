@@ -66,6 +66,8 @@ struct GraphMenuContext {
     std::function<void()> showResults;
     // Hides the results window: a press on the plot takes the screen for the drawing.
     std::function<void()> hideResults;
+    // Shows the window of the last combined run again, as that run left it (its empty table before any run).
+    std::function<void()> showCombinedRunResult;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
     // Prints the pages of the geometry description as one job.
@@ -146,6 +148,7 @@ public:
     void Options_Click();
     void PrintGraph_Click();
     void filing_Click();
+    void ShowResult_Click();
     void Side_Click();
     void PicScroll_Change();
     // Lays out the plot for the window's size (and in fill mode the scroll bar and the mini-map), then
