@@ -652,6 +652,7 @@ ByggKonHooks Application::constructionHooks()
     hooks.shadeLimitTemps = [this] {
         return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
     };
+    hooks.shadingChanged = [this] { module_->StampProjectChange(); };
     hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
         uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
     };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -87,12 +88,18 @@ void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> comm
     });
 }
 
+void ShowInFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 bool BringToFrontIfOpen(QWidget& window)
 {
     if (!window.isVisible())
         return false;
-    window.raise();
-    window.activateWindow();
+    ShowInFront(window);
     return true;
 }
 

@@ -76,6 +76,9 @@ void connectMenuCommand(QAction& entry, std::function<void()> command);
 // something choosing the entry toggles: the mark stays as it was, and the command is told what it was.
 void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> command);
 
+// Shows a modeless window, brings it to the front and makes it the active window.
+void ShowInFront(QWidget& window);
+
 // A window that is open already is brought to the front and made active, rather than loaded again over
 // what the user chose or typed in it; false when it is not open.
 bool BringToFrontIfOpen(QWidget& window);

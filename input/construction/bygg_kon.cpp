@@ -1011,7 +1011,7 @@ void Bygg_kon::editFacade(int wallNr)
     Wall_Simple window(facades, wallNr, texts_, prompt_, this);
     const std::pair<float, float> limits = hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{0, 10};
     window.setShading({&c.Kr_ShadeOnTempEdit, &c.Kr_ShadeFaktorDirEdit, &c.Kr_ShadeFaktorDiffEdit, limits.first, limits.second,
-                       &c.Kr_ShadeSameEdit});
+                       &c.Kr_ShadeSameEdit, hooks_.shadingChanged});
     // The wall part's thermal bridges: a window of its own over the facade window, which goes with it.
     ThermalBridge_Wall_Form* bridges = nullptr;
     window.openThermalBridges = [this, &window, &bridges] {
@@ -1048,6 +1048,7 @@ void Bygg_kon::openWindows()
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.reflectionVariants = hooks_.reflectionVariants;
     hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
+    hooks.shadingChanged = hooks_.shadingChanged;
     hooks.confirmed = [this](bool changed, bool stored) {
         partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed || stored);
     };
@@ -1063,6 +1064,7 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
         openPartThermalBridges(caller, bridges, std::move(accepted));
     };
     hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
+    hooks.shadingChanged = hooks_.shadingChanged;
     hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed, bool stored) {
         const bool counts = changed || alwaysChanged;
         partConfirmed(name, shortName, defaultsBox, counts, counts || stored);

@@ -22,6 +22,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -78,6 +80,9 @@ struct ByggKonHooks {
     // The outdoor temperatures below which 20 % and 80 % of the year's hours lie, for the standard
     // solar protection of the facade window.
     std::function<std::pair<float, float>()> shadeLimitTemps;
+    // The solar-shading window's OK changed a shading parameter of the working copies: the project is
+    // stamped as changed.
+    std::function<void()> shadingChanged;
     // The slab-on-ground U-value calculator of the ground windows; its result goes to the receiver.
     std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
     // The printers of the thermal-bridge window's sheets.
@@ -90,8 +95,36 @@ struct ByggKonHooks {
     std::function<void(QWidget& window)> centerInMain;
 };
 
+// Whether each hook of the construction window is set, by name.
+inline std::vector<std::pair<const char*, bool>> HookStates(const ByggKonHooks& h)
+{
+    return {{"stored", bool(h.stored)},
+            {"resultPending", bool(h.resultPending)},
+            {"pendingChange", bool(h.pendingChange)},
+            {"systemOfDay", bool(h.systemOfDay)},
+            {"geometryFromDrawing", bool(h.geometryFromDrawing)},
+            {"useNumericInput", bool(h.useNumericInput)},
+            {"opened", bool(h.opened)},
+            {"closed", bool(h.closed)},
+            {"verifyChanges", bool(h.verifyChanges)},
+            {"reflectionVariants", bool(h.reflectionVariants)},
+            {"climateClassRange", bool(h.climateClassRange)},
+            {"groundConstructionChosen", bool(h.groundConstructionChosen)},
+            {"printSummary", bool(h.printSummary)},
+            {"startCalculator", bool(h.startCalculator)},
+            {"shadeLimitTemps", bool(h.shadeLimitTemps)},
+            {"shadingChanged", bool(h.shadingChanged)},
+            {"slabCalculator", bool(h.slabCalculator)},
+            {"printThermalBridges.input", bool(h.printThermalBridges.input)},
+            {"printThermalBridges.summary", bool(h.printThermalBridges.summary)},
+            {"recordAction", bool(h.recordAction)},
+            {"regulationText", bool(h.regulationText)},
+            {"centerInMain", bool(h.centerInMain)}};
+}
+
 class Bygg_kon : public QDialog, public LanguageFollower {
 public:
+    const ByggKonHooks& hooks() const { return hooks_; }
     Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, ByggKonHooks hooks, QWidget* parent = nullptr);
     ~Bygg_kon() override;
 

@@ -214,7 +214,8 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
                                {work_.solarParDir1T, work_.solarParDir2T, work_.solarParDiff1T, work_.solarParDiff2T}});
         std::int16_t same = 0, facade = -1;
         std::array<float, 5> standard{};
-        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, {}}, prompt_, texts_, this);
+        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, stampChange_}, prompt_, texts_,
+                        this);
         window.Form_Load();
         if (window.exec() != QDialog::Accepted)
             return;

@@ -135,7 +135,7 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
         // Changed shading parameters are stored by the construction window; they are no roof value.
-        if (OpenShadingParameters(copy_, 0, standard, limits, prompt_, texts_, this))
+        if (OpenShadingParameters(copy_, 0, standard, limits, prompt_, texts_, this, hooks_.shadingChanged))
             parametersChanged_ = true;
     });
     solarGrid->addWidget(parasol, 3, 1);

@@ -150,7 +150,7 @@ void Kon_win::build()
         const std::pair<float, float> limits =
             hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
         // Changed shading parameters are stored by the construction window; they are no window value.
-        if (OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this))
+        if (OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this, hooks_.shadingChanged))
             parametersChanged_ = true;
     });
     auto* parametersHelp = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_5"));

@@ -40,6 +40,9 @@ struct KonWinHooks {
     // The climate's outdoor temperatures below which 20 % and 80 % of the hours lie (-999 before a
     // calculation), for the standard solar-shading solutions.
     std::function<std::pair<float, float>()> shadeLimitTemps;
+    // The solar-shading window's OK changed a shading parameter of the working copies: the project is
+    // stamped as changed.
+    std::function<void()> shadingChanged;
 };
 
 class Kon_win : public QDialog {

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 
 #include "input/construction/part_window_fixture.h"
 #include "model/project/construction_working_copy.h"
@@ -298,7 +299,7 @@ TEST_F(Windows, ShowsOneLanguageAndFitsASmallScreen)
     showsOneLanguage(
         QStringLiteral("kon_win"), 2008,
         [this](const Texts& texts) {
-            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}, {}});
+            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}, {}, {}});
         },
         [](QWidget& w) {
             for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_2_2"})
@@ -338,6 +339,44 @@ TEST_F(Windows, TheShadingParametersGoIntoTheCopyThenTheProject)
     EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 1), 17.0f);
     EXPECT_EQ(project.kr.Kr_ShadeStandard(1), 4.0f);
     EXPECT_EQ(project.kr.Kr_ShadeStandard(2), 0.0f);
+}
+
+// The solar-shading window's OK that changed a parameter stamps the project as changed, from the window
+// window and from the roof window; an OK that changed nothing does not.
+TEST_F(Windows, AShadingOkThatChangedAParameterStampsTheProject)
+{
+    struct Entry {
+        const char* button;
+        const char* window;
+        const char* parameters;
+        const char* factor;  // a direct winter factor the set does not hold yet
+    };
+    for (const Entry& e : {Entry{"WINDOWS", "Kon_win", "skf", "0.8"},
+                           Entry{"ROOF", "Kon_roof", "SetParasol", "0.6"}}) {
+        SCOPED_TRACE(e.window);
+        QDialog* part = open(e.button, e.window);
+        ASSERT_NE(part, nullptr);
+        QPushButton* parameters = part->findChild<QPushButton*>(QString::fromLatin1(e.parameters));
+        ASSERT_NE(parameters, nullptr);
+        const int before = shadingChanges;
+        for (const char* factor : std::initializer_list<const char*>{e.factor, nullptr}) {
+            QTimer::singleShot(0, [factor] {
+                QWidget* shading = QApplication::activeModalWidget();
+                ASSERT_NE(shading, nullptr);
+                ASSERT_EQ(shading->objectName(), "SolSkPar");
+                // One set for all facades: the editor's set goes to every facade.
+                QCheckBox* same = shading->findChild<QCheckBox*>(QStringLiteral("Same"));
+                if (!same->isChecked())
+                    same->click();
+                if (factor)
+                    testing::TypeInto(shading->findChild<QLineEdit*>(QStringLiteral("Solv_0")), testing::InLocale(factor));
+                shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            });
+            parameters->click();
+            EXPECT_EQ(shadingChanges, before + 1) << (factor ? factor : "no change");
+        }
+        part->reject();
+    }
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ struct PartDialogHooks {
     // The outdoor temperatures below which 20 % and 80 % of the year's day hours lie, from the last
     // calculation (-999 before one): the solar-control film and the fixed shading change between them.
     std::function<std::pair<float, float>()> shadeLimitTemps;
+    // The solar-shading window's OK changed a shading parameter of the working copies: the project is
+    // stamped as changed.
+    std::function<void()> shadingChanged;
 };
 
 class ConstructionPartDialog : public QDialog {

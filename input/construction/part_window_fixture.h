@@ -28,6 +28,8 @@ struct PartWindow : ::testing::Test {
     bool verify = true;
     int reflections = 111;
     int calculators = 0;
+    // The solar-shading window's OKs that changed a parameter.
+    int shadingChanges = 0;
     // The climate's 20 % and 80 % day temperatures of the last calculation (-999: none yet).
     std::pair<float, float> shadeLimits{-999.0f, -999.0f};
     std::unique_ptr<Bygg_kon> window;
@@ -55,6 +57,7 @@ struct PartWindow : ::testing::Test {
         hooks.reflectionVariants = [this] { return reflections; };
         hooks.startCalculator = [this] { ++calculators; };
         hooks.shadeLimitTemps = [this] { return shadeLimits; };
+        hooks.shadingChanged = [this] { ++shadingChanges; };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
         window->Show();
     }

@@ -877,7 +877,8 @@ void SolSkPar::Ok_Click()
 }
 
 bool OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
-                           std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent)
+                           std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent,
+                           std::function<void()> changed)
 {
     const auto shading = [&copy] {
         return std::make_tuple(copy.Kr_ShadeOnTempEdit, copy.Kr_ShadeFaktorDirEdit, copy.Kr_ShadeFaktorDiffEdit,
@@ -886,7 +887,8 @@ bool OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array
     const auto before = shading();
     copy.Kr_ShadeFacadeSelEdit = std::int16_t(facade);
     SolSkPar window({{copy.Kr_ShadeOnTempEdit, copy.Kr_ShadeFaktorDirEdit, copy.Kr_ShadeFaktorDiffEdit},
-                     copy.Kr_ShadeSameEdit, copy.Kr_ShadeFacadeSelEdit, standard, limits.first, limits.second, {}},
+                     copy.Kr_ShadeSameEdit, copy.Kr_ShadeFacadeSelEdit, standard, limits.first, limits.second,
+                     std::move(changed)},
                     prompt, texts, parent);
     window.Form_Load();
     window.exec();

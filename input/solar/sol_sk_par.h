@@ -126,8 +126,10 @@ private:
 
 // Opens the window modally on facade `facade` of the construction windows' working copies, with the
 // standard options `standard` and the climate's 20 % and 80 % temperatures; returns when it closes,
-// telling whether the shading parameters of the working copy changed.
+// telling whether the shading parameters of the working copy changed. changed runs when the window's OK
+// changed a parameter.
 bool OpenShadingParameters(ConstructionWorkingCopy& copy, int facade, std::array<float, 5>& standard,
-                           std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent);
+                           std::pair<float, float> limits, Prompt& prompt, const Texts& texts, QWidget* parent,
+                           std::function<void()> changed);
 
 }  // namespace kr7

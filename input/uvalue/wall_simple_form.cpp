@@ -140,7 +140,7 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
         std::int16_t& same = shading_.same ? *shading_.same : ownSame;
         std::array<float, 5> standard{};
         SolSkPar window({{*shading_.limitTemp, *shading_.direct, *shading_.diffuse}, same, facade, standard,
-                         shading_.temp20, shading_.temp80, {}},
+                         shading_.temp20, shading_.temp80, shading_.changed},
                         prompt_, texts_, this);
         window.Form_Load();
         window.exec();

@@ -48,6 +48,8 @@ public:
         float temp80 = 10;
         // 1: one parameter set for all facades (the detailed parameters then go to every facade).
         std::int16_t* same = nullptr;
+        // The solar-shading window's OK changed a parameter: the project is stamped as changed.
+        std::function<void()> changed = {};
     };
     void setShading(Shading shading);
     // A choice of the standard solar protection (0..5, 5 the stored own values): shows the six values;

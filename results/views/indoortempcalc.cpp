@@ -90,6 +90,8 @@ Indoortempcalc::Indoortempcalc(LimitedCoolingContext context, QWidget* parent)
     kylmask->setMaximumWidth(90);
     grid->addWidget(kylmask, 3, 1);
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label2"), KwText), 3, 2);
+    // Made before the field's own check on leaving the box, so that an emptied box is taken as 0 kW.
+    connect(kylmask, &QLineEdit::editingFinished, this, [this] { emptyIsNoPower(); });
     fields_.addHeld(kylmask, AvailableText, 0, HighestPower);
     opt1 = Named(new QPushButton(this), QStringLiteral("opt1"), SearchText);
     grid->addWidget(opt1, 4, 0);
@@ -158,10 +160,19 @@ void Indoortempcalc::step()
         c_.pendingEvents();
 }
 
+// An empty box means no cooling power at all, 0 kW; the box shows the 0 it stands for. A letter is
+// still refused with a message and the old value kept.
+void Indoortempcalc::emptyIsNoPower()
+{
+    if (kylmask->text().trimmed().isEmpty())
+        kylmask->setText(QStringLiteral("0"));
+}
+
 void Indoortempcalc::opt1_Click()
 {
     if (searching_)
         return;
+    emptyIsNoPower();
     const auto A = fields_.value(kylmask);
     if (!A) {
         fields_.check(kylmask);

@@ -80,6 +80,7 @@ private:
     void Restoreit();
     void fail(const QString& suffix, bool lockOut);
     void endSearch();
+    void emptyIsNoPower();
 
     LimitedCoolingContext c_;
     NumberFields fields_;

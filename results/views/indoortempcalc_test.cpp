@@ -184,7 +184,7 @@ TEST(LimitedCooling, ABadPowerIsRefusedAndNothingIsCalculated)
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     CoolingRig rig(language.texts());
     rig.window->Form_Load();
-    for (const char* bad : {"abc", "", "1e40", "1e400", "-5"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "-5"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         rig.search(QString::fromLatin1(bad));
@@ -195,6 +195,38 @@ TEST(LimitedCooling, ABadPowerIsRefusedAndNothingIsCalculated)
     rig.search(QStringLiteral("40"));
     EXPECT_EQ(rig.trials, 0);
     EXPECT_FLOAT_EQ(rig.window->limits().maxTemp, 26);
+}
+
+// An emptied box is no cooling power at all: the search runs as for 0 kW, whether the user leaves the
+// box or presses the button straight away, and the box shows the 0.
+TEST(LimitedCooling, AnEmptyPowerIsNoPowerAtAll)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    CoolingRig zero(language.texts());
+    zero.window->Form_Load();
+    zero.search(QStringLiteral("0"));
+    ASSERT_GT(zero.trials, 0);
+    EXPECT_NEAR(zero.window->limits().maxTemp, 30, 1e-4);
+
+    CoolingRig empty(language.texts());
+    empty.window->Form_Load();
+    empty.search(QString());
+    EXPECT_EQ(empty.prompt.messages(), zero.prompt.messages());
+    EXPECT_EQ(empty.trials, zero.trials);
+    EXPECT_FLOAT_EQ(empty.window->limits().maxTemp, zero.window->limits().maxTemp);
+    EXPECT_EQ(empty.control<QLineEdit>("kylmask")->text(), QStringLiteral("0"));
+
+    CoolingRig left(language.texts());
+    left.window->Form_Load();
+    left.window->show();
+    QLineEdit* box = left.control<QLineEdit>("kylmask");
+    testing::TypeInto(box, QString());
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &erase);
+    emit box->editingFinished();
+    EXPECT_TRUE(left.prompt.messages().isEmpty());
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_EQ(left.trials, 0);
 }
 
 }  // namespace
