@@ -955,8 +955,9 @@ TEST_F(ResultDiagramsWiring, TheDigitRuleTakesAnyCountThatIsNotNegative)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The axes take any maximum their fields hold: an energy axis maximum of two million million is stored.
-TEST_F(ResultDiagramsWiring, TheAxisScaleTakesAnyMaximumItsFieldHolds)
+// The axes take any maximum their fields hold and any count of divisions that is not negative: an energy
+// axis maximum of two million million is stored, and a hundred thousand divisions of a thousand each.
+TEST_F(ResultDiagramsWiring, TheAxisScaleTakesAnyMaximumAndAnyCountOfDivisions)
 {
     Res& res = shownOffice();
     ProgramSettings& s = app->settings();
@@ -968,6 +969,18 @@ TEST_F(ResultDiagramsWiring, TheAxisScaleTakesAnyMaximumItsFieldHolds)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(s.StaplesPropEMax, 2e12f);
+
+    // And any count of divisions that is not negative: a hundred thousand, of a thousand each.
+    options = optionsWithFixedEnergyAxis(res);
+    ASSERT_NE(options, nullptr);
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropELabT"))->setText(QStringLiteral("100000"));
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropETicT"))->setText(QStringLiteral("1000"));
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(s.StaplesPropELab, 100000);
+    EXPECT_EQ(s.StaplesPropETic, 1000);
 }
 
 // The options window's commands from the menu: the digits help explains the rule in force with its

@@ -104,9 +104,14 @@ void applyValueScale(const BarChartSpec& spec, QValueAxis* values)
             values->setRange(low, high);
             values->applyNiceNumbers();
         }
+        // The chart makes an item for every tick and grid line it draws: 100 000 divisions, or 1000
+        // divisions of 1000 sub-divisions each, keep it drawing for minutes. More lines than a tall
+        // screen has pixels cannot be told apart, so no more are drawn; the settings keep their numbers.
+        constexpr int MostValueLines = 2000;
         if (spec.majorDivisions > 0)
-            values->setTickCount(spec.majorDivisions + 1);
-        values->setMinorTickCount(std::max(0, spec.minorDivisions));
+            values->setTickCount(std::min(spec.majorDivisions, MostValueLines) + 1);
+        const int major = std::max(1, values->tickCount() - 1);
+        values->setMinorTickCount(std::clamp(spec.minorDivisions, 0, std::max(0, MostValueLines / major - 1)));
     } else {
         // The scale of the values with round ends; values that are all 0 (or none) still get a scale,
         // from 0 to 1, instead of an empty range that has no nice ends.

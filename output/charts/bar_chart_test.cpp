@@ -12,6 +12,7 @@
 #include <QBarSeries>
 #include <QAreaSeries>
 #include <QLineSeries>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,35 @@ TEST(BarChart, TheChartHoldsTheSpecsSeriesStackedOrSideBySide)
     spec.stacked = false;
     chart.reset(MakeChart(spec));
     EXPECT_NE(qobject_cast<QBarSeries*>(chart->series().first()), nullptr);
+}
+
+// A fixed scale is divided as asked, with as many lines as a tall screen has pixels at the most: 100 000
+// divisions, or a thousand of a thousand sub-divisions each, would keep the chart drawing for minutes.
+TEST(BarChart, AFixedScaleDrawsAtMostTwoThousandValueLines)
+{
+    const struct {
+        int major, minor;
+        int ticks, minorTicks;
+    } cases[] = {{10, 20, 11, 20}, {1000, 1, 1001, 1}, {1000, 1000, 1001, 1}, {100000, 0, 2001, 0},
+                 {100000, 1000, 2001, 0}, {0, 100000, 5, 499}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.major << " " << c.minor);
+        BarChartSpec spec = twoSets();
+        spec.autoScale = false;
+        spec.axisMin = 0;
+        spec.axisMax = 100;
+        spec.majorDivisions = c.major;
+        spec.minorDivisions = c.minor;
+        BarChartView view;
+        view.resize(500, 400);
+        view.setSpec(spec);
+        QValueAxis* values = nullptr;
+        for (QAbstractAxis* axis : view.chart()->axes(Qt::Vertical))
+            values = values ? values : qobject_cast<QValueAxis*>(axis);
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values->tickCount(), c.ticks);
+        EXPECT_EQ(values->minorTickCount(), c.minorTicks);
+    }
 }
 
 TEST(BarChart, PaintsIntoAnImageWithTheFillColours)

@@ -163,24 +163,16 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
             {HighestCurve, 2, 2713, in.Lv_InDoorTempCase(U, 0, k2) - 0.1},
             {OutdoorCurve, 4, 2714, in.Kv_MeanOutTemp(dp, k2)},
         };
-        // One line below the other under the titles: a line apart, or more where a line of text is
-        // taller than one degree of the axis (a low diagram), so that no two overlap.
-        // The frame's second title stands a title line below its first (see the frame's indoor layout).
-        const double secondTitleY = 45.5 - std::max(1.5, t.textLineHeight(ctx.texts.Strings(1360)));
+        // One line a degree below the other under the titles.
         double y = 43;
-        bool first = true;
         for (const Entry& e : entries) {
             if (!on(e.option))
                 continue;
             const QString text = ctx.texts.Strings(e.text);
-            const double step = std::max(1.0, t.textLineHeight(text));
-            if (first)
-                y = std::min(y, secondTitleY - step);
-            first = false;
             t.GraphForeColor(colour(e.curve));
             t.GraphText(1, 50, y, text);
             t.GraphLine(105, e.tick, 100, e.tick, colour(e.curve));
-            y -= step;
+            y -= 1;
         }
     }
     t.GraphForeColor(Black);

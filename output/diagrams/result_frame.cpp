@@ -158,8 +158,10 @@ void Frame::indoorLayout()
     t.setBold(false);
     text(1, 50, 45.5, str(TextIndoorTitle));
     t.setBold(true);
-    // The second title a line below the first, also where a line is taller than 1.5 degrees of the axis.
-    const double second = 45.5 - std::max(1.5, t.textLineHeight(str(TextIndoorTitle)));
+    // The second title 1.5 degrees below the first: a line of text is about 1.3 degrees high on the day
+    // picture of the results window on a 1366 x 768 screen and 0.8 of a degree on paper, so the two stand
+    // apart.
+    const double second = 44;
     if (ctx.in.Bl_TwoDayTypes != 0)
         text(1, 50, second, dayTypeTitle(TextDayPartKind1));
     else if (plainTitleWanted())

@@ -166,13 +166,12 @@ void OptionRes::build()
             boxes[std::size_t(c)]->setMaximumWidth(110);
             axesGrid->addWidget(boxes[std::size_t(c)], 1 + r, 1 + c);
             // Maximum and minimum are any numbers their fields hold (the power minimum is a whole number
-            // of 32 bits); a number of divisions is not negative, and past a thousand the chart would
-            // draw its ticks without end.
+            // of 32 bits); a number of divisions is a whole number of 32 bits that is not negative.
             const bool division = c >= 2;
-            const double most = r == 1 && c == 1 ? double(std::numeric_limits<std::int32_t>::max())
-                                                 : input_ranges::SingleMax;
+            const double most = division || (r == 1 && c == 1) ? double(std::numeric_limits<std::int32_t>::max())
+                                                               : input_ranges::SingleMax;
             fields_->addHeld(boxes[std::size_t(c)], [this, r, c](const Texts&) { return axisName(r, c); },
-                             division ? 0.0 : -most, division ? 1000.0 : most);
+                             division ? 0.0 : -most, most);
         }
         QLabel*& unit = r == 0 ? axisSortE_ : axisSortP_;
         unit = Named(new QLabel(axes), QString::fromLatin1(r == 0 ? "AxiesSortE" : "AxiesSortP"));
