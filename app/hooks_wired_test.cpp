@@ -4,6 +4,7 @@
 #include "app/wiring_fixture.h"
 #include "app/windows/option_form.h"
 #include "app/runs_host.h"
+#include "input/geometry/graph_menu.h"
 #include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
 #include "input/runs/parametric_windows.h"
@@ -57,6 +58,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("unitStudy", HookStates(app.runs().unitStudy().context()));
     // The specific-energy windows, the compact report and the normal-use window.
     collect("regulation", HookStates(app.regulationWindows().context()));
+    // The building editor, as its entry first makes it.
+    collect("geometryEditor", HookStates(app.geometryEditor().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 
