@@ -5,6 +5,7 @@
 #include "app/windows/option_form.h"
 #include "app/runs_host.h"
 #include "input/construction/bygg_kon.h"
+#include "input/geometry/graph_menu.h"
 #include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
 #include "input/runs/parametric_windows.h"
@@ -60,6 +61,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("regulation", HookStates(app.regulationWindows().context()));
     // The construction window and the windows of its parts.
     collect("construction", HookStates(app.buildingConstruction().hooks()));
+    // The building editor, as its entry first makes it.
+    collect("geometryEditor", HookStates(app.geometryEditor().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 

@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -79,6 +80,25 @@ struct GraphMenuContext {
     std::function<void(QWidget& editor)> editThermalBridges;
 };
 
+// The hooks of the editor by name and whether each is set; the program sets every one (a modal dialog
+// left to QDialog::exec needs none).
+inline std::vector<std::pair<const char*, bool>> HookStates(const GraphMenuContext& c)
+{
+    return {{"archOf", bool(c.archOf) || c.arch != nullptr},
+            {"stampChange", bool(c.stampChange)},
+            {"editLeakage", bool(c.editLeakage)},
+            {"specCalculators.layers", bool(c.specCalculators.layers)},
+            {"specCalculators.slab", bool(c.specCalculators.slab)},
+            {"specCalculators.windowList", bool(c.specCalculators.windowList)},
+            {"calculate", bool(c.calculate)},
+            {"showResults", bool(c.showResults)},
+            {"hideResults", bool(c.hideResults)},
+            {"showCombinedRunResult", bool(c.showCombinedRunResult)},
+            {"print", bool(c.print)},
+            {"openGeometryFile", bool(c.openGeometryFile)},
+            {"editThermalBridges", bool(c.editThermalBridges)}};
+}
+
 class BuildPart;
 class GraphMenu;
 class OptionsGraf;
@@ -112,6 +132,7 @@ class GraphMenu : public QWidget {
 public:
     explicit GraphMenu(GraphMenuContext context, QWidget* parent = nullptr);
     ~GraphMenu() override;
+    const GraphMenuContext& context() const { return ctx_; }
 
     // Opens the editor on the project's bodies; an open editor only comes forward.
     void Show();
