@@ -14,6 +14,7 @@
 #include "model/results/calc_results.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file_context.h"
+#include "results/feby12/feby12_windows.h"
 #include "results/regulation/regulation_windows.h"
 
 #include <QStringList>
@@ -57,6 +58,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("unitStudy", HookStates(app.runs().unitStudy().context()));
     // The specific-energy windows, the compact report and the normal-use window.
     collect("regulation", HookStates(app.regulationWindows().context()));
+    // The passive-house, mini-energy-house and zero-energy windows.
+    collect("feby12", HookStates(app.feby12Windows().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 
