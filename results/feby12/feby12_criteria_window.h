@@ -109,7 +109,7 @@ private:
     QString item(int n, int i) const;
     QString rowLabel(int row) const;
     void refresh();
-    // A calculation made while the window stands open: what the criteria read is read again.
+    // What the criteria read of the project and of the last calculation, read again at every reading.
     void followCalculation();
     feby12::Criteria criteria() const { return feby12::Criteria(stations_, work_, inputs_); }
     // The value a row shows: the record's value in use.
