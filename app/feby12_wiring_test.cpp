@@ -254,7 +254,8 @@ TEST_F(Feby12Wiring, TwoCalculationsMadeWhileAWindowStandsOpenCountAtItsNextRead
     app->project().building.Kr_Leaking *= 3;
     for (int calculation = 0; calculation < 2; ++calculation)
         app->calculate();
-    QCheckBox* box = control<QCheckBox>(w, "AT_3");
+    // The next reading: the leakage flow's Auto box off and on again shows its automatic value.
+    QCheckBox* box = control<QCheckBox>(w, "AT_7");
     box->setChecked(false);
     box->setChecked(true);
     EXPECT_NEAR(kr7::testing::ShownNumber(control<QLineEdit>(w, "ET_7")->text()), 3 * opened, 0.01 * opened);
