@@ -238,6 +238,30 @@ TEST_F(Feby12Wiring, ACalculationMadeWhileAWindowStandsOpenCountsAtItsNextReadin
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// Two calculations made while the window stands open: the second heat production may take the place the
+// first one left, and the window still reads the project as it is now: the leakage flow of three times
+// the air leakage, V × n / 3.6 l/s.
+TEST_F(Feby12Wiring, TwoCalculationsMadeWhileAWindowStandsOpenCountAtItsNextReading)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    const auto& b = app->project().building;
+    const double opened = b.Kr_VOLYM * b.Kr_Leaking / 3.6;
+    ASSERT_GT(opened, 1.0);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLineEdit>(w, "ET_7")->text()), opened, 0.01 * opened);
+    app->project().building.Kr_Leaking *= 3;
+    for (int calculation = 0; calculation < 2; ++calculation)
+        app->calculate();
+    // The next reading: the leakage flow's Auto box off and on again shows its automatic value.
+    QCheckBox* box = control<QCheckBox>(w, "AT_7");
+    box->setChecked(false);
+    box->setChecked(true);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLineEdit>(w, "ET_7")->text()), 3 * opened, 0.01 * opened);
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
 {
     choose("MNUFile_new1");

@@ -16,6 +16,7 @@
 #include "model/results/calc_results.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file_context.h"
+#include "results/feby12/feby12_windows.h"
 #include "results/regulation/regulation_windows.h"
 
 #include <QStringList>
@@ -63,6 +64,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("construction", HookStates(app.buildingConstruction().hooks()));
     // The building editor, as its entry first makes it.
     collect("geometryEditor", HookStates(app.geometryEditor().context()));
+    // The passive-house, mini-energy-house and zero-energy windows.
+    collect("feby12", HookStates(app.feby12Windows().context()));
     EXPECT_TRUE(unset.isEmpty()) << unset.join(u' ').toStdString();
 }
 

@@ -548,10 +548,9 @@ std::int16_t* Feby12CriteriaWindow::autoFlag(int row)
 
 void Feby12CriteriaWindow::followCalculation()
 {
-    if (!c_.runFigures || !c_.inputs)
-        return;
-    const feby12::RunFigures now = c_.runFigures();
-    if (now.year != inputs_.run.year || now.heat != inputs_.run.heat)
+    // Read afresh at every reading, not only when the heat production's address changes: a later
+    // calculation's heat production may take the place that an earlier one left.
+    if (c_.inputs)
         inputs_ = c_.inputs();
 }
 

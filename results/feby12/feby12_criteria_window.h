@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +57,14 @@ struct Feby12WindowContext {
     // heat production, so an open window follows these rather than keep what it was opened with.
     std::function<feby12::RunFigures()> runFigures;
 };
+
+// The hooks of the FEBY12 windows by name and whether each is set; the program sets every one.
+inline std::vector<std::pair<const char*, bool>> HookStates(const Feby12WindowContext& c)
+{
+    return {{"record", bool(c.record)},         {"inputs", bool(c.inputs)},
+            {"stampChange", bool(c.stampChange)}, {"printEngine", c.printEngine != nullptr},
+            {"header", bool(c.header)},          {"runFigures", bool(c.runFigures)}};
+}
 
 // Language texts: the message that a building without floor area has no heat-loss number to judge, and
 // the four reasons a heat-loss number has no value (no floor area, no climate station, no envelope area,
@@ -99,7 +109,7 @@ private:
     QString item(int n, int i) const;
     QString rowLabel(int row) const;
     void refresh();
-    // A calculation made while the window stands open: what the criteria read is read again.
+    // What the criteria read of the project and of the last calculation, read again at every reading.
     void followCalculation();
     feby12::Criteria criteria() const { return feby12::Criteria(stations_, work_, inputs_); }
     // The value a row shows: the record's value in use.

@@ -29,6 +29,7 @@ public:
     // Another project is open: a window that stands open shows that project's record, so that its OK
     // never writes the inputs of the project that was closed into this one.
     void projectReplaced();
+    const Feby12WindowContext& context() const { return c_; }
 
 private:
     Feby12WindowContext c_;

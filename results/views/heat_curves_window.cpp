@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kr7 {
 
@@ -63,7 +64,20 @@ std::uint32_t unitColour(int I)
     return colours[std::clamp(I, 1, 6) - 1];
 }
 
-int nearest(double x) { return int(std::nearbyint(x)); }
+// The axis ends are any temperature whose class (twice the °C) still steps by one in single precision: a
+// million degrees either way. The drawing covers an axis of any such length in bounded time: more than
+// this many class lines cannot be told apart on a picture, so beyond it every n-th is drawn, and likewise
+// the labels every 10 °C.
+constexpr double AxisEndLimit = 1.0e6;
+constexpr double MostClassLines = 2000, MostTemperatureLabels = 100;
+
+// The classes first..last of the axis that can be drawn, limited to low..high: the curves draw no class
+// outside the climate's range, and neither end overflows a whole number.
+std::pair<int, int> ClassesWithin(double first, double last, int low, int high)
+{
+    return {int(std::clamp(std::nearbyint(first), double(low), double(high))),
+            int(std::clamp(std::nearbyint(last), double(low), double(high)))};
+}
 
 // The height of a text in the picture's scale, negative where the values grow upward, so that subtracting
 // half of it centres a text on a height.
@@ -162,12 +176,12 @@ void EnergyCurves::build()
     outer->addWidget(Controo);
 
     // The temperatures are read as numbers of the program's rules; a bad one is refused by name.
-    fields_.add(MinOutdoorTempToDraw, HcMinTemp, -50, 50, [this] { return double(minTemp_); },
+    fields_.add(MinOutdoorTempToDraw, HcMinTemp, -AxisEndLimit, AxisEndLimit, [this] { return double(minTemp_); },
                 [this](double v) { minTemp_ = float(v); });
-    fields_.add(MaxOutdoorTempToDraw, HcMaxTemp, -50, 50, [this] { return double(maxTemp_); },
+    fields_.add(MaxOutdoorTempToDraw, HcMaxTemp, -AxisEndLimit, AxisEndLimit, [this] { return double(maxTemp_); },
                 [this](double v) { maxTemp_ = float(v); });
-    // The outdoor temperatures lie within the classes of the results (-50..50 °C); the design supply
-    // temperature is any (below 20 °C the curve falls with the power).
+    // The axis may reach beyond the classes of the results (-50..50 °C), which then draw nothing there; the
+    // design supply temperature is any (below 20 °C the curve falls with the power).
     fields_.add(DimTemp, HcSupplyTemp, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this] { return double(DimSupplyTemp); },
                 [this](double v) { DimSupplyTemp = float(v); });
 
@@ -373,8 +387,10 @@ void EnergyCurves::DrawCurve()
     }
     const int d = ClassMax > ClassMin ? 1 : -1;
     const std::vector<HeatCurveUnitValues> units = unitValues(kind);
+    // The classes beyond the results' table (-100..100) hold 0 and add nothing to the largest value.
+    const auto [firstValue, lastValue] = ClassesWithin(ClassMin, ClassMax, -101, 101);
     const HeatCurveScale scale =
-        HeatCurveScaleOf(LargestCurveValue(units, kind, unit, nearest(ClassMin), nearest(ClassMax), SolarCell->isChecked()));
+        HeatCurveScaleOf(LargestCurveValue(units, kind, unit, firstValue, lastValue, SolarCell->isChecked()));
     ValueTop = scale.top;
     ValueStep = scale.step;
     ValueFormat = scale.format;
@@ -384,8 +400,9 @@ void EnergyCurves::DrawCurve()
     pb.Scale(ClassMin - 0.1 * span, 1.1 * ValueTop, ClassMax + 0.1 * span, -0.1 * ValueTop);
     pb.setDrawWidth(1);
     pb.FilledBox(pb.ScaleLeft(), pb.ScaleTop(), pb.ScaleLeft() + pb.ScaleWidth(), pb.ScaleTop() + pb.ScaleHeight(), White);
-    const int steps = int(std::floor(span + 1e-6));
-    for (int i = 0; i <= steps; ++i) {
+    const double steps = std::floor(double(span) + 1e-6);
+    const double lineStep = steps > MostClassLines ? std::ceil(steps / MostClassLines) : 1;
+    for (double i = 0; i <= steps; i += lineStep) {
         const float x = ClassMin + float(d * i);
         pb.Line(x, 0, x, ValueTop, GridGrey);
     }
@@ -394,7 +411,14 @@ void EnergyCurves::DrawCurve()
         pb.Line(ClassMin, y, ClassMax, y, GridGrey);
     }
     pb.Line(ClassMin, 0, ClassMax, 0, Black);
-    for (int i = 0; i <= steps; ++i) {
+    // Past that many classes the labels are taken from the tens of degrees themselves, every n-th of them;
+    // a class of the axis lies on a ten only where the axis starts on a whole class.
+    const double labelStep = steps > MostClassLines ? 20 * std::ceil(steps / 20 / MostTemperatureLabels) : 1;
+    const double firstLabel = steps <= MostClassLines ? double(ClassMin)
+                              : d > 0                 ? std::ceil(double(ClassMin) / labelStep) * labelStep
+                                                      : std::floor(double(ClassMin) / labelStep) * labelStep;
+    const bool labelled = steps <= MostClassLines || std::fabs(ClassMin - std::round(ClassMin)) <= 20e-6;
+    for (double i = std::fabs(firstLabel - double(ClassMin)); labelled && i <= steps; i += labelStep) {
         const float x = ClassMin + float(d * i);
         if (std::fabs(x / 20.0f - std::round(x / 20.0f)) > 1e-6f)
             continue;
@@ -417,6 +441,8 @@ void EnergyCurves::DrawCurve()
     const int low = run_->Kv_FikLow[std::size_t(P)], high = run_->Kv_FikHigh[std::size_t(P)];
     const bool bars = Staple->isChecked(), damped = FTempShow->isChecked();
     const auto X = [this, damped](int t) { return damped ? float(t) : FMTemp(t); };
+    // The classes from one before the axis to one after it, within the climate's: no class beyond is drawn.
+    const auto [firstClass, lastClass] = ClassesWithin(double(ClassMin) - 1, double(ClassMax) + 1, low, high);
     for (int I = 1; I <= int(units.size()); ++I) {
         const std::uint32_t colour = unitColour(I);
         pb.setDrawWidth(2);
@@ -432,7 +458,7 @@ void EnergyCurves::DrawCurve()
         // The name is written in the picture's own text colour: a yellow name on white could not be read.
         pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()));
         float prev = 0;
-        for (int t = nearest(ClassMin - 1); t <= nearest(ClassMax + 1); ++t) {
+        for (int t = firstClass; t <= lastClass; ++t) {
             const float v = CurveValue(units, kind, unit, I, t);
             if (low < t && t + 1 < high && (v > 0 || kind != 4)) {
                 if (bars)
@@ -444,7 +470,7 @@ void EnergyCurves::DrawCurve()
         }
         if (units[std::size_t(I - 1)].solar && SolarCell->isChecked()) {
             prev = 0;
-            for (int t = nearest(ClassMin - 1); t <= nearest(ClassMax + 1); ++t) {
+            for (int t = firstClass; t <= lastClass; ++t) {
                 const float w = units[std::size_t(I - 1)].g(t);
                 if (low < t && t + 1 < high)
                     pb.Line(X(t - 1), prev, X(t), w, colour);

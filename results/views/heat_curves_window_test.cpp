@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -162,8 +164,8 @@ TEST_F(HeatCurvesWindow, EveryBadNumberIsRefusedByNameAndTheDrawingStays)
     };
     const Case cases[] = {
         {"MinOutdoorTempToDraw", "", 7857, "-30"},   {"MinOutdoorTempToDraw", "1e40", 7857, "-30"},
-        {"MinOutdoorTempToDraw", "-75", 7857, "-30"}, {"MaxOutdoorTempToDraw", "abc", 7858, "30"},
-        {"MaxOutdoorTempToDraw", "60", 7858, "30"},   {"DimTemp", "1e40", 7869, "50"},
+        {"MinOutdoorTempToDraw", "-2e6", 7857, "-30"}, {"MaxOutdoorTempToDraw", "abc", 7858, "30"},
+        {"MaxOutdoorTempToDraw", "1e7", 7858, "30"},   {"DimTemp", "1e40", 7869, "50"},
         {"DimTemp", "tjugo", 7869, "50"},
     };
     for (const Case& c : cases) {
@@ -287,6 +289,56 @@ TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
     // Below the axis, right of the end ticks at -20 and 20 °C (classes -40 and 40), and at 0 °C.
     for (const double x : {-40.0, 0.0, 40.0})
         EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
+}
+
+// The axis ends take temperatures beyond the classes of the results, typed as a user of the locale types
+// them: the axis and its labels reach out to them, the curves stay within the climate's classes and the
+// largest value is that of the table (30 W/m²); an axis of a million degrees either way is drawn too.
+TEST_F(HeatCurvesWindow, TheAxisEndsTakeTemperaturesBeyondTheResultsClasses)
+{
+    auto w = make();
+    w->resize(900, 560);
+    w->show();
+    QCoreApplication::processEvents();
+    const QString comma = QLocale().decimalPoint();
+    struct Case {
+        QString min, max;
+        double classMin, classMax;
+    };
+    const Case cases[] = {
+        {QStringLiteral("-75"), QStringLiteral("60"), -150, 120},
+        {QStringLiteral("-70") + comma + QStringLiteral("5"), QStringLiteral("55"), -141, 110},
+        {QStringLiteral("-1000000"), QStringLiteral("1000000"), -2e6, 2e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.min + u' ' + c.max).toStdString());
+        prompt.clear();
+        for (auto [name, text] : {std::pair{"MinOutdoorTempToDraw", c.min}, std::pair{"MaxOutdoorTempToDraw", c.max}}) {
+            QLineEdit* box = control<QLineEdit>(*w, QString::fromLatin1(name));
+            box->setFocus();
+            box->selectAll();
+            testing::TypeInto(box, text);
+            emit box->editingFinished();
+            EXPECT_EQ(box->text(), text);
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u' ').toStdString();
+        w->DrawCurve();
+        EXPECT_FLOAT_EQ(w->valueTop(), 50);
+        const PictureBox& pb = *w->picture();
+        const double span = c.classMax - c.classMin, top = w->valueTop();
+        // The picture's margins lie 10 % of the span beyond both ends.
+        EXPECT_NEAR(pb.ScaleLeft(), c.classMin - 0.1 * span, 1e-3 * span);
+        EXPECT_NEAR(pb.ScaleLeft() + pb.ScaleWidth(), c.classMax + 0.1 * span, 1e-3 * span);
+        // The 0 °C label below the axis.
+        EXPECT_TRUE(darkIn(pb, 0.003 * span, 0.03 * span, -top / 40, -top / 11));
+    }
+    // Beyond the results the first unit's bars draw nothing: above 40 °C (class 80 and up) the picture
+    // holds no colour of a bar between the axis and the top, at -75..60 °C.
+    control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText(QStringLiteral("-75"));
+    control<QLineEdit>(*w, "MaxOutdoorTempToDraw")->setText(QStringLiteral("60"));
+    const PictureBox& pb = *w->picture();
+    EXPECT_TRUE(darkIn(pb, 0, 40, w->valueTop() * 0.1, w->valueTop() * 0.02));
+    EXPECT_FALSE(darkIn(pb, 84, 110, w->valueTop() * 0.1, w->valueTop() * 0.02));
 }
 
 // The legend names the units in the picture's text colour beside their samples: the second unit's red
