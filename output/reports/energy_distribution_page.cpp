@@ -34,7 +34,10 @@ using Hatch = PageForm::Hatch;
 constexpr int SummaryTitle = 7355, DetailTitle = 7361;
 constexpr int HeadingTexts[3] = {7356, 7357, 7358};
 constexpr int VentCounted = 7359, VentLeftOut = 7360;
-constexpr int DayText = 481, NightText = 480, WholeDayText = 479, TotalText = 4349;
+constexpr int DayText = 481, NightText = 480, WholeDayText = 479;
+// The single bar's name and the summary's waste-water row are captions of these pages of their own
+// ("Total"; "Avloppsföruster" as the summary page has always spelt it).
+constexpr int TotalText = 7395, SummaryDrainText = 7364;
 
 // The page body stands at (1.6, 5); the charts are placed 0.4 (bars) and 1.2 (pie) further right.
 constexpr double BodyLeft = 1.6, BodyTop = 5.0, BarLeft = 2.0, PieLeft = 2.8;
@@ -83,7 +86,7 @@ const std::vector<Line>& summaryLines()
         {2700, 7307, 4, 4, 3, chartFill(Grey)},
         {3100, 7308, 5, 3, 2, chartFill(Pink, DiagonalLines)},
         {3500, 7309, 6, 2, 0, chartFill(Red), true},
-        {3900, 6443, 29, 1, 1, chartFill(Cyan)},
+        {3900, SummaryDrainText, 29, 1, 1, chartFill(Cyan)},
     };
     return lines;
 }

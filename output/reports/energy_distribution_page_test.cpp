@@ -156,5 +156,38 @@ TEST_F(DistributionPage, WindowsAndDoorsBarPatternFollowsTheVentilationChoice)
     }
 }
 
+// The waste-water row of the summary keeps its own caption beside the detailed page's, and the single bar of
+// the whole-day column is named "Total" on both pages, in each language as shipped.
+TEST_F(DistributionPage, TheWasteWaterRowAndTheSingleBarCarryThePagesOwnCaptions)
+{
+    const struct {
+        const char* file;
+        const char* summaryDrain;
+        const char* detailDrain;
+        const char* total;
+    } cases[] = {{"Svenska.cod", "Avloppsföruster", "Avloppsförluster", "Total"},
+                 {"English.cod", "Drain losses", "Drain losses", "Total"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        for (const int n : {6443, 7364, 7395})
+            reports_test::copyShippedTexts(settings.Language(), file, n, n);
+        for (const bool detail : {false, true}) {
+            EnergyDistributionPrint how;
+            how.detail = detail;
+            engine.printer().NewPage();
+            PrintEnergyDistributionPage(engine, r, how, settings.Language(), QLocale::c());
+            const QString drain = QString::fromUtf8(detail ? c.detailDrain : c.summaryDrain);
+            EXPECT_TRUE(texts().contains(drain)) << detail << " " << texts().join(u'|').toStdString();
+            DistributionOptions o;
+            o.detail = detail;
+            const charts::BarChartSpec bar =
+                print_forms::DistributionBars(DistributionOf(r, o, QLocale::c()), how, settings.Language());
+            EXPECT_EQ(bar.categories, QStringList{QString::fromUtf8(c.total)}) << detail;
+            EXPECT_EQ(bar.series.front().name, drain) << detail;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7
