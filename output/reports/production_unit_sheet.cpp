@@ -16,7 +16,7 @@ namespace {
 
 constexpr int IdentityCaption = 7337, IdentityText = 5378, LimitText = 1820, UnlimitedText = 5429;
 constexpr int FuelText = 5355, SortText = 5443, EnergyText = 5375, PriceText = 5377, CapitalCostText = 5398,
-              LifeTimeText = 5405, YearsText = 7148, WorkModeText = 5341;
+              LifeTimeText = 5405, YearsText = 7149, WorkModeText = 5341;
 constexpr int WorkModeTexts[4] = {5382, 5381, 5380, 5379};
 constexpr int PriorityTexts[3] = {5462, 5463, 5464};
 constexpr int ConsumerTexts[4] = {0, 5431, 5470, 5452};

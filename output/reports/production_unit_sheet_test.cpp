@@ -172,5 +172,24 @@ TEST_F(UnitSheetPrint, TheSheetStandsBelowTheHeaderInsideThePage)
         }
 }
 
+// The service life's unit keeps the sheet's own caption, "[År]" as the Swedish sheet has it.
+TEST_F(UnitSheetPrint, TheServiceLifeUnitIsTheSheetsOwn)
+{
+    const struct {
+        const char* file;
+        const char* unit;
+    } cases[] = {{"Svenska.cod", "[År]"}, {"English.cod", "[years]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(c.file), 7149, 7149);
+        PrimärEnergiUnits u;
+        u.Name = QStringLiteral("Oljepanna");
+        engine.printer().NewPage();
+        PrintProductionUnitSheet(engine, ProductionUnitSheetOf(u, 1, settings.Language(), SheetLocale), 4.5,
+                                 settings.Language());
+        EXPECT_TRUE(textOp(QString::fromUtf8(c.unit)));
+    }
+}
+
 }  // namespace
 }  // namespace kr7
