@@ -151,8 +151,10 @@ VentilationLossPage VentilationLossesOf(const ProjectHvac& h, int d, const Texts
     // The day and the choices are checked before anything is filled.
     const int kind = h.Kr_Systemval(d);
     const auto det = [&](int c, int r) { return h.Kr_Details(d, c, r); };
-    const int ps = choice(det(3, 3), 1), pe = choice(det(4, 3), 1);
-    const int supplyPlace = choice(det(3, 4), 2), exhaustPlace = choice(det(4, 4), 2);
+    // An exhaust-air unit has no supply fan on the sheet: its supply-fan data name no choice there.
+    const bool exhaustOnly = kind == 4;
+    const int ps = exhaustOnly ? CInt(double(det(3, 3))) : choice(det(3, 3), 1), pe = choice(det(4, 3), 1);
+    const int supplyPlace = exhaustOnly ? 0 : choice(det(3, 4), 2), exhaustPlace = choice(det(4, 4), 2);
     const double ems = det(3, 1), efs = det(3, 2), eme = det(4, 1), efe = det(4, 2), sfp = h.Kr_Fantal(d);
 
     // Fan data.
@@ -238,7 +240,7 @@ VentilationLossPage VentilationLossesOf(const ProjectHvac& h, int d, const Texts
     }
 
     // Fan quantities and the losses to the surroundings.
-    const FanLossFigures f = FanLosses(ems, efs, eme, efe, ps, pe, sfp, kind == 4);
+    const FanLossFigures f = FanLosses(ems, efs, eme, efe, ps, pe, sfp, exhaustOnly);
     shares();
     p.LeesLa[6].text = Format(SurroundingsLoss(h, d), QStringLiteral("0.0"), locale);
 

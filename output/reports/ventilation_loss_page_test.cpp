@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace kr7 {
 namespace {
 
@@ -184,6 +186,20 @@ TEST(VentilationLosses, DataThatNamesNoChoiceIsRefused)
     EXPECT_THROW(u.fill(), SubscriptError);
     u.h.Kr_Details(1, 4, 4) = 2.5f;  // halves to even: 2, in the unheated space
     EXPECT_TRUE(u.fill().ExhaustFan_EngHeat[2].shown);
+    // An exhaust-air unit never reads its supply fan's position and motor place as a choice: whatever they
+    // hold, its page is filled.
+    u.h.Kr_Systemval(1) = 4;
+    u.h.Kr_Details(1, 3, 3) = 2;
+    u.h.Kr_Details(1, 3, 4) = 7;
+    std::optional<VentilationLossPage> exhaust;
+    ASSERT_NO_THROW(exhaust.emplace(u.fill()));
+    EXPECT_EQ(exhaust->Fan[1].left, 4680);
+    EXPECT_FALSE(exhaust->InFan_position[0].shown || exhaust->InFan_position[1].shown);
+    for (const auto& place : exhaust->InFan_EngHeat)
+        EXPECT_FALSE(place.shown);
+    // Its exhaust fan's own data still have to name a choice.
+    u.h.Kr_Details(1, 4, 3) = 2;
+    EXPECT_THROW(u.fill(), SubscriptError);
 }
 
 TEST(VentilationLosses, TheDayTypesAreEqualUntilAnyComparedValueDiffers)
