@@ -344,7 +344,7 @@ TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
         w.findChild<QPushButton*>(QStringLiteral("Printme"))->click();
         ASSERT_TRUE(printer.lastDocument());
         const QStringList texts = pageTexts(*printer.lastDocument(), 0);
-        for (int n : {7355, 7357, 7303, 7304, 7309, 6443, 481, 480, 479, 7359})
+        for (int n : {7355, 7357, 7303, 7304, 7309, 7364, 481, 480, 479, 7359})
             EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
         keep(*printer.lastDocument(), QStringLiteral("energy_distribution_summary_%1").arg(language.left(2)));
         w.close();
