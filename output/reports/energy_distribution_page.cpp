@@ -181,6 +181,19 @@ charts::BarChartSpec DistributionBars(const DistributionFigures& f, const Energy
     return bar;
 }
 
+charts::PieChartSpec DistributionPie(const DistributionFigures& f, const EnergyDistributionPrint& how)
+{
+    charts::PieChartSpec pie;
+    auto group = [&](int row) { return f.values[2][std::size_t(row)].value_or(0.0); };
+    pie.values = {group(4), how.vent ? group(6) : 0.0, group(5), group(29)};
+    pie.fills = {chartFill(Grey), chartFill(Red), chartFill(Pink, DiagonalLines, DarkRed), chartFill(Cyan)};
+    // The first slice starts at nine o'clock turned clockwise by half the air leakage's slice (3.6 degrees a
+    // per cent); without the ventilation it starts at nine o'clock.
+    const double leakage = how.vent ? pie.values[2] : 0.0;
+    pie.startAngle = -180.0 - leakage / 2 * 3.6;
+    return pie;
+}
+
 }  // namespace print_forms
 
 int EnergyDistributionTitle(bool detail) { return detail ? DetailTitle : SummaryTitle; }
@@ -258,12 +271,7 @@ void PrintEnergyDistributionPage(PrintEngine& engine, const ResultatClass& resul
     // The pie of the summary: transmission, ventilation, air leakage and waste water, the air leakage
     // turned to the left.
     if (!detail) {
-        charts::PieChartSpec pie;
-        auto group = [&](int row) { return f.values[2][std::size_t(row)].value_or(0.0); };
-        pie.values = {group(4), how.vent ? group(6) : 0.0, group(5), group(29)};
-        pie.fills = {chartFill(Grey), chartFill(Red), chartFill(Pink, DiagonalLines, DarkRed), chartFill(Cyan)};
-        const double leakage = how.vent ? pie.values[2] : 0.0;
-        pie.startAngle = 180.0 + leakage / 2 * 3.6;
+        const charts::PieChartSpec pie = print_forms::DistributionPie(f, how);
         // The bar at its place; the pie keeps to the room below it, so that neither covers the other.
         PageForm barForm(engine, BarLeft, BodyTop);
         const double bw = 4335, bh = 2535;

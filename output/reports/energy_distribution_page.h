@@ -6,6 +6,7 @@
 #pragma once
 
 #include "output/charts/bar_chart.h"
+#include "output/charts/pie_chart.h"
 
 #include <QLocale>
 #include <QString>
@@ -39,6 +40,9 @@ namespace print_forms {
 // each part in its page's colour and pattern.
 charts::BarChartSpec DistributionBars(const DistributionFigures& f, const EnergyDistributionPrint& how,
                                       const Texts& texts);
+// The pie of the summary page: transmission, ventilation (0 when not counted), air leakage and waste water
+// of the whole day, in per cent of the page's whole.
+charts::PieChartSpec DistributionPie(const DistributionFigures& f, const EnergyDistributionPrint& how);
 
 }  // namespace print_forms
 

@@ -4,11 +4,15 @@
 
 #include "output/reports/report_test_support.h"
 
+#include "output/charts/pie_chart.h"
+
 #include "core/base/texts.h"
 #include "model/results/energy_distribution_values.h"
 #include "model/results/resultat.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -187,6 +191,38 @@ TEST_F(DistributionPage, TheWasteWaterRowAndTheSingleBarCarryThePagesOwnCaptions
             EXPECT_EQ(bar.series.front().name, drain) << detail;
         }
     }
+}
+
+// The pie starts at nine o'clock turned clockwise by half the air leakage's slice while the ventilation is
+// counted, and at nine o'clock when it is not; its slices follow clockwise from there.
+TEST_F(DistributionPage, ThePieStartsHalfTheLeakageSliceClockwiseFromNineOClock)
+{
+    const struct {
+        bool vent;
+        double start;
+    } cases[] = {{true, -180.0 - 20.0 / 2 * 3.6}, {false, -180.0}};
+    for (const auto& c : cases) {
+        EnergyDistributionPrint how;
+        how.vent = c.vent;
+        DistributionOptions o;
+        o.vent = c.vent;
+        o.printed = true;
+        const charts::PieChartSpec pie = print_forms::DistributionPie(DistributionOf(r, o, QLocale::c()), how);
+        EXPECT_DOUBLE_EQ(pie.startAngle, c.start) << c.vent;
+    }
+    // With the ventilation: transmission 60 % from 144 degrees (counter-clockwise from three o'clock)
+    // clockwise, the waste water's 5 % the last slice, from 162 down to 144 degrees.
+    EnergyDistributionPrint how;
+    DistributionOptions o;
+    o.printed = true;
+    const QImage pie = charts::PieChartImage(print_forms::DistributionPie(DistributionOf(r, o, QLocale::c()), how),
+                                             QSize(200, 200));
+    const auto at = [&](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180;
+        return QColor(pie.pixel(int(100 + 60 * std::cos(a)), int(100 - 60 * std::sin(a))));
+    };
+    EXPECT_EQ(at(140), QColor(128, 128, 128));
+    EXPECT_EQ(at(153), QColor(128, 255, 255));
 }
 
 }  // namespace
