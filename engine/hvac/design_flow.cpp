@@ -263,27 +263,18 @@ void SetDesignFlow(CalcContext& ctx, float& DesignFlow)
     switch (h.Kr_Systemval(U)) {
     case 0:
         setSupplyAirFlowDim(ctx, 0);
-        t.Lv_LowFlow = 0;
+        t.Lv_LowFlow = *LowSpeedFlow(ctx.project, U, 0);
         break;
     case 1:
         chosenFlow(false);
-        t.Lv_LowFlow = h.Kr_MinFlow(U, 0);
+        t.Lv_LowFlow = *LowSpeedFlow(ctx.project, U, SupplyAirFlowDim(ctx));
         hygieneFloors();
         break;
     case 2:
         chosenFlow(true);
-        switch (ctx.project.kr.Kr_FlowSort(5)) {
-        case 0:
-            t.Lv_LowFlow = h.Kr_MinFlow(U, 0) * SupplyAirFlowDim(ctx) / 100;
-            break;
-        case 1:
-            t.Lv_LowFlow = h.Kr_MinFlow(U, 1);
-            break;
-        default:
+        if (const int sort = ctx.project.kr.Kr_FlowSort(5); sort != 0 && sort != 1)
             ask(hvactext::UnknownLowFlowKind);
-            t.Lv_LowFlow = h.Kr_MinFlow(U, 1);
-            break;
-        }
+        t.Lv_LowFlow = *LowSpeedFlow(ctx.project, U, SupplyAirFlowDim(ctx));
         hygieneFloors();
         break;
     case 3:
@@ -293,6 +284,24 @@ void SetDesignFlow(CalcContext& ctx, float& DesignFlow)
         break;
     default:
         break;
+    }
+}
+
+std::optional<float> LowSpeedFlow(const ProjectModel& project, int U, float designFlow)
+{
+    const ProjectHvac& h = project.hvac;
+    switch (h.Kr_Systemval(U)) {
+    case 0:
+        return 0.0f;
+    case 1:
+        return h.Kr_MinFlow(U, 0);
+    case 2:
+        // A share of the design flow, or the flow as typed (also for a kind the program does not know).
+        if (project.kr.Kr_FlowSort(5) == 0)
+            return h.Kr_MinFlow(U, 0) * designFlow / 100;
+        return h.Kr_MinFlow(U, 1);
+    default:
+        return std::nullopt;
     }
 }
 

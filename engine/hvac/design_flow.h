@@ -9,6 +9,7 @@
 namespace kr7 {
 
 struct CalcContext;
+class ProjectModel;
 
 namespace hvac {
 
@@ -33,6 +34,11 @@ std::optional<float> CalcAirFlowForm(CalcContext& ctx, float SupplyTemp, int Fte
 // Fixes the design flow and the low-speed flow of the current day type by system type, from the design
 // flow found by the design mode (the run's values; the project keeps the user's).
 void SetDesignFlow(CalcContext& ctx, float& DesignFlow);
+
+// The low-speed flow of day type U, l/s per m² of floor, that the design flow `designFlow` (l/s per m²)
+// gives: 0 without a system, the CAV unit's minimum flow, the VAV unit's minimum as a share of the design
+// flow or as typed; none for the other system types, whose low speed the design flow leaves as it was.
+std::optional<float> LowSpeedFlow(const ProjectModel& project, int U, float designFlow);
 
 }  // namespace hvac
 }  // namespace kr7

@@ -429,6 +429,13 @@ TEST_F(HvacTest, DesignFlowBySystemType)
         SetDesignFlow(ctx, flow);
         EXPECT_FLOAT_EQ(SupplyAirFlowDim(ctx), c.dim) << c.what;
         EXPECT_FLOAT_EQ(t.hvac.Lv_LowFlow, c.low) << c.what;
+        // The rule the printed system report shows: the same low speed from the flow chosen before the
+        // floors; the exhaust-air unit has none of its own.
+        const std::optional<float> low = LowSpeedFlow(p, 1, c.designFlow);
+        EXPECT_EQ(low.has_value(), c.system <= 2) << c.what;
+        if (low) {
+            EXPECT_FLOAT_EQ(*low, c.low) << c.what;
+        }
     }
     // The project keeps what the user entered.
     EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(1), 2.0f);

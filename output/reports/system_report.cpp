@@ -15,6 +15,7 @@
 #include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
+#include "engine/hvac/design_flow.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
@@ -395,17 +396,8 @@ SystemKind SystemKindOf(int Kr_Systemval)
 
 float MinFlowCurrent(const ProjectModel& project, int USERDAY_I)
 {
-    const ProjectHvac& h = project.hvac;
-    switch (h.Kr_Systemval(USERDAY_I)) {
-    case 1:
-        return h.Kr_MinFlow(USERDAY_I, 0);
-    case 2:
-        if (project.kr.Kr_FlowSort(5) == 0)
-            return h.Kr_MinFlow(USERDAY_I, 0) * h.Kr_SupplyAirFlow_Dim(USERDAY_I) / 100;
-        return h.Kr_MinFlow(USERDAY_I, 1);
-    default:
-        return 0;
-    }
+    // The design flow's rule, with the design flow the page prints; a system without a low speed shows 0.
+    return hvac::LowSpeedFlow(project, USERDAY_I, project.hvac.Kr_SupplyAirFlow_Dim(USERDAY_I)).value_or(0.0f);
 }
 
 QString SentenceNumber(float value)

@@ -4,6 +4,7 @@
 #include "output/reports/schedule_drawing.h"
 #include "output/reports/sheet_header.h"
 
+#include "engine/hvac/design_flow.h"
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 #include "core/testing/locale_numbers.h"
@@ -276,6 +277,35 @@ TEST_F(SystemReportTest, NightCoolingAndAiringBlocks)
     EXPECT_TRUE(texts().contains(T(2605)));
     EXPECT_TRUE(texts().contains(T(2610)));
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+// The minimum flow the page prints is the low speed of the design flow's rule, for every system kind and both
+// ways of giving the VAV unit's minimum; a kind without a low speed prints 0.
+TEST_F(SystemReportTest, TheMinimumFlowIsTheDesignFlowRulesLowSpeed)
+{
+    auto& h = project.hvac;
+    h.Kr_MinFlow(1, 0) = 40;
+    h.Kr_MinFlow(1, 1) = 0.45f;
+    for (const std::int16_t kind : {0, 1, 2, 3, 4, 5})
+        for (const std::int16_t sort : {0, 1}) {
+            h.Kr_Systemval(1) = kind;
+            project.kr.Kr_FlowSort(5) = sort;
+            const float engine = hvac::LowSpeedFlow(project, 1, h.Kr_SupplyAirFlow_Dim(1)).value_or(0.0f);
+            EXPECT_FLOAT_EQ(MinFlowCurrent(project, 1), engine) << kind << " " << sort;
+        }
+    EXPECT_FLOAT_EQ(MinFlowCurrent(project, 1), 0.0f);
+    h.Kr_Systemval(1) = 2;
+    project.kr.Kr_FlowSort(5) = 0;
+    EXPECT_FLOAT_EQ(MinFlowCurrent(project, 1), 0.6f);  // 40 % of the design flow of 1.5 l/s per m²
+    // A CAV unit with two flow levels prints its minimum in row 3.
+    h.Kr_Systemval(1) = 1;
+    h.Bl_TwoFlow(1) = 1;
+    h.Kr_MinFlow(1, 0) = 0.85f;
+    print();
+    const std::optional<QRectF> label = where(T(2584), true);
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->center().y(), 6.7 + 0.6 * 3 + 0.25, 0.15);
+    EXPECT_TRUE(texts().contains(kr7::testing::InLocale("0.85"))) << texts().join(u'|').toStdString();
 }
 
 }  // namespace
