@@ -740,6 +740,9 @@ private:
     std::unique_ptr<CalcResultSets> resultSets_;
     std::unique_ptr<ResultSetStore> resultStore_;
     bool calculated_ = false;
+    // The day types of the printed detailed energy-distribution page: 1 (the workdays) until the window
+    // prints that page, then the window's choice of that print; kept for the session.
+    int detailedDistributionTypeData_ = 1;
     // The building of the combined run whose figures stand in for the last calculation.
     struct CombinedBuilding {
         float area = 0;                   // m²

@@ -99,6 +99,7 @@ void Application::installBalanceViews()
     EnergyDistributionWindowContext distribution{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}, {}, {}, {}};
     distribution.results = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     distribution.header = [this] { return sheetHeaderSource(); };
+    distribution.detailedPageTypeData = &detailedDistributionTypeData_;
     distribution.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
     distribution.changeStamp = [this] { return activeProject_.ChangeStamp; };
     distribution.openTransmission = [this] {

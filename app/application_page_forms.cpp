@@ -142,13 +142,14 @@ void Application::installPageFormPages(PrintRunPages& pages)
             PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
         }
     };
-    // Among the pages of a printout the energy distribution is the detailed page of the workdays, with
-    // ventilation counted and the whole day alone.
+    // Among the pages of a printout the energy distribution is the detailed page, with ventilation counted and
+    // the whole day alone, of the day types the window last printed that page for (the workdays before).
     pages.energyDistribution = [this] {
         if (!calculated_)
             return;
         EnergyDistributionPrint how;
         how.detail = true;
+        how.TypeData = detailedDistributionTypeData_;
         PrintEnergyDistributionPage(*printEngine_, resultSets_->CalcResult, how, settings_->Language());
     };
     pages.drawing = [this] {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
@@ -349,6 +350,38 @@ TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
         keep(*printer.lastDocument(), QStringLiteral("energy_distribution_summary_%1").arg(language.left(2)));
         w.close();
     }
+}
+
+// The detailed page among the pages of a printout shows the workdays until the window prints its detailed page,
+// and from then on the day types of that print.
+TEST_F(PageFormsWiring, ThePrintoutsDetailedEnergyDistributionKeepsTheDayTypesTheWindowLastPrintedItFor)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const auto printoutPage = [&] {
+        const PrintDocument* d = print({PrintKind::EnergyDistribution});
+        return d && d->pageCount() == 1 ? pageTexts(*d, 0) : QStringList();
+    };
+    QStringList texts = printoutPage();
+    EXPECT_TRUE(texts.contains(T(7357))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(T(7358)));
+
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    w.findChild<QComboBox*>(QStringLiteral("TypeD"))->setCurrentIndex(2);
+    w.findChild<QCheckBox*>(QStringLiteral("Detail"))->setChecked(true);
+    const bool preview = app->printEngine().prints().preview;
+    app->printEngine().prints().preview = false;
+    w.findChild<QPushButton*>(QStringLiteral("Printme"))->click();
+    ASSERT_TRUE(app->printPreview());
+    EXPECT_TRUE(pageTexts(app->printPreview()->document(), 0).contains(T(7358)));
+    w.close();
+    app->printEngine().prints().preview = preview;
+
+    texts = printoutPage();
+    EXPECT_TRUE(texts.contains(T(7358))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(T(7357)));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -1017,6 +1017,8 @@ void EnergyDistribution::Printme_Click()
     how.vent = Vent->isChecked();
     how.dayParts = DayP->isChecked();
     how.TypeData = TypeData;
+    if (how.detail && c_.detailedPageTypeData)
+        *c_.detailedPageTypeData = TypeData;
     PrintEngine& engine = *c_.printEngine;
     engine.InitPrint();
     PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(EnergyDistributionTitle(how.detail)), std::int16_t{1},

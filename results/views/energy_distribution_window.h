@@ -64,6 +64,9 @@ struct EnergyDistributionWindowContext {
     // The open project's file (empty before it is saved) and its change stamp, for the workbook's title.
     std::function<QString()> projectFile;
     std::function<double()> changeStamp;
+    // The day types of the printed detailed page, kept from one print to the next: a print of that page from
+    // here sets them, and the detailed page among the pages of a printout shows them.
+    int* detailedPageTypeData = nullptr;
 };
 
 class EnergyDistribution : public QDialog {
