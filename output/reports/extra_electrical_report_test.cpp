@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 namespace kr7 {
 namespace {
 
@@ -182,6 +184,30 @@ TEST_F(ExtraElPrint, TheListReadsAtEightPointsOrMoreOnPaper)
                 EXPECT_GE(op.fontSize, 8.0) << language << " " << op.text.toStdString();
             }
         EXPECT_GT(texts, 20) << language;
+    }
+}
+
+// Any mode but the window's prints the project's list, sixty users a page from y 6, under the sheet header of
+// that mode: the full header for the print run's 1, the short one with the date for 2.
+TEST_F(ExtraElPrint, EveryModeButTheWindowsPrintsTheProjectsListUnderItsOwnHeader)
+{
+    for (int i = 0; i < 61; ++i)
+        users(i).Beskriv = QStringLiteral("U%1").arg(i);
+    for (const int mode : {1, 2}) {
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        ASSERT_EQ(pagesPrinted(61, mode), 2) << mode;
+        const PrintDocument& doc = *engine.printer().lastDocument();
+        bool dated = false;
+        const PageOp* first = nullptr;
+        for (const PageOp& op : doc.pages[0].ops)
+            if (op.kind == PageOp::Kind::Text) {
+                dated |= op.text == date;
+                if (op.text == QStringLiteral("U0"))
+                    first = &op;
+            }
+        EXPECT_EQ(dated, mode == 2) << mode;
+        ASSERT_NE(first, nullptr) << mode;
+        EXPECT_NEAR(pageRect(first->rect).center().y(), 6 + 0.35 + 0.3, 0.1) << mode;
     }
 }
 
