@@ -26,7 +26,7 @@ enum : int {
     RecoveryText = 5535, SupplySetPointText = 5553, InUnitText = 5554, BeforeAfterText = 5555,
     SupplyFanText = 7150, ExhaustFanText = 7151, MotorEfficiencyText = 7152, FanEfficiencyText = 7153,
     BeforeText = 7154, AfterText = 7155, MotorPlacedText = 7156, InDuctText = 7157, HeatedText = 7158,
-    UnheatedText = 7159
+    UnheatedText = 7159, SupplyMotorPlacedText = 7143
 };
 
 // The drawing: 9975 × 10335 twips at (1.6, 5).
@@ -94,12 +94,14 @@ VentilationLossPage::VentilationLossPage(const Texts& t)
     Tv[4].text = t.Strings(RecoveryText);
     // The fan blocks: the supply-air block hidden, the exhaust-air block shown.
     InAirFanFrame = {part(false, 600, t.Strings(SupplyFanText)), part(true, 4440, t.Strings(ExhaustFanText))};
-    const int rowText[6] = {MotorEfficiencyText, 0, FanEfficiencyText, 0, BeforeAfterText, MotorPlacedText};
+    // Each block has its own caption over the motor placement.
+    const int rowText[2][6] = {{MotorEfficiencyText, 0, FanEfficiencyText, 0, BeforeAfterText, SupplyMotorPlacedText},
+                               {MotorEfficiencyText, 0, FanEfficiencyText, 0, BeforeAfterText, MotorPlacedText}};
     for (int side = 0; side < 2; ++side)
         for (int r = 0; r < 6; ++r) {
             const double left = side == 0 ? (r == 1 || r == 3 ? 3120 : 600) : (r == 1 || r == 3 ? 7080 : 4440);
-            InAirFanFramel[std::size_t(6 * side + r)] =
-                part(side == 1, left, rowText[r] ? t.Strings(rowText[r]) : QStringLiteral("%"));
+            const int text = rowText[side][r];
+            InAirFanFramel[std::size_t(6 * side + r)] = part(side == 1, left, text ? t.Strings(text) : QStringLiteral("%"));
         }
     InAirFanFramet = {part(false, 2400, QStringLiteral("0")), part(false, 2400, QStringLiteral("0")),
                       part(true, 6360, QStringLiteral("0")), part(true, 6360, QStringLiteral("0"))};

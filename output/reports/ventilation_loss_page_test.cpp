@@ -253,5 +253,28 @@ TEST_F(VentilationLossPrint, TheDrawingAndItsTextsStandOnThePage)
     EXPECT_EQ(images, 1);
 }
 
+// The fan blocks' captions as the program ships them: the fan efficiency in lower case, and each block its own
+// heading over the motor placement; in English the English texts.
+TEST_F(VentilationLossPrint, TheFanBlocksCarryTheirOwnCaptionsInEachLanguage)
+{
+    const struct {
+        const char* file;
+        const char* fanEfficiency;
+        const char* supplyMotor;
+        const char* exhaustMotor;
+    } cases[] = {{"Svenska.cod", "fläktverkningsgrad", "Elmotorär monterad", "Elmotor är monterad"},
+                 {"English.cod", "Fan efficiency", "The motor is mounted", "The motor is mounted"}};
+    Unit u;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(c.file), 7140, 7160);
+        const VentilationLossPage p = VentilationLossesOf(u.h, 1, settings.Language(), LossLocale);
+        EXPECT_EQ(p.InAirFanFramel[2].text, QString::fromUtf8(c.fanEfficiency));
+        EXPECT_EQ(p.InAirFanFramel[8].text, QString::fromUtf8(c.fanEfficiency));
+        EXPECT_EQ(p.InAirFanFramel[5].text, QString::fromUtf8(c.supplyMotor));
+        EXPECT_EQ(p.InAirFanFramel[11].text, QString::fromUtf8(c.exhaustMotor));
+    }
+}
+
 }  // namespace
 }  // namespace kr7
