@@ -170,14 +170,14 @@ struct PieGroups {
     int leakageCell = 0;
 };
 
-// The start of the first group, degrees counter-clockwise from three o'clock: half the leakage's share
-// is turned back from the left, so that the leakage sits around nine o'clock.
+// The start of the first group, degrees counter-clockwise from three o'clock: nine o'clock turned
+// clockwise by half the leakage's slice, as the printed energy-distribution page turns its pie.
 double pieStart(const PieGroups& g, double whole)
 {
     const double leak = g.leakageCell >= 1 && std::size_t(g.leakageCell) <= g.values.size() && whole > 0
                             ? g.values[std::size_t(g.leakageCell - 1)] / whole * 100.0
                             : 0.0;
-    return 180.0 + 1.8 * leak;
+    return -180.0 - 1.8 * leak;
 }
 
 void paintPie(QPainter& p, const QRectF& area, const PieGroups& g)

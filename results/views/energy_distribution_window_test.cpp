@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -195,6 +196,38 @@ TEST_F(EnergyDistributionWindow, ASeriesClickHighlightsItsLines)
     EXPECT_EQ(w->chartSpec().series.size(), 7u);
     EXPECT_EQ(control<QLabel>(*w, "Benamning_16")->text(), swedish.texts().Strings(618));
     EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), kr7::testing::InLocale("5.9%"));  // east walls, 5 of 85
+}
+
+// The pie starts at nine o'clock turned clockwise by half the air leakage's slice, as the printed page
+// does: with the ventilation counted (transmission 60 %, ventilation 15 %, leakage 20 %, drain 5 %) the
+// transmission runs from 144 degrees clockwise, so the leakage covers nine o'clock and a click there
+// marks the leakage's lines.
+TEST_F(EnergyDistributionWindow, AClickOnThePieAtNineOClockMarksTheAirLeakage)
+{
+    auto w = make();
+    w->resize(1000, 800);
+    w->show();
+    QWidget* pie = control<QWidget>(*w, "Chart2");
+    ASSERT_NE(pie, nullptr);
+    const int r = std::min(pie->width(), pie->height()) / 2;
+    ASSERT_GT(r, 10);
+    auto marks = [&] {
+        std::vector<int> m;
+        for (int row = 0; row <= 30; ++row)
+            if (w->findChild<QLabel*>(QStringLiteral("Totvarde_%1").arg(row)) && marked(*w, row))
+                m.push_back(row);
+        return m;
+    };
+    w->chart2SeriesClicked(3);
+    const std::vector<int> leakage = marks();
+    ASSERT_FALSE(leakage.empty());
+    w->chart2SeriesClicked(1);
+    ASSERT_NE(marks(), leakage);
+    const QPoint nine(pie->width() / 2 - r / 2, pie->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(nine), pie->mapToGlobal(QPointF(nine)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pie, &press);
+    EXPECT_EQ(marks(), leakage);
 }
 
 TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
