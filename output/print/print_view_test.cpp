@@ -126,6 +126,7 @@ struct DialogFixture : ::testing::Test {
     std::int16_t dayType = 1;
     std::vector<QString> printed;  // the pages' routines in the order they ran
     std::function<void()> failing;  // run by the construction page when set
+    std::function<void()> internalUsePrint;  // the internal-gains pages, when set
     bool busy = false;
 
     DialogFixture()
@@ -157,7 +158,12 @@ struct DialogFixture : ::testing::Test {
                 failing();
             page("construction")();
         };
-        c.pages.internalUse = page("internal use");
+        c.pages.internalUse = [this, page] {
+            if (internalUsePrint)
+                internalUsePrint();
+            else
+                page("internal use")();
+        };
         c.pages.system = page("system");
         c.pages.uValueSummary = page("u-values");
         c.pages.energyDistribution = page("energy distribution");
@@ -275,6 +281,28 @@ TEST_F(DialogFixture, ThreePagesGiveOneJobOrThreeJobs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(v.isNull());
     }
+}
+
+// Six room types print on two internal-gains pages (four a page): the dialog announces the pages that
+// the print holds, for the weekday and the holiday kind alike.
+TEST_F(DialogFixture, TheInternalGainsKindsCountThePagesTheirReportPrints)
+{
+    facts.InternalUsePages = 2;
+    facts.HolidayDayType = -1;
+    facts.HolidayInternalGains = 1;
+    internalUsePrint = [this] {
+        engine.printer().Print(QStringLiteral("room types 1-4"));
+        engine.printer().NewPage();
+        engine.printer().Print(QStringLiteral("room types 5-6"));
+    };
+    engine.KeepAllPages = 1;
+    tick(PrintKind::InternalUseWeekday);
+    EXPECT_EQ(view().ToBeWr->text(), QStringLiteral("2"));
+    tick(PrintKind::InternalUseHoliday);
+    EXPECT_EQ(view().ToBeWr->text(), QStringLiteral("4"));
+    view().Ok_Button_Click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pageCount(), 4);
 }
 
 TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
