@@ -109,7 +109,6 @@ void Application::installPrintWindows()
     pages.header = [this](const QString& title, const std::optional<QString>& second) {
         PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, second);
     };
-    pages.dayType = [this] { return state_.USERDAY_I; };
     pages.setDayType = [this](std::int16_t day) { state_.USERDAY_I = day; };
     pages.construction = [this] { PrintoutConstruction(*printEngine_, sheetHeaderSource(), *project_); };
     pages.system = [this] {

@@ -145,7 +145,6 @@ struct DialogFixture : ::testing::Test {
         c.pages.header = [this](const QString& title, const std::optional<QString>&) {
             engine.printer().Print(QStringLiteral("header ") + title);
         };
-        c.pages.dayType = [this] { return dayType; };
         c.pages.setDayType = [this](std::int16_t d) { dayType = d; };
         const auto page = [this](const char* name) {
             return [this, name] {
@@ -305,7 +304,9 @@ TEST_F(DialogFixture, TheInternalGainsKindsCountThePagesTheirReportPrints)
     EXPECT_EQ(jobs[0].pageCount(), 4);
 }
 
-TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
+// The result mode is put back; the day type stays as the last day-type page set it (the weekday's
+// internal gains here), as the pages after it in the same run see it.
+TEST_F(DialogFixture, TheRunRestoresResultModeAndLeavesTheDayTypeOfItsLastDayTypePage)
 {
     facts.DesignPowerDone = 1;
     settings.ResPer_m2 = 0;
@@ -315,7 +316,7 @@ TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
     view().Ok_Button_Click();
     EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("internal use"), QStringLiteral("setpoint heat")}));
     EXPECT_EQ(settings.ResPer_m2, 0);
-    EXPECT_EQ(dayType, 2);
+    EXPECT_EQ(dayType, 1);
     EXPECT_FALSE(busy);
     EXPECT_EQ(settings.prints().Scale_X1 == 0.0f, false);
 }
