@@ -55,6 +55,7 @@ PrintProjectFacts Application::printProjectFacts() const
     f.HolidayDayType = (f.HolidayInternalGains || f.HolidayClimateSystem || runTables_->Pl_DetailMode != 0) ? -1 : 0;
     f.DesignPowerDone = p.designPower.Bl_DimLocked;
     f.SystemWeekday = p.hvac.Kr_Systemval(1);
+    f.InternalUsePages = InternalUsePageCount(p.lv);
     // The run prints the project's list of extra electricity users, with that list's rows per page. Rows
     // that name nothing and draw no power (the six blank rows of a new project) are no users: a list of
     // them alone is a page without content, which the page's Auto box leaves out.
@@ -108,7 +109,6 @@ void Application::installPrintWindows()
     pages.header = [this](const QString& title, const std::optional<QString>& second) {
         PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, second);
     };
-    pages.dayType = [this] { return state_.USERDAY_I; };
     pages.setDayType = [this](std::int16_t day) { state_.USERDAY_I = day; };
     pages.construction = [this] { PrintoutConstruction(*printEngine_, sheetHeaderSource(), *project_); };
     pages.system = [this] {

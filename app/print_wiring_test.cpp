@@ -821,5 +821,23 @@ TEST_F(PrintWiring, ThePageCountIsThePagesPrinted)
     }
 }
 
+// A project of six room types prints its internal gains on two pages, four room types a page: File >
+// Print announces those two pages and the print holds them.
+TEST_F(PrintWiring, TheInternalGainsPagesOfSixRoomTypesAreCountedAsTwo)
+{
+    choose("MNUFile_new1");
+    app->project().lv.Ll_Max_rumstyper = 6;
+    app->printEngine().KeepAllPages = 1;
+    int announced = 0;
+    printFromMenu([&](PrintView& v) {
+        v.findChild<QCheckBox*>(QStringLiteral("Qption_1"))->click();
+        announced = v.ToBeWr->text().toInt();
+        v.Ok_button->click();
+    });
+    EXPECT_EQ(announced, 2);
+    ASSERT_TRUE(app->printPreview());
+    EXPECT_EQ(app->printPreview()->document().pageCount(), 2);
+}
+
 }  // namespace
 }  // namespace kr7::testing

@@ -2,6 +2,7 @@
 
 #include "core/testing/paths.h"
 #include "core/ui/test_texts.h"
+#include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
@@ -152,6 +153,20 @@ TEST(BuildingImport, AnExactPlaceNameWinsOverAnEarlierPartialOneAndAnEmptyTextFi
     EXPECT_EQ(FindImportPlace(names, QString()), 0);
     EXPECT_EQ(FindImportPlace(names, QStringLiteral("  ")), 0);
     EXPECT_EQ(FindImportPlace(names, QStringLiteral("Kiruna")), 0);
+}
+
+// In the program's own place table a town's full name can stand inside an earlier name: Mora in
+// Hedemora, Kil in Eskilstuna, Köping in Enköping. The town typed in full gets its own climate.
+TEST(BuildingImport, ATownTypedInFullFindsItselfInTheProgramsPlaceTable)
+{
+    QStringList names;
+    for (int i = 0; i < Sveby16PlaceRowCount; ++i)
+        names << QString::fromUtf8(Sveby16PlaceRows[i].name);
+    for (const char* town : {"Mora", "Kil", "Köping", "Hedemora", "Eskilstuna", "Enköping"}) {
+        const int n = FindImportPlace(names, QString::fromUtf8(town));
+        ASSERT_GT(n, 0) << town;
+        EXPECT_EQ(names[n - 1], QString::fromUtf8(town));
+    }
 }
 
 TEST(BuildingImport, ApplyingStoresTheBuildingAndTheFixedValuesAndLeavesTheRest)

@@ -39,6 +39,7 @@ struct PrintProjectFacts {
     std::int16_t HolidayInternalGains = 0;
     std::int16_t DesignPowerDone = 0;
     std::int16_t SystemWeekday = 0;        // Kr_Systemval of the first day type; 0: none
+    int InternalUsePages = 1;              // pages of one internal-gains kind, four room types a page
     int ExtraElectricalPages = 0;          // pages of the extra-electricity report; 0 without users
     int SchedulePages = 0;                 // pages of the operating-schedule report
     int ScheduleLines = 0;                 // what the schedule report's line count returns

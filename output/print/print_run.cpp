@@ -77,11 +77,8 @@ void PrintView::Ok_Button_Click()
     running_ = true;
     setEnabled(false);
     QCoreApplication::processEvents();
-    // 5. What the pages change and the run puts back.
+    // 5. The result mode the pages change and the run puts back.
     savedResPer_ = settings_.ResPer_m2;
-    savedDayType_.reset();
-    if (context_.pages.dayType)
-        savedDayType_ = context_.pages.dayType();
     // 6. Nothing to print: close without a job.
     if (totpage->text().trimmed().toInt() <= 0) {
         running_ = false;
@@ -156,9 +153,6 @@ void PrintView::finishRun()
     if (context_.setBusy)
         context_.setBusy(false);
     settings_.ResPer_m2 = savedResPer_;
-    // The diagram and day-type pages leave the day type that the program works on as they found it.
-    if (savedDayType_ && context_.pages.setDayType)
-        context_.pages.setDayType(*savedDayType_);
     running_ = false;
     setEnabled(true);
     gholder->hide();

@@ -518,7 +518,8 @@ void PrintView::Form_Activate()
 
     if (facts_.SystemWeekday == 0)
         Qption[2]->setEnabled(false);
-    InternalPages = 1;
+    // The internal-gains report prints four room types a page: each of its kinds counts those pages.
+    InternalPages = std::int16_t(std::max(1, facts_.InternalUsePages));
     const bool offeredSystem = offered(PrintKind::SystemWeekday);
     if (facts_.HolidayClimateSystem == 1) {
         Qption[2]->setText(T(SystemWeekdayText));
@@ -581,6 +582,7 @@ QString PrintView::Totalpage(std::int16_t& internalPages, std::int16_t& /*extraP
     // own print) may meet a project changed since, and the run prints by what was counted.
     if (context_.facts)
         facts_ = context_.facts();
+    internalPages = std::int16_t(std::max(1, facts_.InternalUsePages));
     PrintProjectFacts f = facts_;
     f.StaplesPropNrOfCol = settings_.StaplesPropNrOfCol;
     f.HolidayDayType = SeparateHolidays;

@@ -41,8 +41,8 @@ class ProgramSettings;
 struct PrintRunPages {
     // The full sheet header with a title and, when given, a second title line.
     std::function<void(const QString& title, const std::optional<QString>& second)> header;
-    // The day type that day-type pages and the header's system field follow (USERDAY_I).
-    std::function<std::int16_t()> dayType;
+    // Sets the day type that day-type pages and the header's system field follow (USERDAY_I); the run
+    // leaves it as its last day-type page set it.
     std::function<void(std::int16_t)> setDayType;
 
     std::function<void()> construction;      // with its own header
@@ -209,7 +209,6 @@ private:
     bool unloadWaiting_ = false;
     // What the run restores at its end.
     std::int16_t savedResPer_ = 0;
-    std::optional<std::int16_t> savedDayType_;
 };
 
 }  // namespace kr7

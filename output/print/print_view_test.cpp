@@ -126,6 +126,7 @@ struct DialogFixture : ::testing::Test {
     std::int16_t dayType = 1;
     std::vector<QString> printed;  // the pages' routines in the order they ran
     std::function<void()> failing;  // run by the construction page when set
+    std::function<void()> internalUsePrint;  // the internal-gains pages, when set
     bool busy = false;
 
     DialogFixture()
@@ -144,7 +145,6 @@ struct DialogFixture : ::testing::Test {
         c.pages.header = [this](const QString& title, const std::optional<QString>&) {
             engine.printer().Print(QStringLiteral("header ") + title);
         };
-        c.pages.dayType = [this] { return dayType; };
         c.pages.setDayType = [this](std::int16_t d) { dayType = d; };
         const auto page = [this](const char* name) {
             return [this, name] {
@@ -157,7 +157,12 @@ struct DialogFixture : ::testing::Test {
                 failing();
             page("construction")();
         };
-        c.pages.internalUse = page("internal use");
+        c.pages.internalUse = [this, page] {
+            if (internalUsePrint)
+                internalUsePrint();
+            else
+                page("internal use")();
+        };
         c.pages.system = page("system");
         c.pages.uValueSummary = page("u-values");
         c.pages.energyDistribution = page("energy distribution");
@@ -277,7 +282,31 @@ TEST_F(DialogFixture, ThreePagesGiveOneJobOrThreeJobs)
     }
 }
 
-TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
+// Six room types print on two internal-gains pages (four a page): the dialog announces the pages that
+// the print holds, for the weekday and the holiday kind alike.
+TEST_F(DialogFixture, TheInternalGainsKindsCountThePagesTheirReportPrints)
+{
+    facts.InternalUsePages = 2;
+    facts.HolidayDayType = -1;
+    facts.HolidayInternalGains = 1;
+    internalUsePrint = [this] {
+        engine.printer().Print(QStringLiteral("room types 1-4"));
+        engine.printer().NewPage();
+        engine.printer().Print(QStringLiteral("room types 5-6"));
+    };
+    engine.KeepAllPages = 1;
+    tick(PrintKind::InternalUseWeekday);
+    EXPECT_EQ(view().ToBeWr->text(), QStringLiteral("2"));
+    tick(PrintKind::InternalUseHoliday);
+    EXPECT_EQ(view().ToBeWr->text(), QStringLiteral("4"));
+    view().Ok_Button_Click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pageCount(), 4);
+}
+
+// The result mode is put back; the day type stays as the last day-type page set it (the weekday's
+// internal gains here), as the pages after it in the same run see it.
+TEST_F(DialogFixture, TheRunRestoresResultModeAndLeavesTheDayTypeOfItsLastDayTypePage)
 {
     facts.DesignPowerDone = 1;
     settings.ResPer_m2 = 0;
@@ -287,7 +316,7 @@ TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
     view().Ok_Button_Click();
     EXPECT_EQ(printed, (std::vector<QString>{QStringLiteral("internal use"), QStringLiteral("setpoint heat")}));
     EXPECT_EQ(settings.ResPer_m2, 0);
-    EXPECT_EQ(dayType, 2);
+    EXPECT_EQ(dayType, 1);
     EXPECT_FALSE(busy);
     EXPECT_EQ(settings.prints().Scale_X1 == 0.0f, false);
 }

@@ -43,6 +43,26 @@ TEST_F(ConstructionReportTest, NoFloorAreaLeavesTheRoomHeightOpen)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// The orientation row prints the angle as the calculation reads it, 0 to below 360: the row's cell leaves
+// a negative value out, so an angle entered as -90 would print no orientation at all. The page changes
+// nothing in the project.
+TEST_F(ConstructionReportTest, TheOrientationRowPrintsTheAngleBetween0And360)
+{
+    const struct {
+        float stored;
+        const char* shown;
+    } cases[] = {{-90, "270"}, {-45, "315"}, {30, "30"}};
+    for (const auto& c : cases) {
+        engine.printer().KillDoc();
+        engine.InitPrint();
+        project.building.Kr_Totalyta = 0;
+        project.envelope.omgivning.ByggnadsVinkel = c.stored;
+        print();
+        EXPECT_TRUE(texts().contains(QString::fromLatin1(c.shown))) << c.stored;
+        EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, c.stored);
+    }
+}
+
 TEST_F(ConstructionReportTest, ShadingBlockFollowsTheFacadeFlagsAndCoversNoRow)
 {
     project.building.Kr_Totalyta = 100;
