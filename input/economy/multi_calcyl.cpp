@@ -396,22 +396,22 @@ void MultiCalcyl::buildTable(QGridLayout* g)
     // present value divides by 1 + rate) and a period is not negative.
     constexpr double LowestRate = input_ranges::LowestRate, Single = input_ranges::SingleMax;
     const Row rows[] = {
-        {"investl_L", McInvestment, "InvestCost", &MultiCalkyl::InvestCost, McInvestment, -1e12, 1e12, "investl"},
+        {"investl_L", McInvestment, "InvestCost", &MultiCalkyl::InvestCost, McInvestment, -Single, Single, "investl"},
         {"KalkylräntaL", McInterest, "Kalkylränta", &MultiCalkyl::Kalkylränta, McInterest, LowestRate, Single, "Kalkylräntasl"},
         {"Kalkylperiodl", McPeriod, "Kalkylperiod", &MultiCalkyl::Kalkylperiod, McPeriod, 0, Single, "Kalkylperiodsl"},
-        {"Värmel_0", McHeat, "energivh", &MultiCalkyl::energivh, McHeat, -1e12, 1e12, "sortl_0"},
-        {"EnergyCostHL", McEnergyPrice, "EnergyCostH", &MultiCalkyl::EnergyCostH, McEnergyPrice, -1e9, 1e9, "costsortl_0"},
+        {"Värmel_0", McHeat, "energivh", &MultiCalkyl::energivh, McHeat, -Single, Single, "sortl_0"},
+        {"EnergyCostHL", McEnergyPrice, "EnergyCostH", &MultiCalkyl::EnergyCostH, McEnergyPrice, -Single, Single, "costsortl_0"},
         {"EnergiprisökningHL", McRealChange, "EnergiprisökningH", &MultiCalkyl::EnergiprisökningH, McRealChange, LowestRate, Single, "Label3_0"},
-        {"kostnadhL", McCost, "kostnadh", &MultiCalkyl::kostnadh, McCost, -1e12, 1e12, "kostnadssortl_0"},
-        {"Värmel_1", McElectricity, "energivE", &MultiCalkyl::energivE, McElectricity, -1e12, 1e12, "sortl_1"},
-        {"EnergyCostEL", McEnergyPrice, "EnergyCostE", &MultiCalkyl::EnergyCostE, McEnergyPrice, -1e9, 1e9, "costsortl_1"},
+        {"kostnadhL", McCost, "kostnadh", &MultiCalkyl::kostnadh, McCost, -Single, Single, "kostnadssortl_0"},
+        {"Värmel_1", McElectricity, "energivE", &MultiCalkyl::energivE, McElectricity, -Single, Single, "sortl_1"},
+        {"EnergyCostEL", McEnergyPrice, "EnergyCostE", &MultiCalkyl::EnergyCostE, McEnergyPrice, -Single, Single, "costsortl_1"},
         {"EnergiprisökningEL", McRealChange, "EnergiprisökningE", &MultiCalkyl::EnergiprisökningE, McRealChange, LowestRate, Single, "Label3_1"},
-        {"kostnadEL", McCost, "kostnadE", &MultiCalkyl::kostnadE, McCost, -1e12, 1e12, "kostnadssortl_1"},
-        {"Värmel_2", McCooling, "energivC", &MultiCalkyl::energivC, McCooling, -1e12, 1e12, "sortl_2"},
-        {"EnergyCostCL", McEnergyPrice, "EnergyCostC", &MultiCalkyl::EnergyCostC, McEnergyPrice, -1e9, 1e9, "costsortl_2"},
+        {"kostnadEL", McCost, "kostnadE", &MultiCalkyl::kostnadE, McCost, -Single, Single, "kostnadssortl_1"},
+        {"Värmel_2", McCooling, "energivC", &MultiCalkyl::energivC, McCooling, -Single, Single, "sortl_2"},
+        {"EnergyCostCL", McEnergyPrice, "EnergyCostC", &MultiCalkyl::EnergyCostC, McEnergyPrice, -Single, Single, "costsortl_2"},
         {"EnergiprisökningCL", McRealChange, "EnergiprisökningC", &MultiCalkyl::EnergiprisökningC, McRealChange, LowestRate, Single, "Label3_2"},
-        {"kostnadCL", McCost, "kostnadC", &MultiCalkyl::kostnadC, McCost, -1e12, 1e12, "kostnadssortl_2"},
-        {"Värmel_3", McMaintenance, "kostnadt", &MultiCalkyl::kostnadt, McMaintenance, -1e12, 1e12, "kostnadssortl_3"},
+        {"kostnadCL", McCost, "kostnadC", &MultiCalkyl::kostnadC, McCost, -Single, Single, "kostnadssortl_2"},
+        {"Värmel_3", McMaintenance, "kostnadt", &MultiCalkyl::kostnadt, McMaintenance, -Single, Single, "kostnadssortl_3"},
         {"EnergiprisökningFL", McRealChange, "EnergiprisökningF", &MultiCalkyl::EnergiprisökningF, McRealChange, LowestRate, Single, "Label3_3"},
     };
     int row = 2;

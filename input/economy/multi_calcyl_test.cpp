@@ -145,6 +145,22 @@ TEST_P(MultiWindow, AnyRateOrPeriodIsTakenAndAnImpossibleOneRefused)
     EXPECT_FLOAT_EQ(w.Calk().Kalkylperiod(0), 2000);
 }
 
+TEST_P(MultiWindow, AnInvestmentCostOrPriceOfAnySizeIsTaken)
+{
+    // 2^42 kr or kr/kWh: absurd but possible, so neither is refused.
+    const float big = 4398046511104.0f;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "InvestCost_0"), QStringLiteral("4398046511104"));
+    enter(at<QLineEdit>(w, "kostnadt_0"), QStringLiteral("-4398046511104"));
+    enter(at<QLineEdit>(w, "EnergyCostE_0"), QStringLiteral("4398046511104"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w.Calk().InvestCost(0), big);
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(0), -big);
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(1), big);
+}
+
 TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
 {
     MultiCalcyl w(context());
