@@ -117,7 +117,10 @@ TEST_P(EconomyWindow, AnyPossiblePriceRateOrPeriodIsStoredAndAnImpossibleOneRefu
     w.show();
     testing::ExpectTypedValues(w, prompt,
                                {{"Kalkylränta", -100, false},
+                                {"Energiprisökning_0", -100, false},
                                 {"Kalkylperiod", -1, false},
+                                {"Kalkylränta", -99.9999, true},
+                                {"Energiprisökning_0", -99.995, true},
                                 {"EnergyCost_0", -0.5, true},
                                 {"Kalkylränta", 1500, true},
                                 {"Energiprisökning_0", 1500, true},

@@ -133,7 +133,10 @@ TEST_P(MultiWindow, AnyRateOrPeriodIsTakenAndAnImpossibleOneRefused)
     w.show();
     testing::ExpectTypedValues(w, prompt,
                                {{"Kalkylränta_0", -100, false},
+                                {"EnergiprisökningH_0", -100, false},
                                 {"Kalkylperiod_0", -1, false},
+                                {"Kalkylränta_0", -99.9999, true},
+                                {"EnergiprisökningH_0", -99.995, true},
                                 {"Kalkylränta_0", 1500, true},
                                 {"Kalkylperiod_0", 2000, true},
                                 {"EnergiprisökningH_0", 1500, true}});
