@@ -994,10 +994,10 @@ MultiPrintPage MultiCalcyl::printPage() const
     for (int r = 0; r < MultiPrintRows; ++r)
         if (units[r])
             page.units[std::size_t(r)] = shown(QString::fromUtf8(units[r]));
-    if (Calk_.ShowGraph >= 1 && Calk_.ShowGraph <= 3) {
-        page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
-        page.hasChart = true;
-    }
+    // The page always carries the chart beneath the table: without a chosen diagram it has its bar
+    // labels and no bars.
+    page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
+    page.hasChart = true;
     return page;
 }
 

@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include "output/reports/multi_alternative_page.h"
+#include "output/charts/bar_chart.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -362,6 +363,26 @@ TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)
     EXPECT_EQ(page.columns[1][std::size_t(MultiPrintRow::RefkostnadDrift)], at(w, "RefkostnadDrift_1")->text());
     EXPECT_EQ(page.units[std::size_t(MultiPrintRow::kostnadt)], at(w, "kostnadssortl_3")->text());
     EXPECT_TRUE(page.hasChart);
+}
+
+// With "no diagram" chosen the page still prints the chart beneath the table, with its bars' labels and
+// no bars.
+TEST_P(MultiWindow, WithoutADiagramThePageStillPrintsTheChartsLabels)
+{
+    global.NrCol = 2;
+    global.ShowGraph = 0;
+    global.Descript(0) = QStringLiteral("Nu");
+    global.Descript(1) = QStringLiteral("Sedan");
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    const MultiPrintPage page = w.printPage();
+    EXPECT_TRUE(page.hasChart);
+    ASSERT_EQ(page.chart.categories.size(), 2);
+    EXPECT_TRUE(page.chart.categories[0].startsWith(QStringLiteral("Nu")));
+    EXPECT_TRUE(page.chart.categories[1].startsWith(QStringLiteral("Sedan")));
+    EXPECT_TRUE(page.chart.series.empty());
+    EXPECT_FALSE(charts::ChartImage(page.chart, QSize(1200, 478)).isNull());
 }
 
 TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAClick)
