@@ -889,11 +889,11 @@ void MultiCalcyl::Help_Click(int index)
     case 0: text = t.Strings(7115); break;
     case 1: keep = true; break;
     case 3: text = t.Strings(749); break;
-    case 4: text = t.Strings(7117) + QStringLiteral(" ") + caption("sortl_0"); break;
+    case 4: text = t.Strings(7117) + caption("sortl_0"); break;
     case 5: text = t.Strings(7118); break;
-    case 6: text = t.Strings(7119) + QStringLiteral(" ") + caption("costsortl_0"); break;
+    case 6: text = t.Strings(7119) + caption("costsortl_0"); break;
     case 7:
-    case 8: text = t.Strings(7120) + QStringLiteral(" ") + caption("kostnadssortl_0") + t.Strings(7121); break;
+    case 8: text = t.Strings(7120) + caption("kostnadssortl_0") + t.Strings(7121); break;
     default:
         if (index >= 9 && index <= 16)
             text = t.Strings(3648 + index - 9);

@@ -78,7 +78,7 @@ TEST_P(MultiWindow, ShowsOneLanguageAndItsOptions)
     EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(), QString());
     at<QPushButton>(w, "Help_4")->click();
     EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(),
-              lang.texts().Strings(7117) + QStringLiteral(" ") + lang.texts().Strings(8825));
+              lang.texts().Strings(7117) + lang.texts().Strings(8825));
     testing::SaveScreenshot(w, QStringLiteral("multicalcyl_help_") + suffix);
     at<QPlainTextEdit>(w, "HelpViewText")->insertPlainText(QStringLiteral("x"));
     EXPECT_FALSE(at<QWidget>(w, "HelpView")->isVisible());
@@ -403,10 +403,15 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     const Texts& t = lang.texts();
     at<QLabel>(w, "costsortl_0")->setText(QStringLiteral("EUR/kWh"));
     at<QLabel>(w, "kostnadssortl_0")->setText(QStringLiteral("EUR/år"));
+    // The text and the unit run together as they are: the text ends in its own blank.
     at<QPushButton>(w, "Help_6")->click();
-    EXPECT_EQ(text->toPlainText(), t.Strings(7119) + QStringLiteral(" EUR/kWh"));
+    EXPECT_EQ(text->toPlainText(), t.Strings(7119) + QStringLiteral("EUR/kWh"));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral(" EUR/kWh")));
     at<QPushButton>(w, "Help_8")->click();
-    EXPECT_EQ(text->toPlainText(), t.Strings(7120) + QStringLiteral(" EUR/år") + t.Strings(7121));
+    EXPECT_EQ(text->toPlainText(), t.Strings(7120) + QStringLiteral("EUR/år") + t.Strings(7121));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral(" EUR/år")));
+    at<QPushButton>(w, "Help_4")->click();
+    EXPECT_EQ(text->toPlainText(), t.Strings(7117) + at<QLabel>(w, "sortl_0")->text());
     at<QPushButton>(w, "Help_3")->click();
     EXPECT_EQ(text->toPlainText(), t.Strings(749));
     // A click on the panel closes it and keeps its text for the strip's button.
