@@ -205,6 +205,38 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     EXPECT_EQ(present.sources().CurrentEconomy, &openEconomy.current());
 }
 
+// With the central prices shared by every window, a file is priced at them as the open project is: the
+// open project read again as a file gives the open project's own heat cost.
+TEST_F(Gathering, SharedCentralPricesPriceEveryFileAsTheOpenProject)
+{
+    CalcResultSets openResults;
+    HeatedProject(open, openResults, 0.5f);
+    const CentralPrices central{2.0f, 1.0f, 1.0f};
+    const ProjectEconomy openEconomy(open, &openResults.CalcResult, central);
+    ReportSources s = present.sources();
+    s.YearResult = &openResults.CalcResult;
+    s.CurrentEconomy = &openEconomy.current();
+    s.ReferenceEconomy = &openEconomy.reference();
+    s.SharedPrices = central;
+    present.setSources(s);
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("HeatCost"), 102, QString(), QStringLiteral("111000"), QString()};
+    const int heatCost = def.NrOfVariables;
+    def.NrReffile = 1;
+    def.RefFiles(1) = QStringLiteral("/0.5");
+    const ReportProjectCalculator calculate = [](const QString& path, QString&) -> std::optional<ReportProject> {
+        ReportProject p;
+        p.project = std::make_shared<ProjectModel>();
+        p.results = std::make_shared<CalcResultSets>();
+        p.store = std::make_shared<ResultSetStore>();
+        HeatedProject(*p.project, *p.results, path.mid(1).toFloat());
+        return p;
+    };
+    GatherReportData(def, memory, present, calculate, prompt, texts);
+    // 100 000 kWh at the central 2 kr/kWh = 200 000 kr in both columns, not the file's own 0.50 kr/kWh.
+    EXPECT_EQ(memory.DataMemory(heatCost, 0), QStringLiteral("200000"));
+    EXPECT_EQ(memory.DataMemory(heatCost, 1), QStringLiteral("200000"));
+}
+
 TEST_F(Gathering, EachFileGivesItsEnergyForItsOwnFloorArea)
 {
     // Heating 40 Wh/m2 by day and 25.6 Wh/m2 by night in both files; the floor areas differ.
