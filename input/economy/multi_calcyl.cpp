@@ -906,9 +906,10 @@ void MultiCalcyl::Help_Click(int index)
         HelpViewText->setPlainText(text);
         filling_ = false;
     }
-    // Near the button, inside the window.
+    // At the button's place as the button holds it, within the table, strip, panel or frame that holds
+    // it; moved up or left where it would run past the window's edge.
     if (auto* b = find(QStringLiteral("Help_%1").arg(index))) {
-        QPoint at = b->mapTo(this, QPoint(0, 0));
+        QPoint at = b->pos();
         at.setX(std::min(at.x(), width() - HelpView->width()));
         at.setY(std::min(at.y(), height() - HelpView->height()));
         HelpView->move(std::max(0, at.x()), std::max(0, at.y()));

@@ -395,9 +395,14 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     // Every button of the table opens the panel near itself, shifted up or left where it would run past
     // the window's lower or right edge.
     for (int index : {0, 1, 3, 4, 5, 6, 7, 8}) {
-        at<QPushButton>(w, QStringLiteral("Help_%1").arg(index).toUtf8().constData())->click();
+        auto* button = at<QPushButton>(w, QStringLiteral("Help_%1").arg(index).toUtf8().constData());
+        button->click();
         EXPECT_TRUE(panel->isVisible()) << index;
         EXPECT_TRUE(w.rect().contains(panel->geometry())) << index;
+        // The panel stands at the button's place as the button holds it within its container.
+        EXPECT_EQ(panel->pos(), QPoint(std::max(0, std::min(button->x(), w.width() - panel->width())),
+                                       std::max(0, std::min(button->y(), w.height() - panel->height()))))
+            << index;
     }
     // The texts that end in a unit take the unit the window shows at the moment.
     const Texts& t = lang.texts();
