@@ -306,6 +306,7 @@ ReportSources Application::presentReportSources() const
     s.texts = &settings_->Language();
     s.YearWord = settings_->languageEnvironment().YearWord;
     s.USERDAY_I = state_.USERDAY_I;
+    s.SharedPrices = SharedCentralPrices(*settings_);
     return s;
 }
 

@@ -226,6 +226,7 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     TotalAnalys_Reset* reset = app->totalAnalysisReset();
     ASSERT_NE(reset, nullptr);
     EXPECT_TRUE(reset->isVisible());
+    EXPECT_TRUE(reset->windowTitle().isEmpty()) << reset->windowTitle().toStdString();
     kr7::testing::SaveScreenshot(*reset, QStringLiteral("total_analysis_reset"));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*reset, app->settings().Language()).isEmpty());
     control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();

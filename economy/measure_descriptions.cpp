@@ -161,20 +161,12 @@ QString UValueLine(TotalAnalysÅtgärdClass& m, const QString& scope, const char
     case 4:
         return o + QStringLiteral(" u-värdet ") + scope + QStringLiteral(" ändras med en procentsiffra på ") + d1 +
                QStringLiteral("%");
-    case 5:
-        return AddedWoolText(p, scope, d1);
     default:
         return Undefined(m);
     }
 }
 
 }  // namespace
-
-QString AddedWoolText(const QString& part, const QString& scope, const QString& millimetres)
-{
-    return part + QLatin1Char(' ') + scope + QStringLiteral(" kompletteras med ") + millimetres +
-           QStringLiteral(" mm mineralull (0.037)");
-}
 
 QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
 {
@@ -212,9 +204,6 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
             text = QStringLiteral("Fasadernas u-värdet ") + scope + QStringLiteral(" ändras med en procentsiffra på ") +
                    d(1) + QStringLiteral("%");
             break;
-        case 5:
-            text = AddedWoolText(QStringLiteral("Fasaderna"), scope, d(1));
-            break;
         default:
             text = Undefined(m);
             break;
@@ -243,10 +232,6 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
         case 1: return QStringLiteral("Byte av ventilationssystem. Systemet hämtas från fil:") + d(1);
         case 2: return QStringLiteral("Värmeåtervinning ändras till ") + d(1) + QStringLiteral(" % ");
         case 3: return QStringLiteral("Luftflöde ändras till ") + d(1) + QStringLiteral(" l/s.m² ");
-        // The fan-power and district-cooling sub-types, which the analysis carries out and the packages use.
-        case 4: return QStringLiteral("SFP minskas med ") + d(1) + QStringLiteral(" kW/(m³/s) ");
-        case 5: return QStringLiteral("SFP ändras till ") + d(1) + QStringLiteral(" kW/(m³/s) ");
-        case 6: return QStringLiteral("Byte till fjärrkyla");
         default: return Undefined(m);
         }
     case 7:
@@ -355,9 +340,8 @@ QString NicePrint(TotalAnalysÅtgärdClass& m, const MeasureDescriptionContext& 
     TotalAnalysClass& a = *m.Parent;
     const auto line = [&s](const QString& text) { s += text + LF; };
     line(QStringLiteral("Typ av åtgärd : ") + a.GetÅtgärdsTypNamn(m.typ, 0));
-    // The sub-type's name under the type's.
     if (a.ÅtgärdsSubTypAntal(m.typ) != 0)
-        line(QStringLiteral("              : ") + a.GetÅtgärdsTypNamn(m.typ, m.UnderTyp));
+        line(QStringLiteral("              : ") + m.Namn);
     const QString description = m.Help(3);
     if (description.trimmed() != QStringLiteral("*") && !description.trimmed().isEmpty())
         line(description);

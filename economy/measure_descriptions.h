@@ -42,10 +42,6 @@ struct MeasureDescriptionContext {
 // the text needs beyond the list, a unit index outside 0..25 raises SubscriptError.
 QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale = QLocale::system());
 
-// The line of an envelope measure that adds mineral wool (thermal conductivity 0.037 W/m·°C) of the
-// given thickness in millimetres: "Taket på hela byggnaden kompletteras med 100 mm mineralull (0.037)".
-QString AddedWoolText(const QString& part, const QString& scope, const QString& millimetres);
-
 // The full description; also stored in GlobalString. Without an analysis only the first line is kept
 // in GlobalString and the result is empty. A placement beyond 0..300 or a room type above 100 raises
 // SubscriptError.

@@ -46,7 +46,6 @@ void SetStrings(TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m, const QL
         case 2: return part + S + QStringLiteral(" komletteras med ett skikt som har uvärde ") + D(1) + W;
         case 3: return part + S + QStringLiteral(" ändras så de får ett uvärde på ") + D(1) + W;
         case 4: return own + S + QStringLiteral(" ändras med en procentsiffra på ") + D(1) + QStringLiteral("%");
-        case 5: return AddedWoolText(part.trimmed(), S, D(1));
         default: return undefined;
         }
     };

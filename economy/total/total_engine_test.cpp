@@ -222,6 +222,7 @@ struct MeasureCase {
     {
         MeasureSurroundings s;
         s.locale = Point;
+        s.texts = &Swedish();
         return SetTotalAnalysFaktorer(a, 1, p, s);
     }
 };
@@ -354,13 +355,76 @@ TEST(TotalMeasures, AMeasureWithoutAHandlerIsSettledBeforeTheRun)
     a.Åtgärd(2).typ = 18;
     testing::ScriptedPrompt prompt;
     prompt.answer(Answer::No).answer(Answer::No);
-    EXPECT_TRUE(SettleUnhandledMeasures(a, prompt));
+    EXPECT_TRUE(SettleUnhandledMeasures(a, prompt, Swedish()));
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("För åtgärd nr 1 är angiven som typ nr 4 med under klass nr 7 Denna finns "
+                                                   "ej implementerad ännu! Vill du avbryta?"));
     EXPECT_EQ(a.Åtgärd(1).UnderTyp, 1);
     EXPECT_EQ(a.Åtgärd(1).typ, 4);
     EXPECT_EQ(a.Åtgärd(2).typ, 1);
     a.Åtgärd(3).typ = 0;
-    prompt.answer(Answer::Yes);
-    EXPECT_FALSE(SettleUnhandledMeasures(a, prompt));
+    // The English program asks in English.
+    testing::ScriptedPrompt english;
+    english.answer(Answer::Yes);
+    EXPECT_FALSE(SettleUnhandledMeasures(a, english, English()));
+    ASSERT_EQ(english.messages().size(), 1);
+    EXPECT_EQ(english.messages()[0], QStringLiteral("Measure no. 3 is given as type no. 0 with sub-class no. 1 This is not "
+                                                    "implemented yet! Do you want to stop?"));
+}
+
+// Why a measure could not be carried out reads in the program's language: the result list and the
+// result window show it to the user.
+TEST(TotalMeasures, TheReasonAMeasureFailsIsInTheProgramsLanguage)
+{
+    struct Case {
+        int typ, sub;
+        std::initializer_list<const char*> values;
+        const char* swedish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {8, 1, {"/no/such/file.hsu", "", "1", "10"}, "Kan inte hitta filen '/no/such/file.hsu'",
+         "Cannot find the file '/no/such/file.hsu'"},
+        {8, 2, {}, "Värmepumpen har inga indata", "The heat pump has no input"},
+        {2, 3, {"", "*"}, "Inget nytt u-värde angivet", "No new U-value given"},
+        {3, 1, {"0.5", "1.2", ""}, "Fönsterdata 3 saknas", "Window value 3 is missing"},
+        {2, 1, {"x", "*"}, "Värde 1 (x) är inget tal", "Value 1 (x) is not a number"},
+    };
+    for (const Case& c : cases)
+        for (const auto& [texts, expected] : {std::pair<const Texts*, const char*>{&Swedish(), c.swedish},
+                                              std::pair<const Texts*, const char*>{&English(), c.english}}) {
+            TotalAnalysClass a;
+            TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+            m.typ = static_cast<std::int16_t>(c.typ);
+            m.UnderTyp = static_cast<std::int16_t>(c.sub);
+            int k = 1;
+            for (const char* v : c.values)
+                m.setData(k++, QString::fromUtf8(v));
+            ProjectModel p{nullptr};
+            MeasureSurroundings s;
+            s.locale = Point;
+            s.texts = texts;
+            const MeasureOutcome o = SetTotalAnalysFaktorer(a, 1, p, s);
+            EXPECT_FALSE(o.ok) << c.typ << ":" << c.sub;
+            EXPECT_EQ(o.reason, QString::fromUtf8(expected)) << c.typ << ":" << c.sub;
+        }
+    // A measure on an air flow the system cannot take says so in the run's messages.
+    for (const auto& [texts, expected] : {std::pair<const Texts*, const char*>{&Swedish(), "Kan ej ställa in flöde på detta system!"},
+                                          std::pair<const Texts*, const char*>{&English(), "Cannot set the air flow on this system!"}}) {
+        TotalAnalysClass a;
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+        m.typ = 6;
+        m.UnderTyp = 3;
+        m.setData(1, QStringLiteral("2"));
+        ProjectModel p{nullptr};
+        p.hvac.Kr_Systemval(1) = 5;
+        p.hvac.Kr_Systemval(2) = 5;
+        MeasureSurroundings s;
+        s.locale = Point;
+        s.texts = texts;
+        const MeasureOutcome o = SetTotalAnalysFaktorer(a, 1, p, s);
+        EXPECT_EQ(o.messages, QStringList(2, QString::fromUtf8(expected)));
+    }
 }
 
 // Every measure of the preset packages has a handler: a run starts on them without asking.
@@ -371,7 +435,7 @@ TEST(TotalMeasures, ThePresetPackagesRunWithoutAnUnhandledMeasure)
         TotalAnalysClass a;
         set(a, 100, QLocale::c());
         testing::ScriptedPrompt prompt;
-        EXPECT_TRUE(SettleUnhandledMeasures(a, prompt));
+        EXPECT_TRUE(SettleUnhandledMeasures(a, prompt, Swedish()));
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     }
 }
@@ -1397,13 +1461,14 @@ TEST(TotalDescriptions, MeasuresInWords)
     m.typ = 17;
     SetStrings(a, m, Point);
     EXPECT_TRUE(a.UTempString(1).startsWith(QStringLiteral("Odefinierad index")));
-    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));    // Added mineral wool is described, not reported as an unknown sub-type.
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));
+    // Added mineral wool has no line of its own: the undefined-index text stands in.
     m.typ = 4;
     m.UnderTyp = 5;
     m.Andel = 1;
     m.setData(1, QStringLiteral("100"));
     SetStrings(a, m, Point);
-    EXPECT_EQ(a.UTempString(1), QStringLiteral("Taket på hela byggnaden kompletteras med 100 mm mineralull (0.037)"));
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Odefinierad index i Totalanalysclass:SetStrins 4:5"));
 }
 
 TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)

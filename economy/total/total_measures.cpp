@@ -42,18 +42,17 @@ bool MeasureHandled(int typ, int sub)
     }
 }
 
-bool SettleUnhandledMeasures(TotalAnalysClass& a, Prompt& prompt)
+// The question about a measure whose type or sub-type has no handler.
+constexpr int NotImplementedText = 4796;
+
+bool SettleUnhandledMeasures(TotalAnalysClass& a, Prompt& prompt, const Texts& texts)
 {
     for (int n = 1; n <= a.AntalÅtgärder; ++n) {
         TotalAnalysÅtgärdClass* m = a.Åtgärder.at(n);
         if (!m || MeasureHandled(m->typ, m->UnderTyp))
             continue;
         // Sub-type 777 of the climate-control system has a handler only for the fan modes 0..3.
-        const QString text = QStringLiteral("För åtgärd nr %1 är angiven som typ nr %2 med under klass nr %3 Denna "
-                                            "finns ej implementerad ännu! Vill du avbryta?")
-                                 .arg(n)
-                                 .arg(m->typ)
-                                 .arg(m->UnderTyp);
+        const QString text = texts.Strings(NotImplementedText).arg(n).arg(m->typ).arg(m->UnderTyp);
         if (prompt.message(text, Buttons::YesNo, Icon::Question, QStringLiteral("ERROR")) == Answer::Yes)
             return false;
         m->UnderTyp = 1;
@@ -75,6 +74,13 @@ namespace {
 constexpr float Tiny = 1e-10f;
 // A heat-recovery measure on a system without supply air.
 constexpr int NoSupplyAirText = 4793;
+// Why a measure could not be carried out, in the program's language.
+constexpr int FileNotFoundText = 4797, FlowNotSettableText = 4798, NoSuchTypeText = 4799, NotANumberText = 4800,
+              NoNewUValueText = 4801, WindowValueMissingText = 4802, HeatPumpWithoutInputText = 4803,
+              NoSuchUnitText = 4804, UnitsFullText = 4805, FileUnreadableText = 4806, NoSuchMeasureText = 4807;
+
+// A text of the language files; its number where the caller gives no language.
+QString TextOf(const Texts* texts, int n) { return texts ? texts->Strings(n) : QString::number(n); }
 
 // One measure being applied: its values, its shares and what it found out.
 class Apply {
@@ -104,11 +110,12 @@ public:
         case 13: case 14: return solar();
         case 16: return tightness();
         case 17: return doors();
-        default: out_.fail(QStringLiteral("Typ %1 med underklass %2 finns ej").arg(m_.typ).arg(m_.UnderTyp));
+        default: unhandled();
         }
     }
 
 private:
+    QString text(int n) const { return TextOf(around_.texts, n); }
     // *read*: comma or point, the leading number, 0 without one.
     float read(int k) const { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m_.DataText(k))); }
     bool empty(int k) const { return m_.DataText(k).trimmed().isEmpty(); }
@@ -117,12 +124,12 @@ private:
     {
         const std::optional<float> v = TotalAnalysÅtgärdClass::Converted(m_.DataText(k), around_.locale);
         if (!v)
-            out_.fail(QStringLiteral("Värde %1 (%2) är inget tal").arg(k).arg(m_.DataText(k).trimmed()));
+            out_.fail(text(NotANumberText).arg(k).arg(m_.DataText(k).trimmed()));
         return v;
     }
     bool unhandled()
     {
-        out_.fail(QStringLiteral("Typ %1 med underklass %2 finns ej").arg(m_.typ).arg(m_.UnderTyp));
+        out_.fail(text(NoSuchTypeText).arg(m_.typ).arg(m_.UnderTyp));
         return false;
     }
 
@@ -144,7 +151,7 @@ private:
         } else if (sub == 3) {
             // An empty new U-value is no U-value: refused rather than a perfect insulation of 1E-10.
             if (empty(1)) {
-                out_.fail(QStringLiteral("Inget nytt u-värde angivet"));
+                out_.fail(text(NoNewUValueText));
                 return false;
             }
             float D = read(1);
@@ -215,7 +222,7 @@ private:
         // A window without its solar factor, U-value or glass share would move towards 0: refused.
         for (int j = 1; j <= 3; ++j)
             if (empty(j)) {
-                out_.fail(QStringLiteral("Fönsterdata %1 saknas").arg(j));
+                out_.fail(text(WindowValueMissingText).arg(j));
                 return;
             }
         for (int d = 0; d <= 3; ++d) {
@@ -232,7 +239,7 @@ private:
         case 1: {
             const QString path = m_.DataText(1);
             if (path.isEmpty() || !QFileInfo::exists(path)) {
-                out_.fail(QStringLiteral("Kan inte hitta filen '") + path + QStringLiteral("'"));
+                out_.fail(text(FileNotFoundText).arg(path));
                 return;
             }
             // The system values go into the case's model, the file's own system schedules into the
@@ -260,7 +267,7 @@ private:
             const bool holiday = p_.kr.HVACDAY == 1;
             const auto noSupplyAir = [&h](int t) { return h.Kr_Systemval(t) == 4 || h.Kr_Systemval(t) == 5; };
             if (noSupplyAir(1) && (!holiday || noSupplyAir(2))) {
-                out_.fail(around_.texts ? around_.texts->Strings(NoSupplyAirText) : QString::number(NoSupplyAirText));
+                out_.fail(text(NoSupplyAirText));
                 return;
             }
             h.Kr_Verkningsgrad(1) = read(1);
@@ -301,7 +308,7 @@ private:
                     h.Kr_FlowExcSort(t, 4) = 0;
                     h.Bl_UserFlowSel(t) = 0;
                 } else {
-                    out_.messages << QStringLiteral("Kan ej ställa in flöde på detta system!");
+                    out_.messages << text(FlowNotSettableText);
                 }
             }
             return;
@@ -341,14 +348,14 @@ private:
     {
         // A new heat pump as unit 1 would take its figures from no input at all: such a measure fails.
         if (m_.UnderTyp == 2) {
-            out_.fail(QStringLiteral("Värmepumpen har inga indata"));
+            out_.fail(text(HeatPumpWithoutInputText));
             return;
         }
         if (m_.UnderTyp != 1)
             return (void)unhandled();
         const QString path = m_.DataText(1);
         if (path.isEmpty() || !QFileInfo::exists(path)) {
-            out_.fail(QStringLiteral("Kan inte hitta filen '") + path + QStringLiteral("'"));
+            out_.fail(text(FileNotFoundText).arg(path));
             return;
         }
         const auto unitNr = converted(3);
@@ -357,7 +364,7 @@ private:
             return;
         const int k = CInt(*unitNr);
         if (k < 0 || k > Primärenergi::MaxUnits) {
-            out_.fail(QStringLiteral("Enhet %1 finns ej").arg(k));
+            out_.fail(text(NoSuchUnitText).arg(k));
             return;
         }
         Primärenergi units = p_.heatProduction;
@@ -385,13 +392,12 @@ private:
             Kept single;
             const auto unit = units.newUnit();
             if (!heat::LoadUnitFile(*unit, path, units.recordDefaults(), single, texts)) {
-                out_.fail(kept.texts.isEmpty() ? QStringLiteral("Kan inte läsa filen '") + path + QStringLiteral("'")
-                                               : kept.texts.join(QLatin1Char(' ')));
+                out_.fail(kept.texts.isEmpty() ? text(FileUnreadableText).arg(path) : kept.texts.join(QLatin1Char(' ')));
                 return;
             }
             const auto first = InsertUnitAt(units, 1);
             if (!first) {
-                out_.fail(QStringLiteral("Det finns redan %1 värmeenheter").arg(int(Primärenergi::MaxUnits)));
+                out_.fail(text(UnitsFullText).arg(int(Primärenergi::MaxUnits)));
                 return;
             }
             first->CopyOf(unit.get());
@@ -402,7 +408,7 @@ private:
         out_.messages << kept.texts;
         auto unit = units.Unit(k);
         if (!unit) {
-            out_.fail(QStringLiteral("Enhet %1 finns ej").arg(k));
+            out_.fail(text(NoSuchUnitText).arg(k));
             return;
         }
         unit->LimitedPower = *power;
@@ -500,7 +506,7 @@ private:
         Primärenergi& heat = p_.heatProduction;
         // A 26th unit has no place: refused before anything changes.
         if (heat.UnitNr >= Primärenergi::MaxUnits) {
-            out_.fail(QStringLiteral("Det finns redan %1 värmeenheter").arg(int(Primärenergi::MaxUnits)));
+            out_.fail(text(UnitsFullText).arg(int(Primärenergi::MaxUnits)));
             return;
         }
         if (m_.UseHorisont == 2) {
@@ -508,7 +514,7 @@ private:
             // rather than calculated with whatever horizon the building holds.
             BinaryFile file;
             if (!QFileInfo(m_.UseHorisontFile).isFile() || !file.open(m_.UseHorisontFile, BinaryFile::Mode::Read)) {
-                out_.fail(QStringLiteral("Kan inte läsa filen '") + m_.UseHorisontFile + QStringLiteral("'"));
+                out_.fail(text(FileUnreadableText).arg(m_.UseHorisontFile));
                 return;
             }
             try {
@@ -743,7 +749,7 @@ private:
         if (m_.UnderTyp != 1)
             return (void)unhandled();
         if (empty(1)) {
-            out_.fail(QStringLiteral("Inget nytt u-värde angivet"));
+            out_.fail(text(NoNewUValueText));
             return;
         }
         const float v = read(1);
@@ -768,7 +774,7 @@ MeasureOutcome SetTotalAnalysFaktorer(const TotalAnalysClass& analysis, int n, P
     MeasureOutcome out;
     const TotalAnalysÅtgärdClass* m = analysis.Åtgärder.at(n);
     if (!m) {
-        out.fail(QStringLiteral("Åtgärd %1 finns ej").arg(n));
+        out.fail(TextOf(around.texts, NoSuchMeasureText).arg(n));
         return out;
     }
     // A measure refused on the way leaves the building as it was: it is applied to a copy.

@@ -64,7 +64,7 @@ bool MeasureHandled(int typ, int underTyp);
 // The question for a measure without a handler, asked before the run on the window thread: Yes stops
 // (false), No makes the measure sub-type 1 and, when that has no handler either, type 1 (manual, no
 // change of the building). Every measure 1..AntalÅtgärder is checked.
-bool SettleUnhandledMeasures(TotalAnalysClass& analysis, Prompt& prompt);
+bool SettleUnhandledMeasures(TotalAnalysClass& analysis, Prompt& prompt, const Texts& texts);
 
 // Applies measure n (its number in the analysis) to the building `project`. The analysis is only read.
 MeasureOutcome SetTotalAnalysFaktorer(const TotalAnalysClass& analysis, int n, ProjectModel& project,

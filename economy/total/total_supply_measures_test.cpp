@@ -9,6 +9,8 @@
 #include "model/results/resultat.h"
 #include "model/totalanalysis/total_analys.h"
 
+#include "core/testing/shipped_language.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -34,6 +36,8 @@ struct Supply {
             m.setData(k++, QString::fromUtf8(v));
         p.building.Kr_Totalyta = area;
         around.locale = QLocale::c();
+        static testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+        around.texts = &swedish.texts();
     }
     MeasureOutcome apply() { return SetTotalAnalysFaktorer(a, 1, p, around); }
 };

@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -107,7 +108,8 @@ CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const 
             unit->setProperty("DataText", true);
             (column == 0 ? eSort_ : pSort_)[std::size_t(r)] = unit;
             grid->addWidget(unit, 2 + r, 2 + 2 * column);
-            fields_.add(box, rowTexts[r], -1e9, 1e9, [this, i] { return double(prices_[i]); },
+            // Any price a Single holds is stored, a negative one too.
+            fields_.add(box, rowTexts[r], input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, [this, i] { return double(prices_[i]); },
                         [this, i](double v) { prices_[i] = float(v); });
         }
     }

@@ -73,6 +73,20 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
     EXPECT_EQ(settings.Wait1, 0);
 }
 
+TEST_P(PriceWindow, AnyPriceASingleHoldsIsStoredANegativeOneToo)
+{
+    // 2^42 kr/kWh is absurd but possible: the window checks no price.
+    const float big = 4398046511104.0f;
+    CostsKonstants w(settings, prompt, lang.texts());
+    w.show();
+    box(w, "HeatCE")->setText(QStringLiteral("4398046511104"));
+    box(w, "CoolCP")->setText(QLocale::system().toString(-2.5));
+    click(w, "OK");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(settings.EnergyCostHeat, big);
+    EXPECT_FLOAT_EQ(settings.PowerCostCool, -2.5f);
+}
+
 TEST_P(PriceWindow, ALanguageFileWithoutTheWindowsTextsShowsItsOwn)
 {
     for (int n = 5611; n <= 5620; ++n)

@@ -302,8 +302,9 @@ QWidget* Ekonomi::buildCurrentPanel()
                     [this, &target](double v) { target = float(v); Calc(); }, [this](double v) { return text(float(v)); });
         live(box, target);
     };
-    single(kostnadt, EkTextMaintenance, -1e12, 1e12, maintenance_);
-    single(InvestCost, EkTextInvestment, -1e12, 1e12, investment_);
+    // A maintenance cost or an investment may be negative (a saving, a grant) and of any size.
+    single(kostnadt, EkTextMaintenance, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, maintenance_);
+    single(InvestCost, EkTextInvestment, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, investment_);
     single(Kalkylränta, EkTextInterest, input_ranges::LowestRate, input_ranges::SingleMax, interest_);
     single(Kalkylperiod, EkTextPeriod, 0, input_ranges::SingleMax, period_);
 

@@ -117,7 +117,10 @@ TEST_P(EconomyWindow, AnyPossiblePriceRateOrPeriodIsStoredAndAnImpossibleOneRefu
     w.show();
     testing::ExpectTypedValues(w, prompt,
                                {{"Kalkylränta", -100, false},
+                                {"Energiprisökning_0", -100, false},
                                 {"Kalkylperiod", -1, false},
+                                {"Kalkylränta", -99.9999, true},
+                                {"Energiprisökning_0", -99.995, true},
                                 {"EnergyCost_0", -0.5, true},
                                 {"Kalkylränta", 1500, true},
                                 {"Energiprisökning_0", 1500, true},
@@ -128,6 +131,22 @@ TEST_P(EconomyWindow, AnyPossiblePriceRateOrPeriodIsStoredAndAnImpossibleOneRefu
     EXPECT_FLOAT_EQ(model.KalkylInst.Kalkylränta, 1500);
     EXPECT_FLOAT_EQ(model.KalkylInst.Energiprisökning(0), 1500);
     EXPECT_FLOAT_EQ(model.KalkylInst.Kalkylperiod, 2000);
+}
+
+TEST_P(EconomyWindow, AMaintenanceCostOrInvestmentOfAnySizeIsStored)
+{
+    // 2^42 kr: absurd but possible, and a negative cost is a saving.
+    const float big = 4398046511104.0f;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("4398046511104"));
+    testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("-4398046511104"));
+    click(w, "Ok");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(model.KalkylInst.kostnadt, big);
+    EXPECT_FLOAT_EQ(model.KalkylInst.InvestCost, -big);
 }
 
 TEST_P(EconomyWindow, CancelAndABadValueStoreNothing)

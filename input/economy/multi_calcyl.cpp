@@ -396,22 +396,22 @@ void MultiCalcyl::buildTable(QGridLayout* g)
     // present value divides by 1 + rate) and a period is not negative.
     constexpr double LowestRate = input_ranges::LowestRate, Single = input_ranges::SingleMax;
     const Row rows[] = {
-        {"investl_L", McInvestment, "InvestCost", &MultiCalkyl::InvestCost, McInvestment, -1e12, 1e12, "investl"},
+        {"investl_L", McInvestment, "InvestCost", &MultiCalkyl::InvestCost, McInvestment, -Single, Single, "investl"},
         {"KalkylräntaL", McInterest, "Kalkylränta", &MultiCalkyl::Kalkylränta, McInterest, LowestRate, Single, "Kalkylräntasl"},
         {"Kalkylperiodl", McPeriod, "Kalkylperiod", &MultiCalkyl::Kalkylperiod, McPeriod, 0, Single, "Kalkylperiodsl"},
-        {"Värmel_0", McHeat, "energivh", &MultiCalkyl::energivh, McHeat, -1e12, 1e12, "sortl_0"},
-        {"EnergyCostHL", McEnergyPrice, "EnergyCostH", &MultiCalkyl::EnergyCostH, McEnergyPrice, -1e9, 1e9, "costsortl_0"},
+        {"Värmel_0", McHeat, "energivh", &MultiCalkyl::energivh, McHeat, -Single, Single, "sortl_0"},
+        {"EnergyCostHL", McEnergyPrice, "EnergyCostH", &MultiCalkyl::EnergyCostH, McEnergyPrice, -Single, Single, "costsortl_0"},
         {"EnergiprisökningHL", McRealChange, "EnergiprisökningH", &MultiCalkyl::EnergiprisökningH, McRealChange, LowestRate, Single, "Label3_0"},
-        {"kostnadhL", McCost, "kostnadh", &MultiCalkyl::kostnadh, McCost, -1e12, 1e12, "kostnadssortl_0"},
-        {"Värmel_1", McElectricity, "energivE", &MultiCalkyl::energivE, McElectricity, -1e12, 1e12, "sortl_1"},
-        {"EnergyCostEL", McEnergyPrice, "EnergyCostE", &MultiCalkyl::EnergyCostE, McEnergyPrice, -1e9, 1e9, "costsortl_1"},
+        {"kostnadhL", McCost, "kostnadh", &MultiCalkyl::kostnadh, McCost, -Single, Single, "kostnadssortl_0"},
+        {"Värmel_1", McElectricity, "energivE", &MultiCalkyl::energivE, McElectricity, -Single, Single, "sortl_1"},
+        {"EnergyCostEL", McEnergyPrice, "EnergyCostE", &MultiCalkyl::EnergyCostE, McEnergyPrice, -Single, Single, "costsortl_1"},
         {"EnergiprisökningEL", McRealChange, "EnergiprisökningE", &MultiCalkyl::EnergiprisökningE, McRealChange, LowestRate, Single, "Label3_1"},
-        {"kostnadEL", McCost, "kostnadE", &MultiCalkyl::kostnadE, McCost, -1e12, 1e12, "kostnadssortl_1"},
-        {"Värmel_2", McCooling, "energivC", &MultiCalkyl::energivC, McCooling, -1e12, 1e12, "sortl_2"},
-        {"EnergyCostCL", McEnergyPrice, "EnergyCostC", &MultiCalkyl::EnergyCostC, McEnergyPrice, -1e9, 1e9, "costsortl_2"},
+        {"kostnadEL", McCost, "kostnadE", &MultiCalkyl::kostnadE, McCost, -Single, Single, "kostnadssortl_1"},
+        {"Värmel_2", McCooling, "energivC", &MultiCalkyl::energivC, McCooling, -Single, Single, "sortl_2"},
+        {"EnergyCostCL", McEnergyPrice, "EnergyCostC", &MultiCalkyl::EnergyCostC, McEnergyPrice, -Single, Single, "costsortl_2"},
         {"EnergiprisökningCL", McRealChange, "EnergiprisökningC", &MultiCalkyl::EnergiprisökningC, McRealChange, LowestRate, Single, "Label3_2"},
-        {"kostnadCL", McCost, "kostnadC", &MultiCalkyl::kostnadC, McCost, -1e12, 1e12, "kostnadssortl_2"},
-        {"Värmel_3", McMaintenance, "kostnadt", &MultiCalkyl::kostnadt, McMaintenance, -1e12, 1e12, "kostnadssortl_3"},
+        {"kostnadCL", McCost, "kostnadC", &MultiCalkyl::kostnadC, McCost, -Single, Single, "kostnadssortl_2"},
+        {"Värmel_3", McMaintenance, "kostnadt", &MultiCalkyl::kostnadt, McMaintenance, -Single, Single, "kostnadssortl_3"},
         {"EnergiprisökningFL", McRealChange, "EnergiprisökningF", &MultiCalkyl::EnergiprisökningF, McRealChange, LowestRate, Single, "Label3_3"},
     };
     int row = 2;
@@ -889,11 +889,11 @@ void MultiCalcyl::Help_Click(int index)
     case 0: text = t.Strings(7115); break;
     case 1: keep = true; break;
     case 3: text = t.Strings(749); break;
-    case 4: text = t.Strings(7117) + QStringLiteral(" ") + caption("sortl_0"); break;
+    case 4: text = t.Strings(7117) + caption("sortl_0"); break;
     case 5: text = t.Strings(7118); break;
-    case 6: text = t.Strings(7119) + QStringLiteral(" ") + caption("costsortl_0"); break;
+    case 6: text = t.Strings(7119) + caption("costsortl_0"); break;
     case 7:
-    case 8: text = t.Strings(7120) + QStringLiteral(" ") + caption("kostnadssortl_0") + t.Strings(7121); break;
+    case 8: text = t.Strings(7120) + caption("kostnadssortl_0") + t.Strings(7121); break;
     default:
         if (index >= 9 && index <= 16)
             text = t.Strings(3648 + index - 9);
@@ -906,9 +906,10 @@ void MultiCalcyl::Help_Click(int index)
         HelpViewText->setPlainText(text);
         filling_ = false;
     }
-    // Near the button, inside the window.
+    // At the button's place as the button holds it, within the table, strip, panel or frame that holds
+    // it; moved up or left where it would run past the window's edge.
     if (auto* b = find(QStringLiteral("Help_%1").arg(index))) {
-        QPoint at = b->mapTo(this, QPoint(0, 0));
+        QPoint at = b->pos();
         at.setX(std::min(at.x(), width() - HelpView->width()));
         at.setY(std::min(at.y(), height() - HelpView->height()));
         HelpView->move(std::max(0, at.x()), std::max(0, at.y()));
@@ -994,10 +995,10 @@ MultiPrintPage MultiCalcyl::printPage() const
     for (int r = 0; r < MultiPrintRows; ++r)
         if (units[r])
             page.units[std::size_t(r)] = shown(QString::fromUtf8(units[r]));
-    if (Calk_.ShowGraph >= 1 && Calk_.ShowGraph <= 3) {
-        page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
-        page.hasChart = true;
-    }
+    // The page always carries the chart beneath the table: without a chosen diagram it has its bar
+    // labels and no bars.
+    page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
+    page.hasChart = true;
     return page;
 }
 

@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include "output/reports/multi_alternative_page.h"
+#include "output/charts/bar_chart.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -77,7 +78,7 @@ TEST_P(MultiWindow, ShowsOneLanguageAndItsOptions)
     EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(), QString());
     at<QPushButton>(w, "Help_4")->click();
     EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(),
-              lang.texts().Strings(7117) + QStringLiteral(" ") + lang.texts().Strings(8825));
+              lang.texts().Strings(7117) + lang.texts().Strings(8825));
     testing::SaveScreenshot(w, QStringLiteral("multicalcyl_help_") + suffix);
     at<QPlainTextEdit>(w, "HelpViewText")->insertPlainText(QStringLiteral("x"));
     EXPECT_FALSE(at<QWidget>(w, "HelpView")->isVisible());
@@ -133,7 +134,10 @@ TEST_P(MultiWindow, AnyRateOrPeriodIsTakenAndAnImpossibleOneRefused)
     w.show();
     testing::ExpectTypedValues(w, prompt,
                                {{"Kalkylränta_0", -100, false},
+                                {"EnergiprisökningH_0", -100, false},
                                 {"Kalkylperiod_0", -1, false},
+                                {"Kalkylränta_0", -99.9999, true},
+                                {"EnergiprisökningH_0", -99.995, true},
                                 {"Kalkylränta_0", 1500, true},
                                 {"Kalkylperiod_0", 2000, true},
                                 {"EnergiprisökningH_0", 1500, true}});
@@ -143,6 +147,22 @@ TEST_P(MultiWindow, AnyRateOrPeriodIsTakenAndAnImpossibleOneRefused)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(w.Calk().Kalkylränta(0), 1500);
     EXPECT_FLOAT_EQ(w.Calk().Kalkylperiod(0), 2000);
+}
+
+TEST_P(MultiWindow, AnInvestmentCostOrPriceOfAnySizeIsTaken)
+{
+    // 2^42 kr or kr/kWh: absurd but possible, so neither is refused.
+    const float big = 4398046511104.0f;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "InvestCost_0"), QStringLiteral("4398046511104"));
+    enter(at<QLineEdit>(w, "kostnadt_0"), QStringLiteral("-4398046511104"));
+    enter(at<QLineEdit>(w, "EnergyCostE_0"), QStringLiteral("4398046511104"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(w.Calk().InvestCost(0), big);
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(0), -big);
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(1), big);
 }
 
 TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
@@ -345,6 +365,26 @@ TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)
     EXPECT_TRUE(page.hasChart);
 }
 
+// With "no diagram" chosen the page still prints the chart beneath the table, with its bars' labels and
+// no bars.
+TEST_P(MultiWindow, WithoutADiagramThePageStillPrintsTheChartsLabels)
+{
+    global.NrCol = 2;
+    global.ShowGraph = 0;
+    global.Descript(0) = QStringLiteral("Nu");
+    global.Descript(1) = QStringLiteral("Sedan");
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    const MultiPrintPage page = w.printPage();
+    EXPECT_TRUE(page.hasChart);
+    ASSERT_EQ(page.chart.categories.size(), 2);
+    EXPECT_TRUE(page.chart.categories[0].startsWith(QStringLiteral("Nu")));
+    EXPECT_TRUE(page.chart.categories[1].startsWith(QStringLiteral("Sedan")));
+    EXPECT_TRUE(page.chart.series.empty());
+    EXPECT_FALSE(charts::ChartImage(page.chart, QSize(1200, 478)).isNull());
+}
+
 TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAClick)
 {
     MultiCalcyl w(context());
@@ -355,18 +395,28 @@ TEST_P(MultiWindow, TheHelpPanelStaysInsideTheWindowFollowsTheUnitsAndClosesOnAC
     // Every button of the table opens the panel near itself, shifted up or left where it would run past
     // the window's lower or right edge.
     for (int index : {0, 1, 3, 4, 5, 6, 7, 8}) {
-        at<QPushButton>(w, QStringLiteral("Help_%1").arg(index).toUtf8().constData())->click();
+        auto* button = at<QPushButton>(w, QStringLiteral("Help_%1").arg(index).toUtf8().constData());
+        button->click();
         EXPECT_TRUE(panel->isVisible()) << index;
         EXPECT_TRUE(w.rect().contains(panel->geometry())) << index;
+        // The panel stands at the button's place as the button holds it within its container.
+        EXPECT_EQ(panel->pos(), QPoint(std::max(0, std::min(button->x(), w.width() - panel->width())),
+                                       std::max(0, std::min(button->y(), w.height() - panel->height()))))
+            << index;
     }
     // The texts that end in a unit take the unit the window shows at the moment.
     const Texts& t = lang.texts();
     at<QLabel>(w, "costsortl_0")->setText(QStringLiteral("EUR/kWh"));
     at<QLabel>(w, "kostnadssortl_0")->setText(QStringLiteral("EUR/år"));
+    // The text and the unit run together as they are: the text ends in its own blank.
     at<QPushButton>(w, "Help_6")->click();
-    EXPECT_EQ(text->toPlainText(), t.Strings(7119) + QStringLiteral(" EUR/kWh"));
+    EXPECT_EQ(text->toPlainText(), t.Strings(7119) + QStringLiteral("EUR/kWh"));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral(" EUR/kWh")));
     at<QPushButton>(w, "Help_8")->click();
-    EXPECT_EQ(text->toPlainText(), t.Strings(7120) + QStringLiteral(" EUR/år") + t.Strings(7121));
+    EXPECT_EQ(text->toPlainText(), t.Strings(7120) + QStringLiteral("EUR/år") + t.Strings(7121));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral(" EUR/år")));
+    at<QPushButton>(w, "Help_4")->click();
+    EXPECT_EQ(text->toPlainText(), t.Strings(7117) + at<QLabel>(w, "sortl_0")->text());
     at<QPushButton>(w, "Help_3")->click();
     EXPECT_EQ(text->toPlainText(), t.Strings(749));
     // A click on the panel closes it and keeps its text for the strip's button.

@@ -202,7 +202,7 @@ void TotalAnalys::AutoAnalyse_Click()
         return;
     // After any start, stopped or not, OK lets the user choose which building the program goes on with.
     TemplateLoaded = true;
-    if (!SettleUnhandledMeasures(work_, c_.prompt))
+    if (!SettleUnhandledMeasures(work_, c_.prompt, c_.texts))
         return;
     if (const QString refusal = RunRefusal(work_, c_.texts); !refusal.isEmpty()) {
         c_.prompt.message(refusal);
@@ -222,7 +222,7 @@ void TotalAnalys::SingleAnalyse_Click()
         c_.prompt.message(c_.texts.Strings(SingleOnEnteredBuildingText));
         return;
     }
-    if (!SettleUnhandledMeasures(work_, c_.prompt))
+    if (!SettleUnhandledMeasures(work_, c_.prompt, c_.texts))
         return;
     start(&Analys);
 }

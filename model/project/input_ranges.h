@@ -34,8 +34,9 @@ inline constexpr double SmallestPositive = 1.1754943508222875e-38;
 // Single holds.
 inline constexpr InputRange NotNegative{0, SingleMax};
 // The lowest yearly rate, %, of an interest or a price change: the present value divides by the factor
-// 1 + rate, which a rate of -100 % makes 0 and a lower one negative.
-inline constexpr double LowestRate = -99.99;
+// 1 + rate, which a rate of -100 % makes 0 and a lower one negative. Any rate above -100 % is possible,
+// so the lowest one is the Single next above -100.
+inline constexpr double LowestRate = -99.99999237060546875;
 // The heated floor area, m²: every result per m² divides by it, so it is above 0; a building may be
 // as large as a Single holds.
 inline constexpr InputRange FloorArea{SmallestPositive, SingleMax};

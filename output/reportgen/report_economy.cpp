@@ -66,9 +66,10 @@ double EconomyFigures::diff(Diff which, const ReportEconomy& reference) const
     return 0.0;
 }
 
-ProjectEconomy::ProjectEconomy(const ProjectModel& project, const ResultatClass* year)
+ProjectEconomy::ProjectEconomy(const ProjectModel& project, const ResultatClass* year,
+                               const std::optional<CentralPrices>& shared)
 {
-    pair_.refresh(project, year);
+    pair_.refresh(project, year, shared);
 }
 
 }  // namespace kr7

@@ -30,7 +30,8 @@ private:
 // the report.
 class ProjectEconomy {
 public:
-    ProjectEconomy(const ProjectModel& project, const ResultatClass* year);
+    ProjectEconomy(const ProjectModel& project, const ResultatClass* year,
+                   const std::optional<CentralPrices>& shared = std::nullopt);
     ProjectEconomy(const ProjectEconomy&) = delete;
     ProjectEconomy& operator=(const ProjectEconomy&) = delete;
 

@@ -88,8 +88,9 @@ GatherOutcome GatherReportData(const ReportDefinition& def, ReportDataMemory& me
         s.project = p->project.get();
         s.YearResult = p->results ? &p->results->CalcResult : nullptr;
         s.res = p->store.get();
-        // The file's economy comes from its own records and its own calculation, not the open project's.
-        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr);
+        // The file's economy comes from its own records and its own calculation, not the open project's,
+        // priced as the open project's is when the central prices are shared.
+        const ProjectEconomy economy(*p->project, p->results ? &p->results->CalcResult : nullptr, s.SharedPrices);
         s.CurrentEconomy = &economy.current();
         s.ReferenceEconomy = &economy.reference();
         own.setSources(s);

@@ -152,6 +152,17 @@ void HeatedProject(ProjectModel& project, CalcResultSets& results, float heatPri
     heat->setEne(2, 20000.0);
 }
 
+// A project file named for its heat price ("/0.9"), calculated as HeatedProject, with no reference of its own.
+ReportProject HeatedFile(const QString& path)
+{
+    ReportProject p;
+    p.project = std::make_shared<ProjectModel>();
+    p.results = std::make_shared<CalcResultSets>();
+    p.store = std::make_shared<ResultSetStore>();
+    HeatedProject(*p.project, *p.results, path.mid(1).toFloat());
+    return p;
+}
+
 TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
 {
     // The open project: 100 MWh at 1.20 kr/kWh, against a stored reference of 80 MWh at the same price.
@@ -177,12 +188,7 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     // Each file holds its own heat price in its name and no reference of its own.
     const ReportProjectCalculator calculate = [this](const QString& path, QString&) -> std::optional<ReportProject> {
         calculated << path;
-        ReportProject p;
-        p.project = std::make_shared<ProjectModel>();
-        p.results = std::make_shared<CalcResultSets>();
-        p.store = std::make_shared<ResultSetStore>();
-        HeatedProject(*p.project, *p.results, path.mid(1).toFloat());
-        return p;
+        return HeatedFile(path);
     };
     GatherReportData(def, memory, present, calculate, prompt, texts);
 
@@ -203,6 +209,33 @@ TEST_F(Gathering, EveryColumnShowsTheEconomyOfItsOwnProject)
     EXPECT_EQ(openEconomy.pair().EconomiCurrent, openPair.EconomiCurrent);
     EXPECT_EQ(openEconomy.pair().EconomiReference, openPair.EconomiReference);
     EXPECT_EQ(present.sources().CurrentEconomy, &openEconomy.current());
+}
+
+// With the central prices shared by every window, a file is priced at them as the open project is: the
+// open project read again as a file gives the open project's own heat cost.
+TEST_F(Gathering, SharedCentralPricesPriceEveryFileAsTheOpenProject)
+{
+    CalcResultSets openResults;
+    HeatedProject(open, openResults, 0.5f);
+    const CentralPrices central{2.0f, 1.0f, 1.0f};
+    const ProjectEconomy openEconomy(open, &openResults.CalcResult, central);
+    ReportSources s = present.sources();
+    s.YearResult = &openResults.CalcResult;
+    s.CurrentEconomy = &openEconomy.current();
+    s.ReferenceEconomy = &openEconomy.reference();
+    s.SharedPrices = central;
+    present.setSources(s);
+    def.Variables(++def.NrOfVariables) = {QStringLiteral("HeatCost"), 102, QString(), QStringLiteral("111000"), QString()};
+    const int heatCost = def.NrOfVariables;
+    def.NrReffile = 1;
+    def.RefFiles(1) = QStringLiteral("/0.5");
+    const ReportProjectCalculator calculate = [](const QString& path, QString&) -> std::optional<ReportProject> {
+        return HeatedFile(path);
+    };
+    GatherReportData(def, memory, present, calculate, prompt, texts);
+    // 100 000 kWh at the central 2 kr/kWh = 200 000 kr in both columns, not the file's own 0.50 kr/kWh.
+    EXPECT_EQ(memory.DataMemory(heatCost, 0), QStringLiteral("200000"));
+    EXPECT_EQ(memory.DataMemory(heatCost, 1), QStringLiteral("200000"));
 }
 
 TEST_F(Gathering, EachFileGivesItsEnergyForItsOwnFloorArea)

@@ -7,8 +7,11 @@
 #include <QLocale>
 #include <QString>
 
+#include "economy/economi_class.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -55,6 +58,9 @@ struct ReportSources {
     QString YearWord = QStringLiteral("Year");
     std::int16_t USERDAY_I = 1;                     // the day type whose settings are read (1 or 2)
     QLocale locale = QLocale::system();
+    // The central prices when they are shared by every window: they price the current object of every
+    // project the report reads, the open one's and each file's alike.
+    std::optional<CentralPrices> SharedPrices;
 };
 
 }  // namespace kr7

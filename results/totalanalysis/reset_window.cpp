@@ -22,7 +22,7 @@ TotalAnalys_Reset::TotalAnalys_Reset(TotalResetContext context, QWidget* parent)
     : QDialog(parent), c_(std::move(context))
 {
     setObjectName(QStringLiteral("TotalAnalys_Reset"));
-    setProperty("Tag", 9348);
+    // The question is the window's whole content: it has no caption of its own.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), 4731));
     const int captions[3] = {4732, 4734, 4733};

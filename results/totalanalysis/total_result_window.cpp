@@ -319,8 +319,6 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     second_ = table(this, QStringLiteral("CList_14"), SecondCaptions);
     count_ = Named(new QLabel(this), QStringLiteral("Label1_0"));
     auto* note = Named(new QLabel(this), QStringLiteral("Label2"), 4749);
-    auto* close = Named(new QPushButton(this), QStringLiteral("Ok"), 16);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), 7284);
     print->setEnabled(engine_ != nullptr);
     connect(print, &QPushButton::clicked, this, &TotalAnalysResultat::Print_Click);
@@ -331,7 +329,6 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, PrintEngine* engine
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addStretch();
-    buttons->addWidget(close);
     layout->addLayout(buttons);
     resize(1260, 720);
     SetFormLanguageTexts(*this, texts_);

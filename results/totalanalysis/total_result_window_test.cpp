@@ -400,6 +400,10 @@ TEST(TotalAnalysResultat, EachColumnNamesItsQuantityOverUseSavingOrRate)
         for (int col = 0; col < second->columnCount(); ++col)
             EXPECT_EQ(shown(second, col), QString::fromUtf8(c.second[std::size_t(col)])) << col;
         EXPECT_TRUE(testing::UnboundTexts(window, c.texts).isEmpty()) << testing::UnboundTexts(window, c.texts).join(u'|').toStdString();
+        // Its buttons are the print button alone: the window closes by its close box.
+        const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons.front()->objectName(), QStringLiteral("Print"));
     }
 }
 
