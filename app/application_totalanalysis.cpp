@@ -224,9 +224,10 @@ TotalAnalys& Application::totalAnalysisWindow()
         totalResult_->show();
         totalResult_->raise();
     };
-    c.openServiceLife = [this](TotalAnalysClass& a) {
-        totalLife_ = std::make_unique<TotalAnalysAddBrukstid>(a, *prompt_, settings_->Language(), totalAnalysis_.get());
-        totalLife_->setWindowModality(Qt::ApplicationModal);
+    c.openServiceLife = [this](TotalAnalysClass& a, TotalAnalysÅtgärd& editor) {
+        // Beside the editor, which stays usable while it is open.
+        totalLife_ = std::make_unique<TotalAnalysAddBrukstid>(a, *prompt_, settings_->Language(), &editor);
+        totalLife_->added = [&editor](int) { editor.ServiceLifeAdded(); };
         totalLife_->show();
     };
     c.openReset = [this](const TotalAnalysClass& a) {

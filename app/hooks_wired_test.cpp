@@ -11,6 +11,7 @@
 #include "input/runs/parametric_windows.h"
 #include "input/runs/scenario_window.h"
 #include "input/totalanalysis/total_analysis_window.h"
+#include "results/totalanalysis/service_life_window.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
 #include "model/results/calc_results.h"
@@ -19,6 +20,7 @@
 #include "results/feby12/feby12_windows.h"
 #include "results/regulation/regulation_windows.h"
 
+#include <QPushButton>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,17 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("options", HookStates(app.optionForm()->context()));
     // The windows of the total analysis and of the runs, as their entries first make them.
     collect("totalAnalysis", HookStates(app.totalAnalysisWindow().context()));
+    // The service-life window, as the measure editor's "Lägg till" opens it from "Totalanalys".
+    menuItem(app.mainWindow(), QStringLiteral("MNU_Total"))->trigger();
+    TotalAnalys& total = app.totalAnalysisWindow();
+    total.findChild<QPushButton*>(QStringLiteral("Add"))->click();
+    ASSERT_NE(total.measureEditor(), nullptr);
+    total.measureEditor()->findChild<QPushButton*>(QStringLiteral("AddBruksTid"))->click();
+    ASSERT_NE(app.totalAnalysisServiceLife(), nullptr);
+    collect("serviceLife", {{"added", bool(app.totalAnalysisServiceLife()->added)}});
+    app.totalAnalysisServiceLife()->reject();
+    total.measureEditor()->reject();
+    total.reject();
     collect("multiruns", HookStates(app.runs().multiruns().context()));
     collect("scenario", HookStates(app.runs().scenario().context()));
     collect("autoCalc", HookStates(app.runs().autoCalc().context()));

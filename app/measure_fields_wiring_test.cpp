@@ -209,15 +209,15 @@ TEST_F(MeasureFields, TheSupplyAndEnvelopeScreensShowTheirRows)
     TotalAnalysÅtgärd& e = *w.measureEditor();
     QComboBox* types = control<QComboBox>(e, QStringLiteral("TypAvÅtgärdList"));
 
-    // Heating system: the file as typed ("0" while none is stored), the unit and its power in kW.
+    // Heating system: the file as typed ("0" while none is stored), the unit and its power.
     types->setCurrentIndex(7);
     EXPECT_EQ(at<QLabel>(e, "DataLabel_1", 7)->text(), QStringLiteral("Ange fil till lagrat uppvärmningssystem"));
     EXPECT_EQ(at<QLineEdit>(e, "DataText_1", 7)->text(), QStringLiteral("0"));
     EXPECT_TRUE(at<QPushButton>(e, "FilFetch", 7)->isVisible());
     EXPECT_EQ(at<QLabel>(e, "DataLabel_3", 7)->text(), QStringLiteral("enhet nr"));
     EXPECT_EQ(at<QLabel>(e, "DataLabel_4", 7)->text(), QStringLiteral("har en maxeffekt på"));
-    EXPECT_EQ(at<QLabel>(e, "DataLabelSort_4", 7)->text(), QStringLiteral("[kW]"));
-    EXPECT_TRUE(at<QLabel>(e, "DataLabelSort_4", 7)->isVisible());
+    // The three rows read as one sentence; the screen has no unit labels.
+    EXPECT_FALSE(at<QLabel>(e, "DataLabelSort_4", 7)->isVisible());
     EXPECT_FALSE(at<QLabel>(e, "DataLabelSort_3", 7)->isVisible());
     EXPECT_FALSE(at<QLineEdit>(e, "DataText_2", 7)->isVisible());
     at<QLineEdit>(e, "DataText_1", 7)->setText(QStringLiteral("C:/värme/panna 2,5.hsu"));

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QEvent>
 #include <QBuffer>
@@ -217,7 +218,9 @@ TEST_F(TotalWindowEditing, AServiceLifeAddedFromTheEditorIsChosenThere)
         life = e.findChild<QWidget*>(QStringLiteral("TotalAnalysAddBrukstid"));
     ASSERT_NE(life, nullptr);
     control<QLineEdit>(*life, QStringLiteral("BrukstiderÅrText"))->setText(QStringLiteral("50"));
-    control<QPushButton>(*life, QStringLiteral("Ok"))->click();
+    // The window beside the editor takes the user's click, as the window system gives it.
+    QPushButton* ok = control<QPushButton>(*life, QStringLiteral("Ok"));
+    QTest::mouseClick(life->windowHandle(), Qt::LeftButton, {}, ok->mapTo(life, ok->rect().center()));
     QComboBox* list = control<QComboBox>(e, QStringLiteral("Brukstid"));
     EXPECT_EQ(list->count(), 4);
     EXPECT_EQ(list->currentIndex(), 3);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -75,6 +76,33 @@ protected:
         prompt.clear();
     }
 };
+
+// While a measure is being edited the window behind takes no click: a delete there would move the next
+// measure into the place the editor's Ok writes, and that measure would be lost.
+TEST_F(TotalWindowListEdits, TheWindowBehindAnOpenEditorTakesNoClickAndNoMeasureIsLost)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    list(w)->setCurrentRow(2);
+    button(w, "Edit")->click();
+    TotalAnalysÅtgärd* e = w.measureEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    list(w)->setCurrentRow(0);
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    // Clicks as the window system gives them to the window, at the buttons' places.
+    for (const char* command : {"Delete", "Clone_Command"}) {
+        QPushButton* b = button(w, command);
+        ASSERT_TRUE(b->isVisible()) << command;
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, b->mapTo(&w, b->rect().center()));
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    control<QLineEdit>(*e, QStringLiteral("Namn"))->setText(QStringLiteral("C2"));
+    control<QPushButton>(*e, QStringLiteral("Ok"))->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C2"),
+                                                   QStringLiteral("D")}));
+    leave(w);
+}
 
 // Delete and copy act on the line that has the focus, after a Yes.
 TEST_F(TotalWindowListEdits, DeleteAndCopyActOnTheCurrentLine)

@@ -204,9 +204,11 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
             kr7::testing::SaveScreenshot(w, QStringLiteral("total_analysis_%1").arg(name.left(2)));
             kr7::testing::SaveScreenshot(*app->totalAnalysisResult(), QStringLiteral("total_analysis_result_%1").arg(name.left(2)));
             EXPECT_TRUE(kr7::testing::UnboundTexts(*app->totalAnalysisResult(), app->settings().Language()).isEmpty());
-            control<QPushButton>(w, "Brukstid")->click();
+            control<QPushButton>(w, "Add")->click();
+            control<QPushButton>(*w.measureEditor(), "AddBruksTid")->click();
             kr7::testing::SaveScreenshot(*app->totalAnalysisServiceLife(), QStringLiteral("total_analysis_life_%1").arg(name.left(2)));
             app->totalAnalysisServiceLife()->reject();
+            w.measureEditor()->reject();
         }
 
     // A new analysis stores its cases afresh: the previous analysis's folder goes.
@@ -610,9 +612,18 @@ TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnaly
 TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
 {
     TotalAnalys& w = openOffice();
-    control<QPushButton>(w, "Brukstid")->click();
+    // The window is opened from the measure editor's "Lägg till", beside it: the window of the analysis
+    // has no button of its own for it (its classes are edited under "Livslängder").
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Brukstid")), nullptr);
+    control<QPushButton>(w, "Add")->click();
+    TotalAnalysÅtgärd* editor = w.measureEditor();
+    ASSERT_NE(editor, nullptr);
+    const auto openLife = [&] { control<QPushButton>(*editor, "AddBruksTid")->click(); };
+    openLife();
     TotalAnalysAddBrukstid* life = app->totalAnalysisServiceLife();
     ASSERT_NE(life, nullptr);
+    EXPECT_EQ(life->windowModality(), Qt::NonModal);
+    EXPECT_EQ(life->parentWidget(), editor);
     TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
     a.AntalBrukstider = 3;
     a.BrukstidsTid(1) = 10;
@@ -641,7 +652,7 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_FALSE(life->isVisible());
     EXPECT_TRUE(kr7::testing::UnboundTexts(*life, app->settings().Language()).isEmpty());
     // With every class of the tables in use the window says so and adds nothing.
-    control<QPushButton>(w, "Brukstid")->click();
+    openLife();
     life = app->totalAnalysisServiceLife();
     ASSERT_NE(life, nullptr);
     a.AntalBrukstider = 255;
@@ -654,7 +665,7 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     life->reject();
     // A second 12,5 years is refused; "Cancel" after a colour was chosen leaves the classes as they were.
     a.AntalBrukstider = 4;
-    control<QPushButton>(w, "Brukstid")->click();
+    openLife();
     life = app->totalAnalysisServiceLife();
     ASSERT_NE(life, nullptr);
     prompt.clear();

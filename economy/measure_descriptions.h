@@ -35,6 +35,8 @@ struct MeasureDescriptionContext {
     // analysis. Without it the lines the analysis holds are taken as they stand.
     std::function<void(TotalAnalysClass&, const TotalAnalysÅtgärdClass&)> SetStrings;
     QLocale locale = QLocale::system();
+    // The title of the short sheet header over every printed page of measures.
+    QString sheetTitle;
 };
 
 // What the measure changes, with its parameter values and units. Lengthens the parameter list of a

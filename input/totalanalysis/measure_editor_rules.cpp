@@ -186,8 +186,8 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
             r1.hasUnit = false;
             ScreenRow r3 = row(3, e(HeatingText, 1), 3, QString());
             r3.hasUnit = false;
-            // The power limit is the unit's LimitedPower, kW for the whole building.
-            ScreenRow r4 = row(4, e(HeatingText, 2), 4, e(HeatingText, 3));
+            ScreenRow r4 = row(4, e(HeatingText, 2), 4, QString());
+            r4.hasUnit = false;
             s.rows = {r1, r3, r4};
             s.fetchShown = true;
         }

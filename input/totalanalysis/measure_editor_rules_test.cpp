@@ -73,7 +73,7 @@ TEST(MeasureEditorRules, EachTypeShowsItsParametersInItsRows)
         {3, 1, {{1, 1, "Solfaktor", "[-]"}, {2, 2, "Uvärde", "[W/m²·°C]"}, {3, 3, "Glasandel", "[%]"}}},
         {4, 2, {{1, 1, "Ange uvärde för material som adderas till tak", "[W/m²·°C]"}}},
         {5, 3, {{1, 1, "Ange nytt uvärde för bottenplatta", "[W/m²·°C]"}}},
-        {8, 1, {{1, 1, "Ange fil till lagrat uppvärmningssystem", ""}, {3, 3, "enhet nr", ""}, {4, 4, "har en maxeffekt på", "[kW]"}}},
+        {8, 1, {{1, 1, "Ange fil till lagrat uppvärmningssystem", ""}, {3, 3, "enhet nr", ""}, {4, 4, "har en maxeffekt på", ""}}},
         {11, 2, {{1, 1, "Ange minskning av varmvattenförbrukning", "[kWh/år.m²]"}}},
         {11, 3, {{1, 1, "Ange ny varmvattenförbrukning", "[kWh/år.m²]"}}},
         {13, 2, {{1, 1, "Ange andel av varmvattenbehovbehovet so ska täckas av solfångare", "[%]"}}},
@@ -104,6 +104,9 @@ TEST(MeasureEditorRules, EachTypeShowsItsParametersInItsRows)
     const ScreenSetUp heating = SetUpOf(8, 1, m, Swedish());
     EXPECT_TRUE(heating.rows[0].asTyped);
     EXPECT_FALSE(heating.rows[1].asTyped);
+    // Its screen has no unit labels: no row names or shows one.
+    for (const ScreenRow& r : heating.rows)
+        EXPECT_FALSE(r.hasUnit) << r.row;
     // Its file is chosen with the button beside the box; no other screen touches a button of its own.
     EXPECT_TRUE(heating.fetchShown.value_or(false));
     EXPECT_FALSE(SetUpOf(6, 1, m, Swedish()).fetchShown.has_value()) << "the climate file row has its own rule";

@@ -21,7 +21,6 @@
 #include "input/totalanalysis/measure_editor_rules.h"
 #include "input/totalanalysis/total_analysis_rules.h"
 #include "input/totalanalysis/total_analysis_texts.h"
-#include "results/totalanalysis/service_life_window.h"
 #include "model/project/input_ranges.h"
 
 #include <QApplication>
@@ -490,13 +489,8 @@ void TotalAnalys::openEditor(int nr, int newItem)
                                {},
                                {}};
         // A service-life class added from the editor shows in its list at once, chosen.
-        m.addServiceLife = [this] {
-            auto* life = new TotalAnalysAddBrukstid(work_, c_.prompt, c_.texts, editor_.get());
-            life->setAttribute(Qt::WA_DeleteOnClose);
-            life->setWindowModality(Qt::ApplicationModal);
-            life->added = [this](int) { editor_->ServiceLifeAdded(); };
-            life->show();
-        };
+        if (c_.openServiceLife)
+            m.addServiceLife = [this] { c_.openServiceLife(work_, *editor_); };
         editor_ = std::make_unique<TotalAnalysÅtgärd>(std::move(m), this);
         // After Ok the list that shows the stored measure is where the user goes on.
         connect(editor_.get(), &QDialog::accepted, this, [this] {

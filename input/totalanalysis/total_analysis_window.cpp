@@ -53,8 +53,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     show_ = Named(new QPushButton(this), QStringLiteral("ShowResult"), 4728);
     single_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_2"), 4780);
     reassess_ = Named(new QPushButton(this), QStringLiteral("AutoAnalyse_1"), 1577);
-    auto* life = Named(new QPushButton(this), QStringLiteral("Brukstid"), 4729);
-    for (QPushButton* b : {analyse_, reassess_, single_, stop_, show_, life})
+    for (QPushButton* b : {analyse_, reassess_, single_, stop_, show_})
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -109,10 +108,6 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
     connect(show_, &QPushButton::clicked, this, [this] {
         if (c_.openResult)
             c_.openResult(work_);
-    });
-    connect(life, &QPushButton::clicked, this, [this] {
-        if (c_.openServiceLife)
-            c_.openServiceLife(work_);
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -68,7 +68,9 @@ struct TotalAnalysisWindowContext {
     // when one can't be read (the message, naming the file, is shown).
     std::function<std::shared_ptr<const CombinedZones>(const QString& file)> combinedBuilding{};
     std::function<void(const TotalAnalysClass&)> openResult;
-    std::function<void(TotalAnalysClass&)> openServiceLife;
+    // Opens the window that adds a service-life class to the analysis, beside the measure editor whose
+    // "Lägg till" asked for it; the class it adds shows chosen in that editor's list.
+    std::function<void(TotalAnalysClass&, TotalAnalysÅtgärd& editor)> openServiceLife;
     std::function<void(const TotalAnalysClass&)> openReset;
     int threads = 0;
     // The measure list, the measure editor, the templates and the favourites.

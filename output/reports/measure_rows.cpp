@@ -66,7 +66,7 @@ int NicePrintRows(PrintEngine& engine, const SheetHeaderSource& header, TotalAna
         s.FontBold = false;
         ++r;
         if (r > rowsPerPage) {
-            NewMeasurePage(engine, header);
+            NewMeasurePage(engine, header, context.sheetTitle);
             r = 1;
         }
     }
@@ -79,24 +79,24 @@ double MeasureRowsWidth()
     return 21.0 - PageMarginCm - 2.0;
 }
 
-void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header)
+void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header, const QString& title)
 {
     if (engine.KeepAllPages)
         engine.printer().NewPage();
     else
         engine.printer().EndDoc();
-    MeasurePageHeader(engine, header);
+    MeasurePageHeader(engine, header, title);
 }
 
-void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header)
+void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header, const QString& title)
 {
-    PrintBlanketHeader(engine, header, QStringLiteral("Duvoduzariru"), std::int16_t{0});
+    PrintBlanketHeader(engine, header, title, std::int16_t{0});
 }
 
 int PrintMeasureDescriptions(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
                              const MeasureDescriptionContext& context)
 {
-    MeasurePageHeader(engine, header);
+    MeasurePageHeader(engine, header, context.sheetTitle);
     int row = 1;
     for (int m = 1; m <= analysis.AntalÅtgärder && m < TotalAnalysMeasureSlots::Count; ++m)
         if (TotalAnalysÅtgärdClass* measure = analysis.Åtgärder.at(m))

@@ -34,9 +34,9 @@ double MeasureRowsWidth();
 inline constexpr int MeasureRowsPerPage = 64;
 
 // Ends the page (or the document, when the print keeps no pages together) and prints the short sheet
-// header "Duvoduzariru" at the top of the next one.
-void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header);
-void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header);
+// header with `title` at the top of the next one.
+void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header, const QString& title);
+void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header, const QString& title);
 
 // Prints the short sheet header and the descriptions of measures 1 to AntalÅtgärder one after the other
 // on the print job under way; returns the row after the last printed one.

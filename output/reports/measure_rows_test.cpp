@@ -44,6 +44,7 @@ struct MeasureRowsPrint : reports_test::PrintFixture {
     {
         context.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
         context.shownMeasures = 5;
+        context.sheetTitle = QStringLiteral("Duvoduzariru");
         header.project = &project;
     }
     double rowTop(const PageOp& op) { return pageRect(op.rect).top(); }

@@ -47,8 +47,10 @@ void DrawTotalDiagram(PictureBox& picture, TotalDiagram which, const TotalAnalys
 }
 
 void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,
-                              const MeasureDescriptionContext& context, const Texts& texts, PictureBox& picture)
+                              const MeasureDescriptionContext& measures, const Texts& texts, PictureBox& picture)
 {
+    MeasureDescriptionContext context = measures;
+    context.sheetTitle = texts.Strings(MeasureSheetTitleText);
     engine.InitPrint();
     PrintMeasureDescriptions(engine, header, analysis, context);
 
@@ -63,7 +65,7 @@ void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& head
     DrawO target;
     target.DrawArea = &picture;
     target.Printer = &engine;
-    NewMeasurePage(engine, header);
+    NewMeasurePage(engine, header, context.sheetTitle);
     const PrinterProp& prints = engine.prints();
     const double sx = prints.Scale_X1 == 0.0f ? 1.0 : double(prints.Scale_X1);
     const double sy = prints.Scale_Y1 == 0.0f ? 1.0 : double(prints.Scale_Y1);
@@ -88,7 +90,7 @@ void PrintTotalAnalysMeasures(PrintEngine& engine, const SheetHeaderSource& head
         // The last diagram breaks only when its caption ran past the page.
         const bool full = k < 2 ? r + DiagramRows > MeasureRowsPerPage : r > MeasureRowsPerPage;
         if (full) {
-            NewMeasurePage(engine, header);
+            NewMeasurePage(engine, header, context.sheetTitle);
             r = 1;
         }
     }

@@ -1,6 +1,6 @@
 // The printed report of the total analysis: every measure's description, then a page of its three
 // diagrams (the profitability of the measure package, the energy use and the operating cost before and
-// after each step), each under its caption, every page under the short sheet header "Duvoduzariru". The
+// after each step), each under its caption, every page under the short sheet header of its title text. The
 // diagrams are drawn on a picture of one fixed size and printed from there, as they are copied to the
 // clipboard.
 #pragma once
@@ -26,6 +26,8 @@ enum class TotalDiagram { Profitability = 0, EnergyUse = 1, OperatingCost = 2 };
 
 // The captions of the printed diagrams, in the same order (three texts).
 inline constexpr int TotalDiagramCaptionsText = 2557;
+// The title of the short sheet header over every page of the report.
+inline constexpr int MeasureSheetTitleText = 2560;
 
 // Sizes the picture, clears it and draws the diagram of the analysis on it, with its value labels.
 void DrawTotalDiagram(PictureBox& picture, TotalDiagram which, const TotalAnalysClass& analysis, const Texts& texts,

@@ -21,7 +21,7 @@ struct TotalReport : reports_test::PrintFixture {
         context.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
         context.shownMeasures = analysis.AntalÅtgärder;
         header.project = &project;
-        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 2557, 2559);
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 2557, 2560);
         reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 6867, 6877);
     }
     PrintDocument print()
@@ -89,6 +89,22 @@ TEST_F(TotalReport, AnAnalysisWithoutMeasuresPrintsTheHeaderPageThenTheThreeDiag
 // The diagrams' texts print at 8 points or more, the smallest print of the program's pages: the first
 // label of the profitability diagram's saving axis, in the picture's margin left of the diagram, is as
 // tall on paper as a figure of 8 points (a digit is about seven tenths of its font's size).
+// Every page's header carries the title of the language in use, as both language files write it.
+TEST_F(TotalReport, EveryPageIsHeadedByTheTitleOfTheLanguageFiles)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(file), 2560, 2560);
+        EXPECT_EQ(settings.Language().Strings(MeasureSheetTitleText), QStringLiteral("Duvoduzariru")) << file;
+    }
+    settings.Language().setStrings(MeasureSheetTitleText, QStringLiteral("Blad med åtgärder"));
+    const PrintDocument d = print();
+    ASSERT_GE(d.pageCount(), 2);
+    for (const PrintPage& page : d.pages) {
+        EXPECT_TRUE(has(page, QStringLiteral("Blad med åtgärder")));
+        EXPECT_FALSE(has(page, QStringLiteral("Duvoduzariru")));
+    }
+}
+
 TEST_F(TotalReport, TheDiagramsTextsPrintAtEightPointsOrMore)
 {
     analysis.AntalÅtgärder = 0;
