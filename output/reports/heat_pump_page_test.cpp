@@ -4,10 +4,15 @@
 #include "output/reports/report_test_support.h"
 
 #include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/production_unit.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace kr7 {
 namespace {
@@ -126,6 +131,53 @@ TEST_F(HeatPumpPrint, TwoUnitsInOneJobShowEachItsOwnValues)
     EXPECT_TRUE(textOp(QStringLiteral("t5291 Luft")));
     EXPECT_FALSE(textOp(QStringLiteral("t5291 Bergvärme")));
     EXPECT_FALSE(textOp(QLocale().toString(2.5)));
+}
+
+// The system-temperature figures stand at the places of the page form, whatever their values: the
+// schematic is a fixed drawing, and a reader finds each medium's figure where the editor shows it.
+TEST_F(HeatPumpPrint, TheSystemTemperaturesStandAtTheirOwnPlacesWhateverTheirValues)
+{
+    const PageTexts texts;
+    const double scale = 17.4 / (10215 / (1440 / 2.54)), twips = 1440 / 2.54;
+    struct Case {
+        std::array<float, 4> low, high;
+        float brineLow, brineHigh;
+    };
+    // Radiators, ventilation, hot water (index 1..3): rising, falling and crossing temperatures.
+    const Case cases[] = {{{0, 41, 42, 43}, {0, 31, 32, 33}, -3, 7},
+                          {{0, 61, 22, 83}, {0, 71, 12, 93}, 14, -9},
+                          {{0, 5, 95, 45}, {0, 65, 25, 45.5f}, 45.25f, -45}};
+    for (const Case& c : cases) {
+        PrimärEnergiUnits u = heatPump();
+        for (int i = 1; i <= 3; ++i) {
+            u.SysTempHeatCircLow(i) = c.low[std::size_t(i)];
+            u.SysTempHeatCircHigh(i) = c.high[std::size_t(i)];
+        }
+        u.SysTempBrineLow = c.brineLow;
+        u.SysTempBrineHigh = c.brineHigh;
+        engine.printer().NewPage();
+        PrintHeatPumpPage(engine, HeatPumpPageOf(u, 1, texts), 4.5, texts);
+        const double panelTop = HeatPumpPanelTops(4.5)[1];
+        // The plain text form the page writes its values in.
+        const auto figure = [](float v) { return PlainText(DynamicValue(v), QLocale()); };
+        // Field, left and top in twips within the panel.
+        const std::tuple<QString, double, double> places[] = {
+            {figure(c.low[3]), 2640, 240},  {figure(c.low[2]), 2640, 840},   {figure(c.low[1]), 2640, 1320},
+            {figure(c.high[3]), 6480, 240}, {figure(c.high[1]), 6480, 1320}, {figure(c.high[2]), 6480, 1920},
+            {figure(c.brineLow), 2640, 2760}, {figure(c.brineHigh), 6480, 2520}};
+        for (const auto& [text, left, top] : places) {
+            bool found = false;
+            for (const PageOp& op : ops())
+                if (op.kind == PageOp::Kind::Text && op.text == text) {
+                    // The printed text lies within its field.
+                    const QRectF field(1.6 + left / twips * scale, panelTop + top / twips * scale,
+                                       855 / twips * scale, 255 / twips * scale);
+                    if (field.adjusted(-0.02, -0.02, 0.02, 0.02).contains(pageRect(op.rect)))
+                        found = true;
+                }
+            EXPECT_TRUE(found) << text.toStdString() << " at " << left << ", " << top;
+        }
+    }
 }
 
 }  // namespace
