@@ -213,6 +213,12 @@ TEST_F(PageFormsWiring, AUnitGoneBeforeItsPageIsSaidAndLeftOut)
     });
     heat.UnitNr = counted;
     EXPECT_EQ(prompt.messages(), QStringList{T(4557).arg(counted)});
+    // In the printout's own words in Swedish, as the form has them.
+    QString swedish = QStringLiteral("Svenska.cod");
+    app->settings().Language().SetLanguage(swedish);
+    EXPECT_EQ(T(4557).arg(counted), QStringLiteral("Cant Print Värmegenerings system nr %1").arg(counted));
+    QString english = QStringLiteral("English.cod");
+    app->settings().Language().SetLanguage(english);
     ASSERT_TRUE(app->printPreview());
     const PrintDocument& d = app->printPreview()->document();
     ASSERT_EQ(d.pageCount(), counted);
