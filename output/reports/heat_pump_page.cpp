@@ -24,10 +24,9 @@ constexpr int MediumTempText = 5417, HotWaterCarrier = 5487, RadiatorCarrier = 5
               OutdoorMaxText = 5392, FactorTitle = 5489, MaxTempText = 1058, MinTempText = 1057,
               HeatCarrierText = 5485;
 
-// The panels in twips; the page takes them 17.4 page units wide from x 1.6.
+// The panels in twips, put on the page in their own size from x 1.6.
 constexpr double PanelWidth = 10215, MajorHeight = 4455, SysTempHeight = 4215, FactorHeight = 4215;
-constexpr double PageLeft = 1.6, WidthOnPage = 17.4, Gap = 0.1;
-constexpr double Scale = WidthOnPage / (PanelWidth / PageForm::TwipsPerCm);
+constexpr double PageLeft = 1.6, Gap = 0.1, Scale = 1.0;
 
 QString plain(float v, const QLocale& locale) { return PlainText(DynamicValue(v), locale); }
 
@@ -84,7 +83,7 @@ void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
         {p.heatCarrierLow[3], p.heatCarrierHigh[3], 240, 240, PageColour(192, 0, 0), 240},
         {p.heatCarrierLow[1], p.heatCarrierHigh[1], 1320, 1320, PageColour(224, 96, 0), 1080},
         {p.heatCarrierLow[2], p.heatCarrierHigh[2], 840, 1920, PageColour(0, 128, 0), 1800},
-        {p.brineLow, p.brineHigh, 2760, 2520, PageColour(0, 0, 192), 2400}};
+        {p.brineLow, p.brineHigh, 2760, 2520, PageColour(0, 0, 192), 2520}};
     for (const Medium& m : media) {
         f.line(LowX, m.lowTop + Mid, HighX, m.highTop + Mid, m.colour, 2);
         // The key of the line beside its caption on the right.
@@ -92,19 +91,20 @@ void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
         f.text(m.lowText, LowLeft, m.lowTop, FieldWidth, FieldHeight, 8, false, PageForm::Align::Right);
         f.text(m.highText, HighLeft, m.highTop, FieldWidth, FieldHeight, 8, false, PageForm::Align::Left);
     }
-    f.text(t.Strings(MediumTempText), 3600, 60, 2400);
+    f.text(t.Strings(MediumTempText), 3600, 480, 2400);
     f.text(t.Strings(HotWaterCarrier), 8040, 240, 2055, 735);
     f.text(t.Strings(RadiatorCarrier), 8040, 1080, 2055, 615);
     f.text(t.Strings(VentilationCarrier), 8040, 1800, 2055, 615);
-    f.text(t.Strings(BrineText), 8040, 2400, 2055, 495);
+    f.text(t.Strings(BrineText), 8040, 2520, 2055);
     f.text(t.Strings(OutdoorLowHigh), 2400, 3360, 2055);
     f.text(t.Strings(OutdoorLowHigh), 6120, 3360, 1815);
     f.text(p.outdoorLow, LowLeft, 3600, FieldWidth);
     f.text(p.outdoorHigh, HighLeft, 3600, FieldWidth);
     f.text(t.Strings(OutdoorText), 3840, 3840, 2400);
-    f.text(t.Strings(OutdoorMinText), 120, 1680, 2175, 480);
+    // One line each, so that the figure under it stays clear.
+    f.text(t.Strings(OutdoorMinText), 120, 1920, 2175, 240);
     f.text(p.outdoorMin, 1080, 2160, FieldWidth);
-    f.text(t.Strings(OutdoorMaxText), 7620, 2760, 2475, 480);
+    f.text(t.Strings(OutdoorMaxText), 7620, 3000, 2475, 240);
     f.text(p.outdoorMax, 7920, 3240, FieldWidth);
 }
 
@@ -120,7 +120,7 @@ void drawHeatFactors(PageForm& f, const HeatPumpPage& p, const Texts& t)
     f.text(p.heatCarrierHighLimit, 240, 360, 975);
     f.text(t.Strings(MinTempText), 240, 3120, 975);
     f.text(p.heatCarrierLowLimit, 240, 3360, 975);
-    f.text(t.Strings(HeatCarrierText), 120, 1800, 1575, 495);
+    f.text(t.Strings(HeatCarrierText), 1320, 1800, 1560, 495);
     f.text(p.tableHeatCarrierHigh, 1800, 960, 975, 255, 8, false, PageForm::Align::Right);
     f.text(p.tableHeatCarrierLow, 1800, 2760, 975, 255, 8, false, PageForm::Align::Right);
     f.text(p.copLowHigh, 3480, 960, 975, 255, 10, true);

@@ -101,9 +101,9 @@ TEST_F(HeatPumpPrint, ThePanelsFollowEachOtherBelowTheHeaderAndStayOnThePage)
 {
     const std::array<double, 3> tops = HeatPumpPanelTops(4.5);
     EXPECT_DOUBLE_EQ(tops[0], 4.5);
-    const double scale = 17.4 / (10215 / (1440 / 2.54));
-    EXPECT_NEAR(tops[1], 4.5 + 4455 / (1440 / 2.54) * scale + 0.1, 1e-9);
-    EXPECT_NEAR(tops[2], tops[1] + 4215 / (1440 / 2.54) * scale + 0.1, 1e-9);
+    // Each panel in its own size: 4455 and 4215 twips high.
+    EXPECT_NEAR(tops[1], 4.5 + 4455 / (1440 / 2.54) + 0.1, 1e-9);
+    EXPECT_NEAR(tops[2], tops[1] + 4215 / (1440 / 2.54) + 0.1, 1e-9);
 
     const PageTexts texts;
     PrintHeatPumpPage(engine, HeatPumpPageOf(heatPump(), 1, texts), 4.5, texts);
@@ -113,7 +113,8 @@ TEST_F(HeatPumpPrint, ThePanelsFollowEachOtherBelowTheHeaderAndStayOnThePage)
         if (op.kind == PageOp::Kind::Text) {
             const QRectF r = pageRect(op.rect);
             EXPECT_GE(r.top(), 4.5) << op.text.toStdString();
-            EXPECT_LE(r.right(), 19.1) << op.text.toStdString();
+            // Within the panels' 10215 twips from x 1.6, and so on the 21 cm of the paper.
+            EXPECT_LE(r.right(), 1.6 + 10215 / (1440 / 2.54) + 1e-6) << op.text.toStdString();
             EXPECT_LE(r.bottom(), 27.5) << op.text.toStdString();
         }
 }
@@ -138,7 +139,7 @@ TEST_F(HeatPumpPrint, TwoUnitsInOneJobShowEachItsOwnValues)
 TEST_F(HeatPumpPrint, TheSystemTemperaturesStandAtTheirOwnPlacesWhateverTheirValues)
 {
     const PageTexts texts;
-    const double scale = 17.4 / (10215 / (1440 / 2.54)), twips = 1440 / 2.54;
+    const double scale = 1.0, twips = 1440 / 2.54;
     struct Case {
         std::array<float, 4> low, high;
         float brineLow, brineHigh;
@@ -176,6 +177,41 @@ TEST_F(HeatPumpPrint, TheSystemTemperaturesStandAtTheirOwnPlacesWhateverTheirVal
                         found = true;
                 }
             EXPECT_TRUE(found) << text.toStdString() << " at " << left << ", " << top;
+        }
+    }
+}
+
+// The captions of the two diagram panels stand where the page form has them, each on its own line clear
+// of the figure under it.
+TEST_F(HeatPumpPrint, TheDiagramCaptionsStandAtTheFormsPlaces)
+{
+    const PageTexts texts;
+    PrintHeatPumpPage(engine, HeatPumpPageOf(heatPump(), 1, texts), 4.5, texts);
+    const std::array<double, 3> tops = HeatPumpPanelTops(4.5);
+    const double twips = 1440 / 2.54;
+    // Text, panel (1 the system temperatures, 2 the heat factors), left and top in twips; the caption
+    // 5401 stands in both panels.
+    const std::tuple<int, int, double, double> places[] = {
+        {5417, 1, 3600, 480}, {5401, 1, 8040, 2520}, {5409, 1, 120, 1920},
+        {5392, 1, 7620, 3000}, {5485, 2, 1320, 1800}, {5401, 2, 4335, 3720}};
+    for (const auto& [n, panel, left, top] : places) {
+        const double x = 1.6 + left / twips, y = tops[std::size_t(panel)] + top / twips;
+        bool found = false;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("t%1").arg(n)) {
+                const QRectF r = pageRect(op.rect);
+                // Starts at the place's left and within the height of one label from its top.
+                if (std::abs(r.left() - x) < 0.05 && r.top() >= y - 0.02 && r.bottom() <= y + 255 / twips * 2 + 0.02)
+                    found = true;
+            }
+        EXPECT_TRUE(found) << n << " at " << left << ", " << top;
+    }
+    // The captions over the lowest and the highest outdoor temperature of operation end above their figures.
+    for (const auto& [n, figureTop] : {std::pair{5409, 2160.0}, std::pair{5392, 3240.0}}) {
+        for (const PageOp& op : ops()) {
+            if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("t%1").arg(n)) {
+                EXPECT_LE(pageRect(op.rect).bottom(), tops[1] + figureTop / twips + 1e-6) << n;
+            }
         }
     }
 }
