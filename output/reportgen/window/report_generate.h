@@ -248,7 +248,6 @@ private:
     QWidget* buildVariableList();
     QWidget* buildVariablePanel();
     void FillCatalogueList();
-    void checkFreeName();
     void storeVariable(int v, const QString& name);
 
     QWidget* buildEquationView();
