@@ -249,6 +249,7 @@ private:
     QWidget* buildVariablePanel();
     void FillCatalogueList();
     void storeVariable(int v, const QString& name);
+    void checkFreeName();
 
     QWidget* buildEquationView();
     QWidget* buildGraphList();

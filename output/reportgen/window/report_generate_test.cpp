@@ -655,11 +655,9 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_RTotal Heat_TBuildEng"));
     EXPECT_FALSE(w->VariableOk_Click());
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::NameExists).arg(QStringLiteral("KR7_RTotal Heat_TBuildEng"))));
-    // OK stays off after the refusal, whatever name is typed, until an entry is clicked again.
+    // OK stays off after the refusal until a free name is typed or an entry is clicked again.
     EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
     child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("Free"));
-    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
-    emit entries->itemClicked(entries->item(0));
     EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
     child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("A\u00A4B"));
     EXPECT_FALSE(w->VariableOk_Click());

@@ -250,6 +250,7 @@ QWidget* ReportGenerate::buildVariablePanel()
     connect(SquarX, &QButtonGroup::idClicked, this, [this](int id) { ChosenPerSqM = id; check(Squar, id); PresentValue_Click(); });
     connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { PresentValue_Click(); });
     connect(AddSortBox, &QCheckBox::toggled, this, [this] { PresentValue_Click(); });
+    connect(MyVariableName, &QLineEdit::textChanged, this, [this] { checkFreeName(); });
     connect(autoName, &QPushButton::clicked, this, [this] { AutoName_Click(); });
     connect(VariableOk, &QPushButton::clicked, this, [this] { VariableOk_Click(); });
     connect(VariableCancel, &QPushButton::clicked, this, [this] { VariableCancel_Click(); });
@@ -469,6 +470,20 @@ void ReportGenerate::AutoName_Click()
     c.ChosenPowerType = ChosenPowerType;
     c.direction = Direction->isVisible();
     MyVariableName->setText(CreateName(dc_, NameType->checkedId(), SelectedCatalogueNr, status, c));
+}
+
+void ReportGenerate::checkFreeName()
+{
+    const QString name = MyVariableName->text();
+    if (VariableListIn->currentRow() < 0 || name.isEmpty())
+        return;
+    for (int v = 1; v <= def_.NrOfVariables; ++v)
+        if (def_.Variables(v).TemplateVariableName == name)
+            return;
+    for (int g = 1; g <= def_.GraphNr; ++g)
+        if (def_.Graphs(g).MallNameGraph == name)
+            return;
+    VariableOk->setEnabled(true);
 }
 
 void ReportGenerate::VariableListAdd_Click()
