@@ -4,6 +4,7 @@
 #include "app/print_wiring_fixture.h"
 
 #include "core/settings/language.h"
+#include "core/ui/test_window_texts.h"
 #include "core/settings/program_settings.h"
 #include "model/envelope/um_class.h"
 #include "model/heatproduction/primar_energi.h"
@@ -214,11 +215,10 @@ TEST_F(PageFormsWiring, AUnitGoneBeforeItsPageIsSaidAndLeftOut)
     heat.UnitNr = counted;
     EXPECT_EQ(prompt.messages(), QStringList{T(4557).arg(counted)});
     // In the printout's own words in Swedish, as the form has them.
-    QString swedish = QStringLiteral("Svenska.cod");
-    app->settings().Language().SetLanguage(swedish);
-    EXPECT_EQ(T(4557).arg(counted), QStringLiteral("Cant Print Värmegenerings system nr %1").arg(counted));
-    QString english = QStringLiteral("English.cod");
-    app->settings().Language().SetLanguage(english);
+    const kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    EXPECT_EQ(swedish.texts().Strings(4557).arg(counted),
+              QStringLiteral("Cant Print Värmegenerings system nr %1").arg(counted));
     ASSERT_TRUE(app->printPreview());
     const PrintDocument& d = app->printPreview()->document();
     ASSERT_EQ(d.pageCount(), counted);
