@@ -56,8 +56,10 @@ void drawMajor(PageForm& f, const HeatPumpPage& p, const Texts& t)
     // The frame stands a little lower than the check boxes, so that its caption keeps clear of them.
     f.group(t.Strings(WorkModeText), 120, 3480, 9855, 600);
     // The work mode is the energy-supply editor's business; the page shows the four choices.
-    for (int m = 0; m < 4; ++m)
-        f.optionButton(false, t.Strings(WorkModeTexts[m]), 240 + 2460.0 * m, 3690, 2400, 330);
+    // At the form's places in the frame, 120, 2640, 5160 and 7680 from its left edge; the last ends at it.
+    const double modeLeft[4] = {240, 2760, 5280, 7800};
+    for (std::size_t m = 0; m < 4; ++m)
+        f.optionButton(false, t.Strings(WorkModeTexts[m]), modeLeft[m], 3690, m < 3 ? 2400 : 2175, 330);
     f.text(p.priorities, 120, 4110, 9855, 330);
 }
 

@@ -206,6 +206,17 @@ TEST_F(HeatPumpPrint, TheDiagramCaptionsStandAtTheFormsPlaces)
             }
         EXPECT_TRUE(found) << n << " at " << left << ", " << top;
     }
+    // The four work modes in a row at the frame's places (the frame from x 120), each caption right of its
+    // 195-twip button.
+    const std::pair<int, double> modes[] = {{5382, 240}, {5381, 2760}, {5380, 5280}, {5379, 7800}};
+    for (const auto& [n, left] : modes) {
+        bool found = false;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("t%1").arg(n) &&
+                std::abs(pageRect(op.rect).left() - (1.6 + (left + 255) / twips)) < 0.05)
+                found = true;
+        EXPECT_TRUE(found) << n;
+    }
     // The captions over the lowest and the highest outdoor temperature of operation end above their figures.
     for (const auto& [n, figureTop] : {std::pair{5409, 2160.0}, std::pair{5392, 3240.0}}) {
         for (const PageOp& op : ops()) {
