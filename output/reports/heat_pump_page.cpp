@@ -103,10 +103,11 @@ void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
     f.text(p.outdoorLow, LowLeft, 3600, FieldWidth);
     f.text(p.outdoorHigh, HighLeft, 3600, FieldWidth);
     f.text(t.Strings(OutdoorText), 3840, 3840, 2400);
-    // One line each, so that the figure under it stays clear.
-    f.text(t.Strings(OutdoorMinText), 120, 1920, 2175, 240);
+    // Two lines each, ending where the figure under it begins: at the form's tops of 1920 and 3000 a caption
+    // that needs two lines (the English ones do) would run over its figure.
+    f.text(t.Strings(OutdoorMinText), 120, 1680, 2175, 480);
     f.text(p.outdoorMin, 1080, 2160, FieldWidth);
-    f.text(t.Strings(OutdoorMaxText), 7620, 3000, 2475, 240);
+    f.text(t.Strings(OutdoorMaxText), 7620, 2760, 2475, 480);
     f.text(p.outdoorMax, 7920, 3240, FieldWidth);
 }
 
