@@ -630,6 +630,7 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     types->setCurrentRow(1);
     EXPECT_EQ(child<QLabel>(*w, "VariableDescription_3")->text(), english.texts().Strings(T::SelectFrom).arg(QStringLiteral("Results")));
     EXPECT_EQ(entries->count(), 18);
+    EXPECT_EQ(entries->height(), 4350 / 15);  // 4350 twips
     entries->setCurrentRow(3);  // 1004 Total Heat
     child<QRadioButton>(*w, "Timeop_3")->click();
     child<QRadioButton>(*w, "Squar_1")->click();

@@ -320,6 +320,8 @@ void ReportGenerate::VariableTypeList_Click(int index)
         return;
     }
     VariableListIn->show();
+    // 4350 twips high, at 15 twips a pixel.
+    VariableListIn->setFixedHeight(4350 / 15);
     dc_.ActType1Nr = static_cast<DataContainer::Integer>(c);
     const QString category = dc_.DefType1Name(c);
     const int groups = dc_.DefType2Nr();
