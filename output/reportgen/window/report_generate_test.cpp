@@ -878,6 +878,14 @@ TEST_F(ReportGenerateWindow, DeletingTheOnlyEquationHidesItsBoxesAndTheFunctions
     child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(3);
     EXPECT_TRUE(child<QWidget>(*w, "EditFunkFrame")->isVisible());
     EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // After an entry was clicked, "Functions" leaves OK as it was: only the edit button comes.
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(1);
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+    emit entries->itemClicked(entries->item(0));
+    ASSERT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(3);
+    EXPECT_TRUE(child<QWidget>(*w, "EditFunkFrame")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
     child<QPushButton>(*w, "EditFunk")->click();
     EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
     EXPECT_EQ(w->CurrentEquation, 1);

@@ -313,10 +313,9 @@ void ReportGenerate::VariableTypeList_Click(int index)
         return;
     EditFunkFrame->hide();
     if (c == 4) {
-        // "Functions": the report's own equations, edited in the equation view.
+        // "Functions": the report's own equations, edited in the equation view; the rest of the panel
+        // stays as it was.
         EditFunkFrame->show();
-        VariableOk->setEnabled(false);
-        HelpView->hide();
         return;
     }
     VariableListIn->show();
