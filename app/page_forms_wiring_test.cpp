@@ -4,6 +4,7 @@
 #include "app/print_wiring_fixture.h"
 
 #include "core/settings/language.h"
+#include "core/ui/test_window_texts.h"
 #include "core/settings/program_settings.h"
 #include "model/envelope/um_class.h"
 #include "model/heatproduction/primar_energi.h"
@@ -130,10 +131,11 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
-// The printed schematic of a heat pump's system temperatures draws each medium on one temperature
-// scale: radiators of 55/30 slope down by 25 K where the ventilation's 55/40 slopes by 15 and the hot
-// water's 55/55 stays level, and the 55 that all three have at the low outdoor temperature stands once.
-TEST_F(PageFormsWiring, TheHeatPumpPagesTemperaturesSlopeAsTheUnitsValues)
+// The printed schematic of a heat pump's system temperatures is the form's fixed drawing: each medium's
+// figures stand at the form's places whatever the unit holds, so the hot water's and the radiators'
+// lines are level and the ventilation's falls, and each of the three media shows its own 55 at the low
+// outdoor temperature.
+TEST_F(PageFormsWiring, TheHeatPumpPagesTemperaturesStandAtTheFormsPlaces)
 {
     choose("MNUFile_new1");
     app->printEngine().KeepAllPages = 1;
@@ -162,16 +164,17 @@ TEST_F(PageFormsWiring, TheHeatPumpPagesTemperaturesSlopeAsTheUnitsValues)
                  ventilation = lineOf(PageColour(0, 128, 0));
     ASSERT_GT(radiators.dx(), 0);
     EXPECT_NEAR(water.dy(), 0.0, 0.5);
-    EXPECT_GT(radiators.dy(), 0);  // downward on the page: cooler at the high outdoor temperature
-    EXPECT_NEAR(radiators.dy() / ventilation.dy(), 25.0 / 15.0, 0.01);
-    EXPECT_NEAR(radiators.p1().y(), water.p1().y(), 0.5);  // all three start at 55
-    // The figures beside the lines' left ends: one 55.
+    EXPECT_NEAR(radiators.dy(), 0.0, 0.5);
+    EXPECT_GT(ventilation.dy(), 0);  // downward on the page, from its field at 840 to that at 1920 twips
+    EXPECT_LT(water.p1().y(), ventilation.p1().y());
+    EXPECT_LT(ventilation.p1().y(), radiators.p1().y());
+    // The figures beside the lines' left ends: a 55 for each medium.
     int lowFigures = 0;
     for (const PageOp& op : d->pages[0].ops)
         if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("55") && op.rect.left() < radiators.p1().x() &&
             op.rect.left() > radiators.p1().x() - radiators.dx() / 2)
             ++lowFigures;
-    EXPECT_EQ(lowFigures, 1);
+    EXPECT_EQ(lowFigures, 3);
     keep(*d, QStringLiteral("heat_pump_55_30"));
 }
 
@@ -212,6 +215,11 @@ TEST_F(PageFormsWiring, AUnitGoneBeforeItsPageIsSaidAndLeftOut)
     });
     heat.UnitNr = counted;
     EXPECT_EQ(prompt.messages(), QStringList{T(4557).arg(counted)});
+    // In the printout's own words in Swedish, as the form has them.
+    const kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(swedish.loaded());
+    EXPECT_EQ(swedish.texts().Strings(4557).arg(counted),
+              QStringLiteral("Cant Print Värmegenerings system nr %1").arg(counted));
     ASSERT_TRUE(app->printPreview());
     const PrintDocument& d = app->printPreview()->document();
     ASSERT_EQ(d.pageCount(), counted);

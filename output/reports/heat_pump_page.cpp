@@ -7,10 +7,7 @@
 #include "model/heatproduction/production_unit.h"
 #include "output/reports/page_form.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace kr7 {
 
@@ -27,10 +24,9 @@ constexpr int MediumTempText = 5417, HotWaterCarrier = 5487, RadiatorCarrier = 5
               OutdoorMaxText = 5392, FactorTitle = 5489, MaxTempText = 1058, MinTempText = 1057,
               HeatCarrierText = 5485;
 
-// The panels in twips; the page takes them 17.4 page units wide from x 1.6.
+// The panels in twips, put on the page in their own size from x 1.6.
 constexpr double PanelWidth = 10215, MajorHeight = 4455, SysTempHeight = 4215, FactorHeight = 4215;
-constexpr double PageLeft = 1.6, WidthOnPage = 17.4, Gap = 0.1;
-constexpr double Scale = WidthOnPage / (PanelWidth / PageForm::TwipsPerCm);
+constexpr double PageLeft = 1.6, Gap = 0.1, Scale = 1.0;
 
 QString plain(float v, const QLocale& locale) { return PlainText(DynamicValue(v), locale); }
 
@@ -60,92 +56,59 @@ void drawMajor(PageForm& f, const HeatPumpPage& p, const Texts& t)
     // The frame stands a little lower than the check boxes, so that its caption keeps clear of them.
     f.group(t.Strings(WorkModeText), 120, 3480, 9855, 600);
     // The work mode is the energy-supply editor's business; the page shows the four choices.
-    for (int m = 0; m < 4; ++m)
-        f.optionButton(false, t.Strings(WorkModeTexts[m]), 240 + 2460.0 * m, 3690, 2400, 330);
+    // At the form's places in the frame, 120, 2640, 5160 and 7680 from its left edge; the last ends at it.
+    const double modeLeft[4] = {240, 2760, 5280, 7800};
+    for (std::size_t m = 0; m < 4; ++m)
+        f.optionButton(false, t.Strings(WorkModeTexts[m]), modeLeft[m], 3690, m < 3 ? 2400 : 2175, 330);
     f.text(p.priorities, 120, 4110, 9855, 330);
 }
 
 void drawSystemTemperatures(PageForm& f, const HeatPumpPage& p, const Texts& t)
 {
     f.frame(0, 0, PanelWidth, SysTempHeight);
-    // The schematic: the axes, the low and the high outdoor temperature, and a line per medium from its
-    // temperature at the low to that at the high outdoor temperature, on one temperature scale, so that a
-    // radiator circuit of 55/30 slopes and a hot water of 55/55 stays level. Each value stands at its
-    // line's end; media with the same temperature at an end share one figure there.
-    constexpr double AxisX = 2400, AxisBottom = 3300, LowX = 3060, HighX = 6900, PlotTop = 360, PlotBottom = 3000;
-    constexpr double LineLeft = LowX + 450, LineRight = HighX - 420, FieldHeight = 255;
+    // The schematic is a fixed drawing: the axes, the low and the high outdoor temperature, and a line per
+    // medium between its two figures. The figures stand at places of their own, whatever their values, so
+    // that a reader finds each medium's temperature where the energy supply editor shows it.
+    constexpr double AxisX = 2400, AxisBottom = 3300, LowX = 3540, HighX = 6440, FieldHeight = 255;
+    constexpr double LowLeft = 2640, HighLeft = 6480, FieldWidth = 855, Mid = FieldHeight / 2;
     f.line(AxisX, 240, AxisX, AxisBottom);
     f.line(AxisX, AxisBottom, 7980, AxisBottom);
     f.line(LowX, 240, LowX, AxisBottom, PageColour(128, 128, 128));
     f.line(HighX, 240, HighX, AxisBottom, PageColour(128, 128, 128));
     struct Medium {
-        float low, high;
         QString lowText, highText;
+        double lowTop, highTop;
         std::uint32_t colour;
         double captionTop;
     };
     const Medium media[] = {
-        {p.heatCarrierLowValue[3], p.heatCarrierHighValue[3], p.heatCarrierLow[3], p.heatCarrierHigh[3], PageColour(192, 0, 0), 240},
-        {p.heatCarrierLowValue[1], p.heatCarrierHighValue[1], p.heatCarrierLow[1], p.heatCarrierHigh[1], PageColour(224, 96, 0), 1080},
-        {p.heatCarrierLowValue[2], p.heatCarrierHighValue[2], p.heatCarrierLow[2], p.heatCarrierHigh[2], PageColour(0, 128, 0), 1800},
-        {p.brineLowValue, p.brineHighValue, p.brineLow, p.brineHigh, PageColour(0, 0, 192), 2400}};
-    float lo = media[0].low, hi = media[0].low;
-    for (const Medium& m : media)
-        for (const float v : {m.low, m.high})
-            if (std::isfinite(v)) {
-                lo = std::min(lo, v);
-                hi = std::max(hi, v);
-            }
-    if (!std::isfinite(lo) || !std::isfinite(hi))
-        lo = hi = 0;
-    if (!(hi > lo)) {
-        lo -= 5;
-        hi += 5;
-    }
-    const auto yOf = [&](float v) {
-        return std::isfinite(v) ? PlotBottom - double(v - lo) / double(hi - lo) * (PlotBottom - PlotTop) : PlotBottom;
-    };
+        {p.heatCarrierLow[3], p.heatCarrierHigh[3], 240, 240, PageColour(192, 0, 0), 240},
+        {p.heatCarrierLow[1], p.heatCarrierHigh[1], 1320, 1320, PageColour(224, 96, 0), 1080},
+        {p.heatCarrierLow[2], p.heatCarrierHigh[2], 840, 1920, PageColour(0, 128, 0), 1800},
+        {p.brineLow, p.brineHigh, 2760, 2520, PageColour(0, 0, 192), 2520}};
     for (const Medium& m : media) {
-        f.line(LineLeft, yOf(m.low), LineRight, yOf(m.high), m.colour, 2);
+        f.line(LowX, m.lowTop + Mid, HighX, m.highTop + Mid, m.colour, 2);
         // The key of the line beside its caption on the right.
-        f.line(7860, m.captionTop + FieldHeight / 2, 8010, m.captionTop + FieldHeight / 2, m.colour, 2);
+        f.line(7860, m.captionTop + Mid, 8010, m.captionTop + Mid, m.colour, 2);
+        f.text(m.lowText, LowLeft, m.lowTop, FieldWidth, FieldHeight, 8, false, PageForm::Align::Right);
+        f.text(m.highText, HighLeft, m.highTop, FieldWidth, FieldHeight, 8, false, PageForm::Align::Left);
     }
-    // The figures of one end, top down: one figure for equal values, the others kept a field apart.
-    const auto figures = [&](bool lowEnd) {
-        std::vector<std::pair<double, QString>> at;
-        for (const Medium& m : media)
-            at.emplace_back(yOf(lowEnd ? m.low : m.high) - FieldHeight / 2, lowEnd ? m.lowText : m.highText);
-        std::stable_sort(at.begin(), at.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        double previous = -1e9;
-        QString previousText;
-        for (auto& [top, text] : at) {
-            if (text == previousText && top - previous < FieldHeight)
-                continue;
-            top = std::max(top, previous + FieldHeight);
-            if (lowEnd)
-                f.text(text, 2640, top, 855, FieldHeight, 8, false, PageForm::Align::Right);
-            else
-                f.text(text, 6540, top, 855, FieldHeight, 8, false, PageForm::Align::Left);
-            previous = top;
-            previousText = text;
-        }
-    };
-    figures(true);
-    figures(false);
-    f.text(t.Strings(MediumTempText), 3600, 60, 2400);
+    f.text(t.Strings(MediumTempText), 3600, 480, 2400);
     f.text(t.Strings(HotWaterCarrier), 8040, 240, 2055, 735);
     f.text(t.Strings(RadiatorCarrier), 8040, 1080, 2055, 615);
     f.text(t.Strings(VentilationCarrier), 8040, 1800, 2055, 615);
-    f.text(t.Strings(BrineText), 8040, 2400, 2055, 495);
+    f.text(t.Strings(BrineText), 8040, 2520, 2055);
     f.text(t.Strings(OutdoorLowHigh), 2400, 3360, 2055);
     f.text(t.Strings(OutdoorLowHigh), 6120, 3360, 1815);
-    f.text(p.outdoorLow, 2640, 3600, 855);
-    f.text(p.outdoorHigh, 6480, 3600, 855);
+    f.text(p.outdoorLow, LowLeft, 3600, FieldWidth);
+    f.text(p.outdoorHigh, HighLeft, 3600, FieldWidth);
     f.text(t.Strings(OutdoorText), 3840, 3840, 2400);
+    // Two lines each, ending where the figure under it begins: at the form's tops of 1920 and 3000 a caption
+    // that needs two lines (the English ones do) would run over its figure.
     f.text(t.Strings(OutdoorMinText), 120, 1680, 2175, 480);
-    f.text(p.outdoorMin, 1080, 2160, 855);
+    f.text(p.outdoorMin, 1080, 2160, FieldWidth);
     f.text(t.Strings(OutdoorMaxText), 7620, 2760, 2475, 480);
-    f.text(p.outdoorMax, 7920, 3240, 855);
+    f.text(p.outdoorMax, 7920, 3240, FieldWidth);
 }
 
 void drawHeatFactors(PageForm& f, const HeatPumpPage& p, const Texts& t)
@@ -160,7 +123,7 @@ void drawHeatFactors(PageForm& f, const HeatPumpPage& p, const Texts& t)
     f.text(p.heatCarrierHighLimit, 240, 360, 975);
     f.text(t.Strings(MinTempText), 240, 3120, 975);
     f.text(p.heatCarrierLowLimit, 240, 3360, 975);
-    f.text(t.Strings(HeatCarrierText), 120, 1800, 1575, 495);
+    f.text(t.Strings(HeatCarrierText), 1320, 1800, 1560, 495);
     f.text(p.tableHeatCarrierHigh, 1800, 960, 975, 255, 8, false, PageForm::Align::Right);
     f.text(p.tableHeatCarrierLow, 1800, 2760, 975, 255, 8, false, PageForm::Align::Right);
     f.text(p.copLowHigh, 3480, 960, 975, 255, 10, true);
@@ -224,13 +187,9 @@ HeatPumpPage HeatPumpPageOf(const PrimärEnergiUnits& u, int nr, const Texts& t,
     for (int c = 1; c <= 3; ++c) {
         p.heatCarrierLow[std::size_t(c)] = plain(u.SysTempHeatCircLow(c), locale);
         p.heatCarrierHigh[std::size_t(c)] = plain(u.SysTempHeatCircHigh(c), locale);
-        p.heatCarrierLowValue[std::size_t(c)] = u.SysTempHeatCircLow(c);
-        p.heatCarrierHighValue[std::size_t(c)] = u.SysTempHeatCircHigh(c);
     }
     p.brineLow = plain(u.SysTempBrineLow, locale);
     p.brineHigh = plain(u.SysTempBrineHigh, locale);
-    p.brineLowValue = u.SysTempBrineLow;
-    p.brineHighValue = u.SysTempBrineHigh;
     p.outdoorLow = plain(u.OutdoorTempLow, locale);
     p.outdoorHigh = plain(u.OutdoorTempHigh, locale);
     p.outdoorMin = plain(u.OutdoorTempMin, locale);

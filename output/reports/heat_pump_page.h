@@ -28,9 +28,6 @@ struct HeatPumpPage {
     // Consumers 1 radiators, 2 ventilation, 3 hot water (index 0 unused).
     std::array<QString, 4> heatCarrierLow, heatCarrierHigh;
     QString brineLow, brineHigh, outdoorLow, outdoorHigh, outdoorMin, outdoorMax;
-    // The same temperatures as numbers (°C), which place the schematic's lines.
-    std::array<float, 4> heatCarrierLowValue{}, heatCarrierHighValue{};
-    float brineLowValue = 0, brineHighValue = 0;
     // The heat-factor table.
     QString tableBrineLow, tableBrineHigh, tableHeatCarrierHigh, tableHeatCarrierLow;
     QString copLowHigh, copHighHigh, copLowLow, copHighLow;  // brine low/high at heat carrier high/low

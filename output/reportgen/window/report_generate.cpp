@@ -460,6 +460,7 @@ void ReportGenerate::Form_Load()
     for (int c = 0; c <= 4; ++c)
         SetDataMemory(memory_, c, QString(), def_, dc_, ctx_.prompt);
     // The catalogue's categories, the first chosen.
+    VariableDescription[0]->setText(ctx_.texts.Strings(T::TypeOfVariables));
     VariableDescription[1]->setText(ctx_.texts.Strings(T::TypeOfVariables));
     filling_ = true;
     VariableTypeList->clear();

@@ -248,8 +248,8 @@ private:
     QWidget* buildVariableList();
     QWidget* buildVariablePanel();
     void FillCatalogueList();
-    void checkFreeName();
     void storeVariable(int v, const QString& name);
+    void checkFreeName();
 
     QWidget* buildEquationView();
     QWidget* buildGraphList();

@@ -630,6 +630,7 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     types->setCurrentRow(1);
     EXPECT_EQ(child<QLabel>(*w, "VariableDescription_3")->text(), english.texts().Strings(T::SelectFrom).arg(QStringLiteral("Results")));
     EXPECT_EQ(entries->count(), 18);
+    EXPECT_EQ(entries->height(), 4350 / 15);  // 4350 twips
     entries->setCurrentRow(3);  // 1004 Total Heat
     child<QRadioButton>(*w, "Timeop_3")->click();
     child<QRadioButton>(*w, "Squar_1")->click();
@@ -655,6 +656,10 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_RTotal Heat_TBuildEng"));
     EXPECT_FALSE(w->VariableOk_Click());
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::NameExists).arg(QStringLiteral("KR7_RTotal Heat_TBuildEng"))));
+    // OK stays off after the refusal until a free name is typed or an entry is clicked again.
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("Free"));
+    EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
     child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("A\u00A4B"));
     EXPECT_FALSE(w->VariableOk_Click());
     EXPECT_TRUE(prompt.showed(QStringLiteral("You cant use the \u00A4 sign")));
@@ -676,6 +681,21 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     EXPECT_TRUE(child<QCheckBox>(*w, "AddSort")->isChecked());
     EXPECT_TRUE(w->VariableOk_Click());
     EXPECT_EQ(w->definition().Variables(before + 1).TemplateVariableName, QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    // With names set automatically, editing names the variable after its entry and its own choices.
+    list->setCurrentRow(before + 2);
+    child<QCheckBox>(*w, "AutoSetMallName")->setChecked(true);
+    w->VariabelEdit_Click();
+    child<QCheckBox>(*w, "AutoSetMallName")->setChecked(false);
+    const QString automatic = child<QLineEdit>(*w, "MyVariableName")->text();
+    EXPECT_NE(automatic, QStringLiteral("Third"));
+    child<QPushButton>(*w, "AutoName")->click();
+    EXPECT_EQ(child<QLineEdit>(*w, "MyVariableName")->text(), automatic);
+    w->VariableCancel_Click();
+    // Without, the stored name stands.
+    list->setCurrentRow(before + 2);
+    w->VariabelEdit_Click();
+    EXPECT_EQ(child<QLineEdit>(*w, "MyVariableName")->text(), QStringLiteral("Third"));
+    w->VariableCancel_Click();
 
     // Deleting the second of three moves the third down.
     list->setCurrentRow(before + 1);
@@ -858,6 +878,14 @@ TEST_F(ReportGenerateWindow, DeletingTheOnlyEquationHidesItsBoxesAndTheFunctions
     child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(3);
     EXPECT_TRUE(child<QWidget>(*w, "EditFunkFrame")->isVisible());
     EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    // After an entry was clicked, "Functions" leaves OK as it was: only the edit button comes.
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(1);
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+    emit entries->itemClicked(entries->item(0));
+    ASSERT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(3);
+    EXPECT_TRUE(child<QWidget>(*w, "EditFunkFrame")->isVisible());
+    EXPECT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
     child<QPushButton>(*w, "EditFunk")->click();
     EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
     EXPECT_EQ(w->CurrentEquation, 1);
@@ -901,6 +929,12 @@ TEST_F(ReportGenerateWindow, TheMagnitudeCaptionsFollowTheAreaAndTheQuantity)
     child<QCheckBox>(*w, "HelpInfo")->setChecked(true);
     EXPECT_TRUE(child<QWidget>(*w, "HelpView")->isVisible());
     EXPECT_TRUE(child<QLineEdit>(*w, "HelpText_1")->text().startsWith(QLatin1Char('"')));
+    // Choosing a group hides the help until an entry is clicked.
+    child<QListWidget>(*w, "VariableSub1TypeList")->setCurrentRow(1);
+    EXPECT_FALSE(child<QWidget>(*w, "HelpView")->isVisible());
+    child<QListWidget>(*w, "VariableSub1TypeList")->setCurrentRow(0);
+    child<QListWidget>(*w, "VariableListIn")->setCurrentRow(7);
+    EXPECT_TRUE(child<QWidget>(*w, "HelpView")->isVisible());
     child<QCheckBox>(*w, "HelpInfo")->setChecked(false);
     EXPECT_FALSE(child<QWidget>(*w, "HelpView")->isVisible());
 }
@@ -1400,7 +1434,9 @@ TEST_F(ReportGenerateWindow, TheVariableEditorsEdgeCases)
     child<QPushButton>(*w, "VariableListAdd")->click();
     types->setCurrentRow(1);
     types->setCurrentRow(0);
-    EXPECT_EQ(child<QLabel>(*w, "VariableDescription_2")->text(), english.texts().Strings(T::TypeOf).arg(QStringLiteral("Indata")));
+    EXPECT_EQ(child<QLabel>(*w, "VariableDescription_1")->text(), english.texts().Strings(T::TypeOf).arg(QStringLiteral("Indata")));
+    EXPECT_TRUE(child<QLabel>(*w, "VariableDescription_1")->isVisible());
+    EXPECT_FALSE(child<QLabel>(*w, "VariableDescription_2")->isVisible());
     EXPECT_EQ(child<QListWidget>(*w, "VariableSub1TypeList")->count(), 5);
     EXPECT_EQ(entries->count(), 11);
     EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());

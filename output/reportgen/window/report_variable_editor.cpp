@@ -114,10 +114,14 @@ QWidget* ReportGenerate::buildVariablePanel()
     VariableListIn = Named(new QListWidget, QStringLiteral("VariableListIn"));
     VariableTypeList->setMaximumHeight(110);
     VariableSub1TypeList->setMaximumHeight(110);
-    grid->addWidget(VariableDescription[1], 0, 0);
+    // Captions 0 over the categories, 1 over their groups, 3 over the entries; 2 would caption a third
+    // level of groups, which no group of the catalogue has.
+    grid->addWidget(VariableDescription[0], 0, 0);
     grid->addWidget(VariableTypeList, 1, 0);
-    grid->addWidget(VariableDescription[2], 0, 1);
+    grid->addWidget(VariableDescription[1], 0, 1);
     grid->addWidget(VariableSub1TypeList, 1, 1);
+    grid->addWidget(VariableDescription[2], 2, 1);
+    VariableDescription[2]->hide();
     grid->addWidget(VariableDescription[3], 2, 0, 1, 2);
     grid->addWidget(VariableListIn, 3, 0, 4, 2);
 
@@ -309,18 +313,19 @@ void ReportGenerate::VariableTypeList_Click(int index)
         return;
     EditFunkFrame->hide();
     if (c == 4) {
-        // "Functions": the report's own equations, edited in the equation view.
+        // "Functions": the report's own equations, edited in the equation view; the rest of the panel
+        // stays as it was.
         EditFunkFrame->show();
-        VariableOk->setEnabled(false);
-        HelpView->hide();
         return;
     }
     VariableListIn->show();
+    // 4350 twips high, at 15 twips a pixel.
+    VariableListIn->setFixedHeight(4350 / 15);
     dc_.ActType1Nr = static_cast<DataContainer::Integer>(c);
     const QString category = dc_.DefType1Name(c);
     const int groups = dc_.DefType2Nr();
     if (groups == 0) {
-        VariableDescription[2]->hide();
+        VariableDescription[1]->hide();
         VariableSub1TypeList->hide();
         filling_ = true;
         VariableSub1TypeList->clear();
@@ -330,9 +335,9 @@ void ReportGenerate::VariableTypeList_Click(int index)
         if (VariableListIn->count() > 0)
             VariableListIn->setCurrentRow(0);
     } else {
-        VariableDescription[2]->show();
+        VariableDescription[1]->show();
         VariableSub1TypeList->show();
-        VariableDescription[2]->setText(ctx_.texts.Strings(T::TypeOf).arg(category));
+        VariableDescription[1]->setText(ctx_.texts.Strings(T::TypeOf).arg(category));
         filling_ = true;
         VariableSub1TypeList->clear();
         for (int j = 1; j <= groups; ++j)
@@ -356,6 +361,7 @@ void ReportGenerate::VariableSub1TypeList_Click(int index)
     if (VariableListIn->count() > 0)
         VariableListIn->setCurrentRow(0);
     VariableOk->setEnabled(false);
+    HelpView->hide();
 }
 
 void ReportGenerate::VariableListIn_Click(int index)
@@ -396,7 +402,6 @@ void ReportGenerate::VariableListIn_Click(int index)
     if (AutoSetMallName->isChecked())
         AutoName_Click();
     VariableOk->setEnabled(true);
-    checkFreeName();
 }
 
 void ReportGenerate::VariableListIn_MouseUp()
@@ -517,6 +522,9 @@ void ReportGenerate::VariabelEdit_Click()
         return;
     EditedVariable = row + 1;
     const TemplateVariable& V = def_.Variables(EditedVariable);
+    // The stored name first: choosing the entry and its choices below makes the automatic name over it
+    // when names are set automatically.
+    MyVariableName->setText(V.TemplateVariableName);
     const int n = V.NrVariable;
     if (n >= 0 && n <= DataContainer::TotalNr) {
         int t1 = dc_.DefType(n, 1);
@@ -531,7 +539,6 @@ void ReportGenerate::VariabelEdit_Click()
     }
     SetFromStaus(V.CodeVariable);
     PresentValue_Click();
-    MyVariableName->setText(V.TemplateVariableName);
     EditingExisting = true;
     VariableSelectPanel_DblClick();
 }

@@ -256,7 +256,7 @@ bool WordDiagrams::DescrStaple(int Level, double X1, double X2, double Y1, doubl
     if (Level < 1 || Level > 10)
         return false;
     Boxw(X1, X2, Y1, Y2, LevelColours[std::size_t(Level - 1)]);
-    return PrinwLow(Text, X(X2) + 5, Y(std::max(Y1, Y2)), 0);
+    return PrinwLow(Text, X(X2) + 5, Y(std::max(Y1, Y2)), 1);
 }
 
 bool WordDiagrams::DrawStaple(double X1, double X2, double Y, const std::vector<double>& levels)

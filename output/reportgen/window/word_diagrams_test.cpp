@@ -73,6 +73,21 @@ TEST_F(Diagrams, ATextCentredAcrossStandsMidwayFromItsPointToTheRightEdge)
     EXPECT_NEAR(inkColumns(d.picture()).first, 400, 6);
 }
 
+// A legend entry's text starts 5 units right of its box at the box's upper edge and is centred across the
+// room from there to the right edge.
+TEST_F(Diagrams, ALegendTextStandsCentredRightOfItsBox)
+{
+    d.beginPicture(1020);
+    d.DiagramFontSize = 40;
+    ASSERT_TRUE(d.Scalw(0, 100, 0, 100));
+    ASSERT_TRUE(d.DescrStaple(1, 0, 10, 40, 60, QStringLiteral("MMMM")));
+    // The text alone: the box, 0 to 100 units across, painted over.
+    QImage text = d.picture();
+    QPainter(&text).fillRect(QRectF(0, 0, (100 + 10 + 2) * text.width() / 1020.0, text.height()), Qt::white);
+    const auto [from, to] = inkColumns(text);
+    EXPECT_NEAR((from + to) / 2, (105 + 1000) / 2.0, 10);
+}
+
 TEST_F(Diagrams, TheTestLinesCrossTheirAreas)
 {
     WordDiagrams other{prompt, english.texts()};
