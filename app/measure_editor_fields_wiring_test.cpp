@@ -160,6 +160,47 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
 
 // The running cost priced per treated area follows the area as the investment does: after a value
 // that sizes a solar installation, and after the share of the building.
+// A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
+// building's investment runs into thousands of millions of kronor, and no value of these boxes is
+// impossible.
+TEST_F(MeasureEditorFields, ACostGroupCostOrDetailOfAnySizeIsStoredAsTyped)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    TotalAnalysÅtgärd& e = add(w);
+    choose(e, 13, 1);
+    at<QLineEdit>(e, QStringLiteral("ÅKostnad"))->setText(QStringLiteral("5000000000000"));
+    at<QLineEdit>(e, QStringLiteral("DKostnad"))->setText(QStringLiteral("-3000000000000"));
+
+    at<QComboBox>(e, QStringLiteral("Grupp_0"))->setCurrentIndex(1);
+    at<QPushButton>(e, QStringLiteral("GruppChance_0"))->click();
+    at<QLineEdit>(e, QStringLiteral("GruppÄndringKostnad"))->setText(QStringLiteral("2000000000000"));
+    prompt.clear();
+    at<QPushButton>(e, QStringLiteral("GruppÄndringOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+    at<QCheckBox>(e, QStringLiteral("Detajed_indata"))->setChecked(true);
+    at<QPushButton>(e, QStringLiteral("Detalj"))->click();
+    at<QPushButton>(e, QStringLiteral("DetaljSet"))->click();
+    at<QLineEdit>(e, QStringLiteral("DetaljData_1"))->setText(QStringLiteral("4000000000"));
+    prompt.clear();
+    at<QPushButton>(e, QStringLiteral("DetaljOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(e.Åtgärd().Detalj(2), 4e9f);
+
+    prompt.clear();
+    at<QPushButton>(e, QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(e.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const TotalAnalysClass& a = w.workingCopy();
+    const TotalAnalysÅtgärdClass& m = *a.Åtgärder.at(a.AntalÅtgärder);
+    EXPECT_FLOAT_EQ(m.kostnad, 5e12f);
+    EXPECT_FLOAT_EQ(m.DriftKostnad, -3e12f);
+    EXPECT_FLOAT_EQ(m.Detalj(2), 4e9f);
+    EXPECT_FLOAT_EQ(a.GruppKostnad(1, 1), 2e12f);
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(MeasureEditorFields, TheCostTotalsFollowTheTreatedArea)
 {
     TotalAnalys& w = newWindow({QStringLiteral("A")});

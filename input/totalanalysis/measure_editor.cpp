@@ -7,6 +7,7 @@
 #include "core/ui/form_translation.h"
 #include "economy/total/total_descriptions.h"
 #include "input/totalanalysis/total_analysis_texts.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -315,9 +316,11 @@ void TotalAnalysÅtgärd::buildFrame()
     onChange(namn_, [this](const QString& text) { work_->Namn = text; });
     // Typing into the name box ends the naming after type and sub-type.
     namn_->installEventFilter(this);
-    fields_.add(kostnad_, InvestmentText, -1e12, 1e12, [this] { return work_->kostnad; },
-                [this](double v) { work_->kostnad = static_cast<float>(v); });
-    fields_.add(dKostnad_, MaintenanceText, -1e12, 1e12, [this] { return work_->DriftKostnad; },
+    // A cost of any size the measure can hold is the user's to give, a negative one (a saving) too.
+    fields_.add(kostnad_, InvestmentText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max,
+                [this] { return work_->kostnad; }, [this](double v) { work_->kostnad = static_cast<float>(v); });
+    fields_.add(dKostnad_, MaintenanceText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max,
+                [this] { return work_->DriftKostnad; },
                 [this](double v) { work_->DriftKostnad = static_cast<float>(v); });
     fields_.add(andel_, ShareText, 0, 1, [this] { return work_->Andel; },
                 [this](double v) { work_->Andel = static_cast<float>(v); });
@@ -708,7 +711,7 @@ void TotalAnalysÅtgärd::buildPanels()
         g->addWidget(cancel, 4, 2);
         g->setRowStretch(5, 1);
         g->setColumnStretch(3, 1);
-        fields_.add(gruppKostnad_, GroupCostText, -1e12, 1e12,
+        fields_.add(gruppKostnad_, GroupCostText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max,
                     [this] {
                         return EditGruppKostnad(GruppÄndringsIndex + 1, std::max(0, grupp_[GruppÄndringsIndex]->currentIndex()));
                     },
@@ -731,7 +734,8 @@ void TotalAnalysÅtgärd::buildPanels()
             detaljSort_[r] = Named(new QLabel, indexed("DetaljSort", r));
             // A detail is named by its row's caption; a refused value shows the stored one again.
             detailFields_.add(
-                detaljData_[r], [this, r](const Texts&) { return detaljLabel_[r]->text(); }, -1e9, 1e9,
+                detaljData_[r], [this, r](const Texts&) { return detaljLabel_[r]->text(); }, input_ranges::AnyFinite.min,
+                input_ranges::AnyFinite.max,
                 [this, r] { return work_->Detalj(r + 1); }, [](double) {},
                 [this](double v) { return PlainText(DynamicValue(static_cast<float>(v)), c_.locale); });
             g->addWidget(detaljLabel_[r], r, 0);
