@@ -1,7 +1,9 @@
 #include "output/reports/measure_rows.h"
 
 #include "core/base/errors.h"
+#include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
 #include "economy/measure_descriptions.h"
 #include "model/totalanalysis/total_analys.h"
 #include "output/print/print_engine.h"
@@ -12,6 +14,8 @@ namespace kr7 {
 namespace {
 
 constexpr int MostRows = 3001;
+// The title of every page of the report.
+constexpr int ReportTitleText = 2560;
 
 }  // namespace
 
@@ -90,7 +94,7 @@ void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header)
 
 void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header)
 {
-    PrintBlanketHeader(engine, header, QStringLiteral("Duvoduzariru"), std::int16_t{0});
+    PrintBlanketHeader(engine, header, engine.settings().Language().Strings(ReportTitleText), std::int16_t{0});
 }
 
 int PrintMeasureDescriptions(PrintEngine& engine, const SheetHeaderSource& header, TotalAnalysClass& analysis,

@@ -34,7 +34,7 @@ double MeasureRowsWidth();
 inline constexpr int MeasureRowsPerPage = 64;
 
 // Ends the page (or the document, when the print keeps no pages together) and prints the short sheet
-// header "Duvoduzariru" at the top of the next one.
+// header (the report title, "Duvoduzariru") at the top of the next one.
 void NewMeasurePage(PrintEngine& engine, const SheetHeaderSource& header);
 void MeasurePageHeader(PrintEngine& engine, const SheetHeaderSource& header);
 

@@ -49,6 +49,17 @@ struct MeasureRowsPrint : reports_test::PrintFixture {
     double rowTop(const PageOp& op) { return pageRect(op.rect).top(); }
 };
 
+// The pages' title is the language's text, whatever it says.
+TEST_F(MeasureRowsPrint, ThePageTitleIsTheLanguagesText)
+{
+    settings.Language().setStrings(2560, QStringLiteral("Rapportens titel"));
+    MeasurePageHeader(engine, header);
+    bool titled = false;
+    for (const PageOp& op : ops())
+        titled = titled || (op.kind == PageOp::Kind::Text && op.text.contains(QStringLiteral("Rapportens titel")));
+    EXPECT_TRUE(titled);
+}
+
 TEST_F(MeasureRowsPrint, AFullPageGoesOnUnderTheShortHeader)
 {
     engine.KeepAllPages = 1;
