@@ -144,6 +144,58 @@ TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// A printed power-need diagram takes the automatic power scale of its own day type, whatever day type
+// the main window shows and whichever page went before: on a school the weekdays' power balance takes
+// the scale 20 and the holidays' the scale 1, so a weekday page on the holidays' scale would run its
+// curves ten to twenty times past the frame, and a holiday page after a weekday page would lie flat.
+TEST_F(ResultPrintWiring, EachPrintedDiagramTakesThePowerScaleOfItsOwnDayType)
+{
+    choose("MNUFile_new3");
+    app->calculate();
+    app->printEngine().KeepAllPages = 1;
+    UiState& state = app->uiState();
+    std::int16_t scale[3] = {0, 0, 0};
+    for (std::int16_t day : {1, 2}) {
+        state.USERDAY_I = day;
+        app->mainModule().AutoScaleDiagrams();
+        scale[day] = state.Pv_PowerScale;
+    }
+    EXPECT_EQ(scale[1], 20);
+    EXPECT_EQ(scale[2], 1);
+    // The figures the page writes: its axes' scales among them.
+    const auto numbers = [](const PrintDocument& d, int page) {
+        QStringList n;
+        for (const QString& t : pageTexts(d, page))
+            if (QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(t).hasMatch())
+                n << t;
+        return n;
+    };
+    const auto print = [&](std::int16_t shown, const QStringList& boxes) {
+        state.USERDAY_I = shown;
+        printKinds(boxes);
+        return app->printPreview() ? app->printPreview()->document() : PrintDocument();
+    };
+    // Each day type printed alone while the main window shows it.
+    const PrintDocument weekday = print(1, {QStringLiteral("DurationCheck_0")});
+    const PrintDocument holiday = print(2, {QStringLiteral("DurationCheck_14")});
+    ASSERT_EQ(weekday.pageCount(), 1);
+    ASSERT_EQ(holiday.pageCount(), 1);
+    ASSERT_NE(numbers(weekday, 0).join(u' '), numbers(holiday, 0).join(u' '));
+    struct Case { std::int16_t shown; QStringList boxes; std::vector<const PrintDocument*> pages; };
+    const Case cases[] = {
+        {2, {QStringLiteral("DurationCheck_0")}, {&weekday}},
+        {1, {QStringLiteral("DurationCheck_14")}, {&holiday}},
+        {1, {QStringLiteral("DurationCheck_0"), QStringLiteral("DurationCheck_14")}, {&weekday, &holiday}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes.join(u' ').toStdString() + " shown day type " + std::to_string(c.shown));
+        const PrintDocument d = print(c.shown, c.boxes);
+        ASSERT_EQ(d.pageCount(), int(c.pages.size()));
+        for (std::size_t i = 0; i < c.pages.size(); ++i)
+            EXPECT_EQ(numbers(d, int(i)).join(u' ').toStdString(), numbers(*c.pages[i], 0).join(u' ').toStdString()) << i;
+    }
+}
+
 // Every indoor-temperature diagram printed from File > Print numbers its 40 degrees once on each side.
 TEST_F(ResultPrintWiring, TheIndoorTemperatureDiagramWritesEachAxisFigureOnce)
 {

@@ -277,6 +277,8 @@ TEST_F(TotalWindowEditing, MovingCFirstGivesCAB)
         EXPECT_FALSE(control<QWidget>(w, QString::fromUtf8(locked))->isEnabled()) << locked;
     EXPECT_FALSE(control<QMenu>(w, QStringLiteral("MNU_File"))->isEnabled());
     QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
+    // A click on C: C alone is chosen.
+    list->clearSelection();
     list->item(2)->setSelected(true);
     control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();
     EXPECT_EQ(control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"))->count(), 1);

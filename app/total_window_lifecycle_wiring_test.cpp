@@ -233,6 +233,8 @@ TEST_F(TotalWindowLifecycle, TheSortPanelBuildsTheNewOrderAndTheCloseBoxLeavesNo
         control<QPushButton>(w, QStringLiteral("Sort"))->click();
         QListWidget* list = control<QListWidget>(w, QStringLiteral("MeasureList"));
         QListWidget* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+        // The lines clicked with Ctrl held: they alone are chosen.
+        list->clearSelection();
         for (int row : c.right)
             list->item(row)->setSelected(true);
         control<QPushButton>(w, QStringLiteral("CommandMove_0"))->click();

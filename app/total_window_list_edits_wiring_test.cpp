@@ -279,6 +279,22 @@ TEST_F(TotalWindowListEdits, TheSortPanelsNewOrder)
     }
 }
 
+// The lines chosen in the measure list before "Sortera" stay chosen in the panel: ">" moves them at once.
+TEST_F(TotalWindowListEdits, TheLinesChosenBeforeSortingMoveAtOnce)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    list(w)->clearSelection();
+    list(w)->item(2)->setSelected(true);
+    button(w, "Sort")->click();
+    button(w, "CommandMove_0")->click();
+    auto* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+    ASSERT_EQ(to->count(), 1);
+    EXPECT_EQ(list(w)->count(), 2);
+    button(w, "SortOk")->click();
+    EXPECT_EQ(names(w.workingCopy()), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    leave(w);
+}
+
 // "Arkiv": the template dialogs, the file name kept with the analysis and the caption.
 TEST_F(TotalWindowListEdits, TheTemplateCommandsOfArkiv)
 {
@@ -413,6 +429,8 @@ TEST_F(TotalWindowListEdits, OnlyTheNewListLendsItsCurrentLineAsTextToADrag)
     TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     button(w, "Sort")->click();
     auto* to = control<QListWidget>(w, QStringLiteral("ÅtgärderList_To"));
+    // A click on B: B alone is chosen.
+    list(w)->clearSelection();
     list(w)->item(1)->setSelected(true);
     button(w, "CommandMove_0")->click();
     ASSERT_EQ(to->count(), 1);

@@ -575,7 +575,6 @@ void TotalAnalys::Clone_Command_Click()
 void TotalAnalys::Sort_Click()
 {
     newOrder_->clear();
-    measures_->clearSelection();
     for (int r = 0; r < measures_->count(); ++r)
         measures_->item(r)->setData(StartPosition, r);
     // The lines go between the lists by the buttons; the new list's line can be dragged out as text.

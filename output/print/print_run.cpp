@@ -185,6 +185,8 @@ void PrintView::printDiagramPages(int& page, int& index)
             if (context_.pages.header)
                 context_.pages.header(T(titles[column][0]), second);
             const std::int16_t dayType = holiday ? 2 : 1;
+            // Before the diagram: its automatic power scale reads the day type, so that the page is scaled
+            // on its own day type and not on the one the main window or the page before left.
             if (context_.pages.setDayType)
                 context_.pages.setDayType(dayType);
             QCoreApplication::processEvents();

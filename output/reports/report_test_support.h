@@ -69,7 +69,7 @@ struct PrintFixture : ::testing::Test {
         static const std::pair<int, const char*> texts[] = {
             {1467, "Klimat"}, {895, "CAV-system"}, {896, "VAV-system"}, {2460, "Vattenburen kyla"},
             {2436, "Frånluftssystem"}, {3990, "Självdrag"}, {2457, "Inget ventilationssystem"},
-            {2458, "Dim. tilluft "}, {2431, "Version"}, {2470, "Ej ändrad"}};
+            {2458, "Dim. tilluft "}, {2431, "Version"}, {2470, "Ej ändrad"}, {2560, "Duvoduzariru"}};
         for (const auto& [n, t] : texts)
             settings.Language().setStrings(n, QString::fromUtf8(t));
         project.hvac.Kr_Systemval(1) = 0;
