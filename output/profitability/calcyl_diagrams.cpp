@@ -690,7 +690,7 @@ void curvesFrame(const Pen& p, CurvesKind kind)
     bool equal = true;
     for (int i = 0; i < n; ++i)
         equal = equal && s.measures[std::size_t(i)].MyBruk == s.measures[0].MyBruk;
-    const QString caption = equal && n > 0 ? s.texts.LifeTime1 + QStringLiteral(" ") + p.plain(s.measures[0].MyBruk) +
+    const QString caption = equal && n > 0 ? s.texts.LifeTime1 + p.plain(s.measures[0].MyBruk) +
                                                  QStringLiteral(" ") + s.texts.Year
                                            : s.texts.DiffLifeTime;
     if (kind == CurvesKind::Profit || (kind == CurvesKind::SavingsValue && o.Advanced == 1))

@@ -118,6 +118,15 @@ TEST_F(CalcylDiagramFixture, ProfitCurvesRunTheChainOverTheRequirementCurves)
     EXPECT_FALSE(hasText(corrected, QStringLiteral("0.0%")));
     EXPECT_TRUE(hasText(corrected, QStringLiteral("5%")));
     EXPECT_TRUE(of(corrected, PageOp::Kind::Line, 0xC0C0FF).empty());
+
+    // One service life for all: the common-life text, which ends in its own blank, then the life and
+    // the year, in both languages.
+    for (auto& x : sheet.measures)
+        x.MyBruk = 10;
+    DrawProfitCurves(drawing());
+    EXPECT_TRUE(hasText(drawn(), QStringLiteral("Livslängd 10 år")));
+    EXPECT_EQ(CalcylTexts::from(english.texts()).LifeTime1, QStringLiteral("Service life "));
+    EXPECT_EQ(CalcylTexts::from(swedish.texts()).LifeTime1, QStringLiteral("Livslängd "));
 }
 
 TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
