@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,46 @@ TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
                                      {"DemandRentValue", 150, true},
                                      {"MyBruk_0", 201, true},
                                      {"YearsValue", 201, true}});
+}
+
+// A measure's cost and saving take any amount; the diagram settings any step and position, an axis
+// end and an annuity share any above 0; a step that is not positive draws its axis without the grid. Every
+// diagram is drawn with them, or says that it could not be.
+TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    kr7::testing::ExpectTypedValues(w, prompt,
+                                    {{"MsP0", -500, true},
+                                     {"MsP1", 0, true},
+                                     {"MsX0", 5e12, true},
+                                     {"MsX0", 0, false},
+                                     {"XPos", -2e12, true},
+                                     {"YposAtCurve", 3e12, true}});
+    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(0);
+    kr7::testing::ExpectTypedValues(w, prompt,
+                                    {{"Pt_1_0", 0.00005, true},
+                                     {"Pt_1_0", 0, false},
+                                     {"MyKostp_0", 2e9, true},
+                                     {"MyTBesp_1", -3e9, true}});
+    EXPECT_NEAR(profitability::NVal(w.sheet().measures[0].MyKostp), 2e9, 1e3);
+    auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
+    const auto everyDiagram = [&] {
+        for (int k = 0; k < kind->count(); ++k) {
+            SCOPED_TRACE(k);
+            prompt.clear();
+            kind->setCurrentIndex(k);
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        }
+    };
+    everyDiagram();
+    // And on the axes the sheet scales itself.
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(true);
+    everyDiagram();
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
