@@ -802,6 +802,16 @@ void measureList(const Pen& p, CurvesKind kind)
     }
 }
 
+// An investment spread over its life at a rate: the yearly amount that repays it. A life of 0 has no
+// such amount; the division by its factor of 0 is an error the drawing passes on.
+double perYear(double investment, float rate, float life)
+{
+    const float factor = AnnuityFactor(rate, life);
+    if (factor == 0)
+        throw DivisionByZeroError();
+    return investment / factor;
+}
+
 // The rates of the curve table: entry 0 is 0 %, then the stepped rates, the required rate last.
 StepScale curveRates(const Pen& p)
 {
@@ -839,8 +849,8 @@ void DrawProfitCurves(const CalcylDrawing& c)
             const float own = x.MyProcAccA;
             double Q = 0;
             for (int j = 0; j < i; ++j)
-                Q += m[std::size_t(j)].My_Kost / AnnuityFactor(own, m[std::size_t(j)].MyBruk) + Resid[std::size_t(j)];
-            Q += x.My_Kost / AnnuityFactor(own, x.MyBruk);
+                Q += perYear(m[std::size_t(j)].My_Kost, own, m[std::size_t(j)].MyBruk) + Resid[std::size_t(j)];
+            Q += perYear(x.My_Kost, own, x.MyBruk);
             S += x.tbesp();
             X += x.My_Kost;
             Resid[std::size_t(i)] = o.OkorrPlym == 2 ? 0 : S - Q;
@@ -853,10 +863,10 @@ void DrawProfitCurves(const CalcylDrawing& c)
                 H[q] = J[q];
                 double D = 0;
                 if (i == 0) {
-                    D = R != 0 ? x.My_Kost / AnnuityFactor(R, x.MyBruk) + Resid[0] : 0;
+                    D = R != 0 ? perYear(x.My_Kost, R, x.MyBruk) + Resid[0] : 0;
                     Xacc[q] = x.My_Kost;
                 } else {
-                    D = x.My_Kost / AnnuityFactor(R, x.MyBruk) + Resid[std::size_t(i)];
+                    D = perYear(x.My_Kost, R, x.MyBruk) + Resid[std::size_t(i)];
                     Xacc[q] += x.My_Kost;
                 }
                 double dx = x.My_Kost, dy = D, du = D - Resid[std::size_t(i)];

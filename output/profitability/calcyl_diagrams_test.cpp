@@ -127,6 +127,12 @@ TEST_F(CalcylDiagramFixture, ProfitCurvesRunTheChainOverTheRequirementCurves)
     EXPECT_TRUE(hasText(drawn(), QStringLiteral("Livslängd 10 år")));
     EXPECT_EQ(CalcylTexts::from(english.texts()).LifeTime1, QStringLiteral("Service life "));
     EXPECT_EQ(CalcylTexts::from(swedish.texts()).LifeTime1, QStringLiteral("Livslängd "));
+
+    // A service life of 0 has no yearly amount that repays its investment: the drawing stops with the
+    // division's error, which the sheet shows.
+    sheet.measures[1].MyBruk = 0;
+    EXPECT_THROW(DrawProfitCurves(drawing()), DivisionByZeroError);
+    drawn();
 }
 
 TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
