@@ -24,10 +24,12 @@ namespace kr7 {
 namespace {
 
 // An analysis that chose two measures: 1000 kr saving 150 kr a year for 10 years, 2000 kr saving 200
-// for 20.
+// for 20, in a building that used 30 000 kWh of electricity and 60 000 of heat a year before them.
 TotalAnalysClass twoChosen()
 {
     TotalAnalysClass a;
+    a.EnergiResult(1, 0) = 30000;
+    a.EnergiResult(2, 0) = 60000;
     a.AntalÅtgärderValda = 2;
     a.kostnad(1) = 1000;
     a.kostnad(2) = 2000;

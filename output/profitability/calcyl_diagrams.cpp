@@ -1089,17 +1089,15 @@ void DrawEnergyPerArea(const CalcylDrawing& c)
     CalcylSheetData& s = c.sheet;
     const double E = NVal(s.ElUseKWhM2), H = NVal(s.HeatUseKWhM2);
     const double U = E + H;
-    // Without a use before the measures there is nothing to scale by: the empty diagram up to 100.
-    double top = 100;
-    if (U > 0) {
-        const double s0 = std::pow(10.0, std::floor(Log10(U) + 0.5));
-        top = s0;
-        for (int m = 2; m <= 9; ++m)
-            if (U > s0 && U < m * s0) {
-                top = m * s0;
-                break;
-            }
-    }
+    // Without a use before the measures there is nothing to scale by: the logarithm's error, before
+    // anything is drawn.
+    const double s0 = std::pow(10.0, std::floor(Log10(U) + 0.5));
+    double top = s0;
+    for (int m = 2; m <= 9; ++m)
+        if (U > s0 && U < m * s0) {
+            top = m * s0;
+            break;
+        }
     const float sTop = float(top);
     d.Cls();
     d.ScaleIt(-20, 1.1 * top, 110, -0.2 * top);

@@ -388,12 +388,10 @@ TEST_F(CalcylDiagramFixture, EnergyPerAreaStandsTheAfterBarBesideTheBefore)
     ASSERT_EQ(inMWh.size(), 2u);
     EXPECT_NEAR(std::max(inMWh[1].a.y(), inMWh[1].b.y()), 210, 0.01);
     sheet.SOEBespData[0] = 0;
-    // Nothing used before the measures: the empty diagram, no error.
+    // Nothing used before the measures: no scale, the logarithm's error before anything is drawn.
     sheet.ElUseKWhM2.clear();
     sheet.HeatUseKWhM2.clear();
-    EXPECT_NO_THROW(DrawEnergyPerArea(drawing()));
-    all = drawn();
-    EXPECT_TRUE(hasText(all, QStringLiteral("100")));
+    EXPECT_THROW(DrawEnergyPerArea(drawing()), RuntimeError);
 }
 
 }  // namespace
