@@ -476,11 +476,11 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
     scale_[2] = edit(QStringLiteral("MsX1"), 1);
     scale_[3] = edit(QStringLiteral("MsP1"), 2);
     ++r;
-    // An axis runs from 0 to its end, which lies above 0; a step that is not positive draws that axis
-    // without its grid.
-    number(scale_[0], AxesText, 0, input_ranges::SmallestPositive, input_ranges::SingleMax, o.MsX0);
+    // An axis runs from 0 to its end, on either side of 0 (an end of 0 leaves the diagram no scale, which
+    // the drawing says); a step that is not positive draws that axis without its grid.
+    number(scale_[0], AxesText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsX0);
     number(scale_[1], AxesText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsP0);
-    number(scale_[2], AxesText, 1, input_ranges::SmallestPositive, input_ranges::SingleMax, o.MsX1);
+    number(scale_[2], AxesText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsX1);
     number(scale_[3], AxesText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsP1);
     onChange(autoscale_, [this](bool on) {
         sheet_.OptionVALUE.Autoscale = on ? 1 : 0;

@@ -87,7 +87,6 @@ TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
                                     {{"MsP0", -500, true},
                                      {"MsP1", 0, true},
                                      {"MsX0", 5e12, true},
-                                     {"MsX0", 0, false},
                                      {"XPos", -2e12, true},
                                      {"YposAtCurve", 3e12, true}});
     child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(0);
@@ -110,6 +109,38 @@ TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
     // And on the axes the sheet scales itself.
     child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(true);
     everyDiagram();
+}
+
+// The investment and saving axes are linear: an end below 0 is taken and turns the axis over; an end
+// of 0 is taken too, and the diagrams on those axes then say they cannot be drawn, with no scale.
+TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMessage)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
+    kind->setCurrentIndex(int(profitability::CalcylDiagram::RequiredSavingCurves));
+    kr7::testing::ExpectTypedValues(w, prompt, {{"MsX0", -5000, true}, {"MsX1", -800, true}});
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), -5000);
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX1), -800);
+    for (int k = 0; k < kind->count(); ++k) {
+        SCOPED_TRACE(k);
+        prompt.clear();
+        kind->setCurrentIndex(k);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    }
+    kind->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentSavings));
+    prompt.clear();
+    auto* end = child<QLineEdit>(w, QStringLiteral("MsX0"));
+    kr7::testing::TypeInto(end, kr7::testing::TypedNumber(0));
+    emit end->editingFinished();
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 0);
+    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("Diagrammet kunde inte ritas: Invalid procedure call")))
+        << prompt.messages().first().toStdString();
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)

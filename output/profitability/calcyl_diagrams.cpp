@@ -164,6 +164,9 @@ double scaleAndInvestmentAxis(const Pen& p)
     calc.P1 = float(NVal(o.MsP1));
     const float X0 = calc.X0, X1 = calc.X1, P0 = calc.P0, P1 = calc.P1;
     d.Cls();
+    // An axis end of 0 spans no range to scale by: the drawing stops there with the argument's error.
+    if (X0 == 0 || X1 == 0)
+        throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("ScaleIt"));
     d.ScaleIt(-0.2 * X0, 1.1 * X1, 1.1 * X0, -0.2 * X1);
     p.setFontSize(o.Fontsize);
     d.LineIt(-0.2 * X0, -0.2 * X1, 1.1 * X0, 1.1 * X1, White, QStringLiteral("BF"));
