@@ -181,6 +181,21 @@ TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
                                  QStringLiteral("%)")));
     EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, sheet.OptionVALUE.LineColor), 1000, 150, 3000, 350));
 
+    // A required rate of 0 asks the plain payback over the 10 years: 5000 kr need 500 kr a year, the
+    // period's 0 % line, drawn thick in its colour and labelled.
+    const QString required = sheet.DemandRentValue;
+    sheet.ShowDemand = 1;
+    sheet.DemandRentValue = QStringLiteral("0");
+    ASSERT_NO_THROW(DrawInvestmentSavings(drawing()));
+    all = drawn();
+    const auto demand = of(all, PageOp::Kind::Line, 175);
+    ASSERT_EQ(demand.size(), 1u);
+    EXPECT_TRUE(hasSegment(demand, 0, 0, 5000, 500, 0.01));
+    EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, Grey), 0, 0, 5000, 500, 0.01));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Krav 0%")));
+    sheet.ShowDemand = 0;
+    sheet.DemandRentValue = required;
+
     // English, in thousands, font 12: the middle list of rates.
     calc.Language = QStringLiteral("English");
     sheet.OptionVALUE.CFC = 1;
