@@ -42,6 +42,7 @@ inline constexpr int AnnuityFactorText = 6418;
 inline constexpr int CurveErrorText = 6419;
 inline constexpr int RateIsText = 6420;
 inline constexpr int RequiredSavingText = 6421;
+inline constexpr int RateLinesYearsText = 6438;
 // Shared with the total analysis' own diagrams.
 inline constexpr int InvestmentWordText = 6867;
 inline constexpr int SavingWordText = 6868;

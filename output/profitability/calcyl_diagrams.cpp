@@ -290,7 +290,7 @@ void DrawRateLines(const CalcylDrawing& c)
     p.write(-0.5, 0.025, QStringLiteral("0.0"));
     // The rate title heads the rates written at the right edge.
     if (p.sv || p.en)
-        p.write(10.3, 1.1, p.pick(QStringLiteral("Ränta r [%]"), QStringLiteral("Rent r [%]")));
+        p.write(10.3, 1.1, c.texts.Strings(RateAxisText));
     for (int k = 1; k <= 20; ++k)
         p.line(0.5 * k, -0.01, 0.5 * k, 1, Grey);
     for (int k = 1; k <= 10; ++k) {
@@ -300,7 +300,7 @@ void DrawRateLines(const CalcylDrawing& c)
     p.write(-0.05, -0.03, QStringLiteral("0"));
     p.write(-0.5, 1.1, QStringLiteral("N [-]"));
     if (p.sv || p.en)
-        p.write(8, 1.15, p.pick(QStringLiteral("Antal år "), QStringLiteral("Number of year ")) + c.sheet.Value_0);
+        p.write(8, 1.15, c.texts.Strings(RateLinesYearsText) + c.sheet.Value_0);
     d.setDrawWidth(3);
     p.line(0, 0, 0, 1, Black);
     p.line(0, 0, 10, 0, Black);

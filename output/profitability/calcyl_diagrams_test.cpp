@@ -348,6 +348,16 @@ TEST_F(CalcylDiagramFixture, RateLinesAndAnnuityCurves)
     EXPECT_NEAR(label->a.x(), 10.3, 0.01);
     EXPECT_NEAR(label->a.y(), 0.447, 0.01);
     EXPECT_TRUE(hasText(all, QStringLiteral("Antal år 30")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Ränta r [%]")));
+    // In English the texts of the English language file, the years' text ending in its blank.
+    calc.Language = QStringLiteral("English");
+    DrawRateLines(CalcylDrawing{d, calc, sheet, english.texts(), prompt, QLocale::c()});
+    all = drawn();
+    EXPECT_TRUE(hasText(all, QStringLiteral("Number of year 30")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Rent r [%]")));
+    EXPECT_EQ(english.texts().Strings(RateLinesYearsText), QStringLiteral("Number of year "));
+    EXPECT_EQ(swedish.texts().Strings(RateLinesYearsText), QStringLiteral("Antal år "));
+    calc.Language = QStringLiteral("Svenska");
     // N = 0 gives every rate the factor 1e25: no division error.
     sheet.Value_0 = QStringLiteral("0");
     EXPECT_NO_THROW(DrawRateLines(drawing()));
