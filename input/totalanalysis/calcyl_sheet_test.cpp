@@ -72,75 +72,75 @@ TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
                                      {"YearsValue", 201, true}});
 }
 
-// A measure's cost and saving take any amount; the diagram settings any step and position, an axis
-// end and an annuity share any above 0; a step that is not positive draws its axis without the grid. Every
-// diagram is drawn with them, or says that it could not be.
-TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
-{
-    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+// A sheet of the two chosen measures, opened on its diagram settings with the axes as typed.
+struct SheetOnItsSettings {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
     kr7::testing::ScriptedPrompt prompt;
-    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
-    w.show();
-    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
-    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
-    kr7::testing::ExpectTypedValues(w, prompt,
-                                    {{"MsP0", -500, true},
-                                     {"MsP1", 0, true},
-                                     {"MsX0", 5e12, true},
-                                     {"XPos", -2e12, true},
-                                     {"YposAtCurve", 3e12, true}});
-    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(0);
-    kr7::testing::ExpectTypedValues(w, prompt,
-                                    {{"Pt_1_0", 0.00005, true},
-                                     {"Pt_1_0", 0, false},
-                                     {"MyKostp_0", 2e9, true},
-                                     {"MyTBesp_1", -3e9, true}});
-    EXPECT_NEAR(profitability::NVal(w.sheet().measures[0].MyKostp), 2e9, 1e3);
-    auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
-    const auto everyDiagram = [&] {
+    CalcylSheet w{prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600)};
+    SheetOnItsSettings()
+    {
+        w.show();
+        child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
+        child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    }
+    // Each diagram in turn, none with a message.
+    void everyDiagram()
+    {
+        auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
         for (int k = 0; k < kind->count(); ++k) {
             SCOPED_TRACE(k);
             prompt.clear();
             kind->setCurrentIndex(k);
             EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
         }
-    };
-    everyDiagram();
+    }
+};
+
+// A measure's cost and saving take any amount; the diagram settings any step, position and axis end,
+// an annuity share any above 0; a step that is not positive draws its axis without the grid. Every
+// diagram is drawn with them, or says that it could not be.
+TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt,
+                                    {{"MsP0", -500, true},
+                                     {"MsP1", 0, true},
+                                     {"MsX0", 5e12, true},
+                                     {"XPos", -2e12, true},
+                                     {"YposAtCurve", 3e12, true}});
+    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(0);
+    kr7::testing::ExpectTypedValues(w, t.prompt,
+                                    {{"Pt_1_0", 0.00005, true},
+                                     {"Pt_1_0", 0, false},
+                                     {"MyKostp_0", 2e9, true},
+                                     {"MyTBesp_1", -3e9, true}});
+    EXPECT_NEAR(profitability::NVal(w.sheet().measures[0].MyKostp), 2e9, 1e3);
+    t.everyDiagram();
     // And on the axes the sheet scales itself.
     child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(true);
-    everyDiagram();
+    t.everyDiagram();
 }
 
 // The investment and saving axes are linear: an end below 0 is taken and turns the axis over; an end
 // of 0 is taken too, and the diagrams on those axes then say they cannot be drawn, with no scale.
 TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMessage)
 {
-    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
-    kr7::testing::ScriptedPrompt prompt;
-    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
-    w.show();
-    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
-    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
-    auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
-    kind->setCurrentIndex(int(profitability::CalcylDiagram::RequiredSavingCurves));
-    kr7::testing::ExpectTypedValues(w, prompt, {{"MsX0", -5000, true}, {"MsX1", -800, true}});
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", -5000, true}, {"MsX1", -800, true}});
     EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), -5000);
     EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX1), -800);
-    for (int k = 0; k < kind->count(); ++k) {
-        SCOPED_TRACE(k);
-        prompt.clear();
-        kind->setCurrentIndex(k);
-        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    }
-    kind->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentSavings));
-    prompt.clear();
+    t.everyDiagram();
+    child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentSavings));
+    t.prompt.clear();
     auto* end = child<QLineEdit>(w, QStringLiteral("MsX0"));
     kr7::testing::TypeInto(end, kr7::testing::TypedNumber(0));
     emit end->editingFinished();
     EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 0);
-    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("Diagrammet kunde inte ritas: Invalid procedure call")))
-        << prompt.messages().first().toStdString();
+    ASSERT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(t.prompt.messages().first().startsWith(QStringLiteral("Diagrammet kunde inte ritas: Invalid procedure call")))
+        << t.prompt.messages().first().toStdString();
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
