@@ -87,11 +87,6 @@ struct Pen {
         f.setPointSizeF(size > 0 ? size : 8);
         d.setFont(f);
     }
-    // A language choice: the Swedish or the English text, nothing under another language.
-    QString pick(const QString& swedish, const QString& english) const
-    {
-        return sv ? swedish : en ? english : QString();
-    }
 };
 
 // for v = 0 to end step s, in single precision. A step that is not positive counts nothing: a zero step
@@ -421,18 +416,21 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
     const float X0 = calc.X0, X1 = calc.X1, P1 = calc.P1;
     const float CFC = calc.CFC, CFB = calc.CFB;
 
-
+    // The diagrams' words are written under Swedish and English only.
+    const auto said = [&p](const QString& t) { return p.sv || p.en ? t : QString(); };
+    const auto text = [&c](int n) { return c.texts.Strings(n); };
+    // A unit of the selector's three, the millions maybe of the diagram's own spelling.
+    const auto unit = [&text](std::int16_t selector, int first, int millions) {
+        return selector == 0 || selector == 1 ? text(first + selector) : selector == 2 ? text(millions) : QString();
+    };
     QString xTitle;
     if (kind == SavingsKind::PresentValue)
-        xTitle = p.pick(QStringLiteral("Nuvärde av investering för kalkyltid ") + unitOf(o.CFC, "[kr]", "[kkr]", "[mkr]"),
-                        QStringLiteral("Newvalue of investment and calcyltime ") +
-                            unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
+        xTitle = said(text(PresentValueTitleText) + unit(o.CFC, MoneyUnitsText, PresentValueMillionsText));
     else
         // The investment and savings diagram keeps its Swedish word in English too; the quoted-savings
         // diagram has an English one.
-        xTitle = p.pick(QStringLiteral("Investering ") + unitOf(o.CFC, "[kr]", "[kkr]", "[Mkr]"),
-                        (quoted ? QStringLiteral("Investment ") : QStringLiteral("Investering ")) +
-                            unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
+        xTitle = said(text(quoted ? QuotedInvestmentTitleText : InvestmentTitleText) +
+                      unit(o.CFC, MoneyUnitsText, MoneyUnitsText + 2));
     if (o.CFC < 0 || o.CFC > 2)
         xTitle.clear();
     p.write((kind == SavingsKind::PresentValue ? 0.65 : 0.85) * X0, -0.1 * X1, xTitle);
@@ -448,15 +446,8 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
             p.write(-0.2 * X0, y + 0.03 * X1, t);
     });
 
-    QString yTitle;
-    if (quoted)
-        yTitle = p.pick(QStringLiteral("Kvotad Besparing efter åtgärdens livslängd ") +
-                            unitOf(o.CFB, "[kr/år]", "[kkr/år]", "mkr/år]"),
-                        QStringLiteral("Qvoted saveng after lifetime ") +
-                            unitOf(o.CFB, "[Euro/Year]", "[kEuro/Year]", "[MEuro/Year]"));
-    else
-        yTitle = p.pick(QStringLiteral("Besparing ") + unitOf(o.CFB, "[kr/år]", "[kkr/år]", "[mkr/år]"),
-                        QStringLiteral("Savings ") + unitOf(o.CFB, "[Euro/Year]", "[kEuro/Year]", "[MEuro/Year]"));
+    QString yTitle = quoted ? said(text(QuotedSavingTitleText) + unit(o.CFB, SavingUnitsText, QuotedSavingMillionsText))
+                            : said(text(SavingTitleText) + unit(o.CFB, SavingUnitsText, SavingUnitsText + 2));
     if (o.CFB < 0 || o.CFB > 2)
         yTitle.clear();
     if (fs <= 12)
@@ -480,13 +471,12 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
                 ye = X1 / CFB;
                 xe = L * ye;
                 p.line(0, 0, xe * CFC, ye * CFB, colour);
-                p.print(p.pick(QStringLiteral("0% vid ") + p.plain(L) + QStringLiteral(" år"),
-                               QStringLiteral("0% at ") + p.plain(L) + QStringLiteral(" year")));
+                p.print(said(text(ZeroRateAtText) + p.plain(L) + text(LifeYearsText)));
             } else {
                 p.line(0, 0, xe * CFC, ye * CFB, colour);
-                p.print(p.pick(QStringLiteral("0% vid "), QStringLiteral("0% at ")));
+                p.print(said(text(ZeroRateAtText)));
                 p.line(xe * CFC, ye * CFB - X1 / 20, xe * CFC, ye * CFB - X1 / 20, colour);
-                p.print(p.pick(p.plain(L) + QStringLiteral(" år"), p.plain(L) + QStringLiteral(" year")));
+                p.print(said(p.plain(L) + text(LifeYearsText)));
             }
         }
     }
@@ -528,7 +518,7 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
         p.line(0, 0, xe * CFC, ye * CFB, DemandRed);
         const QString word = kind == SavingsKind::Investment
                                  ? c.texts.Strings(RequiredWordText) + QStringLiteral(" ")
-                                 : p.pick(QStringLiteral("Krav "), QStringLiteral("Demand "));
+                                 : said(text(DemandWordText));
         if (!word.isEmpty())
             p.print(word + p.plain(dr) + QStringLiteral("%"));
         d.setDrawWidth(1);
@@ -536,18 +526,13 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
 
     const bool inner = kind != SavingsKind::Investment;
     p.at((fs <= 12 ? (inner ? 0.5 : 0.85) : (inner ? 0.4 : 0.6)) * X0, (fs <= 12 ? (inner ? 0.05 : 0.075) : 0.15) * X1);
-    const QString years = kind == SavingsKind::PresentValue
-                              ? p.pick(QStringLiteral("Antal år = "), QStringLiteral("Number of year = "))
-                              : p.pick(QStringLiteral("Antal år = "), QStringLiteral("Number of years = "));
+    const QString years = said(text(kind == SavingsKind::PresentValue ? PresentValueYearsText : YearsIsText));
     if (!years.isEmpty())
         p.printBold(years + p.fmt(N, "0.0"));
     if (quoted) {
         p.at((fs <= 12 ? 0.5 : 0.4) * X0, (fs <= 12 ? 0.1 : 0.2) * X1);
-        const QString rate = o.IntRent == 0
-                                 ? p.pick(QStringLiteral("Kalkylränta = "), QStringLiteral("Calkylrent = ")) +
-                                       o.KalkylRenta + QStringLiteral("%")
-                                 : p.pick(QStringLiteral("Kalkylränta = Åtgärdens lönsamhetsränta"),
-                                          QStringLiteral("Calkylrent = Measure profit rent"));
+        const QString rate = o.IntRent == 0 ? said(text(CalcRateIsText)) + o.KalkylRenta + QStringLiteral("%")
+                                            : said(text(OwnRateIsText));
         if (p.sv || p.en)
             p.printBold(rate);
     }

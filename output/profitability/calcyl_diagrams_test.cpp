@@ -266,6 +266,36 @@ TEST_F(CalcylDiagramFixture, PresentValueAndQuotedSavingsMoveTheChainAcross)
     all = drawn();
     EXPECT_TRUE(hasText(all, QStringLiteral("Investment [Euro]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Qvoted saveng after lifetime [Euro/Year]")));
+
+    // The words stand in the language files as the diagrams write them, the millions of each diagram
+    // spelt its own way, in millions on both axes.
+    sheet.OptionVALUE.CFC = 2;
+    sheet.OptionVALUE.CFB = 2;
+    sheet.OptionVALUE.IntRent = 1;
+    sheet.ShowDemand = 1;
+    const struct {
+        void (*draw)(const CalcylDrawing&);
+        bool english;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {DrawInvestmentQuotedSavings, false, {"Investering [Mkr]", "Kvotad Besparing efter åtgärdens livslängd mkr/år]",
+                                              "Kalkylränta = Åtgärdens lönsamhetsränta", "Krav 5%"}},
+        {DrawInvestmentQuotedSavings, true, {"Investment [MEuro]", "Qvoted saveng after lifetime [MEuro/Year]",
+                                             "Calkylrent = Measure profit rent", "Demand 5%", "Number of years = 25.0"}},
+        {DrawPresentValueSavings, false, {"Nuvärde av investering för kalkyltid [mkr]", "Besparing [mkr/år]"}},
+        {DrawPresentValueSavings, true, {"Newvalue of investment and calcyltime [MEuro]", "Savings [MEuro/Year]",
+                                         "Number of year = 25.0"}},
+    };
+    for (const auto& k : cases) {
+        calc.Language = k.english ? QStringLiteral("English") : QStringLiteral("Svenska");
+        k.draw(CalcylDrawing{d, calc, sheet, k.english ? english.texts() : swedish.texts(), prompt, QLocale::c()});
+        all = drawn();
+        for (const char* t : k.texts)
+            EXPECT_TRUE(hasText(all, QString::fromUtf8(t))) << t;
+    }
+    calc.Language = QStringLiteral("Svenska");
+    EXPECT_EQ(english.texts().Strings(LifeYearsText), QStringLiteral(" year"));
+    EXPECT_EQ(swedish.texts().Strings(ZeroRateAtText), QStringLiteral("0% vid "));
 }
 
 TEST_F(CalcylDiagramFixture, SavingsValueCurvesMarkThePackageThatReachesTheRequiredRate)
