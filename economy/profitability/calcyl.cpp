@@ -250,7 +250,8 @@ void TotalAnalysCalcylClass::Autos_Click(CalcylSheetData& s, Prompt& prompt)
                 W += CFC * m[std::size_t(i)].MyBruk * c;
                 G += c * CFC;
             }
-            s.MeanLifeText = std::fabs(G) < 1e-20f ? QStringLiteral("0") : QString::number(W / G);
+            // The number as the sheet's other figures write it: the user's decimal sign.
+            s.MeanLifeText = std::fabs(G) < 1e-20f ? QStringLiteral("0") : PlainText(DynamicValue(W / G), locale);
         }
         float H = 0;
         for (int i = 0; i < n; ++i) {

@@ -42,6 +42,24 @@ inline constexpr int AnnuityFactorText = 6418;
 inline constexpr int CurveErrorText = 6419;
 inline constexpr int RateIsText = 6420;
 inline constexpr int RequiredSavingText = 6421;
+inline constexpr int RateLinesYearsText = 6438;
+// The investment and savings diagrams' own words; the units come in threes: plain, thousands, millions.
+inline constexpr int PresentValueTitleText = 6895;
+inline constexpr int InvestmentTitleText = 6896;
+inline constexpr int QuotedInvestmentTitleText = 6897;
+inline constexpr int QuotedSavingTitleText = 6898;
+inline constexpr int SavingTitleText = 6899;
+inline constexpr int MoneyUnitsText = 6900;          // 6900-6902
+inline constexpr int PresentValueMillionsText = 6903;
+inline constexpr int SavingUnitsText = 6904;         // 6904-6906
+inline constexpr int QuotedSavingMillionsText = 6907;
+inline constexpr int ZeroRateAtText = 6908;
+inline constexpr int LifeYearsText = 6909;
+inline constexpr int DemandWordText = 6910;
+inline constexpr int PresentValueYearsText = 6911;
+inline constexpr int YearsIsText = 6912;
+inline constexpr int CalcRateIsText = 6913;
+inline constexpr int OwnRateIsText = 6914;
 // Shared with the total analysis' own diagrams.
 inline constexpr int InvestmentWordText = 6867;
 inline constexpr int SavingWordText = 6868;

@@ -155,6 +155,13 @@ TEST_F(CalcylFixture, RowsShowSavingsInThousandsAndRatesByTheirSize)
     EXPECT_EQ(sheet.SumLabelAlignment[3], 0);
     // The mean life weighted by cost: (10 + 1 + 40) / 3.1 thousand.
     EXPECT_NEAR(sheet.MeanLifeText.toDouble(), 51.0 / 3.1, 1e-4);
+    EXPECT_EQ(sheet.MeanLifeText, QStringLiteral("16.45161"));
+    // A Swedish sheet writes it with the decimal comma, as its other figures.
+    calc.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    calc.Autos_Click(sheet, prompt);
+    EXPECT_EQ(sheet.MeanLifeText, QStringLiteral("16,45161"));
+    EXPECT_EQ(sheet.rows[0].LV, QStringLiteral("8,14"));
+    calc.locale = QLocale::c();
 
     calc.TotalMode = 1;
     sheet.OptionVALUE.TotalMode = 4;

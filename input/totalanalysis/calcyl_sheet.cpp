@@ -300,7 +300,7 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     textField(demand, DemandText, LowestRate, High, sheet_.DemandRentValue);
     textField(elUse, ElUseText, 0, High, sheet_.ElUseKWhM2);
     textField(heatUse, HeatUseText, 0, High, sheet_.HeatUseKWhM2);
-    textField(annuityP, AnnuityPText, 0.0001, High, sheet_.Pt_1[0]);
+    textField(annuityP, AnnuityPText, input_ranges::SmallestPositive, High, sheet_.Pt_1[0]);
     textField(annuityN, AnnuityYearsText, 0, High, sheet_.Pt_1[1]);
     textField(rateYears, RateYearsText, 0, High, sheet_.Value_0);
     {
@@ -476,11 +476,12 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
     scale_[2] = edit(QStringLiteral("MsX1"), 1);
     scale_[3] = edit(QStringLiteral("MsP1"), 2);
     ++r;
-    // A step of 0 would draw no grid: the steps are above 0.
-    number(scale_[0], AxesText, 0, 1e-9, 1e12, o.MsX0);
-    number(scale_[1], AxesText, 0, 1e-9, 1e12, o.MsP0);
-    number(scale_[2], AxesText, 1, 1e-9, 1e12, o.MsX1);
-    number(scale_[3], AxesText, 1, 1e-9, 1e12, o.MsP1);
+    // An axis runs from 0 to its end, on either side of 0 (an end of 0 leaves the diagram no scale, which
+    // the drawing says); a step that is not positive draws that axis without its grid.
+    number(scale_[0], AxesText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsX0);
+    number(scale_[1], AxesText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsP0);
+    number(scale_[2], AxesText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsX1);
+    number(scale_[3], AxesText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.MsP1);
     onChange(autoscale_, [this](bool on) {
         sheet_.OptionVALUE.Autoscale = on ? 1 : 0;
         Autos_Click();
@@ -497,12 +498,12 @@ QWidget* CalcylSheet::buildSettings(QWidget* parent)
         redraw();
     });
     label(QStringLiteral("XPosLabel"), entryOf(t, PositionsText, 0));
-    real(edit(QStringLiteral("XPos"), 1), PositionsText, 0, -1e12, 1e12, o.XPos);
-    real(edit(QStringLiteral("YPos"), 2), PositionsText, 0, -1e12, 1e12, o.YPos);
+    real(edit(QStringLiteral("XPos"), 1), PositionsText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.XPos);
+    real(edit(QStringLiteral("YPos"), 2), PositionsText, 0, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.YPos);
     ++r;
     label(QStringLiteral("XposAtCurveLabel"), entryOf(t, PositionsText, 1));
-    real(edit(QStringLiteral("XposAtCurve"), 1), PositionsText, 1, -1e12, 1e12, o.XposAtCurve);
-    real(edit(QStringLiteral("YposAtCurve"), 2), PositionsText, 1, -1e12, 1e12, o.YposAtCurve);
+    real(edit(QStringLiteral("XposAtCurve"), 1), PositionsText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.XposAtCurve);
+    real(edit(QStringLiteral("YposAtCurve"), 2), PositionsText, 1, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, o.YposAtCurve);
     ++r;
     building_ = true;
     settingFields_->showAll();
@@ -605,8 +606,8 @@ void CalcylSheet::buildRows()
                 Autos_Click();
             });
         };
-        add(row.cost, CostHead, -1e9, 1e9, text(m.MyKostp));
-        add(row.saving, SavingHead, -1e9, 1e9, text(m.MyTBesp));
+        add(row.cost, CostHead, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, text(m.MyKostp));
+        add(row.saving, SavingHead, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, text(m.MyTBesp));
         // A service life is not negative; a saving of heat or electricity may be negative (more use).
         add(row.life, LifeHead, 0, input_ranges::SingleMax, number(m.MyBruk));
         add(row.heat, HeatHead, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max, number(m.MyVBespkWhM2));

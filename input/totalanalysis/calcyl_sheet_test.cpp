@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,12 @@ namespace kr7 {
 namespace {
 
 // An analysis that chose two measures: 1000 kr saving 150 kr a year for 10 years, 2000 kr saving 200
-// for 20.
+// for 20, in a building that used 30 000 kWh of electricity and 60 000 of heat a year before them.
 TotalAnalysClass twoChosen()
 {
     TotalAnalysClass a;
+    a.EnergiResult(1, 0) = 30000;
+    a.EnergiResult(2, 0) = 60000;
     a.AntalÅtgärderValda = 2;
     a.kostnad(1) = 1000;
     a.kostnad(2) = 2000;
@@ -67,6 +70,77 @@ TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
                                      {"DemandRentValue", 150, true},
                                      {"MyBruk_0", 201, true},
                                      {"YearsValue", 201, true}});
+}
+
+// A sheet of the two chosen measures, opened on its diagram settings with the axes as typed.
+struct SheetOnItsSettings {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w{prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600)};
+    SheetOnItsSettings()
+    {
+        w.show();
+        child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(1);
+        child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    }
+    // Each diagram in turn, none with a message.
+    void everyDiagram()
+    {
+        auto* kind = child<QComboBox>(w, QStringLiteral("DiagramKind"));
+        for (int k = 0; k < kind->count(); ++k) {
+            SCOPED_TRACE(k);
+            prompt.clear();
+            kind->setCurrentIndex(k);
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        }
+    }
+};
+
+// A measure's cost and saving take any amount; the diagram settings any step, position and axis end,
+// an annuity share any above 0; a step that is not positive draws its axis without the grid. Every
+// diagram is drawn with them, or says that it could not be.
+TEST(CalcylSheet, AnyAmountStepOrPositionIsTakenAndEveryDiagramDrawsWithIt)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt,
+                                    {{"MsP0", -500, true},
+                                     {"MsP1", 0, true},
+                                     {"MsX0", 5e12, true},
+                                     {"XPos", -2e12, true},
+                                     {"YposAtCurve", 3e12, true}});
+    child<QTabWidget>(w, QStringLiteral("SheetPages"))->setCurrentIndex(0);
+    kr7::testing::ExpectTypedValues(w, t.prompt,
+                                    {{"Pt_1_0", 0.00005, true},
+                                     {"Pt_1_0", 0, false},
+                                     {"MyKostp_0", 2e9, true},
+                                     {"MyTBesp_1", -3e9, true}});
+    EXPECT_NEAR(profitability::NVal(w.sheet().measures[0].MyKostp), 2e9, 1e3);
+    t.everyDiagram();
+    // And on the axes the sheet scales itself.
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(true);
+    t.everyDiagram();
+}
+
+// The investment and saving axes are linear: an end below 0 is taken and turns the axis over; an end
+// of 0 is taken too, and the diagrams on those axes then say they cannot be drawn, with no scale.
+TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMessage)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", -5000, true}, {"MsX1", -800, true}});
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), -5000);
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX1), -800);
+    t.everyDiagram();
+    child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(int(profitability::CalcylDiagram::InvestmentSavings));
+    t.prompt.clear();
+    auto* end = child<QLineEdit>(w, QStringLiteral("MsX0"));
+    kr7::testing::TypeInto(end, kr7::testing::TypedNumber(0));
+    emit end->editingFinished();
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 0);
+    ASSERT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(t.prompt.messages().first().startsWith(QStringLiteral("Diagrammet kunde inte ritas: Invalid procedure call")))
+        << t.prompt.messages().first().toStdString();
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)

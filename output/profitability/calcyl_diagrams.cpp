@@ -87,11 +87,6 @@ struct Pen {
         f.setPointSizeF(size > 0 ? size : 8);
         d.setFont(f);
     }
-    // A language choice: the Swedish or the English text, nothing under another language.
-    QString pick(const QString& swedish, const QString& english) const
-    {
-        return sv ? swedish : en ? english : QString();
-    }
 };
 
 // for v = 0 to end step s, in single precision. A step that is not positive counts nothing: a zero step
@@ -164,6 +159,9 @@ double scaleAndInvestmentAxis(const Pen& p)
     calc.P1 = float(NVal(o.MsP1));
     const float X0 = calc.X0, X1 = calc.X1, P0 = calc.P0, P1 = calc.P1;
     d.Cls();
+    // An axis end of 0 spans no range to scale by: the drawing stops there with the argument's error.
+    if (X0 == 0 || X1 == 0)
+        throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("ScaleIt"));
     d.ScaleIt(-0.2 * X0, 1.1 * X1, 1.1 * X0, -0.2 * X1);
     p.setFontSize(o.Fontsize);
     d.LineIt(-0.2 * X0, -0.2 * X1, 1.1 * X0, 1.1 * X1, White, QStringLiteral("BF"));
@@ -287,7 +285,7 @@ void DrawRateLines(const CalcylDrawing& c)
     p.write(-0.5, 0.025, QStringLiteral("0.0"));
     // The rate title heads the rates written at the right edge.
     if (p.sv || p.en)
-        p.write(10.3, 1.1, p.pick(QStringLiteral("Ränta r [%]"), QStringLiteral("Rent r [%]")));
+        p.write(10.3, 1.1, c.texts.Strings(RateAxisText));
     for (int k = 1; k <= 20; ++k)
         p.line(0.5 * k, -0.01, 0.5 * k, 1, Grey);
     for (int k = 1; k <= 10; ++k) {
@@ -297,7 +295,7 @@ void DrawRateLines(const CalcylDrawing& c)
     p.write(-0.05, -0.03, QStringLiteral("0"));
     p.write(-0.5, 1.1, QStringLiteral("N [-]"));
     if (p.sv || p.en)
-        p.write(8, 1.15, p.pick(QStringLiteral("Antal år "), QStringLiteral("Number of year ")) + c.sheet.Value_0);
+        p.write(8, 1.15, c.texts.Strings(RateLinesYearsText) + c.sheet.Value_0);
     d.setDrawWidth(3);
     p.line(0, 0, 0, 1, Black);
     p.line(0, 0, 10, 0, Black);
@@ -418,18 +416,21 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
     const float X0 = calc.X0, X1 = calc.X1, P1 = calc.P1;
     const float CFC = calc.CFC, CFB = calc.CFB;
 
-
+    // The diagrams' words are written under Swedish and English only.
+    const auto said = [&p](const QString& t) { return p.sv || p.en ? t : QString(); };
+    const auto text = [&c](int n) { return c.texts.Strings(n); };
+    // A unit of the selector's three, the millions maybe of the diagram's own spelling.
+    const auto unit = [&text](std::int16_t selector, int first, int millions) {
+        return selector == 0 || selector == 1 ? text(first + selector) : selector == 2 ? text(millions) : QString();
+    };
     QString xTitle;
     if (kind == SavingsKind::PresentValue)
-        xTitle = p.pick(QStringLiteral("Nuvärde av investering för kalkyltid ") + unitOf(o.CFC, "[kr]", "[kkr]", "[mkr]"),
-                        QStringLiteral("Newvalue of investment and calcyltime ") +
-                            unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
+        xTitle = said(text(PresentValueTitleText) + unit(o.CFC, MoneyUnitsText, PresentValueMillionsText));
     else
         // The investment and savings diagram keeps its Swedish word in English too; the quoted-savings
         // diagram has an English one.
-        xTitle = p.pick(QStringLiteral("Investering ") + unitOf(o.CFC, "[kr]", "[kkr]", "[Mkr]"),
-                        (quoted ? QStringLiteral("Investment ") : QStringLiteral("Investering ")) +
-                            unitOf(o.CFC, "[Euro]", "[kEuro]", "[MEuro]"));
+        xTitle = said(text(quoted ? QuotedInvestmentTitleText : InvestmentTitleText) +
+                      unit(o.CFC, MoneyUnitsText, MoneyUnitsText + 2));
     if (o.CFC < 0 || o.CFC > 2)
         xTitle.clear();
     p.write((kind == SavingsKind::PresentValue ? 0.65 : 0.85) * X0, -0.1 * X1, xTitle);
@@ -445,15 +446,8 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
             p.write(-0.2 * X0, y + 0.03 * X1, t);
     });
 
-    QString yTitle;
-    if (quoted)
-        yTitle = p.pick(QStringLiteral("Kvotad Besparing efter åtgärdens livslängd ") +
-                            unitOf(o.CFB, "[kr/år]", "[kkr/år]", "mkr/år]"),
-                        QStringLiteral("Qvoted saveng after lifetime ") +
-                            unitOf(o.CFB, "[Euro/Year]", "[kEuro/Year]", "[MEuro/Year]"));
-    else
-        yTitle = p.pick(QStringLiteral("Besparing ") + unitOf(o.CFB, "[kr/år]", "[kkr/år]", "[mkr/år]"),
-                        QStringLiteral("Savings ") + unitOf(o.CFB, "[Euro/Year]", "[kEuro/Year]", "[MEuro/Year]"));
+    QString yTitle = quoted ? said(text(QuotedSavingTitleText) + unit(o.CFB, SavingUnitsText, QuotedSavingMillionsText))
+                            : said(text(SavingTitleText) + unit(o.CFB, SavingUnitsText, SavingUnitsText + 2));
     if (o.CFB < 0 || o.CFB > 2)
         yTitle.clear();
     if (fs <= 12)
@@ -477,13 +471,12 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
                 ye = X1 / CFB;
                 xe = L * ye;
                 p.line(0, 0, xe * CFC, ye * CFB, colour);
-                p.print(p.pick(QStringLiteral("0% vid ") + p.plain(L) + QStringLiteral(" år"),
-                               QStringLiteral("0% at ") + p.plain(L) + QStringLiteral(" year")));
+                p.print(said(text(ZeroRateAtText) + p.plain(L) + text(LifeYearsText)));
             } else {
                 p.line(0, 0, xe * CFC, ye * CFB, colour);
-                p.print(p.pick(QStringLiteral("0% vid "), QStringLiteral("0% at ")));
+                p.print(said(text(ZeroRateAtText)));
                 p.line(xe * CFC, ye * CFB - X1 / 20, xe * CFC, ye * CFB - X1 / 20, colour);
-                p.print(p.pick(p.plain(L) + QStringLiteral(" år"), p.plain(L) + QStringLiteral(" year")));
+                p.print(said(p.plain(L) + text(LifeYearsText)));
             }
         }
     }
@@ -525,7 +518,7 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
         p.line(0, 0, xe * CFC, ye * CFB, DemandRed);
         const QString word = kind == SavingsKind::Investment
                                  ? c.texts.Strings(RequiredWordText) + QStringLiteral(" ")
-                                 : p.pick(QStringLiteral("Krav "), QStringLiteral("Demand "));
+                                 : said(text(DemandWordText));
         if (!word.isEmpty())
             p.print(word + p.plain(dr) + QStringLiteral("%"));
         d.setDrawWidth(1);
@@ -533,18 +526,13 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
 
     const bool inner = kind != SavingsKind::Investment;
     p.at((fs <= 12 ? (inner ? 0.5 : 0.85) : (inner ? 0.4 : 0.6)) * X0, (fs <= 12 ? (inner ? 0.05 : 0.075) : 0.15) * X1);
-    const QString years = kind == SavingsKind::PresentValue
-                              ? p.pick(QStringLiteral("Antal år = "), QStringLiteral("Number of year = "))
-                              : p.pick(QStringLiteral("Antal år = "), QStringLiteral("Number of years = "));
+    const QString years = said(text(kind == SavingsKind::PresentValue ? PresentValueYearsText : YearsIsText));
     if (!years.isEmpty())
         p.printBold(years + p.fmt(N, "0.0"));
     if (quoted) {
         p.at((fs <= 12 ? 0.5 : 0.4) * X0, (fs <= 12 ? 0.1 : 0.2) * X1);
-        const QString rate = o.IntRent == 0
-                                 ? p.pick(QStringLiteral("Kalkylränta = "), QStringLiteral("Calkylrent = ")) +
-                                       o.KalkylRenta + QStringLiteral("%")
-                                 : p.pick(QStringLiteral("Kalkylränta = Åtgärdens lönsamhetsränta"),
-                                          QStringLiteral("Calkylrent = Measure profit rent"));
+        const QString rate = o.IntRent == 0 ? said(text(CalcRateIsText)) + o.KalkylRenta + QStringLiteral("%")
+                                            : said(text(OwnRateIsText));
         if (p.sv || p.en)
             p.printBold(rate);
     }
@@ -690,7 +678,7 @@ void curvesFrame(const Pen& p, CurvesKind kind)
     bool equal = true;
     for (int i = 0; i < n; ++i)
         equal = equal && s.measures[std::size_t(i)].MyBruk == s.measures[0].MyBruk;
-    const QString caption = equal && n > 0 ? s.texts.LifeTime1 + QStringLiteral(" ") + p.plain(s.measures[0].MyBruk) +
+    const QString caption = equal && n > 0 ? s.texts.LifeTime1 + p.plain(s.measures[0].MyBruk) +
                                                  QStringLiteral(" ") + s.texts.Year
                                            : s.texts.DiffLifeTime;
     if (kind == CurvesKind::Profit || (kind == CurvesKind::SavingsValue && o.Advanced == 1))
@@ -802,6 +790,16 @@ void measureList(const Pen& p, CurvesKind kind)
     }
 }
 
+// An investment spread over its life at a rate: the yearly amount that repays it. A life of 0 has no
+// such amount; the division by its factor of 0 is an error the drawing passes on.
+double perYear(double investment, float rate, float life)
+{
+    const float factor = AnnuityFactor(rate, life);
+    if (factor == 0)
+        throw DivisionByZeroError();
+    return investment / factor;
+}
+
 // The rates of the curve table: entry 0 is 0 %, then the stepped rates, the required rate last.
 StepScale curveRates(const Pen& p)
 {
@@ -839,8 +837,8 @@ void DrawProfitCurves(const CalcylDrawing& c)
             const float own = x.MyProcAccA;
             double Q = 0;
             for (int j = 0; j < i; ++j)
-                Q += m[std::size_t(j)].My_Kost / AnnuityFactor(own, m[std::size_t(j)].MyBruk) + Resid[std::size_t(j)];
-            Q += x.My_Kost / AnnuityFactor(own, x.MyBruk);
+                Q += perYear(m[std::size_t(j)].My_Kost, own, m[std::size_t(j)].MyBruk) + Resid[std::size_t(j)];
+            Q += perYear(x.My_Kost, own, x.MyBruk);
             S += x.tbesp();
             X += x.My_Kost;
             Resid[std::size_t(i)] = o.OkorrPlym == 2 ? 0 : S - Q;
@@ -853,10 +851,10 @@ void DrawProfitCurves(const CalcylDrawing& c)
                 H[q] = J[q];
                 double D = 0;
                 if (i == 0) {
-                    D = R != 0 ? x.My_Kost / AnnuityFactor(R, x.MyBruk) + Resid[0] : 0;
+                    D = R != 0 ? perYear(x.My_Kost, R, x.MyBruk) + Resid[0] : 0;
                     Xacc[q] = x.My_Kost;
                 } else {
-                    D = x.My_Kost / AnnuityFactor(R, x.MyBruk) + Resid[std::size_t(i)];
+                    D = perYear(x.My_Kost, R, x.MyBruk) + Resid[std::size_t(i)];
                     Xacc[q] += x.My_Kost;
                 }
                 double dx = x.My_Kost, dy = D, du = D - Resid[std::size_t(i)];
@@ -1079,17 +1077,15 @@ void DrawEnergyPerArea(const CalcylDrawing& c)
     CalcylSheetData& s = c.sheet;
     const double E = NVal(s.ElUseKWhM2), H = NVal(s.HeatUseKWhM2);
     const double U = E + H;
-    // Without a use before the measures there is nothing to scale by: the empty diagram up to 100.
-    double top = 100;
-    if (U > 0) {
-        const double s0 = std::pow(10.0, std::floor(Log10(U) + 0.5));
-        top = s0;
-        for (int m = 2; m <= 9; ++m)
-            if (U > s0 && U < m * s0) {
-                top = m * s0;
-                break;
-            }
-    }
+    // Without a use before the measures there is nothing to scale by: the logarithm's error, before
+    // anything is drawn.
+    const double s0 = std::pow(10.0, std::floor(Log10(U) + 0.5));
+    double top = s0;
+    for (int m = 2; m <= 9; ++m)
+        if (U > s0 && U < m * s0) {
+            top = m * s0;
+            break;
+        }
     const float sTop = float(top);
     d.Cls();
     d.ScaleIt(-20, 1.1 * top, 110, -0.2 * top);

@@ -118,6 +118,21 @@ TEST_F(CalcylDiagramFixture, ProfitCurvesRunTheChainOverTheRequirementCurves)
     EXPECT_FALSE(hasText(corrected, QStringLiteral("0.0%")));
     EXPECT_TRUE(hasText(corrected, QStringLiteral("5%")));
     EXPECT_TRUE(of(corrected, PageOp::Kind::Line, 0xC0C0FF).empty());
+
+    // One service life for all: the common-life text, which ends in its own blank, then the life and
+    // the year, in both languages.
+    for (auto& x : sheet.measures)
+        x.MyBruk = 10;
+    DrawProfitCurves(drawing());
+    EXPECT_TRUE(hasText(drawn(), QStringLiteral("Livslängd 10 år")));
+    EXPECT_EQ(CalcylTexts::from(english.texts()).LifeTime1, QStringLiteral("Service life "));
+    EXPECT_EQ(CalcylTexts::from(swedish.texts()).LifeTime1, QStringLiteral("Livslängd "));
+
+    // A service life of 0 has no yearly amount that repays its investment: the drawing stops with the
+    // division's error, which the sheet shows.
+    sheet.measures[1].MyBruk = 0;
+    EXPECT_THROW(DrawProfitCurves(drawing()), DivisionByZeroError);
+    drawn();
 }
 
 TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
@@ -165,6 +180,21 @@ TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
     EXPECT_TRUE(hasText(all, QStringLiteral("Fönster (") + Format(rho, QStringLiteral("0.000"), QLocale::c()) +
                                  QStringLiteral("%)")));
     EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, sheet.OptionVALUE.LineColor), 1000, 150, 3000, 350));
+
+    // A required rate of 0 asks the plain payback over the 10 years: 5000 kr need 500 kr a year, the
+    // period's 0 % line, drawn thick in its colour and labelled.
+    const QString required = sheet.DemandRentValue;
+    sheet.ShowDemand = 1;
+    sheet.DemandRentValue = QStringLiteral("0");
+    ASSERT_NO_THROW(DrawInvestmentSavings(drawing()));
+    all = drawn();
+    const auto demand = of(all, PageOp::Kind::Line, 175);
+    ASSERT_EQ(demand.size(), 1u);
+    EXPECT_TRUE(hasSegment(demand, 0, 0, 5000, 500, 0.01));
+    EXPECT_TRUE(hasSegment(of(all, PageOp::Kind::Line, Grey), 0, 0, 5000, 500, 0.01));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Krav 0%")));
+    sheet.ShowDemand = 0;
+    sheet.DemandRentValue = required;
 
     // English, in thousands, font 12: the middle list of rates.
     calc.Language = QStringLiteral("English");
@@ -236,6 +266,36 @@ TEST_F(CalcylDiagramFixture, PresentValueAndQuotedSavingsMoveTheChainAcross)
     all = drawn();
     EXPECT_TRUE(hasText(all, QStringLiteral("Investment [Euro]")));
     EXPECT_TRUE(hasText(all, QStringLiteral("Qvoted saveng after lifetime [Euro/Year]")));
+
+    // The words stand in the language files as the diagrams write them, the millions of each diagram
+    // spelt its own way, in millions on both axes.
+    sheet.OptionVALUE.CFC = 2;
+    sheet.OptionVALUE.CFB = 2;
+    sheet.OptionVALUE.IntRent = 1;
+    sheet.ShowDemand = 1;
+    const struct {
+        void (*draw)(const CalcylDrawing&);
+        bool english;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {DrawInvestmentQuotedSavings, false, {"Investering [Mkr]", "Kvotad Besparing efter åtgärdens livslängd mkr/år]",
+                                              "Kalkylränta = Åtgärdens lönsamhetsränta", "Krav 5%"}},
+        {DrawInvestmentQuotedSavings, true, {"Investment [MEuro]", "Qvoted saveng after lifetime [MEuro/Year]",
+                                             "Calkylrent = Measure profit rent", "Demand 5%", "Number of years = 25.0"}},
+        {DrawPresentValueSavings, false, {"Nuvärde av investering för kalkyltid [mkr]", "Besparing [mkr/år]"}},
+        {DrawPresentValueSavings, true, {"Newvalue of investment and calcyltime [MEuro]", "Savings [MEuro/Year]",
+                                         "Number of year = 25.0"}},
+    };
+    for (const auto& k : cases) {
+        calc.Language = k.english ? QStringLiteral("English") : QStringLiteral("Svenska");
+        k.draw(CalcylDrawing{d, calc, sheet, k.english ? english.texts() : swedish.texts(), prompt, QLocale::c()});
+        all = drawn();
+        for (const char* t : k.texts)
+            EXPECT_TRUE(hasText(all, QString::fromUtf8(t))) << t;
+    }
+    calc.Language = QStringLiteral("Svenska");
+    EXPECT_EQ(english.texts().Strings(LifeYearsText), QStringLiteral(" year"));
+    EXPECT_EQ(swedish.texts().Strings(ZeroRateAtText), QStringLiteral("0% vid "));
 }
 
 TEST_F(CalcylDiagramFixture, SavingsValueCurvesMarkThePackageThatReachesTheRequiredRate)
@@ -318,6 +378,16 @@ TEST_F(CalcylDiagramFixture, RateLinesAndAnnuityCurves)
     EXPECT_NEAR(label->a.x(), 10.3, 0.01);
     EXPECT_NEAR(label->a.y(), 0.447, 0.01);
     EXPECT_TRUE(hasText(all, QStringLiteral("Antal år 30")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Ränta r [%]")));
+    // In English the texts of the English language file, the years' text ending in its blank.
+    calc.Language = QStringLiteral("English");
+    DrawRateLines(CalcylDrawing{d, calc, sheet, english.texts(), prompt, QLocale::c()});
+    all = drawn();
+    EXPECT_TRUE(hasText(all, QStringLiteral("Number of year 30")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Rent r [%]")));
+    EXPECT_EQ(english.texts().Strings(RateLinesYearsText), QStringLiteral("Number of year "));
+    EXPECT_EQ(swedish.texts().Strings(RateLinesYearsText), QStringLiteral("Antal år "));
+    calc.Language = QStringLiteral("Svenska");
     // N = 0 gives every rate the factor 1e25: no division error.
     sheet.Value_0 = QStringLiteral("0");
     EXPECT_NO_THROW(DrawRateLines(drawing()));
@@ -373,12 +443,10 @@ TEST_F(CalcylDiagramFixture, EnergyPerAreaStandsTheAfterBarBesideTheBefore)
     ASSERT_EQ(inMWh.size(), 2u);
     EXPECT_NEAR(std::max(inMWh[1].a.y(), inMWh[1].b.y()), 210, 0.01);
     sheet.SOEBespData[0] = 0;
-    // Nothing used before the measures: the empty diagram, no error.
+    // Nothing used before the measures: no scale, the logarithm's error before anything is drawn.
     sheet.ElUseKWhM2.clear();
     sheet.HeatUseKWhM2.clear();
-    EXPECT_NO_THROW(DrawEnergyPerArea(drawing()));
-    all = drawn();
-    EXPECT_TRUE(hasText(all, QStringLiteral("100")));
+    EXPECT_THROW(DrawEnergyPerArea(drawing()), RuntimeError);
 }
 
 }  // namespace

@@ -356,21 +356,6 @@ void drawBars(DrawO& d, const TotalAnalysClass& a, const Texts& texts, std::int1
             d.LineIt(x0 + 0.1, E1 + E2, x1 + 0.4, E1 + E2 + E3, Blue, QStringLiteral("BF"));
     }
     d.LineIt(100, 0, 100, -M / 100.0, Black, QString());
-    // What the colours of a bar stand for, right-aligned over the plot and level with the title, each
-    // part's name behind a box of its colour.
-    if (show) {
-        const std::pair<std::uint32_t, int> parts[] = {{Green, ElectricityPart}, {Red, HeatPart}, {Blue, CoolingPart}};
-        const double y = M + 2.0 * d.TextHeight(title);
-        double x = 100;
-        for (auto part = std::rbegin(parts); part != std::rend(parts); ++part) {
-            const QString name = texts.Strings(part->second);
-            const double h = d.TextHeight(name), box = 2.5;
-            x -= d.TextWidth(name);
-            textAt(d, x, y, name, show);
-            d.LineIt(x - box - 0.5, y - 0.8 * h, x - 0.5, y - 0.2 * h, part->first, QStringLiteral("BF"));
-            x -= box + 2.5;
-        }
-    }
     d.EndIt();
 }
 

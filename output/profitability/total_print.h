@@ -28,10 +28,6 @@ inline constexpr int MoneyText = 6885;
 inline constexpr int RequiredText = 6870;
 inline constexpr int EnergyUseTitle = 6871;
 inline constexpr int OperatingCostTitle = 6872;
-// The legend of the bars' parts: electricity, heat and cooling.
-inline constexpr int ElectricityPart = 715;
-inline constexpr int HeatPart = 722;
-inline constexpr int CoolingPart = 713;
 inline constexpr int BeforeMeasuresText = 6873;
 inline constexpr int NoMeasuresText = 6874;
 inline constexpr int AfterMeasureText = 6875;

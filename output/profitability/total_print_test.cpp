@@ -4,6 +4,8 @@
 #include "model/totalanalysis/total_analys.h"
 #include "output/profitability/recorded_drawing.h"
 
+#include <algorithm>
+
 namespace kr7::totalprint {
 namespace {
 
@@ -227,7 +229,7 @@ TEST_F(TotalPrintFixture, StepCaptionsNameTheMeasuresAppliedSoFarInNumberOrder)
     EXPECT_EQ(captions[2], QStringLiteral("After measures 1 and 2"));
 }
 
-// The filled boxes of one colour within the plot, below its top line at `top`: the bars, not the legend.
+// The filled boxes of one colour within the plot, below its top line at `top`.
 static std::vector<Drawn> barsOf(const std::vector<Drawn>& all, std::uint32_t color, double top)
 {
     std::vector<Drawn> out;
@@ -266,44 +268,52 @@ TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
     DrawOperatingCostBars(d, analysis, swedish.texts(), 0, 1, QLocale::c());
     const auto costs = drawn();
     EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xC0C0C0).size(), 2u);
-    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xFF0000).size(), 1u);  // without texts, no legend either
+    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xFF0000).size(), 1u);
     EXPECT_TRUE(std::none_of(costs.begin(), costs.end(), [](const Drawn& r) { return r.kind == PageOp::Kind::Text; }));
 }
 
-// Over the plot, level with the title, a legend names what each colour of a bar stands for, in the
-// diagram's language: a box of the colour just left of its part's name.
-TEST_F(TotalPrintFixture, TheBarsLegendNamesEachColourInTheDiagramsLanguage)
+// The bars write their title, the axis numbers and the steps' captions and nothing else: no key of the
+// colours over the plot, in either language, and no filled box above the axis top.
+TEST_F(TotalPrintFixture, TheBarsWriteTheirTitleNumbersAndCaptionsOnly)
 {
-    analysis.AntalImplementeringar = 0;
+    analysis.AntalImplementeringar = 1;
+    analysis.AntalÅtgärder = 1;
+    analysis.ValdÅtgärd(1) = 1;
     analysis.EnergiResult(0, 0) = 120000;
     analysis.EnergiResult(1, 0) = 50000;
-    analysis.EnergiResult(2, 0) = 70000;
+    analysis.EnergiResult(2, 0) = 60000;
+    analysis.EnergiResult(3, 0) = 10000;
+    analysis.EnergiResult(0, 1) = 90000;
+    analysis.EnergiResult(1, 1) = 40000;
+    analysis.EnergiResult(2, 1) = 45000;
+    analysis.EnergiResult(3, 1) = 5000;
     kr7::testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
     struct Case {
         const Texts& texts;
-        const char* names[3];
+        const char* title;
+        const char* captions[2];
     };
-    const Case cases[] = {{swedish.texts(), {"El", "Värme", "Kyla"}}, {english.texts(), {"Electricity", "Heating", "Cooling"}}};
-    const std::uint32_t colours[3] = {0x00FF00, 0x0000FF, 0xFF0000};
+    const Case cases[] = {{swedish.texts(), "Energiförbrukning [MWh/år]", {"Före åtgärder", "Efter åtgärd 1"}},
+                          {english.texts(), "Energy use [MWh/year]", {"Before measures", "After measure 1"}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
         DrawEnergyUseBars(d, analysis, c.texts, 1, 1, QLocale::c());
         const auto all = drawn();
-        double previousRight = -1;
-        for (int i = 0; i < 3; ++i) {
-            SCOPED_TRACE(c.names[i]);
-            const QString name = QString::fromUtf8(c.names[i]);
-            const auto text = std::find_if(all.begin(), all.end(), [&](const Drawn& r) { return r.text == name; });
-            ASSERT_NE(text, all.end());
-            const auto boxes = of(all, PageOp::Kind::FilledBox, colours[i]);
-            const auto key = std::find_if(boxes.begin(), boxes.end(), [](const Drawn& r) { return std::min(r.a.y(), r.b.y()) > 200000; });
-            ASSERT_NE(key, boxes.end()) << "no box over the plot";
-            const double boxRight = std::max(key->a.x(), key->b.x()), textLeft = std::min(text->a.x(), text->b.x());
-            EXPECT_GT(textLeft, boxRight);
-            EXPECT_LT(textLeft - boxRight, 1.0);
-            EXPECT_GT(std::min(key->a.x(), key->b.x()), previousRight);  // left to right: electricity, heat, cooling
-            previousRight = std::max(text->a.x(), text->b.x());
-        }
-        EXPECT_LE(previousRight, 100.5);  // within the plot's width
+        std::vector<QString> texts;
+        for (const Drawn& r : all)
+            if (r.kind == PageOp::Kind::Text)
+                texts.push_back(r.text);
+        // The axis top is 200 000 kWh in steps of 100 000: labels 0, 100 and 200 MWh.
+        std::vector<QString> expected{QString::fromUtf8(c.title), QString::fromUtf8(c.captions[0]),
+                                      QString::fromUtf8(c.captions[1])};
+        for (int v = 0; v <= 200; v += 100)
+            expected.push_back(QString::number(v));
+        std::sort(texts.begin(), texts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+        for (const std::uint32_t colour : {0x00FF00u, 0x0000FFu, 0xFF0000u})
+            for (const Drawn& r : of(all, PageOp::Kind::FilledBox, colour))
+                EXPECT_LE(std::max(r.a.y(), r.b.y()), 200000.0) << "a box over the plot";
     }
 }
 
