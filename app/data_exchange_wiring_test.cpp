@@ -233,7 +233,8 @@ TEST_F(BuildingImportWiring, AnEmptyPlaceLeavesTheClimateAndAnUnreadableFileIsNa
 }
 
 // The building is read from the sheet "BYGGNAD", whatever its letter case and wherever it stands among
-// the sheets; a workbook without it is said and nothing is read. There is no list to choose from.
+// the sheets; a workbook without it ends the import with "ERROR! " and nothing is read. There is no list
+// to choose from.
 TEST_F(BuildingImportWiring, TheBuildingIsReadFromTheSheetBYGGNADOnly)
 {
     const struct {
@@ -265,8 +266,7 @@ TEST_F(BuildingImportWiring, TheBuildingIsReadFromTheSheetBYGGNADOnly)
             EXPECT_TRUE(prompt.messages().isEmpty()) << c.name << prompt.messages().join(u'|').toStdString();
             EXPECT_FALSE(w->isVisible()) << c.name;
         } else {
-            EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(ImportNoSheetText).arg(QStringLiteral("BYGGNAD"))})
-                << c.name;
+            EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("ERROR! ")}) << c.name;
             EXPECT_TRUE(w->isVisible()) << c.name;
             EXPECT_FLOAT_EQ(app->project().building.Kr_Totalyta, floorBefore) << c.name;
             EXPECT_EQ(app->project().kv, climateBefore) << c.name;

@@ -128,6 +128,26 @@ TEST(MeasureCosts, SolarMeasuresGetTheirArea)
     EXPECT_FLOAT_EQ(c.NormAreaI_(10), 0);
 }
 
+// A case prices a solar measure on the area it put up. Entered as 100 m² of collectors but given
+// the 60 m² of roof there is, the measure costs 60 × 2000 kr: sized again from the entered area it
+// would cost 200 000 kr for panels that are not there.
+TEST(MeasureCosts, ASolarAreaPutUpIsPricedAsPutUp)
+{
+    MeasureBuilding b = Building();
+    b.solarAreaPutUp = true;
+    for (int typ : {SolarCollectorType, SolarCellType}) {
+        TotalAnalysÅtgärdClass m;
+        m.typ = std::int16_t(typ);
+        m.UnderTyp = 1;
+        m.setData(1, QStringLiteral("100"));
+        m.KostnadSort = 10;
+        m.kostnad = 2000;
+        m.ÅtgärdadArea = 60;
+        EXPECT_FLOAT_EQ(MeasureCosts(m, b).TotalKostnad(), 120000) << typ;
+        EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 60) << typ;
+    }
+}
+
 // The units that follow the floor area, at 600 and 2400 m² of the same envelope, against the hand
 // figures: kr/m² floor × m², kr/flat × m²/75, kr/m² of collectors × (Wh/m² × m² / 1000 kWh / 500 kWh/m²
 // × share), and the running costs per year and per month on the floor.

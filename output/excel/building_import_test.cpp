@@ -153,6 +153,9 @@ TEST(BuildingImport, AnExactPlaceNameWinsOverAnEarlierPartialOneAndAnEmptyTextFi
     EXPECT_EQ(FindImportPlace(names, QString()), 0);
     EXPECT_EQ(FindImportPlace(names, QStringLiteral("  ")), 0);
     EXPECT_EQ(FindImportPlace(names, QStringLiteral("Kiruna")), 0);
+    // A blank typed before or after the name in the cell still finds the town, not the place kept from before.
+    EXPECT_EQ(FindImportPlace(names, QStringLiteral("Mora ")), 4);
+    EXPECT_EQ(FindImportPlace(names, QStringLiteral(" Kil")), 3);
 }
 
 // In the program's own place table a town's full name can stand inside an earlier name: Mora in

@@ -109,8 +109,7 @@ void ImportExcelData::Import_Command_Click()
             option = i;
     const office::Sheet* sheet = chosenSheet();
     if (!sheet) {
-        c_.prompt.message(c_.texts.Strings(ImportNoSheetText).arg(QString::fromLatin1(BuildingSheetName)), Buttons::Ok,
-                          Icon::Exclamation);
+        c_.prompt.message(c_.texts.Strings(ImportNoSheetText), Buttons::Ok, Icon::Exclamation);
         return;
     }
     ImportFault fault;

@@ -230,8 +230,7 @@ QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
 
 }  // namespace
 
-std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight,
-                                                      bool leaveOut)
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight)
 {
     std::vector<BridgeSheetPlace> places;
     int page = 0;
@@ -249,7 +248,7 @@ std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>&
         places.push_back({0, BridgeSheetSummaryAloneTop});
     else if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
         places.push_back({page, BridgeSheetSummaryTop});
-    else if (leaveOut && y >= BridgeSheetSummaryTop)
+    else if (y >= BridgeSheetSummaryTop)
         places.push_back({-1, 0});
     else
         places.push_back({page + 1, BridgeSheetTop});
@@ -262,7 +261,7 @@ BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heigh
     for (double h : heights)
         if (h > 0)
             present.push_back(h);
-    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(present, summaryHeight, true);
+    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(present, summaryHeight);
     BridgeInputSheetLayout l;
     std::size_t i = 0;
     for (int k = 0; k < 3; ++k)
@@ -403,7 +402,7 @@ void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const
 }  // namespace
 
 void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
-                          const Texts& texts, const std::function<void()>& nextPage, bool leaveOut)
+                          const Texts& texts, const std::function<void()>& nextPage)
 {
     // Each kind's table in parts of at most a page.
     std::vector<TextTable> pieces;
@@ -415,7 +414,7 @@ void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const enve
     for (const TextTable& piece : pieces)
         heights.push_back(piece.height());
     const std::vector<BridgeSheetPlace> places =
-        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryPart), leaveOut);
+        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryPart));
     int page = 0;
     auto toPage = [&](int wanted) {
         while (page < wanted) {
@@ -456,13 +455,10 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
         }
         engine.InitPrint();
         PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-        PrintBridgeSheetBody(
-            engine, um, summary, texts,
-            [&] {
-                engine.printer().NewPage();
-                PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-            },
-            true);
+        PrintBridgeSheetBody(engine, um, summary, texts, [&] {
+            engine.printer().NewPage();
+            PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+        });
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {
         // The job could not be started or ended: nothing half-done is sent.

@@ -54,10 +54,9 @@ inline constexpr double BridgeSheetSummaryAloneTop = 8.0;
 BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
 // The same for any number of tables, one after the other (a table higher than a page is given as its
 // parts, each at most a page high); the summary's place is the last one.
-// When the tables reach the summary's place, the summary goes to the next page, or, with `leaveOut`,
-// has no place: the input sheet leaves it to the summary sheet.
-std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight,
-                                                      bool leaveOut = false);
+// When the tables reach the summary's place the summary has no place: it is left to the summary sheet.
+// One that would run past the foot from its place goes to the next page.
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight);
 
 // The title of one kind's table (0 point, 1 linear, 2 area), its column headers (name, value with its
 // unit, for linear and area bridges the size, then the six directions) and the title over the directions.
@@ -71,9 +70,9 @@ BridgeTableTitles BridgeInputTableTitles(int kind, const Texts& texts);
 // The thermal-bridge page below the header the caller printed: the tables of the groups and the
 // summary, the summary at 8 cm when there are no groups. `nextPage` starts a page under the same header
 // for what does not fit. Starts no job and ends no page.
-// With `leaveOut` a summary that finds no room below the tables is not printed (LayoutBridgeSheetPieces).
+// A summary that finds no room below the tables is not printed (LayoutBridgeSheetPieces).
 void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
-                          const Texts& texts, const std::function<void()>& nextPage, bool leaveOut = false);
+                          const Texts& texts, const std::function<void()>& nextPage);
 // The summary alone, 5 cm down the current page below the caller's header.
 void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary& summary, const Texts& texts);
 

@@ -103,7 +103,7 @@ TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
 {
     // 132 linear groups: parts of at most a page of rows, each with its title and header, on pages of
     // their own; none runs past the foot of its page. The last part reaches the summary's place: the
-    // input sheet leaves the summary out, the thermal-bridge page of the report gives it a page.
+    // summary is left out.
     um.Length_Bridge_Check(132);
     for (int i = 1; i <= 132; ++i)
         um.setLength_Bridge_Name(i, QStringLiteral("Rad %1").arg(i));
@@ -119,9 +119,7 @@ TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
             rows += op.kind == PageOp::Kind::Text && op.text.startsWith(QStringLiteral("Rad "));
     }
     EXPECT_EQ(rows, 132);
-    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0);
-    EXPECT_EQ(places, (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
-    EXPECT_EQ(LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0, true),
+    EXPECT_EQ(LayoutBridgeSheetPieces({22.2, 22.2, 20.85}, 7.0),
               (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {-1, 0}}));
 }
 
@@ -220,6 +218,21 @@ TEST_F(BridgeSheets, TablesTooLongForThePageGoOnUnderANewHeader)
     });
     // 46 rows on the first page, 14 and the summary on the second.
     EXPECT_EQ(newPages, 1);
+    EXPECT_TRUE(textOp(swedish.texts().Strings(4378)));
+}
+
+// The printout's thermal-bridge page whose tables end below the summary's place (18 cm) has no summary:
+// it stands on the U-value summary page. Nor does it start a page for it.
+TEST_F(BridgeSheets, TablesReachingTheSummarysPlaceLeaveTheSummaryOut)
+{
+    um.Length_Bridge_Check(30);
+    int newPages = 0;
+    PrintBridgeSheetBody(engine, um, summary, swedish.texts(), [&] {
+        engine.printer().NewPage();
+        ++newPages;
+    });
+    EXPECT_EQ(newPages, 0);
+    EXPECT_FALSE(textOp(swedish.texts().Strings(4378)));
 }
 
 }  // namespace
