@@ -25,8 +25,6 @@ constexpr double HeadHeight = 1095, RowHeight = 375, SumHeight = 495, ChartWidth
 constexpr double BoxOverlap = 75;  // a head or unit row is followed 75 twips before its foot
 constexpr double SumGap = 0.4;     // page units below a totals row
 constexpr double BodyTop = 4.5, PageFoot = 28.0, BodyLeft = 1.6;
-// The chart keeps clear of the product line at the foot.
-constexpr double ChartFoot = 27.9;
 // The least chart height worth drawing; a lower one goes to a page of its own.
 constexpr double LeastChartHeight = 4.0;
 
@@ -196,7 +194,7 @@ void PrintHeatProductionPage(PrintEngine& engine, const HeatProductionPage& page
     if (!room(LeastChartHeight))
         return;
     // The chart fills the page from below the last totals row down to the foot.
-    const double height = ChartFoot - y, width = PageForm::cm(ChartWidth);
+    const double height = PageFoot - y, width = PageForm::cm(ChartWidth);
     const QSizeF layout = charts::ChartLayoutSize(width, height);
     const QImage image = charts::ChartImage(*chart, QSize(int(width * 80), int(height * 80)), layout);
     PageForm f(engine, BodyLeft, y);

@@ -144,7 +144,11 @@ TEST_F(HeatProductionPrint, TheWarningStandsInEverySectionHead)
     EXPECT_NEAR(pageRect(head->rect).center().y(), 4.5 + (120 + 375 / 2.0) / 567.0, 0.05);
     int images = 0;
     for (const PageOp& op : ops())
-        images += op.kind == PageOp::Kind::Image;
+        if (op.kind == PageOp::Kind::Image) {
+            ++images;
+            // The chart fills the page from below the last totals row down to y 28.
+            EXPECT_NEAR(pageRect(op.rect).bottom(), 28.0, 0.01);
+        }
     EXPECT_EQ(images, 1);
 }
 
