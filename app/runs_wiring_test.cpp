@@ -97,9 +97,9 @@ protected:
         return c;
     }
     // Runs the workbook's total sheet: the message says the runs are written into the workbook, and
-    // nothing else. A sheet as made holds the heat-file placeholder, which runs on the project's own
-    // heat production: nothing is missing, so no heat file is told.
-    void onlyRunDoneTold()
+    // under that each run column whose heat file is not there, one line each. A sheet as made names its
+    // heat file by the placeholder only, which is no file: that is told, and the run goes on.
+    void runDoneAndHeatFilesTold()
     {
         const Texts& t = app->settings().Language();
         int runs = 0;
@@ -108,10 +108,12 @@ protected:
                 shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
                 continue;
             ++runs;
-            EXPECT_TRUE(shown.text.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
-                << shown.text.toStdString();
-            EXPECT_FALSE(shown.text.contains(u'\n')) << shown.text.toStdString();
-            EXPECT_FALSE(shown.text.contains(t.Strings(5668).trimmed())) << shown.text.toStdString();
+            const QStringList lines = shown.text.split(u'\n');
+            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << lines.value(0).toStdString();
+            EXPECT_GE(lines.size(), 2) << shown.text.toStdString();
+            for (const QString& m : lines.mid(1))
+                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
             EXPECT_EQ(shown.icon, Icon::Information);
         }
         EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
@@ -122,7 +124,7 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -257,7 +259,9 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(prompt.messages().front(),
+              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
+                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
     EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
     {
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
@@ -281,8 +285,9 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    // B still holds the placeholder, which is told of nothing; C names a file that is not there.
-    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("C")))
+    // B still holds the placeholder, C names a file that is not there: each is told on a line of its own.
+    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("B\n") +
+                                                  app->settings().Language().Strings(5668) + QStringLiteral("C")))
         << prompt.messages().last().toStdString();
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
@@ -388,7 +393,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         EXPECT_EQ(savedBytes(), bytes);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
@@ -631,9 +636,9 @@ TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
 }
 
 // The workbook the program has just made runs as made from Arkiv › Samkörning › Flerberäkningar, in
-// both languages: the only message says the runs are done and written; its heat-file row, as made,
-// draws no "can't find the heat file".
-TEST_F(RunsWiring, TheWorkbookJustMadeRunsWithoutAHeatFileComplaintInBothLanguages)
+// both languages: the message says the runs are done and written, and that the column's heat file, the
+// placeholder the workbook was made with, is not found.
+TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
@@ -650,7 +655,8 @@ TEST_F(RunsWiring, TheWorkbookJustMadeRunsWithoutAHeatFileComplaintInBothLanguag
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
         EXPECT_EQ(prompt.messages(),
-                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
+                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) +
+                              QLatin1Char('\n') + app->settings().Language().Strings(5668) + QStringLiteral("B")});
         ASSERT_FALSE(prompt.shown().empty());
         EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
         EXPECT_GT(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
@@ -2462,7 +2468,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            onlyRunDoneTold();
+            runDoneAndHeatFilesTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2584,7 +2590,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2806,7 +2812,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
+    runDoneAndHeatFilesTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2823,7 +2829,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
+    runDoneAndHeatFilesTold();
     EXPECT_EQ(totals(), whole);
 }
 
