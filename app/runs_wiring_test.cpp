@@ -1211,6 +1211,31 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     w.close();
 }
 
+// A count is taken as typed, however large, and only a count below 0 is refused by the field: two million
+// steps of no climate run no case and end at once; the same steps of five climates are refused whole by
+// their number of cases.
+TEST_F(RunsWiring, AScenarioCountIsTakenAsTypedAndOnlyANegativeOneIsRefused)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(0, QStringLiteral("0"));
+    w.setCount(11, QStringLiteral("2000000"));
+    prompt.clear();
+    EXPECT_TRUE(w.Calc_Click()) << prompt.messages().join(u'|').toStdString();
+    w.background().wait();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    w.setCount(0, QStringLiteral("5"));
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(scenario::LargeStr(2e7))) << prompt.messages().front().toStdString();
+    w.setCount(11, QStringLiteral("-1"));
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    EXPECT_EQ(prompt.messages().size(), 1);
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -9,6 +9,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/heatproduction/floor_units.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -242,7 +243,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
         box->setMaximumWidth(70);
         rows->addWidget(box, r, 1);
         Paramv.push_back(box);
-        fields_->addHeld(box, ScenarioFirstRow + r, 0, 1e6);
+        // A count below 0 is none; any larger count is taken, and a run of too many cases is refused whole.
+        fields_->addHeld(box, ScenarioFirstRow + r, input_ranges::NotNegative.min, input_ranges::NotNegative.max);
         connect(box, &QLineEdit::textChanged, this, [this, r] { Paramv_Change(r); });
         // The variant buttons of the building's parameters and of the primary heating systems.
         if (r >= 2 && r <= 10) {
