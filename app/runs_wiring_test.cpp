@@ -1389,6 +1389,37 @@ TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
     EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
 }
 
+// The range of a study is taken as typed: an angle of a million million degrees turns the building as
+// its remainder of a turn does, and the study ends.
+TEST_F(RunsWiring, TheBuildingStudyTakesAnyRangeAndTurnsTheBuildingByAHugeAngle)
+{
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
+    // The heat of the whole building in the table's first column.
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    const auto range = [&](const char* low, const char* high) {
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(low));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(high));
+        control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    };
+    range("1000000000000", "1000000000000");
+    prompt.clear();
+    ASSERT_TRUE(w.Draw_Click()) << prompt.messages().join(u'|').toStdString();
+    w.background().wait();
+    const double huge = w.table().at(1, 1).toDouble();
+    // 1e12 as a Single is 144 degrees past whole turns.
+    range("144", "144");
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    EXPECT_GT(huge, 0.0);
+    EXPECT_EQ(huge, w.table().at(1, 1).toDouble());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    w.reject();
+}
+
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
 {
     // The entry opens the study modal.

@@ -7,6 +7,7 @@
 #include "core/ui/background_run.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -130,7 +131,8 @@ void ParametricWindow::addRange(QGridLayout* grid, int row)
         *boxes[i] = Named(new QLineEdit(QString::fromLatin1(range[i].design), this), QString::fromLatin1(range[i].box));
         (*boxes[i])->setMaximumWidth(90);
         grid->addWidget(*boxes[i], row, 2 * i + 1);
-        fields_->addHeld(*boxes[i], range[i].text, -1e9, 1e9);
+        // The range is the user's: any number is taken (a range of more steps than a study takes is refused by Rita).
+        fields_->addHeld(*boxes[i], range[i].text, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     }
 }
 
