@@ -1252,6 +1252,11 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_TRUE(editBuildings->isVisible());
         EXPECT_FALSE(editBuildings->isEnabled());
         EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
+        // The English window's words for the run and the two edit buttons are the program's own.
+        if (name == QLatin1String("English.cod")) {
+            EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
+            EXPECT_EQ(editBuildings->text(), QStringLiteral("EDIT"));
+        }
         EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);

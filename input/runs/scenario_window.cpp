@@ -65,7 +65,7 @@ enum ScenarioText {
     ScenarioOk = 247,
     ScenarioCancel = 246,
     ScenarioSetSize = 631,
-    ScenarioEdit = 4178,
+    ScenarioEdit = 5700,
     ScenarioHide = 8366,
     ScenarioStockHead = 4576,
     ScenarioRedraw = 4577,
