@@ -1539,7 +1539,7 @@ TEST_F(RunsWiring, TheStudyChartFollowsTheStepsInStepOrder)
 {
     std::mutex m;
     std::vector<std::size_t> handed;
-    ParametricContext c{app->prompt(), app->settings().Language(), {}, {}, {}, {}, QString()};
+    ParametricContext c{app->prompt(), app->settings().Language(), {}, {}, {}, {}, QString(), {}};
     c.project = [this]() -> const ProjectModel& { return app->project(); };
     c.dayType = [this] { return int(app->uiState().USERDAY_I); };
     c.run = [&](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress,
@@ -2281,6 +2281,44 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheBuildingStudy)
     runStopAndRunAgain(w);
     EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
     EXPECT_EQ(app->project().hvac, before.hvac);
+    w.reject();
+}
+
+// After its steps, also when the range gives none, the building study calculates the open project once
+// more as it stands: results older than the project's last change give way to its own.
+TEST_F(RunsWiring, TheBuildingStudyCalculatesTheOpenProjectOnceMoreAfterItsSteps)
+{
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    w.show();
+    const auto heat = [this] { return double(app->resultSets().CalcResult.TotalHeat()->Ene(0)); };
+    const struct {
+        const char* minimum;
+        const char* maximum;
+    } ranges[] = {{"1", "1"}, {"2", "1"}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.minimum);
+        app->calculate();
+        const double stale = heat();
+        // Turned a quarter without a calculation: the results shown are older than the project.
+        app->project().envelope.omgivning.ByggnadsVinkel += 90;
+        const ProjectModel turned = app->project();
+        app->activeProject().BackupTag.clear();
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(r.minimum));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(r.maximum));
+        control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+        ASSERT_TRUE(w.Draw_Click()) << prompt.messages().join(u'|').toStdString();
+        w.background().wait();
+        EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Parametric studie generell"));
+        const double after = heat();
+        EXPECT_NE(after, stale);
+        EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, turned.envelope.omgivning.ByggnadsVinkel);
+        app->calculate();
+        EXPECT_EQ(heat(), after);
+        app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    }
     w.reject();
 }
 
