@@ -1257,6 +1257,9 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
             EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
             EXPECT_EQ(editBuildings->text(), QStringLiteral("EDIT"));
         }
+        // The energy-supply button keeps its own word in the Swedish window; the English one names it.
+        EXPECT_EQ(control<QPushButton>(w, "eneg")->text(),
+                  name == QLatin1String("English.cod") ? QStringLiteral("Energy supply") : QStringLiteral("Command1"));
         EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
