@@ -1252,11 +1252,9 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         EXPECT_TRUE(editBuildings->isVisible());
         EXPECT_FALSE(editBuildings->isEnabled());
         EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
-        // The English window's words for the run and the two edit buttons are the program's own.
-        if (name == QLatin1String("English.cod")) {
-            EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
-            EXPECT_EQ(editBuildings->text(), QStringLiteral("EDIT"));
-        }
+        // The run and the two edit buttons read "Calc" and "EDIT" in both languages.
+        EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
+        EXPECT_EQ(editBuildings->text(), QStringLiteral("EDIT"));
         // The energy-supply button keeps its own word in the Swedish window; the English one names it.
         EXPECT_EQ(control<QPushButton>(w, "eneg")->text(),
                   name == QLatin1String("English.cod") ? QStringLiteral("Energy supply") : QStringLiteral("Command1"));
