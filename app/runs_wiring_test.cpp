@@ -1247,10 +1247,20 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         w.PrimRoul_Click(3);
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        // The type buildings' EDIT beside the climates' one: shown, and disabled until it has a use.
+        // The type buildings' EDIT beside the climates' one: shown, enabled, and a click changes nothing.
         auto* editBuildings = control<QPushButton>(w, "EDITBulid");
         EXPECT_TRUE(editBuildings->isVisible());
-        EXPECT_FALSE(editBuildings->isEnabled());
+        EXPECT_TRUE(editBuildings->isEnabled());
+        {
+            const QStringList before = testing::UnboundTexts(w, app->settings().Language());
+            const QString counts = control<QLineEdit>(w, "Paramv_1")->text();
+            prompt.clear();
+            editBuildings->click();
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(control<QLineEdit>(w, "Paramv_1")->text(), counts);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(testing::UnboundTexts(w, app->settings().Language()), before);
+        }
         EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
         // The run and the two edit buttons read "Calc" and "EDIT" in both languages.
         EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
@@ -1258,7 +1268,6 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         // The energy-supply button keeps its own word in the Swedish window; the English one names it.
         EXPECT_EQ(control<QPushButton>(w, "eneg")->text(),
                   name == QLatin1String("English.cod") ? QStringLiteral("Energy supply") : QStringLiteral("Command1"));
-        EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));

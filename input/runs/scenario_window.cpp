@@ -77,7 +77,6 @@ enum ScenarioText {
     ScenarioPowerShare = 6388,
     ScenarioEfficiency = 6389,
     ScenarioLaterText = 6390,
-    ScenarioComesLater = 8200,
 };
 
 // The energy-generation panel: its columns, its design width and its number among the panels.
@@ -258,9 +257,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
     auto* editClimates = Named(new QPushButton(this), QStringLiteral("EDITClim"), ScenarioEdit);
     rows->addWidget(editClimates, 0, 2);
     connect(editClimates, &QPushButton::clicked, this, [this] { ReDraw_1_Click(); });
-    // The type buildings have no editor of their own yet: the button says it comes later.
+    // The type buildings' EDIT beside the climates' one does nothing when clicked.
     EDITBulid = Named(new QPushButton(this), QStringLiteral("EDITBulid"), ScenarioEdit);
-    EDITBulid->setEnabled(false);
     rows->addWidget(EDITBulid, 1, 2);
     for (int i = 1; i <= 2; ++i) {
         Restext[i] = Named(new QLabel(this), QStringLiteral("Restext_%1").arg(i));
@@ -503,7 +501,6 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
 void Scenario::panelTexts()
 {
     Staple->setValueTitle(c_.texts.Strings(ScenarioValueTitle));
-    EDITBulid->setToolTip(c_.texts.Strings(ScenarioComesLater));
     for (int n = 2; n <= 5; ++n)
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }
