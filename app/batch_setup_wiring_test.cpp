@@ -734,6 +734,11 @@ TEST_F(BatchSetupWiring, TheNewerWindowsOtherMouseButtonEditsACalculatedCellsRes
     prompt.file(file);
     w.findChild<QPushButton*>(QStringLiteral("SelectFilename"))->click();
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Filename"))->text(), file);
+    // The dialog offers the project files by the program's project filter, the name field on "*.kr7".
+    ASSERT_FALSE(prompt.shown().empty());
+    const auto& dialog = prompt.shown().back();
+    EXPECT_EQ(dialog.kind, testing::ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(dialog.choices, (QStringList{QStringLiteral("*.kr7"), app->settings().Language().Strings(214)}));
     // The project folder follows the file chosen.
     EXPECT_EQ(QDir(app->settings().Adress().Project()->Dir), QDir(root.path()));
     w.findChild<QPushButton*>(QStringLiteral("OK_SFN"))->click();

@@ -283,7 +283,7 @@ AutoCalc& RunsHost::autoCalc()
 ParametricContext RunsHost::parametricContext()
 {
     Application& a = app_;
-    ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
+    ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir, {}};
     c.project = [&a]() -> const ProjectModel& { return a.project(); };
     c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
     c.run = [this](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress,
@@ -291,6 +291,7 @@ ParametricContext RunsHost::parametricContext()
         return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
     c.openDocument = [&a](const QString& path) { a.desktop().openFile(path, {}); };
+    c.recalculate = [&a](const QString& origin) { a.calculateAfterInput(origin, 1, false); };
     return c;
 }
 

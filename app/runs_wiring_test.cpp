@@ -97,9 +97,9 @@ protected:
         return c;
     }
     // Runs the workbook's total sheet: the message says the runs are written into the workbook, and
-    // nothing else. A sheet as made holds the heat-file placeholder, which runs on the project's own
-    // heat production: nothing is missing, so no heat file is told.
-    void onlyRunDoneTold()
+    // under that each run column whose heat file is not there, one line each. A sheet as made names its
+    // heat file by the placeholder only, which is no file: that is told, and the run goes on.
+    void runDoneAndHeatFilesTold()
     {
         const Texts& t = app->settings().Language();
         int runs = 0;
@@ -108,10 +108,12 @@ protected:
                 shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
                 continue;
             ++runs;
-            EXPECT_TRUE(shown.text.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
-                << shown.text.toStdString();
-            EXPECT_FALSE(shown.text.contains(u'\n')) << shown.text.toStdString();
-            EXPECT_FALSE(shown.text.contains(t.Strings(5668).trimmed())) << shown.text.toStdString();
+            const QStringList lines = shown.text.split(u'\n');
+            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << lines.value(0).toStdString();
+            EXPECT_GE(lines.size(), 2) << shown.text.toStdString();
+            for (const QString& m : lines.mid(1))
+                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
             EXPECT_EQ(shown.icon, Icon::Information);
         }
         EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
@@ -122,7 +124,7 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -257,7 +259,9 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(prompt.messages().front(),
+              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
+                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
     EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
     {
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
@@ -281,8 +285,9 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    // B still holds the placeholder, which is told of nothing; C names a file that is not there.
-    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("C")))
+    // B still holds the placeholder, C names a file that is not there: each is told on a line of its own.
+    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("B\n") +
+                                                  app->settings().Language().Strings(5668) + QStringLiteral("C")))
         << prompt.messages().last().toStdString();
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
@@ -388,7 +393,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         EXPECT_EQ(savedBytes(), bytes);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
@@ -631,9 +636,9 @@ TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
 }
 
 // The workbook the program has just made runs as made from Arkiv › Samkörning › Flerberäkningar, in
-// both languages: the only message says the runs are done and written; its heat-file row, as made,
-// draws no "can't find the heat file".
-TEST_F(RunsWiring, TheWorkbookJustMadeRunsWithoutAHeatFileComplaintInBothLanguages)
+// both languages: the message says the runs are done and written, and that the column's heat file, the
+// placeholder the workbook was made with, is not found.
+TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
@@ -650,7 +655,8 @@ TEST_F(RunsWiring, TheWorkbookJustMadeRunsWithoutAHeatFileComplaintInBothLanguag
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
         EXPECT_EQ(prompt.messages(),
-                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
+                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) +
+                              QLatin1Char('\n') + app->settings().Language().Strings(5668) + QStringLiteral("B")});
         ASSERT_FALSE(prompt.shown().empty());
         EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
         EXPECT_GT(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
@@ -1205,6 +1211,31 @@ TEST_F(RunsWiring, TheScenarioVariantPanelsStoreIntoTheRowOfTheLastVariantButton
     w.close();
 }
 
+// A count is taken as typed, however large, and only a count below 0 is refused by the field: two million
+// steps of no climate run no case and end at once; the same steps of five climates are refused whole by
+// their number of cases.
+TEST_F(RunsWiring, AScenarioCountIsTakenAsTypedAndOnlyANegativeOneIsRefused)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(0, QStringLiteral("0"));
+    w.setCount(11, QStringLiteral("2000000"));
+    prompt.clear();
+    EXPECT_TRUE(w.Calc_Click()) << prompt.messages().join(u'|').toStdString();
+    w.background().wait();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    w.setCount(0, QStringLiteral("5"));
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(scenario::LargeStr(2e7))) << prompt.messages().front().toStdString();
+    w.setCount(11, QStringLiteral("-1"));
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    EXPECT_EQ(prompt.messages().size(), 1);
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -1216,12 +1247,27 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         w.PrimRoul_Click(3);
         const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        // The type buildings' EDIT beside the climates' one: shown, and disabled until it has a use.
+        // The type buildings' EDIT beside the climates' one: shown, enabled, and a click changes nothing.
         auto* editBuildings = control<QPushButton>(w, "EDITBulid");
         EXPECT_TRUE(editBuildings->isVisible());
-        EXPECT_FALSE(editBuildings->isEnabled());
+        EXPECT_TRUE(editBuildings->isEnabled());
+        {
+            const QStringList before = testing::UnboundTexts(w, app->settings().Language());
+            const QString counts = control<QLineEdit>(w, "Paramv_1")->text();
+            prompt.clear();
+            editBuildings->click();
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(control<QLineEdit>(w, "Paramv_1")->text(), counts);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(testing::UnboundTexts(w, app->settings().Language()), before);
+        }
         EXPECT_EQ(editBuildings->text(), control<QPushButton>(w, "EDITClim")->text());
-        EXPECT_EQ(editBuildings->toolTip(), app->settings().Language().Strings(8200));
+        // The run and the two edit buttons read "Calc" and "EDIT" in both languages.
+        EXPECT_EQ(control<QPushButton>(w, "Calc")->text(), QStringLiteral("Calc"));
+        EXPECT_EQ(editBuildings->text(), QStringLiteral("EDIT"));
+        // The energy-supply button keeps its own word in the Swedish window; the English one names it.
+        EXPECT_EQ(control<QPushButton>(w, "eneg")->text(),
+                  name == QLatin1String("English.cod") ? QStringLiteral("Energy supply") : QStringLiteral("Command1"));
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
@@ -1358,6 +1404,37 @@ TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
     EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
 }
 
+// The range of a study is taken as typed: an angle of a million million degrees turns the building as
+// its remainder of a turn does, and the study ends.
+TEST_F(RunsWiring, TheBuildingStudyTakesAnyRangeAndTurnsTheBuildingByAHugeAngle)
+{
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
+    // The heat of the whole building in the table's first column.
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    const auto range = [&](const char* low, const char* high) {
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(low));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(high));
+        control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    };
+    range("1000000000000", "1000000000000");
+    prompt.clear();
+    ASSERT_TRUE(w.Draw_Click()) << prompt.messages().join(u'|').toStdString();
+    w.background().wait();
+    const double huge = w.table().at(1, 1).toDouble();
+    // 1e12 as a Single is 144 degrees past whole turns.
+    range("144", "144");
+    ASSERT_TRUE(w.Draw_Click());
+    w.background().wait();
+    EXPECT_GT(huge, 0.0);
+    EXPECT_EQ(huge, w.table().at(1, 1).toDouble());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    w.reject();
+}
+
 TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
 {
     // The entry opens the study modal.
@@ -1472,7 +1549,7 @@ TEST_F(RunsWiring, TheStudyChartFollowsTheStepsInStepOrder)
 {
     std::mutex m;
     std::vector<std::size_t> handed;
-    ParametricContext c{app->prompt(), app->settings().Language(), {}, {}, {}, {}, QString()};
+    ParametricContext c{app->prompt(), app->settings().Language(), {}, {}, {}, {}, QString(), {}};
     c.project = [this]() -> const ProjectModel& { return app->project(); };
     c.dayType = [this] { return int(app->uiState().USERDAY_I); };
     c.run = [&](std::vector<ParametricCase> cases, const std::atomic<bool>* cancel, std::function<void(int)> progress,
@@ -2217,6 +2294,44 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheBuildingStudy)
     w.reject();
 }
 
+// After its steps, also when the range gives none, the building study calculates the open project once
+// more as it stands: results older than the project's last change give way to its own.
+TEST_F(RunsWiring, TheBuildingStudyCalculatesTheOpenProjectOnceMoreAfterItsSteps)
+{
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    w.show();
+    const auto heat = [this] { return double(app->resultSets().CalcResult.TotalHeat()->Ene(0)); };
+    const struct {
+        const char* minimum;
+        const char* maximum;
+    } ranges[] = {{"1", "1"}, {"2", "1"}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.minimum);
+        app->calculate();
+        const double stale = heat();
+        // Turned a quarter without a calculation: the results shown are older than the project.
+        app->project().envelope.omgivning.ByggnadsVinkel += 90;
+        const ProjectModel turned = app->project();
+        app->activeProject().BackupTag.clear();
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(r.minimum));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(r.maximum));
+        control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+        ASSERT_TRUE(w.Draw_Click()) << prompt.messages().join(u'|').toStdString();
+        w.background().wait();
+        EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Parametric studie generell"));
+        const double after = heat();
+        EXPECT_NE(after, stale);
+        EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, turned.envelope.omgivning.ByggnadsVinkel);
+        app->calculate();
+        EXPECT_EQ(heat(), after);
+        app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    }
+    w.reject();
+}
+
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheUnitStudy)
 {
     QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
@@ -2462,7 +2577,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            onlyRunDoneTold();
+            runDoneAndHeatFilesTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2584,7 +2699,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        onlyRunDoneTold();
+        runDoneAndHeatFilesTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2806,7 +2921,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
+    runDoneAndHeatFilesTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -2823,7 +2938,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    onlyRunDoneTold();
+    runDoneAndHeatFilesTold();
     EXPECT_EQ(totals(), whole);
 }
 

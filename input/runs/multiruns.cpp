@@ -231,11 +231,9 @@ bool Multiruns::Command2_Click()
             told << c_.texts.Strings(o.badRoomCount ? BadRoomCountText : BadCellText).arg(o.readError);
             continue;
         }
-        // The placeholder a workbook made here holds names no heat file: the column runs on the project's
-        // own heat production, as every column does (the file's content is never read), so there is
-        // nothing missing to tell. An empty entry, or a name that is no file, is told.
-        const QString heatFile = o.heatFile.trimmed();
-        if (heatFile != multirun::HeatFilePlaceholder && !QFileInfo(heatFile).isFile())
+        // Row 124 names the column's heat file; a name that is no file is told, the placeholder a new
+        // workbook holds among them. The column is calculated all the same: the file's content is never read.
+        if (!QFileInfo(o.heatFile.trimmed()).isFile())
             noHeatFile << o.letters;
         if (!o.calculated) {
             told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);
@@ -248,8 +246,9 @@ bool Multiruns::Command2_Click()
             WriteCells(at->second, cells);
         }
     }
-    if (!noHeatFile.isEmpty())
-        told.prepend(c_.texts.Strings(HeatFileText) + noHeatFile.join(QStringLiteral(", ")));
+    // Told once for each column whose heat file is not there, in column order.
+    for (qsizetype k = noHeatFile.size() - 1; k >= 0; --k)
+        told.prepend(c_.texts.Strings(HeatFileText) + noHeatFile[k]);
     // The day, night and total sheets in the order the run writes them.
     for (int kind : {1, 2, 3})
         if (sheets.count(kind))
@@ -261,7 +260,7 @@ bool Multiruns::Command2_Click()
     }
     // Runs written into the workbook are said first, also when a column had something to tell: a column
     // whose heat file is not there is calculated and written all the same.
-    const bool onlyHeatFiles = told.size() == (noHeatFile.isEmpty() ? 0 : 1);
+    const bool onlyHeatFiles = told.size() == noHeatFile.size();
     if (ok && !changes.cells.isEmpty())
         told.prepend(c_.texts.Strings(RunDoneText).arg(QDir::toNativeSeparators(path)));
     // The open project stays as it was: each column was calculated on a copy of it, and none of the

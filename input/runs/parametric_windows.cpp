@@ -7,6 +7,7 @@
 #include "core/ui/background_run.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
+#include "model/project/input_ranges.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -130,7 +131,8 @@ void ParametricWindow::addRange(QGridLayout* grid, int row)
         *boxes[i] = Named(new QLineEdit(QString::fromLatin1(range[i].design), this), QString::fromLatin1(range[i].box));
         (*boxes[i])->setMaximumWidth(90);
         grid->addWidget(*boxes[i], row, 2 * i + 1);
-        fields_->addHeld(*boxes[i], range[i].text, -1e9, 1e9);
+        // The range is the user's: any number is taken (a range of more steps than a study takes is refused by Rita).
+        fields_->addHeld(*boxes[i], range[i].text, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     }
 }
 
@@ -187,7 +189,7 @@ void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<
         connect(box, &QLineEdit::textChanged, this, rangeChanged);
 }
 
-void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill)
+void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill, std::function<void()> ended)
 {
     // A second Draw, the export and the closing wait for the run's end; Stop is the way out. The range,
     // the diagram and the unit choices wait too: they rebuild the tables the running steps fill.
@@ -224,7 +226,7 @@ void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill
                     run_->reportItem(int(i));
                 });
         },
-        [this, done] {
+        [this, done, ended = std::move(ended)] {
             unsetCursor();
             for (const QPointer<QWidget>& w : lockedDuringRun_)
                 if (w)
@@ -236,6 +238,8 @@ void ParametricWindow::startRun(std::vector<ParametricCase> cases, StepFill fill
             arrived_.reset();
             in_.clear();
             showTable();
+            if (ended)
+                ended();
         });
 }
 
@@ -516,6 +520,11 @@ bool ParametricstudiesGenerell::Draw_Click()
             const FysikalPtr& q = diagram == 0 ? quantities0[k - 1] : quantities1[k - 1];
             table_.at(row, k) = q ? double(q->Ene(0)) : 0.0;
         }
+    }, [this] {
+        // The steps ran on copies; the open project is calculated once more as it stands, so that its
+        // results are its own also when they were older than its last change.
+        if (c_.recalculate)
+            c_.recalculate(QStringLiteral("Parametric studie generell"));
     });
     return true;
 }

@@ -66,6 +66,9 @@ struct ParametricContext {
     // Shows a written workbook (may be empty).
     std::function<void(const QString& path)> openDocument;
     QString folder;
+    // Calculates the open project once more, as the main window's recalculation does, naming the run
+    // by `origin`: after a building study the project's results are those of the project as it stands.
+    std::function<void(const QString& origin)> recalculate;
 };
 
 // The hooks of the window by name and whether each is set; the program sets every one.
@@ -74,7 +77,8 @@ inline std::vector<std::pair<const char*, bool>> HookStates(const ParametricCont
     return {{"project", bool(c.project)},
             {"dayType", bool(c.dayType)},
             {"run", bool(c.run)},
-            {"openDocument", bool(c.openDocument)}};
+            {"openDocument", bool(c.openDocument)},
+            {"recalculate", bool(c.recalculate)}};
 }
 
 // Shared by both windows: the range boxes, the step count and the chart.
@@ -121,7 +125,8 @@ protected:
     // Starts the steps' calculation. As steps end, `fill` takes them in step order (a step waits for
     // the ones before it) and the chart is redrawn; at the end it takes every step once more from the
     // run's own outcome, so the figures shown last are those of the whole run.
-    void startRun(std::vector<ParametricCase> cases, StepFill fill);
+    // `ended`, when given, runs once the run is over, stopped or not.
+    void startRun(std::vector<ParametricCase> cases, StepFill fill, std::function<void()> ended = {});
     // A step has ended: fills and shows every step now in, up to the first one still running.
     void stepIn(int index);
     void closeEvent(class QCloseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/heatproduction/floor_units.h"
+#include "model/project/input_ranges.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -64,7 +65,7 @@ enum ScenarioText {
     ScenarioOk = 247,
     ScenarioCancel = 246,
     ScenarioSetSize = 631,
-    ScenarioEdit = 4178,
+    ScenarioEdit = 5700,
     ScenarioHide = 8366,
     ScenarioStockHead = 4576,
     ScenarioRedraw = 4577,
@@ -76,7 +77,6 @@ enum ScenarioText {
     ScenarioPowerShare = 6388,
     ScenarioEfficiency = 6389,
     ScenarioLaterText = 6390,
-    ScenarioComesLater = 8200,
 };
 
 // The energy-generation panel: its columns, its design width and its number among the panels.
@@ -242,7 +242,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
         box->setMaximumWidth(70);
         rows->addWidget(box, r, 1);
         Paramv.push_back(box);
-        fields_->addHeld(box, ScenarioFirstRow + r, 0, 1e6);
+        // A count below 0 is none; any larger count is taken, and a run of too many cases is refused whole.
+        fields_->addHeld(box, ScenarioFirstRow + r, input_ranges::NotNegative.min, input_ranges::NotNegative.max);
         connect(box, &QLineEdit::textChanged, this, [this, r] { Paramv_Change(r); });
         // The variant buttons of the building's parameters and of the primary heating systems.
         if (r >= 2 && r <= 10) {
@@ -256,9 +257,8 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
     auto* editClimates = Named(new QPushButton(this), QStringLiteral("EDITClim"), ScenarioEdit);
     rows->addWidget(editClimates, 0, 2);
     connect(editClimates, &QPushButton::clicked, this, [this] { ReDraw_1_Click(); });
-    // The type buildings have no editor of their own yet: the button says it comes later.
+    // The type buildings' EDIT beside the climates' one does nothing when clicked.
     EDITBulid = Named(new QPushButton(this), QStringLiteral("EDITBulid"), ScenarioEdit);
-    EDITBulid->setEnabled(false);
     rows->addWidget(EDITBulid, 1, 2);
     for (int i = 1; i <= 2; ++i) {
         Restext[i] = Named(new QLabel(this), QStringLiteral("Restext_%1").arg(i));
@@ -501,7 +501,6 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent)
 void Scenario::panelTexts()
 {
     Staple->setValueTitle(c_.texts.Strings(ScenarioValueTitle));
-    EDITBulid->setToolTip(c_.texts.Strings(ScenarioComesLater));
     for (int n = 2; n <= 5; ++n)
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }

@@ -363,6 +363,10 @@ DiagramAreas DrawCellAreas(zonelist::ZoneList& zones, double T, const Texts& tex
             float S = 0;
             for (int a = 1; a <= N; ++a)
                 S += zones.Kr_BatchFiler(0, a).Area;
+            // Zones of no area give a total of 1 m², as files without an area do: the shares and the
+            // combination's weights are then 0, not 0/0.
+            if (S == 0)
+                S = 1;
             for (int a = 1; a <= N; ++a) {
                 for (int t = 1; t <= TZ; ++t)
                     zones.Kr_BatchFiler(t, a).Area = zones.Kr_BatchFiler(0, a).Area;

@@ -263,6 +263,29 @@ TEST(ZoneTable, EditingCountsAndSharesKeepsOneKindForAllAreaZones)
     EXPECT_EQ(p.Kr_BatchFiler(2, 0).TimeSort, 1);
 }
 
+// Area zones in square metres that are all 0 m²: the total is 1 m², as for zones of files without an
+// area, so the combination weighs every zone by 0 and its figures are 0, not 0/0.
+TEST(ZoneTable, SquareMetreZonesOfNoAreaGiveATotalOfOneAndNoUndefinedFigure)
+{
+    ZoneTexts texts;
+    zonelist::ZoneList z = Table(1, 2);
+    ConfirmAreaZone(z, 1, 1, 0);
+    z.Kr_BatchFiler(0, 2).Area = 0;
+    const DiagramAreas d = DrawCellAreas(z, 500, texts);
+    EXPECT_FLOAT_EQ(z.Kr_BatchFiler(0, 0).TotArea, 1);
+    EXPECT_EQ(d.totalText, QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(d.share[1], 0);
+    EXPECT_FLOAT_EQ(d.share[2], 0);
+    CellSets cells;
+    cells.set(1, 1, 1000, 20);
+    cells.set(1, 2, 3000, 40);
+    ResultatClass out;
+    const Combination c = CombineStoredResults(out, z, cells.result());
+    EXPECT_FLOAT_EQ(out.HeatRad()->Ene(1), 0);
+    EXPECT_FLOAT_EQ(out.HeatRad()->Maxeff(1), 0);
+    EXPECT_FLOAT_EQ(c.Kr_Totalyta, 0);
+}
+
 TEST(ZoneTable, TheDiagramDerivesTheCellAreasAndTheSummaryListsTheCells)
 {
     ZoneTexts texts;

@@ -82,10 +82,13 @@ void TurnFacades(envelope::BuildingValues& b, int n)
 
 Turn TurnOf(float angle)
 {
-    float a = angle;
-    while (a < 0)
+    // The angle within one turn. A remainder, not a count of turns taken off one by one: an angle of a
+    // thousand million degrees and more lies farther apart from its neighbours than a turn, so taking off
+    // 360 left it as it was and the study never ended.
+    float a = std::fmod(angle, 360.0f);
+    if (a < 0)
         a += 360;
-    while (a >= 360)
+    if (a >= 360)
         a -= 360;
     if (a <= 45)
         return {0, a};
@@ -137,8 +140,9 @@ bool EnumerateSteps(float minimum, float maximum, float step, const std::functio
             return true;
         if (n == MaxSteps)
             return false;
+        // A step too small to move on: the range is done when the maximum is reached, else it never ends.
         if (n > 0 && !(x > previous))
-            return false;
+            return previous >= maximum;
         // The maximum itself where the rounding went just above it.
         if (x > maximum)
             x = maximum;

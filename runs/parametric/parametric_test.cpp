@@ -39,7 +39,9 @@ TEST(Parametric, AnglesTurnTheBuildingInQuarterTurnsAndKeepTheRemainder)
         float angle;
         int turns;
         float orientation;
-    } cases[] = {{-90, 3, 0}, {45, 0, 45}, {45.5f, 1, -44.5f}, {330, 0, 330}, {360, 0, 0}, {120, 1, 30}, {180, 2, 0}};
+    } cases[] = {{-90, 3, 0}, {45, 0, 45}, {45.5f, 1, -44.5f}, {330, 0, 330}, {360, 0, 0}, {120, 1, 30}, {180, 2, 0},
+                 // 1e12 is 999 999 995 904 as a Single, 144 degrees past whole turns; -1e12 is 216.
+                 {1e12f, 2, -36}, {-1e12f, 2, 36}, {725.5f, 0, 5.5f}};
     for (const auto& c : cases) {
         const Turn t = TurnOf(c.angle);
         EXPECT_EQ(t.quarterTurns, c.turns) << c.angle;
@@ -134,6 +136,7 @@ TEST(Parametric, RangesTablesAndLabels)
         {1, 32768, 1, 32768, 32767},
         {0, 1e9f, 0.5f, 32768, 32767},
         {1e8f, 2e8f, 1, 32768, 1},  // 1e8 + 1 is 1e8 in single precision
+        {1e12f, 1e12f, 1, 1, 1},    // one step, though the next does not move: the maximum is reached
     };
     for (const auto& l : limits) {
         EXPECT_EQ(StepCount(l.minimum, l.maximum, l.step), l.count) << l.maximum;

@@ -47,7 +47,7 @@ enum BatchText {
     BtAreaZone = 6609,
     BtTimeZone = 6610,
     BtChoose = 6615,
-    BtFilter = 6616,
+    BtFilter = 214,
     BtSquareMetres = 6617,
     BtCheckTime = 280,
     BtNotWholeTime = 253,
@@ -1013,7 +1013,7 @@ QString Batch::folder() const { return c_.projectFolder ? c_.projectFolder() : c
 void Batch::SelectFilename_Click()
 {
     if (const std::optional<QString> path = c_.prompt.openFile(
-            {c_.texts.Strings(BtChoose), folder(), QString(), c_.texts.Strings(BtFilter)})) {
+            {c_.texts.Strings(BtChoose), folder(), QStringLiteral("*.kr7"), c_.texts.Strings(BtFilter)})) {
         if (c_.projectChosen)
             c_.projectChosen(*path);
         Filename->setText(*path);
