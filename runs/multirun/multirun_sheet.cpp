@@ -456,7 +456,26 @@ SheetPlan PlanTemplateSheets(const QStringList& names)
         if (has(wanted))
             continue;
         const QString free = SelectSheet(now);
-        if (free != QLatin1String("UF")) {
+        // The day and night sheets first add a sheet of the default kind, then name the first default
+        // sheet found; where one stood already, the added one is left as the workbook's spare.
+        if (free != QLatin1String("UF") && (wanted == OutputDaySheet || wanted == OutputNightSheet)) {
+            const QString prefix = free.startsWith(QLatin1String("Blad"), Qt::CaseInsensitive) ? QStringLiteral("Blad")
+                                                                                               : QStringLiteral("Sheet");
+            QString spare;
+            for (int i = 1; spare.isEmpty(); ++i) {
+                const QString name = prefix + QString::number(i);
+                if (!has(name) && !names.contains(name, Qt::CaseInsensitive))
+                    spare = name;
+            }
+            plan.added << spare;
+            now << spare;
+        }
+        const qsizetype addedAt = plan.added.indexOf(free);
+        if (addedAt >= 0) {
+            // A sheet this plan adds takes its name as it is added.
+            plan.added[addedAt] = wanted;
+            now[now.indexOf(free)] = wanted;
+        } else if (free != QLatin1String("UF")) {
             plan.renames.append({free, wanted});
             now[now.indexOf(free)] = wanted;
         } else {

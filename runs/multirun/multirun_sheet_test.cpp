@@ -336,6 +336,16 @@ TEST(MultiRunSheet, DefaultSheetsTakeTheMissingNames)
     ASSERT_EQ(plan.renames.size(), 1);
     EXPECT_EQ(plan.renames[0], (std::pair<QString, QString>{QStringLiteral("Sheet1"), InputSheet}));
     EXPECT_EQ(plan.added, (QStringList{OutputTotalSheet, OutputDaySheet, OutputNightSheet}));
+    // The day and night sheets each add a default sheet before naming the first one found: with default
+    // sheets to name, one added sheet is left over under its default name.
+    const SheetPlan three = PlanTemplateSheets({QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")});
+    EXPECT_EQ(three.renames, (QList<std::pair<QString, QString>>{{QStringLiteral("Sheet1"), InputSheet},
+                                                                 {QStringLiteral("Sheet2"), OutputTotalSheet},
+                                                                 {QStringLiteral("Sheet3"), OutputDaySheet}}));
+    EXPECT_EQ(three.added, (QStringList{OutputNightSheet, QStringLiteral("Sheet5")}));
+    const SheetPlan swedish = PlanTemplateSheets({InputSheet, OutputTotalSheet, QStringLiteral("Blad1")});
+    EXPECT_EQ(swedish.renames, (QList<std::pair<QString, QString>>{{QStringLiteral("Blad1"), OutputDaySheet}}));
+    EXPECT_EQ(swedish.added, (QStringList{OutputNightSheet, QStringLiteral("Blad3")}));
     const SheetPlan full = PlanTemplateSheets({InputSheet, OutputTotalSheet, OutputDaySheet, OutputNightSheet});
     EXPECT_TRUE(full.renames.isEmpty());
     EXPECT_TRUE(full.added.isEmpty());
