@@ -291,7 +291,14 @@ ParametricContext RunsHost::parametricContext()
         return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
     c.openDocument = [&a](const QString& path) { a.desktop().openFile(path, {}); };
-    c.recalculate = [&a](const QString& origin) { a.calculateAfterInput(origin, 1, false); };
+    c.recalculate = [&a](const QString& origin, bool resultBar) {
+        if (resultBar) {
+            a.calculateAfterInput(origin, 1, false);
+            return;
+        }
+        a.activeProject().BackupTag = origin;
+        a.calculate();
+    };
     return c;
 }
 

@@ -2332,6 +2332,39 @@ TEST_F(RunsWiring, TheBuildingStudyCalculatesTheOpenProjectOnceMoreAfterItsSteps
     w.reject();
 }
 
+// A unit without a parameter to study is calculated as it stands: results older than the project's last
+// change give way to its own, and no result is kept for a column.
+TEST_F(RunsWiring, TheUnitStudyOfAUnitWithoutParametersCalculatesTheProjectAsItStands)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    ASSERT_EQ(unit->Heater_TypeNr, 1);
+    const auto heat = [this] { return double(app->resultSets().CalcResult.TotalHeat()->Ene(0)); };
+    app->calculate();
+    const double stale = heat();
+    app->project().envelope.omgivning.ByggnadsVinkel += 90;
+    app->activeProject().BackupTag.clear();
+    app->project().file.Pl_NewResultPending = 0;
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    EXPECT_FALSE(w.Draw_Click());
+    EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisibleTo(&w));
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Parametric studie primheat"));
+    const double after = heat();
+    EXPECT_NE(after, stale);
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 0);
+    app->calculate();
+    EXPECT_EQ(heat(), after);
+    app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    w.reject();
+}
+
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheUnitStudy)
 {
     QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });

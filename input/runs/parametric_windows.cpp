@@ -524,7 +524,7 @@ bool ParametricstudiesGenerell::Draw_Click()
         // The steps ran on copies; the open project is calculated once more as it stands, so that its
         // results are its own also when they were older than its last change.
         if (c_.recalculate)
-            c_.recalculate(QStringLiteral("Parametric studie generell"));
+            c_.recalculate(QStringLiteral("Parametric studie generell"), true);
     });
     return true;
 }
@@ -751,8 +751,13 @@ bool ParametricstudiesPrimHeat::Draw_Click()
     // screen does not decide it.
     const bool noStudy = !unit || unit->Heater_TypeNr == 1;
     NoStud->setVisible(noStudy);
-    if (noStudy)
+    if (noStudy) {
+        // Such a unit is calculated as it stands, with nothing changed, so the project's results are its
+        // own; every step would calculate the same, so once is enough.
+        if (unit && c_.recalculate)
+            c_.recalculate(QStringLiteral("Parametric studie primheat"), false);
         return false;
+    }
     // A unit whose power mode has no such parameter calculates the same building at every step.
     NoStud->setVisible(unit->ValueOf(chosenParameter).isEmpty());
     // A solar collector's run shows the display chosen for it.

@@ -66,9 +66,10 @@ struct ParametricContext {
     // Shows a written workbook (may be empty).
     std::function<void(const QString& path)> openDocument;
     QString folder;
-    // Calculates the open project once more, as the main window's recalculation does, naming the run
-    // by `origin`: after a building study the project's results are those of the project as it stands.
-    std::function<void(const QString& origin)> recalculate;
+    // Calculates the open project once more, as it stands, naming the run by `origin`: after a building
+    // study the project's results are those of the project as it stands. With `resultBar` the run is
+    // kept as a result bar, as the main window's recalculation is; the unit study's runs keep none.
+    std::function<void(const QString& origin, bool resultBar)> recalculate;
 };
 
 // The hooks of the window by name and whether each is set; the program sets every one.
