@@ -180,6 +180,8 @@ TEST_F(SheetHeaderWiring, TheStandardLabelsFollowTheLanguage)
     EXPECT_NE(w.FrameBox[3]->title(), englishLabel);
     EXPECT_EQ(w.FrameBox[1]->title(), QStringLiteral("Own words"));
     EXPECT_EQ(w.FrameIndata[3]->itemText(4), s.Language().Strings(832));
+    // The report variable's kind in the program's own word.
+    EXPECT_EQ(w.FrameIndata[3]->itemText(15), QStringLiteral("INDATA"));
     w.cancel->click();
     app->optionForm()->Cancel->click();
 }

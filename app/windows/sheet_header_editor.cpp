@@ -27,7 +27,7 @@ namespace {
 
 constexpr int SheetCaptionText = 6813, SheetFieldTitleText = 6814, SheetResetQuestionText = 6836, SheetResetTitleText = 6837;
 constexpr int HeaderVersionText = 2431, HeaderTitleText = 4589;
-constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 40, SheetPreviewText = 7684;
+constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 6843, SheetPreviewText = 7684;
 // The direction options: south, east, west, north.
 constexpr int SheetDirectionTexts[4] = {336, 337, 338, 339};
 
