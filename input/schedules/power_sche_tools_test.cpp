@@ -651,6 +651,42 @@ TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLev
     EXPECT_FALSE(inked(*preview, 555, 565, 8.5));
 }
 
+// The viewer labels the levels on the side of the day with more room beside the pattern, and marks the
+// second part's length from that part's own level away from the first.
+TEST_F(ScheduleTools, TheViewersPatternPreviewLabelsOnTheRoomierSideAndMarksTheSecondPartFromItsLevel)
+{
+    struct Case {
+        const char* start;
+        const char* count;
+        bool left;
+    };
+    // Sequences of an hour: four from 8:00 leave 8 hours before and 12 after, four from 18:00 18 before
+    // and 2 after, four from 1:00 1 before and 19 after.
+    const Case cases[] = {{"8:00", "4", false}, {"18:00", "4", true}, {"1:00", "4", false}};
+    window.setViewOnly(true);
+    open("0");
+    trigger("MNU_tools_insert");
+    box("Mönster_Eff_0")->setText(QStringLiteral("10"));
+    box("Mönster_Eff_1")->setText(QStringLiteral("2"));
+    auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
+    for (const Case& c : cases) {
+        box("påsl")->setText(QString::fromLatin1(c.count));
+        box("Kl1")->setText(QString::fromLatin1(c.start));
+        ASSERT_TRUE(preview->isVisible()) << c.start;
+        for (double level : {10.0, 2.0}) {
+            EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << level;
+            EXPECT_EQ(inked(*preview, 1455, 1485, level), !c.left) << c.start << " " << level;
+        }
+    }
+    // One sequence from 8:00, 45 minutes at 10 and 15 at 2: the mark at its end (minute 540) runs from
+    // the level 2 downwards, so above the middle level 6 nothing stands there.
+    box("påsl")->setText(QStringLiteral("1"));
+    box("Kl1")->setText(QStringLiteral("8:00"));
+    EXPECT_FALSE(inked(*preview, 539, 541, 8.5));
+    EXPECT_TRUE(inked(*preview, 539, 541, 4));
+    EXPECT_TRUE(inked(*preview, 539, 541, 0.5));
+}
+
 TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)
 {
     open("0");
