@@ -177,6 +177,36 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsV
     }
 }
 
+// The viewer puts a new point before the chosen time row's point, halfway from the point before it and
+// at half its value; 00:00 stays the first point.
+TEST_F(ScheduleTools, TheViewersValueClickPutsAPointHalfwayBeforeTheChosenRowsPointAtHalfItsValue)
+{
+    struct Case {
+        int timeRow;  // the row chosen in the time column, -1 none
+        Points expected;
+    };
+    const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
+    const Case cases[] = {
+        // None chosen, the first row or the second: halfway to 08:00, at half of 4.
+        {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {2, {{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}}},
+        // The row of 24:00: halfway from 18:00 to the end, at half the end's value.
+        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 0.5f}, {1440, 1}}},
+    };
+    window.setViewOnly(true);
+    open("0");
+    for (const Case& c : cases) {
+        Shema& w = window.WorkShema();
+        setPoints(w, start);
+        trigger("MNU_Show_List");
+        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
+        clickList(1, 0);
+        EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
+    }
+}
+
 TEST_F(ScheduleTools, AScrolledListPutsTheNewPointBeforeTheChosenRowsPoint)
 {
     open("0");
