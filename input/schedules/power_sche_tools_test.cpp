@@ -133,6 +133,15 @@ struct ScheduleTools : ::testing::Test {
         emit list->itemClicked(list->item(row));
     }
     void tickMarkerTimer() { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("ErrorViewShTimer")), "timeout"); }
+    // The points after a click on the first value row of the list, with the time row given chosen (-1 none).
+    Points afterValueClick(const Points& start, int timeRow)
+    {
+        setPoints(window.WorkShema(), start);
+        trigger("MNU_Show_List");
+        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(timeRow);
+        clickList(1, 0);
+        return pointsOf(window.WorkShema());
+    }
 };
 
 std::string describe(const Points& p)
@@ -143,17 +152,20 @@ std::string describe(const Points& p)
     return s;
 }
 
+// A click on a value of the list with a time row chosen (-1 none), and the points it leaves, from 00:00 at
+// 1, 08:00 at 4, 18:00 at 2.
+struct ValueClick {
+    int timeRow;
+    Points expected;
+};
+const Points ValueClickStart{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
+
 // A value click splits the interval of the time row chosen at its middle, both halves keeping the
 // interval's value: one point more and the same profile (a new point at half the next point's value
 // would turn 00:00-08:00 from 1 into 1 and 2).
 TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsValue)
 {
-    struct Case {
-        int timeRow;  // the row chosen in the time column, -1 none
-        Points expected;
-    };
-    const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
-    const Case cases[] = {
+    const ValueClick cases[] = {
         // None chosen or the first row: 00:00-08:00 at 1 is split at 04:00.
         {-1, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
         {0, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
@@ -163,13 +175,9 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsV
         {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
     };
     open("0");
-    for (const Case& c : cases) {
-        Shema& w = window.WorkShema();
-        setPoints(w, start);
-        trigger("MNU_Show_List");
-        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
-        clickList(1, 0);
-        EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
+    for (const ValueClick& c : cases) {
+        const Points after = afterValueClick(ValueClickStart, c.timeRow);
+        EXPECT_EQ(after, c.expected) << c.timeRow << ": " << describe(after);
         // The list and the point table show the new point at once.
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), 5) << c.timeRow;
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), 4) << c.timeRow;
@@ -181,12 +189,7 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsV
 // at half its value; 00:00 stays the first point.
 TEST_F(ScheduleTools, TheViewersValueClickPutsAPointHalfwayBeforeTheChosenRowsPointAtHalfItsValue)
 {
-    struct Case {
-        int timeRow;  // the row chosen in the time column, -1 none
-        Points expected;
-    };
-    const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
-    const Case cases[] = {
+    const ValueClick cases[] = {
         // None chosen, the first row or the second: halfway to 08:00, at half of 4.
         {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
         {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
@@ -197,13 +200,9 @@ TEST_F(ScheduleTools, TheViewersValueClickPutsAPointHalfwayBeforeTheChosenRowsPo
     };
     window.setViewOnly(true);
     open("0");
-    for (const Case& c : cases) {
-        Shema& w = window.WorkShema();
-        setPoints(w, start);
-        trigger("MNU_Show_List");
-        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
-        clickList(1, 0);
-        EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
+    for (const ValueClick& c : cases) {
+        const Points after = afterValueClick(ValueClickStart, c.timeRow);
+        EXPECT_EQ(after, c.expected) << c.timeRow << ": " << describe(after);
     }
 }
 
