@@ -96,20 +96,20 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     EXPECT_EQ(dc.Help(1500), QStringLiteral("free text"));
     EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
     EXPECT_FALSE(dc.Help(8).isEmpty());
-    // The facade and roof-window helps name the facade the value is asked for as the "specified" one and call a door a port.
+    // The facade and roof-window helps name the facade the value is asked for as the "spec." one and call a door a port.
     const std::pair<int, const char*> helps[] = {
-        {12, "This is a numerical variable that tell the area of specified facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
-        {17, "This is a numerical variable that tell the u-value of the window for specified facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
-        {18, "This is a numerical variable that tell the glass area of the specified window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
-        {20, "This is a numerical variable that tell the U-value of the specified port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
-        {63, "This is a numerical variable that tell the window area of the specified facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
-        {66, "This is a numerical variable that tell the u-value of the window for specified facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
+        {12, "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
+        {17, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
+        {18, "This is a numerical variable that tell the glass area of the spec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
+        {20, "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
+        {63, "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
+        {66, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
     for (const auto& [nr, help] : helps)
         EXPECT_EQ(dc.Help(nr), QString::fromUtf8(help)) << nr;
     for (int nr = 12; nr <= 66; ++nr)
         EXPECT_FALSE(dc.Help(nr).contains(QStringLiteral("chosen")) || dc.Help(nr).contains(QStringLiteral("door"))) << nr;
     for (const int nr : {12, 13, 14, 15, 16, 17, 18, 19, 20, 63, 64, 65, 66})
-        EXPECT_TRUE(dc.Help(nr).contains(QStringLiteral(" specified "))) << nr;
+        EXPECT_TRUE(dc.Help(nr).contains(QStringLiteral(" spec. "))) << nr;
 
     EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
     EXPECT_EQ(dc.ActType1Nr, 1);
