@@ -440,7 +440,8 @@ void PowerSche::twv_Change(int i)
             // The start point and the end point hold the off value: the value before the first change
             // and after the last, which runs on past midnight.
             offValue_ = v;
-            offeff_->setText(QString::number(v));
+            // In the user's own decimal sign, so that the box reads back what it shows.
+            offeff_->setText(NumberFieldText(v));
             w.Mat(0, 1) = v;
             w.Mat(w.Ntal + 1, 1) = v;
         }

@@ -491,7 +491,10 @@ TEST_F(ScheduleTools, TheIntervalValueBoxSetsTheOffValueAtBothEndsOfTheDay)
     EXPECT_FLOAT_EQ(w.Mat(0, 1), 2.5f);
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 2.5f);
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 3);
-    EXPECT_EQ(box("offeff")->text(), QStringLiteral("2.5"));
+    // Shown with the user's decimal sign, and read back as shown.
+    EXPECT_EQ(box("offeff")->text(), QLocale().toString(2.5));
+    type("offeff", box("offeff")->text() + QStringLiteral("5"));
+    EXPECT_FLOAT_EQ(window.OffValue(), 2.55f);
 
     // The off-value box takes what is typed in it, and only that.
     type("offeff", QLocale().toString(4.5));
