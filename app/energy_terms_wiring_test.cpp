@@ -79,6 +79,40 @@ TEST_F(EnergyTermsWiring, TheQuestionMarksExplainTheSystemBoundaries)
     }
 }
 
+// The Swedish file holds the windows' own words as the program writes them: the heading of the whole
+// use with its five leading blanks, and the energy window's "El for Belysning m.m." as it is spelt there.
+TEST_F(EnergyTermsWiring, TheSwedishHeadingsAndLabelsAreTheProgramsOwnWords)
+{
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<DefinitationEnergyElectrical*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        EXPECT_EQ(w->Header->text(), QStringLiteral("     Byggnadens energi-användning"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("     Byggnadens energi-användning"));
+        w->reject();
+    });
+    choose("MNUDefinitationEnergyElectrical");
+    EXPECT_TRUE(seen);
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUDefinitationEnergy"));
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true);
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<DefinitationEnergy*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        QLabel* el = w->findChild<QLabel*>(QStringLiteral("ElBelysning"));
+        ASSERT_NE(el, nullptr);
+        EXPECT_EQ(el->text(), QStringLiteral("El for Belysning m.m."));
+        w->reject();
+    });
+    choose("MNUDefinitationEnergy");
+    EXPECT_TRUE(seen);
+}
+
 // The drawing's example values beside its flows, and the built-in Swedish texts where the language file
 // has none of the window's numbers (what loading a file leaves for a number it lacks).
 TEST_F(EnergyTermsWiring, TheWholeUseShowsItsExampleValuesAndItsOwnTextsWhereTheLanguageLacksThem)

@@ -1,6 +1,7 @@
 #include "app/grunden.h"
 
 #include "app/mainwindow/menu_tree.h"
+#include "app/windows/message_banner.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -34,6 +35,8 @@
 namespace kr7 {
 
 namespace {
+
+constexpr int NoticeOkText = 596;
 
 // The menus the welcome window locks while it is the program's face, in the order of the lock record.
 constexpr const char* LockedMenus[13] = {"mnuFile", "MNUEdit", "MNUFile_id", "MNUEKOHead", "MNUEDit_m15",
@@ -646,12 +649,18 @@ void Grunden::waitForNotice(const QString& text)
     box->setObjectName(QStringLiteral("Message_ok"));
     box->setModal(false);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The button says "&Ok" in the program's language, not the toolkit's.
+    if (module_)
+        box->button(QMessageBox::Ok)->setText(module_->texts.Strings(NoticeOkText));
     QEventLoop wait;
     Go = 0;
     connect(box, &QMessageBox::finished, this, [this] { Go = 1; });
     connect(box, &QMessageBox::finished, &wait, &QEventLoop::quit);
     connect(timerShutdown_, &QTimer::timeout, &wait, &QEventLoop::quit);
     box->show();
+    // It stands where the banner stands: a little above and left of the main window's centre.
+    box->adjustSize();
+    box->move(mapToGlobal(BoxPlaceOverMainWindow(size(), box->frameGeometry().size())));
     timerShutdown_->start();
     while (Go == 0)
         wait.exec();

@@ -579,6 +579,15 @@ TEST_F(NotesWiring, TheWindowShowsOnlyLanguageTextsInBothLanguages)
         kr7::testing::SaveScreenshot(w, QStringLiteral("notes_panel_%1").arg(QString::fromLatin1(language).left(2)));
         w.Ok_Form->click();
         w.MNUHelp->trigger();
+        // The help covers the window's inner area under its menu bar, its heading first, and follows the
+        // window's size.
+        const QWidget* bar = w.layout()->menuBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(w.HelpPic->isVisible());
+        EXPECT_EQ(w.HelpPic->geometry(), w.rect().adjusted(0, bar->height(), 0, 0));
+        EXPECT_TRUE(w.HelpLabel->text().startsWith(app->settings().Language().Strings(6831)));
+        w.resize(w.width() + 40, w.height() + 30);
+        EXPECT_EQ(w.HelpPic->geometry(), w.rect().adjusted(0, bar->height(), 0, 0));
         unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << language << ": " << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(w, QStringLiteral("notes_help_%1").arg(QString::fromLatin1(language).left(2)));

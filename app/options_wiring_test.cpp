@@ -379,6 +379,24 @@ TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelKeepsOnlyWhatActsA
     EXPECT_EQ(s.ManuelScale, -1);
 }
 
+// The page stored last opens again; a stored page the window does not have shows none, and the stored
+// choice stays until the user chooses a page.
+TEST_F(OptionsWiring, AStoredPageTheWindowHasNotShowsNoPage)
+{
+    ProgramSettings& s = app->settings();
+    for (const int stored : {9, -1}) {
+        s.OptionTap = std::int16_t(stored);
+        OptionForm& w = open();
+        for (QWidget* page : w.MenuP)
+            EXPECT_FALSE(page->isVisible()) << stored;
+        EXPECT_EQ(s.OptionTap, stored);
+        w.menu[2]->trigger();
+        EXPECT_TRUE(w.MenuP[2]->isVisible()) << stored;
+        EXPECT_EQ(s.OptionTap, 2);
+        w.Cancel->click();
+    }
+}
+
 // Closing the window always writes the settings file; the registry copy, with the date of the copy, is
 // refreshed only when the settings ask for it.
 TEST_F(OptionsWiring, ClosingRefreshesTheRegistryCopyOnlyWhenTheSettingsAskForIt)

@@ -138,6 +138,14 @@ TEST_F(SheetHeaderWiring, TheLabelPanelClosesWithoutTakingItsText)
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     };
+    // It lies over the fields, 1680 twips (112 px) in and 315 twips (21 px) below the top of the field it names.
+    w.FrameBox_MouseDown(13);
+    ASSERT_TRUE(w.IndataFrame->isVisible());
+    EXPECT_EQ(w.IndataFrame->parentWidget(), &w);
+    EXPECT_EQ(w.IndataFrame->x(), 112);
+    EXPECT_EQ(w.IndataFrame->y(), w.FrameBox[13]->mapTo(&w, QPoint(0, 0)).y() + 21);
+    kr7::testing::SaveScreenshot(w, QStringLiteral("sheet_header_label_panel"));
+    pressReturn(w.IndataFrame);
     for (int way = 0; way < 3; ++way) {
         w.FrameBox_MouseDown(0);
         ASSERT_TRUE(w.IndataFrame->isVisible()) << way;
@@ -180,6 +188,8 @@ TEST_F(SheetHeaderWiring, TheStandardLabelsFollowTheLanguage)
     EXPECT_NE(w.FrameBox[3]->title(), englishLabel);
     EXPECT_EQ(w.FrameBox[1]->title(), QStringLiteral("Own words"));
     EXPECT_EQ(w.FrameIndata[3]->itemText(4), s.Language().Strings(832));
+    // The report variable's kind in the program's own word.
+    EXPECT_EQ(w.FrameIndata[3]->itemText(15), QStringLiteral("INDATA"));
     w.cancel->click();
     app->optionForm()->Cancel->click();
 }

@@ -466,6 +466,9 @@ QString writeOldProjectFile(const QString& folder)
 struct NoticeWatch {
     QTimer poll;
     QString seen;
+    QString button;
+    QRect place;
+    QPoint mainCentre;
     explicit NoticeWatch(bool press)
     {
         poll.setInterval(0);
@@ -475,6 +478,10 @@ struct NoticeWatch {
                 if (!box || box->objectName() != QStringLiteral("Message_ok") || !box->isVisible())
                     continue;
                 seen = box->text();
+                button = box->button(QMessageBox::Ok)->text();
+                place = box->frameGeometry();
+                if (QWidget* main = box->parentWidget())
+                    mainCentre = main->mapToGlobal(QPoint(main->width() / 2, main->height() / 2));
                 poll.stop();
                 if (press)
                     box->button(QMessageBox::Ok)->click();
@@ -497,8 +504,15 @@ TEST_F(Wired, TheNoticeOfAnOldFileWaitsForItsOk)
     const QString path = writeOldProjectFile(root.path());
     NoticeWatch watch(true);
     prompt.file(path);
+    main().resize(1000, 700);
+    main().show();
     choose("MNUFile_load");
     EXPECT_TRUE(watch.seen.startsWith(app->settings().Language().Strings(1452))) << watch.seen.toStdString();
+    // Its button in the program's words, the box where the banner stands: 50 twips left of and 300 twips
+    // above the main window's centre (3 and 20 pixels).
+    EXPECT_EQ(watch.button, app->settings().Language().Strings(596));
+    EXPECT_NEAR(watch.place.left() + watch.place.width() / 2, watch.mainCentre.x() - 3, 1);
+    EXPECT_NEAR(watch.place.top() + watch.place.height() / 2, watch.mainCentre.y() - 20, 1);
     EXPECT_EQ(main().Go, 1);
     EXPECT_FALSE(main().TimerShutdown()->isActive());
     EXPECT_FALSE(noticeShowing());

@@ -41,10 +41,14 @@ Message::Message(const Texts& texts, QWidget& mainWindow) : QFrame(&mainWindow),
     main_.installEventFilter(this);
 }
 
+QPoint BoxPlaceOverMainWindow(const QSize& mainWindow, const QSize& box)
+{
+    return {(mainWindow.width() - box.width()) / 2 - LeftOfCentre, (mainWindow.height() - box.height()) / 2 - AboveCentre};
+}
+
 void Message::place()
 {
-    // Placed as the formula gives it, also at a negative place when the banner is the larger.
-    move((main_.width() - width()) / 2 - LeftOfCentre, (main_.height() - height()) / 2 - AboveCentre);
+    move(BoxPlaceOverMainWindow(main_.size(), size()));
 }
 
 bool Message::eventFilter(QObject* watched, QEvent* event)

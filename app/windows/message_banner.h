@@ -35,6 +35,11 @@ private:
     QWidget& main_;
 };
 
+// Where a box of the given size stands over the main window (in the main window's coordinates): 50 twips
+// left of and 300 twips above its centre, also at a negative place when the box is the larger. The
+// banner and the notice that waits for its OK stand there alike.
+QPoint BoxPlaceOverMainWindow(const QSize& mainWindow, const QSize& box);
+
 // What the project reader shows while it opens a file: a text shows the main window's banner (made on
 // first use), an empty text ends it shortly after.
 void ShowFileInformation(QWidget& mainWindow, const Texts& texts, const QString& text);

@@ -218,12 +218,16 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
     HelpPic = Named(new QFrame(this), QStringLiteral("HelpPic"));
     HelpPic->setFrameShape(QFrame::Box);
     auto* help = new QVBoxLayout(HelpPic);
+    // The text from 120 twips in and 600 twips down, 120 twips clear of the other edges.
+    help->setContentsMargins(8, 40, 8, 8);
     HelpLabel = Named(new QLabel(HelpPic), QStringLiteral("HelpLabel"));
     HelpLabel->setWordWrap(true);
+    HelpLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     help->addWidget(HelpLabel);
     auto* Cancel_Help = Named(new QPushButton(HelpPic), QStringLiteral("Cancel_Help"), 44);
     help->addWidget(Cancel_Help, 0, Qt::AlignRight);
-    outer->addWidget(HelpPic);
+    // Laid over the whole window when shown, as the notes' help is.
+    HelpPic->setAutoFillBackground(true);
     HelpPic->hide();
 
     auto* buttons = new QHBoxLayout;
@@ -249,7 +253,9 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
         const Texts& t = c_.texts;
         HelpLabel->setText(t.Strings(HelpTitleText) + QStringLiteral("\n\n") + t.Strings(HelpText1)
                            + QStringLiteral("\n\n") + t.Strings(HelpText2));
+        SizeHelp();
         HelpPic->show();
+        HelpPic->raise();
     });
     connect(Cancel_Help, &QPushButton::clicked, HelpPic, &QWidget::hide);
     connect(TextBox, &QWidget::customContextMenuRequested, this,
@@ -262,6 +268,20 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
 }
 
 bool Notes::formatted() const { return AdvancedNotes_->isChecked(); }
+
+void Notes::SizeHelp()
+{
+    // The window's inner area, under its menu bar.
+    const QWidget* bar = layout() ? layout()->menuBar() : nullptr;
+    const int top = bar ? bar->height() : 0;
+    HelpPic->setGeometry(0, top, width(), height() - top);
+}
+
+void Notes::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizeHelp();
+}
 
 void Notes::Form_Load()
 {

@@ -94,6 +94,11 @@ public:
     // Shows the notes of the mode chosen in the Formatting menu.
     void SetFormat();
     bool formatted() const;
+    // The help panel covers the window's inner area.
+    void SizeHelp();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();

@@ -534,7 +534,12 @@ void OptionForm::load()
     OnlyClipboard_Check->setEnabled(!ExportExcel_Version_1_checkbox->isChecked());
     OnlyClipboard_Check->setChecked(s.ExcelExportToClipboard != 0);
     RegSel[s.ClimatInputMode.toInteger() == 1 ? 1 : 0]->setChecked(true);
-    showPage(s.OptionTap >= 0 && s.OptionTap < Pages ? s.OptionTap : 0);
+    // The page shown last opens again; a stored page the window has not shows none until one is chosen.
+    if (s.OptionTap >= 0 && s.OptionTap < Pages)
+        showPage(s.OptionTap);
+    else
+        for (QWidget* page : MenuP)
+            page->hide();
     try {
         // The print settings: the printer, the print font as it is stored, the print area.
         showPrinter();

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int SheetCaptionText = 6813, SheetFieldTitleText = 6814, SheetResetQuestionText = 6836, SheetResetTitleText = 6837;
 constexpr int HeaderVersionText = 2431, HeaderTitleText = 4589;
-constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 40, SheetPreviewText = 7684;
+constexpr int SheetNumberText = 6838, SheetIdText = 6839, SheetInputDataText = 6843, SheetPreviewText = 7684;
 // The direction options: south, east, west, north.
 constexpr int SheetDirectionTexts[4] = {336, 337, 338, 339};
 
@@ -182,7 +182,8 @@ OptionalBlankett::OptionalBlankett(SheetHeaderEditorContext context, QWidget* pa
     label->addWidget(IndataText, 1, 0);
     label->addWidget(Named(new QLabel(IndataFrame), QStringLiteral("writel"), 7073), 2, 0);
     label->addWidget(InsetStadard, 0, 1, 3, 1);
-    outer->addWidget(IndataFrame);
+    // Laid over the fields, under the field it names.
+    IndataFrame->setAutoFillBackground(true);
     auto* dismiss = new DismissLabelPanel(IndataFrame, this);
     IndataFrame->setFocusPolicy(Qt::StrongFocus);
     IndataFrame->installEventFilter(dismiss);
@@ -304,6 +305,19 @@ void OptionalBlankett::showOverlay(QWidget* panel)
     panel->raise();
 }
 
+void OptionalBlankett::showLabelPanel()
+{
+    // 1680 twips from the left, a content list's height (315 twips) below the top of the field it names.
+    IndataFrame->adjustSize();
+    const QWidget* field = FrameBox[std::size_t(ActFrame)];
+    const QPoint top = field->mapTo(this, QPoint(0, 0));
+    const int x = std::max(0, std::min(1680 / 15, width() - IndataFrame->width()));
+    const int y = std::max(0, std::min(top.y() + 315 / 15, height() - IndataFrame->height()));
+    IndataFrame->move(x, y);
+    IndataFrame->show();
+    IndataFrame->raise();
+}
+
 void OptionalBlankett::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
@@ -373,7 +387,7 @@ void OptionalBlankett::FrameBox_MouseDown(int i)
     ActFrame = i;
     IndataLabel->setText(c_.texts.Strings(SheetFieldTitleText) + QString::number(i));
     IndataText->setText(FrameBox[std::size_t(i)]->title());
-    IndataFrame->show();
+    showLabelPanel();
     IndataText->setFocus();
 }
 
@@ -441,7 +455,7 @@ void OptionalBlankett::setvisok_Click()
     layoutFields();
     SetVisiblityFrame->hide();
     // Back to editing labels: the label panel of the field last chosen.
-    IndataFrame->show();
+    showLabelPanel();
 }
 
 void OptionalBlankett::preview(bool stored)

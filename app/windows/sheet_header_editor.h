@@ -102,6 +102,8 @@ protected:
 private:
     // A panel over the whole window, in front of the fields.
     void showOverlay(QWidget* panel);
+    // Shows the label panel of the field `ActFrame` under that field, over the fields below it.
+    void showLabelPanel();
     void Form_Load();
     void layoutFields();
     void SelecedIndataIndex_Change();

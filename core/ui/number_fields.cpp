@@ -43,9 +43,10 @@ std::optional<double> ReadClockField(const QString& text, double min, double max
     const double huge = std::numeric_limits<double>::max();
     // The hours may be negative: the field's own range decides, so a window can tell a time before the day.
     const std::optional<double> hours = noHours ? std::optional<double>(0) : ReadNumberField(hoursText, -huge, huge);
-    // Minutes of an hour, so below 60; a text with a second colon is refused here.
-    const std::optional<double> minutes = noMinutes ? std::optional<double>(0) : ReadNumberField(minutesText, 0, 60);
-    if (!hours || !minutes || *minutes >= 60)
+    // The minutes count on from the hours (8:75 is 09:15, :90 is 01:30), so only the whole time is
+    // held to the field's range; a text with a second colon is no number and is refused here.
+    const std::optional<double> minutes = noMinutes ? std::optional<double>(0) : ReadNumberField(minutesText, -huge, huge);
+    if (!hours || !minutes)
         return std::nullopt;
     const double total = std::nearbyint(*hours * 60 + *minutes);
     if (!std::isfinite(total) || total < min || total > max)

@@ -48,8 +48,10 @@ TEST(ReadClockField, HoursMinutesOrBothInsideTheDay)
         {"8,5", 510.0},        {"7,5", 450.0},         {"1:30,5", 90.0},       {"1:31,5", 92.0},      {" 12 : 05 ", 725.0},
         {"0", 0.0},            {"24:00", 1440.0},      {"00:00", 0.0},
         {"", std::nullopt},    {":", std::nullopt},    {"abc", std::nullopt}, {"8:x", std::nullopt},
-        {"25:00", std::nullopt}, {"24:01", std::nullopt}, {"-1:00", std::nullopt}, {"8:60", std::nullopt},
-        {"8:30:10", std::nullopt}, {"1e308", std::nullopt}, {"12:-5", std::nullopt},
+        {"25:00", std::nullopt}, {"24:01", std::nullopt}, {"-1:00", std::nullopt}, {"8:30:10", std::nullopt},
+        {"1e308", std::nullopt},   {"8:1e308", std::nullopt},
+        // The minutes count on from the hours: only the whole time is held to the day.
+        {"8:60", 540.0},         {"8:75", 555.0},        {":90", 90.0},          {"12:-5", 715.0},    {"23:61", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto v = ReadClockField(QString::fromUtf8(c.text), 0, 1440);
@@ -268,7 +270,7 @@ TEST_F(NumberFieldsTest, AClockFieldRefusesATimeOutsideTheDayWithItsOwnMessage)
                     [&](double v) { start = v; });
     fields.show(&c);
     EXPECT_EQ(c.text(), QStringLiteral("08:00"));
-    for (const char* typed : {"25", "8:75", "", "x"}) {
+    for (const char* typed : {"25", "23:61", "", "x"}) {
         prompt.clear();
         c.setText(QString::fromUtf8(typed));
         EXPECT_FALSE(fields.check(&c)) << typed;
@@ -276,6 +278,10 @@ TEST_F(NumberFieldsTest, AClockFieldRefusesATimeOutsideTheDayWithItsOwnMessage)
             << typed;
         EXPECT_EQ(c.text(), QStringLiteral("08:00")) << typed;
     }
+    // Minutes beyond the hour count on from it.
+    c.setText(QStringLiteral("8:75"));
+    EXPECT_TRUE(fields.acceptAll());
+    EXPECT_EQ(start, 555);
     c.setText(QStringLiteral("7:15"));
     EXPECT_TRUE(fields.acceptAll());
     EXPECT_EQ(start, 435);

@@ -440,7 +440,8 @@ void PowerSche::twv_Change(int i)
             // The start point and the end point hold the off value: the value before the first change
             // and after the last, which runs on past midnight.
             offValue_ = v;
-            offeff_->setText(QString::number(v));
+            // In the user's own decimal sign, so that the box reads back what it shows.
+            offeff_->setText(NumberFieldText(v));
             w.Mat(0, 1) = v;
             w.Mat(w.Ntal + 1, 1) = v;
         }
@@ -542,8 +543,10 @@ void PowerSche::PatternPreview()
             text = texts_.Strings(e == 0 ? 2200 : e == 0.5 ? 2198 : 2199);
         (void)part;
         g.Line(0, e, 1440, e, 0x808080);
-        // Left of the day while the pattern spans less than the day, else right of it.
-        if (t0 > end - 1440)
+        // The editor puts them left of the day while the pattern spans less than the day; the viewer on
+        // the side of the day with more room beside the pattern.
+        const bool left = viewOnly_ ? t0 > 1440 - end : t0 > end - 1440;
+        if (left)
             g.Print(-50, e + th / 2, text);
         else
             g.Print(1490 - g.TextWidth(text), e + th / 2, text);
@@ -557,9 +560,9 @@ void PowerSche::PatternPreview()
     g.Line(t0 + h, e1, t0 + h, e1 + up * 0.4 * r, 0x808080);
     g.Line(t0 - 50, e1 + up * 0.35 * r, t0 + h + 100, e1 + up * 0.35 * r, 0x808080);
     g.Print(t0 + h + 50, e1 + up * 0.35 * r, len1);
-    // Below a lower second part its marks reach down from the first part's level, above a higher one
-    // they start at its own.
-    const double from2 = e1 > e2 ? e1 : e2;
+    // In the editor the marks below a lower second part reach down from the first part's level, above a
+    // higher one they start at its own; the viewer starts them at the second part's own level.
+    const double from2 = !viewOnly_ && e1 > e2 ? e1 : e2;
     g.Line(t0 + h, from2, t0 + h, e2 - up * 0.4 * r, 0x808080);
     g.Line(t0 + h + m, from2, t0 + h + m, e2 - up * 0.4 * r, 0x808080);
     g.Line(t0 + h - 50, e2 - up * 0.35 * r, t0 + h + m + 100, e2 - up * 0.35 * r, 0x808080);

@@ -128,20 +128,34 @@ void PowerSche::Lista_Click(int index)
     // The point array ends at index 100: a full schedule takes no further point.
     if (ShowErrorMarker(w.Ntal >= Shema::MaxChangePoints, FullBesideList))
         return;
-    // The interval of the time row chosen, counted from the scroll position (none chosen counts as the
-    // first row, the 24:00 row as the last interval), is split in two at its middle: the later points
-    // move one place on with their times and values, and both halves keep the interval's value, so the
-    // schedule's profile stays as it was. A short table lists every point from 00:00 and hides its
-    // scroll bar, whatever position it holds.
+    // The editor splits the interval of the time row chosen, counted from the scroll position (none
+    // chosen counts as the first row, the 24:00 row as the last interval), in two at its middle: the
+    // later points move one place on with their times and values, and both halves keep the interval's
+    // value, so the schedule's profile stays as it was. A short table lists every point from 00:00 and
+    // hides its scroll bar, whatever position it holds.
     const int first = ListaSett_->isHidden() ? 0 : ListaSett_->value();
-    const int i = std::clamp(std::max(Lista_[0]->currentRow(), 0) + first, 0, int(w.Ntal));
-    for (int k = w.Ntal + 1; k > i; --k) {
-        w.Mat(k + 1, 0) = w.Mat(k, 0);
-        w.Mat(k + 1, 1) = w.Mat(k, 1);
+    if (viewOnly_) {
+        // The viewer puts the new point before the point of the time row chosen (none chosen counts as
+        // the row above the first), halfway from the point before it and at half its value; 00:00
+        // always stays the first point.
+        const int j = std::clamp(Lista_[0]->currentRow() + first, 1, int(w.Ntal) + 1);
+        for (int k = w.Ntal + 1; k >= j; --k) {
+            w.Mat(k + 1, 0) = w.Mat(k, 0);
+            w.Mat(k + 1, 1) = w.Mat(k, 1);
+        }
+        ++w.Ntal;
+        w.Mat(j, 0) = w.Mat(j - 1, 0) + (w.Mat(j + 1, 0) - w.Mat(j - 1, 0)) / 2;
+        w.Mat(j, 1) = w.Mat(j + 1, 1) / 2;
+    } else {
+        const int i = std::clamp(std::max(Lista_[0]->currentRow(), 0) + first, 0, int(w.Ntal));
+        for (int k = w.Ntal + 1; k > i; --k) {
+            w.Mat(k + 1, 0) = w.Mat(k, 0);
+            w.Mat(k + 1, 1) = w.Mat(k, 1);
+        }
+        ++w.Ntal;
+        w.Mat(i + 1, 0) = w.Mat(i, 0) + (w.Mat(i + 2, 0) - w.Mat(i, 0)) / 2;
+        w.Mat(i + 1, 1) = w.Mat(i, 1);
     }
-    ++w.Ntal;
-    w.Mat(i + 1, 0) = w.Mat(i, 0) + (w.Mat(i + 2, 0) - w.Mat(i, 0)) / 2;
-    w.Mat(i + 1, 1) = w.Mat(i, 1);
     Graf_->setCursor(Qt::ArrowCursor);
     w.DrawShema(0, *Graf_, 0, 0);
     // The list and the point table show the new point at once, so an edit in them edits the point

@@ -174,7 +174,7 @@ TEST_F(PowerScheTest, ARefusedValueNamesItsRowAndTheRowsShowTheSchedule)
 TEST_F(PowerScheTest, ARefusedTimeNamesItsRowAndStoresNothing)
 {
     open(QStringLiteral("2"));
-    for (const char* typed : {"25:00", "abc", "", "8:60"}) {
+    for (const char* typed : {"25:00", "abc", "", "23:61"}) {
         prompt.clear();
         type(QStringLiteral("time_l_1"), QString::fromUtf8(typed));
         EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Kl 08:00\" ska ha ett klockslag från 00:00 till 24:00.")})
@@ -182,6 +182,11 @@ TEST_F(PowerScheTest, ARefusedTimeNamesItsRowAndStoresNothing)
         EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 480) << typed;
         EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), QStringLiteral("08:00")) << typed;
     }
+    // Minutes beyond the hour count on from it: 8:75 is 09:15.
+    prompt.clear();
+    type(QStringLiteral("time_l_1"), QStringLiteral("8:75"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 555);
 }
 
 TEST_F(PowerScheTest, PanelFieldsRefuseBadInputAndShowWhatTheyHold)
@@ -331,7 +336,7 @@ TEST_F(PowerScheTest, AddDialogInsertsChecksAndReplaces)
     child<QLineEdit>(QStringLiteral("AdFoEff_0"))->setText(QStringLiteral("2"));
     child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12:00"));
     // A text that is no clock time: named in the message, nothing stored.
-    for (const char* typed : {"8:75", "", "tolv"}) {
+    for (const char* typed : {"12:x", "", "tolv"}) {
         prompt.clear();
         child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("5"));
         child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QString::fromUtf8(typed));

@@ -133,6 +133,15 @@ struct ScheduleTools : ::testing::Test {
         emit list->itemClicked(list->item(row));
     }
     void tickMarkerTimer() { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("ErrorViewShTimer")), "timeout"); }
+    // The points after a click on the first value row of the list, with the time row given chosen (-1 none).
+    Points afterValueClick(const Points& start, int timeRow)
+    {
+        setPoints(window.WorkShema(), start);
+        trigger("MNU_Show_List");
+        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(timeRow);
+        clickList(1, 0);
+        return pointsOf(window.WorkShema());
+    }
 };
 
 std::string describe(const Points& p)
@@ -143,17 +152,20 @@ std::string describe(const Points& p)
     return s;
 }
 
+// A click on a value of the list with a time row chosen (-1 none), and the points it leaves, from 00:00 at
+// 1, 08:00 at 4, 18:00 at 2.
+struct ValueClick {
+    int timeRow;
+    Points expected;
+};
+const Points ValueClickStart{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
+
 // A value click splits the interval of the time row chosen at its middle, both halves keeping the
 // interval's value: one point more and the same profile (a new point at half the next point's value
 // would turn 00:00-08:00 from 1 into 1 and 2).
 TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsValue)
 {
-    struct Case {
-        int timeRow;  // the row chosen in the time column, -1 none
-        Points expected;
-    };
-    const Points start{{0, 1}, {480, 4}, {1080, 2}, {1440, 1}};
-    const Case cases[] = {
+    const ValueClick cases[] = {
         // None chosen or the first row: 00:00-08:00 at 1 is split at 04:00.
         {-1, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
         {0, {{0, 1}, {240, 1}, {480, 4}, {1080, 2}, {1440, 1}}},
@@ -163,17 +175,34 @@ TEST_F(ScheduleTools, AValueClickInTheListSplitsTheChosenRowsIntervalKeepingItsV
         {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 2}, {1440, 1}}},
     };
     open("0");
-    for (const Case& c : cases) {
-        Shema& w = window.WorkShema();
-        setPoints(w, start);
-        trigger("MNU_Show_List");
-        child<QListWidget>(QStringLiteral("Lista_0"))->setCurrentRow(c.timeRow);
-        clickList(1, 0);
-        EXPECT_EQ(pointsOf(window.WorkShema()), c.expected) << c.timeRow << ": " << describe(pointsOf(w));
+    for (const ValueClick& c : cases) {
+        const Points after = afterValueClick(ValueClickStart, c.timeRow);
+        EXPECT_EQ(after, c.expected) << c.timeRow << ": " << describe(after);
         // The list and the point table show the new point at once.
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_0"))->count(), 5) << c.timeRow;
         EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), 4) << c.timeRow;
         EXPECT_EQ(box("time_l_4")->text(), QStringLiteral("24:00")) << c.timeRow;
+    }
+}
+
+// The viewer puts a new point before the chosen time row's point, halfway from the point before it and
+// at half its value; 00:00 stays the first point.
+TEST_F(ScheduleTools, TheViewersValueClickPutsAPointHalfwayBeforeTheChosenRowsPointAtHalfItsValue)
+{
+    const ValueClick cases[] = {
+        // None chosen, the first row or the second: halfway to 08:00, at half of 4.
+        {-1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {0, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {1, {{0, 1}, {240, 2}, {480, 4}, {1080, 2}, {1440, 1}}},
+        {2, {{0, 1}, {480, 4}, {780, 1}, {1080, 2}, {1440, 1}}},
+        // The row of 24:00: halfway from 18:00 to the end, at half the end's value.
+        {3, {{0, 1}, {480, 4}, {1080, 2}, {1260, 0.5f}, {1440, 1}}},
+    };
+    window.setViewOnly(true);
+    open("0");
+    for (const ValueClick& c : cases) {
+        const Points after = afterValueClick(ValueClickStart, c.timeRow);
+        EXPECT_EQ(after, c.expected) << c.timeRow << ": " << describe(after);
     }
 }
 
@@ -462,7 +491,10 @@ TEST_F(ScheduleTools, TheIntervalValueBoxSetsTheOffValueAtBothEndsOfTheDay)
     EXPECT_FLOAT_EQ(w.Mat(0, 1), 2.5f);
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 2.5f);
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 3);
-    EXPECT_EQ(box("offeff")->text(), QStringLiteral("2.5"));
+    // Shown with the user's decimal sign, and read back as shown.
+    EXPECT_EQ(box("offeff")->text(), QLocale().toString(2.5));
+    type("offeff", box("offeff")->text() + QStringLiteral("5"));
+    EXPECT_FLOAT_EQ(window.OffValue(), 2.55f);
 
     // The off-value box takes what is typed in it, and only that.
     type("offeff", QLocale().toString(4.5));
@@ -649,6 +681,42 @@ TEST_F(ScheduleTools, ThePatternPreviewMarksALowerSecondPartFromTheFirstPartsLev
     // Nothing else stands there above the middle level: the curve between the marks is drawn at the
     // levels.
     EXPECT_FALSE(inked(*preview, 555, 565, 8.5));
+}
+
+// The viewer labels the levels on the side of the day with more room beside the pattern, and marks the
+// second part's length from that part's own level away from the first.
+TEST_F(ScheduleTools, TheViewersPatternPreviewLabelsOnTheRoomierSideAndMarksTheSecondPartFromItsLevel)
+{
+    struct Case {
+        const char* start;
+        const char* count;
+        bool left;
+    };
+    // Sequences of an hour: four from 8:00 leave 8 hours before and 12 after, four from 18:00 18 before
+    // and 2 after, four from 1:00 1 before and 19 after.
+    const Case cases[] = {{"8:00", "4", false}, {"18:00", "4", true}, {"1:00", "4", false}};
+    window.setViewOnly(true);
+    open("0");
+    trigger("MNU_tools_insert");
+    box("Mönster_Eff_0")->setText(QStringLiteral("10"));
+    box("Mönster_Eff_1")->setText(QStringLiteral("2"));
+    auto* preview = child<SchedulePictureWidget>(QStringLiteral("mönstergraf"));
+    for (const Case& c : cases) {
+        box("påsl")->setText(QString::fromLatin1(c.count));
+        box("Kl1")->setText(QString::fromLatin1(c.start));
+        ASSERT_TRUE(preview->isVisible()) << c.start;
+        for (double level : {10.0, 2.0}) {
+            EXPECT_EQ(inked(*preview, -45, -5, level), c.left) << c.start << " " << level;
+            EXPECT_EQ(inked(*preview, 1455, 1485, level), !c.left) << c.start << " " << level;
+        }
+    }
+    // One sequence from 8:00, 45 minutes at 10 and 15 at 2: the mark at its end (minute 540) runs from
+    // the level 2 downwards, so above the middle level 6 nothing stands there.
+    box("påsl")->setText(QStringLiteral("1"));
+    box("Kl1")->setText(QStringLiteral("8:00"));
+    EXPECT_FALSE(inked(*preview, 539, 541, 8.5));
+    EXPECT_TRUE(inked(*preview, 539, 541, 4));
+    EXPECT_TRUE(inked(*preview, 539, 541, 0.5));
 }
 
 TEST_F(ScheduleTools, TypingTheTopOfTheValueAxisEndsItsAutomaticSetting)
