@@ -47,6 +47,22 @@ struct NotesWiring : kr7::testing::WiredProgram {
     }
 };
 
+// The notes open roomy, may be made small, and below the least size widen to 2870 and grow to 1620
+// twips outside (15 twips a pixel).
+TEST_F(NotesWiring, TheWindowMayBeMadeSmallDownToItsLeastSize)
+{
+    Notes& w = open();
+    w.show();
+    EXPECT_GE(w.width(), 560);
+    w.resize(300, 200);
+    EXPECT_EQ(w.size(), QSize(300, 200));
+    w.resize(100, 30);
+    const QRect outer = w.frameGeometry();
+    EXPECT_GE(outer.width(), 2870 / 15);
+    EXPECT_GE(outer.height(), 1620 / 15);
+    w.reject();
+}
+
 TEST_F(NotesWiring, PlainNotesAreStoredOnOkOnly)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUNotes"));

@@ -264,6 +264,11 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
 
     SetFormLanguageTexts(*this, c_.texts);
     setWindowTitle(c_.texts.Strings(NotesCaptionText));
+    // The notes open with room for some twenty lines; how small the window is made after that is the
+    // user's, down to the least size of the resize rule.
+    resize(minimumSizeHint());
+    TextBlock->setMinimumSize(0, 0);
+    TextBox->setMinimumSize(0, 0);
     Form_Load();
 }
 
@@ -280,6 +285,13 @@ void Notes::SizeHelp()
 void Notes::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // Narrower than 2620 twips inside, the window widens to 2870 outside; lower than 750 inside, it
+    // grows to 1620 outside (15 twips a pixel).
+    const QRect outer = frameGeometry();
+    if (width() < 2620 / 15)
+        resize(2870 / 15 - (outer.width() - width()), height());
+    if (height() < 750 / 15)
+        resize(width(), 1620 / 15 - (outer.height() - height()));
     SizeHelp();
 }
 
