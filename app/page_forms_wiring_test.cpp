@@ -392,5 +392,36 @@ TEST_F(PageFormsWiring, ThePrintoutsDetailedEnergyDistributionKeepsTheDayTypesTh
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// The chart of the heat-production results page is an opaque picture that reaches down to the foot of
+// the page, where the header's product line already stands: on paper that line is lifted into the page
+// above 28 cm. Nothing the page printed before the chart is wiped out by it.
+TEST_F(PageFormsWiring, TheHeatProductionChartLeavesTheProductLineAtTheFootReadable)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const PrintDocument* d = print({PrintKind::ProductionResults});
+    ASSERT_TRUE(d);
+    ASSERT_GE(d->pageCount(), 1);
+    PrintDocument withoutChart = *d;
+    std::vector<PageOp>& ops = withoutChart.pages[0].ops;
+    const auto images = std::count_if(ops.begin(), ops.end(), [](const PageOp& op) { return op.kind == PageOp::Kind::Image; });
+    ASSERT_EQ(images, 1);
+    ops.erase(std::remove_if(ops.begin(), ops.end(), [](const PageOp& op) { return op.kind == PageOp::Kind::Image; }),
+              ops.end());
+    const QImage printed = renderPageImage(*d, 0, 1240).convertToFormat(QImage::Format_Grayscale8);
+    const QImage bare = renderPageImage(withoutChart, 0, 1240).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(printed.size(), bare.size());
+    // Ink of the page without the chart that the printed page shows as blank paper.
+    int wiped = 0, lowest = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            if (qGray(bare.pixel(x, y)) < 100 && qGray(printed.pixel(x, y)) > 230) {
+                ++wiped;
+                lowest = std::max(lowest, y);
+            }
+    EXPECT_EQ(wiped, 0) << "lowest at " << lowest << " of " << bare.height();
+    EXPECT_TRUE(pageTexts(*d, 0).contains(QStringLiteral("KR⁷ 2016")));
+}
+
 }  // namespace
 }  // namespace kr7::testing

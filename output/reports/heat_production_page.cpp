@@ -25,6 +25,10 @@ constexpr double HeadHeight = 1095, RowHeight = 375, SumHeight = 495, ChartWidth
 constexpr double BoxOverlap = 75;  // a head or unit row is followed 75 twips before its foot
 constexpr double SumGap = 0.4;     // page units below a totals row
 constexpr double BodyTop = 4.5, PageFoot = 28.0, BodyLeft = 1.6;
+// The chart is an opaque picture: it stops a millimetre above the foot, since on paper the header's
+// product line, whose text would reach past the printable 28.35 cm, is lifted to end 2 mm above that, into
+// the page above 28 cm, and a chart down to 28 cm would wipe out its upper half.
+constexpr double ChartFoot = PageFoot - 0.1;
 // The least chart height worth drawing; a lower one goes to a page of its own.
 constexpr double LeastChartHeight = 4.0;
 
@@ -193,8 +197,8 @@ void PrintHeatProductionPage(PrintEngine& engine, const HeatProductionPage& page
         return;
     if (!room(LeastChartHeight))
         return;
-    // The chart fills the page from below the last totals row down to the foot.
-    const double height = PageFoot - y, width = PageForm::cm(ChartWidth);
+    // The chart fills the page from below the last totals row down to the foot, clear of the product line.
+    const double height = ChartFoot - y, width = PageForm::cm(ChartWidth);
     const QSizeF layout = charts::ChartLayoutSize(width, height);
     const QImage image = charts::ChartImage(*chart, QSize(int(width * 80), int(height * 80)), layout);
     PageForm f(engine, BodyLeft, y);

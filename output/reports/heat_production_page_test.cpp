@@ -146,8 +146,9 @@ TEST_F(HeatProductionPrint, TheWarningStandsInEverySectionHead)
     for (const PageOp& op : ops())
         if (op.kind == PageOp::Kind::Image) {
             ++images;
-            // The chart fills the page from below the last totals row down to y 28.
-            EXPECT_NEAR(pageRect(op.rect).bottom(), 28.0, 0.01);
+            // The chart fills the page from below the last totals row down to a millimetre above y 28,
+            // clear of the product line at the foot.
+            EXPECT_NEAR(pageRect(op.rect).bottom(), 27.9, 0.01);
         }
     EXPECT_EQ(images, 1);
 }
