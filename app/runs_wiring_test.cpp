@@ -443,6 +443,47 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 // sheet's label column its width.
 // The workbook made from the window heads its value and unit columns "värde" and "sort" in English too;
 // only the description heading follows the program's language.
+// The sheets the workbook holds after "Create": default-named sheets take the missing names, and where
+// they were enough the day and night sheets leave one added default sheet beside them.
+TEST_F(RunsWiring, CreateGivesTheDefaultSheetsTheMissingNamesAndLeavesOneAddedSpare)
+{
+    const QString in = multirun::InputSheet, total = multirun::OutputTotalSheet, day = multirun::OutputDaySheet,
+                  night = multirun::OutputNightSheet;
+    const struct {
+        QStringList sheets;
+        QStringList after;
+    } cases[] = {
+        {{QStringLiteral("Mine")}, {QStringLiteral("Mine"), in, total, day, night}},
+        {{QStringLiteral("Sheet1")}, {in, total, day, night}},
+        {{QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}, {in, total, day, night}},
+        {{QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")}, {in, total, day, night, QStringLiteral("Sheet5")}},
+        {{QStringLiteral("Blad1"), QStringLiteral("Blad2"), QStringLiteral("Blad3")}, {in, total, day, night, QStringLiteral("Blad5")}},
+        {{in, total, night, QStringLiteral("Sheet2")}, {in, total, night, QStringLiteral("Sheet2"), day}},
+    };
+    Multiruns& w = open();
+    int k = 0;
+    for (const auto& c : cases) {
+        const QString path = book(qPrintable(QStringLiteral("sheets%1.xlsx").arg(++k)));
+        office::Workbook mine;
+        for (const QString& name : c.sheets)
+            mine.addSheet(name).setText(1, 1, name);
+        ASSERT_TRUE(office::WriteXlsx(mine, path));
+        control<QLineEdit>(w, "Text1")->setText(path);
+        prompt.clear();
+        control<QPushButton>(w, "Command1")->click();
+        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8898).arg(QDir::toNativeSeparators(path))});
+        EXPECT_EQ(office::SheetNames(path).value_or(QStringList()), c.after) << c.sheets.join(u',').toStdString();
+        // A sheet of the user's other than the four, that kept its name, kept what it held.
+        const std::optional<office::Workbook> made = office::ReadXlsx(path);
+        ASSERT_TRUE(made.has_value());
+        for (const QString& name : c.sheets) {
+            if (c.after.contains(name) && !QStringList{in, total, day, night}.contains(name)) {
+                EXPECT_EQ(made->sheet(name)->text(1, 1), name);
+            }
+        }
+    }
+}
+
 TEST_F(RunsWiring, CreateHeadsTheValueAndUnitColumnsInSwedishInEveryLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
