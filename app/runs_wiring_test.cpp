@@ -2406,6 +2406,64 @@ TEST_F(RunsWiring, TheUnitStudyOfAUnitWithoutParametersCalculatesTheProjectAsItS
     w.reject();
 }
 
+// The same unit in a bar view of several columns with a change waiting for its column: the study's
+// calculation asks for no column and keeps none; a range without steps calculates nothing.
+TEST_F(RunsWiring, TheUnitStudyOfAUnitWithoutParametersAsksNoColumnAndARangeWithoutStepsCalculatesNothing)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    ASSERT_EQ(app->project().heatProduction.Unit(1)->Heater_TypeNr, 1);
+    const auto heat = [this] { return double(app->resultSets().CalcResult.TotalHeat()->Ene(0)); };
+    ProgramSettings& s = app->settings();
+    s.Precentation_Mode_G = 1;
+    s.StaplesPropNrOfCol = 3;
+    s.StaplesPropAutoStore = 0;
+    control<QCheckBox>(w, "ShowOption_0")->setChecked(true);
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    const struct {
+        const char* minimum;
+        const char* maximum;
+        bool calculates;
+    } ranges[] = {{"1", "3", true}, {"3", "1", false}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.minimum);
+        app->project().file.Pl_NewResultPending = 0;
+        app->calculate();
+        const double stale = heat();
+        // Turned a quarter without a calculation: the change waits for its column.
+        app->project().envelope.omgivning.ByggnadsVinkel += 90;
+        app->activeProject().BackupTag.clear();
+        app->project().file.Pl_NewResultPending = 1;
+        std::vector<float> bars;
+        for (int c = 1; c <= 3; ++c)
+            bars.push_back(app->resultStore().StapelValue(c));
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(r.minimum));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(r.maximum));
+        bool asked = false;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                d->reject();
+            }
+        });
+        chooser.start(0);
+        EXPECT_FALSE(w.Draw_Click());
+        chooser.stop();
+        EXPECT_FALSE(asked);
+        EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisibleTo(&w));
+        EXPECT_EQ(heat() != stale, r.calculates);
+        EXPECT_EQ(app->activeProject().BackupTag,
+                  r.calculates ? QStringLiteral("Parametric studie primheat") : QString());
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(app->resultStore().StapelValue(c), bars[std::size_t(c - 1)]) << c;
+        app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    }
+    w.reject();
+}
+
 TEST_F(RunsWiring, StoppedOnceAndRunAgainTheUnitStudy)
 {
     QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
