@@ -1262,7 +1262,7 @@ void Application::connectResultsWindow()
     src.newResultPending = [this]() -> std::int16_t& { return project_->file.Pl_NewResultPending; };
     src.incompleteReasons = [this] { return incompleteReasons_; };
     // While the watch-folder run calculates dropped files, no waiting result is offered a column.
-    src.busy = [this] { return runs_ && runs_->watchFolderRunning(); };
+    src.busy = [this] { return runs_ && (runs_->watchFolderRunning() || runs_->unitStudyRunning()); };
     src.regulation = [this]() -> std::optional<std::array<float, 3>> {
         if (!calculated_)
             return std::nullopt;

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <map>
@@ -291,11 +292,13 @@ ParametricContext RunsHost::parametricContext()
         return runSteps(std::move(cases), cancel, std::move(progress), std::move(stepDone));
     };
     c.openDocument = [&a](const QString& path) { a.desktop().openFile(path, {}); };
-    c.recalculate = [&a](const QString& origin, bool resultBar) {
+    c.recalculate = [this, &a](const QString& origin, bool resultBar) {
         if (resultBar) {
             a.calculateAfterInput(origin, 1, false);
             return;
         }
+        // A change waiting for its column is not offered this run's results.
+        const QScopedValueRollback<bool> running(unitStudyRunning_, true);
         a.activeProject().BackupTag = origin;
         a.calculate();
     };

@@ -41,6 +41,8 @@ public:
     AutoCalc& autoCalc();
     // The watch-folder run looks into its folder: reads of the open project then report no error box.
     bool watchFolderRunning() const;
+    // A calculation of the unit study runs: the results window keeps no result of it as a column.
+    bool unitStudyRunning() const { return unitStudyRunning_; }
     // A project file read and calculated in objects of its own: "Passed", or what stopped it.
     QString calculateFile(const QString& path, bool& loaded);
     ParametricstudiesGenerell& buildingStudy();
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<AutoCalc> autoCalc_;
     std::unique_ptr<ParametricstudiesGenerell> buildingStudy_;
     std::unique_ptr<ParametricstudiesPrimHeat> unitStudy_;
+    bool unitStudyRunning_ = false;
     ParametricContext parametricContext();
 };
 

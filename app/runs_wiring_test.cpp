@@ -443,6 +443,47 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 // sheet's label column its width.
 // The workbook made from the window heads its value and unit columns "värde" and "sort" in English too;
 // only the description heading follows the program's language.
+// The sheets the workbook holds after "Create": default-named sheets take the missing names, and where
+// they were enough the day and night sheets leave one added default sheet beside them.
+TEST_F(RunsWiring, CreateGivesTheDefaultSheetsTheMissingNamesAndLeavesOneAddedSpare)
+{
+    const QString in = multirun::InputSheet, total = multirun::OutputTotalSheet, day = multirun::OutputDaySheet,
+                  night = multirun::OutputNightSheet;
+    const struct {
+        QStringList sheets;
+        QStringList after;
+    } cases[] = {
+        {{QStringLiteral("Mine")}, {QStringLiteral("Mine"), in, total, day, night}},
+        {{QStringLiteral("Sheet1")}, {in, total, day, night}},
+        {{QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}, {in, total, day, night}},
+        {{QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")}, {in, total, day, night, QStringLiteral("Sheet5")}},
+        {{QStringLiteral("Blad1"), QStringLiteral("Blad2"), QStringLiteral("Blad3")}, {in, total, day, night, QStringLiteral("Blad5")}},
+        {{in, total, night, QStringLiteral("Sheet2")}, {in, total, night, QStringLiteral("Sheet2"), day}},
+    };
+    Multiruns& w = open();
+    int k = 0;
+    for (const auto& c : cases) {
+        const QString path = book(qPrintable(QStringLiteral("sheets%1.xlsx").arg(++k)));
+        office::Workbook mine;
+        for (const QString& name : c.sheets)
+            mine.addSheet(name).setText(1, 1, name);
+        ASSERT_TRUE(office::WriteXlsx(mine, path));
+        control<QLineEdit>(w, "Text1")->setText(path);
+        prompt.clear();
+        control<QPushButton>(w, "Command1")->click();
+        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8898).arg(QDir::toNativeSeparators(path))});
+        EXPECT_EQ(office::SheetNames(path).value_or(QStringList()), c.after) << c.sheets.join(u',').toStdString();
+        // A sheet of the user's other than the four, that kept its name, kept what it held.
+        const std::optional<office::Workbook> made = office::ReadXlsx(path);
+        ASSERT_TRUE(made.has_value());
+        for (const QString& name : c.sheets) {
+            if (c.after.contains(name) && !QStringList{in, total, day, night}.contains(name)) {
+                EXPECT_EQ(made->sheet(name)->text(1, 1), name);
+            }
+        }
+    }
+}
+
 TEST_F(RunsWiring, CreateHeadsTheValueAndUnitColumnsInSwedishInEveryLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -2362,6 +2403,64 @@ TEST_F(RunsWiring, TheUnitStudyOfAUnitWithoutParametersCalculatesTheProjectAsItS
     app->calculate();
     EXPECT_EQ(heat(), after);
     app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    w.reject();
+}
+
+// The same unit in a bar view of several columns with a change waiting for its column: the study's
+// calculation asks for no column and keeps none; a range without steps calculates nothing.
+TEST_F(RunsWiring, TheUnitStudyOfAUnitWithoutParametersAsksNoColumnAndARangeWithoutStepsCalculatesNothing)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    ASSERT_EQ(app->project().heatProduction.Unit(1)->Heater_TypeNr, 1);
+    const auto heat = [this] { return double(app->resultSets().CalcResult.TotalHeat()->Ene(0)); };
+    ProgramSettings& s = app->settings();
+    s.Precentation_Mode_G = 1;
+    s.StaplesPropNrOfCol = 3;
+    s.StaplesPropAutoStore = 0;
+    control<QCheckBox>(w, "ShowOption_0")->setChecked(true);
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("1"));
+    const struct {
+        const char* minimum;
+        const char* maximum;
+        bool calculates;
+    } ranges[] = {{"1", "3", true}, {"3", "1", false}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.minimum);
+        app->project().file.Pl_NewResultPending = 0;
+        app->calculate();
+        const double stale = heat();
+        // Turned a quarter without a calculation: the change waits for its column.
+        app->project().envelope.omgivning.ByggnadsVinkel += 90;
+        app->activeProject().BackupTag.clear();
+        app->project().file.Pl_NewResultPending = 1;
+        std::vector<float> bars;
+        for (int c = 1; c <= 3; ++c)
+            bars.push_back(app->resultStore().StapelValue(c));
+        control<QLineEdit>(w, "ParamMin")->setText(QString::fromLatin1(r.minimum));
+        control<QLineEdit>(w, "ParamMax")->setText(QString::fromLatin1(r.maximum));
+        bool asked = false;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&asked] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                d->reject();
+            }
+        });
+        chooser.start(0);
+        EXPECT_FALSE(w.Draw_Click());
+        chooser.stop();
+        EXPECT_FALSE(asked);
+        EXPECT_TRUE(control<QWidget>(w, "NoStud")->isVisibleTo(&w));
+        EXPECT_EQ(heat() != stale, r.calculates);
+        EXPECT_EQ(app->activeProject().BackupTag,
+                  r.calculates ? QStringLiteral("Parametric studie primheat") : QString());
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(app->resultStore().StapelValue(c), bars[std::size_t(c - 1)]) << c;
+        app->project().envelope.omgivning.ByggnadsVinkel -= 90;
+    }
     w.reject();
 }
 

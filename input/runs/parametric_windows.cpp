@@ -753,8 +753,9 @@ bool ParametricstudiesPrimHeat::Draw_Click()
     NoStud->setVisible(noStudy);
     if (noStudy) {
         // Such a unit is calculated as it stands, with nothing changed, so the project's results are its
-        // own; every step would calculate the same, so once is enough.
-        if (unit && c_.recalculate)
+        // own; every step would calculate the same, so once is enough, and a range without steps
+        // calculates nothing.
+        if (unit && c_.recalculate && !steps().empty())
             c_.recalculate(QStringLiteral("Parametric studie primheat"), false);
         return false;
     }

@@ -452,23 +452,28 @@ SheetPlan PlanTemplateSheets(const QStringList& names)
     auto has = [&now](const QString& name) {
         return std::any_of(now.begin(), now.end(), [&](const QString& s) { return s.compare(name, Qt::CaseInsensitive) == 0; });
     };
+    // Every name a sheet of the workbook bore: a sheet added is never named as one renamed before.
+    QStringList taken = names;
     for (const QString& wanted : {InputSheet, OutputTotalSheet, OutputDaySheet, OutputNightSheet}) {
         if (has(wanted))
             continue;
-        const QString free = SelectSheet(now);
+        QString free = SelectSheet(now);
         // The day and night sheets first add a sheet of the default kind, then name the first default
-        // sheet found; where one stood already, the added one is left as the workbook's spare.
+        // sheet found, which is looked for with the added one among them; where another comes first,
+        // the added one is left as the workbook's spare.
         if (free != QLatin1String("UF") && (wanted == OutputDaySheet || wanted == OutputNightSheet)) {
             const QString prefix = free.startsWith(QLatin1String("Blad"), Qt::CaseInsensitive) ? QStringLiteral("Blad")
                                                                                                : QStringLiteral("Sheet");
             QString spare;
             for (int i = 1; spare.isEmpty(); ++i) {
                 const QString name = prefix + QString::number(i);
-                if (!has(name) && !names.contains(name, Qt::CaseInsensitive))
+                if (!has(name) && !taken.contains(name, Qt::CaseInsensitive))
                     spare = name;
             }
             plan.added << spare;
             now << spare;
+            taken << spare;
+            free = SelectSheet(now);
         }
         const qsizetype addedAt = plan.added.indexOf(free);
         if (addedAt >= 0) {

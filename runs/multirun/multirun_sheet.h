@@ -90,7 +90,9 @@ QString SelectSheet(const QStringList& sheetNames);
 
 // The sheets the create command makes sure of: for each of "Input data", "Output Total", "Output Day"
 // and "Output Night" that the workbook lacks, the default-named sheet that takes its name (renamed), or
-// a new sheet of that name when there is none. `names` are the workbook's sheets in order.
+// a new sheet of that name when there is none. The day and night sheets each add a sheet of the default
+// kind first, so a workbook that had default-named sheets to spare keeps one. `names` are the workbook's
+// sheets in order.
 struct SheetPlan {
     QList<std::pair<QString, QString>> renames;  // (old, new)
     QStringList added;

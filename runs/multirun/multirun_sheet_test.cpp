@@ -346,6 +346,15 @@ TEST(MultiRunSheet, DefaultSheetsTakeTheMissingNames)
     const SheetPlan swedish = PlanTemplateSheets({InputSheet, OutputTotalSheet, QStringLiteral("Blad1")});
     EXPECT_EQ(swedish.renames, (QList<std::pair<QString, QString>>{{QStringLiteral("Blad1"), OutputDaySheet}}));
     EXPECT_EQ(swedish.added, (QStringList{OutputNightSheet, QStringLiteral("Blad3")}));
+    // The sheet added is looked for with the others: where its name comes first, it takes the name and
+    // the user's default sheet keeps its own (and whatever it holds).
+    const SheetPlan gap = PlanTemplateSheets({InputSheet, OutputTotalSheet, OutputNightSheet, QStringLiteral("Sheet2")});
+    EXPECT_TRUE(gap.renames.isEmpty());
+    EXPECT_EQ(gap.added, (QStringList{OutputDaySheet}));
+    const SheetPlan later = PlanTemplateSheets({QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Blad3")});
+    EXPECT_EQ(later.renames, (QList<std::pair<QString, QString>>{{QStringLiteral("Sheet1"), InputSheet},
+                                                                 {QStringLiteral("Sheet2"), OutputTotalSheet}}));
+    EXPECT_EQ(later.added, (QStringList{OutputDaySheet, OutputNightSheet}));
     const SheetPlan full = PlanTemplateSheets({InputSheet, OutputTotalSheet, OutputDaySheet, OutputNightSheet});
     EXPECT_TRUE(full.renames.isEmpty());
     EXPECT_TRUE(full.added.isEmpty());
