@@ -352,7 +352,7 @@ TEST_F(WindowsFitOnX, TheDetailedHorizonWindowDoesNotGrowWithItsChangesAndCalcul
     }
 }
 
-// Tools > Notes, plain and formatted: the window opens with the shown notes box some twenty lines high and
+// Project id > Notes, plain and formatted: the window opens with the shown notes box some twenty lines high and
 // wholly on the screen, and made as small as it goes it still shows the whole of OK and Cancel.
 TEST_F(WindowsFitOnX, TheNotesWindowOpensWholeOnTheScreenAndMayBeMadeSmall)
 {
