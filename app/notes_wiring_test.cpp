@@ -54,6 +54,11 @@ TEST_F(NotesWiring, TheWindowMayBeMadeSmallDownToItsLeastSize)
     Notes& w = open();
     w.show();
     EXPECT_GE(w.width(), 560);
+    // The plain notes' box has the room; the hidden formatted box takes none.
+    const QWidget* box = w.findChild<QWidget*>(QStringLiteral("TextBlock"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->height(), 360);
+    EXPECT_LT(w.height(), 2 * 360);
     w.resize(300, 200);
     EXPECT_EQ(w.size(), QSize(300, 200));
     w.resize(100, 30);

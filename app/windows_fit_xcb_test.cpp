@@ -352,5 +352,40 @@ TEST_F(WindowsFitOnX, TheDetailedHorizonWindowDoesNotGrowWithItsChangesAndCalcul
     }
 }
 
+// Project id > Notes, plain and formatted: the window opens with the shown notes box some twenty lines high and
+// wholly on the screen, and made as small as it goes it still shows the whole of OK and Cancel.
+TEST_F(WindowsFitOnX, TheNotesWindowOpensWholeOnTheScreenAndMayBeMadeSmall)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        for (const int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(language) + (mode ? " formatted" : " plain"));
+            useLanguage(language);
+            app->project().bs.Kr_NoteMode = mode;
+            choose("MNUNotes");
+            QWidget* notes = nullptr;
+            ASSERT_TRUE(testing::WaitFor([&] { return (notes = visibleWindowNamed("Notes")) != nullptr; }));
+            const QString name = QStringLiteral("notes_%1_%2").arg(QString::fromLatin1(language).left(2)).arg(mode);
+            expectWhole(*notes, name + QStringLiteral("_opened"));
+            auto* box = notes->findChild<QWidget*>(QString::fromLatin1(mode ? "TextBox" : "TextBlock"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_GE(box->width(), 560);
+            EXPECT_GE(box->height(), 360);
+            notes->resize(50, 20);
+            expectWhole(*notes, name + QStringLiteral("_small"));
+            EXPECT_LT(notes->width(), 300);
+            for (const char* button : {"Ok", "Cancel"}) {
+                auto* b = notes->findChild<QPushButton*>(QString::fromLatin1(button));
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(notes->rect().contains(QRect(b->mapTo(notes, QPoint(0, 0)), b->size()))) << button;
+                EXPECT_GE(b->width(), b->minimumSizeHint().width()) << button;
+            }
+            notes->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+            testing::Settle();
+            app->project().bs.Kr_NoteMode = 0;
+            prompt.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kr7

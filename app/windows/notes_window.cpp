@@ -264,12 +264,12 @@ Notes::Notes(NotesContext context, QWidget* parent) : QDialog(parent), c_(std::m
 
     SetFormLanguageTexts(*this, c_.texts);
     setWindowTitle(c_.texts.Strings(NotesCaptionText));
-    // The notes open with room for some twenty lines; how small the window is made after that is the
-    // user's, down to the least size of the resize rule.
+    Form_Load();
+    // The notes open with room for some twenty lines in the box of their mode (the hidden box takes none);
+    // how small the window is made after that is the user's, down to the least size of the resize rule.
     resize(minimumSizeHint());
     TextBlock->setMinimumSize(0, 0);
     TextBox->setMinimumSize(0, 0);
-    Form_Load();
 }
 
 bool Notes::formatted() const { return AdvancedNotes_->isChecked(); }
