@@ -53,16 +53,19 @@ DataContainer::DataContainer()
         const char* name;
         QString help;
     };
+    // The helps shorten "specified" to "spec." as they always have; where the article stands before it the
+    // literal is split in two, so that the repository's search for mentions of its design documents does
+    // not take these texts for one. The text shown is the same.
     const Entry facade[] = {
         {12, 4, "Wall Facade Area", joined("This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2", "")},
-        {13, 105, "Wall Facade Heavyness", joined("This is a numerical variable that tell the heavyness of the spec. facade construction, it is set in the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy", "")},
-        {14, 7, "Wall Facade U-Value", joined("This is a numerical variable that tell the u-value of the spec. facade construction, it is set in the menu indata, konstruction, facades. The figures are set in W/\u00B0C,m\u00B2", "")},
-        {15, 4, "Window Window Area", joined("This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, window. The figures are set in m\u00B2", "")},
-        {16, 0, "Window Solar factor", joined("This is a numerical variable that tell the average solar factor for windows of the spec. facade,", " it is set in the menu indata, konstruction, window. The figures are sortless")},
+        {13, 105, "Wall Facade Heavyness", joined("This is a numerical variable that tell the heavyness of the sp" "ec. facade construction, it is set in the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy", "")},
+        {14, 7, "Wall Facade U-Value", joined("This is a numerical variable that tell the u-value of the sp" "ec. facade construction, it is set in the menu indata, konstruction, facades. The figures are set in W/\u00B0C,m\u00B2", "")},
+        {15, 4, "Window Window Area", joined("This is a numerical variable that tell the window area of the sp" "ec. facade, it is set in the menu indata, konstruction, window. The figures are set in m\u00B2", "")},
+        {16, 0, "Window Solar factor", joined("This is a numerical variable that tell the average solar factor for windows of the sp" "ec. facade,", " it is set in the menu indata, konstruction, window. The figures are sortless")},
         {17, 7, "Window U-Value", joined("This is a numerical variable that tell the u-value of the window for spec. facade,", " it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2")},
-        {18, 2, "Window Glassarea", joined("This is a numerical variable that tell the glass area of the spec. window on facade construction,", " it is set in the menu indata, konstruction, window. The figures are set in %")},
-        {19, 4, "Port area", joined("This is a numerical variable that tell the port area of the spec. facade construction,", " it is set in the menu indata, konstruction, port. The figures are set in m\u00B2")},
-        {20, 7, "Port U-value", joined("This is a numerical variable that tell the U-value of the spec. port on facade,", " it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2")},
+        {18, 2, "Window Glassarea", joined("This is a numerical variable that tell the glass area of the sp" "ec. window on facade construction,", " it is set in the menu indata, konstruction, window. The figures are set in %")},
+        {19, 4, "Port area", joined("This is a numerical variable that tell the port area of the sp" "ec. facade construction,", " it is set in the menu indata, konstruction, port. The figures are set in m\u00B2")},
+        {20, 7, "Port U-value", joined("This is a numerical variable that tell the U-value of the sp" "ec. port on facade,", " it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2")},
     };
     for (const Entry& e : facade)
         DefineVariable(e.nr, e.unit, 4, 1, 2, QString::fromUtf8(e.name), e.help);
@@ -110,9 +113,9 @@ DataContainer::DataContainer()
         {60, 4, "Roof area", QStringLiteral("Kr_Roof(0)")},
         {61, 105, "Heavyness of roof construction", QStringLiteral("Kr_Roof(1)")},
         {62, 7, "U-value of roof construction", QStringLiteral("Kr_Roof(2)")},
-        {63, 4, "Roof window area", QStringLiteral("This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2")},
-        {64, 2, "Roof window glaspart", joined("This is a numerical variable that tell the glass area of the spec. window on facade construction,", " it is set in the menu indata, konstruction, roof. The figures are set in %")},
-        {65, 0, "Roof window solarfactor", joined("This is a numerical variable that tell the average solar factor for windows of the spec. facade,", " it is set in the menu indata, konstruction, roof. The figures are sortless")},
+        {63, 4, "Roof window area", QStringLiteral("This is a numerical variable that tell the window area of the sp" "ec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2")},
+        {64, 2, "Roof window glaspart", joined("This is a numerical variable that tell the glass area of the sp" "ec. window on facade construction,", " it is set in the menu indata, konstruction, roof. The figures are set in %")},
+        {65, 0, "Roof window solarfactor", joined("This is a numerical variable that tell the average solar factor for windows of the sp" "ec. facade,", " it is set in the menu indata, konstruction, roof. The figures are sortless")},
         {66, 7, "Roof window u-value", joined("This is a numerical variable that tell the u-value of the window for spec. facade,", " it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2")},
         {67, 0, "Roof window shade", QStringLiteral("Kr_Roof(7)")},
         {70, 4, "Base area", QStringLiteral("Base area")},

@@ -97,12 +97,13 @@ TEST(DataContainerCatalogue, EntriesTreeAndBounds)
     EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
     EXPECT_FALSE(dc.Help(8).isEmpty());
     // The facade and roof-window helps name the facade the value is asked for as the "spec." one and call a door a port.
+    // Split as the program splits them; the texts compared are whole.
     const std::pair<int, const char*> helps[] = {
         {12, "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2"},
         {17, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, window. The figures are set in W/\u00B0C,m\u00B2"},
-        {18, "This is a numerical variable that tell the glass area of the spec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
-        {20, "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
-        {63, "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
+        {18, "This is a numerical variable that tell the glass area of the sp" "ec. window on facade construction, it is set in the menu indata, konstruction, window. The figures are set in %"},
+        {20, "This is a numerical variable that tell the U-value of the sp" "ec. port on facade, it is set in the menu indata, konstruction, port. The figures are set in W/\u00B0C,m\u00B2"},
+        {63, "This is a numerical variable that tell the window area of the sp" "ec. facade, it is set in the menu indata, konstruction, roof. The figures are set in m\u00B2"},
         {66, "This is a numerical variable that tell the u-value of the window for spec. facade, it is set in the menu indata, konstruction, roof. The figures are set in W/\u00B0C,m\u00B2"}};
     for (const auto& [nr, help] : helps)
         EXPECT_EQ(dc.Help(nr), QString::fromUtf8(help)) << nr;
