@@ -49,6 +49,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QListWidget>
@@ -98,9 +99,9 @@ protected:
         return c;
     }
     // Runs the workbook's total sheet: the message says the runs are written into the workbook, and
-    // under that each run column whose heat file is not there, one line each. A sheet as made names its
-    // heat file by the placeholder only, which is no file: that is told, and the run goes on.
-    void runDoneAndHeatFilesTold()
+    // nothing else. A sheet as made holds the heat-file placeholder, which names no file: the columns run
+    // on the project's own heat production and nothing is missing, so no heat file is told.
+    void onlyRunDoneTold()
     {
         const Texts& t = app->settings().Language();
         int runs = 0;
@@ -109,12 +110,11 @@ protected:
                 shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
                 continue;
             ++runs;
-            const QStringList lines = shown.text.split(u'\n');
-            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
-                << lines.value(0).toStdString();
-            EXPECT_GE(lines.size(), 2) << shown.text.toStdString();
-            for (const QString& m : lines.mid(1))
-                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
+            EXPECT_TRUE(shown.text.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(u'\n')) << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(t.Strings(6513).section(QStringLiteral("%1"), 0, 0).trimmed()))
+                << shown.text.toStdString();
             EXPECT_EQ(shown.icon, Icon::Information);
         }
         EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
@@ -125,7 +125,7 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -260,9 +260,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(prompt.messages().front(),
-              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
-                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
+    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
     {
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
@@ -272,24 +270,39 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     }
     prompt.clear();
 
-    // A column that names a heat file that is not there is told by its letter; the run goes on.
-    fillColumns(path, 3, 3);
+    // A column that names a heat file that is not there is told by its letter and the file's name; one
+    // whose file is there, named from the workbook's folder, and the placeholder are not. The run goes on.
+    fillColumns(path, 3, 5);
+    const QString gone = QDir(root.path()).filePath(QStringLiteral("borta.kr7heat"));
+    const QString here = QStringLiteral("har.kr7heat");
+    {
+        QFile file(QDir(QFileInfo(path).absolutePath()).filePath(here));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("heat");
+    }
     {
         office::WorkbookChanges changes;
         office::Sheet cells(multirun::InputSheet);
-        cells.setText(124, 3, QDir(root.path()).filePath(QStringLiteral("borta.kr7heat")));
+        cells.setText(124, 3, gone);
+        cells.setText(124, 4, here);
+        cells.setText(124, 5, QStringLiteral("saknas.kr7heat"));
         changes.cells << cells;
         QString error;
         ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
     }
-    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("e"));
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    // B still holds the placeholder, C names a file that is not there: each is told on a line of its own.
-    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("B\n") +
-                                                  app->settings().Language().Strings(5668) + QStringLiteral("C")))
-        << prompt.messages().last().toStdString();
+    // B still holds the placeholder and D's file is there; C and E name files that are not: each of those
+    // two is told on a line of its own, E's by its full name in the workbook's folder.
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(prompt.messages().last(),
+              t.Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
+                  t.Strings(6513).arg(QStringLiteral("C"), QDir::toNativeSeparators(gone)) + QLatin1Char('\n') +
+                  t.Strings(6513).arg(QStringLiteral("E"),
+                                      QDir::toNativeSeparators(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("saknas.kr7heat")))));
+    EXPECT_EQ(prompt.shown().back().icon, Icon::Information);
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
@@ -394,7 +407,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         EXPECT_EQ(savedBytes(), bytes);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
@@ -678,9 +691,9 @@ TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
 }
 
 // The workbook the program has just made runs as made from Arkiv › Samkörning › Flerberäkningar, in
-// both languages: the message says the runs are done and written, and that the column's heat file, the
-// placeholder the workbook was made with, is not found.
-TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLanguages)
+// both languages: the message says the runs are done and written, and nothing else. The heat-file row
+// holds the placeholder the workbook was made with, which names no file: nothing is missing.
+TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsOnlyThatTheRunsAreDoneInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
@@ -696,9 +709,7 @@ TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLan
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_EQ(prompt.messages(),
-                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) +
-                              QLatin1Char('\n') + app->settings().Language().Strings(5668) + QStringLiteral("B")});
+        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
         ASSERT_FALSE(prompt.shown().empty());
         EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
         EXPECT_GT(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
@@ -2715,7 +2726,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            runDoneAndHeatFilesTold();
+            onlyRunDoneTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2837,7 +2848,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -3090,7 +3101,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    runDoneAndHeatFilesTold();
+    onlyRunDoneTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -3107,7 +3118,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    runDoneAndHeatFilesTold();
+    onlyRunDoneTold();
     EXPECT_EQ(totals(), whole);
 }
 
