@@ -33,6 +33,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -476,6 +479,63 @@ TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FLOAT_EQ(app->project().building.Kr_VOLYM, 4560);
     EXPECT_EQ(app->geometry().editor.Rev().RevideratData(47), 1);
+}
+
+// The shading factors of the drawing go to the building under the names the values window gives them:
+// what is typed for the south windows under "Direkt, varm period" becomes the direct factor of the warm
+// part of the year (point 1, which the calculation uses above the stop temperature), under "Direkt, Kall
+// peroid" the one of the cold part (point 0, below the start temperature), the diffuse factors likewise,
+// and "Varm bryt-temperatur" / "Kall bryt-temperatur" the stop and the start temperature, as the shading
+// window and the construction printout name them.
+TEST_F(GeometryEditorWiring, TheDrawingsShadingFactorsReachTheBuildingUnderTheirOwnRadiationAndPeriod)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    const Texts& texts = app->settings().Language();
+    const struct {
+        int heading;        // the row's heading in the values window
+        const char* typed;  // typed for the south windows
+    } typed[] = {{4325, "0.3"}, {4326, "0.6"}, {4323, "0.9"}, {4324, "0.8"}, {4327, "22"}, {4328, "12"}};
+    int found = 0;
+    QTimer::singleShot(0, [&] {
+        Accknow* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = dynamic_cast<Accknow*>(w); a && a->isVisible())
+                d = a;
+        ASSERT_NE(d, nullptr);
+        // The shading input tab: its rows are headed in column 0, the south windows stand in column 2.
+        auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("SNAP"));
+        auto* page = qobject_cast<QScrollArea*>(tabs->widget(2));
+        ASSERT_NE(page, nullptr);
+        auto* grid = qobject_cast<QGridLayout*>(page->widget()->layout());
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget())->text(), texts.Strings(620));
+        for (const auto& t : typed)
+            for (int r = 1; r < grid->rowCount(); ++r) {
+                QLayoutItem* head = grid->itemAtPosition(r, 0);
+                auto* label = head ? qobject_cast<QLabel*>(head->widget()) : nullptr;
+                if (!label || label->text() != texts.Strings(t.heading))
+                    continue;
+                auto* box = grid->itemAtPosition(r, 2)->widget()->findChild<QLineEdit*>();
+                ASSERT_NE(box, nullptr) << t.heading;
+                box->setText(kr7::testing::InLocale(t.typed));
+                ++found;
+            }
+        d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_EQ(found, 6);
+    ASSERT_FALSE(editor.isVisible()) << prompt.messages().join(u'|').toStdString();
+    const envelope::BuildingValues& b = app->project().building;
+    // Index 1 of the shading arrays is the south facade; point 0 the cold part, point 1 the warm part.
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDir(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDiff(1, 1), 0.6f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDir(1, 0), 0.9f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDiff(1, 0), 0.8f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(1, 1), 22.0f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(1, 0), 12.0f);
 }
 
 // A block drawn 12 m deep, its roof and slab given U-values of five digits: the building values the

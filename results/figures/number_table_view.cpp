@@ -25,10 +25,6 @@
 namespace kr7 {
 
 namespace {
-// The regulation row's edition ("BBR 24") and requirement ("krav 85.0").
-}  // namespace
-
-namespace {
 
 const char* const ValueArrays[3] = {"Resdag_E", "Resnatt_E", "Restot_E"};
 const char* const NetArrays[3] = {"Resdag_N", "Resnatt_N", "Restot_N"};
