@@ -348,6 +348,81 @@ TEST_F(GeometryEditorWiring, ADrawingLeftForTheNumericInputIsThereWhenTheDrawing
     EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
 }
 
+// The office with its envelope given by numbers (walls U 0.18, roof 0.12, windows 1.0, leakage 0.35),
+// saved as a template and opened again: its geometry section holds nothing drawn. The drawing chosen
+// then (the input-mode window, then the building command) starts from the box of those numbers, and its
+// values accepted keep them: the U-values, the facade and window areas, the floor area and the leakage;
+// the building's heat-loss factor (W/K) is that of the numbers with the roof over the box's footprint,
+// at 600 and at 2400 m² of floor. A body drawn on an empty plot took U 1 for every part, no windows and
+// no leakage instead.
+class TemplateDrawing : public GeometryEditorWiring, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TemplateDrawing, TheDrawingOfATemplateNeverDrawnStartsFromItsNumbers)
+{
+    const double area = GetParam();
+    choose("MNUFile_new1");
+    prompt.clear();
+    ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+    envelope::BuildingValues& b = app->project().building;
+    for (int f = 0; f <= 3; ++f)
+        b.Kr_Wall(f, 2) = 0.18f, b.Kr_Window(f, 2) = 1.0f;
+    b.Kr_Roof(2) = 0.12f;
+    b.Kr_Leaking = 0.35f;
+    app->mainModule().StampProjectChange();
+    choose("MNU_recalc");
+    ASSERT_EQ(app->project().kr.BL_GraphmenuStarted, 0);
+    const envelope::BuildingValues numbers = b;
+    const float lossByNumbers = BuildingHeatLossFactor(app->project(), prompt);
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kri"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(path));
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->geometry().arch->CubeNr, 0) << "the template carries a drawing";
+
+    choose("MNUOptionB");
+    app->buildingDialogs().selectNumOrGraph().findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+    ASSERT_EQ(app->uiState().GraphicInputMode, 1);
+    choose("MNUBuilding_kon");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), 1) << "the editor opened on an empty plot";
+    // On an empty plot the user draws the building anew.
+    if (editor.CubeNr() == 0)
+        editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_FALSE(editor.isVisible());
+    ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+
+    const envelope::BuildingValues& drawn = app->project().building;
+    for (int f = 0; f <= 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_NEAR(drawn.Kr_Wall(f, 2), 0.18, 1e-4);
+        EXPECT_NEAR(drawn.Kr_Window(f, 2), 1.0, 1e-4);
+        EXPECT_NEAR(drawn.Kr_Wall(f, 0) / numbers.Kr_Wall(f, 0), 1.0, 0.005);
+        EXPECT_NEAR(drawn.Kr_Window(f, 0) / numbers.Kr_Window(f, 0), 1.0, 0.005);
+    }
+    EXPECT_NEAR(drawn.Kr_Floor(0) / numbers.Kr_Floor(0), 1.0, 1e-4);
+    EXPECT_NEAR(drawn.Kr_Roof(2), 0.12, 1e-5);
+    EXPECT_NEAR(drawn.Kr_Leaking, 0.35, 1e-6);
+    // By hand: the numbers' heat-loss factor, the roof laid over the box's footprint.
+    const double byHand = lossByNumbers - 0.12 * (double(numbers.Kr_Roof(0)) - drawn.Kr_Roof(0));
+    const float lossDrawn = BuildingHeatLossFactor(app->project(), prompt);
+    EXPECT_NEAR(lossDrawn / byHand, 1.0, 0.005);
+    std::printf("Template of %.0f m2 drawn: heat-loss factor by the numbers %.1f W/K, roof %.0f -> %.0f m2, by hand "
+                "%.1f W/K, of the drawing %.1f W/K (ratio %.4f); walls U %.4f, windows U %.3f, roof U %.3f, "
+                "leakage %.2f 1/h\n",
+                area, lossByNumbers, numbers.Kr_Roof(0), drawn.Kr_Roof(0), byHand, lossDrawn, lossDrawn / byHand,
+                drawn.Kr_Wall(0, 2), drawn.Kr_Window(0, 2), drawn.Kr_Roof(2), drawn.Kr_Leaking);
+    editor.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorAreas, TemplateDrawing, ::testing::Values(600.0, 2400.0));
+
 // Without bodies, because the user took them all away, the editor opens on the empty plot: nothing is
 // put in their place.
 TEST_F(GeometryEditorWiring, AllBodiesTakenAwayStayAwayAtTheNextOpening)
