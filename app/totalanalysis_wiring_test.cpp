@@ -1038,6 +1038,7 @@ TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
         }
         ASSERT_NE(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat) << "the measure changed nothing";
         prompt.clear();
+        prompt.answer(Answer::Yes);  // the undo question
         choose("MnuBackUp_1");
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);

@@ -93,7 +93,10 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
             app->mainModule().StampProjectChange();
             WriteNewestBackup(*app);
         }
+        if (c.editBeforeTheBackup)
+            prompt.answer(Answer::Yes);  // the undo question
         choose("MnuBackUp_1");
+        EXPECT_EQ(prompt.unused(), 0u);
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), c.editBeforeTheBackup);
         if (c.editBeforeTheBackup) {
@@ -168,12 +171,14 @@ TEST_F(UndoWiring, UndoAfterAddingAHeatPumpRemovesItAndSaysWhatItUndid)
                                                int(std::fmod(changed, 100))))
                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         prompt.clear();
+        prompt.answer(Answer::Yes);
         choose("MnuBackUp_1");
         EXPECT_EQ(units(), before);
         EXPECT_EQ(app->project().heatProduction.Unit(1)->Name == QStringLiteral("VP berg"), false);
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
-        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(9712).arg(madeAt)))
-            << prompt.messages().join(u'|').toStdString();
+        // The question named the change before undo took it back.
+        ASSERT_EQ(prompt.shown().size(), 1u) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.shown()[0].text, app->settings().Language().Strings(5111).arg(madeAt));
         EXPECT_EQ(app->activeProject().ChangeStamp, ActiveProject::NeverChanged);
         prompt.clear();
         choose("MnuBackUp_1");
@@ -229,6 +234,7 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
 
         prompt.clear();
+        prompt.answer(Answer::Yes);
         choose("MnuBackUp_1");
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         EXPECT_EQ(app->project().bs.Kr_NoteMode, c.formatted ? 1 : 0);

@@ -607,7 +607,7 @@ void Application::RestoreBackUp(std::int16_t generation)
 
 namespace {
 
-constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
+constexpr int UndoAtQuestion = 5111, UndoQuestion = 5112, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
 
 // The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
 QDateTime changeMoment(double stamp)
@@ -696,6 +696,15 @@ void Application::MnuBackUp_1_Click()
         prompt_->message(texts.Strings(UndoneElsewhereText), Buttons::Ok, Icon::Information);
         return;
     }
+    // Undo is a title of the menu bar: a click on it, made while running along the titles to read them,
+    // would take the change back with no way to bring it again, and the next save question would write
+    // the state before it over the project's file. It asks first, No the answer that Return gives.
+    const QDateTime moment = changeMoment(undone);
+    const QString question = moment.isValid()
+        ? texts.Strings(UndoAtQuestion).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        : texts.Strings(UndoQuestion);
+    if (prompt_->ask(question, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
+        return;
     // The state gone back to is no save of the project: it counts as saved only when it is what the
     // project's own file holds, that is when it carries the stamp of the last save.
     const UndoGenerations kept = undo_;
@@ -727,11 +736,6 @@ void Application::MnuBackUp_1_Click()
     project_->file.Pl_ReadVersionField = 0;
     mainWindow_->unsetCursor();
     module_->RedrawResultDiagrams();
-    const QDateTime moment = changeMoment(undone);
-    prompt_->message(moment.isValid()
-                         ? texts.Strings(UndoneAtText).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                         : texts.Strings(UndoneText),
-                     Buttons::Ok, Icon::Information);
 }
 
 void Application::ShowRestorePos()
