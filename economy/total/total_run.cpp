@@ -80,7 +80,20 @@ CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float
     return e;
 }
 
-CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets&, const Primärenergi& heat)
+float UncoveredHeat(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+{
+    if (heat.OkCalc)
+        return 0.0f;
+    const float area = p.building.Kr_Totalyta;
+    double delivered = 0;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (heat.Unit(u))
+            delivered += UnitEnergyKWh(heat, u, 2, area);
+    const double demand = floor_units::buildingKWh(results.CalcResult.TotalHeat()->Ene(0), area);
+    return float(std::max(0.0, demand - delivered));
+}
+
+CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
 {
     CaseEnergies e;
     const float area = p.building.Kr_Totalyta;
@@ -88,12 +101,83 @@ CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets&, const Pr
         const auto unit = heat.Unit(u);
         if (!unit)
             continue;
-        if (unit->FuelNr == 3)
-            e.el += GetEne(heat, u, area);
-        else
-            e.heat += GetEne(heat, u, area);
+        const float bought = GetEne(heat, u, area);
+        if (unit->FuelNr == 3) {
+            e.el += bought;
+            e.unitEl += bought;
+        } else {
+            e.heat += bought;
+        }
+        if (bought > 0)
+            e.delivered += UnitEnergyKWh(heat, u, 2, area);
     }
+    // Heat that no unit delivered is still heat the building needs: left out, a heat pump without the
+    // power for the building saved all the heat it did not make. It counts as bought heat.
+    const float uncovered = UncoveredHeat(p, results, heat);
+    e.heat += uncovered;
+    e.delivered += uncovered;
     return e;
+}
+
+void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale)
+{
+    if (m.typ != ManualType)
+        return;
+    const auto value = [&m, &locale](int k) {
+        return TotalAnalysÅtgärdClass::Converted(m.DataText(k), locale)
+            .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m.DataText(k))));
+    };
+    // The amount of a code: "1" MWh, "2" kWh per m² of floor, as kWh of the building.
+    const auto amount = [area](const QString& code, float v) { return code == QStringLiteral("1") ? v * 1000 : v * area; };
+    const auto isCode = [](const QString& code) {
+        return code == QStringLiteral("0") || code == QStringLiteral("1") || code == QStringLiteral("2");
+    };
+    // Electricity: of all the case's electricity, the units' with it.
+    {
+        const QString code = m.DataText(6);
+        const float v = value(2);
+        if (code == QStringLiteral("0")) {
+            e.el = e.el * (1 - v * 0.01f);
+            e.unitEl = e.unitEl * (1 - v * 0.01f);
+        } else if (isCode(code)) {
+            e.el = e.el - amount(code, v);
+        }
+        e.el = std::max(e.el, 0.0f);
+        e.unitEl = std::clamp(e.unitEl, 0.0f, e.el);
+    }
+    // Heat: the share of the heat the buying units deliver that the measure saves comes off what each
+    // of them buys, heat or electricity; without a unit that delivers, the amount comes off the heat.
+    {
+        const QString code = m.DataText(5);
+        const float v = value(1);
+        std::optional<float> share;
+        if (code == QStringLiteral("0"))
+            share = v * 0.01f;
+        else if (isCode(code) && e.delivered > 0)
+            share = amount(code, v) / e.delivered;
+        else if (isCode(code))
+            e.heat = e.heat - amount(code, v);
+        if (share) {
+            const float s = std::min(*share, 1.0f);
+            e.heat = e.heat * (1 - s);
+            const float cut = e.unitEl * s;
+            e.unitEl -= cut;
+            e.el = std::max(e.el - cut, 0.0f);
+            e.delivered = e.delivered * (1 - s);
+        }
+        e.heat = std::max(e.heat, 0.0f);
+        e.unitEl = std::clamp(e.unitEl, 0.0f, e.el);
+    }
+    // Cooling.
+    {
+        const QString code = m.DataText(7);
+        const float v = value(3);
+        if (code == QStringLiteral("0"))
+            e.cool = e.cool * (1 - v * 0.01f);
+        else if (isCode(code))
+            e.cool = e.cool - amount(code, v);
+        e.cool = std::max(e.cool, 0.0f);
+    }
 }
 
 CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
@@ -102,12 +186,14 @@ CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results
     const CaseEnergies units = UnitEnergies(p, results, heat);
     e.el += units.el;
     e.heat += units.heat;
+    e.unitEl = units.unitEl;
+    e.delivered = units.delivered;
     return e;
 }
 
 void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const std::vector<const ProjectModel*>& models,
                   const std::vector<const ResultatClass*>& years, const std::vector<CaseEnergies>& energies,
-                  ResultatClass& out)
+                  ResultatClass& out, CaseEnergies* weighed)
 {
     const int T = zonelist::TimeZones(zones);
     const int A = zonelist::AreaZones(zones);
@@ -116,7 +202,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     out.AddArea(empty, empty, 0);
     // The building's heat is summed by both shares, as the results are: a unit's energy of a time zone
     // used two days a week counts two sevenths.
-    double heat = 0, el = 0;
+    double heat = 0, el = 0, unitEl = 0, delivered = 0;
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         timeZone.AddArea(empty, empty, 0);
@@ -134,6 +220,8 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
             const double units = share.counted && fileArea > 0 ? double(share.zoneArea) / fileArea : s;
             heat += w * units * energies[i].heat;
             el += w * units * energies[i].el;
+            unitEl += w * units * energies[i].unitEl;
+            delivered += w * units * energies[i].delivered;
         }
         // A time zone without a share takes no part, not even in the largest power.
         if (w != 0)
@@ -141,6 +229,10 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     }
     a.BatchVärme(0, 0) = float(heat);
     a.BatchVärmeEl(0, 0) = float(el);
+    if (weighed) {
+        weighed->unitEl = float(unitEl);
+        weighed->delivered = float(delivered);
+    }
 }
 
 namespace {
@@ -754,11 +846,14 @@ private:
             if (!c.ok)
                 continue;
             auto results = std::make_shared<CalcResultSets>(&in_.shared.texts);
-            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult);
+            CaseEnergies units;
+            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult, &units);
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
             c.energies = ResultEnergies(*c.model, results->CalcResult, caseArea(c));
             c.energies.el += a_.BatchVärmeEl(0, 0);
             c.energies.heat = a_.BatchVärme(0, 0);
+            c.energies.unitEl = units.unitEl;
+            c.energies.delivered = units.delivered;
             c.results = std::move(results);
             c.calculated = true;
         }
@@ -821,30 +916,11 @@ private:
         // in every later case that starts from a step that put them up: a step after the cells would
         // otherwise lose their production and look like a loss.
         const float el = c.energies.el - c.energies.solCell;
-        a_.EnergiResult(1, P) = el;
-        a_.EnergiResult(2, P) = c.energies.heat;
-        a_.EnergiResult(3, P) = c.energies.cool;
-        a_.EnergiResult(4, P) = 0;
         // Manual measures change the energies of their case and of every later case.
-        const auto manualMeasure = [this, P, area](int g) {
-            const TotalAnalysÅtgärdClass* m = measure(a_, g);
-            if (!m || m->typ != ManualType)
-                return;
-            const int parts[3][3] = {{1, 6, 2}, {2, 5, 1}, {3, 7, 3}};
-            for (const auto& part : parts) {
-                float& e = a_.EnergiResult(part[0], P);
-                const QString code = m->DataText(part[1]);
-                const float v = TotalAnalysÅtgärdClass::Converted(m->DataText(part[2]), in_.locale)
-                                    .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m->DataText(part[2]))));
-                if (code == QStringLiteral("0"))
-                    e = e * (1 - v * 0.01f);
-                else if (code == QStringLiteral("1"))
-                    e = e - v * 1000;
-                else if (code == QStringLiteral("2"))
-                    e = e - v * area;
-                if (e < 0)
-                    e = 0;
-            }
+        ManualEnergies e{el, c.energies.heat, c.energies.cool, c.energies.unitEl, c.energies.delivered};
+        const auto manualMeasure = [this, &e, area](int g) {
+            if (const TotalAnalysÅtgärdClass* m = measure(a_, g))
+                ApplyManualMeasure(*m, e, area, in_.locale);
         };
         if (r > 0) {
             const int k = measure(a_, r)->KombinationsIndex;
@@ -859,6 +935,10 @@ private:
         for (int i = 1; i <= N_; ++i)
             if (a_.TotalAnalysOrdning(i) > 0 && measure(a_, i) && measure(a_, i)->typ == ManualType)
                 manualMeasure(i);
+        a_.EnergiResult(1, P) = e.el;
+        a_.EnergiResult(2, P) = e.heat;
+        a_.EnergiResult(3, P) = e.cool;
+        a_.EnergiResult(4, P) = 0;
         for (int s = 1; s < P; ++s)
             if (const TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s)); x && x->typ == ManualType)
                 for (int k = 1; k <= 3; ++k)

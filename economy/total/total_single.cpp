@@ -97,7 +97,8 @@ public:
 
         int counter = 0;
         std::vector<int> runMeasure(MaxRuns + 2, 0);
-        std::vector<bool> used(std::size_t(n_ + 1), false);
+        std::vector<bool>& used = used_;
+        used.assign(std::size_t(n_ + 1), false);
         std::vector<OneRun> kept;  // the runs of the stage, by run number from `first`
         // Stage 1: every measure alone.
         {
@@ -265,9 +266,23 @@ private:
             a_.Brukstid(run) = 0;
             return;
         }
-        a_.EnergiResult(1, run) = r.energies.el;
-        a_.EnergiResult(2, run) = r.energies.heat;
-        a_.EnergiResult(3, run) = r.energies.cool;
+        // A manual measure changes the energies of its run, and, once added for good, of every run of the
+        // stages after it, as in the stepwise analysis: run alone on the building it saved nothing.
+        ManualEnergies e{r.energies.el, r.energies.heat, r.energies.cool, r.energies.unitEl, r.energies.delivered};
+        if (run > 0) {
+            const float area = r.model ? r.model->building.Kr_Totalyta : 0.0f;
+            const auto manual = [&](int g) {
+                if (const TotalAnalysÅtgärdClass* m = a_.Åtgärder.at(g))
+                    ApplyManualMeasure(*m, e, area, in_.locale);
+            };
+            manual(r.measure);
+            for (int g = 1; g <= n_ && g < int(used_.size()); ++g)
+                if (used_[std::size_t(g)])
+                    manual(g);
+        }
+        a_.EnergiResult(1, run) = e.el;
+        a_.EnergiResult(2, run) = e.heat;
+        a_.EnergiResult(3, run) = e.cool;
         a_.EnergiResult(4, run) = 0;
         a_.EnergiResult(0, run) = a_.EnergiResult(2, run) + a_.EnergiResult(1, run) + a_.EnergiResult(3, run) +
                                   a_.EnergiResult(4, run);
@@ -307,6 +322,8 @@ private:
     std::vector<float> priced_ = std::vector<float>(std::size_t(std::max(n_, 0) + 1), 0.0f);
     // The investments of the measures added for good, each times its service life (kr·years).
     float baseLife_ = 0;
+    // The measures added for good, by measure number.
+    std::vector<bool> used_;
     CasePool pool_;
     TotalAnalysFactorTable factors_ = [] {
         TotalAnalysFactorTable f;
