@@ -9,10 +9,14 @@
 #include "app/total_analysis_office.h"
 #include "app/wiring_fixture.h"
 
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/unit_list_edit.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/resultat.h"
@@ -282,6 +286,85 @@ TEST_F(TotalWalkMeasures, AHeatPumpWithoutThePowerForTheBuildingSavesNoHeatItLea
                 EXPECT_NEAR(a.EnergiBesparing(2, 1), heat, 1e-3 * std::fabs(heat) + 1);
             }
         }
+    }
+}
+
+// Solar cells of a measure as the measure puts them up, first of the heat-supply units: 10 % efficient,
+// facing 10° from south at 45°.
+void PutMeasureCellsFirst(ProjectModel& m, float area)
+{
+    Primärenergi& supply = m.heatProduction;
+    const std::shared_ptr<PrimärEnergiUnits> cells = InsertUnitAt(supply, 1);
+    ASSERT_TRUE(cells);
+    if (supply.Unit(2))
+        cells->CopyOf(supply.Unit(2).get());
+    cells->Heater_Nr = 14;
+    cells->Heater_TypeNr = cells->TypeNr = 3;
+    cells->DoRad = cells->DoVent = cells->DoWater = 0;
+    cells->SolarArea = area;
+    cells->SolarDirection = 10;
+    cells->SolarInClin = 45;
+    cells->SolarEfficiencyDiffuse = cells->SolarEfficiencyDirect = 0.1f;
+    cells->SolarUValue = 0;
+    cells->SolarMediaMass = 0;
+    cells->SolarMediaTemp = -999;
+    cells->UseHorisont = 0;
+    cells->FuelNr = -1;
+    cells->Price().setValue(0.0f);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+            cells->Prior(i, j) = 0;
+    if (supply.UnitNr < supply.NrOfUnits)
+        supply.UnitNr = supply.NrOfUnits;
+}
+
+// "Solceller 100 m2" for 200 kkr on the school with 200 m² of its own solar cells held to its use: the
+// result window lists it as saving too little and says why, with the figures of the run: the cells save
+// what the same cells put up by hand save, far less per m² than the building's own cells make, whose use
+// they already cover. Each measure alone tells the same.
+TEST_F(TotalWalkMeasures, CellsBesideTheBuildingsOwnSayWhyTheySaveTooLittle)
+{
+    const Texts& texts = app->settings().Language();
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        newBuilding("MNUFile_new3", area);
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(testing::PutSolarCellsLast(*app, float(200 * area / 600)), 1);
+        const auto [before, after] = beforeAndAfter([](ProjectModel& m) { PutMeasureCellsFirst(m, 100); });
+        const double saved = before.el - after.el;
+        const double ownArea = 200 * area / 600;
+        const double own = app->resultSets().CalcResult.SolCellPart()->Ene(0) * area / 1000;  // kWh a year
+        ASSERT_GT(saved, 0.0);
+        ASSERT_LT(saved / 100, 0.5 * own / ownArea);
+        const QLocale l = QLocale::system();
+        const QString why = texts.Strings(5623).arg(Format(saved, QStringLiteral("0"), l), Format(saved / 100, QStringLiteral("0.0"), l),
+                                                    Format(own / ownArea, QStringLiteral("0.0"), l),
+                                                    Format(ownArea, QStringLiteral("0"), l));
+        std::printf("%.0f m2: 100 m2 of cells save %.0f kWh (%.1f kWh/m2), the own %.0f m2 make %.0f kWh (%.1f kWh/m2)\n",
+                    area, saved, saved / 100, ownArea, own, own / ownArea);
+
+        testing::SetOfficeMeasures(analysis(), {{14, 1, "100", "", "Solceller 100 m2", 200, 1, 2}});
+        analysis().LägstaLönsamhetInd = 0;
+        analysis().LägstaLönsamhet = 0;
+        choose("MNU_Total");
+        TotalAnalys& w = app->totalAnalysisWindow();
+        control<QPushButton>(w, "AutoAnalyse_0")->click();
+        w.waitForRun();
+        const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+        EXPECT_EQ(a.AntalImplementeringar, 0);
+        EXPECT_NEAR(a.EnergiBesparing(1, 1), saved, 1e-3 * saved + 1);
+        TotalAnalysResultat* result = app->totalAnalysisResult();
+        ASSERT_NE(result, nullptr);
+        auto* second = control<QTableWidget>(*result, "CList_14");
+        ASSERT_GE(second->rowCount(), 1);
+        const QString row = second->item(0, 0)->text();
+        std::printf("%s\n", row.toUtf8().constData());
+        EXPECT_TRUE(row.endsWith(texts.Strings(4776) + why)) << row.toStdString() << "\n" << why.toStdString();
+        control<QPushButton>(w, "AutoAnalyse_2")->click();
+        w.waitForRun();
+        EXPECT_EQ(w.My_TotalAnalysVärde().LowSavingReason(1), why);
+        control<QPushButton>(w, "Cancel")->click();
     }
 }
 

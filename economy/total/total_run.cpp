@@ -36,6 +36,8 @@ constexpr int SolarCell = SolarCellType;
 
 // A heating measure in a combination while the heating units come last.
 constexpr int HeatingInCombinationText = 4792;
+// Why cells beside the building's own saved little (%1 kWh, %2 and %3 kWh/m² of cells, %4 m²).
+constexpr int CellsSavedLittleText = 5623;
 
 TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.Åtgärder.at(m); }
 
@@ -117,6 +119,33 @@ CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets& results, 
     e.heat += uncovered;
     e.delivered += uncovered;
     return e;
+}
+
+OwnSolarCells OwnCellsOf(const ProjectModel& building, const CaseEnergies& energies)
+{
+    // The heater number of the solar-cell units.
+    constexpr std::int16_t SolarCellUnit = 14;
+    OwnSolarCells own;
+    const Primärenergi& supply = building.heatProduction;
+    for (int u = 1; u <= supply.UnitNr; ++u)
+        if (const auto unit = supply.Unit(u); unit && unit->Heater_Nr == SolarCellUnit)
+            own.area += unit->SolarArea;
+    own.kWh = energies.solCell;
+    return own;
+}
+
+QString CellsSavedLittle(float savedKWh, float cellArea, const OwnSolarCells& own, const Texts& texts,
+                         const QLocale& locale)
+{
+    if (!(own.area > 0) || !(own.kWh > 0) || !(cellArea > 0))
+        return {};
+    const float perM2 = savedKWh / cellArea;
+    const float ownPerM2 = own.kWh / own.area;
+    if (!(perM2 < 0.5f * ownPerM2))
+        return {};
+    return texts.Strings(CellsSavedLittleText)
+        .arg(Format(savedKWh, QStringLiteral("0"), locale), Format(perM2, QStringLiteral("0.0"), locale),
+             Format(ownPerM2, QStringLiteral("0.0"), locale), Format(own.area, QStringLiteral("0"), locale));
 }
 
 void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale)
@@ -464,6 +493,8 @@ public:
             referenceArea_ = caseArea(ref[0]);
             // A cell measure at a fixed first place reads the need of this building, not one a file kept.
             a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
+            if (!combined_)
+                ownCells_ = OwnCellsOf(*ref[0].model, ref[0].energies);
             reference_ = building(ref[0]);
             steps_.push_back(reference_);
         }
@@ -512,6 +543,7 @@ private:
         for (int m = 0; m <= 255; ++m) {
             a_.ÅtgärdOK(m) = 1;
             a_.Felbeskrivning(m).clear();
+            a_.LowSavingReason(m).clear();
         }
         a_.AntalProv = 0;
         for (int m = 1; m <= N_; ++m) {
@@ -959,6 +991,11 @@ private:
         PriceCase(a_, P, running);
         a_.KostnadTot(P) = 0;
         CaseProfitability(a_, P);
+        // Cells beside the building's own: what they saved on the building as it was tells why they save
+        // little.
+        if (r > 0 && From == 0 && measure(a_, r)->typ == SolarCell)
+            a_.LowSavingReason(r) = CellsSavedLittle(a_.EnergiBesparing(1, P), measure(a_, r)->ÅtgärdadArea, ownCells_,
+                                                     in_.shared.texts, in_.locale);
         tell(0);
     }
 
@@ -1216,6 +1253,7 @@ private:
     Building reference_;
     std::vector<Building> steps_;
     float referenceArea_ = 0;  // m² of floor of the reference case's energies
+    OwnSolarCells ownCells_;   // the reference building's own solar cells
     bool heatingLast_ = false;
     bool phase2_ = false;
     bool combined_ = false;

@@ -151,6 +151,21 @@ struct ManualEnergies {
 // less, heat or, through a heat pump or an electric boiler, electricity.
 void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale);
 
+// The building's own solar cells, as a cell measure of the analysis is set beside them: their area (m² of
+// cells, the heat supply's solar-cell units) and the electricity they make in the building's calculation
+// (kWh a year, as much of it as the building can use).
+struct OwnSolarCells {
+    float area = 0;
+    float kWh = 0;
+};
+OwnSolarCells OwnCellsOf(const ProjectModel& building, const CaseEnergies& energies);
+// Why the cells of a measure saved little: they saved `savedKWh` of electricity (kWh a year) on
+// `cellArea` m² of cells, less than half of what the building's own cells make per m², so the building's
+// use in the hours the cells make electricity was covered already. Empty when the building has no cells
+// of its own or the measure's cells save per m² half as much as the building's own or more.
+QString CellsSavedLittle(float savedKWh, float cellArea, const OwnSolarCells& own, const Texts& texts,
+                         const QLocale& locale);
+
 // The combined building's year result and heat: the zones' year results summed by their area shares
 // within each time zone and by the time shares over the time zones (a power the largest), and the
 // zones' unit energies, each scaled from its file's floor area to the area its zone stands for and

@@ -63,6 +63,8 @@ public:
         a_.AntalÅtgärderValda = 0;
         for (int i = 1; i <= n_; ++i)
             a_.NollStällning(i) = 0;
+        for (int m = 0; m <= 255; ++m)
+            a_.LowSavingReason(m).clear();
         a_.BasKostnad = 0;
         a_.ProcessSimulation = 1;
         a_.AntalSimulations = static_cast<std::int16_t>(runs);
@@ -85,6 +87,7 @@ public:
             return;
         }
         book(0, base[0]);
+        ownCells_ = OwnCellsOf(*base[0].model, base[0].energies);
         // The solar-cell measures read the electricity need of this building per m² of floor (kWh/m²),
         // not one an earlier analysis or a file left.
         const float floorArea = base[0].model->building.Kr_Totalyta;
@@ -310,6 +313,11 @@ private:
             a_.IntRänta(run) = GetRent(a_.Lönsamhet(run), a_.Brukstid(run));
         else
             a_.IntRänta(run) = a_.Besparing(0, run) > 0 ? 9999.0f : 0.0f;
+        // Cells beside the building's own, alone on the building as it was: their saving tells why they
+        // save little.
+        if (run <= n_ && x && x->typ == SolarCellType)
+            a_.LowSavingReason(r.measure) =
+                CellsSavedLittle(a_.EnergiBesparing(1, run), x->ÅtgärdadArea, ownCells_, in_.shared.texts, in_.locale);
     }
 
     void cancelled() { out_.end = TotalRunOutcome::End::Cancelled; }
@@ -324,6 +332,8 @@ private:
     float baseLife_ = 0;
     // The measures added for good, by measure number.
     std::vector<bool> used_;
+    // The building's own solar cells, before any measure.
+    OwnSolarCells ownCells_;
     CasePool pool_;
     TotalAnalysFactorTable factors_ = [] {
         TotalAnalysFactorTable f;
