@@ -46,6 +46,7 @@ namespace {
 struct Bought {
     double el = 0, heat = 0;
     double unitEl = 0, unitHeat = 0, delivered = 0, uncovered = 0;
+    double deliveredEl = 0;  // of delivered, by the units that buy electricity
 };
 
 class TotalWalkMeasures : public testing::WiredProgram {
@@ -83,6 +84,8 @@ protected:
             (unit->FuelNr == 3 ? b.unitEl : b.unitHeat) += bought;
             if (bought > 0)
                 b.delivered += made;
+            if (bought > 0 && unit->FuelNr == 3)
+                b.deliveredEl += made;
         }
         b.el += b.unitEl;
         b.heat = b.unitHeat;
@@ -194,6 +197,66 @@ TEST_F(TotalWalkMeasures, AManualHeatSavingIsBoughtLessThroughTheHeatPumpAsThrou
                     EXPECT_NEAR(a.EnergiBesparing(1, 1), el, 1e-3 * el + 1);
                     EXPECT_NEAR(a.EnergiBesparing(2, 1), heat, 1e-3 * heat + 1);
                     EXPECT_GT(a.EnergiBesparing(0, 1), 100.0);
+                }
+            }
+        }
+    }
+}
+
+// The same savings where the heat is made by a boiler of 85 % efficiency (the type building's heating
+// unit with that efficiency): the school heated by the boiler alone saves, of an amount of heat, that
+// amount of bought heat, as the amount typed (10 MWh per 600 m² saves 10 000 kWh per 600 m², not the
+// 11 765 kWh the boiler buys for 10 MWh of its heat), and of a percentage that share of what it buys.
+// The office with the heat pump before the boiler shares the amount by the heat each delivers: the heat
+// pump's share comes off its electricity in proportion, the boiler's share off the bought heat as it
+// stands. By hand from a separate calculation of the building.
+TEST_F(TotalWalkMeasures, AnAmountOfHeatSavedThroughABoilerIsThatMuchBoughtHeat)
+{
+    for (const char* type : {"MNUFile_new3", "MNUFile_new1"}) {
+        for (const double area : {600.0, 2400.0}) {
+            newBuilding(type, area);
+            if (HasFatalFailure())
+                return;
+            const bool office = QByteArray(type) == "MNUFile_new1";
+            Primärenergi& supply = app->project().heatProduction;
+            ASSERT_TRUE(supply.Unit(1));
+            supply.Unit(1)->Efficiency = 0.85f;
+            if (office) {
+                ASSERT_EQ(testing::PutLimitedHeatPumpFirst(*app, float(area / 600)), 1);
+            }
+            const Bought b = calculated();
+            ASSERT_GT(b.delivered, 1000.0);
+            // The boiler buys more than it delivers.
+            ASSERT_GT(b.unitHeat, 1.1 * (b.delivered - b.deliveredEl));
+            if (!office) {
+                ASSERT_EQ(b.unitEl, 0.0);
+            }
+            const double amount = 10000 * area / 600;  // kWh of heat
+            const struct {
+                const char* name;
+                QString value;
+                const char* code;
+                double heat, el;  // saved, kWh
+            } cases[] = {{"10 % of the heat", QStringLiteral("10"), "0", 0.10 * b.unitHeat, 0.10 * b.unitEl},
+                         {"10 MWh of heat per 600 m2", QString::number(amount / 1000), "1",
+                          amount * (b.delivered - b.deliveredEl) / b.delivered, b.unitEl * amount / b.delivered},
+                         {"5 kWh/m2 of heat", QStringLiteral("5"), "2", 5 * area * (b.delivered - b.deliveredEl) / b.delivered,
+                          b.unitEl * 5 * area / b.delivered}};
+            for (const auto& c : cases) {
+                for (const char* button : {"AutoAnalyse_0", "AutoAnalyse_2"}) {
+                    SCOPED_TRACE(::testing::Message() << type << " " << area << " m2, " << c.name << ", " << button);
+                    const TotalAnalysClass a = analysed({{1, 1, "", "", "Manuell", 1, 1}}, button, [&](TotalAnalysClass& t) {
+                        SetManual(t.Åtgärd(1), c.value, c.code);
+                    });
+                    std::printf("%s %.0f m2 boiler 85 %%, %s, %s: saves el %.0f heat %.0f kWh; by hand el %.0f heat %.0f "
+                                "(%.4f)\n",
+                                type, area, c.name, button, a.EnergiBesparing(1, 1), a.EnergiBesparing(2, 1), c.el, c.heat,
+                                a.EnergiBesparing(2, 1) / c.heat);
+                    EXPECT_NEAR(a.EnergiBesparing(2, 1), c.heat, 1e-3 * c.heat + 1);
+                    EXPECT_NEAR(a.EnergiBesparing(1, 1), c.el, 1e-3 * c.el + 1);
+                    if (!office && QByteArray(c.code) != "0") {
+                        EXPECT_NEAR(a.EnergiBesparing(2, 1), QByteArray(c.code) == "1" ? amount : 5 * area, 1.0);
+                    }
                 }
             }
         }

@@ -110,8 +110,12 @@ CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets& results, 
         } else {
             e.heat += bought;
         }
-        if (bought > 0)
-            e.delivered += UnitEnergyKWh(heat, u, 2, area);
+        if (bought > 0) {
+            const float made = UnitEnergyKWh(heat, u, 2, area);
+            e.delivered += made;
+            if (unit->FuelNr == 3)
+                e.deliveredEl += made;
+        }
     }
     // Heat that no unit delivered is still heat the building needs: left out, a heat pump without the
     // power for the building saved all the heat it did not make. It counts as bought heat.
@@ -176,23 +180,32 @@ void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, fl
     }
     // Heat: the share of the heat the buying units deliver that the measure saves comes off what each
     // of them buys, heat or electricity; without a unit that delivers, the amount comes off the heat.
+    // An amount's share of the units that buy no electricity comes off the bought heat as it stands, so
+    // that a building heated by fuel or district heating alone saves the amount typed whatever the
+    // efficiency of its boiler (scaled by what a boiler of 85 % buys for its heat, 10 MWh saved 11.8).
     {
         const QString code = m.DataText(5);
         const float v = value(1);
+        // The units buying electricity buy this share of their electricity less.
         std::optional<float> share;
-        if (code == QStringLiteral("0"))
-            share = v * 0.01f;
-        else if (isCode(code) && e.delivered > 0)
-            share = amount(code, v) / e.delivered;
-        else if (isCode(code))
+        if (code == QStringLiteral("0")) {
+            share = std::min(v * 0.01f, 1.0f);
+            e.heat = e.heat * (1 - *share);
+        } else if (isCode(code) && e.delivered > 0) {
+            const float saved = amount(code, v);
+            const float electric = std::clamp(e.deliveredEl / e.delivered, 0.0f, 1.0f);
+            share = std::min(saved / e.delivered, 1.0f);
+            e.heat = e.heat - saved * (1 - electric);
+        } else if (isCode(code)) {
             e.heat = e.heat - amount(code, v);
+        }
         if (share) {
-            const float s = std::min(*share, 1.0f);
-            e.heat = e.heat * (1 - s);
+            const float s = *share;
             const float cut = e.unitEl * s;
             e.unitEl -= cut;
             e.el = std::max(e.el - cut, 0.0f);
             e.delivered = e.delivered * (1 - s);
+            e.deliveredEl = e.deliveredEl * (1 - s);
         }
         e.heat = std::max(e.heat, 0.0f);
         e.unitEl = std::clamp(e.unitEl, 0.0f, e.el);
@@ -217,6 +230,7 @@ CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results
     e.heat += units.heat;
     e.unitEl = units.unitEl;
     e.delivered = units.delivered;
+    e.deliveredEl = units.deliveredEl;
     return e;
 }
 
@@ -231,7 +245,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     out.AddArea(empty, empty, 0);
     // The building's heat is summed by both shares, as the results are: a unit's energy of a time zone
     // used two days a week counts two sevenths.
-    double heat = 0, el = 0, unitEl = 0, delivered = 0;
+    double heat = 0, el = 0, unitEl = 0, delivered = 0, deliveredEl = 0;
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         timeZone.AddArea(empty, empty, 0);
@@ -251,6 +265,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
             el += w * units * energies[i].el;
             unitEl += w * units * energies[i].unitEl;
             delivered += w * units * energies[i].delivered;
+            deliveredEl += w * units * energies[i].deliveredEl;
         }
         // A time zone without a share takes no part, not even in the largest power.
         if (w != 0)
@@ -261,6 +276,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     if (weighed) {
         weighed->unitEl = float(unitEl);
         weighed->delivered = float(delivered);
+        weighed->deliveredEl = float(deliveredEl);
     }
 }
 
@@ -886,6 +902,7 @@ private:
             c.energies.heat = a_.BatchVärme(0, 0);
             c.energies.unitEl = units.unitEl;
             c.energies.delivered = units.delivered;
+            c.energies.deliveredEl = units.deliveredEl;
             c.results = std::move(results);
             c.calculated = true;
         }
@@ -949,7 +966,8 @@ private:
         // otherwise lose their production and look like a loss.
         const float el = c.energies.el - c.energies.solCell;
         // Manual measures change the energies of their case and of every later case.
-        ManualEnergies e{el, c.energies.heat, c.energies.cool, c.energies.unitEl, c.energies.delivered};
+        ManualEnergies e{el, c.energies.heat, c.energies.cool, c.energies.unitEl, c.energies.delivered,
+                         c.energies.deliveredEl};
         const auto manualMeasure = [this, &e, area](int g) {
             if (const TotalAnalysÅtgärdClass* m = measure(a_, g))
                 ApplyManualMeasure(*m, e, area, in_.locale);

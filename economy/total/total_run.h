@@ -124,8 +124,9 @@ struct CaseEnergies {
     float solCell = 0;  // the solar cells' production, kWh, taken off while their measure is tried
     // Of el, what the heat-production units buy of electricity (a heat pump's, an electric boiler's),
     // and the heat that the units that buy energy deliver (with the heat they leave uncovered), kWh:
-    // what a manual measure's heat saving reaches through the heat production.
-    float unitEl = 0, delivered = 0;
+    // what a manual measure's heat saving reaches through the heat production. deliveredEl is the part
+    // of delivered that the units buying electricity deliver.
+    float unitEl = 0, delivered = 0, deliveredEl = 0;
 };
 CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
 // The energies of a year result of `area` m² alone, without the heat-production units: electricity of
@@ -140,15 +141,19 @@ float UncoveredHeat(const ProjectModel& project, const CalcResultSets& results, 
 
 // The energies of a case as its manual measures change them, kWh a year of the building: electricity
 // (net of the solar cells), bought heat and bought cooling, and of them what the heat production buys:
-// its units' electricity (part of el) and the heat its buying units deliver.
+// its units' electricity (part of el) and the heat its buying units deliver, of that the heat of the
+// units buying electricity.
 struct ManualEnergies {
     float el = 0, heat = 0, cool = 0;
-    float unitEl = 0, delivered = 0;
+    float unitEl = 0, delivered = 0, deliveredEl = 0;
 };
 // Applies manual measure m (type 1; any other type changes nothing) to the energies of a case of `area`
 // m² of floor: a saving of electricity, of heat and of cooling, each in percent, MWh or kWh per m².
 // The saving of heat is a saving of the heat the building uses: the heat production buys that much
-// less, heat or, through a heat pump or an electric boiler, electricity.
+// less, heat or, through a heat pump or an electric boiler, electricity. A percentage comes off what
+// every unit buys; an amount is shared by the heat the units deliver: the share of the units buying
+// electricity comes off their electricity in proportion, the rest off the bought heat as it stands
+// (an amount of heat is that much bought heat, whatever a boiler's efficiency).
 void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale);
 
 // The building's own solar cells, as a cell measure of the analysis is set beside them: their area (m² of

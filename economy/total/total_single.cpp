@@ -271,7 +271,8 @@ private:
         }
         // A manual measure changes the energies of its run, and, once added for good, of every run of the
         // stages after it, as in the stepwise analysis: run alone on the building it saved nothing.
-        ManualEnergies e{r.energies.el, r.energies.heat, r.energies.cool, r.energies.unitEl, r.energies.delivered};
+        ManualEnergies e{r.energies.el,     r.energies.heat,      r.energies.cool,
+                         r.energies.unitEl, r.energies.delivered, r.energies.deliveredEl};
         if (run > 0) {
             const float area = r.model ? r.model->building.Kr_Totalyta : 0.0f;
             const auto manual = [&](int g) {
