@@ -930,7 +930,8 @@ TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTh
                     {"MyKostp_0", profitability::NVal(sheet->sheet().measures[0].MyKostp), done.kostnad(1) / 1000.0},
                     {"MyBruk_0", sheet->sheet().measures[0].MyBruk, done.Brukstid(1)}};
         for (const auto& u : uses) {
-            EXPECT_NEAR(u.held, u.byHand, 1e-5 * std::fabs(u.byHand) + 1e-3) << u.box;
+            // As close as the sheet held them before its boxes were rounded (1e-3), kr to a millionth.
+            EXPECT_NEAR(u.held, u.byHand, std::max(1e-3, 1e-6 * std::fabs(u.byHand))) << u.box;
             EXPECT_NEAR(shownNumber(u.box), u.byHand, 0.5 * lastDigit(u.byHand) + 1e-9) << u.box;
             EXPECT_LE(control<QLineEdit>(*sheet, u.box)->text().size(), 6) << u.box;
         }
