@@ -13,6 +13,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/start_select_file.h"
+#include "input/schedules/month_cut_offs.h"
 #include "input/uvalue/uval_calc.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/envelope/material.h"
@@ -380,6 +381,36 @@ TEST_F(UValueThickness, EitherDecimalSignIsReadAndAThousandsSeparatorIsAskedAbou
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("Aktuell_Tjocklek"))->text(), NumberFieldText(150));
     EXPECT_EQ(w->resultText(), u150);
     EXPECT_FLOAT_EQ(okAndKeptThickness(*w), 150.0f);
+}
+
+// The monthly operating times window shows the shares it holds as the desktop writes numbers, and its OK
+// takes them back unchanged: under German it showed a share of 12.125 % as "12.125", which a German
+// user reads as 12125 and which its OK refused as a number of two readings.
+class OwnValues : public testing::WiredProgram {};
+
+TEST_F(OwnValues, TheMonthlyOperatingTimesTakeBackTheSharesTheyShow)
+{
+    choose("MNUFile_new1");
+    choose("MNUMonthLimit");
+    MonthCutOffs& w = app->monthCutOffs();
+    ASSERT_TRUE(w.isVisible());
+    w.TextArea(1, 1)->setText(NumberFieldText(12.125));
+    w.findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+    ASSERT_FALSE(w.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 0.12125f);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        prompt.clear();
+        choose("MNUMonthLimit");
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.TextArea(1, 1)->text(), NumberFieldText(12.125));
+        w.findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 0.12125f);
+    }
+    if (w.isVisible())
+        w.close();
 }
 
 }  // namespace
