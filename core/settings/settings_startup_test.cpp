@@ -501,6 +501,28 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// The Estonian regional setting follows the language name "Eesti": an installation with the Estonian
+// language file keeps the name of an Estonian desktop at the first start and at the next, as it does
+// the name a settings file holds; only without that file does the program speak English.
+TEST_F(Startup, AnEstonianDesktopKeepsItsLanguageWhereTheInstallationHasItsTexts)
+{
+    ASSERT_TRUE(QFile::copy(QDir(data).filePath(QStringLiteral("Language/English.cod")),
+                            QDir(data).filePath(QStringLiteral("Language/Eesti.cod"))));
+    env.locale = QLocale(QLocale::Estonian, QLocale::Estonia);
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(s.DefinedLanguage(), QStringLiteral("Eesti"));
+        EXPECT_EQ(s.Language().LStrings(10), QStringLiteral("Tere tulemast KR7 kasutajaks"));
+    }
+    env.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    ProgramSettings again(env);
+    ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(again.DefinedLanguage(), QStringLiteral("Eesti"));
+    EXPECT_EQ(again.DefinedLanguage().toUpper(), QStringLiteral("EESTI"));
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
+}
+
 // A settings file that names a language without a language file (an earlier start on a German desktop
 // wrote "Deutsch") starts in English, the language of the start-up texts of such a name, and says so
 // in its name, which the library files and Qt's texts follow; without English.cod the Swedish fall-back
