@@ -509,8 +509,7 @@ bool Accknow::ok()
             continue;
         if (!ReadNumberField(s.dataOut->text(), -ValueLimit, ValueLimit)) {
             SNAP_->setCurrentIndex(s.index >= 100 ? 2 : 0);
-            prompt_.message(texts_.Strings(NumberFieldMessageText)
-                                .arg(s.name, NumberFieldText(-ValueLimit), NumberFieldText(ValueLimit)),
+            prompt_.message(NumberFieldMessage(texts_, s.name, s.dataOut->text(), -ValueLimit, ValueLimit),
                             Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
             s.dataOut->setFocus();
             s.dataOut->selectAll();
