@@ -321,6 +321,20 @@ void Grunden::addResultsWindow(QWidget* results)
     Resize();
 }
 
+void Grunden::showResultsWindow(bool shown)
+{
+    if (!resultsFrame_)
+        return;
+    if (shown && resultsFrame_->widget())
+        resultsFrame_->widget()->show();
+    resultsFrame_->setVisible(shown);
+}
+
+bool Grunden::resultsWindowShown() const
+{
+    return resultsFrame_ && resultsFrame_->isVisible();
+}
+
 QString Grunden::FileMemmoryAreas(int kind, int entry) const
 {
     if (kind < 0 || kind > 3 || entry < 0 || entry > 25)

@@ -62,6 +62,9 @@ public:
 
     // Puts the results window into the MDI area.
     void addResultsWindow(QWidget* results);
+    // Puts the results window, with its frame, away from the MDI area (false) or back (true).
+    void showResultsWindow(bool shown);
+    bool resultsWindowShown() const;
 
     // The texts of the file-memory areas (kind 0..3, entry 0..25), kept for the recent-project list.
     QString FileMemmoryAreas(int kind, int entry) const;
