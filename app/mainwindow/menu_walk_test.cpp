@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
+#include "app/startup/present.h"
 #include "core/base/prompt.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -442,6 +443,22 @@ TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
         launcher->close();
         QApplication::processEvents();
     }
+}
+
+// The start form that still stands over the main window (an offer of a newer edition keeps it up past
+// the start) goes when the Building menu is opened.
+TEST_F(MainMenuWalk, OpeningTheBuildingMenuTakesAwayTheStartForm)
+{
+    ASSERT_NE(app->startForm(), nullptr);
+    app->startForm()->offerUpdate(QStringLiteral("KR7 2016:2:0"));
+    QApplication::processEvents();
+    ASSERT_NE(app->startForm(), nullptr);
+    QAction* building = menuItem(main(), QStringLiteral("MNUBuilding"));
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(building->menu(), nullptr);
+    emit building->menu()->aboutToShow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->startForm(), nullptr);
 }
 
 // The launcher's automatic calculation puts the results window away and opens the watch folder
