@@ -49,6 +49,9 @@ namespace kr7 {
 namespace {
 
 constexpr int LibraryIncompleteText = 6231;
+// The people library's name when it has to be found: text 1429 names the energy references, the
+// climate library that the same text describes.
+constexpr int PeopleLibraryText = 3692;
 constexpr int StageText = 4355;
 constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
 
@@ -333,7 +336,7 @@ void Application::readDescriptionLibraries()
     });
     if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("People [Selected language].KRI");
-    read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
+    read(QStringLiteral("People"), PeopleLibraryText, 1430, [&](QFile& f) {
         f.close();
         peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
         tellIncomplete(people_.truncated || people_.damaged);

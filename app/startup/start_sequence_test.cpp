@@ -816,6 +816,33 @@ TEST_F(StartSequence, AMissingClimateReferenceIsAskedForWhileTheStartFormTellsWh
     EXPECT_EQ(QDir::cleanPath(app.settings().Adress().Energy()->Dir), QDir::cleanPath(elsewhere));
 }
 
+// A description library that is not where the folder table says is asked for under its own name: the
+// people library as the people library (text 1429 names the energy references), at the start and when
+// a window asks for it later; the window library as the window library.
+TEST_F(StartSequence, AMissingPeopleLibraryIsAskedForUnderItsOwnName)
+{
+    const QDir people(QDir(data).filePath(QStringLiteral("People_Descript")));
+    for (const QString& name : people.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(people.filePath(name)));
+    StartSetup s = setup();
+    QStringList asked;
+    s.fileWindow = [&](StartSelectFile& w) {
+        asked << w.Descript->text();
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(3692))) << asked.first().toStdString();
+    EXPECT_NE(texts.Strings(3692), texts.Strings(1429));
+    // A window that needs the library asks for it again, by the same name.
+    asked.clear();
+    app.readPeopleLibrary();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(3692))) << asked.first().toStdString();
+}
+
 namespace {
 
 // Clicks the start menu's entry of that name once the menu shows it.
