@@ -200,6 +200,11 @@ bool Application::runStartSequence(const QString& startFile)
     calculateTimes(2, QStringLiteral("Starting KR7"));
     module_->RefreshSystemView();
     settings_->NewStart = 0;
+    // The main window's load, which follows the start project: the climate-control diagram is offered
+    // for a system of kinds 1 to 3 of the current day type, also a built-in type building's.
+    if (QAction* diagram = menuItem(*mainWindow_, QStringLiteral("MNUDiagramtyp_Klimat_Temp")))
+        if (const int kind = project_->hvac.Kr_Systemval(state_.USERDAY_I); kind >= 0 && kind <= 5)
+            diagram->setEnabled(kind >= 1 && kind <= 3);
     mainWindow_->showPlaced(*settings_);
     QCoreApplication::processEvents();
 

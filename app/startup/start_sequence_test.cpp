@@ -1204,3 +1204,29 @@ TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
     EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
     app.removeRunMarker();
 }
+
+// The climate-control diagram of the results menu is offered for the start project's system of kinds 1
+// to 3 only, a built-in type building's too: the dwelling's exhaust-air system (4) has none, the school's
+// system (1) has it.
+TEST_F(StartSequence, TheClimateDiagramIsOfferedByTheStartProjectsSystem)
+{
+    {
+        // The first start's window is confirmed by the quiet windows of the test.
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        app.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    for (const auto& [entry, system, offered] : {std::tuple{"TextIn_1", 4, false}, std::tuple{"TextIn_2", 1, true}}) {
+        SCOPED_TRACE(entry);
+        ClickStartEntryWhenShown(QString::fromLatin1(entry));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_EQ(app.project().hvac.Kr_Systemval(1), system);
+        QAction* diagram = menuItem(app.mainWindow(), QStringLiteral("MNUDiagramtyp_Klimat_Temp"));
+        ASSERT_NE(diagram, nullptr);
+        EXPECT_EQ(diagram->isEnabled(), offered);
+        app.removeRunMarker();
+    }
+}
