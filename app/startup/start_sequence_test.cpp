@@ -843,6 +843,31 @@ TEST_F(StartSequence, AMissingPeopleLibraryIsAskedForUnderItsOwnName)
     EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(3692))) << asked.first().toStdString();
 }
 
+// The window library that is not where the folder table says is asked for as the window library (text
+// 1425), at the start and again when the standard values ask for it later.
+TEST_F(StartSequence, AMissingWindowLibraryIsAskedForAsTheWindowLibrary)
+{
+    const QDir windows(QDir(data).filePath(QStringLiteral("Window_Descript")));
+    for (const QString& name : windows.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(windows.filePath(name)));
+    StartSetup s = setup();
+    QStringList asked;
+    s.fileWindow = [&](StartSelectFile& w) {
+        asked << w.Descript->text();
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(1425))) << asked.first().toStdString();
+    asked.clear();
+    app.readWindowLibrary();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(1425))) << asked.first().toStdString();
+    EXPECT_FALSE(asked.first().endsWith(texts.Strings(1429))) << asked.first().toStdString();
+}
+
 namespace {
 
 // Clicks the start menu's entry of that name once the menu shows it.
