@@ -985,7 +985,8 @@ void Application::closeStartForm()
 
 void Application::readPeopleLibrary()
 {
-    readLibrary(QStringLiteral("People"), peopleRead_,
+    // Named as the start names it (text 1429 is the energy references').
+    readLibrary(QStringLiteral("People"), 3692, peopleRead_,
                 [this](const QString& path, const QString& end) { return people_.read(path, end); });
 }
 
@@ -993,11 +994,12 @@ void Application::readWindowLibrary()
 {
     if (!windowLibrary_)
         windowLibrary_ = std::make_unique<WindowTypeTable>();
-    readLibrary(QStringLiteral("Window"), windowRead_,
+    readLibrary(QStringLiteral("Window"), 1425, windowRead_,
                 [this](const QString& path, const QString& end) { return windowLibrary_->read(path, end); });
 }
 
-void Application::readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read)
+void Application::readLibrary(const QString& key, int description, bool& done,
+                              const std::function<bool(const QString&, const QString&)>& read)
 {
     // A description library is read from the folder table's file when a window first needs it.
     if (done)
@@ -1006,8 +1008,8 @@ void Application::readLibrary(const QString& key, bool& done, const std::functio
     // The data-file locator finds the library whatever the letter case of its language part
     // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
     std::unique_ptr<QFile> file;
-    QString description = settings_->Language().Strings(1429);
-    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), description) == 1) {
+    QString what = settings_->Language().Strings(description);
+    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), what) == 1) {
         file.reset();
         done = read(locator_->locatedPath(), endMarker);
     }
