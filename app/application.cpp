@@ -1555,6 +1555,10 @@ void Application::readClimateFile(std::int32_t& n)
 
 void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode, std::int16_t clearStoredResults)
 {
+    // A start form still standing over the main window (an offer of a newer edition keeps it up) goes
+    // first; during the start itself the start sequence owns it and it stays.
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     if (!module_->AskSaveChanges(saveMode))
         return;
     FileChoice choice;
@@ -1626,6 +1630,8 @@ void Application::MNUFile_last_Click(std::int16_t index)
 {
     if (index > 0)
         settings_->NewStart = -1;
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     const bool asked = settings_->NewStart != 0;
     if (asked) {
         if (!module_->AskSaveChanges(1))
