@@ -373,6 +373,32 @@ TEST_F(MainWindowTree, RecalculationLeavesTheProjectUnchanged)
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Refresh"));
 }
 
+// The results menu's "store values" entry is enabled and does nothing: no window, no message, the
+// project and its result as they were.
+TEST_F(MainWindowTree, TheStoreValuesEntryIsEnabledAndDoesNothing)
+{
+    QAction* store = entry("MNURes_lava");
+    ASSERT_NE(store, nullptr);
+    main().MDIForm_Activate();
+    EXPECT_TRUE(store->isEnabled());
+    EXPECT_FALSE(menuEntryComesLater(store));
+    EXPECT_NE(store->toolTip(), texts().Strings(MenuComesLaterText));
+    const double stamp = app->activeProject().ChangeStamp;
+    const QString tag = app->activeProject().BackupTag;
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    prompt.clear();
+    store->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->activeProject().BackupTag, tag);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(!w->isVisible() || shown.contains(w)) << w->objectName().toStdString();
+}
+
 TEST_F(MainWindowTree, AProjectFromATypeBuildingsFileIsSavedOnlyUnderANameTheUserGives)
 {
     // The type building's file: an office saved once.
