@@ -224,6 +224,22 @@ TEST_F(MainWindowTree, AChoiceInTheWelcomeWindowUnlocksTheMenus)
     EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
 }
 
+// With its option ticked the welcome window applies the stored view without asking, also the energy
+// supply's, which none of its buttons gives: the results window keeps that view and the menus work.
+TEST_F(MainWindowTree, TheWelcomeWindowKeepsAStoredViewNoneOfItsButtonsGives)
+{
+    app->settings().Precentation_Mode_Select = 1;
+    app->settings().Precentation_Mode_G = 6;
+    main().show();
+    entry("MNUView")->trigger();
+    Welcome* welcome = app->welcomeWindow();
+    EXPECT_TRUE(welcome == nullptr || !welcome->isVisible());
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 6);
+    EXPECT_EQ(app->settings().Precentation_Mode_Select, 1);
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"})
+        EXPECT_TRUE(entry(name)->isEnabled()) << name;
+}
+
 TEST_F(MainWindowTree, AnEntryOfTheMenuBarThatComesLaterSaysSoUnderTheMouse)
 {
     main().resize(1366, 740);

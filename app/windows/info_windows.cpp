@@ -398,11 +398,14 @@ bool Welcome::Form_Load(std::int32_t& welcomeState)
         welcomeState = 1002;
         Precentation_Mode_Select->setChecked(true);
         inputMode_ = settings_.Indata_Mode;
-        PrecentationMode_Click(std::clamp(settings_.Precentation_Mode_G, 0, 3), welcomeState);
+        // The stored view as it is: one the results window chose (6, the energy supply) marks no
+        // button and stays the view.
+        PrecentationMode_Click(settings_.Precentation_Mode_G, welcomeState);
         return false;
     }
     Form_Resize();
-    select(std::clamp(settings_.Precentation_Mode_G, 0, 3));
+    // A stored view that is none of the four buttons' marks none of them.
+    select(settings_.Precentation_Mode_G);
     Precentation_Mode_Select->setChecked(settings_.Precentation_Mode_Select == 1);
     inputMode_ = settings_.Indata_Mode;
     IndataMode_Click(std::clamp(inputMode_, 0, 1));
