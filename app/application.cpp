@@ -1808,6 +1808,10 @@ void Application::openVersionDateWindow()
             return prompt_->openFile(choice);
         };
         hooks.open = [this](const QString& path, std::int32_t version) {
+            // The file read takes the open project's place, as Open's does: a changed project is offered
+            // for saving first, and Cancel keeps it.
+            if (!module_->AskSaveChanges(1))
+                return;
             if (!openingThoughOpenElsewhere(path))
                 return;
             // The reader takes the forced date for this one read and forgets it.
