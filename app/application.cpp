@@ -1568,6 +1568,10 @@ void Application::readClimateFile(std::int32_t& n)
 
 void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode, std::int16_t clearStoredResults)
 {
+    // A start form still standing over the main window (an offer of a newer edition keeps it up) goes
+    // first; during the start itself the start sequence owns it and it stays.
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     if (!module_->AskSaveChanges(saveMode))
         return;
     FileChoice choice;
@@ -1639,6 +1643,8 @@ void Application::MNUFile_last_Click(std::int16_t index)
 {
     if (index > 0)
         settings_->NewStart = -1;
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     const bool asked = settings_->NewStart != 0;
     if (asked) {
         if (!module_->AskSaveChanges(1))
@@ -1815,6 +1821,10 @@ void Application::openVersionDateWindow()
             return prompt_->openFile(choice);
         };
         hooks.open = [this](const QString& path, std::int32_t version) {
+            // The file read takes the open project's place, as Open's does: a changed project is offered
+            // for saving first, and Cancel keeps it.
+            if (!module_->AskSaveChanges(1))
+                return;
             if (!openingThoughOpenElsewhere(path))
                 return;
             // The reader takes the forced date for this one read and forgets it.

@@ -186,6 +186,7 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         {QStringLiteral("MNUEdit_paste"), "acts on the active box of the current window"},
         {QStringLiteral("MNU_emerge"), "unlocks the menus and calculates twice"},
         {QStringLiteral("MNU_ex"), "writes the debug dump into the work folder"},
+        {QStringLiteral("MNURes_lava"), "has no effect"},
     };
     // Started outside the program: the system's calculator (tested with a starter of the test's own).
     const std::set<QString> outside = {QStringLiteral("MNUCalc")};

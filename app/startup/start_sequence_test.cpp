@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
@@ -277,6 +278,31 @@ TEST_F(StartSequence, AWindowThatLocksTheMenusTakesTheStartFormAway)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(app.startForm(), nullptr);
     app.removeRunMarker();
+}
+
+// Open and the recent-project entries take the start form away when it still stands over the main window
+// (an offer of a newer edition keeps it up), before they ask anything.
+TEST_F(StartSequence, OpenAndTheRecentEntriesTakeTheStartFormAway)
+{
+    for (const char* name : {"MNUFile_load", "MNUFile_last_1"}) {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_NE(app.startForm(), nullptr);
+        app.startForm()->Label4_1->setText(QStringLiteral("KR7 2016.2"));
+        // The main window's own timer, which takes the form away after an activation, is left out.
+        app.mainWindow().grunTimer()->stop();
+        QAction* entry = menuItem(app.mainWindow(), QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        // Open's file dialog is cancelled; the recent list of a first run has no entry 1.
+        if (std::string_view(name) == "MNUFile_load")
+            prompt.file(std::nullopt);
+        entry->trigger();
+        for (QDeadlineTimer wait(500); !wait.hasExpired() && app.startForm();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(app.startForm(), nullptr) << name;
+        EXPECT_EQ(prompt.unused(), 0u) << name;
+        app.removeRunMarker();
+    }
 }
 
 // A run that was killed leaves its marker and its backups; the next start asks whether to resume and
