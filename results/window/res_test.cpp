@@ -518,6 +518,73 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
 }
 
+// A change of language names the stored rows of the copied figures in the language chosen, as their
+// headings are, without a new calculation.
+TEST(ResultsWindow, TheCopiedFiguresNameTheStoredRowsInTheLanguageChosenLast)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(2892, QStringLiteral("Radiator"));
+    texts.set(1476, QStringLiteral("Fläktar"));
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 1;
+    w.calculate(20000);
+    texts.set(2892, QStringLiteral("Radiators"));
+    texts.set(1476, QStringLiteral("Fans"));
+    w.res.followLanguage();
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
+    QStringList captions;
+    for (const QString& line : QApplication::clipboard()->text().split(u'\n'))
+        captions << line.section(u'\t', 0, 0);
+    // Each of the six stored sections names its rows in the language chosen.
+    EXPECT_EQ(captions.count(QStringLiteral("Radiators")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Fans")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Radiator")), 0);
+    EXPECT_EQ(captions.count(QStringLiteral("Fläktar")), 0);
+}
+
+// The move panel goes away by itself five seconds after it opened, unless a move closed it first.
+TEST(ResultsWindow, TheMovePanelsTimerClosesItFiveSecondsAfterItOpened)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.calculate(20000);
+    w.res.show();
+    auto* timer = w.res.findChild<QTimer*>(QStringLiteral("Flyttarutatimer"));
+    ASSERT_NE(timer, nullptr);
+    w.res.openMovePanel(1);
+    EXPECT_TRUE(w.find<QWidget>("Flyttaruta")->isVisible());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 5000);
+    // Its tick, brought forward.
+    timer->start(0);
+    for (int i = 0; i < 3 && timer->isActive(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
+    // A move stops the timer.
+    w.res.openMovePanel(1);
+    w.find<QPushButton>("Flytta_2")->click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(w.store.GetStoredData(3, 7), 20000.0f);
+}
+
+// The button "Egenskaper" of the regulation panel opens the settings of the check.
+TEST(ResultsWindow, TheRegulationPanelsPropertiesButtonOpensTheChecksSettings)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    int opened = 0;
+    w.res.sources().openRegulationSettings = [&opened] { ++opened; };
+    auto* button = w.find<QPushButton>("BBR_Options_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget()->objectName(), QStringLiteral("BBR_Frame"));
+    button->click();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedBackdrop)
 {
     const kr7::testing::MapTexts texts = plainTexts();
