@@ -674,7 +674,7 @@ TEST_F(ClimateWindowsInProgram, TheZoneByClimateIsTheStationsAndEveryViewShowsTh
     record.Version = 24;
     record.Zon_Auto = 1;
     record.ZON = 4;
-    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"));
     ASSERT_NE(properties, nullptr);
     properties->click();
     BBR_Options& w = app->buildingDialogs().bbrOptions();

@@ -405,7 +405,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     }
     zone->addStretch(1);
     // The settings of the check.
-    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Properties"), 4100);
+    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Options_Button"), 4100);
     connect(properties, &QPushButton::clicked, this, [this] {
         if (sources_.openRegulationSettings)
             sources_.openRegulationSettings();
@@ -630,6 +630,7 @@ void Res::buildMovePanel()
     }
     flyttaruta_->hide();
     flyttaTimer_ = new QTimer(this);
+    flyttaTimer_->setObjectName(QStringLiteral("Flyttarutatimer"));
     flyttaTimer_->setSingleShot(true);
     flyttaTimer_->setInterval(5000);
     connect(flyttaTimer_, &QTimer::timeout, flyttaruta_, &QWidget::hide);
@@ -1787,6 +1788,8 @@ void Res::followLanguage()
     refreshIdentification();
     refreshNotices();
     Disp_E();
+    if (sources_.store)
+        sources_.store->RenameLabels(texts());
     Redisplay();
 }
 

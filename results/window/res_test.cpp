@@ -518,6 +518,164 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
 }
 
+// A change of language names the stored rows of the copied figures in the language chosen, as their
+// headings are, without a new calculation.
+TEST(ResultsWindow, TheCopiedFiguresNameTheStoredRowsInTheLanguageChosenLast)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(2892, QStringLiteral("Radiator"));
+    texts.set(1476, QStringLiteral("Fläktar"));
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 1;
+    w.calculate(20000);
+    texts.set(2892, QStringLiteral("Radiators"));
+    texts.set(1476, QStringLiteral("Fans"));
+    w.res.followLanguage();
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
+    QStringList captions;
+    for (const QString& line : QApplication::clipboard()->text().split(u'\n'))
+        captions << line.section(u'\t', 0, 0);
+    // Each of the six stored sections names its rows in the language chosen.
+    EXPECT_EQ(captions.count(QStringLiteral("Radiators")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Fans")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Radiator")), 0);
+    EXPECT_EQ(captions.count(QStringLiteral("Fläktar")), 0);
+}
+
+// The move panel goes away by itself five seconds after it opened, unless a move closed it first.
+TEST(ResultsWindow, TheMovePanelsTimerClosesItFiveSecondsAfterItOpened)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.calculate(20000);
+    w.res.show();
+    auto* timer = w.res.findChild<QTimer*>(QStringLiteral("Flyttarutatimer"));
+    ASSERT_NE(timer, nullptr);
+    w.res.openMovePanel(1);
+    EXPECT_TRUE(w.find<QWidget>("Flyttaruta")->isVisible());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 5000);
+    // Its tick, brought forward.
+    timer->start(0);
+    for (int i = 0; i < 3 && timer->isActive(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
+    // A move stops the timer.
+    w.res.openMovePanel(1);
+    w.find<QPushButton>("Flytta_2")->click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(w.store.GetStoredData(3, 7), 20000.0f);
+}
+
+// The button "Egenskaper" of the regulation panel opens the settings of the check.
+TEST(ResultsWindow, TheRegulationPanelsPropertiesButtonOpensTheChecksSettings)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    int opened = 0;
+    w.res.sources().openRegulationSettings = [&opened] { ++opened; };
+    auto* button = w.find<QPushButton>("BBR_Options_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget()->objectName(), QStringLiteral("BBR_Frame"));
+    button->click();
+    EXPECT_EQ(opened, 1);
+}
+
+// The bar chart's set-up: how many series, stacked or not, the fill of each series in colour and in
+// black and white, the fixed value axis of the energy or the power chart, and the bars without names.
+TEST(ResultsWindow, TheBarChartIsSetUpByTheStylesStackingAndCoolingOfTheSettings)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 2;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.store.SetStaplename(1, QStringLiteral("Ett"));
+    w.store.SetStaplename(2, QString());
+    w.calculate(20000);  // no set buys cooling
+    const QColor green(128, 255, 128), white(Qt::white), black(Qt::black), red(255, 0, 0), pink(255, 128, 128),
+        blue(0, 0, 255), lightBlue(128, 128, 255);
+    struct Case {
+        int internalElec;
+        bool stacking, cool, blackWhite;
+        std::size_t series;
+        bool stacked;
+    };
+    for (const Case& c : {Case{1, false, false, false, 6, true}, Case{1, true, false, false, 6, true},
+                          Case{1, false, true, true, 7, true}, Case{2, false, false, false, 2, false},
+                          Case{2, true, true, true, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.internalElec << c.stacking << c.cool << c.blackWhite);
+        w.settings.StaplesPropShowInternalElec = c.internalElec;
+        w.settings.StaplesPropStacking = c.stacking;
+        w.settings.StaplesPropCool = c.cool;
+        w.settings.StaplesPropBW = c.blackWhite;
+        w.res.ViewEnergyStapleSelect_Click();
+        const charts::BarChartSpec& spec = w.res.chartEP().spec();
+        ASSERT_EQ(spec.series.size(), c.series);
+        EXPECT_EQ(spec.stacked, c.stacked);
+        // A set without a name has a bar without a label.
+        EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Ett"), QString()}));
+        const bool detailed = c.internalElec == 1;
+        struct Look { bool solid; int pattern; QColor patternColor, fillColor; };
+        std::vector<Look> looks;
+        const QColor electric = c.blackWhite ? white : green;
+        if (detailed)
+            for (const int pattern : {13, 12, 14, 11, 10})
+                looks.push_back({false, pattern, black, electric});
+        else
+            looks.push_back({false, 13, black, electric});
+        looks.push_back(c.blackWhite ? Look{false, 16, black, white} : Look{false, 16, red, pink});
+        looks.push_back(c.blackWhite ? Look{true, 16, black, white} : Look{false, 7, blue, lightBlue});
+        for (std::size_t i = 0; i < spec.series.size(); ++i) {
+            const charts::Fill& f = spec.series[i].fill;
+            EXPECT_EQ(f.solid, looks[i].solid) << i;
+            EXPECT_EQ(f.pattern, looks[i].pattern) << i;
+            EXPECT_EQ(f.patternColor, looks[i].patternColor) << i;
+            EXPECT_EQ(f.fillColor, looks[i].fillColor) << i;
+        }
+    }
+    // A fixed value axis: the energy chart's own settings, and the power chart's.
+    w.settings.StaplesPropEAuto = 0, w.settings.StaplesPropPAuto = 0;
+    w.settings.StaplesPropEMin = -5, w.settings.StaplesPropEMax = 300, w.settings.StaplesPropELab = 6, w.settings.StaplesPropETic = 2;
+    w.settings.StaplesPropPMin = 0, w.settings.StaplesPropPMax = 40, w.settings.StaplesPropPLab = 4, w.settings.StaplesPropPTic = 1;
+    w.res.ViewEnergyStapleSelect_Click();
+    const charts::BarChartSpec& energy = w.res.chartEP().spec();
+    EXPECT_FALSE(energy.autoScale);
+    EXPECT_EQ(energy.axisMin, -5.0);
+    EXPECT_EQ(energy.axisMax, 300.0);
+    EXPECT_EQ(energy.majorDivisions, 6);
+    EXPECT_EQ(energy.minorDivisions, 2);
+    w.res.ViewPowerStapleSelect_Click();
+    const charts::BarChartSpec& power = w.res.chartEP().spec();
+    EXPECT_EQ(power.axisMax, 40.0);
+    EXPECT_EQ(power.majorDivisions, 4);
+    EXPECT_EQ(power.minorDivisions, 1);
+    // One column: its single bar carries no name.
+    w.settings.StaplesPropNrOfCol = 1;
+    w.res.ViewEnergyStapleSelect_Click();
+    EXPECT_EQ(w.res.chartEP().spec().categories, QStringList{QString()});
+}
+
+// The copy chart's proportions: wide is twice as wide as high, square as wide as high; its height stays.
+TEST(ResultsWindow, TheCopyChartIsWideOrSquareAtTheSameHeight)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(20000);
+    w.res.CopyP_Click();
+    auto* chart = w.res.findChild<QWidget*>(QStringLiteral("MyCopyChart"));
+    ASSERT_NE(chart, nullptr);
+    const int height = chart->height();
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Wop_1"))->setChecked(true);
+    EXPECT_EQ(chart->size(), QSize(height, height));
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Wop_0"))->setChecked(true);
+    EXPECT_EQ(chart->size(), QSize(2 * height, height));
+}
+
 TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedBackdrop)
 {
     const kr7::testing::MapTexts texts = plainTexts();
