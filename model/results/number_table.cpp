@@ -272,7 +272,8 @@ QList<int> NetNeedHelpTexts(int index)
     return {302};
 }
 
-QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state)
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state,
+                 const std::function<QString(int row)>& caption)
 {
     const ProgramSettings& s = *source.settings;
     const QChar tab(u'\t');
@@ -286,7 +287,7 @@ QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QStr
         CostKind kind = CostKind::None;
         const FysikalPtr q = GetObject(*source.latest, row, &kind);
         const float price = priced ? priceOf(kind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool) : 1.0f;
-        QString line = texts.Strings(FindNumberTableRow(row)->textNumber);
+        QString line = caption ? caption(row) : texts.Strings(FindNumberTableRow(row)->textNumber);
         // The maximum power, as the table's power view shows it: the lighting's and the equipment's own
         // power figure is never raised by the calculation and would write them as 0 beside a total that
         // holds them.

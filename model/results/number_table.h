@@ -130,7 +130,9 @@ QList<int> NetNeedHelpTexts(int index);
 // heading, the column headings, rows 5..11 then 0..4 with the day, night and whole-day maximum power of the latest
 // result, and the energy heading. Fields are separated by a tab and every line ends with a carriage
 // return alone. With a cost currency chosen (EnergyCostSort) every power is priced by its row's kind.
-QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state);
+// Each row is named as the window's table names it (caption); without one, by its row's own text.
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state,
+                 const std::function<QString(int row)>& caption = {});
 
 // The heading of the energy (mode1 1) or power table: language text, " [", unit, "]"; tableHeading
 // chooses the table's own heading (costs only when the cost table is on too). GetSortText gives the unit

@@ -1265,7 +1265,9 @@ QString Res::OUT_Text()
     const QString project = figures::ProjectFileText(sources_.projectFileName ? sources_.projectFileName() : QString(), texts());
     const QString state = sources_.startState ? figures::ProjectStateText(sources_.startState(), texts()).value_or(QString())
                                               : QString();
-    return figures::OUT_Text(numberTableSource(latest ? latest->result : noResult_), texts(), project, state);
+    // The rows are named as the table names them (the results' short names once a calculation named them).
+    return figures::OUT_Text(numberTableSource(latest ? latest->result : noResult_), texts(), project, state,
+                             [this](int row) { return Desc_E(row); });
 }
 
 // ---- Building-regulation panel ----

@@ -593,6 +593,8 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
 {
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
+    // The calculation names its quantities, as the table then names its rows.
+    w.result.Rename(texts);
     w.calculate(30000);
     const QString path = w.dir.filePath(QStringLiteral("resultat.txt"));
     QFile old(path);
@@ -616,6 +618,10 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
     EXPECT_TRUE(written.startsWith("<2913>")) << written.left(40).toStdString();
     EXPECT_TRUE(written.contains("\t<2875>"));
     EXPECT_TRUE(written.contains("\r<2889>\t"));
+    // Each row under the caption the table gives it: the heat total is the results' own short name.
+    EXPECT_EQ(w.res.numberTable()->cell("Desc_E", 3)->text(), QStringLiteral("<1487>"));
+    EXPECT_TRUE(written.contains("\r<1487>\t"));
+    EXPECT_FALSE(written.contains("\r<2872>\t"));
     f.close();
 
     // Printing the power chart, then the energy chart: the picture on the sheet is the one left on the
