@@ -1016,7 +1016,7 @@ void Res::Redisplay()
         BBR_Calc();
         DrawHeatProductionDiagram();
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("ResSiff-dataval"), e);
+        reportError(QStringLiteral("ResSiff-FormLoad"), e);
     }
 }
 
@@ -1162,7 +1162,13 @@ void Res::fillEnergySupply()
     // the whole building's.
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
     const bool perM2 = sources_.energySiffPerM2 && sources_.energySiffPerM2();
-    supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
+    // The fill tells its own fault (per m² of a floor area of 0) and the refresh goes on with the chart.
+    try {
+        supply_->SetPrimenergySiff(
+            figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("ResSiff-dataval"), e);
+    }
     // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
     supply_->adjustSize();
     if (myPrecentation_Mode_D != 5)

@@ -1282,6 +1282,36 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 13098.6, 1e-2);
 }
 
+// A fault of a fill is told under the fill's title and the refresh goes on with the chart; a fault of
+// the refresh itself is told under the refresh's title.
+TEST(ResultsWindow, AFaultOfAFillIsToldByTheFillAndTheRefreshGoesOn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    Primärenergi heat;
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.setEnergy(0, 1, 2, 1, 20000.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    // The per-m² figures of a building without a floor area cannot be worked out.
+    w.res.sources().energySiffPerM2 = [] { return true; };
+    w.res.sources().totalArea = [] { return 0.0f; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.prompt.clear();
+    w.res.ViewSystemSelect_Click();
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-dataval"));
+    EXPECT_TRUE(w.prompt.shown()[0].text.startsWith(QStringLiteral("<1307>")));
+    // The heat-production chart is drawn all the same.
+    EXPECT_EQ(w.res.chartEP().spec().categories, QStringList{QStringLiteral("Panna 1")});
+
+    // More result sets than the series list can name: the refresh stops at the list with its own title.
+    w.prompt.clear();
+    w.settings.StaplesPropNrOfCol = 26;
+    w.res.SetMeAt(1, 1);
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-FormLoad"));
+}
+
 TEST(ResultsWindow, TheEnergySupplyFiguresFitTheirPanelWithEveryColumn)
 {
     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
