@@ -111,8 +111,9 @@ private:
 };
 
 // The explanation text of one figure of the table under the pointer (column 0 whole day, 1 day part, 2
-// night part): the figure with three decimals and the unit of the shown values. It uses the price and
-// the energy unit of the row the builder built last (state), whatever row the pointer rests on. slot:
+// night part): the figure with three decimals and the unit of the shown values. It uses the energy and
+// power units of the rows the builder built (state); a table row's cost is at its own price, a net-need
+// row's at the price of the row built last. slot:
 // the stored result set shown when several sets are shown, its raw values taken in W/m² as stored;
 // nothing for the latest result, whose rows 0..15, 36, 37, 40 and the net-need rows 46 (cooling) and 47
 // (heating) have a figure. Nothing for a row without one (the box then shows no text on white) or a

@@ -759,6 +759,42 @@ TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea
     }
 }
 
+// With the energy costs shown the box beside a figure repeats its cell's cost, at the row's own price:
+// the regulation row, filled last, has none.
+TEST(ResultsWindow, TheCostExplanationBoxRepeatsTheTablesCostAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.UseEnergyCost = 1;
+        w.settings.UseEnergyCostTable = 1;
+        w.settings.EnergyCostSort = QStringLiteral("kr");
+        w.settings.EnergyCostElectr = 1.5f;
+        w.settings.EnergyCostCool = 0.8f;
+        w.settings.StaplesPropNrOfCol = 1;
+        w.result.LightPart()->setEne(0, 10000.0f);  // Wh/m²
+        w.calculate(30000);
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.SetMeAt(1, 1);
+        QApplication::processEvents();
+        NumberTableView* table = w.res.numberTable();
+        ASSERT_NE(table, nullptr);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+        const QString shown = table->findChild<QLabel*>(QStringLiteral("Full_text"))->text();
+        // 10 kWh/m² over the floor area at 1.5 kr/kWh.
+        const double hand = 10.0 * area * 1.5;
+        bool ok = false;
+        const double value = QLocale::system().toDouble(shown.section(u' ', 0, 0), &ok);
+        ASSERT_TRUE(ok) << shown.toStdString();
+        EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" kr"))) << shown.toStdString();
+        EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
+    }
+}
+
 TEST(ResultsWindow, TheDurationPicturesStandOneAboveTheOtherBesideTheFiguresAndSideBySideWithout)
 {
     const kr7::testing::MapTexts texts = plainTexts();
