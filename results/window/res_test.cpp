@@ -690,6 +690,21 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_TRUE(text->text().isEmpty());
     point(QStringLiteral("Desc_E_7"));
     EXPECT_FALSE(box->isVisibleTo(table));
+    // The pointer on the number panel's own background takes the box and the duration choice away.
+    auto* durations = w.res.findChild<QWidget*>(QStringLiteral("TypeOfDuration"));
+    point(QStringLiteral("Restot_E_7"));
+    w.res.ViewDurationSelect_Click();
+    ASSERT_TRUE(box->isVisibleTo(table));
+    ASSERT_TRUE(durations->isVisibleTo(&w.res));
+    const QPoint background(1, table->height() - 2);
+    ASSERT_EQ(table->childAt(background), nullptr);
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(background), table->mapToGlobal(QPointF(background)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &move);
+    }
+    EXPECT_FALSE(box->isVisibleTo(table));
+    EXPECT_FALSE(durations->isVisibleTo(&w.res));
     // With the switch off the box stays hidden, but its text follows the pointer.
     w.res.sources().showHelpBox = [](int) { return false; };
     point(QStringLiteral("Restot_E_7"));
