@@ -751,6 +751,8 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
 {
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
+    // The calculation names its quantities, as the table then names its rows.
+    w.result.Rename(texts);
     w.calculate(30000);
     const QString path = w.dir.filePath(QStringLiteral("resultat.txt"));
     QFile old(path);
@@ -774,6 +776,10 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
     EXPECT_TRUE(written.startsWith("<2913>")) << written.left(40).toStdString();
     EXPECT_TRUE(written.contains("\t<2875>"));
     EXPECT_TRUE(written.contains("\r<2889>\t"));
+    // Each row under the caption the table gives it: the heat total is the results' own short name.
+    EXPECT_EQ(w.res.numberTable()->cell("Desc_E", 3)->text(), QStringLiteral("<1487>"));
+    EXPECT_TRUE(written.contains("\r<1487>\t"));
+    EXPECT_FALSE(written.contains("\r<2872>\t"));
     f.close();
 
     // Printing the power chart, then the energy chart: the picture on the sheet is the one left on the
@@ -842,6 +848,21 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_TRUE(text->text().isEmpty());
     point(QStringLiteral("Desc_E_7"));
     EXPECT_FALSE(box->isVisibleTo(table));
+    // The pointer on the number panel's own background takes the box and the duration choice away.
+    auto* durations = w.res.findChild<QWidget*>(QStringLiteral("TypeOfDuration"));
+    point(QStringLiteral("Restot_E_7"));
+    w.res.ViewDurationSelect_Click();
+    ASSERT_TRUE(box->isVisibleTo(table));
+    ASSERT_TRUE(durations->isVisibleTo(&w.res));
+    const QPoint background(1, table->height() - 2);
+    ASSERT_EQ(table->childAt(background), nullptr);
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(background), table->mapToGlobal(QPointF(background)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &move);
+    }
+    EXPECT_FALSE(box->isVisibleTo(table));
+    EXPECT_FALSE(durations->isVisibleTo(&w.res));
     // With the switch off the box stays hidden, but its text follows the pointer.
     w.res.sources().showHelpBox = [](int) { return false; };
     point(QStringLiteral("Restot_E_7"));
@@ -907,6 +928,42 @@ TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea
         ASSERT_TRUE(ok) << shown.toStdString();
         EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
         // The table rounds the same figure to its own decimals.
+        EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
+    }
+}
+
+// With the energy costs shown the box beside a figure repeats its cell's cost, at the row's own price:
+// the regulation row, filled last, has none.
+TEST(ResultsWindow, TheCostExplanationBoxRepeatsTheTablesCostAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.UseEnergyCost = 1;
+        w.settings.UseEnergyCostTable = 1;
+        w.settings.EnergyCostSort = QStringLiteral("kr");
+        w.settings.EnergyCostElectr = 1.5f;
+        w.settings.EnergyCostCool = 0.8f;
+        w.settings.StaplesPropNrOfCol = 1;
+        w.result.LightPart()->setEne(0, 10000.0f);  // Wh/m²
+        w.calculate(30000);
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.SetMeAt(1, 1);
+        QApplication::processEvents();
+        NumberTableView* table = w.res.numberTable();
+        ASSERT_NE(table, nullptr);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+        const QString shown = table->findChild<QLabel*>(QStringLiteral("Full_text"))->text();
+        // 10 kWh/m² over the floor area at 1.5 kr/kWh.
+        const double hand = 10.0 * area * 1.5;
+        bool ok = false;
+        const double value = QLocale::system().toDouble(shown.section(u' ', 0, 0), &ok);
+        ASSERT_TRUE(ok) << shown.toStdString();
+        EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" kr"))) << shown.toStdString();
         EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
     }
 }
@@ -1432,6 +1489,36 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     // 14 400 kWh of fuel at 2 kr.
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("28 800 kr"));
     EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 13098.6, 1e-2);
+}
+
+// A fault of a fill is told under the fill's title and the refresh goes on with the chart; a fault of
+// the refresh itself is told under the refresh's title.
+TEST(ResultsWindow, AFaultOfAFillIsToldByTheFillAndTheRefreshGoesOn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    Primärenergi heat;
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.setEnergy(0, 1, 2, 1, 20000.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    // The per-m² figures of a building without a floor area cannot be worked out.
+    w.res.sources().energySiffPerM2 = [] { return true; };
+    w.res.sources().totalArea = [] { return 0.0f; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.prompt.clear();
+    w.res.ViewSystemSelect_Click();
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-dataval"));
+    EXPECT_TRUE(w.prompt.shown()[0].text.startsWith(QStringLiteral("<1307>")));
+    // The heat-production chart is drawn all the same.
+    EXPECT_EQ(w.res.chartEP().spec().categories, QStringList{QStringLiteral("Panna 1")});
+
+    // More result sets than the series list can name: the refresh stops at the list with its own title.
+    w.prompt.clear();
+    w.settings.StaplesPropNrOfCol = 26;
+    w.res.SetMeAt(1, 1);
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-FormLoad"));
 }
 
 TEST(ResultsWindow, TheEnergySupplyFiguresFitTheirPanelWithEveryColumn)
