@@ -225,6 +225,7 @@ bool SiteWindowBase::FillPlaceList()
     BBRZon->setChecked(ctx_.settings.GetBBRZone != 0);
     const std::int32_t siteNr = ctx_.climate.SiteNr;
     filling_ = true;
+    const bool olderBefore = Läge->isChecked();
     Läge->setChecked(!(siteNr > 5));
     RefillPlaceList();
     filling_ = false;
@@ -237,10 +238,22 @@ bool SiteWindowBase::FillPlaceList()
         CurrentPlace = 0;
     }
     ChosenPlace = -1;
+    // Each opening starts from the panel as the window is made: until a place is shown, the longitude
+    // and the temperature boxes hold their texts 496 and 185 (the latitude's 495 is empty).
+    OrtNamnet->setText(QStringLiteral("-"));
+    IdNr->clear();
+    latb->clear();
+    longb->setText(ctx_.texts.Strings(496));
+    tempb->setText(ctx_.texts.Strings(185));
+    beslrivb->clear();
     const int row = rowOf(CurrentPlace);
     if (row >= 0) {
         Ortlista->setCurrentRow(row);
         ShowPlace();
+    } else if (Läge->isChecked() != olderBefore) {
+        // The switch of the file kinds changed with the project's climate: the maps are drawn as its
+        // click draws them.
+        olderFilesClicked();
     } else {
         listRefilled();
     }
@@ -265,7 +278,7 @@ void SiteWindowBase::ShowPlace()
         return;
     ChosenPlace = rowPlace_[std::size_t(row)];
     const SitePlace& p = table_.place(ChosenPlace);
-    OrtNamnet->setText(p.PlaceName.isEmpty() ? QStringLiteral("-") : p.PlaceName);
+    OrtNamnet->setText(p.PlaceName);
     IdNr->setText(p.PlaceId);
     beslrivb->setText(p.PlaceText);
     latb->setText(numberText(p.PlaceLat));
@@ -492,7 +505,6 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
     constexpr double Largest = std::numeric_limits<float>::max();
     fields_->add(SpecialeclimateVal, 8354, -Largest, Largest, [this] { return correction_; },
                  [this](double v) { correction_ = v; });
-    connect(Specialeclimate, &QCheckBox::toggled, SpecialeclimateVal, &QLineEdit::setEnabled);
 
     placeButtons(top, QStringLiteral("Wievmap"), 4994);
     resize(760, 520);
@@ -504,7 +516,6 @@ void SelOrtInt::showEvent(QShowEvent* event)
     const ProjectHvac& h = ctx_.project.hvac;
     correction_ = h.Kr_SpecialInairV(1, 12);
     Specialeclimate->setChecked(h.Kr_SpecialInairI(1, 4) == 1);
-    SpecialeclimateVal->setEnabled(Specialeclimate->isChecked());
     fields_->showAll();
     SiteWindowBase::showEvent(event);
 }

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -305,6 +306,47 @@ TEST_F(SiteWindows, TheSwitchOfTheFileKindsAndAShownPlaceEachDrawTheMapsInTheirO
     EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
 }
 
+// An opening shows the project's place or none: a window opened before on an older site, opened again
+// when the project's climate file is no longer in the folder, shows no place (the name "-", the boxes
+// of the longitude and the temperature with their texts 496 and 185, the others empty), and its switch
+// of the file kinds, cleared now, draws the maps as its click does. An older site whose file is missing
+// shows its empty name.
+TEST_F(SiteWindows, AnOpeningWithoutTheProjectsPlaceShowsNoPlaceAndTheSwitchDrawsTheMaps)
+{
+    ASSERT_TRUE(QFile::remove(QDir(climateFolder).filePath(QStringLiteral("klm/Malmo.klm"))));
+    climate.SiteNr = 3;
+    project.kv.Kr_ClimateSite = 3;
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* older = w.findChild<QCheckBox*>(QStringLiteral("Läge"));
+    auto* sweden = dynamic_cast<ClimateMap*>(w.findChild<QWidget*>(QStringLiteral("Karta")));
+    auto* name = w.findChild<QLabel*>(QStringLiteral("OrtNamnet"));
+    auto box = [](const ClimateMap* m) { return std::array<double, 4>{m->west(), m->north(), m->east(), m->south()}; };
+    auto text = [&w](const char* box) { return w.findChild<QLineEdit*>(QString::fromLatin1(box))->text(); };
+    ASSERT_TRUE(older->isChecked());
+    EXPECT_EQ(name->text(), QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.15, 69.2, 26, 54.3}));
+    w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->setCurrentRow(0);
+    EXPECT_EQ(w.ChosenPlace, 0);
+    EXPECT_EQ(name->text(), QString());
+    w.hide();
+
+    climate.SiteNr = 12345;
+    project.kv.Kr_ClimateSite = 12345;
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    EXPECT_FALSE(older->isChecked());
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentRow(), -1);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
+    EXPECT_EQ(name->text(), QStringLiteral("-"));
+    EXPECT_EQ(text("IdNr"), QString());
+    EXPECT_EQ(text("latb"), QString());
+    EXPECT_EQ(text("longb"), english.texts().Strings(496));
+    EXPECT_EQ(text("tempb"), english.texts().Strings(185));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("beslrivb"))->text(), QString());
+}
+
 TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)
 {
     settings.Adress().Climate()->Dir = QDir(root.path()).filePath(QStringLiteral("nothing"));
@@ -323,6 +365,8 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
     auto* on = w.findChild<QCheckBox*>(QStringLiteral("Specialeclimate"));
     auto* value = w.findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"));
     EXPECT_FALSE(on->isChecked());
+    // The correction can be typed before it is switched on.
+    EXPECT_TRUE(value->isEnabled());
     on->setChecked(true);
 
     // A value that is no number is refused, and nothing is stored.

@@ -401,8 +401,8 @@ void SelOrtSveby::mapLeft()
     // With no place chosen there is nothing to go back to: the last place under the pointer stays shown.
     if (selectedPlace() == 0)
         return;
-    // The preview ends: the frame and the map show the selected place again.
-    Show_site->setVisible(false);
+    // The preview ends: the frame and the map show the selected place again; the name of the place
+    // last under the pointer stays where it was put.
     showSelected();
 }
 

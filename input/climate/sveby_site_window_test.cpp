@@ -196,10 +196,14 @@ TEST_F(SvebyWindow, LeavingTheMapShowsTheChosenPlaceOrKeepsThePreview)
     w.Ortlista->setCurrentRow(0);
     const QString chosen = name->text();
     w.mapMoved(22.0, 66.0);
-    ASSERT_NE(name->text(), chosen);
+    const QString underThePointer = name->text();
+    ASSERT_NE(underThePointer, chosen);
     leave();
     EXPECT_EQ(name->text(), chosen);
     EXPECT_TRUE(frame->isVisible());
+    // Only the frame and the mark go back: the name on the map is left as the pointer put it.
+    EXPECT_TRUE(w.Show_site->isVisible());
+    EXPECT_EQ(w.Show_site->text(), underThePointer);
 }
 
 TEST_F(SvebyWindow, OkWithoutAPlaceReadsNothing)

@@ -262,6 +262,8 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     {
         ClimateData_Sveby window(rig.context(rig.swedish.texts()));
         window.show();
+        // The window is "Data för klimat"; its place stands in the window, not in its title.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Data för klimat"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Info_1_Label"))->text(),
                   rig.swedish.texts().Strings(8403) + QStringLiteral("8760"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Proc_Label_2"))->text(), "7 dagar (175 timmar)");
@@ -292,6 +294,7 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(16), 1.0f);
     ClimateData_Sveby again(rig.context(rig.english.texts()));
     again.show();
+    EXPECT_EQ(again.windowTitle(), rig.english.texts().Strings(3865));
     EXPECT_TRUE(find<QRadioButton>(again, QStringLiteral("Typ_1"))->isChecked());
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("UppT"))->text(), "24");
     EXPECT_EQ(find<QComboBox>(again, QStringLiteral("ParOfDay_Combo"))->currentIndex(), 0);
