@@ -137,7 +137,13 @@ void ClimateData::EnergyList_Click(int index)
 
 void ClimateData::SelectOrt_Click(int index)
 {
-    if (!ctx_.library || index < 0 || index >= ctx_.library->AshraeNr())
+    // An empty list (a library without sites) is its empty entry: the power view shows no site's data,
+    // not the figures of the climate file the view before showed.
+    if (index < 0) {
+        designPanel_->ShowNoAshrae();
+        return;
+    }
+    if (!ctx_.library || index >= ctx_.library->AshraeNr())
         return;
     designPanel_->ShowAshrae(ctx_.library->Ashrae(std::int16_t(index + 1)));
 }

@@ -718,6 +718,31 @@ TEST(ClimateData, TheEnergyViewLeavesTheDegreeHoursAsTheyWere)
     EXPECT_TRUE(degrees->isVisible());
 }
 
+// Without sites in the power reference library the power view is still reached from the energy view;
+// it shows the library's empty entry, no figure of the climate file the view before showed.
+TEST(ClimateData, WithoutPowerReferenceSitesThePowerViewShowsNoFigures)
+{
+    Rig rig;
+    ClimateData window(rig.context(rig.swedish.texts()));
+    window.show();
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("Mode_0"))->isVisible());
+    auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
+    const QString ofTheFile = cold->text();
+    ASSERT_NE(ofTheFile, QString());
+    find<QPushButton>(window, QStringLiteral("Mode_2"))->click();
+    find<QPushButton>(window, QStringLiteral("Mode_5"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
+    for (int n : {1, 2, 5, 7, 9})
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("TemperaturTimma_%1").arg(n))->text(), QString()) << n;
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("WMO"))->text(), rig.swedish.texts().Strings(538));
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Longitud"))->text(), QString());
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Dates"))->text(), QStringLiteral("00 - 00"));
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_10"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_0"))->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
+    EXPECT_EQ(cold->text(), ofTheFile);
+}
+
 // The view buttons of both windows that show the climate data: the current climate file, the power and
 // the energy reference data, each filled from what it names.
 TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
