@@ -18,6 +18,8 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_windows.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -397,6 +399,41 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
         EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);
     }
     EXPECT_EQ(calculations, 2);
+}
+
+// The correction refuses a number beyond a Single (1e40), one beyond a double (1e400), "NaN" and a letter
+// with a message that names it, on leaving the box and again on OK; the box shows the correction again
+// and nothing is stored, never an infinity.
+TEST_F(SiteWindows, TheCorrectionRefusesWhatNoSingleHolds)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 1;
+    project.hvac.Kr_SpecialInairV(1, 12) = 1.5f;
+    const ProjectHvac before = project.hvac;
+    SelOrtInt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* value = w.findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"));
+    const QString shown = value->text();
+    ASSERT_EQ(shown, kr7::testing::InLocale("1.5"));
+    const QString name = english.texts().Strings(8354);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        testing::TypeInto(value, QString::fromLatin1(typed));
+        emit value->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().contains(NumberFields::withoutAccelerators(name)));
+        EXPECT_EQ(value->text(), shown);
+        // Typed again and confirmed at once: refused the same way, the window stays open.
+        prompt.clear();
+        value->setText(QString::fromLatin1(typed));
+        click(w, "Command1");
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(project.hvac == before);
+        EXPECT_TRUE(reads.empty());
+    }
 }
 
 // OK without touching anything, with the project's current place shown: the climate is still read

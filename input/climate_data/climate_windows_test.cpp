@@ -302,6 +302,79 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
         << testing::UnboundTexts(again, rig.english.texts()).join(u'\n').toStdString();
 }
 
+// Types text into a box of the window key by key and leaves it: a refusal is one message that names the
+// box (its caption's text), and the box shows what it showed before; `figures` then checks that the
+// window's figures stand as before.
+void ExpectRefused(QWidget& window, testing::ScriptedPrompt& prompt, const char* name, const QString& caption,
+                   const std::function<QString()>& figures)
+{
+    auto* box = find<QLineEdit>(window, QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(std::string(name) + " " + typed);
+        const QString before = box->text();
+        const QString shown = figures();
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().contains(NumberFields::withoutAccelerators(caption)))
+            << prompt.messages().front().toStdString();
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(figures(), shown);
+    }
+    prompt.clear();
+}
+
+// Every number box of the two climate data views refuses a number beyond a Single (1e40), one beyond a
+// double (1e400), "NaN" and a letter with a message that names it, never with the unexpected-error
+// message; the box shows its value again and the figures and the view's stored inputs stay as they were.
+TEST(ClimateData, EveryNumberBoxRefusesWhatNoSingleHolds)
+{
+    Rig rig;
+    const Texts& t = rig.swedish.texts();
+    {
+        ClimateData window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* sum = find<QLabel>(window, QStringLiteral("GrTs_0"));
+        const auto figures = [sum] { return sum->text(); };
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs", t.Strings(477), figures);
+    }
+    rig.project.kv.SVEBY16 = 1;
+    const float defaults[18] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+    for (int i = 0; i < 18; ++i)
+        rig.project.kv.Kv_SvebyViewSet(i) = defaults[i];
+    {
+        ClimateData_Sveby window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        const auto figures = [&window] {
+            QString all;
+            for (const char* name : {"TempVal1_%1", "Proc_Label_%1"})
+                for (int r = 0; r <= 8; ++r)
+                    if (auto* l = window.findChild<QLabel*>(QString::fromLatin1(name).arg(r)))
+                        all += l->text() + u'|';
+            for (const char* name : {"GrTd_0", "GrTn_0", "GrTs_1"})
+                all += window.findChild<QLabel*>(QString::fromLatin1(name))->text() + u'|';
+            return all;
+        };
+        for (int mode : {1, 0}) {
+            find<QRadioButton>(window, QStringLiteral("GiveTime_Option_%1").arg(mode))->setChecked(true);
+            for (int i = 0; i < 6; ++i)
+                ExpectRefused(window, rig.prompt, QStringLiteral("Proc_%1").arg(i).toLatin1().constData(),
+                              t.Strings(mode == 0 ? 8407 : 8408), figures);
+        }
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs1", t.Strings(477), figures);
+        ExpectRefused(window, rig.prompt, "UppTs2", t.Strings(542), figures);
+        find<QPushButton>(window, QStringLiteral("Cancel"))->click();
+    }
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(i), defaults[i]) << i;
+}
+
 // The statistics take a share of the time from 0 to 100 % and any temperature; a temperature beyond the
 // class table counts the classes it holds. The limits of the degree hours may lie beyond the table too.
 // Until the statistics have filled the table, each row shows the placeholder 9999.
