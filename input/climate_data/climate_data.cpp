@@ -157,12 +157,13 @@ void ClimateData::Mode_Click(int index)
     const bool energy = index == 2 || index == 3;
     // The energy panel stands over the design temperatures. The degree hours go with the current
     // file and are hidden with the power data; the energy view leaves them as the view before it had them.
+    // Their heading above them stands in every view.
     if (energy)
         ShowOnly({{heads_->RefBox, false}, {heads_->MydataBox, false}, {measd_, false}, {heads_->Relbox2, true},
                   {energidata_, true}});
     else
         ShowOnly({{heads_->RefBox, power}, {heads_->MydataBox, current}, {heads_->Relbox2, false},
-                  {energidata_, false}, {gradDag_, current}, {label26_, current}, {measd_, true}});
+                  {energidata_, false}, {gradDag_, current}, {measd_, true}});
     measd_->setFrameShape(power ? QFrame::Box : QFrame::NoFrame);
     if (power || current) {
         designPanel_->setYearsVisible(power);

@@ -207,8 +207,8 @@ TEST(ClimateData, DegreeHoursFollowTheBoxesAndABadValueIsRefused)
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
     window.Mode_Click(0);
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
-    EXPECT_EQ(SattVarde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
-    EXPECT_EQ(SattVarde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
+    EXPECT_EQ(SättVärde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
+    EXPECT_EQ(SättVärde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
 }
 
@@ -789,6 +789,12 @@ TEST(ClimateData, TheEnergyViewLeavesTheDegreeHoursAsTheyWere)
     EXPECT_FALSE(degrees->isVisible());
     find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
     EXPECT_TRUE(degrees->isVisible());
+    // The heading above the degree hours is no part of them: it stands in every view.
+    auto* heading = find<QWidget>(window, QStringLiteral("Label26"));
+    for (int view : {0, 2, 1, 5, 3, 4}) {
+        window.Mode_Click(view);
+        EXPECT_TRUE(heading->isVisible()) << view;
+    }
 }
 
 // Without sites in the power reference library the power view is still reached from the energy view;
