@@ -90,7 +90,7 @@ QPushButton* SiteWindowBase::button(const QString& name, int textNumber)
 QPushButton* SiteWindowBase::helpButton(const QString& name, int helpText)
 {
     QPushButton* b = button(name, 0);
-    b->setText(QStringLiteral("?"));
+    b->setText(QStringLiteral("&?"));
     connect(b, &QPushButton::clicked, this, [this, helpText] {
         if (ctx_.hooks.showHelp)
             ctx_.hooks.showHelp(ctx_.texts.Strings(helpText));

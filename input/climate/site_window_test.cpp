@@ -534,6 +534,10 @@ TEST_F(SiteWindows, EveryTextIsALanguageText)
         wi.show();
         const QStringList unboundInt = testing::UnboundTexts(wi, language->texts());
         EXPECT_TRUE(unboundInt.isEmpty()) << unboundInt.join(u'\n').toStdString();
+        // The help buttons' caption "&?": "?" with its access key.
+        for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&wi)})
+            EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("ask_0"))->text(), QStringLiteral("&?"));
+        EXPECT_EQ(wi.findChild<QPushButton*>(QStringLiteral("ask_1"))->text(), QStringLiteral("&?"));
         testing::SaveScreenshot(wi, QStringLiteral("sel_ort_int_") + (language == &english ? "en" : "sv"));
     }
 }

@@ -153,7 +153,7 @@ SelOrtSveby::SelOrtSveby(ClimateWindowContext& context, QWidget* parent) : QDial
     top->addWidget(Karta, 4);
 
     auto* buttons = new QHBoxLayout;
-    auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_0"));
+    auto* ask = Named(new QPushButton(QStringLiteral("&?"), this), QStringLiteral("ask_0"));
     auto* okButton = Named(new QPushButton(this), QStringLiteral("Ok"), 286);
     auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     for (QPushButton* b : {ask, okButton, cancelButton})

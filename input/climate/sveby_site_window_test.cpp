@@ -319,6 +319,8 @@ TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The help button's caption "&?": "?" with its access key.
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ask_0"))->text(), QStringLiteral("&?"));
         testing::SaveScreenshot(w, QStringLiteral("sel_ort_sveby_") + (language == &english ? "en" : "sv"));
     }
 }
