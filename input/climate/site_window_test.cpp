@@ -208,6 +208,25 @@ TEST_F(SiteWindows, TheSamePlaceIsReadAgainWhenItsHoursWereChangedInPlace)
     EXPECT_TRUE(reads.empty());
 }
 
+// A project on a Sveby place keeps the station number it had: the map window opens on that station's
+// file, and OK on it reads the station's climate and recalculates, so that the project no longer has the
+// place's climate while its place is none.
+TEST_F(SiteWindows, OkOnTheStationOfAProjectOnASvebyPlaceReadsTheStationsClimate)
+{
+    project.kv.SVEBY16 = 5;
+    climate.Name = QStringLiteral("Alvesta(Sveby 2016)");
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    ASSERT_EQ(w.table().place(w.ChosenPlace).PlaceNr, 37405);
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{37405});
+    EXPECT_EQ(project.kv.SVEBY16, 0);
+    EXPECT_EQ(climate.Name, QStringLiteral("Göteborg"));
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(SiteWindows, AClimateThatCannotBeReadKeepsTheProjectsSiteAndTheWindowOpen)
 {
     SelOrt w(*ctx);
