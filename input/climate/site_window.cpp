@@ -9,6 +9,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -473,10 +474,10 @@ void SelOrt::mapPressed(double longitude, double latitude)
 
 void SelOrt::mapMoved(double longitude, double latitude, bool sweden)
 {
-    const QLocale locale = QLocale::system();
-    MyLo->setText(locale.toString(latitude, 'f', 2));
+    // Formatted "0.00": the locale's decimal sign and the plain minus.
+    MyLo->setText(Format(latitude, QStringLiteral("0.00")));
     // The Sweden map reads longitudes west positive, as the place table and the panel give them.
-    myLa->setText(locale.toString(sweden ? -longitude : longitude, 'f', 2));
+    myLa->setText(Format(sweden ? -longitude : longitude, QStringLiteral("0.00")));
 }
 
 // ---------------------------------------------------------------------------------------------------

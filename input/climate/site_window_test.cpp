@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -366,6 +367,36 @@ TEST_F(SiteWindows, AnOpeningWithoutTheProjectsPlaceShowsNoPlaceAndTheSwitchDraw
     EXPECT_EQ(text("longb"), english.texts().Strings(496));
     EXPECT_EQ(text("tempb"), english.texts().Strings(185));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("beslrivb"))->text(), QString());
+}
+
+// A right click on the description puts it on the clipboard, another button does not; the read-out
+// under the maps shows the pointer's latitude and longitude with two decimals, the longitude west
+// positive over the map of Sweden (Swedish places negative) and east positive over the Estonia map.
+TEST_F(SiteWindows, ARightClickCopiesTheDescriptionAndTheReadOutFollowsThePointer)
+{
+    QStringList copied;
+    ClimateWindowContext c = *ctx;
+    c.hooks.copyText = [&copied](const QString& text) { copied << text; };
+    SelOrt w(c);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* description = w.findChild<QLabel*>(QStringLiteral("beslrivb"));
+    ASSERT_FALSE(description->text().isEmpty());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), description->mapToGlobal(QPointF(5, 5)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(description, &press);
+    }
+    EXPECT_EQ(copied, QStringList{description->text()});
+
+    auto* latitude = w.findChild<QLabel*>(QStringLiteral("MyLo"));
+    auto* longitude = w.findChild<QLabel*>(QStringLiteral("myLa"));
+    w.mapMoved(18.0712, 59.3456, true);
+    EXPECT_EQ(latitude->text(), kr7::testing::InLocale("59.35"));
+    EXPECT_EQ(longitude->text(), kr7::testing::InLocale("-18.07"));
+    w.mapMoved(24.75, 59.437, false);
+    EXPECT_EQ(latitude->text(), kr7::testing::InLocale("59.44"));
+    EXPECT_EQ(longitude->text(), kr7::testing::InLocale("24.75"));
 }
 
 TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)

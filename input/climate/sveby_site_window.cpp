@@ -9,6 +9,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 
 #include <QDir>
@@ -341,9 +342,8 @@ void SelOrtSveby::Drawdot(int place)
     BBR->setText(QString::number(zone));
     setBack(Label4_2, BBRCOLOR(zone));
     setBack(BBR, BBRCOLOR(zone));
-    const QLocale locale = QLocale::system();
-    LatLong->setText(locale.toString(double(table().Latitude(p)), 'f', 2) + QStringLiteral(" : ") +
-                     locale.toString(double(table().Longitud(p)), 'f', 2));
+    LatLong->setText(Format(double(table().Latitude(p)), QStringLiteral("0.00")) + QStringLiteral(" : ") +
+                     Format(double(table().Longitud(p)), QStringLiteral("0.00")));
     FileN->setText(table().FileName(p, 0));
     VOrtF->setVisible(true);
 }
