@@ -649,6 +649,43 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
     }
 }
 
+// The site windows are made once and kept: opened again after the language is switched they speak the
+// new language, their captions and the older sites' descriptions alike.
+TEST_F(SvebyInProgram, TheSiteWindowsOpenedAgainAfterALanguageSwitchSpeakTheNewLanguage)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"SVENSKA", "ENGLISH", "SVENSKA"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        for (int mode : {0, 1}) {
+            app->settings().ClimatInputMode = std::int16_t(mode);
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_NE(w, nullptr);
+                seen = true;
+                EXPECT_EQ(w->windowTitle(), texts.Strings(2927));
+                control<QCheckBox>(*w, "Läge")->setChecked(true);
+                control<QListWidget>(*w, "Ortlista")->setCurrentRow(3);  // Stockholm version 2000
+                EXPECT_EQ(control<QLabel>(*w, "beslrivb")->text(), texts.Strings(8351));
+                const QStringList unbound = kr7::testing::UnboundTexts(*w, texts);
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                control<QPushButton>(*w, "Command2")->click();
+            });
+            choose("MNULoc_sel");
+            EXPECT_TRUE(seen) << mode;
+        }
+        choose("mnusveby16");
+        QWidget* site = visibleTopLevel(QStringLiteral("sel_ort_sveby"));
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(site->windowTitle(), texts.Strings(2927));
+        const QStringList unbound = kr7::testing::UnboundTexts(*site, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        control<QPushButton>(*site, "cancel")->click();
+    }
+}
+
 namespace {
 
 // A project on Jokkmokk's climate file with no Sveby place chosen and the zone "by climate": the check

@@ -207,8 +207,8 @@ TEST(ClimateData, DegreeHoursFollowTheBoxesAndABadValueIsRefused)
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
     window.Mode_Click(0);
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
-    EXPECT_EQ(SattVarde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
-    EXPECT_EQ(SattVarde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
+    EXPECT_EQ(SättVärde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
+    EXPECT_EQ(SättVärde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
 }
 
@@ -262,6 +262,8 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     {
         ClimateData_Sveby window(rig.context(rig.swedish.texts()));
         window.show();
+        // The window is "Data för klimat"; its place stands in the window, not in its title.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Data för klimat"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Info_1_Label"))->text(),
                   rig.swedish.texts().Strings(8403) + QStringLiteral("8760"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Proc_Label_2"))->text(), "7 dagar (175 timmar)");
@@ -292,11 +294,85 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(16), 1.0f);
     ClimateData_Sveby again(rig.context(rig.english.texts()));
     again.show();
+    EXPECT_EQ(again.windowTitle(), rig.english.texts().Strings(3865));
     EXPECT_TRUE(find<QRadioButton>(again, QStringLiteral("Typ_1"))->isChecked());
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("UppT"))->text(), "24");
     EXPECT_EQ(find<QComboBox>(again, QStringLiteral("ParOfDay_Combo"))->currentIndex(), 0);
     EXPECT_TRUE(testing::UnboundTexts(again, rig.english.texts()).isEmpty())
         << testing::UnboundTexts(again, rig.english.texts()).join(u'\n').toStdString();
+}
+
+// Types text into a box of the window key by key and leaves it: a refusal is one message that names the
+// box (its caption's text), and the box shows what it showed before; `figures` then checks that the
+// window's figures stand as before.
+void ExpectRefused(QWidget& window, testing::ScriptedPrompt& prompt, const char* name, const QString& caption,
+                   const std::function<QString()>& figures)
+{
+    auto* box = find<QLineEdit>(window, QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(std::string(name) + " " + typed);
+        const QString before = box->text();
+        const QString shown = figures();
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().contains(NumberFields::withoutAccelerators(caption)))
+            << prompt.messages().front().toStdString();
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(figures(), shown);
+    }
+    prompt.clear();
+}
+
+// Every number box of the two climate data views refuses a number beyond a Single (1e40), one beyond a
+// double (1e400), "NaN" and a letter with a message that names it, never with the unexpected-error
+// message; the box shows its value again and the figures and the view's stored inputs stay as they were.
+TEST(ClimateData, EveryNumberBoxRefusesWhatNoSingleHolds)
+{
+    Rig rig;
+    const Texts& t = rig.swedish.texts();
+    {
+        ClimateData window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* sum = find<QLabel>(window, QStringLiteral("GrTs_0"));
+        const auto figures = [sum] { return sum->text(); };
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs", t.Strings(477), figures);
+    }
+    rig.project.kv.SVEBY16 = 1;
+    const float defaults[18] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+    for (int i = 0; i < 18; ++i)
+        rig.project.kv.Kv_SvebyViewSet(i) = defaults[i];
+    {
+        ClimateData_Sveby window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        const auto figures = [&window] {
+            QString all;
+            for (const char* name : {"TempVal1_%1", "Proc_Label_%1"})
+                for (int r = 0; r <= 8; ++r)
+                    if (auto* l = window.findChild<QLabel*>(QString::fromLatin1(name).arg(r)))
+                        all += l->text() + u'|';
+            for (const char* name : {"GrTd_0", "GrTn_0", "GrTs_1"})
+                all += window.findChild<QLabel*>(QString::fromLatin1(name))->text() + u'|';
+            return all;
+        };
+        for (int mode : {1, 0}) {
+            find<QRadioButton>(window, QStringLiteral("GiveTime_Option_%1").arg(mode))->setChecked(true);
+            for (int i = 0; i < 6; ++i)
+                ExpectRefused(window, rig.prompt, QStringLiteral("Proc_%1").arg(i).toLatin1().constData(),
+                              t.Strings(mode == 0 ? 8407 : 8408), figures);
+        }
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs1", t.Strings(477), figures);
+        ExpectRefused(window, rig.prompt, "UppTs2", t.Strings(542), figures);
+        find<QPushButton>(window, QStringLiteral("Cancel"))->click();
+    }
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(i), defaults[i]) << i;
 }
 
 // The statistics take a share of the time from 0 to 100 % and any temperature; a temperature beyond the
@@ -713,6 +789,37 @@ TEST(ClimateData, TheEnergyViewLeavesTheDegreeHoursAsTheyWere)
     EXPECT_FALSE(degrees->isVisible());
     find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
     EXPECT_TRUE(degrees->isVisible());
+    // The heading above the degree hours is no part of them: it stands in every view.
+    auto* heading = find<QWidget>(window, QStringLiteral("Label26"));
+    for (int view : {0, 2, 1, 5, 3, 4}) {
+        window.Mode_Click(view);
+        EXPECT_TRUE(heading->isVisible()) << view;
+    }
+}
+
+// Without sites in the power reference library the power view is still reached from the energy view;
+// it shows the library's empty entry, no figure of the climate file the view before showed.
+TEST(ClimateData, WithoutPowerReferenceSitesThePowerViewShowsNoFigures)
+{
+    Rig rig;
+    ClimateData window(rig.context(rig.swedish.texts()));
+    window.show();
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("Mode_0"))->isVisible());
+    auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
+    const QString ofTheFile = cold->text();
+    ASSERT_NE(ofTheFile, QString());
+    find<QPushButton>(window, QStringLiteral("Mode_2"))->click();
+    find<QPushButton>(window, QStringLiteral("Mode_5"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
+    for (int n : {1, 2, 5, 7, 9})
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("TemperaturTimma_%1").arg(n))->text(), QString()) << n;
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("WMO"))->text(), rig.swedish.texts().Strings(538));
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Longitud"))->text(), QString());
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Dates"))->text(), QStringLiteral("00 - 00"));
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_10"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_0"))->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
+    EXPECT_EQ(cold->text(), ofTheFile);
 }
 
 // The view buttons of both windows that show the climate data: the current climate file, the power and
