@@ -578,6 +578,32 @@ TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
         }
 }
 
+// The boxes take any temperature a Single holds and the climate is generated at once: a month far beyond
+// the table gives its hours to the table's end on its side, and a spread wider than the table spreads the
+// part over the whole table.
+TEST(ClimateData2, ATemperatureFarBeyondTheTableIsGeneratedAtOnce)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    find<QPushButton>(window, QStringLiteral("Standard_0"))->click();
+    kr7::testing::ExpectTypedValues(window, rig.prompt, {{"MonthData_1", 1e15, true}, {"BiPart1_1", -1e15, true}});
+    // January's 310 day hours at the warm end, its 434 night hours at the cold end.
+    EXPECT_EQ(window.workingTables().Kv_ClassHours(1, 1, 100), 310);
+    EXPECT_EQ(window.workingTables().Kv_ClassHours(2, 1, -100), 434);
+    find<QPushButton>(window, QStringLiteral("MontInputGenerate"))->click();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 21"});
+
+    ClimateData2 simple(rig.context(rig.swedish.texts()));
+    simple.show();
+    simple.MNUSimmple_Click();
+    focusIn(find<QLineEdit>(simple, QStringLiteral("SData_2")));
+    kr7::testing::ExpectTypedValues(simple, rig.prompt, {{"SData_2", 1e9, true}});
+    for (int c : {-100, 0, 100})
+        EXPECT_GT(simple.workingTables().Kv_ClassHours(1, 1, c), 0) << c;
+}
+
 // Each year button puts back its own part's hours of a year, and the part is generated again with them.
 TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
 {
