@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -958,6 +959,38 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_EQ(other.workingTables().Kv_ClassHours(2, 2, 20), before.Kv_ClassHours(2, 2, 20));
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
     EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+// A pattern file saved under a name typed without the extension gets that of its kind, ".kmf", so the
+// load, whose filter lists climate pattern files, finds it again; a name with its extension is kept.
+TEST(UserClimate, APatternSavedWithoutItsExtensionGetsIt)
+{
+    Rig rig;
+    QTemporaryDir dir;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("levels")));
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("levels.kmf"))));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("levels"))));
+    find<QPushButton>(window, QStringLiteral("ExpK"))->click();
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("all")));
+    find<QPushButton>(window, QStringLiteral("ImpExportOk"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("all.kmf"))));
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("named.kmf")));
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("named.kmf"))));
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    // Saving again over the name typed without its extension asks first; No writes nothing.
+    const QString levels = QDir(dir.path()).filePath(QStringLiteral("levels.kmf"));
+    QFile::remove(levels);
+    QFile(levels).open(QIODevice::WriteOnly);
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("levels")));
+    rig.prompt.answer(Answer::No);
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(rig.prompt.showed(rig.swedish.texts().Strings(2359)));
+    EXPECT_EQ(QFileInfo(levels).size(), 0);
 }
 
 // The manual scale takes any temperature: 60 °C puts the top of the diagram above the table's 50 °C; a top

@@ -51,6 +51,8 @@ QGroupBox* frame(QWidget* parent, const QString& name, int tag, const std::vecto
 
 const QColor LightGrey(224, 224, 224);
 const QColor Grey(192, 192, 192);
+// The extension of a climate pattern file, as its file filter names it.
+const QString PatternExtension = QStringLiteral("kmf");
 
 }  // namespace
 
@@ -284,6 +286,12 @@ void UserClimate::levelList()
     }
 }
 
+void UserClimate::followLanguage()
+{
+    for (int k = 0; k < nivanr_->count(); ++k)
+        nivanr_->setItemText(k, ctx_.texts.Strings(3109) + QString::number(k + 1));
+}
+
 void UserClimate::DoOneLevel_Click()
 {
     if (!fields_.check(oneLevelTemp_))
@@ -328,7 +336,9 @@ void UserClimate::load_Click()
 void UserClimate::store_Click()
 {
     const Texts& t = ctx_.texts;
-    const auto path = ctx_.prompt.saveFile({t.Strings(3092), QString(), QString(), t.Strings(8101)});
+    // A name typed without the extension gets that of the file kind, so that the load finds it again.
+    const auto path = SaveFileWithExtension(ctx_.prompt, {t.Strings(3092), QString(), QString(), t.Strings(8101)},
+                                            PatternExtension, t.Strings(2359));
     if (!path)
         return;
     QString error;
@@ -367,7 +377,8 @@ void UserClimate::ImpExportOk_Click()
 {
     const Texts& t = ctx_.texts;
     if (exporting_) {
-        const auto path = ctx_.prompt.saveFile({t.Strings(3084), QString(), QString(), t.Strings(8101)});
+        const auto path = SaveFileWithExtension(ctx_.prompt, {t.Strings(3084), QString(), QString(), t.Strings(8101)},
+                                                PatternExtension, t.Strings(2359));
         if (!path)
             return;
         QString error;

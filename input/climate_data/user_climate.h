@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/climate_data/climate_window_context.h"
 #include "model/climate/climate_tables.h"
@@ -27,7 +28,7 @@ namespace kr7 {
 
 class CurvePicture;
 
-class UserClimate : public QWidget {
+class UserClimate : public QWidget, public LanguageFollower {
 public:
     UserClimate(ClimateDataContext ctx, QWidget* parent = nullptr);
 
@@ -51,6 +52,9 @@ public:
     void Aktivate_Click();
 
     const ClimateTables& workingTables() const { return work_; }
+
+    // The level list names its levels in the language chosen now.
+    void followLanguage() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
