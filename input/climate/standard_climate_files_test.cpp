@@ -65,6 +65,11 @@ TEST_F(LocalityWindow, FindsALocalityInEachWayAndByTheMap)
     EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Chosen place\nCounty : "))) << w.Label1->text().toStdString();
     ASSERT_EQ(w.Picture1->dots().size(), 2u);
     EXPECT_EQ(w.Picture1->dots()[0].longitude, 20.2);
+    // The mark: a white circle with a white rim, under a red one with a black rim.
+    EXPECT_EQ(w.Picture1->dots()[0].fill, QColor(Qt::white));
+    EXPECT_EQ(w.Picture1->dots()[0].outline, QColor(Qt::white));
+    EXPECT_EQ(w.Picture1->dots()[1].fill, QColor(255, 0, 0));
+    EXPECT_EQ(w.Picture1->dots()[1].outline, QColor(Qt::black));
 }
 
 // A row of the climate-file localities that names no locality of the table shows the info lines
