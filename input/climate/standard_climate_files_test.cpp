@@ -97,6 +97,9 @@ TEST_F(LocalityWindow, EveryTextIsALanguageText)
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The caption over the methods: the window's own words, and their Swedish.
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label0"))->text(),
+                  language == &english ? QStringLiteral("Location of building") : QStringLiteral("Byggnadens läge"));
         testing::SaveScreenshot(w, QStringLiteral("StandardClimateFiles_") + (language == &english ? "en" : "sv"));
     }
 }
