@@ -1060,6 +1060,47 @@ TEST(UserClimate, LevelsChangeTheSharedTablesAtOnce)
     EXPECT_TRUE(rig.changes.isEmpty());
 }
 
+// A lower limit below the coldest hour of the part moves no hours, yet the part's lowest temperature is
+// the limit's: the curve runs down the left edge (share 0) from the limit's class to the class below the
+// coldest hour, and the automatic scale reaches down to the limit. The climate's day part reaches down to
+// class -40 (-20 °C); a limit of -30 °C is class -60.
+TEST(UserClimate, ALowerLimitBelowTheColdestHourStartsTheCurveAtTheLimit)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    find<QRadioButton>(window, QStringLiteral("Period_1"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Diagram_2"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Autoscale_0"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Mode_2"))->setChecked(true);
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    auto curve = [&] {
+        std::vector<QPointF> points;
+        for (const CurvePicture::Item& i : picture->items())
+            if (i.kind == CurvePicture::Item::Polyline)
+                points = i.points;
+        return points;
+    };
+    // Before: the curve starts at the coldest hour, at its share of the part's hours.
+    ASSERT_EQ(curve().front().y(), -40);
+    ASSERT_NEAR(curve().front().x(), rig.tables.Kv_ClassHours(1, 1, -40) * 100.0 / 3650, 1e-4);
+    const ClimateTables before = window.workingTables();
+    find<QLineEdit>(window, QStringLiteral("OneLevelColdTemp"))->setText(QStringLiteral("-30"));
+    find<QPushButton>(window, QStringLiteral("DoOneLevelCold"))->click();
+    EXPECT_EQ(window.workingTables().Kv_ClassHours, before.Kv_ClassHours);
+    const std::vector<QPointF> points = curve();
+    ASSERT_GT(points.size(), 21u);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(points[std::size_t(k)], QPointF(0, -60 + k)) << k;
+    EXPECT_EQ(points[20].y(), -40);
+    EXPECT_GT(points[20].x(), 0);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), 1.15 * -60);
+    // A level over the whole part gives it its own lowest class again.
+    find<QRadioButton>(window, QStringLiteral("Mode_0"))->setChecked(true);
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    EXPECT_EQ(curve(), (std::vector<QPointF>{{0, 20}, {100, 20}}));
+}
+
 TEST(UserClimate, LevelCountList)
 {
     Rig rig;

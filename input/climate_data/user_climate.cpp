@@ -301,6 +301,7 @@ void UserClimate::DoOneLevel_Click()
     for (const auto& [part, kind] : chosenPairs()) {
         SetOneLevel(ctx_.tables, part, CurveKind(kind), T);
         SetOneLevel(work_, part, CurveKind(kind), T);
+        lowerLimit_[part][kind].reset();
     }
     Rita_kurva();
 }
@@ -313,6 +314,7 @@ void UserClimate::DoOneLevelCold_Click()
     for (const auto& [part, kind] : chosenPairs()) {
         SetLowerLimit(ctx_.tables, part, CurveKind(kind), T);
         SetLowerLimit(work_, part, CurveKind(kind), T);
+        lowerLimit_[part][kind] = std::clamp(TemperatureClass(double(T)), -100, 100);
     }
     Rita_kurva();
 }
@@ -330,6 +332,9 @@ void UserClimate::load_Click()
                            Icon::Exclamation);
         return;
     }
+    for (auto& part : lowerLimit_)
+        for (auto& limit : part)
+            limit.reset();
     Rita_kurva();
 }
 
@@ -402,6 +407,7 @@ void UserClimate::ImpExportOk_Click()
                                Icon::Exclamation);
             return;
         }
+        lowerLimit_[part][int(kind)].reset();
         Rita_kurva();
     }
     ImpExportCancel_Click();
@@ -438,7 +444,7 @@ void UserClimate::Rita_kurva()
         ymax_ = -100;
         ymin_ = 100;
         for (const auto& [part, kind] : pairs) {
-            const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+            const DurationCurve c = curveOf(part, kind);
             if (c.lowest > c.highest)
                 continue;
             ymax_ = std::max(ymax_, double(c.highest));
@@ -483,11 +489,20 @@ void UserClimate::Rita_kurva()
         DrawCurv(part, kind);
 }
 
+DurationCurve UserClimate::curveOf(int part, int kind) const
+{
+    DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+    // Below a lower limit the part holds no hours: the curve starts at the limit's class, at share 0.
+    if (const std::optional<int>& limit = lowerLimit_[part][kind]; limit && c.lowest <= c.highest && *limit < c.lowest)
+        c.lowest = *limit;
+    return c;
+}
+
 void UserClimate::DrawCurv(int part, int kind)
 {
-    if (kind != 1 && kind != 2)
+    if ((kind != 1 && kind != 2) || (part != 1 && part != 2))
         return;
-    const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+    const DurationCurve c = curveOf(part, kind);
     const QColor red(255, 0, 0);
     if (c.lowest > c.highest)
         return;

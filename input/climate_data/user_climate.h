@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -63,6 +64,8 @@ private:
     // The chosen (day part, kind) pairs in the order day fictitious, day real, night fictitious, night real.
     std::vector<std::pair<int, int>> chosenPairs() const;
     void levelList();
+    // The curve the diagram draws for day part `part` and kind `kind`.
+    DurationCurve curveOf(int part, int kind) const;
 
     ClimateDataContext ctx_;
     NumberFields fields_;
@@ -86,6 +89,10 @@ private:
     std::array<QRadioButton*, 4> impExportChois_{};
     std::array<QWidget*, 3> waitingFrames_{};
     bool exporting_ = false;
+    // The class of the last lower limit set on each (day part 1..2, kind 1..2), until a level or a file
+    // replaces that curve: the curve's lowest class is the limit's, also where the limit lies below every
+    // hour and moved none.
+    std::optional<int> lowerLimit_[3][3];
 };
 
 }  // namespace kr7
