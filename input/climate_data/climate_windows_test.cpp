@@ -4,6 +4,7 @@
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/curve_picture.h"
@@ -363,6 +364,26 @@ TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
     ClimateData2 again(rig.context(rig.swedish.texts()));
     again.MNUCreate_Click();
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("AverageTempDiff"))->text(), "2.0");
+}
+
+// The new mean typed into its box, reached from the keyboard without a click in it, gives the change it
+// stands for: with the climate's mean m, typing m + 3 shows 3.0 as the change and "Skapa ett nytt klimat"
+// makes the climate 3 °C warmer (a change box left as it was would have restored the climate as read).
+TEST(ClimateData2, ANewMeanTypedInItsBoxIsTheChangeMade)
+{
+    Rig rig;
+    const float mean = MeanOfHours(rig.tables.Kv_ClassHoursCopy);
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUCreate_Click();
+    auto* newMean = find<QLineEdit>(window, QStringLiteral("AverageTemp"));
+    const double target = std::round((mean + 3.0) * 10) / 10;
+    testing::TypeInto(newMean, QLocale().toString(target, 'f', 1));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("AverageTempDiff"))->text(),
+              Format(target - double(mean), QStringLiteral("0.0"), QLocale::c()));
+    find<QPushButton>(window, QStringLiteral("CreateOK"))->click();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 2"});
+    EXPECT_NEAR(MeanOfHours(rig.tables.Kv_ClassHours), mean + 3.0f, 0.1);
 }
 
 // A built-in climate of the older files has no head that gives its mean: the climate keeps the mean of
