@@ -1122,6 +1122,50 @@ TEST(UserClimate, ALowerLimitBelowTheColdestHourStartsTheCurveAtTheLimit)
     EXPECT_EQ(curve(), (std::vector<QPointF>{{0, 20}, {100, 20}}));
 }
 
+// Every number box of the own-climate editor and of the own climate curves refuses a number beyond a
+// Single, one beyond a double, "NaN" and a letter with a message, and keeps what it held.
+TEST(OwnClimateWindows, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsItsValue)
+{
+    Rig rig;
+    auto tryBoxes = [&](QWidget& window, std::initializer_list<const char*> boxes) {
+        for (const char* name : boxes) {
+            auto* box = find<QLineEdit>(window, QString::fromLatin1(name));
+            ASSERT_TRUE(box->isVisible()) << name;
+            if (box->text() == QStringLiteral("-")) {
+                // "-", not given, stands for 0; a refused text in such a box shows 0. A number typed first.
+                testing::TypeInto(box, QStringLiteral("2"));
+                emit box->editingFinished();
+            }
+            const QString held = box->text();
+            for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(name) + " " + text);
+                rig.prompt.clear();
+                testing::TypeInto(box, QString::fromLatin1(text));
+                emit box->editingFinished();
+                EXPECT_EQ(rig.prompt.messages().size(), 1) << rig.prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), held);
+            }
+        }
+    };
+    ClimateData2 editor(rig.context(rig.swedish.texts()));
+    editor.show();
+    editor.MNUCreate_Click();
+    tryBoxes(editor, {"AverageTempDiff", "AverageTemp"});
+    editor.MNUMonth_Click();
+    find<QPushButton>(editor, QStringLiteral("Standard_0"))->click();
+    tryBoxes(editor, {"MonthData_1", "BiPart1_6", "BiPart2_12"});
+    editor.MNUSimmple_Click();
+    tryBoxes(editor, {"SData_0", "SData_3", "SData_8", "SData_9"});
+    EXPECT_TRUE(rig.changes.isEmpty());
+
+    UserClimate curves(rig.context(rig.swedish.texts()));
+    curves.show();
+    tryBoxes(curves, {"OneLevelTemp", "maxv", "minv"});
+    find<QRadioButton>(curves, QStringLiteral("Mode_2"))->setChecked(true);
+    tryBoxes(curves, {"OneLevelColdTemp"});
+    EXPECT_EQ(curves.workingTables().Kv_ClassHours, rig.tables.Kv_ClassHours);
+}
+
 TEST(UserClimate, LevelCountList)
 {
     Rig rig;
