@@ -626,6 +626,49 @@ TEST(ClimateData2, ATemperatureFarBeyondTheTableIsGeneratedAtOnce)
         EXPECT_GT(simple.workingTables().Kv_ClassHours(1, 1, c), 0) << c;
 }
 
+// The three standard buttons write one and the same table into the day mean, night mean and spread
+// columns and leave the fourth column alone; the curve picture's frame runs from -60 to 40 °C: top 44,
+// bottom -69, temperature labels every 20 °C 2.5 units above their lines, 0 printed by both series.
+TEST(ClimateData2, TheStandardButtonsWriteOneTableAndTheFrameSpansMinus60To40)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    find<QRadioButton>(window, QStringLiteral("Mode1_2"))->setChecked(true);
+    find<QLineEdit>(window, QStringLiteral("BiPart3_1"))->setText(QStringLiteral("7"));
+    auto column = [&](const char* name) {
+        QStringList texts;
+        for (int m = 1; m <= 12; ++m)
+            texts << find<QLineEdit>(window, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(m))->text();
+        return texts;
+    };
+    const QStringList dayMeans{"-10", "-5", "1", "3", "5", "12", "18", "5", "2", "0", "-2", "-5"};
+    const QStringList nightMeans{"-14", "-8", "0", "2", "-10", "10", "17", "1", "0", "-1", "-3", "-6"};
+    const QStringList spreads{"4", "4", "4", "4", "4", "4", "8", "4", "4", "4", "4", "4"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        find<QPushButton>(window, QStringLiteral("Standard_%1").arg(k))->click();
+        EXPECT_EQ(column("MonthData"), dayMeans);
+        EXPECT_EQ(column("BiPart1"), nightMeans);
+        EXPECT_EQ(column("BiPart2"), spreads);
+        EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart3_1"))->text(), QStringLiteral("7"));
+    }
+    EXPECT_EQ(find<QPushButton>(window, QStringLiteral("Standard_1"))->text(), QStringLiteral("Standard värden 2"));
+
+    window.Kurva_Axlar(-60, 40);
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    EXPECT_FLOAT_EQ(float(picture->scaleTop()), 44.0f);
+    EXPECT_FLOAT_EQ(float(picture->scaleBottom()), -69.0f);
+    QStringList labels;
+    for (const CurvePicture::Item& i : picture->items())
+        if (i.kind == CurvePicture::Item::Text && i.points.front().x() == 102) {
+            labels << i.text;
+            EXPECT_DOUBLE_EQ(i.points.front().y(), i.text.toDouble() + 2.5) << i.text.toStdString();
+        }
+    EXPECT_EQ(labels, (QStringList{"0", "20", "40", "0", "-20", "-40", "-60"}));
+}
+
 // Each year button puts back its own part's hours of a year, and the part is generated again with them.
 TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
 {
@@ -1012,6 +1055,33 @@ TEST(UserClimate, APatternSavedWithoutItsExtensionGetsIt)
     find<QPushButton>(window, QStringLiteral("store"))->click();
     EXPECT_TRUE(rig.prompt.showed(rig.swedish.texts().Strings(2359)));
     EXPECT_EQ(QFileInfo(levels).size(), 0);
+}
+
+// The diagram as opened: the manual scale of "20" and "-30" spans the classes -60 to 40 (top 44, bottom
+// -69), labelled every 10 °C 2.5 units above the class, 0 by both series. The automatic scale with both
+// kinds, the fictitious temperature from -20 to 30 °C and the real one from -25 to 25 °C, spans the classes
+// -50 to 60.
+TEST(UserClimate, TheScaleAsOpenedAndTheAutomaticScaleOfBothKinds)
+{
+    Rig rig;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c)
+            rig.tables.Kv_ClassHours(d, 1, c) = std::int16_t(c >= -50 && c <= 50 ? 30 : 0);
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 44);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), -69);
+    QStringList labels;
+    for (const CurvePicture::Item& i : picture->items())
+        if (i.kind == CurvePicture::Item::Text && i.points.front().x() == 102) {
+            labels << i.text;
+            EXPECT_DOUBLE_EQ(i.points.front().y(), 2 * i.text.toDouble() + 2.5) << i.text.toStdString();
+        }
+    EXPECT_EQ(labels, (QStringList{"0", "10", "20", "0", "-10", "-20", "-30"}));
+    find<QRadioButton>(window, QStringLiteral("Autoscale_0"))->setChecked(true);
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 60);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), 1.15 * -50);
 }
 
 // The manual scale takes any temperature: 60 °C puts the top of the diagram above the table's 50 °C; a top
