@@ -1192,6 +1192,59 @@ TEST(UserClimate, ALowerLimitBelowTheColdestHourStartsTheCurveAtTheLimit)
     EXPECT_EQ(curve(), (std::vector<QPointF>{{0, 20}, {100, 20}}));
 }
 
+// The window stays open beside the main window, where another climate may be read meanwhile: a level then
+// works on that climate, "Verkställ" keeps it (the window's copy of the earlier climate is not written
+// over it), and the window shows it when it is active again.
+TEST(UserClimate, AClimateReadWhileTheWindowIsOpenIsTheOneItWorksOnAndKeeps)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    // Another place's climate, 5 °C warmer in every hour, comes into force.
+    ClimateTables other = rig.tables;
+    for (int d = 1; d <= 2; ++d)
+        for (int s = 1; s <= 5; ++s)
+            for (int c = -100; c <= 100; ++c) {
+                const std::int16_t h = c - 10 >= -100 ? rig.tables.Kv_ClassHoursCopy(d, s, c - 10) : std::int16_t(0);
+                other.Kv_ClassHours(d, s, c) = h;
+                other.Kv_ClassHoursCopy(d, s, c) = h;
+            }
+    for (int v = 0; v <= 3; ++v)
+        for (int r = 0; r <= 40; ++r)
+            other.Kv_DurationCurves(v, r) = other.Kv_DurationCurvesCopy(v, r) = rig.tables.Kv_DurationCurves(v, r) + 5;
+    rig.tables = other;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.workingTables().Kv_ClassHours, other.Kv_ClassHours);
+    // A level on the day part's outdoor temperature: the rest is the climate in force.
+    find<QRadioButton>(window, QStringLiteral("Period_1"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Diagram_2"))->setChecked(true);
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    find<QPushButton>(window, QStringLiteral("Aktivate"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    for (int c = -100; c <= 100; ++c) {
+        EXPECT_EQ(rig.tables.Kv_ClassHours(2, 1, c), other.Kv_ClassHours(2, 1, c)) << c;
+        EXPECT_EQ(rig.tables.Kv_ClassHours(1, 2, c), other.Kv_ClassHours(1, 2, c)) << c;
+    }
+    EXPECT_EQ(rig.tables.Kv_DurationCurves, other.Kv_DurationCurves);
+
+    // Without showing itself again in between, the window still does not write its copy over a climate
+    // read meanwhile.
+    UserClimate again(rig.context(rig.swedish.texts()));
+    again.show();
+    const ClimateTables third = [&] {
+        ClimateTables t = rig.tables;
+        for (int c = -100; c <= 100; ++c)
+            t.Kv_ClassHours(2, 1, c) = t.Kv_ClassHoursCopy(2, 1, c) = c == 0 ? 5110 : 0;
+        return t;
+    }();
+    rig.tables = third;
+    find<QPushButton>(again, QStringLiteral("Aktivate"))->click();
+    EXPECT_EQ(rig.tables.Kv_ClassHours, third.Kv_ClassHours);
+}
+
 // Every number box of the own-climate editor and of the own climate curves refuses a number beyond a
 // Single, one beyond a double, "NaN" and a letter with a message, and keeps what it held.
 TEST(OwnClimateWindows, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsItsValue)

@@ -57,7 +57,8 @@ const QString PatternExtension = QStringLiteral("kmf");
 }  // namespace
 
 UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
+    : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables),
+      takenHours_(ctx_.tables.Kv_ClassHours), takenCurves_(ctx_.tables.Kv_DurationCurves)
 {
     setObjectName(QStringLiteral("UserClimate"));
     setProperty("Tag", 3079);
@@ -292,10 +293,37 @@ void UserClimate::followLanguage()
         nivanr_->setItemText(k, ctx_.texts.Strings(3109) + QString::number(k + 1));
 }
 
+void UserClimate::noteClimateInForce()
+{
+    takenHours_ = ctx_.tables.Kv_ClassHours;
+    takenCurves_ = ctx_.tables.Kv_DurationCurves;
+}
+
+bool UserClimate::followClimateInForce()
+{
+    if (ctx_.tables.Kv_ClassHours == takenHours_ && ctx_.tables.Kv_DurationCurves == takenCurves_)
+        return false;
+    work_ = ctx_.tables;
+    for (auto& part : lowerLimit_)
+        for (auto& limit : part)
+            limit.reset();
+    noteClimateInForce();
+    return true;
+}
+
+bool UserClimate::event(QEvent* event)
+{
+    // Coming back to the window shows the climate in force.
+    if (event->type() == QEvent::WindowActivate && followClimateInForce())
+        Rita_kurva();
+    return QWidget::event(event);
+}
+
 void UserClimate::DoOneLevel_Click()
 {
     if (!fields_.check(oneLevelTemp_))
         return;
+    followClimateInForce();
     const float T = float(*fields_.value(oneLevelTemp_));
     // A level changes the climate in force at once, with no undo; the window's copy shows it too.
     for (const auto& [part, kind] : chosenPairs()) {
@@ -303,6 +331,7 @@ void UserClimate::DoOneLevel_Click()
         SetOneLevel(work_, part, CurveKind(kind), T);
         lowerLimit_[part][kind].reset();
     }
+    noteClimateInForce();
     Rita_kurva();
 }
 
@@ -311,11 +340,13 @@ void UserClimate::DoOneLevelCold_Click()
     if (!fields_.check(oneLevelColdTemp_))
         return;
     const float T = float(*fields_.value(oneLevelColdTemp_));
+    followClimateInForce();
     for (const auto& [part, kind] : chosenPairs()) {
         SetLowerLimit(ctx_.tables, part, CurveKind(kind), T);
         SetLowerLimit(work_, part, CurveKind(kind), T);
         lowerLimit_[part][kind] = std::clamp(TemperatureClass(double(T)), -100, 100);
     }
+    noteClimateInForce();
     Rita_kurva();
 }
 
@@ -415,6 +446,8 @@ void UserClimate::ImpExportOk_Click()
 
 void UserClimate::Aktivate_Click()
 {
+    // Curves the window took from a file for a climate since replaced are not written over the new one.
+    followClimateInForce();
     ctx_.tables.Kv_ClassHours = work_.Kv_ClassHours;
     ctx_.tables.Kv_DurationCurves = work_.Kv_DurationCurves;
     work_ = ctx_.tables;

@@ -59,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The chosen (day part, kind) pairs in the order day fictitious, day real, night fictitious, night real.
@@ -66,6 +67,11 @@ private:
     void levelList();
     // The curve the diagram draws for day part `part` and kind `kind`.
     DurationCurve curveOf(int part, int kind) const;
+    // A climate read since the window last looked (the window stays open beside the main window) is
+    // taken as the window's curves, over what was loaded from a file and not stored; true when it was.
+    bool followClimateInForce();
+    // The hours and extremes of the climate in force as the window last took or wrote them.
+    void noteClimateInForce();
 
     ClimateDataContext ctx_;
     NumberFields fields_;
@@ -93,6 +99,8 @@ private:
     // replaces that curve: the curve's lowest class is the limit's, also where the limit lies below every
     // hour and moved none.
     std::optional<int> lowerLimit_[3][3];
+    Array<std::int16_t, 3> takenHours_;
+    Array<float, 2> takenCurves_;
 };
 
 }  // namespace kr7
