@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <tuple>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -183,6 +184,55 @@ TEST_F(ClimateWindowsInProgram, TheTestFunctionWindowOpensTheLocalityLookUpAndTh
             top->close();
         }
     EXPECT_TRUE(found);
+}
+
+// The locality look-up, made once for the run, and the open window of own climate curves follow a change
+// of language: the look-up's methods and the shown locality's data, the levels of the level list, in the
+// language chosen now, with the method, the row and the level chosen kept.
+TEST_F(ClimateWindowsInProgram, TheLocalityLookUpAndTheLevelListFollowTheLanguage)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    app->openTestFunctionForm();
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_3"))->click();
+    QWidget* lookUp = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("StandardClimateFiles") && top->isVisible())
+            lookUp = top;
+    ASSERT_NE(lookUp, nullptr);
+    auto* methods = lookUp->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* info = lookUp->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* list = lookUp->findChild<QListWidget*>(QStringLiteral("List1_0"));
+    methods->setCurrentIndex(1);
+    list->setCurrentRow(3);
+    const QString place = list->currentItem()->text();
+    ASSERT_TRUE(info->text().startsWith(QStringLiteral("Vald ort\nLän : "))) << info->text().toStdString();
+
+    choose("MNUKlimatOwn");
+    QWidget* curves = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
+    ASSERT_NE(curves, nullptr);
+    curves->findChild<QRadioButton*>(QStringLiteral("Mode_1"))->click();
+    auto* levels = curves->findChild<QComboBox*>(QStringLiteral("nivånr"));
+    ASSERT_EQ(levels->count(), 2);
+    levels->setCurrentIndex(1);
+    EXPECT_EQ(levels->itemText(1), QStringLiteral("Nivå 2"));
+
+    for (const auto& [file, first, chosen, level] :
+         {std::tuple{"English.cod", "Choose among places that refer to a climate file", "Chosen place\nCounty : ", "Level 2"},
+          std::tuple{"Svenska.cod", "Välj bland orter med hänvisning till kimatfil", "Vald ort\nLän : ", "Nivå 2"}}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        EXPECT_EQ(methods->itemText(0), QString::fromUtf8(first));
+        EXPECT_EQ(methods->currentIndex(), 1);
+        EXPECT_EQ(list->currentItem()->text(), place);
+        EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(chosen))) << info->text().toStdString();
+        EXPECT_EQ(levels->itemText(1), QString::fromUtf8(level));
+        EXPECT_EQ(levels->currentIndex(), 1);
+    }
+    curves->close();
+    lookUp->close();
 }
 
 }  // namespace
