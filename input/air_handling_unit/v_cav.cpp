@@ -584,7 +584,7 @@ void V_CAV::build()
     // The cooling-power estimate is kept, never shown.
     maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
     maxcoolmp_->setVisible(false);
-    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
+    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, prompt_, texts_, this);
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);

@@ -388,7 +388,7 @@ TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
         EXPECT_EQ(get("SpecialInairValue_2")->text(), QStringLiteral("2"));
         EXPECT_FALSE(get<QCheckBox>("MoreFlowWinter")->isVisibleTo(window.get()));
         type("SpecialInairValue_2", QStringLiteral("-5,5"));
-        type("SpecialInairValue_0", QString());  // empty is 0
+        type("SpecialInairValue_0", QStringLiteral("0"));
         get<QPushButton>("SpecialInairOK")->click();
         EXPECT_FALSE(panel->isVisible());
         if (accept)
@@ -400,6 +400,64 @@ TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
         EXPECT_EQ(hvac.Kr_SpecialInairV(1, 3), 3.0f);
         EXPECT_EQ(hvac.Kr_SpecialInairI(1, 1), accept ? 1 : 0);
         EXPECT_EQ(hvac.Kr_SpecialInairI(1, 4), 1);
+    }
+}
+
+// The special panel's boxes take any number a Single holds and refuse every other text as it is typed
+// and left: one message naming the box, the box and its slot keep the value they held, and OK stores that
+// value, never an infinity. The panel's own OK refuses a box that was not left. Typed into box 0 of the
+// outdoor-controlled flow with "Högre flöde vintertid" set, the slot kept is the swapped one (5).
+TEST_F(UnitWindow, TheSpecialPanelsBoxesRefuseWhatIsNoNumberAndTheirSlotsKeepTheirValues)
+{
+    struct Case {
+        const char* opener;  // the set-up button the user clicks
+        const char* box;
+        int slot;  // the slot that box edits
+    };
+    for (const Case c : {Case{"SpecialInairSet", "SpecialInairValue_2", 2}, Case{"outdtcafSET", "SpecialInairValue_0", 5}}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "abc", ""}) {
+            SCOPED_TRACE(std::string(c.box) + " " + bad);
+            for (int k = 0; k <= 12; ++k)
+                hvac.Kr_SpecialInairV(1, k) = float(k);
+            hvac.Kr_SpecialInairV(1, 4) = 20;  // the higher first: more flow in winter, C in slot 5
+            hvac.Kr_SpecialInairV(1, 5) = 10;
+            hvac.Kr_SpecialInairI(1, ahu::IntakeCurveSwitch) = 1;
+            hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 1;
+            open();
+            get<QPushButton>(c.opener)->click();
+            auto* panel = get<QWidget>("SpecialInairPanel");
+            ASSERT_TRUE(panel->isVisible());
+            const float before = hvac.Kr_SpecialInairV(1, c.slot);
+            QLineEdit* b = get(c.box);
+            const QString shown = b->text();
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            testing::TypeInto(b, QString::fromLatin1(bad));
+            if (!*bad) {
+                // Emptied: the selected text deleted.
+                QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QApplication::sendEvent(b, &del);
+            }
+            ASSERT_EQ(b->text(), QString::fromLatin1(bad));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), shown);
+            // Not left: the panel's OK refuses it and stays open.
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            b->setText(QString::fromLatin1(bad));
+            get<QPushButton>("SpecialInairOK")->click();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(b->text(), shown);
+            get<QPushButton>("SpecialInairOK")->click();
+            EXPECT_FALSE(panel->isVisible());
+            ok();
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(hvac.Kr_SpecialInairV(1, c.slot), before);
+        }
     }
 }
 
