@@ -1478,7 +1478,14 @@ void V_CAV::leakageLabel(const QLineEdit* box, QLabel* label)
 void V_CAV::DrawLeaking()
 {
     PictureBox& p = *LeakingPicture_;
-    const ahu::UnitLeakCurve c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    ahu::UnitLeakCurve c;
+    try {
+        c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    } catch (const std::exception&) {
+        // A rate whose axis end a Single cannot hold (1e40 typed, not yet refused): the picture stays as
+        // it was drawn.
+        return;
+    }
     p.Cls();
     const QList<QLabel*> old = p.findChildren<QLabel*>();
     for (QLabel* l : old)

@@ -371,6 +371,36 @@ TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
     EXPECT_EQ(get<QLabel>("leakingexpl")->text(), kr7::testing::InLocale("(= 0.00 l/s,m²)"));
 }
 
+// A rate typed beyond what a Single holds draws nothing new: the diagram stops silently at it, and leaving
+// the box refuses the text with one message, the rate and its diagram kept; OK stores the rate kept.
+TEST_F(UnitWindow, ALeakageRateBeyondASingleLeavesTheDiagramAndIsRefused)
+{
+    hvac.Kr_Systemval(1) = 5;
+    for (const char* box : {"leaking", "leakfakt"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            leaking = 0.5f;
+            leaking2 = 0.6f;
+            open();
+            const QString top = get<QLabel>("LeakText_4")->text();
+            QLineEdit* b = get(box);
+            const QString shown = b->text();
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            testing::TypeInto(b, QString::fromLatin1(bad));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), shown);
+            EXPECT_EQ(get<QLabel>("LeakText_4")->text(), top);
+            ok();
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(leaking, 0.5f);
+            EXPECT_EQ(leaking2, 0.6f);
+        }
+    }
+}
+
 TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
 {
     for (int k = 0; k <= 12; ++k)
