@@ -24,6 +24,7 @@
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -840,7 +841,37 @@ void V_CAV::translate()
         name = name.toUpper();
     const QString day = d() == 2 ? texts_.Strings(TextHoliday) : setting_.workholi ? texts_.Strings(TextWorkday) : QString();
     sysnamn_->setText(name + QStringLiteral("   ") + day);
-    setWindowTitle(texts_.Strings(TextWindowCaption) + QStringLiteral(" - ") + name);
+    if (setting_.captionText > 0)
+        setWindowTitle(texts_.Strings(setting_.captionText).remove(QLatin1Char('&')).trimmed());
+    else
+        setWindowTitle(texts_.Strings(TextWindowCaption) + QStringLiteral(" - ") + name);
+}
+
+void V_CAV::setCaption(QWidget* control, int text)
+{
+    control->setProperty("Tag", text);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(texts_.Strings(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(texts_.Strings(text));
+}
+
+void V_CAV::followLanguage()
+{
+    translate();
+    // The unit lists' texts (the percent unit names its reference in words) and what quotes them.
+    for (QComboBox* list : std::initializer_list<QComboBox*>{CalcSort_, SelSortMaxFlow_, SelSortMinFlow_, SelSortHygDay_[0],
+                                                             SelSortHygDay_[1], SelSortHygNight_[0], SelSortHygNight_[1]})
+        for (std::int16_t sort = 0; sort < std::int16_t(list->count()); ++sort)
+            list->setItemText(sort, AirFlowSortText(sort, texts_));
+    selflowfrcap_1_->setText(Flödes_Visning_[1]->text() + QLatin1Char(' ') + CalcSort_->currentText());
+    if (!Auto_flowShowLabel_->text().isEmpty())
+        Auto_flowShowLabel_->setText(MaxFlowExc_->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
+    if (noCoolingShown_)
+        noCoolingCaptions();
+    DrawLeaking();
+    if (kind() == 4 || kind() == 5)
+        airingWarning();
 }
 
 void V_CAV::load()
@@ -976,9 +1007,9 @@ void V_CAV::load()
     nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
     nightfan_->setEnabled(true);
     if (s == 2)
-        FFnatt_->setText(texts_.Strings(TextVavNightLow));
+        setCaption(FFnatt_, TextVavNightLow);
     else if (s == 3)
-        FFnatt_->setText(texts_.Strings(TextWaterNoNightFan));
+        setCaption(FFnatt_, TextWaterNoNightFan);
     if ((s == 2 && !nightfan_->isChecked()) || s == 3 || s >= 4) {
         ANK_->setChecked(false);
         ANK_->setEnabled(false);
@@ -1037,8 +1068,8 @@ void V_CAV::load()
     // An exhaust-air unit's flows are its air flows by day and by night, not hygiene flows beside a
     // full flow; the outdoor-controlled flow names them once more.
     if (s == 4) {
-        Hygtext_[0]->setText(texts_.Strings(TextFlowDay));
-        Hygtext_[1]->setText(texts_.Strings(TextFlowNight));
+        setCaption(Hygtext_[0], TextFlowDay);
+        setCaption(Hygtext_[1], TextFlowNight);
     }
     if (outdtcaf_->isChecked())
         outdoorFlow(true);
@@ -1381,7 +1412,7 @@ void V_CAV::outdoorFlow(bool on)
     temperatureFlowHelp(on);
     if (on) {
         if (s == 3)
-            lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
+            setCaption(lowflowtext_, TextHighLevelFlow);
         // The temperature-controlled flow excludes the other flow and supply-temperature choices.
         TwoFS_->setChecked(false);
         twoSpeed();
@@ -1411,8 +1442,8 @@ void V_CAV::outdoorFlow(bool on)
             w->setEnabled(true);
     }
     if (s == 4) {
-        Hygtext_[0]->setText(texts_.Strings(on ? TextMaxFlowDay : TextFlowDay));
-        Hygtext_[1]->setText(texts_.Strings(on ? TextMaxFlowNight : TextFlowNight));
+        setCaption(Hygtext_[0], on ? TextMaxFlowDay : TextFlowDay);
+        setCaption(Hygtext_[1], on ? TextMaxFlowNight : TextFlowNight);
     }
 }
 
@@ -1755,10 +1786,11 @@ void V_CAV::cooling()
     const std::array<QWidget*, 7> secondRows{airtemptext_[1], airtemptext_[5], airtemptext_[6], airtemptext_[7],
                                              invalue_[2], invalue_[3], invalue_[4]};
     if (on) {
-        airtemptext_[0]->setText(texts_.Strings(TextAbove));
-        airtemptext_[1]->setText(texts_.Strings(TextBelow));
-        airtemptext_[2]->setText(texts_.Strings(TextSupplyTemp));
-        airtemptext_[3]->setText(texts_.Strings(TextSupplyTemp));
+        noCoolingShown_ = false;
+        setCaption(airtemptext_[0], TextAbove);
+        setCaption(airtemptext_[1], TextBelow);
+        setCaption(airtemptext_[2], TextSupplyTemp);
+        setCaption(airtemptext_[3], TextSupplyTemp);
         for (QWidget* w : secondRows)
             w->setVisible(true);
         // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
@@ -1815,21 +1847,21 @@ void V_CAV::nightOperation()
         } else if (s == 2 || s == 3) {
             Explain_[2]->setVisible(true);
             ANK_->setEnabled(true);
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            setCaption(Hygtext_[1], TextHygNightOn);
             Explain_[10]->setVisible(true);
             if (s == 2) {
                 FFnatt_->setVisible(true);
                 FFnatt_->setEnabled(true);
             }
         } else if (s == 4) {
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            setCaption(Hygtext_[1], TextHygNightOn);
             Explain_[10]->setVisible(true);
         }
     } else {
         if (s == 1) {
             FFnatt_->setVisible(false);
             Explain_[2]->setVisible(true);
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOff));
+            setCaption(Hygtext_[1], TextHygNightOff);
             Explain_[10]->setVisible(true);
         } else if (s == 2) {
             Explain_[2]->setVisible(true);
@@ -1857,12 +1889,12 @@ void V_CAV::nightLowSpeed()
         Kr_BrytPunktShown = 2;
         Explain_[8]->setVisible(false);
         nightfan_->setVisible(false);
-        lowflowtext_->setText(texts_.Strings(TextNightLowSpeed));
+        setCaption(lowflowtext_, TextNightLowSpeed);
     } else {
         Kr_BrytPunktShown = 1;
         nightfan_->setVisible(true);
         if (TwoFS_->isChecked()) {
-            lowflowtext_->setText(texts_.Strings(TextLowSpeedLevel));
+            setCaption(lowflowtext_, TextLowSpeedLevel);
             Explain_[8]->setVisible(true);
         }
     }
@@ -1882,10 +1914,10 @@ void V_CAV::activeNightCooling()
             nightOperation();
         }
         nightfan_->setEnabled(false);
-        nightfan_->setText(texts_.Strings(TextNightFanForced));
+        setCaption(nightfan_, TextNightFanForced);
     } else {
         nightfan_->setEnabled(true);
-        nightfan_->setText(texts_.Strings(TextNightFan));
+        setCaption(nightfan_, TextNightFan);
     }
 }
 

@@ -299,7 +299,7 @@ void V_CAV::schedulePanel()
     const bool forced = ANK_->isChecked() && s != 1;
     if (g.ExistShema(day, 0, 1, 1) < 1) {
         if (!forced) {
-            nightfan_->setText(texts_.Strings(NightFanText));
+            setCaption(nightfan_, NightFanText);
             nightfan_->setEnabled(s >= 1 && s <= 3);
         }
         for (QWidget* w : std::initializer_list<QWidget*>{EditSh_, DelSh_, Shedule_, NamnSh_})
@@ -309,10 +309,10 @@ void V_CAV::schedulePanel()
     }
     // The fans run by the schedule, also at night.
     if (s == 3) {
-        nightfan_->setText(texts_.Strings(WaterNightText));
+        setCaption(nightfan_, WaterNightText);
         nightfan_->setEnabled(true);
     } else if (!forced) {
-        nightfan_->setText(texts_.Strings(NightFanText));
+        setCaption(nightfan_, NightFanText);
         nightfan_->setChecked(true);
         nightfan_->setEnabled(false);
     }
@@ -386,6 +386,7 @@ void V_CAV::FreeCooling_Click()
 
 void V_CAV::noCoolingCaptions()
 {
+    noCoolingShown_ = true;
     const QString t = invalue_[1]->text();
     airtemptext_[3]->setText(texts_.Strings(NoCoolText1) + t + texts_.Strings(NoCoolText2));
     airtemptext_[0]->setText(texts_.Strings(NoCoolText3) + t + QStringLiteral("°C"));

@@ -5,6 +5,7 @@
 #include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/settings/language.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
 #include "model/hvac/special_inair.h"
 
@@ -41,6 +42,7 @@ struct UnitWindow : ::testing::Test {
     float area = 600;  // heated floor area, m²
     float autoFlowValue = 0.5f;  // the flow the calculation would use, l/s m²
     bool coolon = true;          // the system window's requirement of a highest temperature
+    int captionText = 0;         // the caption the climate-control window gives the window
 
     void SetUp() override
     {
@@ -78,6 +80,7 @@ struct UnitWindow : ::testing::Test {
         s.Kr_Totalyta = area;
         s.coolon = coolon;
         s.Kr_VOLYM = 1800;
+        s.captionText = captionText;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
         s.autoFlow = [this](float) { return autoFlowValue; };
@@ -1217,6 +1220,74 @@ TEST_F(UnitWindow, TheLossPanelsHelpButtonsExplainThePanelAndTheSensor)
     get<QPushButton>("Avanze")->click();
     EXPECT_FALSE(get<QPushButton>("hlp_38")->isVisibleTo(window.get()));
     EXPECT_TRUE(get<QPushButton>("hlp_37")->isVisibleTo(window.get()));
+}
+
+// The window open over a change of language shows what it shows when opened in the new one: the captions
+// its system kind and state choose (the night-time minimum flow of a VAV unit, the flows by day and night
+// of an exhaust-air unit, the rows of a unit without cooling that quote its supply temperature), the
+// percent unit of the unit lists, the leakage diagram's values, the caption and the special panel's texts.
+TEST_F(UnitWindow, AWindowOpenOverAChangeOfLanguageShowsTheTextsOfTheNewOne)
+{
+    // Every text the window shows, by control; combo boxes with all their entries.
+    const auto shown = [this] {
+        QStringList texts{window->windowTitle()};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get()) || w->objectName().isEmpty())
+                continue;
+            QString t;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                t = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                t = b->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                t = g->title();
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    t += c->itemText(i) + u'|';
+            else
+                continue;
+            texts << w->objectName() + QStringLiteral(": ") + t;
+        }
+        texts.sort();
+        return texts;
+    };
+    struct Case {
+        std::int16_t kind;
+        std::int16_t cooling;
+        float outdoorFlow;
+        const char* panel;  // a panel open over the change, or none
+    };
+    captionText = 3385;
+    for (const Case c : {Case{1, 0, 0, "SpecialInairSet"}, Case{2, -1, 0, nullptr}, Case{3, -1, 0, nullptr},
+                         Case{4, 0, 1, "outdtcafSET"}, Case{5, 0, 0, nullptr}}) {
+        SCOPED_TRACE(c.kind);
+        hvac.Kr_Systemval(1) = c.kind;
+        hvac.Bl_AC(1) = c.cooling;
+        hvac.Kr_NightFan(1) = 1;
+        hvac.Kr_SpecialInairI(1, ahu::IntakeCurveSwitch) = 1;
+        hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = std::int16_t(c.outdoorFlow);
+        hvac.Kr_FlowExcSort(1, 2) = 9;  // the low-speed flow in percent
+        ShippedLanguage language{QStringLiteral("Svenska.cod")};
+        ASSERT_TRUE(language.loaded());
+        open(1, &language.texts());
+        if (c.panel)
+            get<QPushButton>(c.panel)->click();
+        QStringList former;
+        for (int n = Language::FirstText; n <= Language::LastText; ++n)
+            former << language.texts().Strings(n);
+        QString english = QStringLiteral("English.cod");
+        ASSERT_EQ(language.language().SetLanguage(english), 2);
+        FollowLanguageInWindows(*window, language.texts(), former);
+        const QStringList switched = shown();
+        const QStringList unbound = testing::UnboundTexts(*window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        open(1, &language.texts());
+        if (c.panel)
+            get<QPushButton>(c.panel)->click();
+        const QStringList fresh = shown();
+        EXPECT_EQ(switched.join(u'\n').toStdString(), fresh.join(u'\n').toStdString());
+        window.reset();
+    }
 }
 
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
