@@ -639,6 +639,8 @@ void V_CAV::build()
         fields_.addHeld(HygNightExc_[i], TextHygNight, -Huge, Huge);
     }
     fields_.addHeld(fantal_, TextSfp, R::FanPower.min, R::FanPower.max);
+    // The support ventilation's box shows the unit's SFP once more, where the unit shows no other.
+    fields_.addHeld(Fantal2_, TextSfp, R::FanPower.min, R::FanPower.max);
     fields_.addHeld(kylfaktor_, TextCoolFactor, R::CoolFactor.min, R::CoolFactor.max);
     fields_.addHeld(CTTD_, TextFreeCoolTemp, R::FreeCoolTemperature.min, R::FreeCoolTemperature.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, R::FanPowerZeroFlow.min,

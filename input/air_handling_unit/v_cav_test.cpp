@@ -404,6 +404,31 @@ TEST_F(UnitWindow, ALeakageRateBeyondASingleLeavesTheDiagramAndIsRefused)
     }
 }
 
+// A natural-draught building's support ventilation shows the unit's SFP in a box of its own: what is no
+// possible fan power is refused there when the box is left, with one message, and the SFP kept.
+TEST_F(UnitWindow, TheSupportVentilationsFanPowerRefusesWhatIsNoFanPower)
+{
+    hvac.Kr_Systemval(1) = 5;
+    hvac.Kr_HygienExist(1) = 1;
+    for (const char* bad : {"1e40", "-1", "NaN", "x"}) {
+        SCOPED_TRACE(bad);
+        open();
+        QLineEdit* b = get("Fantal2");
+        ASSERT_TRUE(b->isVisible());
+        b->setFocus();
+        QApplication::processEvents();
+        prompt.clear();
+        testing::TypeInto(b, QString::fromLatin1(bad));
+        emit b->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(b->text(), QStringLiteral("2"));
+        EXPECT_EQ(get("fantal")->text(), QStringLiteral("2"));
+        ok();
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+    }
+}
+
 TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
 {
     for (int k = 0; k <= 12; ++k)
