@@ -96,7 +96,7 @@ double Lenient(const QString& text) { return NumValueOrZero(text); }
 
 V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), copies_(copies), setting_(std::move(setting)), prompt_(prompt), texts_(texts),
-      fields_(prompt, texts, this)
+      fields_(prompt, texts, this), details_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("V_CAV"));
     setProperty("Tag", TextWindowCaption);

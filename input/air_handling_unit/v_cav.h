@@ -267,6 +267,7 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     NumberFields fields_;
+    NumberFields details_;  // the leakage details, checked while their panel is open
     EditMark loading_;
     bool finished_ = false;
     QString focusedInput_;

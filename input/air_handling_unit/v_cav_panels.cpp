@@ -137,6 +137,8 @@ void V_CAV::buildDetails6()
         b->setText(QStringLiteral("-"));
         Krt_DetailsT_[std::size_t(j)] = b;
         g->addWidget(b, places[std::size_t(j)].first, places[std::size_t(j)].second);
+        // Any number a Single holds; what is refused gives the box back the value it showed.
+        details_.addHeld(b, AirChangesText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     }
     auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DetailsOffText);
     g->addWidget(noSet, 2, 0);
@@ -204,10 +206,7 @@ bool V_CAV::detailsAccepted()
     // Only an open panel is stored, so only its values are checked.
     if (kind() != 5 || !Details6_->isVisibleTo(this))
         return true;
-    NumberFields details(prompt_, texts_);
-    for (QLineEdit* b : Krt_DetailsT_)
-        details.addHeld(b, AirChangesText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
-    return details.checkAll();
+    return details_.checkAll();
 }
 
 void V_CAV::Form_Activate()
