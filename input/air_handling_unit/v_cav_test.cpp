@@ -43,6 +43,7 @@ struct UnitWindow : ::testing::Test {
     float autoFlowValue = 0.5f;  // the flow the calculation would use, l/s m²
     bool coolon = true;          // the system window's requirement of a highest temperature
     int captionText = 0;         // the caption the climate-control window gives the window
+    bool workholi = true;        // the system window's workday/holiday split
 
     void SetUp() override
     {
@@ -81,6 +82,7 @@ struct UnitWindow : ::testing::Test {
         s.coolon = coolon;
         s.Kr_VOLYM = 1800;
         s.captionText = captionText;
+        s.workholi = workholi;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
         s.autoFlow = [this](float) { return autoFlowValue; };
@@ -108,6 +110,19 @@ struct UnitWindow : ::testing::Test {
     }
     void ok() { get<QPushButton>("OK_0")->click(); }
 };
+
+// The system's caption names the day type after three blanks: the holiday always, the workday only while
+// the system window splits the week into workdays and holidays.
+TEST_F(UnitWindow, TheSystemCaptionNamesTheDayTypeOnlyWhereTheWeekIsSplit)
+{
+    struct Case { int day; bool split; const char* caption; };
+    for (const Case c : {Case{1, true, "CAV-SYSTEM   Vardag"}, Case{1, false, "CAV-SYSTEM   "},
+                         Case{2, false, "CAV-SYSTEM   Helgdag"}, Case{2, true, "CAV-SYSTEM   Helgdag"}}) {
+        workholi = c.split;
+        open(c.day);
+        EXPECT_EQ(get<QLabel>("sysnamn")->text().toStdString(), c.caption) << c.day << c.split;
+    }
+}
 
 TEST_F(UnitWindow, OkStoresTheDayTypeIntoTheWorkingCopiesWithTheirLimits)
 {
