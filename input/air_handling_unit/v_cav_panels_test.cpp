@@ -537,6 +537,28 @@ TEST_F(UnitPanels, ARefusedLeakageDetailKeepsTheValueItHeld)
     }
 }
 
+// The two leakage rates typed while the detail panel is open are stored with the details, after the
+// question of their order, as they are with the panel closed.
+TEST_F(UnitPanels, TheLeakageTypedWhileTheDetailsAreOpenIsStoredWithThem)
+{
+    hvac.Kr_Systemval(1) = 5;
+    for (Answer a : {Answer::No, Answer::Yes}) {
+        leaking = 0.5f;
+        leaking2 = 0.6f;
+        open();
+        get<QPushButton>("Details6Set")->click();
+        type("leaking", QStringLiteral("2"));
+        type("leakfakt", QStringLiteral("1"));
+        prompt.clear();
+        prompt.answer(a);
+        ok();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
+        EXPECT_EQ(leaking, 2.0f);
+        EXPECT_EQ(leaking2, a == Answer::No ? 2.0f : 1.0f);
+    }
+}
+
 TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
 {
     // 50 % of the largest of the full flow 0.46296 and the hygiene flows, taken to two decimals.
