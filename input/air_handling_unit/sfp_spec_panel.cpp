@@ -168,10 +168,9 @@ void SfpSpecPanel::exponentType(int option)
     DrawFanel();
 }
 
-void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions, const QString& unit)
+void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions)
 {
     SpecFanFlow = flows;
-    unit_ = unit;
     for (int i = 0; i < 3; ++i)
         SFPSpecLabel_[std::size_t(i + 1)]->setText(captions[std::size_t(i)]);
     setGeometry(parentWidget()->rect());
@@ -232,10 +231,11 @@ void SfpSpecPanel::DrawFanel()
     p.Line(0, top, 0, bottom, grey);
     for (int x = 0; x <= 100; x += 10)
         p.Line(x, bottom, x, bottom + 0.04 * r, grey);
-    // The texts: the flow axis in % of the maximum flow, the power axis in W/m².
+    // The texts: the flow axis in % of the maximum flow (the maximum flow in l/s m², then the caption of the
+    // window's calculated flow), the power axis in W/m².
     const std::array<std::pair<QPointF, QString>, 5> texts{{
         {{-2, bottom + 0.2 * r}, QStringLiteral("0")},
-        {{60, bottom + 0.2 * r}, kr7::FormatByMagnitude(q) + QLatin1Char(' ') + unit_ + QStringLiteral(" = 100 %")},
+        {{60, bottom + 0.2 * r}, kr7::FormatByMagnitude(q) + QLatin1Char(' ') + (flowCaption ? flowCaption() : QString())},
         {{-5, bottom + 0.06 * r}, kr7::FormatByMagnitude(bottom)},
         {{-5, (top + bottom) / 2 + 0.06 * r}, kr7::FormatByMagnitude((top + bottom) / 2)},
         {{-5, top + 0.06 * r}, kr7::FormatByMagnitude(top) + QStringLiteral(" [W/m²]")},

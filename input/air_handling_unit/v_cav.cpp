@@ -587,6 +587,7 @@ void V_CAV::build()
     SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
+    SFPSpec_->flowCaption = [this] { return selflowfrcap_1_->text(); };
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
     AdvancedPic_->help = [this](int k) { hlp_Click(k); };
     AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
@@ -1346,7 +1347,7 @@ void V_CAV::openSfpSpec()
         captions[std::size_t(i)] = texts_.Strings(texts[std::size_t(i)]) + QStringLiteral(" (") +
                                    Format(flows[std::size_t(i)] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0")) +
                                    QStringLiteral(" m3/s)");
-    SFPSpec_->open(flows, captions, AirFlowSortText(0, texts_));
+    SFPSpec_->open(flows, captions);
 }
 
 void V_CAV::FanPic_Click()

@@ -2,6 +2,8 @@
 
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/typed_values_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
@@ -663,6 +665,29 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
     EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 5000.0f);
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
+}
+
+// The fan-power curve's flow axis reads the maximum flow the panel works with and then the caption of
+// the window's calculated flow with its unit, as that caption stands at each drawing.
+TEST_F(UnitWindow, TheFanPowerCurveQuotesTheCalculatedFlowsCaption)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    open();
+    get<QComboBox>("CalcSort")->setCurrentIndex(7);
+    ASSERT_EQ(get<QLabel>("selflowfrcap_1")->text(), QString::fromUtf8("760 m³/h"));
+    get<QPushButton>("SFPAdvancedCom")->click();
+    auto* axis = get<QLabel>("FanPowerText_1");
+    const QString maxFlow = FormatByMagnitude(NumValueSimple(get("invalueMaxFlow")->text()));
+    EXPECT_EQ(axis->text(), maxFlow + QString::fromUtf8(" 760 m³/h"));
+    EXPECT_TRUE(axis->isVisibleTo(window.get()));
+    // Another unit of the calculated flow: the next drawing quotes its caption.
+    get<QComboBox>("CalcSort")->setCurrentIndex(5);
+    const QString caption = get<QLabel>("selflowfrcap_1")->text();
+    ASSERT_TRUE(caption.endsWith(QString::fromUtf8("m³/s"))) << caption.toStdString();
+    type("SFP_ZeroFlow_M", kr7::testing::InLocale("0.3"));
+    EXPECT_EQ(axis->text(), maxFlow + QLatin1Char(' ') + caption);
 }
 
 TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
