@@ -3,6 +3,7 @@
 #include "model/project/input_ranges.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -137,6 +138,11 @@ SfpSpecPanel::SfpSpecPanel(const Texts& texts, QWidget* window) : QFrame(window)
 
     for (int i = 0; i < 3; ++i)
         onChange(SFP_FlowData_M_[i], [this] { DrawFanel(); });
+    // While the fan power at a hygiene flow follows the curve its box is no input.
+    for (int i = 1; i <= 2; ++i)
+        connect(SFP_FlowData_MCH_[i], &QCheckBox::toggled, SFP_FlowData_M_[i], [box = SFP_FlowData_M_[i]](bool byCurve) {
+            box->setEnabled(!byCurve);
+        });
     onChange(SFP_ZeroFlow_M_, [this] { DrawFanel(); });
     onChange(SFP_Exponent_M_, [this] { DrawFanel(); });
     hide();
@@ -155,6 +161,7 @@ void SfpSpecPanel::load(float zeroFlow, int exponentType, float exponent, float 
         const bool byCurve = !(hyg[std::size_t(i - 1)] >= -990);
         SFP_FlowData_M_[i]->setText(byCurve ? QStringLiteral("-") : PlainText(DynamicValue(hyg[std::size_t(i - 1)])));
         SFP_FlowData_MCH_[i]->setChecked(byCurve);
+        SFP_FlowData_M_[i]->setEnabled(!byCurve);
     }
 }
 
@@ -211,6 +218,16 @@ float SfpSpecPanel::sfpHygNight() const
 }
 
 void SfpSpecPanel::DrawFanel()
+{
+    // A run-time error while drawing (a number beyond what the drawing can hold, typed on the way to a
+    // value the box refuses) ends the drawing quietly; what was drawn stays.
+    try {
+        drawCurve();
+    } catch (const std::exception&) {
+    }
+}
+
+void SfpSpecPanel::drawCurve()
 {
     const double S = Read(SFP_FlowData_M_[0]), V1 = Read(SFP_ZeroFlow_M_), n = Read(SFP_Exponent_M_);
     const double q = SpecFanFlow[0];

@@ -43,6 +43,7 @@ public:
 
 private:
     void exponentType(int option);
+    void drawCurve();
 
     const Texts& texts_;
     std::array<float, 3> SpecFanFlow{};

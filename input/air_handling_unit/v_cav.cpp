@@ -393,7 +393,14 @@ void V_CAV::build()
             return;
         auto* b = Named(new QPushButton(row), name, text);
         h->addWidget(b);
-        onClick(b, [this, name] { setting_.launch(name); });
+        onClick(b, [this, name] {
+            // The advanced heat recovery starts from the efficiency shown (an empty box as 0): a text that
+            // is no efficiency is refused as on leaving the box, and the window does not open on it.
+            if (name == QLatin1String("AdvancedVVX_Set") && !invalue_[5]->text().trimmed().isEmpty() &&
+                !fields_.check(invalue_[5]))
+                return;
+            setting_.launch(name);
+        });
     };
     auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
     auto* og = new QGridLayout(other);
@@ -639,12 +646,20 @@ void V_CAV::build()
         fields_.addHeld(HygNightExc_[i], TextHygNight, -Huge, Huge);
     }
     fields_.addHeld(fantal_, TextSfp, R::FanPower.min, R::FanPower.max);
+    // The support ventilation's SFP box, the same value.
+    fields_.addHeld(Fantal2_, TextSfp, R::FanPower.min, R::FanPower.max);
     fields_.addHeld(kylfaktor_, TextCoolFactor, R::CoolFactor.min, R::CoolFactor.max);
     fields_.addHeld(CTTD_, TextFreeCoolTemp, R::FreeCoolTemperature.min, R::FreeCoolTemperature.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, R::FanPowerZeroFlow.min,
                     R::FanPowerZeroFlow.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, R::FanPowerExponent.min,
                     R::FanPowerExponent.max);
+    // The SFP panel's SFP at the maximum flow (the unit's SFP box again) and a fan power typed at a
+    // hygiene flow (its box is no input while the value follows the curve).
+    fields_.addHeld(SFPSpec_->maxFlowSfp(), TextSfp, R::FanPower.min, R::FanPower.max);
+    for (int i = 1; i <= 2; ++i)
+        fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_FlowData_M_%1").arg(i)),
+                        i == 1 ? TextSfpAtDay : TextSfpAtNight, R::HygieneFanPower.min, R::HygieneFanPower.max);
     fields_.addHeld(leaking_, TextLeakage0, R::Leakage.min, R::Leakage.max);
     fields_.addHeld(leakfakt_, TextLeakage20, R::Leakage.min, R::Leakage.max);
 

@@ -5,6 +5,7 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
@@ -688,6 +689,87 @@ TEST_F(UnitWindow, TheFanPowerCurveQuotesTheCalculatedFlowsCaption)
     ASSERT_TRUE(caption.endsWith(QString::fromUtf8("m³/s"))) << caption.toStdString();
     type("SFP_ZeroFlow_M", kr7::testing::InLocale("0.3"));
     EXPECT_EQ(axis->text(), maxFlow + QLatin1Char(' ') + caption);
+}
+
+// A text that is no number a Single holds, typed into an SFP box (the unit's, the support ventilation's or
+// one of the SFP panel's), is refused by name when the user leaves the box, which shows its value again;
+// the curve drawn on the way to it ends quietly, and OK stores the values the boxes held.
+TEST_F(UnitWindow, TheSfpBoxesRefuseWhatIsNoNumberAndKeepTheirValues)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    hvac.Kr_Sfp_HygDay(1) = -999;
+    hvac.Kr_SFP_HygNight(1) = 1.5f;
+    auto tryTexts = [&](const std::vector<const char*>& boxes) {
+        for (const char* name : boxes)
+            for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(name) + " " + typed);
+                QLineEdit* box = get(name);
+                ASSERT_TRUE(box->isVisible());
+                ASSERT_TRUE(box->isEnabled());
+                const QString before = box->text();
+                prompt.clear();
+                box->setFocus();
+                EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+                emit box->editingFinished();
+                EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), before);
+            }
+    };
+    open();
+    get<QPushButton>("SFPAdvancedCom")->click();
+    // While the day hygiene flow's SFP follows the curve its box is no input; cleared, it is one.
+    EXPECT_FALSE(get("SFP_FlowData_M_1")->isEnabled());
+    EXPECT_TRUE(get("SFP_FlowData_M_2")->isEnabled());
+    tryTexts({"SFP_FlowData_M_0", "SFP_FlowData_M_2", "SFP_ZeroFlow_M", "SFP_Exponent_M"});
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(false);
+    EXPECT_TRUE(get("SFP_FlowData_M_1")->isEnabled());
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(true);
+    get<QPushButton>("SpecFanCancel")->click();
+    tryTexts({"fantal"});
+    ok();
+    ASSERT_EQ(closed, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+    EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(hvac.Kr_SFP_ZeroFlow(1), 0.2f);
+    EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.0f);
+
+    // The support ventilation of a natural-draught building shows the unit's SFP in a box of its own.
+    for (int d = 1; d <= 2; ++d) {
+        hvac.Kr_Systemval(d) = 5;
+        hvac.Kr_HygienExist(d) = 1;
+    }
+    open();
+    tryTexts({"Fantal2"});
+    ok();
+    ASSERT_EQ(closed, 2) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+}
+
+// The fans' temperature-rise table stores nothing: a number too large for it, typed into any of its boxes,
+// leaves it usable, and the next number typed gives its figures.
+TEST_F(UnitWindow, TheTemperatureRiseTableStaysUsableAfterANumberTooLarge)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QToolButton>("Look")->click();
+    for (const char* name : {"ViewTempPart", "ViewTempSFPI", "ViewTempMinEff", "ViewTempExponent", "ViewTempFlow_0",
+                             "ViewTempFlow_2", "ViewTempFlow_3"})
+        for (const char* typed : {"1e40", "1e400"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            QLineEdit* box = get(name);
+            const QString before = box->text();
+            box->setFocus();
+            EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+            EXPECT_NO_THROW(box->setText(before));
+        }
+    // 2 kW/(m³/s), all of it friction: 2000 / 1215.6 = 1.645 K at the maximum flow.
+    type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
+    type("ViewTempPart", QStringLiteral("100"));
+    type("ViewTempSFPI", QStringLiteral("2"));
+    EXPECT_EQ(get<QLabel>("ViewTempTemp_0")->text(), kr7::testing::InLocale("1.645"));
 }
 
 TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
