@@ -597,6 +597,7 @@ void V_CAV::build()
     SFPSpec_->flowCaption = [this] { return selflowfrcap_1_->text(); };
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
     AdvancedPic_->help = [this](int k) { hlp_Click(k); };
+    AdvancedPic_->unitSfp = [this] { return fantal_->text(); };
     AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
         // Kept for the unit's OK, which stores them with everything else.
         acceptedLosses_ = v;

@@ -811,6 +811,27 @@ TEST_F(UnitWindow, TheLossPanelTakesAnyPossibleValue)
                                 {"Lees_7", 1001, false}});
 }
 
+// A motor outside the duct loses (1 - 90 %) of its half of the unit's SFP: 2 kW/(m³/s) give 0.10, and an
+// SFP set from the SFP window while the loss panel is open (4) gives 0.20 at the next calculation.
+TEST_F(UnitWindow, TheMotorLossFollowsTheUnitsSfpWhileTheLossPanelIsOpen)
+{
+    for (int d = 1; d <= 2; ++d)
+        for (int c = 3; c <= 4; ++c) {
+            hvac.Kr_Details(d, c, 1) = 90;
+            hvac.Kr_Details(d, c, 2) = 90;
+            hvac.Kr_Details(d, c, 3) = 1;
+            hvac.Kr_Details(d, c, 4) = 1;  // in a heated space
+        }
+    open();
+    get<QPushButton>("Avanze")->click();
+    auto* motor = get<QLabel>("DiffTemp_8");
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.10") + QString::fromUtf8(" kW/(m³/s)"));
+    window->SetSFP(4);
+    type("InFan_EngEff", QStringLiteral("90"));
+    type("Lees_0", QStringLiteral("1"));
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.20") + QString::fromUtf8(" kW/(m³/s)"));
+}
+
 TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
 {
     const std::array<float, 6> shares{0, 5, 35, 25, 5, 0};
