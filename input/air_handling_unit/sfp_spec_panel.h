@@ -7,6 +7,7 @@
 #include <QFrame>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -25,9 +26,11 @@ public:
     // Fills the panel from the working copy of the day type (the exponent type 0..3, the hygiene-flow SFPs
     // below -990 by the curve).
     void load(float zeroFlow, int exponentType, float exponent, float sfpHygDay, float sfpHygNight);
-    // Opens it for the maximum, day and night hygiene flows (l/s m²) with the captions of their rows and the
-    // caption of the flow unit.
-    void open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions, const QString& unit);
+    // Opens it for the maximum, day and night hygiene flows (l/s m²) with the captions of their rows.
+    void open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions);
+    // The caption of the unit window's calculated flow with its unit, which the curve's flow axis quotes
+    // at every drawing.
+    std::function<QString()> flowCaption;
     // What the unit window's OK stores.
     float zeroFlow() const;
     int exponentType() const;
@@ -40,10 +43,10 @@ public:
 
 private:
     void exponentType(int option);
+    void drawCurve();
 
     const Texts& texts_;
     std::array<float, 3> SpecFanFlow{};
-    QString unit_;
     std::array<QLabel*, 4> SFPSpecLabel_{};
     std::array<QLineEdit*, 3> SFP_FlowData_M_{};
     std::array<QCheckBox*, 3> SFP_FlowData_MCH_{};

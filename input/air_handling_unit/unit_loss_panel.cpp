@@ -468,7 +468,7 @@ void UnitLossPanel::CalcUnitLosses(int index)
     in.systemKind = kind_;
     in.supply = v.supply;
     in.exhaust = v.exhaust;
-    in.unitSfp = NumValueOrZero(unitSfp_);
+    in.unitSfp = NumValueOrZero(unitSfp ? unitSfp() : unitSfp_);
     in.panelSfp = Number(Lees_[8]);
     for (int i = 0; i <= 7; ++i)
         in.shares[std::size_t(i)] = Number(Lees_[std::size_t(i)]);

@@ -56,6 +56,9 @@ public:
     std::function<void(const ahu::LossPanelValues&, const QString& sfp)> accepted;
     // The print button: the panel printed on a sheet.
     std::function<void()> print;
+    // The unit window's SFP box as it stands now: the motor losses follow it (the SFP windows may set it
+    // while the panel is open).
+    std::function<QString()> unitSfp;
     // A "?" button of the panel (37, 38) was clicked.
     std::function<void(int button)> help;
 

@@ -394,7 +394,14 @@ void V_CAV::build()
             return;
         auto* b = Named(new QPushButton(row), name, text);
         h->addWidget(b);
-        onClick(b, [this, name] { setting_.launch(name); });
+        onClick(b, [this, name] {
+            // The advanced heat recovery starts from the efficiency shown (an empty box as 0): a text that
+            // is no efficiency is refused as on leaving the box, and the window does not open on it.
+            if (name == QLatin1String("AdvancedVVX_Set") && !invalue_[5]->text().trimmed().isEmpty() &&
+                !fields_.check(invalue_[5]))
+                return;
+            setting_.launch(name);
+        });
     };
     auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
     auto* og = new QGridLayout(other);
@@ -588,8 +595,10 @@ void V_CAV::build()
     SpecialInairPanel_ = new SpecialInairPanel(PanelValues, prompt_, texts_, this);
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
+    SFPSpec_->flowCaption = [this] { return selflowfrcap_1_->text(); };
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
     AdvancedPic_->help = [this](int k) { hlp_Click(k); };
+    AdvancedPic_->unitSfp = [this] { return fantal_->text(); };
     AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
         // Kept for the unit's OK, which stores them with everything else.
         acceptedLosses_ = v;
@@ -647,6 +656,12 @@ void V_CAV::build()
                     R::FanPowerZeroFlow.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, R::FanPowerExponent.min,
                     R::FanPowerExponent.max);
+    // The SFP panel's SFP at the maximum flow (the unit's SFP box again) and a fan power typed at a
+    // hygiene flow (its box is no input while the value follows the curve).
+    fields_.addHeld(SFPSpec_->maxFlowSfp(), TextSfp, R::FanPower.min, R::FanPower.max);
+    for (int i = 1; i <= 2; ++i)
+        fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_FlowData_M_%1").arg(i)),
+                        i == 1 ? TextSfpAtDay : TextSfpAtNight, R::HygieneFanPower.min, R::HygieneFanPower.max);
     fields_.addHeld(leaking_, TextLeakage0, R::Leakage.min, R::Leakage.max);
     fields_.addHeld(leakfakt_, TextLeakage20, R::Leakage.min, R::Leakage.max);
 
@@ -1379,7 +1394,7 @@ void V_CAV::openSfpSpec()
         captions[std::size_t(i)] = texts_.Strings(texts[std::size_t(i)]) + QStringLiteral(" (") +
                                    Format(flows[std::size_t(i)] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0")) +
                                    QStringLiteral(" m3/s)");
-    SFPSpec_->open(flows, captions, AirFlowSortText(0, texts_));
+    SFPSpec_->open(flows, captions);
 }
 
 void V_CAV::FanPic_Click()

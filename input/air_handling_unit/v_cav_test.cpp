@@ -2,7 +2,10 @@
 
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 #include "core/settings/language.h"
@@ -796,6 +799,110 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
 }
 
+// The fan-power curve's flow axis reads the maximum flow the panel works with and then the caption of
+// the window's calculated flow with its unit, as that caption stands at each drawing.
+TEST_F(UnitWindow, TheFanPowerCurveQuotesTheCalculatedFlowsCaption)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    open();
+    get<QComboBox>("CalcSort")->setCurrentIndex(7);
+    ASSERT_EQ(get<QLabel>("selflowfrcap_1")->text(), QString::fromUtf8("760 m³/h"));
+    get<QPushButton>("SFPAdvancedCom")->click();
+    auto* axis = get<QLabel>("FanPowerText_1");
+    const QString maxFlow = FormatByMagnitude(NumValueSimple(get("invalueMaxFlow")->text()));
+    EXPECT_EQ(axis->text(), maxFlow + QString::fromUtf8(" 760 m³/h"));
+    EXPECT_TRUE(axis->isVisibleTo(window.get()));
+    // Another unit of the calculated flow: the next drawing quotes its caption.
+    get<QComboBox>("CalcSort")->setCurrentIndex(5);
+    const QString caption = get<QLabel>("selflowfrcap_1")->text();
+    ASSERT_TRUE(caption.endsWith(QString::fromUtf8("m³/s"))) << caption.toStdString();
+    type("SFP_ZeroFlow_M", kr7::testing::InLocale("0.3"));
+    EXPECT_EQ(axis->text(), maxFlow + QLatin1Char(' ') + caption);
+}
+
+// A text that is no number a Single holds, typed into an SFP box (the unit's, the support ventilation's or
+// one of the SFP panel's), is refused by name when the user leaves the box, which shows its value again;
+// the curve drawn on the way to it ends quietly, and OK stores the values the boxes held.
+TEST_F(UnitWindow, TheSfpBoxesRefuseWhatIsNoNumberAndKeepTheirValues)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    hvac.Kr_Sfp_HygDay(1) = -999;
+    hvac.Kr_SFP_HygNight(1) = 1.5f;
+    auto tryTexts = [&](const std::vector<const char*>& boxes) {
+        for (const char* name : boxes)
+            for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(name) + " " + typed);
+                QLineEdit* box = get(name);
+                ASSERT_TRUE(box->isVisible());
+                ASSERT_TRUE(box->isEnabled());
+                const QString before = box->text();
+                prompt.clear();
+                box->setFocus();
+                EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+                emit box->editingFinished();
+                EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), before);
+            }
+    };
+    open();
+    get<QPushButton>("SFPAdvancedCom")->click();
+    // While the day hygiene flow's SFP follows the curve its box is no input; cleared, it is one.
+    EXPECT_FALSE(get("SFP_FlowData_M_1")->isEnabled());
+    EXPECT_TRUE(get("SFP_FlowData_M_2")->isEnabled());
+    tryTexts({"SFP_FlowData_M_0", "SFP_FlowData_M_2", "SFP_ZeroFlow_M", "SFP_Exponent_M"});
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(false);
+    EXPECT_TRUE(get("SFP_FlowData_M_1")->isEnabled());
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(true);
+    get<QPushButton>("SpecFanCancel")->click();
+    tryTexts({"fantal"});
+    ok();
+    ASSERT_EQ(closed, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+    EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(hvac.Kr_SFP_ZeroFlow(1), 0.2f);
+    EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.0f);
+
+    // The support ventilation of a natural-draught building shows the unit's SFP in a box of its own.
+    for (int d = 1; d <= 2; ++d) {
+        hvac.Kr_Systemval(d) = 5;
+        hvac.Kr_HygienExist(d) = 1;
+    }
+    open();
+    tryTexts({"Fantal2"});
+    ok();
+    ASSERT_EQ(closed, 2) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+}
+
+// The fans' temperature-rise table stores nothing: a number too large for it, typed into any of its boxes,
+// leaves it usable, and the next number typed gives its figures.
+TEST_F(UnitWindow, TheTemperatureRiseTableStaysUsableAfterANumberTooLarge)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QToolButton>("Look")->click();
+    for (const char* name : {"ViewTempPart", "ViewTempSFPI", "ViewTempMinEff", "ViewTempExponent", "ViewTempFlow_0",
+                             "ViewTempFlow_2", "ViewTempFlow_3"})
+        for (const char* typed : {"1e40", "1e400"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            QLineEdit* box = get(name);
+            const QString before = box->text();
+            box->setFocus();
+            EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+            EXPECT_NO_THROW(box->setText(before));
+        }
+    // 2 kW/(m³/s), all of it friction: 2000 / 1215.6 = 1.645 K at the maximum flow.
+    type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
+    type("ViewTempPart", QStringLiteral("100"));
+    type("ViewTempSFPI", QStringLiteral("2"));
+    EXPECT_EQ(get<QLabel>("ViewTempTemp_0")->text(), kr7::testing::InLocale("1.645"));
+}
+
 TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
 {
     for (bool cooling : {false, true}) {
@@ -833,6 +940,27 @@ TEST_F(UnitWindow, TheLossPanelTakesAnyPossibleValue)
                                 {"LowLimit", 120, true},
                                 {"InFan_EngEff", 1001, false},
                                 {"Lees_7", 1001, false}});
+}
+
+// A motor outside the duct loses (1 - 90 %) of its half of the unit's SFP: 2 kW/(m³/s) give 0.10, and an
+// SFP set from the SFP window while the loss panel is open (4) gives 0.20 at the next calculation.
+TEST_F(UnitWindow, TheMotorLossFollowsTheUnitsSfpWhileTheLossPanelIsOpen)
+{
+    for (int d = 1; d <= 2; ++d)
+        for (int c = 3; c <= 4; ++c) {
+            hvac.Kr_Details(d, c, 1) = 90;
+            hvac.Kr_Details(d, c, 2) = 90;
+            hvac.Kr_Details(d, c, 3) = 1;
+            hvac.Kr_Details(d, c, 4) = 1;  // in a heated space
+        }
+    open();
+    get<QPushButton>("Avanze")->click();
+    auto* motor = get<QLabel>("DiffTemp_8");
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.10") + QString::fromUtf8(" kW/(m³/s)"));
+    window->SetSFP(4);
+    type("InFan_EngEff", QStringLiteral("90"));
+    type("Lees_0", QStringLiteral("1"));
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.20") + QString::fromUtf8(" kW/(m³/s)"));
 }
 
 TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
