@@ -175,15 +175,32 @@ void SfpSpecPanel::exponentType(int option)
     DrawFanel();
 }
 
-void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions)
+void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<int, 3>& captionTexts,
+                        const std::array<QString, 3>& cubicMetresPerSecond)
 {
     SpecFanFlow = flows;
-    for (int i = 0; i < 3; ++i)
-        SFPSpecLabel_[std::size_t(i + 1)]->setText(captions[std::size_t(i)]);
+    captionTexts_ = captionTexts;
+    rowFlows_ = cubicMetresPerSecond;
+    captions();
     setGeometry(parentWidget()->rect());
     show();
     raise();
     DrawFanel();
+}
+
+void SfpSpecPanel::captions()
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (captionTexts_[i] > 0)
+            SFPSpecLabel_[i + 1]->setText(texts_.Strings(captionTexts_[i]) + QStringLiteral(" (") + rowFlows_[i] +
+                                          QStringLiteral(" m3/s)"));
+}
+
+void SfpSpecPanel::followLanguage()
+{
+    // The rows keep the flows of the last opening. The curve is drawn again by the unit window, once the
+    // caption its flow axis quotes is in the new language.
+    captions();
 }
 
 float SfpSpecPanel::zeroFlow() const { return float(Read(SFP_ZeroFlow_M_)); }

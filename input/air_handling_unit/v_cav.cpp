@@ -882,6 +882,8 @@ void V_CAV::followLanguage()
         for (std::int16_t sort = 0; sort < std::int16_t(list->count()); ++sort)
             list->setItemText(sort, AirFlowSortText(sort, texts_));
     selflowfrcap_1_->setText(Flödes_Visning_[1]->text() + QLatin1Char(' ') + CalcSort_->currentText());
+    // The fan-power curve quotes that caption under its flow axis.
+    SFPSpec_->DrawFanel();
     if (!Auto_flowShowLabel_->text().isEmpty())
         Auto_flowShowLabel_->setText(MaxFlowExc_->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
     if (noCoolingShown_)
@@ -889,6 +891,9 @@ void V_CAV::followLanguage()
     DrawLeaking();
     if (kind() == 4 || kind() == 5)
         airingWarning();
+    // The loss panel's legends with their units, which the window's translation above gave back their
+    // bare captions.
+    AdvancedPic_->followLanguage();
 }
 
 void V_CAV::load()
@@ -1388,13 +1393,10 @@ void V_CAV::openSfpSpec()
     // The flows the fans serve, l/s m², from the value boxes that hold them in that unit.
     const std::array<float, 3> flows{float(number(invalueMaxFlow_)), float(number(invalueHygDay_[0])),
                                      float(number(invalueHygNight_[0]))};
-    const std::array<int, 3> texts{TextSfpAtMax, TextSfpAtDay, TextSfpAtNight};
-    std::array<QString, 3> captions;
-    for (int i = 0; i < 3; ++i)
-        captions[std::size_t(i)] = texts_.Strings(texts[std::size_t(i)]) + QStringLiteral(" (") +
-                                   Format(flows[std::size_t(i)] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0")) +
-                                   QStringLiteral(" m3/s)");
-    SFPSpec_->open(flows, captions);
+    std::array<QString, 3> cubicMetres;
+    for (std::size_t i = 0; i < 3; ++i)
+        cubicMetres[i] = Format(flows[i] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0"));
+    SFPSpec_->open(flows, {TextSfpAtMax, TextSfpAtDay, TextSfpAtNight}, cubicMetres);
 }
 
 void V_CAV::FanPic_Click()

@@ -1424,11 +1424,17 @@ TEST_F(UnitWindow, AWindowOpenOverAChangeOfLanguageShowsTheTextsOfTheNewOne)
         std::int16_t cooling;
         float outdoorFlow;
         const char* panel;  // a panel open over the change, or none
+        const char* then = nullptr;  // a button of that panel clicked before the change
+        bool advanced = false;       // the program's advanced input (the loss panel's temperature view)
     };
     captionText = 3385;
+    // The SFP panel, and the loss panel with and without a heat exchanger, after its zero preset.
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
     for (const Case c : {Case{1, 0, 0, "SpecialInairSet"}, Case{2, -1, 0, nullptr}, Case{3, -1, 0, nullptr},
-                         Case{4, 0, 1, "outdtcafSET"}, Case{5, 0, 0, nullptr}}) {
-        SCOPED_TRACE(c.kind);
+                         Case{4, 0, 1, "outdtcafSET"}, Case{5, 0, 0, nullptr}, Case{1, 0, 0, "SFPAdvancedCom"},
+                         Case{2, -1, 0, "Avanze", nullptr, true}, Case{4, 0, 0, "Avanze", "AdvancedZero", true}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + (c.panel ? c.panel : "") + " " + (c.then ? c.then : ""));
+        advancedInput = c.advanced;
         hvac.Kr_Systemval(1) = c.kind;
         hvac.Bl_AC(1) = c.cooling;
         hvac.Kr_NightFan(1) = 1;
@@ -1437,9 +1443,14 @@ TEST_F(UnitWindow, AWindowOpenOverAChangeOfLanguageShowsTheTextsOfTheNewOne)
         hvac.Kr_FlowExcSort(1, 2) = 9;  // the low-speed flow in percent
         ShippedLanguage language{QStringLiteral("Svenska.cod")};
         ASSERT_TRUE(language.loaded());
+        const auto openPanel = [&] {
+            if (c.panel)
+                get<QPushButton>(c.panel)->click();
+            if (c.then)
+                get<QPushButton>(c.then)->click();
+        };
         open(1, &language.texts());
-        if (c.panel)
-            get<QPushButton>(c.panel)->click();
+        openPanel();
         QStringList former;
         for (int n = Language::FirstText; n <= Language::LastText; ++n)
             former << language.texts().Strings(n);
@@ -1450,8 +1461,7 @@ TEST_F(UnitWindow, AWindowOpenOverAChangeOfLanguageShowsTheTextsOfTheNewOne)
         const QStringList unbound = testing::UnboundTexts(*window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         open(1, &language.texts());
-        if (c.panel)
-            get<QPushButton>(c.panel)->click();
+        openPanel();
         const QStringList fresh = shown();
         EXPECT_EQ(switched.join(u'\n').toStdString(), fresh.join(u'\n').toStdString());
         window.reset();
