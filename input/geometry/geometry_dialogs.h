@@ -95,6 +95,9 @@ public:
     // the window closes when that body is gone. The working copy stays.
     void PartsChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     geometry::CubeClass* part() const;
     void fillPartList();

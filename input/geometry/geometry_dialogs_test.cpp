@@ -4,7 +4,10 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -250,6 +253,39 @@ TEST_F(BuildPartTest, OneHeightForSeveralParts)
     find<QListWidget>("MultiHeightList")->item(1)->setSelected(true);
     click("MultiHeightDo");
     EXPECT_EQ(stamps, 1);
+}
+
+// The row heads are numbered as the facades (0 to 3 for facades 1 to 4, 4 the roof, 5 the row below), and
+// the three heaviness options carry the texts of heavy, medium and light.
+TEST_F(BuildPartTest, TheControlsNumberedByTheirRowCarryTheirOwnTexts)
+{
+    const std::pair<const char*, int> heads[] = {{"FasadHeader_0", 4072}, {"FasadHeader_1", 4073}, {"FasadHeader_2", 4074},
+                                                 {"FasadHeader_3", 4086}, {"FasadHeader_4", 4071}, {"FasadHeader_5", 4075}};
+    for (const auto& [name, text] : heads)
+        EXPECT_EQ(find<QLabel>(name)->text(), T(text)) << name;
+    const std::pair<const char*, int> options[] = {{"Tyngd_0", 371}, {"Tyngd_1", 370}, {"Tyngd_2", 369}};
+    for (const auto& [name, text] : options)
+        EXPECT_EQ(find<QRadioButton>(name)->text(), T(text)) << name;
+}
+
+// A language chosen while the window stands open is the one it speaks at its next activation.
+TEST_F(BuildPartTest, EachActivationSpeaksTheLanguageChosenNow)
+{
+    EXPECT_EQ(find<QPushButton>("Apply")->text(), T(3999));
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    ASSERT_NE(T(4072), QStringLiteral("Fasad 1"));
+    window->activateWindow();
+    // On a desktop the window manager hands the activation over a little later.
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QApplication::processEvents();
+    while (!window->isActiveWindow() && waited.elapsed() < 5000);
+    ASSERT_TRUE(window->isActiveWindow());
+    EXPECT_EQ(find<QPushButton>("Apply")->text(), T(3999));
+    EXPECT_EQ(find<QLabel>("FasadHeader_0")->text(), T(4072));
+    EXPECT_EQ(find<QLabel>("NamnLabel")->text(), T(4013));
 }
 
 }  // namespace
