@@ -512,7 +512,7 @@ void BBR_Options::applyElectricityMode(int mode, bool store)
         // Leaving the absolute values: keep what the boxes hold.
         if (mode == 1)
             for (int r = 0; r < 3; ++r)
-                if (auto v = ReadNumberField(elEntry_[r]->text(), 0, 1e5))
+                if (auto v = ReadNumberField(elEntry_[r]->text(), 0, input_ranges::SingleMax))
                     working_.*ElAbsolute[r] = float(*v);
     }
     {

@@ -79,7 +79,7 @@ TEST_F(ByggnadTest, CancelAndABadCountStoreNothing)
     w->findChild<QComboBox*>("TypAvByggnad")->setCurrentIndex(5);
     w->findChild<QPushButton*>("cancel")->click();
     EXPECT_EQ(category, 2);
-    for (const char* bad : {"tolv", "", "40000", "1e40"}) {
+    for (const char* bad : {"tolv", "", "40000", "1e40", "1e400", "NaN"}) {
         w = open();
         w->findChild<QComboBox*>("BBRKlimatZon")->setCurrentIndex(1);
         w->findChild<QLineEdit*>("AntLgt")->setText(QString::fromLatin1(bad));

@@ -18,6 +18,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,51 @@ TEST(ControlledAreaWindow, AnyPossibleValueIsStoredAndAnImpossibleOneRefused)
     EXPECT_FLOAT_EQ(space.Flow(0), 2e6f);
     EXPECT_FLOAT_EQ(space.MaxTemp(0), 150);
     EXPECT_FLOAT_EQ(space.LowTemp(0), -150);
+}
+
+// Every box the user can type in, given a number beyond a Single, beyond a double, "NaN" or a letter: OK
+// names it in one message, the window stays open and the record keeps every value.
+TEST(ControlledAreaWindow, EveryBoxRefusesWhatNoSingleHoldsAndTheRecordKeepsItsValues)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{8620, "Kontrollerat utrymme"}};
+    ControlledArea window(space, prompt, texts);
+    window.show();
+    auto record = [&space] {
+        std::vector<float> v;
+        for (int i = 0; i <= 6; ++i)
+            for (float x : {space.Area(i), space.Uval(i), space.GlasPart(i), space.ShadeWarm(i), space.ShadeCold(i), space.Temp(i)})
+                v.push_back(x);
+        for (int k = 0; k <= 3; ++k)
+            for (float x : {space.Flow(k), space.FlowTemp(k), space.LowTemp(k), space.StartAirtempcooltemp(k),
+                            space.StopAirtempcooltemp(k), space.MaxTemp(k), space.AirCooling(k), space.Internalload(k),
+                            space.InternalloadE(k)})
+                v.push_back(x);
+        return v;
+    };
+    const std::vector<float> before = record();
+    int tried = 0;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        ++tried;
+        const QString shown = box->text();
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + bad);
+            prompt.clear();
+            box->setText(QString::fromLatin1(bad));
+            window.findChild<QPushButton*>("Ok")->click();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(record(), before);
+            box->setText(shown);
+        }
+    }
+    // The 32 surface boxes shown (the new record uses the building's temperature) and at least column 0
+    // of the nine case rows.
+    EXPECT_GE(tried, 32 + 9);
+    window.findChild<QPushButton*>("Cancel")->click();
 }
 
 TEST(ControlledAreaWindow, CancelLeavesTheRecord)
@@ -301,7 +348,6 @@ TEST(ControlledAreaWindow, DrawBeforeACalculationTellsTheUserAndChangesNothing)
     kr7::testing::ScriptedPrompt prompt;
     kr7::testing::MapTexts texts{{9234, "Calculate first"}};
     ControlledArea window(space, prompt, texts);
-    window.setLastRun([] { return std::optional<kr7::envelope::AttachedSpaceRun>{}; });
     window.Show();
     box(window, "Area_0")->setText("10");
     window.findChild<QPushButton*>("DrawEffekts")->click();

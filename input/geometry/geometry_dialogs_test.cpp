@@ -200,6 +200,28 @@ TEST_F(BuildPartTest, ABadNumberIsRefusedNamingTheField)
     EXPECT_FLOAT_EQ(bodies[0].Height, 10);
 }
 
+// Every number box, given a number beyond a Single, beyond a double, "NaN" or a letter: "Spara" names the box
+// in one message and stores nothing, and the working copy keeps the value from before.
+TEST_F(BuildPartTest, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
+{
+    const std::pair<const char*, int> boxes[] = {{"Heights", 4076}, {"NrFloor", 4085}, {"Xo", 4079}, {"Yo", 4080},
+                                                 {"XL", 4082},      {"YL", 4083},      {"Angle", 4081}};
+    const geometry::CubeData before = window->working();
+    for (const auto& [box, caption] : boxes)
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            prompt.clear();
+            const QString shown = find<QLineEdit>(box)->text();
+            type(box, bad);
+            EXPECT_FALSE(window->Apply_Click());
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_TRUE(prompt.messages().front().contains(T(caption)));
+            EXPECT_TRUE(bodies[0].SameAsMe(before));
+            EXPECT_TRUE(bodies[0].SameAsMe(window->working()));
+            type(box, shown.toUtf8().constData());
+        }
+}
+
 TEST_F(BuildPartTest, SwitchingPartsAsksAboutPendingChanges)
 {
     type("Namn", "Ändrat");
