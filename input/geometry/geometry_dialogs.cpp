@@ -490,6 +490,15 @@ void BuildPart::SetLists()
     }
 }
 
+void BuildPart::followLanguage()
+{
+    for (int i = 1; i <= 4; ++i)
+        for (int f = 1; f <= 4 && f <= selFasade_[std::size_t(i)]->count(); ++f)
+            selFasade_[std::size_t(i)]->setItemText(f - 1, text(TextAsFacade) + QLatin1Char(' ') + QString::number(f));
+    if (multiHeightMenu_->isVisible())
+        multiHeightText_->setText(text(TextMultiHeight) + heights_->text() + QLatin1Char('m'));
+}
+
 void BuildPart::SetData()
 {
     {

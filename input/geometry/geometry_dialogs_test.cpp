@@ -310,5 +310,24 @@ TEST_F(BuildPartTest, EachActivationSpeaksTheLanguageChosenNow)
     EXPECT_EQ(find<QLabel>("NamnLabel")->text(), T(4013));
 }
 
+// A language chosen while the window stands open names the lists' "same as facade" entries in it; the
+// choices and the working copy stay.
+TEST_F(BuildPartTest, TheFacadeListsFollowALanguageChosenWhileOpen)
+{
+    auto* list = find<QComboBox>("SelFasade_2");
+    list->setCurrentIndex(0);  // the same as facade 1
+    const geometry::CubeData work = window->working();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    window->followLanguage();
+    for (int i = 1; i <= 4; ++i)
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(find<QComboBox>(QStringLiteral("SelFasade_%1").arg(i).toLatin1().constData())->itemText(f - 1),
+                      T(4094) + QStringLiteral(" %1").arg(f));
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(window->working().FasadDataRef[2], work.FasadDataRef[2]);
+    EXPECT_EQ(window->working().FasadDataRef[2], 1);
+}
+
 }  // namespace
 }  // namespace kr7
