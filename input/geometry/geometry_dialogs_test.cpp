@@ -3,6 +3,7 @@
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "model/envelope/descriptions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -327,6 +328,44 @@ TEST_F(BuildPartTest, TheFacadeListsFollowALanguageChosenWhileOpen)
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(window->working().FasadDataRef[2], work.FasadDataRef[2]);
     EXPECT_EQ(window->working().FasadDataRef[2], 1);
+}
+
+// The facade specification window stored a new description (the second) for facade 3: list 3 chooses it,
+// and of the lists only those whose choice differs from the stored body stay marked, here facade 1's
+// choice "the same as facade 2" and facade 3's new description.
+TEST(BuildPartFacades, AfterTheFacadeSpecificationStoresOnlyTheChangedListsStayMarked)
+{
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ScriptedPrompt prompt;
+    envelope::KR7ArchLists lists;
+    lists.setFasadeDataNrInternt(2);
+    lists.FasadeDataAt(1).Name = QStringLiteral("Tegel");
+    lists.FasadeDataAt(2).Name = QStringLiteral("Trä");
+    geometry::CubeClass body;
+    body.XL = 10;
+    for (int i = 1; i <= 4; ++i)
+        body.FasadDataRef(i) = 5;  // description 1
+    BuildPart w(body, prompt, swedish.texts(), &lists);
+    w.show();
+    auto list = [&w](int i) { return w.findChild<QComboBox*>(QStringLiteral("SelFasade_%1").arg(i)); };
+    auto yellow = [&](int i) { return list(i)->palette().color(QPalette::Base) == QColor(255, 255, 0); };
+    EXPECT_EQ(list(3)->currentIndex(), 4);
+    list(1)->setCurrentIndex(1);  // the same as facade 2
+    list(2)->setCurrentIndex(5);
+    list(2)->setCurrentIndex(4);  // chosen away and back: the stored description
+    ASSERT_TRUE(yellow(1) && yellow(2));
+    // What the facade specification window does after it stored description 2 for facade 3.
+    w.SetLists();
+    w.SetData();
+    w.SetFasadDataRefTemp(3, 2);
+    EXPECT_EQ(list(3)->currentIndex(), 5);
+    EXPECT_EQ(w.working().FasadDataRef[3], 6);
+    EXPECT_EQ(list(1)->currentIndex(), 1);
+    EXPECT_TRUE(yellow(1));
+    EXPECT_FALSE(yellow(2));
+    EXPECT_TRUE(yellow(3));
+    EXPECT_FALSE(yellow(4));
+    EXPECT_FLOAT_EQ(body.FasadDataRef(3), 5);  // nothing stored before "Spara"
 }
 
 }  // namespace
