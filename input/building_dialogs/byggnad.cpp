@@ -48,7 +48,7 @@ Byggnad::Byggnad(std::function<ByggnadValues()> values, Prompt& prompt, const Te
     grid->addWidget(BBRKlimatZon_, 3, 0, 1, 2);
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 286);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 596);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     cancel->setProperty("CancelsInput", true);
     buttons->addStretch(1);
