@@ -301,12 +301,12 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
             auto* floors = Named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("NrFloor"));
             // The count of storeys is a whole number (Integer).
             fields_.add(floors, TextStoreys, 0, 32767, [this] { return double(work_.NrFloor); },
-                        [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::lround(x)); });
+                        [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::nearbyint(x)); });
             connect(floors, &QLineEdit::textChanged, this, [this, floors](const QString& t) {
                 if (loading_)
                     return;
                 if (const auto x = ReadNumberField(t, 0, 32767))
-                    work_.NrFloor = static_cast<std::int16_t>(std::lround(*x));
+                    work_.NrFloor = static_cast<std::int16_t>(std::nearbyint(*x));
                 mark(floors);
                 changeObs_->show();
             });

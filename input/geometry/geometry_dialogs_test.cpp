@@ -223,6 +223,18 @@ TEST_F(BuildPartTest, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
         }
 }
 
+// The count of storeys is a whole number: a half goes to the even neighbour, as a whole-number box reads it.
+TEST_F(BuildPartTest, AHalfStoreyGoesToTheEvenCount)
+{
+    const std::pair<const char*, int> cases[] = {{"2,5", 2}, {"3,5", 4}, {"2.5", 2}, {"4,4", 4}};
+    for (const auto& [typed, floors] : cases) {
+        type("NrFloor", typed);
+        EXPECT_EQ(window->working().NrFloor, floors) << typed;
+        click("Apply");
+        EXPECT_EQ(bodies[0].NrFloor, floors) << typed;
+    }
+}
+
 TEST_F(BuildPartTest, SwitchingPartsAsksAboutPendingChanges)
 {
     type("Namn", "Ändrat");
