@@ -223,10 +223,11 @@ TEST_F(BuildPartTest, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
         }
 }
 
-// The count of storeys is a whole number: a half goes to the even neighbour, as a whole-number box reads it.
+// The count of storeys is a whole number: a half goes to the even neighbour, as a whole-number box reads it;
+// any count an Integer holds goes into the working copy as it is typed.
 TEST_F(BuildPartTest, AHalfStoreyGoesToTheEvenCount)
 {
-    const std::pair<const char*, int> cases[] = {{"2,5", 2}, {"3,5", 4}, {"2.5", 2}, {"4,4", 4}};
+    const std::pair<const char*, int> cases[] = {{"2,5", 2}, {"3,5", 4}, {"2.5", 2}, {"4,4", 4}, {"300", 300}};
     for (const auto& [typed, floors] : cases) {
         type("NrFloor", typed);
         EXPECT_EQ(window->working().NrFloor, floors) << typed;
