@@ -1006,7 +1006,7 @@ TEST_F(Wired, TheAttachedSpaceWindowFromTheTestLauncher)
     ControlledArea& w = app->controlledArea();
     ASSERT_TRUE(w.isVisible());
     child<QLineEdit>(w, "Area_6")->setText(QStringLiteral("12"));
-    child<QPushButton>(w, "OK")->click();
+    child<QPushButton>(w, "Ok")->click();
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(6), 12.0f);
 }
 
