@@ -179,7 +179,8 @@ std::int16_t CubeClass::InFigControl(int mode, float x, float y)
             return static_cast<std::int16_t>(10 + sideOfMitt[k - 1]);
     if (MinX + r < x && x < MaxX - r && MinY + r < y && y < MaxY - r)
         return HitInner;
-    RotateFrom = static_cast<float>(LineAngle(x, Xo, y, Yo));
+    // The direction from the centre to the pointer (the shared routine takes the start point first).
+    RotateFrom = static_cast<float>(LineAngle(Xo, x, Yo, y));
     RotateFromAct = 1;
     return dist(centreX_, centreY_) < Radie + r ? HitRing : HitNothing;
 }

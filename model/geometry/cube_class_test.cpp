@@ -167,6 +167,25 @@ TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
     EXPECT_EQ(c.InFigControl(1, 30, 30), HitNothing);
 }
 
+// A press on the rotation ring remembers the direction of the pointer seen from the centre, in radians
+// counter-clockwise from east.
+TEST(CubeClass, TheRingRemembersTheDirectionFromTheCentreToThePointer)
+{
+    struct Case {
+        float x, y, direction;
+    };
+    for (const Case& k : {Case{10, 16.5f, 1.5708f}, Case{16.5f, 10, 0}, Case{3.5f, 10, 3.1416f}, Case{10, 3.5f, -1.5708f}}) {
+        CubeClass c;
+        c.MyNr = 1;
+        GeometryModel m;
+        c.SetPunktsAndLines(m);
+        c.HandleRadius = 1;
+        ASSERT_EQ(c.InFigControl(1, k.x, k.y), HitRing) << k.x << " " << k.y;
+        EXPECT_NEAR(c.RotateFrom, k.direction, 1e-3) << k.x << " " << k.y;
+        EXPECT_EQ(c.RotateFromAct, 1);
+    }
+}
+
 // The outline's highest and lowest y at x: a body not turned gives its extent over its width; turned
 // 45 degrees its sides at x; left and right of it -1 and 1e25.
 TEST(CubeClass, TheOutlineAtX)
