@@ -62,6 +62,7 @@ enum Text {
     TextTransferring = 4204,
     TextShowCombinedRun = 4212,
     TextGeometryFailed = 4558,
+    TextDrawingFull = 4231,
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
@@ -291,12 +292,19 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     connect(right, &QPushButton::clicked, this, [this] { Turnx_Click(1); });
     connect(partSelection_, &QComboBox::activated, this, [this](int index) { PartSelection_Click(index); });
 
+    nameControls();
+    resize(1200, 700);
+}
+
+void GraphMenu::nameControls()
+{
+    // The window is made once a run: its texts follow the language in force each time it is opened or
+    // brought forward.
     SetFormLanguageTexts(*this, *ctx_.texts);
     degrq_->setToolTip(text(TextTurnStep));
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("kr7LaterTip").toBool())
             w->setToolTip(text(TextComesLater));
-    resize(1200, 700);
 }
 
 GraphMenu::~GraphMenu() = default;
@@ -468,6 +476,7 @@ void GraphMenu::Show()
         return;
     }
     model_.Udx = model_.Udy = 0.1f;
+    nameControls();
     clearSelection();
     rebuild();
     show();
@@ -490,6 +499,7 @@ void GraphMenu::changeEvent(QEvent* e)
     // Coming back to the editor starts without a selection: a body chosen before the focus went
     // elsewhere (to its properties, to another window) is not edited by the next press by mistake.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        nameControls();
         clearSelection();
         DrawLot();
     }
@@ -513,8 +523,11 @@ void GraphMenu::NewSquar_Click()
 {
     auto body = std::make_unique<geometry::CubeClass>();
     body->Name = text(TextBodyName) + QLatin1Char(' ') + QString::number(CubeNr() + 1);
-    if (arch().addCube(std::move(body)) == 0)
-        return;  // every body number is taken
+    if (arch().addCube(std::move(body)) == 0) {
+        // Every body number is taken.
+        ctx_.prompt->message(text(TextDrawingFull), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
     stampChange();
     rebuild();
 }

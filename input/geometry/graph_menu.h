@@ -203,6 +203,8 @@ protected:
 
 private:
     geometry::Bodies bodies() const;
+    // Names the controls in the language in force.
+    void nameControls();
     void rebuild();
     int GetPointedObject(float x, float y);
     void SelectCube(float x, float y);

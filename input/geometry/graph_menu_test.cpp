@@ -498,6 +498,84 @@ TEST_F(GraphMenuTest, ABodyIsHitBesideItsExtentOnlyOnceItHasBeenSelected)
     EXPECT_EQ(window->ValdFigur(), 0);
 }
 
+// A body deleted through its panel leaves the drawing as the other bodies alone make it: every change
+// of the bodies empties the points, lines and facades and registers the bodies again, so nothing of the
+// deleted body's lines stays behind to be released one by one.
+TEST_F(GraphMenuTest, DeletingABodyLeavesTheDrawingTheOtherBodiesMake)
+{
+    auto same = [](const geometry::GeometryModel& a, const geometry::GeometryModel& b) {
+        if (a.PunktNr() != b.PunktNr() || a.StreckNr() != b.StreckNr() || a.FasadeNr() != b.FasadeNr())
+            return false;
+        for (int i = 1; i <= a.PunktNr(); ++i) {
+            const geometry::PointClass &p = a.Punkt(i), &q = b.Punkt(i);
+            if (p.x != q.x || p.Y != q.Y || p.free != q.free || p.Owner != q.Owner || p.LineOwner != q.LineOwner)
+                return false;
+        }
+        for (int i = 1; i <= a.StreckNr(); ++i) {
+            const geometry::LineClass &l = a.Streck(i), &m = b.Streck(i);
+            if (l.P1 != m.P1 || l.P2 != m.P2 || l.Owner != m.Owner || l.free != m.free || l.Length != m.Length)
+                return false;
+        }
+        for (int i = 1; i <= a.FasadeNr(); ++i)
+            if (a.FasadeAt(i).Owner != b.FasadeAt(i).Owner || a.FasadeAt(i).Streck != b.FasadeAt(i).Streck)
+                return false;
+        return true;
+    };
+    // Three bodies, the copy overlapping its original: the calculation splits their walls at each other.
+    twoBodiesApart();
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_2");
+    ASSERT_EQ(window->CubeNr(), 3);
+    click("Calculate");
+    ASSERT_GT(window->model().StreckNr(), 0);
+    // Body 1 goes.
+    window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    prompt.answer(Answer::Yes);
+    click("PropL_3");
+    ASSERT_EQ(window->CubeNr(), 2);
+    geometry::GeometryModel fresh;
+    fresh.Set_all_point_and_lines(arch.bodies());
+    EXPECT_EQ(window->model().StreckNr(), 8);
+    EXPECT_TRUE(same(window->model(), fresh));
+}
+
+// "Ny del" on a drawing that holds as many bodies as it can says so and changes nothing.
+TEST_F(GraphMenuTest, NewPartOnAFullDrawingSaysSoAndAddsNothing)
+{
+    for (int i = 1; i <= 999; ++i)
+        arch.addCube(std::make_unique<geometry::CubeClass>());
+    ASSERT_EQ(window->CubeNr(), 999);
+    click("NewSquar");
+    EXPECT_EQ(window->CubeNr(), 999);
+    EXPECT_EQ(stamped, 0);
+    EXPECT_EQ(prompt.messages(), QStringList{lang.texts().Strings(4231)});
+}
+
+// The editor is made once a run: opened again after the user chose another language, and brought
+// forward while it stayed open, it names its controls in the language in force.
+TEST_F(GraphMenuTest, TheEditorNamesItsControlsInTheLanguageChosenSinceItWasMade)
+{
+    click("NewSquar");
+    click("Cancel");
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(lang.language().SetLanguage(english), 2);
+    window->Show();
+    QStringList unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(find<QPushButton>(*window, "NewSquar")->text(), lang.texts().Strings(4012));
+
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(lang.language().SetLanguage(swedish), 2);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(window->isActiveWindow());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(find<QPushButton>(*window, "NewSquar")->text(), lang.texts().Strings(4012));
+}
+
 TEST_F(GraphMenuTest, ClosingAndOpeningAgainKeepsTheDrawing)
 {
     click("NewSquar");
