@@ -444,7 +444,7 @@ void GraphMenu::stampChange() const
         ctx_.stampChange();
 }
 
-void GraphMenu::rebuild()
+void GraphMenu::rebuild(bool tell)
 {
     // The bodies may have changed: the outline of the last calculation no longer holds, nor the
     // centre of the last turn.
@@ -453,7 +453,9 @@ void GraphMenu::rebuild()
     turnCross_.clear();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).MyNr = static_cast<std::int16_t>(i);
-    model_.Set_all_point_and_lines(bodies());
+    // After an edit a body that registers one of its points twice is told (as the calculation and a read
+    // tell it); a redraw that changes no body tells nothing again.
+    model_.Set_all_point_and_lines(bodies(), tell ? ctx_.prompt : nullptr);
     lot_->update();
     if (buildPart_ && buildPart_->isVisible())
         buildPart_->PartsChanged();
@@ -721,7 +723,7 @@ void GraphMenu::PropL_Click(int index)
                 part.lotLength = [this] { return plotLength(); };
                 part.stampChange = ctx_.stampChange;
                 // A save redraws the drawing at once; the window stays above it.
-                part.saved = [this] { rebuild(); };
+                part.saved = [this] { rebuild(true); };
                 part.execDialog = ctx_.execDialog;
                 part.prepareConstruction = [this](ConstructSpec& spec) { prepareConstruction(spec); };
                 // The surface descriptions are the section's own: the drawn bodies and the section's
@@ -784,7 +786,7 @@ void GraphMenu::PropL_Click(int index)
     if (ctx_.hideResults)
         ctx_.hideResults();
     clearSelection();
-    rebuild();
+    rebuild(true);
 }
 
 void GraphMenu::prepareConstruction(ConstructSpec& spec) const
@@ -935,7 +937,7 @@ void GraphMenu::Lot_MouseUp(float, float)
             edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
             stampChange();
             ValdFigur_ = 0;
-            rebuild();
+            rebuild(true);
         }
         preview_ = false;
         Moved_ = 0;

@@ -205,7 +205,9 @@ private:
     geometry::Bodies bodies() const;
     // Names the controls in the language in force.
     void nameControls();
-    void rebuild();
+    // Registers the bodies in the drawing afresh; with tell, after an edit, the drawing's notices go to the
+    // user.
+    void rebuild(bool tell = false);
     int GetPointedObject(float x, float y);
     void SelectCube(float x, float y);
     void ShowPart(float x, float y);

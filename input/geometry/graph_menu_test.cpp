@@ -540,6 +540,31 @@ TEST_F(GraphMenuTest, DeletingABodyLeavesTheDrawingTheOtherBodiesMake)
     EXPECT_TRUE(same(window->model(), fresh));
 }
 
+// A body made so small and turned that two of its own points fall on one place of the drawing is told
+// when its window stores it and the drawing is made again; a redraw that changes no body tells nothing.
+TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldWhenItIsStored)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    BuildPart* b = window->buildPart();
+    ASSERT_NE(b, nullptr);
+    for (const auto& [name, value] : {std::pair{"XL", "0.2"}, std::pair{"YL", "0.2"}, std::pair{"Angle", "30"}})
+        b->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(testing::InLocale(value));
+    prompt.clear();
+    ASSERT_TRUE(b->ok());
+    const QString told = lang.texts().Strings(6264).arg(1);
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    for (const QString& m : prompt.messages())
+        EXPECT_TRUE(m.startsWith(told.left(told.indexOf(QLatin1String("%2"))))) << m.toStdString();
+    // Opening the editor again redraws the same bodies: nothing is told again.
+    prompt.clear();
+    click("Cancel");
+    window->Show();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 // "Ny del" on a drawing that holds as many bodies as it can says so and changes nothing.
 TEST_F(GraphMenuTest, NewPartOnAFullDrawingSaysSoAndAddsNothing)
 {
