@@ -1416,6 +1416,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     PolynomColor = 0xFF0000;
     calcAreaBase(bodies, lists);
     done(0.9);
+    PolynomColor = 0xFF0000;
     calcAreaRoof(bodies, lists);
     done(1.0);
     results_->CalcAverageMe();

@@ -842,6 +842,15 @@ TEST(GeometryPolygons, EachDrawnPolygonTakesTheNextColour)
     Building b{{10, 10, 10, 10, 0, 10}, {15, 10, 10, 10, 0, 10}, {21, 19.5f, 18, 11, 0, 10}};
     ASSERT_TRUE(b.calc());
     EXPECT_TRUE(b.model.DrawnPolygons().empty());
+
+    // Three bodies of one interval whose shared part has a corner on its own side, measured by the floor,
+    // the base and the roof: each of the three starts at red, so each draws its polygon blue.
+    Building three{{11, 5, 7, 7, 0, 9}, {14, 12, 8, 7, 0, 9}, {14, 10, 2, 9, 0, 9}};
+    ASSERT_TRUE(three.calc());
+    std::vector<std::int32_t> colours;
+    for (const DrawnPolygon& d : three.model.DrawnPolygons())
+        colours.push_back(d.colour);
+    EXPECT_EQ(colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF, 0x0000FF}));
 }
 
 // The plan's rotation centre: the mean of the points; a reset puts its y at 50 and the distance at 0.
