@@ -811,7 +811,7 @@ void GraphMenu::SelectCube(float x, float y)
     if (!bodySelected())
         return;
     GraphicMode_ = 5;
-    edit_.PickUpCube(Cube(ValdFigur_), x, y);
+    edit_.PickUpCube(Cube(ValdFigur_), model_, x, y);
     // Drawn as selected from now on: its handles, and its hits beside its extent, take the radius of
     // this drawing. A body never selected is hit only inside its extent.
     Cube(ValdFigur_).HandleRadius = handleRadius();

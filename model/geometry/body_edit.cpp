@@ -3,6 +3,7 @@
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/plan_geometry.h"
 #include "model/geometry/cube_class.h"
+#include "model/geometry/geometry_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ float Trunc(float value, float grid)
     return static_cast<float>(std::floor(double(value) + 0.4999));
 }
 
-void BodyEdit::PickUpCube(const CubeClass& b, float x, float y)
+void BodyEdit::PickUpCube(const CubeClass& b, const GeometryModel& model, float x, float y)
 {
     PickedXL = b.XL;
     PickedYL = b.YL;
@@ -25,11 +26,15 @@ void BodyEdit::PickUpCube(const CubeClass& b, float x, float y)
     CalcAngleMode();
     DrawX(-1) = x;
     DrawY(-1) = y;
-    DrawX(0) = b.Xo;
-    DrawY(0) = b.Yo;
-    for (int i = 1; i <= 4; ++i) {
-        DrawX(i) = b.CornerXAt(i);
-        DrawY(i) = b.CornerYAt(i);
+    // The places of the body's points in the drawing: its centre lies on the drawing steps there, and a
+    // point it shares with another body is that point. A body not registered (yet) has only its own.
+    const std::int16_t points[5] = {b.CenterPunkt, b.Corner(1), b.Corner(2), b.Corner(3), b.Corner(4)};
+    for (int i = 0; i <= 4; ++i) {
+        const bool registered = points[i] >= 1 && points[i] <= model.PunktNr();
+        pointX_[std::size_t(i)] = registered ? model.Punkt(points[i]).x : i == 0 ? b.Xo : b.CornerXAt(i);
+        pointY_[std::size_t(i)] = registered ? model.Punkt(points[i]).Y : i == 0 ? b.Yo : b.CornerYAt(i);
+        DrawX(i) = pointX_[std::size_t(i)];
+        DrawY(i) = pointY_[std::size_t(i)];
     }
 }
 
@@ -97,11 +102,11 @@ void BodyEdit::ChangeSizePickedFigure(int mode, const CubeClass& body, float x, 
     const float yd = axis[s - 1][k] == 0 ? 0.0f : dy;
     static const int ends[4][2] = {{1, 2}, {2, 3}, {4, 3}, {4, 1}};
     for (int p : ends[s - 1]) {
-        DrawX(p) = body.CornerXAt(p) + xd;
-        DrawY(p) = body.CornerYAt(p) + yd;
+        DrawX(p) = pointX_[std::size_t(p)] + xd;
+        DrawY(p) = pointY_[std::size_t(p)] + yd;
     }
-    DrawX(0) = body.Xo + xd / 2;
-    DrawY(0) = body.Yo + yd / 2;
+    DrawX(0) = pointX_[0] + xd / 2;
+    DrawY(0) = pointY_[0] + yd / 2;
 }
 
 void BodyEdit::CalcMyCube(CubeClass& scratch, float udx, float udy)
