@@ -1031,7 +1031,7 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
             // The rotation ring: a dotted light-grey circle with grey hatching inside.
             p.setPen(QPen(ink(QColor(0xE0, 0xE0, 0xE0)), 1, Qt::DotLine));
             p.setBrush(QBrush(ink(QColor(0xB0, 0xB0, 0xB0)), Qt::FDiagPattern));
-            p.drawEllipse(px(b.Xo, b.Yo), b.Radie * f.scale, b.Radie * f.scale);
+            p.drawEllipse(px(b.CentreX(), b.CentreY()), b.Radie * f.scale, b.Radie * f.scale);
             p.setBrush(Qt::NoBrush);
         }
         for (int s = 1; s <= 4; ++s) {
@@ -1042,7 +1042,7 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
         if (selected) {
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(ink(QColor(0, 0xFF, 0)));
-            p.drawEllipse(px(b.Xo, b.Yo), handle, handle);
+            p.drawEllipse(px(b.CentreX(), b.CentreY()), handle, handle);
             // A body not turned shows its corners too; they mark its extent and take no drag.
             if (b.Angle == 0)
                 for (int k = 1; k <= 4; ++k)

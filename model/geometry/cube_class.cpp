@@ -94,9 +94,10 @@ void CubeClass::SetPunktsAndLines(GeometryModel& m)
         mitt_(i) = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, cx[i - 1], cy[i - 1]));
     }
     CalcCorners(cx, cy, Xo, Yo, XL, YL, Angle, m.Udx, m.Udy);
-    centreX_ = Xo;
-    centreY_ = Yo;
     CenterPunkt = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, Xo, Yo));
+    // The centre handle is the centre's point: on the drawing steps, where a centre typed off them is drawn.
+    centreX_ = m.Punkt(CenterPunkt).x;
+    centreY_ = m.Punkt(CenterPunkt).Y;
     for (int i = 1; i <= 4; ++i) {
         cornerX_(i) = cx[i - 1];
         cornerY_(i) = cy[i - 1];

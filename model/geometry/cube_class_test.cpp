@@ -186,6 +186,23 @@ TEST(CubeClass, TheRingRemembersTheDirectionFromTheCentreToThePointer)
     }
 }
 
+// The centre handle is the centre's point in the drawing: a centre typed off the drawing steps (10.04 m)
+// has its handle at 10.0 m, where it is drawn.
+TEST(CubeClass, TheCentreHandleIsTheCentresPointInTheDrawing)
+{
+    CubeClass c;
+    c.MyNr = 1;
+    c.Xo = 10.04f;
+    GeometryModel m;
+    m.AddNewPunktI(0, 0);
+    c.SetPunktsAndLines(m);
+    EXPECT_FLOAT_EQ(c.CentreX(), 10.0f);
+    EXPECT_FLOAT_EQ(c.CentreY(), 10.0f);
+    c.HandleRadius = 0.05f;
+    EXPECT_EQ(c.InFigControl(1, 9.97f, 10), HitCentre);
+    EXPECT_EQ(c.InFigControl(1, 10.07f, 10), HitInner);
+}
+
 // The outline's highest and lowest y at x: a body not turned gives its extent over its width; turned
 // 45 degrees its sides at x; left and right of it -1 and 1e25.
 TEST(CubeClass, TheOutlineAtX)
