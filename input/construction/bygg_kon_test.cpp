@@ -449,6 +449,23 @@ TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
     EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1.0f);
 }
 
+// An own time constant given once is the one proposed when the own value is chosen again after a class
+// (20 hours, not the 14 of "Medel").
+TEST_F(ConstructionWindow, AnOwnTimeConstantGivenIsProposedAgainAfterAClass)
+{
+    window->Show();
+    find<QRadioButton>("Tyngd_3")->click();
+    type("EValIM", QStringLiteral("20"));
+    find<QRadioButton>("Tyngd_1")->click();
+    EXPECT_EQ(find("fleffekt")->text(), "500000");
+    EXPECT_FALSE(find("EValIM")->isVisible());
+    find<QRadioButton>("Tyngd_3")->click();
+    EXPECT_EQ(find("EValIM")->text(), "20");
+    clickOk();
+    EXPECT_EQ(project.kr.Lv_InternalMassHours, 20);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 20.0f * 36000);
+}
+
 // The longest own time constant, 32767 hours, stores a capacity of 32767 x 36000 = 1,179,612,000; the
 // box of the capacity shows it at the next opening, and an OK there stores again without a word.
 TEST_F(ConstructionWindow, TheLongestOwnTimeConstantIsStoredAgainAtTheNextOpening)
@@ -832,6 +849,25 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }
+}
+
+// After a change of language the window speaks the new one: the classes of the internal mass by their
+// own texts, the thermal-bridge button still in capitals.
+TEST_F(ConstructionWindow, AChangeOfLanguageKeepsTheThermalBridgeButtonInCapitals)
+{
+    window->Show();
+    const int classes[3] = {371, 370, 369};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = find<QRadioButton>(QStringLiteral("Tyngd_%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(option->property("Tag").toInt(), classes[i]);
+        EXPECT_EQ(option->text(), text(classes[i]));
+    }
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(*window, swedish.texts(), {});
+    EXPECT_EQ(find<QPushButton>("BRIGES")->text(), text(3604).toUpper());
+    EXPECT_EQ(find<QPushButton>("BRIGES")->text(), QStringLiteral("THERMAL BRIDGES"));
+    EXPECT_EQ(find<QRadioButton>("Tyngd_0")->text(), QStringLiteral("Heavy"));
 }
 
 }  // namespace
