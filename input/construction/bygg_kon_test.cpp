@@ -259,6 +259,38 @@ TEST_F(ConstructionWindow, BadNumbersAreRefusedNamingTheFieldAndNothingIsStored)
     }
 }
 
+// Every number box of the window refuses a number beyond a Single, one beyond every number, no number and
+// a letter with one message, shows its value again and stores nothing.
+TEST_F(ConstructionWindow, EveryNumberBoxRefusesWhatIsNoValue)
+{
+    for (const char* box : {"fleffekt", "EValIM", "leaking", "leakfakt", "vink", "fvarde_0", "fvarde_3", "hpp",
+                            "totyta", "voltext"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            window->Show();
+            prompt.clear();
+            if (std::string(box) == "EValIM")
+                find<QRadioButton>("Tyngd_3")->click();
+            if (std::string(box).rfind("fvarde", 0) == 0) {
+                find<QPushButton>("FLOOR")->click();
+                find<QCheckBox>("AreaPerPlane_0")->click();
+            }
+            const QString shown = find(box)->text();
+            type(box, QString::fromLatin1(bad));
+            clickOk();
+            ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(find(box)->text(), shown);
+            EXPECT_EQ(stored, 0);
+            EXPECT_TRUE(window->isVisible());
+            window->reject();
+        }
+    }
+    EXPECT_EQ(project.building.Kr_Totalyta, 800.0f);
+    EXPECT_EQ(project.building.Kr_VOLYM, 2160.0f);
+    EXPECT_EQ(project.building.Kr_Leaking, 0.1f);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 500000.0f);
+}
+
 // The floor area takes the range a run checks it against: a floor too small to divide by is refused
 // here already, naming the field.
 TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)

@@ -769,6 +769,22 @@ TEST_F(GraphMenuTest, APressWithAModifierMeasuresFromTheCentrePoints)
     EXPECT_EQ(window->ValdFigur(), 1);
 }
 
+// A turning step beyond a Single, beyond every number, no number, a letter or nothing turns nothing: one
+// message, and the step shows its last value again.
+TEST_F(GraphMenuTest, TurningRefusesAStepThatIsNoValue)
+{
+    click("NewSquar");
+    for (const char* bad : {"1e40", "1e400", "NaN", "x", ""}) {
+        prompt.clear();
+        QLineEdit* step = find<QLineEdit>(*window, "Degrq");
+        step->setText(QString::fromLatin1(bad));
+        click("Turnx_0");
+        EXPECT_FLOAT_EQ(window->Cube(1).Angle, 0) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(step->text(), QStringLiteral("5")) << bad;
+    }
+}
+
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
 {
     click("NewSquar");
