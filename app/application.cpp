@@ -720,6 +720,17 @@ void Application::makeProgramObjects()
         // The reasons why the last run is incomplete were told in the former language: the results
         // window names them in the new one.
         incompleteReasons_ = FollowFormerTexts(incompleteReasons_, settings_->Language(), formerTexts);
+        // The last run named the columns of its class table in the former language too: the table and
+        // its file name them in the new one without another calculation.
+        if (runTables_) {
+            auto& names = runTables_->dayCourse.Pv_ClassValueText;
+            QStringList columns;
+            for (int j = 1; j <= 40; ++j)
+                columns << names(j);
+            columns = FollowFormerTexts(columns, settings_->Language(), formerTexts);
+            for (int j = 1; j <= 40; ++j)
+                names(j) = columns[j - 1];
+        }
         // The per-window texts are read again, in the language chosen now: a window, a backup's name,
         // never mixes the former language's texts with the new one's.
         if (stdLang_)

@@ -609,6 +609,36 @@ TEST_F(VariableTableWiring, TheDayCourseColumnsAreLabelledInTheLanguageOfTheLate
     }
 }
 
+// The calculation names the columns in its language; a change of language afterwards names them in the
+// new one, in the grid and in the file, before any further calculation.
+TEST_F(VariableTableWiring, AChangeOfLanguageNamesTheColumnsOfTheLatestCalculationAnew)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUFile_new1");
+    app->calculate();
+    const Texts& texts = app->settings().Language();
+    const QString swedish = texts.Strings(1177);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    ASSERT_NE(texts.Strings(1177), swedish);
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    auto* grid = control<QTableWidget>(*w, "Grid");
+    const struct {
+        int column, text;
+    } columns[] = {{1, 1176}, {2, 1176}, {5, 1177}, {6, 1178}};
+    for (const auto& c : columns)
+        EXPECT_EQ(grid->horizontalHeaderItem(c.column)->text(), texts.Strings(c.text)) << c.column;
+    control<QPushButton>(*w, "File")->click();
+    QFile file(w->filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString head = QString::fromLatin1(file.readLine());
+    EXPECT_TRUE(head.contains(texts.Strings(1177))) << head.toStdString();
+    EXPECT_FALSE(head.contains(swedish)) << head.toStdString();
+    control<QPushButton>(*w, "OK")->click();
+}
+
 // The main window stays usable while the table is open: a calculation made meanwhile shows at the next
 // scroll of the grid.
 TEST_F(VariableTableWiring, AScrollShowsTheTableOfACalculationMadeWhileItWasOpen)

@@ -309,6 +309,8 @@ void GraphMenu::nameControls()
 
 GraphMenu::~GraphMenu() = default;
 
+void GraphMenu::followLanguage() { degrq_->setToolTip(text(TextTurnStep)); }
+
 // ------------------------------------------------------------------ options, printout, fill mode
 
 void GraphMenu::Options_Click()
@@ -501,8 +503,14 @@ void GraphMenu::changeEvent(QEvent* e)
     // Coming back to the editor starts without a selection: a body chosen before the focus went
     // elsewhere (to its properties, to another window) is not edited by the next press by mistake.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        // The tooltip of the turning step and the captions in the language in force.
         nameControls();
-        clearSelection();
+        // The edit mode stays: a press after coming back only ends it, as after a drag. The panel goes
+        // with the selection, since its commands act on the selected body.
+        ValdFigur_ = 0;
+        Moved_ = 0;
+        preview_ = false;
+        partProperty_->hide();
         DrawLot();
     }
     QWidget::changeEvent(e);
@@ -543,21 +551,22 @@ void GraphMenu::Turnx_Click(int index)
 {
     if (!fields_.check(degrq_))
         return;
-    float degrees = static_cast<float>(fields_.value(degrq_).value_or(0.0));
+    // A step of a full turn or more turns the bodies as its remainder does, to the same places: the
+    // body's angle of a step of 1e12 degrees would hold no whole degree in a Single, and the search of
+    // the angle's sector at the next press on the body would never end.
+    float degrees = std::fmod(static_cast<float>(fields_.value(degrq_).value_or(0.0)), 360.0f);
     if (index == 1)
         degrees = -degrees;
-    // The centre of the plan's extent, marked after the turn by a cross over the extent before it.
-    turnCross_.clear();
-    if (model_.PunktNr() > 0) {
-        float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
-        for (int i = 1; i <= model_.PunktNr(); ++i) {
-            const geometry::PointClass& p = model_.Punkt(i);
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-        }
-        const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
-        turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
+    // The centre of the plan's extent, marked after the turn by a cross over the extent before it (a
+    // plan without points has the extent's starting values, and the cross lies on the axes).
+    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+    for (int i = 1; i <= model_.PunktNr(); ++i) {
+        const geometry::PointClass& p = model_.Punkt(i);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
     }
+    const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
+    turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
     const auto cross = turnCross_;
     model_.TurnBuilding(bodies(), degrees);
     stampChange();
@@ -831,7 +840,11 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
         int best = 0;
         double bestDistance = 0;
         for (int i = 1; i <= CubeNr(); ++i) {
-            const double d = Distance2D(x, y, Cube(i).Xo, Cube(i).Yo);
+            // The body's centre point of the plan, which holds its centre on the drawing steps.
+            const geometry::CubeClass& b = Cube(i);
+            const bool registered = b.CenterPunkt >= 1 && b.CenterPunkt <= model_.PunktNr();
+            const double d = registered ? Distance2D(x, y, model_.Punkt(b.CenterPunkt).x, model_.Punkt(b.CenterPunkt).Y)
+                                        : Distance2D(x, y, b.Xo, b.Yo);
             if (best == 0 || d < bestDistance)
                 best = i, bestDistance = d;
         }
@@ -843,10 +856,12 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
             ShowPart(x, y);
         }
     } else if (GraphicMode_ == 0) {
-        ValdFigur_ = GetPointedObject(x, y);
+        // Only the left and the right button take the body under the pointer; another keeps the selection.
         if (button == Qt::LeftButton) {
+            ValdFigur_ = GetPointedObject(x, y);
             SelectCube(x, y);
         } else if (button == Qt::RightButton) {
+            ValdFigur_ = GetPointedObject(x, y);
             if (ValdFigur_ == 0) {
                 ShowPartSelection();
             } else {

@@ -458,6 +458,9 @@ void GraphMenuTest::twoBodiesApart()
 TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
 {
     ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    // The plan takes the bodies at their places, as the body window's save makes it do.
+    window->hide();
+    window->Show();
     const struct { float x, y; int body; } presses[] = {
         {12, 11, 1}, {38, 33, 2}, {80, 60, 2}, {25, 20, 1}, {-5, -5, 1},
     };
@@ -752,6 +755,137 @@ TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
         red += after.pixelColor((lot.toPixel(QPointF(37, 45)).toPoint() + QPoint(0, k)) * after.devicePixelRatio())
                == QColor(0xFF, 0, 0);
     EXPECT_GE(red, 4);
+}
+
+// A step of a full turn or more turns the bodies to where its remainder turns them; the bodies keep an
+// angle of whole degrees, so that a press on them afterwards picks them up.
+TEST_F(GraphMenuTest, AStepOfMoreThanAFullTurnTurnsAsItsRemainder)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    auto turn = [this](const char* step) {
+        window->Cube(1).Xo = 10, window->Cube(1).Yo = 10, window->Cube(1).Angle = 0;
+        window->Cube(2).Xo = 40, window->Cube(2).Yo = 30, window->Cube(2).Angle = 0;
+        window->hide();
+        window->Show();
+        find<QLineEdit>(*window, "Degrq")->setText(QString::fromLatin1(step));
+        click("Turnx_0");
+        return std::array<float, 3>{window->Cube(2).Xo, window->Cube(2).Yo, window->Cube(2).Angle};
+    };
+    const std::array<float, 3> ten = turn("10");
+    const std::array<float, 3> full = turn("370");
+    EXPECT_NEAR(full[0], ten[0], 1e-3);
+    EXPECT_NEAR(full[1], ten[1], 1e-3);
+    EXPECT_FLOAT_EQ(full[2], -10);
+    turn("1e12");
+    // 999 999 995 904 degrees (the Single of 1e12) are 2 777 777 766 turns and 144 degrees.
+    ASSERT_FLOAT_EQ(window->Cube(2).Angle, -144);
+    window->Lot_MouseDown(Qt::LeftButton, false, window->Cube(2).Xo, window->Cube(2).Yo);
+    EXPECT_EQ(window->ValdFigur(), 2);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+}
+
+// A plan without points turns about (0, 0) and marks it with the cross of the extent's starting values.
+TEST_F(GraphMenuTest, TurningAPlanWithoutPointsMarksTheOrigin)
+{
+    ASSERT_EQ(window->CubeNr(), 0);
+    click("Turnx_0");
+    const auto& cross = window->shownTurnCross();
+    ASSERT_EQ(cross.size(), 2u);
+    EXPECT_EQ(cross[0], (std::array<float, 4>{10000, 0, -10000, 0}));
+    EXPECT_EQ(cross[1], (std::array<float, 4>{0, 10000, 0, -10000}));
+}
+
+// The tooltip of the turning step speaks the language chosen after the editor was made, at once and at
+// the next activation.
+TEST_F(GraphMenuTest, TheTurningStepsTooltipFollowsTheLanguage)
+{
+    QLineEdit* step = find<QLineEdit>(*window, "Degrq");
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+    const QString swedish = step->toolTip();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(lang.language().SetLanguage(english), 2);
+    ASSERT_NE(lang.texts().Strings(3562), swedish);
+    FollowLanguageInWindows(*window, lang.texts(), {});
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+    step->setToolTip(swedish);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+}
+
+// Coming back to the editor lets the body go but not the edit mode: the first press only ends the edit,
+// as after a drag, and the next one selects.
+TEST_F(GraphMenuTest, ComingBackToTheEditorKeepsTheEditMode)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 5);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 0);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    EXPECT_EQ(window->ValdFigur(), 1);
+    EXPECT_EQ(window->GraphicMode(), 5);
+}
+
+// A press of the middle button while browsing keeps the body chosen from the list.
+TEST_F(GraphMenuTest, TheMiddleButtonKeepsTheSelectionWhileBrowsing)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    window->PartSelection_Click(1);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    ASSERT_EQ(window->GraphicMode(), 0);
+    for (const QPointF at : {QPointF(10, 10), QPointF(90, 60)}) {
+        window->Lot_MouseDown(Qt::MiddleButton, false, float(at.x()), float(at.y()));
+        EXPECT_EQ(window->ValdFigur(), 2) << at.x();
+        EXPECT_EQ(window->GraphicMode(), 0);
+    }
+}
+
+// The nearest centre is that of the plan's centre points, which stand on the drawing steps: a body
+// turned off them is measured from its point.
+TEST_F(GraphMenuTest, APressWithAModifierMeasuresFromTheCentrePoints)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->Cube(1).Xo = 10.16f, window->Cube(1).Yo = 10;
+    window->Cube(2).Xo = 10.40f, window->Cube(2).Yo = 10;
+    window->hide();
+    window->Show();
+    // From the press at x = 10.29 the points at 10.2 and 10.4 lie 0.09 and 0.11 away; the bodies' own
+    // centres 0.13 and 0.11.
+    window->Lot_MouseDown(Qt::LeftButton, true, 10.29f, 10);
+    EXPECT_EQ(window->ValdFigur(), 1);
+}
+
+// A turning step beyond a Single, beyond every number, no number, a letter or nothing turns nothing: one
+// message, and the step shows its last value again.
+TEST_F(GraphMenuTest, TurningRefusesAStepThatIsNoValue)
+{
+    click("NewSquar");
+    for (const char* bad : {"1e40", "1e400", "NaN", "x", ""}) {
+        prompt.clear();
+        QLineEdit* step = find<QLineEdit>(*window, "Degrq");
+        step->setText(QString::fromLatin1(bad));
+        click("Turnx_0");
+        EXPECT_FLOAT_EQ(window->Cube(1).Angle, 0) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(step->text(), QStringLiteral("5")) << bad;
+    }
 }
 
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
