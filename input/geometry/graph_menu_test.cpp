@@ -568,6 +568,37 @@ TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldWhenItIsStored)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// A body given an angle of many turns in its window is picked up and reshaped as the remainder of its
+// angle turns it: a press on it selects it, and a drag of a side handle leaves it turned by that remainder.
+TEST_F(GraphMenuTest, ABodyGivenManyTurnsInItsWindowIsPickedUpAndReshapedByTheRemainder)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    BuildPart* b = window->buildPart();
+    ASSERT_NE(b, nullptr);
+    b->findChild<QLineEdit*>(QStringLiteral("Angle"))->setText(testing::InLocale("1e12"));
+    ASSERT_TRUE(b->ok());
+    ASSERT_FLOAT_EQ(window->Cube(1).Angle, 1e12f);
+    ASSERT_EQ(window->GraphicMode(), 0);
+    const geometry::CubeClass& body = window->Cube(1);
+    window->Lot_MouseDown(Qt::LeftButton, false, body.CentreX(), body.CentreY());
+    window->Lot_MouseUp(body.CentreX(), body.CentreY());
+    ASSERT_EQ(window->ValdFigur(), 1);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    // 999 999 995 904 degrees (the Single of 1e12) are 2 777 777 766 turns and 144 degrees: side 1 then
+    // faces south-west, and a drag of its handle 1 m to the south makes the body 1 m longer across it.
+    const float x = body.MittX(1), y = body.MittY(1);
+    window->Lot_MouseDown(Qt::LeftButton, false, x, y);
+    window->Lot_MouseMove(Qt::LeftButton, x, y - 1);
+    window->Lot_MouseUp(x, y - 1);
+    EXPECT_FLOAT_EQ(window->Cube(1).Angle, 144);
+    EXPECT_NEAR(window->Cube(1).YL, 11, 1e-4);
+    EXPECT_FLOAT_EQ(window->Cube(1).XL, 10);
+    EXPECT_EQ(window->ValdFigur(), 0);
+}
+
 // "Ny del" on a drawing that holds as many bodies as it can says so and changes nothing.
 TEST_F(GraphMenuTest, NewPartOnAFullDrawingSaysSoAndAddsNothing)
 {

@@ -17,6 +17,19 @@ float Trunc(float value, float grid)
     return static_cast<float>(std::floor(double(value) + 0.4999));
 }
 
+namespace {
+
+// An angle of a full turn or more as its remainder of a full turn (a whole number of turns gives 0, not
+// -0): what adding or taking away 360 degrees a turn at a time gives, to the bit, wherever that sum is
+// exact, and also for an angle of many turns, which such a search would never bring into range (a
+// Single of 1e12 degrees does not change by 360). Within a turn, one step of 360 is then enough.
+float withinATurn(float angle)
+{
+    return std::fabs(angle) >= 360 ? std::fmod(angle, 360.0f) + 0.0f : angle;
+}
+
+}  // namespace
+
 void BodyEdit::PickUpCube(const CubeClass& b, const GeometryModel& model, float x, float y)
 {
     PickedXL = b.XL;
@@ -40,10 +53,10 @@ void BodyEdit::PickUpCube(const CubeClass& b, const GeometryModel& model, float 
 
 void BodyEdit::CalcAngleMode()
 {
-    float a = PickedAngle;
-    while (a < -45)
+    float a = withinATurn(PickedAngle);
+    if (a < -45)
         a += 360;
-    while (a >= 315)
+    if (a >= 315)
         a -= 360;
     AngleSector = static_cast<int>(std::floor((a + 45) / 90)) + 1;
 }
@@ -83,9 +96,10 @@ void BodyEdit::ChangeSizePickedFigure(int mode, const CubeClass& body, float x, 
     if (mode < HitSide1 || mode > HitSide4)
         return;
     float& angle = PickedAngle;
-    while (angle > 315)
+    angle = withinATurn(angle);
+    if (angle > 315)
         angle -= 360;
-    while (angle < -45)
+    if (angle < -45)
         angle += 360;
     const int k = angle <= 45 ? 0 : angle <= 135 ? 1 : angle <= 225 ? 2 : 3;
     const float dx = x - DownX, dy = y - DownY;

@@ -22,7 +22,9 @@ TEST(BodyEdit, TruncSnapsToTheGrid)
 
 TEST(BodyEdit, AngleSectors)
 {
-    const std::pair<float, int> cases[] = {{0, 1}, {45, 2}, {-100, 4}, {400, 1}, {135, 3}, {314.9f, 4}};
+    // An angle of many turns by its remainder: 1e12 (999 999 995 904) leaves 144, -1e12 -144 = 216.
+    const std::pair<float, int> cases[] = {{0, 1},    {45, 2},   {-100, 4},  {400, 1},   {135, 3},
+                                           {314.9f, 4}, {-405, 1}, {-720, 1}, {1e12f, 3}, {-1e12f, 3}};
     for (auto [angle, sector] : cases) {
         BodyEdit e;
         e.PickedAngle = angle;
