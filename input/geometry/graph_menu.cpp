@@ -568,7 +568,9 @@ void GraphMenu::Turnx_Click(int index)
     const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
     turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
     const auto cross = turnCross_;
-    model_.TurnBuilding(bodies(), degrees);
+    // The turned bodies are registered afresh: one that now registers a point twice is told, as after an
+    // edit.
+    model_.TurnBuilding(bodies(), degrees, ctx_.prompt);
     stampChange();
     outline_.clear();
     polygons_.clear();

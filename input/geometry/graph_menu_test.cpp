@@ -568,6 +568,53 @@ TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldWhenItIsStored)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// The bodies are registered afresh after a turn, a panel command and a drag as after the body window's
+// OK: a body that registers one of its points twice (0.2 x 0.2 m turned 30 degrees) is told each time,
+// and an opening that redraws the same bodies tells nothing.
+TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldAfterATurnAPanelCommandAndADrag)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Cube(1).XL = window->Cube(1).YL = 0.2f;
+    window->hide();
+    window->Show();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // Body 1 is told; the copy, body 2, registers its points twice as well.
+    const QString told = lang.texts().Strings(6264);
+    const QString prefix = told.left(told.indexOf(QLatin1String("%1")));
+    auto toldOfABody = [&] {
+        const QStringList seen = prompt.messages();
+        prompt.clear();
+        return !seen.isEmpty()
+               && std::all_of(seen.begin(), seen.end(), [&](const QString& m) { return m.startsWith(prefix); });
+    };
+    // ">" turns by -30 degrees: the body, alone about its own centre, takes the angle 30.
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("30"));
+    click("Turnx_1");
+    ASSERT_FLOAT_EQ(window->Cube(1).Angle, 30);
+    EXPECT_TRUE(toldOfABody()) << "turn";
+    // "Gör en ny kopia av denna" from the panel.
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    prompt.clear();
+    click("PropL_2");
+    ASSERT_EQ(window->CubeNr(), 2);
+    EXPECT_TRUE(toldOfABody()) << "copy";
+    // A drag of body 1's centre handle by 2 m, once it is selected.
+    const float cx = window->Cube(1).CentreX(), cy = window->Cube(1).CentreY();
+    window->Lot_MouseDown(Qt::LeftButton, false, cx, cy);
+    window->Lot_MouseUp(cx, cy);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    window->Lot_MouseDown(Qt::LeftButton, false, cx, cy);
+    window->Lot_MouseMove(Qt::LeftButton, window->Cube(1).CentreX() - 2, window->Cube(1).CentreY());
+    prompt.clear();
+    window->Lot_MouseUp(window->Cube(1).CentreX() - 2, window->Cube(1).CentreY());
+    EXPECT_NEAR(window->Cube(1).Xo, 8, 0.15);
+    EXPECT_TRUE(toldOfABody()) << "drag";
+    window->hide();
+    window->Show();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 // A body given an angle of many turns in its window is picked up and reshaped as the remainder of its
 // angle turns it: a press on it selects it, and a drag of a side handle leaves it turned by that remainder.
 TEST_F(GraphMenuTest, ABodyGivenManyTurnsInItsWindowIsPickedUpAndReshapedByTheRemainder)

@@ -1578,7 +1578,7 @@ void GeometryModel::Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float
     body.Yo = static_cast<float>(r * std::sin(g) + ymitt);
 }
 
-void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees)
+void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees, Prompt* prompt)
 {
     float maxX = -10000, maxY = -10000, minX = 10000, minY = 10000;
     for (const PointClass& p : points_) {
@@ -1589,7 +1589,7 @@ void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees)
     const float ym = points_.empty() ? 0.0f : (maxY + minY) / 2;
     for (CubeClass* b : bodies)
         Turn_MyCube(*b, xm, ym, degrees);
-    Set_all_point_and_lines(bodies);
+    Set_all_point_and_lines(bodies, prompt);
 }
 
 }  // namespace kr7::geometry

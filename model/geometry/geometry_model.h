@@ -327,8 +327,9 @@ public:
     static QStringList ResultsLogLines(const envelope::BuildingValues& building, const envelope::Omgivning& omgivning);
 
     // Turns every body by degrees about the centre of the plan's points (positive: counter-clockwise
-    // for the centres, the bodies' own angles fall by the same amount), then rebuilds the lists.
-    void TurnBuilding(const Bodies& bodies, float degrees);
+    // for the centres, the bodies' own angles fall by the same amount), then rebuilds the lists, telling
+    // prompt (when given) of a body that now registers one of its points twice.
+    void TurnBuilding(const Bodies& bodies, float degrees, Prompt* prompt = nullptr);
     static void Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float degrees);
 
 private:
