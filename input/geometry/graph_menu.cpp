@@ -838,6 +838,9 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
     edit_.DrawX(-1) = x, edit_.DrawY(-1) = y;
     edit_.RotateStarted = false;
     preview_ = false;
+    // Only a left press in edit mode on the selected body's handles, ring or inner area begins a drag: a
+    // press that selects a body does not drag it as a handle pressed before it would.
+    dragCode_ = 0;
     if (modifier) {
         int best = 0;
         double bestDistance = 0;

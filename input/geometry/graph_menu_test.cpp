@@ -935,6 +935,36 @@ TEST_F(GraphMenuTest, TheMiddleButtonKeepsTheSelectionWhileBrowsing)
     }
 }
 
+// Only a press on the selected body's handles, ring or inner area begins a drag, of the kind it hits: a
+// press that selects a body and moves on does not reshape it as the handle pressed before a panel
+// command would have.
+TEST_F(GraphMenuTest, APressThatSelectsABodyBeginsNoDragOfAnEarlierPress)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    // A press on the mid handle of side 1, let go where it was pressed: the body stays selected.
+    window->Lot_MouseDown(Qt::LeftButton, false, window->Cube(1).MittX(1), window->Cube(1).MittY(1));
+    window->Lot_MouseUp(window->Cube(1).MittX(1), window->Cube(1).MittY(1));
+    ASSERT_EQ(window->ValdFigur(), 1);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    ASSERT_EQ(window->GraphicMode(), 0);
+    ASSERT_EQ(window->ValdFigur(), 0);
+    window->Lot_MouseDown(Qt::LeftButton, false, 40, 30);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    window->Lot_MouseMove(Qt::LeftButton, 40, 33);
+    window->Lot_MouseUp(40, 33);
+    EXPECT_FLOAT_EQ(window->Cube(2).YL, 10);
+    EXPECT_FLOAT_EQ(window->Cube(2).XL, 10);
+    EXPECT_FLOAT_EQ(window->Cube(2).Xo, 40);
+    EXPECT_FLOAT_EQ(window->Cube(2).Yo, 30);
+    EXPECT_EQ(window->ValdFigur(), 2);
+}
+
 // The nearest centre is that of the plan's centre points, which stand on the drawing steps: a body
 // turned off them is measured from its point.
 TEST_F(GraphMenuTest, APressWithAModifierMeasuresFromTheCentrePoints)
