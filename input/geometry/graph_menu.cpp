@@ -784,6 +784,8 @@ void GraphMenu::PropL_Click(int index)
             Cube(nr).CopyTo(*copy, text(TextCopyOf));
             if (arch().addCube(std::move(copy)) != 0)
                 stampChange();
+            else  // every body number is taken, as for "Ny del"
+                ctx_.prompt->message(text(TextDrawingFull), Buttons::Ok, Icon::Exclamation);
         } else if (index == 3) {
             const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QLatin1Char('(')
                                      + Cube(nr).Name + text(TextDeleteQuestionEnd);

@@ -658,6 +658,23 @@ TEST_F(GraphMenuTest, NewPartOnAFullDrawingSaysSoAndAddsNothing)
     EXPECT_EQ(prompt.messages(), QStringList{lang.texts().Strings(4231)});
 }
 
+// "Gör en ny kopia av denna" on a drawing that holds as many bodies as it can says so as "Ny del" does.
+TEST_F(GraphMenuTest, ACopyOnAFullDrawingSaysSoAndAddsNothing)
+{
+    // Bodies apart from one another, so that the drawing made again after the command holds them all.
+    for (int i = 0; i < 999; ++i) {
+        auto body = std::make_unique<geometry::CubeClass>();
+        body->Xo = float(12 * (i % 40) + 10), body->Yo = float(12 * (i / 40) + 10);
+        arch.addCube(std::move(body));
+    }
+    window->PartSelection_Click(0);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    click("PropL_2");
+    EXPECT_EQ(window->CubeNr(), 999);
+    EXPECT_EQ(stamped, 0);
+    EXPECT_EQ(prompt.messages(), QStringList{lang.texts().Strings(4231)});
+}
+
 // The editor is made once a run: opened again after the user chose another language, and brought
 // forward while it stayed open, it names its controls in the language in force.
 TEST_F(GraphMenuTest, TheEditorNamesItsControlsInTheLanguageChosenSinceItWasMade)
