@@ -247,7 +247,7 @@ TEST_F(BuildingDialogsOverASwitch, OpenWindowsShowTheLanguageChosen)
     app->calculate();
     ShemaGrupp& set = app->scheduleSet();
     ASSERT_TRUE(set.Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
-    child<QPushButton>(app->resultsWindow(), "BBR_Properties")->click();
+    child<QPushButton>(app->resultsWindow(), "BBR_Options_Button")->click();
     choose("MNU_buildingadministation");
     choose("MnuSchema");
     choose("MNU_tyngd");
