@@ -344,19 +344,25 @@ QString text(ControlledArea& w, const char* name)
 
 TEST(ControlledAreaWindow, DrawBeforeACalculationTellsTheUserAndChangesNothing)
 {
-    ExternalBuildingPart space;
-    kr7::testing::ScriptedPrompt prompt;
-    kr7::testing::MapTexts texts{{9234, "Calculate first"}};
-    ControlledArea window(space, prompt, texts);
-    window.Show();
-    box(window, "Area_0")->setText("10");
-    window.findChild<QPushButton*>("DrawEffekts")->click();
-    EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
-    EXPECT_FLOAT_EQ(space.Area(0), 0);
-    EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
-    auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->drawing().lines.empty());
+    // Without a source of results, and with one that has no run yet.
+    for (const bool source : {false, true}) {
+        SCOPED_TRACE(source);
+        ExternalBuildingPart space;
+        kr7::testing::ScriptedPrompt prompt;
+        kr7::testing::MapTexts texts{{9234, "Calculate first"}};
+        ControlledArea window(space, prompt, texts);
+        if (source)
+            window.setLastRun([] { return std::optional<kr7::envelope::AttachedSpaceRun>{}; });
+        window.Show();
+        box(window, "Area_0")->setText("10");
+        window.findChild<QPushButton*>("DrawEffekts")->click();
+        EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
+        EXPECT_FLOAT_EQ(space.Area(0), 0);
+        EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
+        auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->drawing().lines.empty());
+    }
 }
 
 TEST(ControlledAreaWindow, DrawShowsTheYearsTotalsAndKeepsTheValuesAfterCancel)
