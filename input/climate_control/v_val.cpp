@@ -110,7 +110,9 @@ FönsteröppningarForm& V_VAL::airingForm()
     if (!airing_) {
         AiringHooks h;
         h.project = hooks_.project;
-        h.lowestAllowed = [this] { return float(NumValueOrZero(text(0))); };
+        // The lowest allowed temperature the project holds for the day type shown: what is typed in this
+        // window counts only once its OK has stored it.
+        h.lowestAllowed = [this] { return project().hvac.Lv_MinTillatenTemp(WeekType, 1); };
         h.changed = [this] {
             if (hooks_.airingChanged)
                 hooks_.airingChanged();
