@@ -654,6 +654,7 @@ void V_VAL::SetEqual()
         schedulesChanged_ = true;
     }
     set_.setEqual(project(), WeekType);
+    memory_.Memory_UserFlowSel(2) = memory_.Memory_UserFlowSel(1);
     {
         const QSignalBlocker block(Sollast_);
         Sollast_->setChecked(solarLoad_ != 0);

@@ -635,8 +635,16 @@ TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
     EXPECT_EQ(showNone, 1);
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
     EXPECT_FALSE(control<QPushButton>(*w, "WorkMode_0")->isVisible());
+    project.hvac.Bl_UserFlowSel(1) = -1;
+    project.hvac.Bl_UserFlowSel(2) = 1;
+    w->sett(1);
+    w->sett(2);
+    ASSERT_EQ(w->memory().Memory_UserFlowSel(2), 1);
     control<QCheckBox>(*w, "workholi")->click();
     EXPECT_EQ(w->systemSet().hvac.Kr_Systemval(2), 0);
+    // The holiday's flow choice and the window's memory of it are the workday's.
+    EXPECT_EQ(w->systemSet().hvac.Bl_UserFlowSel(2), -1);
+    EXPECT_EQ(w->memory().Memory_UserFlowSel(2), -1);
     click(*w, "Week_1");
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
     click(*w, "OK_0");
