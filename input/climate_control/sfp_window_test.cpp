@@ -200,6 +200,27 @@ TEST_F(SfpWindowTest, TheHighestSfpIsToldByItsNameAndStartsAsANumberTheBoxHolds)
     EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 5.0f);
 }
 
+// The older window's limit is the highest SFP in modes 4 and 5 as well: a refused limit is told by that
+// name there and by the lowest SFP's in the other modes.
+TEST_F(SfpWindowTest, TheOlderWindowTellsTheHighestSfpByItsName)
+{
+    open(english.texts());
+    V_CAV_SFP old(*unit, 1, prompt, english.texts());
+    old.Show();
+    struct Case { int mode; int name; };
+    for (const Case& c : {Case{4, 4614}, Case{5, 4614}, Case{1, 4613}, Case{3, 4613}}) {
+        get<QComboBox>(old, "SelectSFPMode")->setCurrentIndex(c.mode);
+        EXPECT_EQ(get<QLabel>(old, "Label4")->text(), english.texts().Strings(c.name)) << c.mode;
+        prompt.clear();
+        testing::TypeInto(get(old, "SFPV0"), "-1");
+        emit get(old, "SFPV0")->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.mode;
+        EXPECT_TRUE(prompt.messages().last().contains(QLatin1Char('"') + english.texts().Strings(c.name) + QLatin1Char('"')))
+            << c.mode << " " << prompt.messages().last().toStdString();
+    }
+    old.reject();
+}
+
 TEST_F(SfpWindowTest, FlowsInCubicMetresPerHourArePerSquareMetreOfTheFloorArea)
 {
     for (const float a : {600.0f, 2400.0f}) {
