@@ -302,6 +302,32 @@ TEST_F(V_VALTest, TickingCoolingWithoutASystemOrCoolingPowerGivesItAHundredWatts
     }
 }
 
+// Ticking cooling goes by the kind chosen in the window: a project whose CAV system is turned into no
+// system, without cooling power, gets the hundred watts per square metre as well.
+TEST_F(V_VALTest, TickingCoolingGoesByTheKindChosenInTheWindow)
+{
+    showNone = 1;
+    for (int d = 1; d <= 2; ++d) {
+        project.hvac.Kr_CoolPowerLimit(d) = 0;
+        for (int p = 1; p <= 2; ++p) {
+            project.hvac.Lv_MaxTillatenTemp(d, p) = 999;
+            project.hvac.Lv_BörTemp(d, p) = -999;
+        }
+    }
+    auto w = open();
+    ASSERT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*w, "SYSTEMVAL_0");
+    ASSERT_EQ(w->systemSet().hvac.Kr_Systemval(1), 0);
+    auto* coolon = control<QCheckBox>(*w, "coolon");
+    ASSERT_FALSE(coolon->isChecked());
+    prompt.clear();
+    coolon->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    click(*w, "OK_0");
+    EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 100.0f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(1), 0);
+}
+
 TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
 {
     auto w = open();
