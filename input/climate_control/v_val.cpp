@@ -401,6 +401,10 @@ void V_VAL::build()
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
     onClick(save, [this] {
+        // The file holds the temperatures as the boxes show them: a box that holds no number is told, as
+        // OK tells it, before a file is asked for.
+        if (!fields_.checkAll())
+            return;
         FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
                           QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.saveFile(choice)) {

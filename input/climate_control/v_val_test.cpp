@@ -1,11 +1,13 @@
 #include "input/climate_control/v_val.h"
 #include "core/base/message_boxes.h"
+#include "core/files/binary_file.h"
 
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/hvac/climate_system_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -831,6 +833,34 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
     emit list->itemClicked(list->item(0));
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
     click(*w, "Cancel");
+}
+
+// A system is saved with the temperatures the boxes show: a box that holds no number, or one too large
+// for the file, is told before a file is asked for, and no file is written.
+TEST_F(V_VALTest, ASystemWithATemperatureThatIsNoNumberIsNotSaved)
+{
+    const QString path = folder.filePath(QStringLiteral("bad.krs"));
+    for (const char* bad : {"1e40", "tjugo"}) {
+        auto w = open();
+        box(*w, 0)->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_FALSE(QFile::exists(path)) << bad;
+        EXPECT_EQ(box(*w, 0)->text(), "21") << bad;
+        // Saved now, the file holds the lowest temperature the box shows again.
+        prompt.clear();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        ASSERT_TRUE(QFile::exists(path)) << bad;
+        BinaryFile f;
+        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Read));
+        EXPECT_EQ(ReadClimateSystemFile(f).set.hvac.Lv_MinTillatenTemp(1, 1), 21.0f) << bad;
+        f.close();
+        QFile::remove(path);
+        click(*w, "Cancel");
+    }
 }
 
 TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)
