@@ -192,15 +192,15 @@ void FacadeValueRow::spreadDown(Box from)
     }
 }
 
-void FacadeValueRow::copyShownToFacades()
+void FacadeValueRow::copyShownToFacades(bool always)
 {
-    if (mode_ == 1 && unspread_[V0]) {
+    if (mode_ == 1 && (always || unspread_[V0])) {
         copy(Vs0, V0), copy(Vv0, V0), copy(Vn0, V0), copy(Vo0, V0);
         unspread_[V0] = false;
     } else if (mode_ == 2) {
-        if (unspread_[Vns0])
+        if (always || unspread_[Vns0])
             copy(Vs0, Vns0), copy(Vn0, Vns0);
-        if (unspread_[Vov0])
+        if (always || unspread_[Vov0])
             copy(Vv0, Vov0), copy(Vo0, Vov0);
         unspread_[Vns0] = unspread_[Vov0] = false;
     }

@@ -75,8 +75,10 @@ public:
     std::array<float, 4> values() const;
     // A value written into a shown all-facades or pair box since the row last spread it (typed and not
     // yet left, or put there by another window) goes into its facade boxes, as leaving the box would do.
-    // The facade boxes hold what is stored: a box the row itself filled changes nothing.
-    void copyShownToFacades();
+    // The facade boxes hold what is stored: a box the row itself filled changes nothing. With `always`
+    // the shown box goes into its facade boxes whatever wrote it, so that the row stores what it shows:
+    // one value for all facades, or one per pair.
+    void copyShownToFacades(bool always = false);
     // Takes a mode change of another row that governs this one (the glass share follows the window
     // area): the boxes are copied as this row's own change would copy them, without a question.
     void follow(int from, int to);

@@ -400,8 +400,10 @@ void Kon_win::ok()
         return;
     WindowInput in;
     for (int i = 0; i < 4; ++i) {
-        // What another window wrote into a shown box counts as typed there.
-        rows_[i]->copyShownToFacades();
+        // A row of one value for all facades, or one per pair, stores what it shows for each facade; the
+        // glass share, which has no way of entry of its own, keeps its facades but for what was typed
+        // into its shown box (or put there by another window) and not yet spread.
+        rows_[i]->copyShownToFacades(i < 3);
         in.values[i] = rows_[i]->values();
         if (i < 3)
             in.modes[i] = rows_[i]->mode();

@@ -75,6 +75,33 @@ TEST_F(Windows, AValuePutInByAnotherWindowShowsInItsFacadesBoxAndOkStoresIt)
     EXPECT_FALSE(window->putWindowValue(2, true, 1.1f));
 }
 
+// A row that shows one value for all facades, or one per pair, stores that value for each facade, as
+// the user sees it, also where the stored facades differed; the glass share, which follows the area
+// row's way of entry without one of its own, keeps its facades.
+TEST_F(Windows, ARowOfOneValueOrOnePerPairStoresWhatItShowsForEachFacade)
+{
+    copy().edit.Kr_WindowEdit(3, 0) = 12;  // m², the north facade's windows; the others 10 m²
+    copy().edit.Kr_WindowEdit(3, 3) = 70;  // %, the north facade's glass share; the others 80 %
+    copy().Bl_WindowEdit(2) = 2;           // U-values per pair: S 1.2, E 1.3, W 1.4, N 1.5 W/m²K
+    copy().edit.Kr_WindowEdit(1, 2) = 1.3f, copy().edit.Kr_WindowEdit(2, 2) = 1.4f, copy().edit.Kr_WindowEdit(3, 2) = 1.5f;
+    window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->setChecked(true);
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(in(windows, QStringLiteral("v0_0"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(in(windows, QStringLiteral("vns0_2"))->text(), kr7::testing::InLocale("1.2"));
+    EXPECT_EQ(in(windows, QStringLiteral("vov0_2"))->text(), kr7::testing::InLocale("1.3"));
+    click(windows, Ok);
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const float u[4] = {1.2f, 1.3f, 1.3f, 1.2f};
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 0), 10.0f) << f;
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 2), u[f]) << f;
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 3), f == 3 ? 70.0f : 80.0f) << f;
+    }
+    // The windows changed: they no longer have the standard values.
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
+}
+
 // The window window is no modal window: other windows stay usable beside it, while the construction
 // window's own controls wait until it closes; the construction window's close ends it as its Cancel.
 TEST_F(Windows, OnlyTheConstructionWindowWaitsWhileItIsOpen)
