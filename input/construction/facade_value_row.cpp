@@ -7,6 +7,7 @@
 #include "core/ui/number_fields.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -318,6 +319,13 @@ bool FacadeValueRow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    // Another window coming to the front (a message, a menu) takes no focus from the box: the user has
+    // not left it.
+    if (event->type() == QEvent::FocusOut && focusLeft) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            focusLeft();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

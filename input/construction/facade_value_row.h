@@ -65,6 +65,9 @@ public:
     std::function<void()> pauseBeforeOneValue;
     // After the user left a box of the row (its value was read and spread).
     std::function<void()> edited;
+    // A box of the row lost the focus to another control of the program, whether or not its text
+    // changed.
+    std::function<void()> focusLeft;
 
     // Shows the stored values of facades 0..3 in the stored mode (1, 2, 4; any other shows no panel).
     // Asks nothing.

@@ -97,6 +97,9 @@ void Kon_win::build()
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Windows, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
         rows_[i]->edited = [this] { windowChanged_ = true; };
+        // Leaving a box counts as a change of the windows, as in the roof window, even when its value
+        // stays as it was.
+        rows_[i]->focusLeft = [this] { windowChanged_ = true; };
     }
     // The glass share has no mode of its own: it follows the area row.
     rows_[3]->setOptionsShown(false);

@@ -82,7 +82,7 @@ private:
     ReflectionOffer offer_;
     // The sun-protection types of the facades, the window's own copy until OK.
     std::array<float, 5> Kr_ShadeType_WinEdit{};
-    // A box was left (its value read): the windows count as changed.
+    // A box was left or its value read: the windows count as changed.
     bool windowChanged_ = false;
     // The sun-protection parameters changed in their dialog.
     bool parametersChanged_ = false;

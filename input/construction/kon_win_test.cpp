@@ -102,6 +102,45 @@ TEST_F(Windows, ARowOfOneValueOrOnePerPairStoresWhatItShowsForEachFacade)
     EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
 }
 
+// Leaving a box of the window window marks the windows changed, its value unchanged or a text it
+// refused: the standard values' mark goes and the construction window stores them; an OK after no box
+// was visited leaves both as they were.
+TEST_F(Windows, LeavingABoxMarksTheWindowsChangedThoughItsValueStays)
+{
+    QCheckBox* defaults = window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"));
+    const struct {
+        bool visit;
+        const char* typed;  // nullptr: nothing typed
+    } cases[] = {{false, nullptr}, {true, nullptr}, {true, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : c.visit ? "visited" : "not visited");
+        window->Show();
+        defaults->setChecked(true);
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        windows->activateWindow();
+        if (c.visit) {
+            QLineEdit* box = in(windows, QStringLiteral("v0_2"));
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            if (c.typed)
+                box->setText(QString::fromLatin1(c.typed));
+            in(windows, QStringLiteral("v0_1"))->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(box->text(), kr7::testing::InLocale("1.2"));
+        }
+        prompt.clear();
+        click(windows, Ok);
+        ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(defaults->isChecked(), !c.visit);
+        const int before = stored;
+        okConstruction();
+        EXPECT_EQ(stored - before, c.visit ? 1 : 0);
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(3, 2), 1.2f);
+    }
+}
+
 // The window window is no modal window: other windows stay usable beside it, while the construction
 // window's own controls wait until it closes; the construction window's close ends it as its Cancel.
 TEST_F(Windows, OnlyTheConstructionWindowWaitsWhileItIsOpen)
