@@ -50,6 +50,24 @@ TEST_F(StoreysWindow, OpensFromTheAreasPageAndGivesTheTotalAreaOfAllStoreys)
     EXPECT_EQ(project.building.Kr_Floor(2), 1.0f);
 }
 
+// A field of the storeys window takes a new value by typing over the old one: its whole text is
+// selected when it gets the focus, by a click as by the tab key.
+TEST_F(StoreysWindow, AFieldSelectsItsTextWhenItGetsTheFocus)
+{
+    QDialog* storeys = openStoreys();
+    ASSERT_NE(storeys, nullptr);
+    storeys->activateWindow();
+    for (const char* name : {"fvarde_0", "fvarde_3"}) {
+        QLineEdit* box = in(storeys, QString::fromLatin1(name));
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        EXPECT_EQ(box->selectedText(), box->text()) << name;
+        EXPECT_FALSE(box->text().isEmpty()) << name;
+    }
+}
+
 TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
 {
     QDialog* storeys = openStoreys();
