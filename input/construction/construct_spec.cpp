@@ -214,8 +214,9 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
                                {work_.solarParDir1T, work_.solarParDir2T, work_.solarParDiff1T, work_.solarParDiff2T}});
         std::int16_t same = 0, facade = -1;
         std::array<float, 5> standard{};
-        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, stampChange_}, prompt_, texts_,
-                        this);
+        // The parameters go into the description's edit only: the project changes, and is stamped, when
+        // the description is saved.
+        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, {}}, prompt_, texts_, this);
         window.Form_Load();
         if (window.exec() != QDialog::Accepted)
             return;
