@@ -68,6 +68,29 @@ TEST_F(StoreysWindow, AFieldSelectsItsTextWhenItGetsTheFocus)
     }
 }
 
+// The total floor area is the area per storey times the storeys above and below ground: 200 m² a storey
+// on 2 storeys and 1 below give 600 m², 600 m² on 3 and 1 below 2400 m².
+TEST_F(StoreysWindow, TheTotalAreaCountsEveryStoreyAboveAndBelowGround)
+{
+    const struct {
+        const char *area, *above, *below, *total;
+    } cases[] = {{"200", "2", "1", "600"}, {"600", "3", "1", "2400"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        window->Show();
+        QDialog* storeys = openStoreys();
+        ASSERT_NE(storeys, nullptr);
+        type(storeys, "fvarde_0", QString::fromLatin1(c.area));
+        type(storeys, "fvarde_3", QString::fromLatin1(c.above));
+        in(storeys, "fvarde_4")->setText(QString::fromLatin1(c.below));
+        click(storeys, "Command3D1");
+        ASSERT_FALSE(storeys->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(in(window.get(), "totyta")->text(), QString::fromLatin1(c.total));
+        okConstruction();
+        EXPECT_EQ(project.building.Kr_Totalyta, QString::fromLatin1(c.total).toFloat());
+    }
+}
+
 TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
 {
     QDialog* storeys = openStoreys();
