@@ -14,6 +14,7 @@
 #include "model/project/construction_working_copy.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,9 +71,25 @@ Kon_win::Kon_win(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
 {
     setObjectName(QStringLiteral("Kon_win"));
     setProperty("Tag", TextCaption);
+    // The timer is off when the window loads; it ticks once in each change of a row to one value for all
+    // facades, and each tick switches it off.
+    Timer_ = new QTimer(this);
+    Timer_->setObjectName(QStringLiteral("Timer"));
+    Timer_->setInterval(100);
+    Timer_->setSingleShot(true);
+    connect(Timer_, &QTimer::timeout, this, [this] { ticked_ = true; });
     build();
     TranslatePartWindow(*this, texts_);
     load();
+}
+
+void Kon_win::pauseForOneTick()
+{
+    // Every waiting event of the window runs meanwhile, other handlers of the window too.
+    ticked_ = false;
+    Timer_->start();
+    while (!ticked_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QWidget* Kon_win::rowSection(int row, int title, int help)
@@ -96,6 +114,7 @@ void Kon_win::build()
     for (int i = 0; i < 4; ++i) {
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Windows, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
+        rows_[i]->pauseBeforeOneValue = [this] { pauseForOneTick(); };
         rows_[i]->edited = [this] { windowChanged_ = true; };
         // Leaving a box counts as a change of the windows, as in the roof window, even when its value
         // stays as it was.

@@ -141,6 +141,31 @@ TEST_F(Windows, LeavingABoxMarksTheWindowsChangedThoughItsValueStays)
     }
 }
 
+// The change of a row to one value for all facades, once the user said yes to it, waits one tick of the
+// window's 100 ms timer, which is off until then, and the window's waiting work runs meanwhile.
+TEST_F(Windows, TheChangeToOneValueWaitsOneTickOfTheTimerLettingWaitingWorkRun)
+{
+    copy().Bl_WindowEdit(2) = 4;
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    auto* w = dynamic_cast<Kon_win*>(windows);
+    ASSERT_NE(w, nullptr);
+    auto* timer = windows->findChild<QTimer*>(QStringLiteral("Timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_FALSE(timer->isActive());
+    bool waitingWorkRan = false;
+    QTimer::singleShot(0, [&waitingWorkRan] { waitingWorkRan = true; });
+    prompt.answer(Answer::Yes);
+    windows->findChild<QRadioButton*>(QStringLiteral("a_val_1_2"))->click();
+    EXPECT_TRUE(waitingWorkRan);
+    EXPECT_TRUE(w->ticked());
+    EXPECT_FALSE(timer->isActive());
+    click(windows, Ok);
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(copy().Bl_WindowEdit(2), 1);
+}
+
 // The window window is no modal window: other windows stay usable beside it, while the construction
 // window's own controls wait until it closes; the construction window's close ends it as its Cancel.
 TEST_F(Windows, OnlyTheConstructionWindowWaitsWhileItIsOpen)
