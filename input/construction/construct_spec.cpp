@@ -471,9 +471,14 @@ void ConstructSpec::MenuType_Click(int type)
     work_.MenuTypeT = static_cast<std::int16_t>(type);
     showType(type);
     mark(MenuType_[type]);
-    // Opaque parts and doors have no glass.
-    if (type == 0 || type == 1 || type == 2 || type == 4)
+    // Opaque parts and doors have no glass. The glass-share box shows it, so that a type with glass
+    // chosen again shows the share that a save would store.
+    if (type == 0 || type == 1 || type == 2 || type == 4) {
         work_.GlasPartT = 0;
+        filling_ = true;
+        fields_.show(GlasPart_);
+        filling_ = false;
+    }
 }
 
 void ConstructSpec::setHeaviness(int k)

@@ -143,6 +143,21 @@ TEST_F(ConstructionSpecWindow, SwitchingAsksOnlyAfterAChangeAndAWindowTurnedWall
     EXPECT_EQ(lists->Construct(3).GlasPart, 0.0f);
 }
 
+// A window turned wall and back to window shows the glass share the turn left it, 0, and a save stores
+// what it shows.
+TEST_F(ConstructionSpecWindow, AWindowTurnedWallAndBackShowsTheGlassShareItStores)
+{
+    open(3);
+    EXPECT_EQ(find("GlasPart")->text(), kr7::testing::InLocale("0.9"));
+    find<QRadioButton>("MenuType_1")->click();
+    find<QRadioButton>("MenuType_3")->click();
+    EXPECT_TRUE(find("GlasPart")->isVisibleTo(window.get()));
+    EXPECT_EQ(find("GlasPart")->text(), QStringLiteral("0"));
+    find<QPushButton>("StorIt")->click();
+    EXPECT_EQ(lists->Construct(3).MenuType, 3);
+    EXPECT_EQ(lists->Construct(3).GlasPart, 0.0f);
+}
+
 TEST_F(ConstructionSpecWindow, RefillingTheLeakageListKeepsTheReference)
 {
     open(2);
