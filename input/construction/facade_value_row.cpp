@@ -278,8 +278,8 @@ void FacadeValueRow::optionChosen(int mode)
         select(from);
         return;
     }
-    if (mode == 1 && (from == 2 || from == 4) && pauseBeforeOneValue)
-        pauseBeforeOneValue();
+    if (mode == 1 && (from == 2 || from == 4) && pauseBeforeOneValue && !pauseBeforeOneValue())
+        return;
     applyChange(from, mode);
     if (modeChanged)
         modeChanged(from, mode);

@@ -61,8 +61,9 @@ public:
     // After the mode changed from one to another (0: no mode shown), by the user or by another window.
     std::function<void(int from, int to)> modeChanged;
     // Run when a change to one value for all facades has been accepted, before the boxes are copied:
-    // the window lets its waiting work run for a moment (its timer's tick).
-    std::function<void()> pauseBeforeOneValue;
+    // the window lets its waiting work run for a moment (its timer's tick). False when the user closed
+    // the window meanwhile: the change is given up.
+    std::function<bool()> pauseBeforeOneValue;
     // After the user left a box of the row (its value was read and spread).
     std::function<void()> edited;
     // A box of the row lost the focus to another control of the program, whether or not its text

@@ -83,13 +83,11 @@ Kon_win::Kon_win(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
     load();
 }
 
-void Kon_win::pauseForOneTick()
+bool Kon_win::pauseForOneTick()
 {
     // Every waiting event of the window runs meanwhile, other handlers of the window too.
     ticked_ = false;
-    Timer_->start();
-    while (!ticked_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return WaitForOneTick(*this, *Timer_, ticked_);
 }
 
 QWidget* Kon_win::rowSection(int row, int title, int help)
@@ -114,7 +112,7 @@ void Kon_win::build()
     for (int i = 0; i < 4; ++i) {
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Windows, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
-        rows_[i]->pauseBeforeOneValue = [this] { pauseForOneTick(); };
+        rows_[i]->pauseBeforeOneValue = [this] { return pauseForOneTick(); };
         rows_[i]->edited = [this] { windowChanged_ = true; };
         // Leaving a box counts as a change of the windows, as in the roof window, even when its value
         // stays as it was.

@@ -77,8 +77,9 @@ private:
     void help(int k);
     void updateCover();
     bool issueAccepted(WindowIssue issue);
-    // Lets the window's waiting work run until one tick of its timer has passed.
-    void pauseForOneTick();
+    // Lets the window's waiting work run until one tick of its timer has passed; false when the user
+    // closed the window meanwhile.
+    bool pauseForOneTick();
 
     ConstructionWorkingCopy& copy_;
     Prompt& prompt_;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -164,6 +165,36 @@ TEST_F(Windows, TheChangeToOneValueWaitsOneTickOfTheTimerLettingWaitingWorkRun)
     click(windows, Ok);
     ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(copy().Bl_WindowEdit(2), 1);
+}
+
+// A wall or window window closed during the short wait of a row's change to one value for all facades
+// goes, and the wait with it: the program goes on, the working copy as it was and the construction
+// window usable again.
+TEST_F(Windows, ClosedWhileARowWaitsForItsTickTheWindowGoesAndStoresNothing)
+{
+    const struct {
+        const char *button, *name;
+    } cases[] = {{"WINDOWS", "Kon_win"}, {"FASADER", "Kon_wall"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Show();
+        copy().Bl_WindowEdit(2) = 4;
+        copy().Bl_WallEdit(2) = 4;
+        QDialog* part = open(c.button, c.name);
+        ASSERT_NE(part, nullptr);
+        const QPointer<QDialog> alive(part);
+        // The user closes the window while the change waits.
+        QTimer::singleShot(0, part, [part] { part->close(); });
+        prompt.answer(Answer::Yes);
+        part->findChild<QRadioButton*>(QStringLiteral("a_val_1_2"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_FALSE(window->partWindowOpen());
+        EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("Ok"))->isEnabled());
+        EXPECT_EQ(copy().Bl_WindowEdit(2), 4);
+        EXPECT_EQ(copy().Bl_WallEdit(2), 4);
+        window->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
 }
 
 // The window window is no modal window: other windows stay usable beside it, while the construction
