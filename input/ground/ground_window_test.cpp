@@ -418,6 +418,39 @@ TEST_F(GroundWindows, BasementSlabFollowsTheBuildingSlab)
     EXPECT_EQ(window->Sheild.Base.Basement.GroundSlabAuto, 0);
 }
 
+// The basement's own slab, entered in its settings frame, goes back with OK together with its
+// conductance U × A, which the stored project holds beside them.
+TEST_F(GroundWindows, OkStoresTheBasementSlabWithItsConductance)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Enabled = 1;
+    b.DifferentZoneEnabled = 1;
+    b.GroundSlabAuto = 0;
+    b.GroundSlab.Area = 40;
+    b.GroundSlab.Uval = 0.5f;
+    b.GroundSlab.UA = 3;  // as an older file may hold it
+    open<Kon_base>();
+    click("BasementSettings");
+    box("BaseVal_6")->setText(QStringLiteral("60"));
+    box("BaseVal_7")->setText(kr7::testing::InLocale("0.25"));
+    click("ok_2");
+    click("ok_0");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(changed);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Area, 60);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Uval, 0.25f);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.UA, 15);
+    // The same when only the slab on ground is taken over by the basement's slab.
+    open<Kon_base>();
+    click("BasementSettings");
+    find<QCheckBox>(QStringLiteral("GroundSlabAuto"))->setChecked(true);
+    box("BaseVal_3")->setText(QStringLiteral("80"));
+    click("ok_0");
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Area, 100);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.UA, 20);
+}
+
 // The basement frame shows its value set in the general text form in the decimal sign of the day's
 // locale, with no thousands separator: 12.5 with one decimal, 12 with none. An edit of one of its boxes
 // stores the frame's other boxes as they show, so a zone area of 1200 m² stays 1200 (under English it

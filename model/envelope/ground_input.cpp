@@ -157,6 +157,10 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     basement.Ground.SetValue(belowArea, belowUval);
     basement.Outdoor.UA = aboveArea * aboveUval;
     basement.Ground.UA = belowArea * belowUval;
+    // The basement's own slab: its settings frame stores area and U-value, the conductance goes with
+    // them here. A window without that frame leaves the record as it is.
+    if (e.basement)
+        basement.GroundSlab.UA = basement.GroundSlab.Uval * basement.GroundSlab.Area;
 
     GroundSlab_Class& slab = base.GroundSlab;
     slab.Area = e.slabArea;

@@ -103,6 +103,24 @@ TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
     EXPECT_EQ(base.Basement.Enabled, 1);
 }
 
+// The slab-on-ground window derives its basement slab's conductance; the ground construction window,
+// which has no field for that slab, leaves the record as it is.
+TEST(GroundStore, TheBasementSlabConductanceFollowsOnlyTheWindowThatEditsIt)
+{
+    for (const bool slabWindow : {true, false}) {
+        BaseOfBuilding_Class loaded, base;
+        base.Basement.GroundSlab.Area = 60;
+        base.Basement.GroundSlab.Uval = 0.25f;
+        base.Basement.GroundSlab.UA = 3;
+        Working w;
+        GroundEntries e = slab(100, 0.2f, 0);
+        if (slabWindow)
+            e.basement = 1;
+        StoreGroundEntries(e, loaded, base, w.values());
+        EXPECT_FLOAT_EQ(base.Basement.GroundSlab.UA, slabWindow ? 15.0f : 3.0f) << slabWindow;
+    }
+}
+
 TEST(GroundStore, ABasementSwitchedOffHasNoWalls)
 {
     BaseOfBuilding_Class loaded, base;
