@@ -6,6 +6,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "model/project/construction_working_copy.h"
@@ -154,8 +155,20 @@ GroundWindow::~GroundWindow() = default;
 
 QLineEdit* GroundWindow::numberBox(QWidget* parent, int index)
 {
-    bvarde_[index] = named(new QLineEdit(parent), QStringLiteral("bvarde_%1").arg(index));
-    return bvarde_[index];
+    auto* box = named(new QLineEdit(parent), QStringLiteral("bvarde_%1").arg(index));
+    bvarde_[index] = box;
+    // Entering a field selects its text, so that typing replaces it; leaving it shows the number in its
+    // normal form ("1,50" as 1.5 in the user's decimal sign). A text that is no number is left to the
+    // field's own check, which refuses it.
+    SelectTextOnFocus(box);
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (const auto v = mainFields_.value(box)) {
+            const QString text = NumberFieldText(static_cast<float>(*v));
+            if (box->text() != text)
+                box->setText(text);
+        }
+    });
+    return box;
 }
 
 QPushButton* GroundWindow::helpButton(QWidget* parent, int index, int text)

@@ -217,6 +217,41 @@ TEST_F(GroundWindows, BadNumbersAreRefusedNamingTheField)
     EXPECT_TRUE(prompt.showed(swedish.texts().Strings(7584)));
 }
 
+// A main field selects its text when it is entered, so that typing replaces it, and shows its number in
+// the normal form when it is left: one and a half typed with either decimal sign shows in the user's.
+TEST_F(GroundWindows, AMainFieldSelectsOnEntryAndShowsItsNumberWhenLeft)
+{
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        if (second)
+            open<Kon_base_2>();
+        else
+            open<Kon_base>();
+        window->activateWindow();
+        QLineEdit* u = box("bvarde_2");
+        u->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(u->hasFocus());
+        EXPECT_EQ(u->selectedText(), u->text());
+        const struct {
+            const char* typed;
+            QString shown;
+        } cases[] = {{"1,50", kr7::testing::InLocale("1.5")},
+                     {"1.5", kr7::testing::InLocale("1.5")},
+                     {" 12 ", QStringLiteral("12")},
+                     {"1e3", QStringLiteral("1000")}};
+        for (const auto& c : cases) {
+            u->setText(QString::fromLatin1(c.typed));
+            emit u->editingFinished();
+            EXPECT_EQ(u->text(), c.shown) << c.typed;
+        }
+        EXPECT_TRUE(prompt.shown().empty());
+        click("ok_0");
+        EXPECT_FLOAT_EQ(stored().GroundSlab.Uval, 1000);
+    }
+}
+
 TEST_F(GroundWindows, OkWithoutEditsIsNoChange)
 {
     copy->LocalBuildingSheild.Base.Basement.Enabled = 1;
