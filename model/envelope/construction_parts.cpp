@@ -1,5 +1,7 @@
 #include "model/envelope/construction_parts.h"
 
+#include "core/numbers/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,9 +88,9 @@ double LayersUValue(std::span<const WallLayer> layers)
     return ua / (1e-16 + area);
 }
 
-QString LayersUValueText(std::span<const WallLayer> layers)
+QString LayersUValueText(std::span<const WallLayer> layers, const QLocale& locale)
 {
-    return QString::number(LayersUValue(layers), 'f', 2);
+    return Format(LayersUValue(layers), QStringLiteral("0.00"), locale);
 }
 
 std::int32_t GB(int row)

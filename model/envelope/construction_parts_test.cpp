@@ -78,7 +78,9 @@ TEST(WallLayers, AreaWeightedMean)
         {{}, "0.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LayersUValueText(c.layers), c.text);
+        EXPECT_EQ(LayersUValueText(c.layers, QLocale::c()), c.text);
+    // The decimal sign is the user's.
+    EXPECT_EQ(LayersUValueText(cases[0].layers, QLocale(QLocale::Swedish, QLocale::Sweden)), "0,35");
 }
 
 TEST(WallStrips, LayoutPatternsColoursAndHits)
