@@ -70,6 +70,12 @@ LeakageSolution SolveLeakage(const LeakageMeasurement& first, const LeakageMeasu
     s.L0 = heldValue(L0);
     s.k = heldValue(k);
     s.L20 = heldValue(L20);
+    // Measurements that give more than a Single holds have no solution to hand over.
+    if (!std::isfinite(s.L0) || !std::isfinite(s.k) || !std::isfinite(s.L20)) {
+        LeakageSolution none;
+        none.tooLarge = true;
+        return none;
+    }
     return s;
 }
 

@@ -40,6 +40,8 @@ struct LeakageMeasurement {
 // divide by); the values are then 0.
 struct LeakageSolution {
     bool solved = false;
+    // Not solved because a result lies beyond what a Single holds.
+    bool tooLarge = false;
     bool realistic = false;
     float L0 = 0;
     float k = 0;

@@ -59,6 +59,17 @@ TEST(LeakageSolve, TwoMeasurements)
     }
 }
 
+// A leakage beyond what a Single holds is no solution: nothing infinite is held.
+TEST(LeakageSolve, AResultBeyondASingleIsNoSolution)
+{
+    const LeakageSolution s = SolveLeakage({10, 22, 3e38}, {-10, 22, 1});
+    EXPECT_FALSE(s.solved);
+    EXPECT_TRUE(s.tooLarge);
+    EXPECT_EQ(s.L0, 0);
+    EXPECT_EQ(s.L20, 0);
+    EXPECT_FALSE(SolveLeakage({10, 22, 0.34}, {-10, 22, 0.38}).tooLarge);
+}
+
 TEST(LeakageSolve, TheModelGivesBackTheMeasurements)
 {
     const LeakageSolution s = SolveLeakage({10, 22, 0.34}, {-10, 22, 0.38});
