@@ -99,6 +99,7 @@ enum : int {
     TextBelowAreaName = 8596,
     TextBelowUvalName = 8597,
     TextChangeBridges = 8598,
+    TextTooLarge = 4982,
 };
 
 // Ranges of the fields.
@@ -565,12 +566,19 @@ void GroundWindow::ok()
     // with the default pointer, so the hourglass comes only once the fields are taken.
     if (!mainFields_.checkAll())
         return;
+    // Values each within its range may still multiply or add up beyond what the project holds.
+    const envelope::GroundEntries e = entries();
+    if (!envelope::GroundEntriesFit(e, loaded_, Sheild.Base)) {
+        prompt_.message(texts_.Strings(TextTooLarge), Buttons::Ok, Icon::Exclamation,
+                        texts_.Strings(NumberFieldTitleText));
+        return;
+    }
     // The hourglass while the ground is stored, the default pointer again however the storing ends.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Pointer {
         ~Pointer() { QApplication::restoreOverrideCursor(); }
     } pointer;
-    bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base, workingValues());
+    bool changed = envelope::StoreGroundEntries(e, loaded_, Sheild.Base, workingValues());
     copy_.LocalBuildingSheild.CopyOf(Sheild);
     if (bridgesChanged_) {
         copy_.LocalCooldbrige.CopyOf(LocalCooldbrige_);

@@ -252,6 +252,36 @@ TEST_F(GroundWindows, AMainFieldSelectsOnEntryAndShowsItsNumberWhenLeft)
     }
 }
 
+// Values each inside their range whose product or sum goes beyond what the project holds are told at
+// OK; nothing is stored and the window stays open, so no infinite area or conductance is saved.
+TEST_F(GroundWindows, AGroundTooLargeToHoldIsToldAndNothingStored)
+{
+    const struct {
+        const char* field[2];
+        const char* text[2];
+    } cases[] = {
+        {{"bvarde_6", "bvarde_5"}, {"1e20", "1e20"}},  // a wall's U × A
+        {{"bvarde_0", "bvarde_7"}, {"3e38", "3e38"}},  // slab and walls together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text[0]);
+        prompt.clear();
+        confirmed = 0;
+        open<Kon_base>();
+        find<QCheckBox>(QStringLiteral("BasementEnabled"))->setChecked(true);
+        for (int i = 0; i < 2; ++i)
+            box(c.field[i])->setText(QString::fromLatin1(c.text[i]));
+        click("ok_0");
+        EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4982)});
+        EXPECT_EQ(confirmed, 0);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FLOAT_EQ(stored().GroundSlab.Area, 100);
+        EXPECT_EQ(stored().Basement.Outdoor.UA, 0);
+        EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 100);
+        window->reject();
+    }
+}
+
 TEST_F(GroundWindows, OkWithoutEditsIsNoChange)
 {
     copy->LocalBuildingSheild.Base.Basement.Enabled = 1;

@@ -177,6 +177,21 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     return changed;
 }
 
+bool GroundEntriesFit(const GroundEntries& e, const BaseOfBuilding_Class& loaded, const BaseOfBuilding_Class& base)
+{
+    BaseOfBuilding_Class trial;
+    trial.CopyOf(base);
+    Array<float, 1> baseValues{{0, 4}}, walls{{0, 3}};
+    float share = 0;
+    StoreGroundEntries(e, loaded, trial, {baseValues, walls, share});
+    const Basement_Class& b = trial.Basement;
+    for (float v : {baseValues(0), baseValues(1), baseValues(2), baseValues(3), share, b.Outdoor.UA, b.Ground.UA,
+                    b.GroundSlab.UA, b.BuildingZon.UA})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 // ------------------------------------------------------------------ periods
 
 std::vector<int> PeriodListTexts(bool differentWeek, bool differentDay)

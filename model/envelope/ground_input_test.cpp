@@ -121,6 +121,27 @@ TEST(GroundStore, TheBasementSlabConductanceFollowsOnlyTheWindowThatEditsIt)
     }
 }
 
+TEST(GroundStore, EntriesWhoseConductanceOrAreaGoesBeyondASingleDoNotFit)
+{
+    const BaseOfBuilding_Class loaded;
+    struct Case {
+        float slabArea, aboveArea, aboveUval, zoneArea, zoneUval;
+        bool fit;
+    };
+    for (const Case c : {Case{100, 25, 0.3f, 10, 0.5f, true}, Case{100, 1e20f, 1e20f, 0, 0, false},
+                         Case{3e38f, 3e38f, 0.3f, 0, 0, false}, Case{100, 0, 0, 1e20f, 1e20f, false}}) {
+        BaseOfBuilding_Class base;
+        base.Basement.BuildingZon.Area = c.zoneArea;
+        base.Basement.BuildingZon.Uval = c.zoneUval;
+        base.Basement.BuildingZon.UA = c.zoneArea * c.zoneUval;
+        GroundEntries e = slab(c.slabArea, 0.2f, 0);
+        e.aboveArea = c.aboveArea, e.aboveUval = c.aboveUval;
+        e.basement = 1;
+        EXPECT_EQ(GroundEntriesFit(e, loaded, base), c.fit) << c.slabArea << " " << c.aboveArea << " " << c.zoneArea;
+        EXPECT_EQ(base.GroundSlab.Area, 0);  // stores nothing
+    }
+}
+
 TEST(GroundStore, ABasementSwitchedOffHasNoWalls)
 {
     BaseOfBuilding_Class loaded, base;
