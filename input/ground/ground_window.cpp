@@ -2,6 +2,7 @@
 
 #include "model/project/input_ranges.h"
 
+#include "core/base/errors.h"
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -100,6 +101,7 @@ enum : int {
     TextBelowUvalName = 8597,
     TextChangeBridges = 8598,
     TextTooLarge = 4982,
+    TextCurvesTooLarge = 4983,
 };
 
 // Ranges of the fields.
@@ -905,8 +907,15 @@ void GroundWindow::Draw_FloorHeat()
     // The ground temperature as the slab's field holds it now, or as stored while it holds no number.
     const auto typed = mainFields_.value(bvarde_[3]);
     const float groundTemp = typed ? static_cast<float>(*typed) : Sheild.Base.GroundSlab.GroundTemp;
-    const envelope::FloorHeatGraph graph =
-        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
+    envelope::FloorHeatGraph graph;
+    try {
+        graph = envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
+    } catch (const OverflowError&) {
+        // Heat sources, flows or U-values so large that the basement's balance overflows: the picture
+        // stays empty and its legend says why, until the values are mended.
+        graph = {};
+        graph.caption[1] = texts_.Strings(TextCurvesTooLarge);
+    }
     drawLines(*AutoTempPicture_, graph.lines);
     LineInfo_[0]->setVisible(graph.basementShown);
     for (int i = 0; i < 3; ++i)

@@ -433,6 +433,38 @@ TEST_F(GroundWindows, AutomaticFloorHeatingDrawsItsCurves)
     EXPECT_EQ(window->Sheild.Base.FloorHeat.AutoTemp, 0);
 }
 
+// A basement heat source so large that the basement's balance overflows leaves the floor-heating picture
+// empty with a legend saying why, where it reached the unexpected-error message and left the frame
+// unopened; mending the value draws the curves again.
+TEST_F(GroundWindows, FloorHeatingCurvesTooLargeToWorkOutAreToldInTheLegend)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base;
+    b.FloorHeat.Enabled = 1;
+    b.FloorHeat.AutoTemp = 1;
+    b.Basement.Enabled = 1;
+    b.Basement.DifferentZoneEnabled = 1;
+    open<Kon_base>();
+    click("BasementSettings");
+    box("BaseVal_4")->setText(QStringLiteral("1"));
+    box("BaseVal_0")->setText(QStringLiteral("3e38"));
+    click("ok_2");
+    click("FloorheatSettings");
+    auto* stack = find<QStackedWidget>(QStringLiteral("GroundPanels"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("FloorHeatFrame"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LineInfo_1"))->text(), swedish.texts().Strings(4983));
+    EXPECT_TRUE(prompt.shown().empty());
+    // The frame stores again once open.
+    box("FloorTemp_Low")->setText(QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 20);
+    click("ok_1");
+    click("BasementSettings");
+    box("BaseVal_0")->setText(QStringLiteral("5"));
+    click("ok_2");
+    click("FloorheatSettings");
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("LineInfo_1"))->text().startsWith(QStringLiteral("Mediatemperatur.")));
+}
+
 TEST_F(GroundWindows, ClearingTheDayVariationAsksAndMerges)
 {
     exploring = true;
