@@ -186,7 +186,9 @@ QPushButton* GroundWindow::helpButton(QWidget* parent, int index, int text)
 
 QPushButton* GroundWindow::uvalueButton(QWidget* parent, int index)
 {
-    auto* b = named(new QPushButton(parent), QStringLiteral("uvalbestam_%1").arg(index), TextCalculateU);
+    // The slab-on-ground window has one such button, the ground construction window a pair.
+    const QString name = withBasementSlab_ ? QStringLiteral("uvalbestam") : QStringLiteral("uvalbestam_%1").arg(index);
+    auto* b = named(new QPushButton(parent), name, TextCalculateU);
     if (!hooks_.slabCalculator) {
         b->setEnabled(false);
         b->setProperty("ComesLater", true);

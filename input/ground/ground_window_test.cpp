@@ -768,8 +768,8 @@ TEST_F(GroundWindows, TheUValueButtonOpensTheSlabCalculatorForItsField)
     h.slabCalculator = [](std::function<void(const QString&)> receiver) { receiver(QStringLiteral("0.50400")); };
     window = std::make_unique<Kon_base>(*copy, prompt, swedish.texts(), h);
     window->Show();
-    EXPECT_TRUE(find<QPushButton>(QStringLiteral("uvalbestam_0"))->isEnabled());
-    click("uvalbestam_0");
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("uvalbestam"))->isEnabled());
+    click("uvalbestam");
     EXPECT_EQ(box("bvarde_2")->text(), QStringLiteral("0.50400"));
 }
 

@@ -358,6 +358,30 @@ TEST(GroundGraphs, BasementCurveOrFlatLine)
     EXPECT_DOUBLE_EQ(point.back().x2, 0);
 }
 
+// The flat line stands for a range of 0.1 °C or less; 0.2 °C gives grid, zero lines and curve. A range
+// above 50 °C puts every horizontal grid and zero line outside the picture; the curve is drawn.
+TEST(GroundGraphs, BasementRangeBeyondATenthDrawsTheCurve)
+{
+    const struct {
+        float high, low;
+        std::size_t lines;
+    } cases[] = {{16.05f, 16, 1}, {16.2f, 16, 42 + 22 + 2 + 81}, {70, 60, 42 + 22 + 2 + 81}};
+    for (const auto& c : cases) {
+        Basement_Value_Class v;
+        v.BasementTemp_High = c.high, v.BasementTemp_Low = c.low;
+        const auto lines = BasementTempGraph(v, -40, 40);
+        EXPECT_EQ(lines.size(), c.lines) << c.high;
+        if (c.high < 60)
+            continue;
+        for (std::size_t i = 0; i < 42 + 22 + 2; ++i) {
+            if (lines[i].y1 == lines[i].y2) {
+                EXPECT_TRUE(lines[i].y1 < 0 || lines[i].y1 > GraphHeight) << i << " " << lines[i].y1;
+            }
+        }
+        EXPECT_NEAR(lines.back().y2, 1035, 1e-6);
+    }
+}
+
 TEST(GroundGraphs, FloorHeatingCaptionsAndNoDivisionByZero)
 {
     BuildingSheild_Class s;
