@@ -394,6 +394,7 @@ TEST_F(GroundWindows, TheMarkerIsLookedForAtEveryActivation)
 // after the user moved them away (for a help text, say).
 TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
 {
+    exploring = true;
     for (bool second : {false, true}) {
         int centred = 0;
         GroundHooks h = hooks();
@@ -412,6 +413,13 @@ TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(window.get(), &activate);
         EXPECT_EQ(centred, atShow + 1) << second;
+        EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
+        // So does the floor-heating switch, which the marker file shows.
+        window->move(300, 200);
+        auto* floorHeat = find<QCheckBox>(QStringLiteral("FloorHeatEnabled"));
+        ASSERT_TRUE(floorHeat->isVisibleTo(window.get()));
+        floorHeat->click();
+        EXPECT_EQ(centred, atShow + 2) << second;
         EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
         window->reject();
     }
