@@ -108,6 +108,12 @@ CalcLeakForm::CalcLeakForm(Prompt& prompt, const Texts& texts, std::function<voi
 
 void CalcLeakForm::start()
 {
+    // A window that is open already is only brought forward, with what the user typed into it.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     // No state is kept between openings: the measurements start from the design values.
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker block(Data_[i]);

@@ -158,6 +158,19 @@ TEST(LeakageWindowLanguage, TheVerdictAndTheGraphUnitFollowALanguageSwitch)
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("ResText"))->text(), QStringLiteral("Values for the building"));
 }
 
+// Choosing the menu entry again while the window is open brings it forward with what was typed; after a
+// close the next opening starts from the design values again.
+TEST_F(LeakageWindow, OpeningItAgainKeepsWhatWasTypedUntilItCloses)
+{
+    data(5)->setText(QStringLiteral("0,30"));
+    window->start();
+    EXPECT_EQ(data(5)->text(), QStringLiteral("0,30"));
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.403"));
+    window->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    window->start();
+    EXPECT_EQ(data(5)->text(), QStringLiteral("0.38"));
+}
+
 TEST_F(LeakageWindow, ABadMeasurementIsRefusedNamingIt)
 {
     data(4)->setText(QStringLiteral("x"));
