@@ -78,6 +78,33 @@ TEST(GroundSplit, SidesOfSlabAndWalls)
     }
 }
 
+// The ground of a building of 600 and of 2400 m² of slab, by hand: a tenth of the slab (U 0.15) and the
+// walls above ground (U 0.3) lie against outdoor air, the rest of the slab and the walls below ground
+// (U 0.25) against the ground.
+TEST(GroundSplit, HandFiguresAtTwoFloorAreas)
+{
+    const struct {
+        float slab, above, below;
+        double area, meanU, share;
+    } cases[] = {
+        // 540 x 0.15 + 80 x 0.25 = 101 W/K on the ground side, 60 x 0.15 + 50 x 0.3 = 24 W/K to the air.
+        {600, 50, 80, 730, 125.0 / 730, 24.0 / 125},
+        // 2160 x 0.15 + 160 x 0.25 = 364 W/K, 240 x 0.15 + 100 x 0.3 = 66 W/K.
+        {2400, 100, 160, 2660, 430.0 / 2660, 66.0 / 430},
+    };
+    for (const auto& c : cases) {
+        BaseOfBuilding_Class loaded, base;
+        Working w;
+        GroundEntries e = slab(c.slab, 0.15f, 0.1f);
+        e.aboveArea = c.above, e.aboveUval = 0.3f, e.belowArea = c.below, e.belowUval = 0.25f;
+        e.basement = 1;
+        StoreGroundEntries(e, loaded, base, w.values());
+        EXPECT_NEAR(w.base(0) / c.area, 1, 1e-6) << c.slab;   // m² of slab and walls
+        EXPECT_NEAR(w.base(1) / c.meanU, 1, 1e-6) << c.slab;  // W/(m²·°C)
+        EXPECT_NEAR(w.share / c.share, 1, 1e-6) << c.slab;    // share of the W/K to outdoor air
+    }
+}
+
 TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
 {
     BaseOfBuilding_Class loaded, base;
