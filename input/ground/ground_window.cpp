@@ -623,10 +623,10 @@ void GroundWindow::floorHeatSwitch()
     const bool on = FloorHeatEnabled_->isChecked();
     Sheild.Base.FloorHeat.Enabled = on ? 1 : 0;
     FloorheatSettings_->setVisible(on);
-    // The switch puts the shown window back over the middle of the main window, as an activation does;
-    // the load places the window once it shows.
-    if (isVisible() && hooks_.centerInMain)
-        hooks_.centerInMain(*this);
+    // The switch puts the shown window back over the middle of the main window across, at the height
+    // it has; the load places the window once it shows.
+    if (isVisible() && hooks_.centerAcrossMain)
+        hooks_.centerAcrossMain(*this);
     floorHeatShown(on);
     TimeSelector_Click(0);
 }

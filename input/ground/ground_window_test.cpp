@@ -396,11 +396,15 @@ TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
 {
     exploring = true;
     for (bool second : {false, true}) {
-        int centred = 0;
+        int centred = 0, across = 0;
         GroundHooks h = hooks();
         h.centerInMain = [&centred](QWidget& w) {
             ++centred;
             w.move(40, 30);
+        };
+        h.centerAcrossMain = [&across](QWidget& w) {
+            ++across;
+            w.move(40, w.y());
         };
         if (second)
             window = std::make_unique<Kon_base_2>(*copy, prompt, swedish.texts(), std::move(h));
@@ -414,13 +418,15 @@ TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
         QApplication::sendEvent(window.get(), &activate);
         EXPECT_EQ(centred, atShow + 1) << second;
         EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
-        // So does the floor-heating switch, which the marker file shows.
+        // The floor-heating switch, which the marker file shows, puts it back over the middle across
+        // only: the window keeps its height.
         window->move(300, 200);
         auto* floorHeat = find<QCheckBox>(QStringLiteral("FloorHeatEnabled"));
         ASSERT_TRUE(floorHeat->isVisibleTo(window.get()));
         floorHeat->click();
-        EXPECT_EQ(centred, atShow + 2) << second;
-        EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
+        EXPECT_EQ(centred, atShow + 1) << second;
+        EXPECT_EQ(across, 1) << second;
+        EXPECT_EQ(window->pos(), QPoint(40, 200)) << second;
         window->reject();
     }
 }
