@@ -7,6 +7,7 @@
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/um_class.h"
+#include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
 
@@ -427,6 +428,49 @@ TEST_F(ThermalBridgeWindow, ExistTickedAndNoGroupsBothMeanIncludedElsewhere)
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Exist"))->isChecked());
     click(QStringLiteral("Ok"));
     EXPECT_EQ(caller->Exist, 1);
+}
+
+// Opened for a drawn building, where no construction window holds copies of the surfaces, the summary
+// shows the building's own surfaces: the south wall of 20 m² with 4 m² of windows at 1.2 and 2 m² of doors
+// at 1.5, U 0.2, gives 14 m² of base area, UA 4.8 + 2.8 + 3.0 = 10.60 W/°C without bridges and, with the
+// project's linear bridge of 0.5 W/(m·°C), 2 m, once on it, Um 11.60 / 20 = 0.58 W/(m²·°C), and the sum
+// column the same. It showed 0 everywhere.
+TEST_F(ThermalBridgeWindow, ForADrawnBuildingTheSummaryShowsTheBuildingsOwnSurfaces)
+{
+    ProjectModel project(&swedish.texts());
+    envelope::BuildingValues& b = project.building;
+    b = envelope::BuildingValues{};
+    b.Kr_Wall(0, 0) = 20;
+    b.Kr_Wall(0, 2) = 0.2f;
+    b.Kr_Window(0, 0) = 4;
+    b.Kr_Window(0, 2) = 1.2f;
+    b.Kr_PortArea(0) = 2;
+    b.Kr_PortUVal(0) = 1.5f;
+    envelope::UmClass& um = project.envelope.Um;
+    um.Exist = 0;
+    um.Length_Bridge_Check(1);
+    um.setLength_Bridge_Uvalue(1, 0.5f);
+    um.setLength_Bridge_Length(1, 2);
+    for (int s = 0; s <= 5; ++s)
+        um.setLength_Bridge_NumberPerDirection(s, 1, s == 1 ? 1 : 0);
+    ThermalBridgeWindows windows({project, prompt, swedish.texts(), nullptr, {}, {}});
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("Graph_Menu"));
+    windows.openForDrawing(editor);
+    UmItegated* drawn = windows.madeForDrawing();
+    ASSERT_NE(drawn, nullptr);
+    auto cellOf = [drawn](const char* row, int column) {
+        auto* label = drawn->findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(column));
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(cellOf("SVaAreaT", 1), QStringLiteral("20"));
+    EXPECT_EQ(cellOf("SVaArea", 1), QStringLiteral("14"));
+    EXPECT_EQ(cellOf("SVaUAval", 1), kr7::testing::InLocale("10.60"));
+    EXPECT_EQ(cellOf("SVaLK", 1), QStringLiteral("1"));
+    EXPECT_EQ(cellOf("SV", 1), kr7::testing::InLocale("0.5800"));
+    EXPECT_EQ(cellOf("SV", 6), kr7::testing::InLocale("0.5800"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    drawn->reject();
 }
 
 TEST_F(ThermalBridgeWindow, CallerDecidesTheMarkedSurfaces)
