@@ -791,8 +791,8 @@ void UmItegated::panelOk(int k)
             u.setArea_Bridge_NumberPerDirection(s, nr, read(surface_[k][s]));
     }
     newData_[k] = false;
+    // The rebuilt list has no row chosen until the user chooses one.
     rebuildList(k);
-    list_[k]->selectRow(nr - 1);
     panel_[k]->hide();
 }
 

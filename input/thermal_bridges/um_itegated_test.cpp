@@ -252,6 +252,35 @@ TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)
     EXPECT_EQ(caller->Exist, 0);
 }
 
+// The panel's OK rebuilds the list, and a rebuilt list has no row chosen: the linear list hides its Edit
+// and Delete, the point list leaves them as they were, and either asks for a choice before it edits.
+TEST_F(ThermalBridgeWindow, AfterThePanelsOkNoGroupIsChosen)
+{
+    caller->setPoint_Bridge_Nr(1);
+    caller->setPoint_Bridge_Uvalue(1, 0.25f);
+    open();
+    for (const char* kind : {"LK", "PK"}) {
+        SCOPED_TRACE(kind);
+        const QString k = QLatin1String(kind);
+        const int i = k == QLatin1String("PK") ? 0 : 1;
+        QTableWidget* groups = list(k == QLatin1String("PK") ? "PK_VName" : "LK_VName");
+        find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(i);
+        groups->selectRow(0);
+        ASSERT_TRUE(find<QPushButton>(k + QStringLiteral("_NrEdit"))->isVisibleTo(window.get()));
+        click(k + QStringLiteral("_NrEdit"));
+        find(QStringLiteral("MM_UvalT_%1").arg(i))->setText(kr7::testing::InLocale("0.3"));
+        click(QStringLiteral("PointOK_%1").arg(i));
+        EXPECT_EQ(cell(k == QLatin1String("PK") ? "PK_VName" : "LK_VName", 0, 1), kr7::testing::InLocale("0.3"));
+        EXPECT_TRUE(groups->selectionModel()->selectedRows().isEmpty());
+        EXPECT_EQ(find<QPushButton>(k + QStringLiteral("_NrEdit"))->isVisibleTo(window.get()), i == 0);
+        EXPECT_EQ(find<QPushButton>(k + QStringLiteral("_NrDelete"))->isVisibleTo(window.get()), i == 0);
+        prompt.clear();
+        find<QPushButton>(k + QStringLiteral("_NrEdit"))->click();
+        EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4156)});
+        EXPECT_FALSE(find<QGroupBox>(QString::fromLatin1(i == 0 ? "PointSc" : "LengthSc"))->isVisibleTo(window.get()));
+    }
+}
+
 TEST_F(ThermalBridgeWindow, CancelledAddLeavesNoGroupOfAnyKind)
 {
     open();
