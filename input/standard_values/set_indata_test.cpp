@@ -85,6 +85,20 @@ TEST_F(StandardValuesWindow, AnyCountOrAreaThatIsNotNegativeIsTaken)
                                {{"AntalLägenheter_2", -1, false}, {"AntalLägenheter_2", 200000, true}});
 }
 
+// The six pages carry their captions in the window's own words, the last one with its trailing blank.
+TEST_F(StandardValuesWindow, ThePagesAreCaptionedInTheWindowsOwnWords)
+{
+    window->Show();
+    auto* tabs = find<QTabWidget>(QStringLiteral("Tab"));
+    ASSERT_EQ(tabs->count(), 6);
+    const QStringList captions = {QStringLiteral("Personvärme"), QStringLiteral("Varmvatten"),
+                                  QStringLiteral("Innetemperatur"), QStringLiteral("Köldbryggor"),
+                                  QStringLiteral("Fönster"), QStringLiteral("Persons värmeavgivning ")};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tabs->tabText(i), captions[i]) << i;
+    window->close();
+}
+
 TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
 {
     window->Show();
