@@ -56,6 +56,9 @@ enum : int {
     TextInputAs = 4189,
     TextExport = 4190,
     TextImport = 4191,
+    TextExportEntry = 5781,
+    TextImportEntry = 5782,
+    TextPerformance = 5783,  // over the five levels of the typical values
     TextPartsTooLarge = 4192,
     TextLengthHeader = 4195,
     TextAreaHeader = 4196,
@@ -431,6 +434,18 @@ QWidget* UmItegated::buildSidePanels()
 
     typicalValues_ = Named(new QGroupBox(holder), QStringLiteral("TypicalValues"), TextTypicalValues);
     auto* t = new QVBoxLayout(typicalValues_);
+    // The five levels stand under one common header, above their own.
+    auto* over = new QHBoxLayout;
+    over->setContentsMargins(0, 0, 0, 0);
+    over->setSpacing(0);
+    auto* overPart = new QWidget(typicalValues_);
+    auto* performance = Named(new QLabel(typicalValues_), QStringLiteral("TypicalPerformance"), TextPerformance);
+    performance->setAlignment(Qt::AlignCenter);
+    performance->setFrameShape(QFrame::StyledPanel);
+    over->addWidget(overPart);
+    over->addWidget(performance);
+    over->addStretch();
+    t->addLayout(over);
     auto* table = Named(new QTableWidget(9, 7, typicalValues_), QStringLiteral("Image1"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
@@ -450,6 +465,15 @@ QWidget* UmItegated::buildSidePanels()
     table->resizeColumnsToContents();
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 9 * table->rowHeight(0) + 4);
     t->addWidget(table);
+    // The common header follows the level columns as the header sizes them.
+    auto placeOver = [table, overPart, performance] {
+        QHeaderView* h = table->horizontalHeader();
+        overPart->setFixedWidth(table->frameWidth() + h->sectionPosition(1));
+        performance->setFixedWidth(h->sectionPosition(5) + h->sectionSize(5) - h->sectionPosition(1));
+    };
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, performance, placeOver);
+    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, performance, placeOver);
+    placeOver();
     auto* hide = Named(new QPushButton(typicalValues_), QStringLiteral("Command1"), TextCancel);
     connect(hide, &QPushButton::clicked, typicalValues_, &QWidget::hide);
     t->addWidget(hide, 0, Qt::AlignRight);
@@ -482,7 +506,8 @@ QWidget* UmItegated::buildAdminPanel()
     a->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         const int text = i == 0 ? TextExport : TextImport;
-        auto* entry = Named(new QPushButton(adminPanel_), QStringLiteral("Export_%1").arg(i), text);
+        auto* entry = Named(new QPushButton(adminPanel_), QStringLiteral("Export_%1").arg(i),
+                            i == 0 ? TextExportEntry : TextImportEntry);
         entry->setFlat(true);
         connect(entry, &QPushButton::clicked, this, [this, text] { prompt_.inform(texts_.Strings(text)); });
         a->addWidget(entry);

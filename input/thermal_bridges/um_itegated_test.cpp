@@ -11,8 +11,10 @@
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -528,7 +530,21 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
     click(QStringLiteral("Hints1"));
     EXPECT_TRUE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
-    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
+    auto* typical = find<QTableWidget>(QStringLiteral("Image1"));
+    EXPECT_EQ(typical->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
+    // The five levels, "Inget" to "Mycket dåligt", stand under one common header, "Prestanda".
+    auto* performance = find<QLabel>(QStringLiteral("TypicalPerformance"));
+    ASSERT_NE(performance, nullptr);
+    EXPECT_TRUE(performance->isVisible());
+    EXPECT_EQ(performance->text(), QStringLiteral("Prestanda"));
+    QHeaderView* header = typical->horizontalHeader();
+    QApplication::processEvents();
+    const int left = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(1), 0)).x();
+    const int right = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(5) + header->sectionSize(5), 0)).x();
+    const QRect over(performance->mapTo(window.get(), QPoint(0, 0)), performance->size());
+    EXPECT_NEAR(over.left(), left, 2);
+    EXPECT_NEAR(over.right() + 1, right, 2);
+    EXPECT_LT(over.bottom(), header->mapTo(window.get(), QPoint(0, 0)).y());
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
     click(QStringLiteral("Command1"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
@@ -546,6 +562,9 @@ TEST_F(ThermalBridgeWindow, AdministratorPanelTellsItsExportAndImportAndTouchesN
     EXPECT_TRUE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
     EXPECT_FALSE(administer->isVisible());
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_administrator"));
+    // The entries read as what they would do; each tells in its message that it is not there yet.
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Export_0"))->text(), QStringLiteral("Exportera värden för köldbryggor till fil"));
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Export_1"))->text(), QStringLiteral("Importera värden för köldbryggor från fil"));
     click(QStringLiteral("Export_0"));
     click(QStringLiteral("Export_1"));
     ASSERT_EQ(prompt.messages().size(), 2);
