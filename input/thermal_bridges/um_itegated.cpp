@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -124,6 +125,34 @@ constexpr int RowsPerPage = 17;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
 
+// A header over columns first..last of a table, in a row of its own above the table's own headers; it
+// follows the columns as the table sizes them. The row is to be put into the layout above the table.
+QHBoxLayout* headerOver(QTableWidget* table, int first, int last, QLabel* header)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* before = new QWidget(header->parentWidget());
+    header->setAlignment(Qt::AlignCenter);
+    header->setFrameShape(QFrame::StyledPanel);
+    row->addWidget(before);
+    row->addWidget(header);
+    row->addStretch();
+    auto place = [table, first, last, before, header] {
+        QHeaderView* h = table->horizontalHeader();
+        const int left = h->sectionViewportPosition(first);
+        // The header stands right of the table's frame and row numbers.
+        before->setFixedWidth(std::max(0, h->mapTo(table, QPoint(left, 0)).x()));
+        header->setFixedWidth(std::max(0, h->sectionViewportPosition(last) + h->sectionSize(last) - left));
+    };
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, header, place);
+    QObject::connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, header, place);
+    QObject::connect(table->verticalHeader(), &QHeaderView::geometriesChanged, header, place);
+    QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, header, place);
+    place();
+    return row;
+}
+
 
 }  // namespace
 
@@ -196,7 +225,6 @@ void UmItegated::translate()
 {
     SetFormLanguageTexts(*this, texts_);
     for (QTableWidget* list : list_) {
-        list->setToolTip(texts_.Strings(TextCountPerFacade));
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* h = list->horizontalHeaderItem(c);
             h->setToolTip(h->text());
@@ -330,6 +358,9 @@ QWidget* UmItegated::buildGroupTab(int k)
     list_[k] = list;
     connect(list, &QTableWidget::itemSelectionChanged, this, [this, k] { selectionChanged(k); });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this, k] { edit(k); });
+    // The counts on the six surfaces stand under one header.
+    layout->addLayout(headerOver(list, surfaceColumn, surfaceColumn + 5,
+                                 Named(new QLabel(page), name(p, "FasadspecHeader"), TextCountPerFacade)));
     layout->addWidget(list, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -434,18 +465,6 @@ QWidget* UmItegated::buildSidePanels()
 
     typicalValues_ = Named(new QGroupBox(holder), QStringLiteral("TypicalValues"), TextTypicalValues);
     auto* t = new QVBoxLayout(typicalValues_);
-    // The five levels stand under one common header, above their own.
-    auto* over = new QHBoxLayout;
-    over->setContentsMargins(0, 0, 0, 0);
-    over->setSpacing(0);
-    auto* overPart = new QWidget(typicalValues_);
-    auto* performance = Named(new QLabel(typicalValues_), QStringLiteral("TypicalPerformance"), TextPerformance);
-    performance->setAlignment(Qt::AlignCenter);
-    performance->setFrameShape(QFrame::StyledPanel);
-    over->addWidget(overPart);
-    over->addWidget(performance);
-    over->addStretch();
-    t->addLayout(over);
     auto* table = Named(new QTableWidget(9, 7, typicalValues_), QStringLiteral("Image1"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
@@ -464,16 +483,10 @@ QWidget* UmItegated::buildSidePanels()
     table->resizeRowsToContents();
     table->resizeColumnsToContents();
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 9 * table->rowHeight(0) + 4);
+    // The five levels stand under one common header, above their own.
+    t->addLayout(headerOver(
+        table, 1, 5, Named(new QLabel(typicalValues_), QStringLiteral("TypicalPerformance"), TextPerformance)));
     t->addWidget(table);
-    // The common header follows the level columns as the header sizes them.
-    auto placeOver = [table, overPart, performance] {
-        QHeaderView* h = table->horizontalHeader();
-        overPart->setFixedWidth(table->frameWidth() + h->sectionPosition(1));
-        performance->setFixedWidth(h->sectionPosition(5) + h->sectionSize(5) - h->sectionPosition(1));
-    };
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, performance, placeOver);
-    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, performance, placeOver);
-    placeOver();
     auto* hide = Named(new QPushButton(typicalValues_), QStringLiteral("Command1"), TextCancel);
     connect(hide, &QPushButton::clicked, typicalValues_, &QWidget::hide);
     t->addWidget(hide, 0, Qt::AlignRight);

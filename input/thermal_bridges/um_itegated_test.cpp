@@ -256,6 +256,33 @@ TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)
 
 // The panel's OK rebuilds the list, and a rebuilt list has no row chosen: the linear list hides its Edit
 // and Delete, the point list leaves them as they were, and either asks for a choice before it edits.
+// Each group list heads the counts on the six surfaces with "Antal per fasad", over the six columns.
+TEST_F(ThermalBridgeWindow, TheCountsOnTheSurfacesStandUnderOneHeader)
+{
+    open();
+    auto* tabs = find<QTabWidget>(QStringLiteral("VISNINGSDATA"));
+    for (int k = 0; k < 3; ++k) {
+        const QString prefix = QString::fromLatin1(k == 0 ? "PK" : k == 1 ? "LK" : "YK");
+        SCOPED_TRACE(prefix.toStdString());
+        tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        auto* groups = find<QTableWidget>(prefix + QStringLiteral("_VName"));
+        auto* head = find<QLabel>(prefix + QStringLiteral("_FasadspecHeader"));
+        ASSERT_TRUE(groups && head);
+        EXPECT_TRUE(head->isVisible());
+        EXPECT_EQ(head->text(), QStringLiteral("Antal per fasad"));
+        const int first = k == 0 ? 2 : 3;
+        QHeaderView* header = groups->horizontalHeader();
+        const int left = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(first), 0)).x();
+        const int right =
+            header->mapTo(window.get(), QPoint(header->sectionViewportPosition(first + 5) + header->sectionSize(first + 5), 0)).x();
+        const QRect over(head->mapTo(window.get(), QPoint(0, 0)), head->size());
+        EXPECT_NEAR(over.left(), left, 2);
+        EXPECT_NEAR(over.right() + 1, right, 2);
+        EXPECT_LT(over.bottom(), header->mapTo(window.get(), QPoint(0, 0)).y());
+    }
+}
+
 TEST_F(ThermalBridgeWindow, AfterThePanelsOkNoGroupIsChosen)
 {
     caller->setPoint_Bridge_Nr(1);
