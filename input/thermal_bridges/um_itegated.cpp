@@ -486,10 +486,14 @@ QWidget* UmItegated::buildSidePanels()
     // The five levels stand under one common header, above their own.
     t->addLayout(headerOver(
         table, 1, 5, Named(new QLabel(typicalValues_), QStringLiteral("TypicalPerformance"), TextPerformance)));
-    t->addWidget(table);
+    // The button that hides the table stands beside it, at its foot: under it, it would make the window
+    // with the table open taller than a screen of 768 pixels.
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(table, 1);
     auto* hide = Named(new QPushButton(typicalValues_), QStringLiteral("Command1"), TextCancel);
     connect(hide, &QPushButton::clicked, typicalValues_, &QWidget::hide);
-    t->addWidget(hide, 0, Qt::AlignRight);
+    beside->addWidget(hide, 0, Qt::AlignBottom);
+    t->addLayout(beside);
     typicalValues_->hide();
     layout->addWidget(typicalValues_);
 
