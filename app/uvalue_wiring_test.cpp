@@ -30,6 +30,7 @@
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,6 +243,51 @@ TEST_F(UValueWired, AValueHandedToTheWallWindowIsNoChangeUntilThatWindowsOk)
     walls->reject();
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
+}
+
+// A change of language while the calculators are open gives each caption that follows the input the
+// caption of that input in the new language: the slab calculator's Uf in the resistance mode is the one
+// worked out from Ri, Rf and Ry, and the layer calculator's value frame of a material with a fixed
+// resistance names the resistance, not the conductivity.
+TEST_F(UValueWired, CaptionsThatFollowTheInputFollowAChangeOfLanguage)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_UcalcBase");
+    Uvalplatta* slab = app->uvalueWindows().slabCalculator();
+    ASSERT_NE(slab, nullptr);
+    ASSERT_TRUE(slab->findChild<QRadioButton*>(QStringLiteral("Rfinval_0"))->isChecked());
+    auto* uf = slab->findChild<QLabel*>(QStringLiteral("ufLabel"));
+    ASSERT_EQ(uf->text(), app->settings().Language().Strings(3206));
+
+    choose("MNUEdit_Ucalc");
+    Uval_calc* layers = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(layers, nullptr);
+    envelope::Material& library = app->materialLibrary();
+    int resistance = -1;
+    for (int n = 0; n < library.NrOfMaterial && resistance < 0; ++n)
+        if (library.Lists(n)->Types == 2)
+            resistance = n;
+    if (resistance < 0) {
+        resistance = 0;
+        library.Lists(0)->Types = 2;
+        library.Lists(0)->Lambda = 0.5f;
+    }
+    layers->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+    layers->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(resistance + 1);
+    auto* lambdaFrame = layers->findChild<QGroupBox*>(QStringLiteral("Lambda_frame"));
+    ASSERT_EQ(lambdaFrame->title(), app->settings().Language().Strings(676));
+
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    EXPECT_EQ(uf->text(), QStringLiteral("Uf = U-value of the floor construction, from Ri, Rf and Ry"));
+    EXPECT_EQ(lambdaFrame->title(), QStringLiteral("&Thermal resistance [m²,°C/W]"));
+    EXPECT_TRUE(lambdaFrame->isVisible());
+    EXPECT_FALSE(layers->findChild<QGroupBox*>(QStringLiteral("Tjockleks_frame"))->isVisible());
+    // The given-U mode names its Uf in the new language too.
+    slab->findChild<QRadioButton*>(QStringLiteral("Rfinval_1"))->setChecked(true);
+    EXPECT_EQ(uf->text(), QStringLiteral("Uf = U-value of the floor construction without the ground"));
+    layers->reject();
+    slab->reject();
 }
 
 TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)

@@ -331,23 +331,34 @@ void Uval_calc::visa(int slot)
     switch (library_.Lists(w.nr)->Types) {
     case 0:
         lambdaFrame_->show();
-        lambdaFrame_->setTitle(text(685) + QStringLiteral(" [W/m,°C]"));
+        lambdaCaption_ = 685;
         thicknessFrame_->show();
-        thicknessFrame_->setTitle(text(3220));
+        thicknessCaption_ = 3220;
         break;
     case 1:
         lambdaFrame_->hide();
         thicknessFrame_->show();
-        thicknessFrame_->setTitle(text(3220));
+        thicknessCaption_ = 3220;
         break;
     case 2:
         lambdaFrame_->show();
-        lambdaFrame_->setTitle(text(676));
+        lambdaCaption_ = 676;
         thicknessFrame_->hide();
         break;
     default:
         break;
     }
+    showFrameCaptions();
+}
+
+void Uval_calc::showFrameCaptions()
+{
+    if (lambdaCaption_ == 685)
+        lambdaFrame_->setTitle(text(685) + QStringLiteral(" [W/m,°C]"));
+    else if (lambdaCaption_ != 0)
+        lambdaFrame_->setTitle(text(lambdaCaption_));
+    if (thicknessCaption_ != 0)
+        thicknessFrame_->setTitle(text(thicknessCaption_));
 }
 
 void Uval_calc::selectRow(int row)
