@@ -609,6 +609,44 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
 
 // The wall window shows the facades the calculator's OK wrote as the ticks group them: all four as one
 // value for all facades, a pair of opposite facades as pairs when the other pair holds one value.
+// Opened while the wall window is active, the layer calculator ticks the facades of the wall window's
+// U-value box the user was in: all four with one value for all facades, the pair of a pair box, the one
+// facade of a facade box.
+TEST_F(UValueWired, OverTheWallWindowTheCalculatorTicksTheFacadesOfTheBoxInUse)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    QDialog* walls = openWallWindow(construction);
+    ASSERT_NE(walls, nullptr);
+    struct Case {
+        int option;
+        const char* focus;
+        std::array<bool, 4> ticked;  // south, east, west, north
+    };
+    for (const Case& c : {Case{1, "v0_2", {true, true, true, true}}, Case{2, "vov0_2", {false, true, true, false}},
+                          Case{2, "vns0_2", {true, false, false, true}}, Case{4, "vn0_2", {false, false, false, true}},
+                          Case{4, "vo0_2", {false, true, false, false}}}) {
+        SCOPED_TRACE(c.focus);
+        walls->findChild<QRadioButton*>(QStringLiteral("a_val_%1_2").arg(c.option))->setChecked(true);
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(c.focus));
+        ASSERT_TRUE(box && box->isVisibleTo(walls));
+        box->setFocus();
+        ASSERT_EQ(walls->focusWidget(), box);
+        choose("MNUEdit_Ucalc");
+        QPointer<Uval_calc> w = app->uvalueWindows().layerCalculator();
+        ASSERT_TRUE(w && w->isVisible());
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->isChecked(), c.ticked[std::size_t(f - 1)]) << f;
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("Var_0"))->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("Var_5"))->isChecked());
+        w->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w.isNull());
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
 {
     choose("MNUFile_new1");
