@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +188,64 @@ TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
     EXPECT_TRUE(prompt.messages().last().contains("Ri i skikt 2"));
 }
 
+// A number typed key by key and refused on leaving gives the layer back what the cell held before the
+// typing: on the way to "1e40" the keystroke "1e4" stored 10 000 mm, and the refusal left it there. The
+// cell, the layer and the row's U-value show the value from before.
+TEST_F(LayerEditor, ARefusedNumberKeepsTheValueFromBeforeTheTyping)
+{
+    struct Case {
+        const char* cell;
+        int row;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"Tjocklek_2", 2, "1e40"}, Case{"Lambdavärde_2", 2, "2e99"}, Case{"Ri_3", 3, "5x"},
+                          Case{"U_Värde_1", 1, "3e45"}}) {
+        SCOPED_TRACE(c.cell);
+        const envelope::UVal_LayerData before = list.UVal_Layer(c.row);
+        const QString shown = find(QString::fromUtf8(c.cell))->text();
+        const QString uCell = QStringLiteral("U_Värde_%1").arg(c.row);
+        const QString u = find(uCell)->text();
+        prompt.clear();
+        kr7::testing::TypeInto(find(QString::fromUtf8(c.cell)), QString::fromUtf8(c.typed));
+        emit find(QString::fromUtf8(c.cell))->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const envelope::UVal_LayerData& after = list.UVal_Layer(c.row);
+        EXPECT_FLOAT_EQ(after.Thickness, before.Thickness);
+        EXPECT_FLOAT_EQ(after.Lambda, before.Lambda);
+        EXPECT_FLOAT_EQ(after.ri, before.ri);
+        EXPECT_FLOAT_EQ(after.U_Value, before.U_Value);
+        EXPECT_EQ(find(QString::fromUtf8(c.cell))->text(), shown);
+        EXPECT_EQ(find(uCell)->text(), u);
+    }
+    // A value typed and accepted is the one a later refusal keeps.
+    type("Tjocklek_2", "50");
+    prompt.clear();
+    kr7::testing::TypeInto(find("Tjocklek_2"), QStringLiteral("7e50"));
+    emit find("Tjocklek_2")->editingFinished();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 50);
+    EXPECT_EQ(find("Tjocklek_2")->text(), "50");
+}
+
+// A count too large for any number asks for as many rows as one merely beyond twelve: all twelve, and
+// no error; the buttons step from it.
+TEST_F(LayerEditor, ACountBeyondAnyNumberGivesTwelveRows)
+{
+    for (const auto& [text, rows] : {std::pair{"1e400", 12}, std::pair{"-1e400", 1}, std::pair{"1e40", 12}, std::pair{"NaN", 1}}) {
+        SCOPED_TRACE(text);
+        find("NrOfLayer")->setText(QString::fromLatin1(text));
+        EXPECT_EQ(rowsBuilt(), rows);
+        EXPECT_EQ(window->Rows_Shown, rows);
+    }
+    find("NrOfLayer")->setText(QStringLiteral("1e400"));
+    click("SubRow_0");
+    EXPECT_EQ(find("NrOfLayer")->text(), "12");
+    find("NrOfLayer_TB")->setText(QStringLiteral("1e400"));
+    click("AddRow_1");
+    EXPECT_EQ(find("NrOfLayer_TB")->text(), "12");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+}
+
 TEST_F(LayerEditor, RowsComeAndGoWithTheCount)
 {
     find("NrOfLayer")->setText(QStringLiteral("5"));
@@ -310,6 +369,31 @@ TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
 
 // Every caption comes from the chosen language: the Part's own Swedish texts, and English in an
 // English run.
+// The headers and the layer types, which the window composes from parts of language texts, follow a
+// change of language while the window lives (the program keeps it from one opening to the next).
+TEST_F(LayerEditor, HeadersAndTypesFollowAChangeOfLanguage)
+{
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    UvalueMenu w(list, prompt, language.texts());
+    w.Form_Load();
+    w.findChild<QComboBox*>("LayerType_2")->setCurrentIndex(envelope::LayerWithStuds);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    w.followLanguage();
+    QStringList headers;
+    for (const char* label : {"Namn_U_Label_0", "Type_Label_0", "Regelandel_Label_0", "Lambdavärderegel_Label_0",
+                              "Namn_U_Label_1", "Type_Label_1", "Regelandel_Label_1", "Lambdavärderegel_Label_1"})
+        headers << w.findChild<QLabel*>(QString::fromUtf8(label))->text();
+    EXPECT_EQ(headers, (QStringList{"Layer name", "Layer type", "Stud fraction", "Stud lambda", "Layer name", "Layer type",
+                                    "Stud fraction", "Lambda"}));
+    auto* type = w.findChild<QComboBox*>("LayerType_3");
+    ASSERT_EQ(type->count(), 4);
+    EXPECT_EQ(type->itemText(3), "Air gap");
+    // Renaming chose nothing: each layer keeps its type.
+    EXPECT_EQ(w.findChild<QComboBox*>("LayerType_2")->currentIndex(), int(list.UVal_Layer(2).TypeOfLayer));
+    EXPECT_EQ(type->currentIndex(), 0);
+}
+
 TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
