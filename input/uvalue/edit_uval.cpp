@@ -332,6 +332,8 @@ void Edit_Uval::ok_k_Click()
         layerLoadNr_[k] = settings_.LagerMaterial_T(k)->nr;
     for (int c = 0; c < int(table_.rows.size()); ++c)
         table_.rows[c].loadNr = std::int16_t(c);
+    if (hooks_.layersMoved)
+        hooks_.layersMoved();
     if (hooks_.storeLibrary && !hooks_.storeLibrary())
         prompt_.message(text(NotStoredText), Buttons::Ok, Icon::Exclamation);
 }
