@@ -41,7 +41,7 @@ constexpr int VerifyText = 4697;
 constexpr int SaveText = 4698;
 constexpr int RemoveQuestionText = 4699;
 constexpr int RemoveTitleText = 4700;
-const QString NewMaterial = QStringLiteral("Nytt material");
+constexpr int NewMaterialText = 5759;
 
 }  // namespace
 
@@ -257,13 +257,14 @@ void Edit_Uval::lockEntries(bool locked)
 
 void Edit_Uval::Addera_Click()
 {
-    if (!table_.add(NewMaterial)) {
+    const QString name = text(NewMaterialText);
+    if (!table_.add(name)) {
         prompt_.message(text(FullText), Buttons::Ok, Icon::Exclamation);
         return;
     }
     {
         auto mark = loading_.set();
-        list_->addItem(NewMaterial);
+        list_->addItem(name);
     }
     list_->setCurrentRow(int(table_.rows.size()) - 1);
     lockEntries(false);

@@ -196,6 +196,10 @@ TEST_F(MaterialEditor, F1TellsOfTheHelpFileAndEnglishCaptionsAreEnglish)
     inEnglish.takeaway_Click();
     EXPECT_EQ(prompt.shown().back().text, QString::fromUtf8("Do you want to remove material no. 0 Östra"));
     EXPECT_EQ(prompt.shown().back().title, "Removal!");
+    // A material added in English is named in English.
+    inEnglish.Addera_Click();
+    EXPECT_EQ(inEnglish.findChild<QLineEdit*>("namnet")->text(), "New material");
+    EXPECT_EQ(inEnglish.table().rows.back().Name, "New material");
 }
 
 TEST_F(MaterialEditor, Screenshot)

@@ -108,6 +108,9 @@ TEST_F(WallEditor, MaterialPanelCopiesALibraryMaterial)
 {
     window->hit(150, 50);
     click("MaterialCom");
+    // The colour boxes under their own captions.
+    EXPECT_EQ(window->findChild<QLabel*>("MatColourLabel_0")->text(), QString::fromUtf8("Bakgrundsfärg"));
+    EXPECT_EQ(window->findChild<QLabel*>("MatColourLabel_1")->text(), QString::fromUtf8("MönsterFärg"));
     find<QComboBox>("MatLista")->setCurrentIndex(1);
     EXPECT_EQ(find("MatData_0")->text(), "0");
     EXPECT_EQ(find("MatData_1")->text(), "Tegel");

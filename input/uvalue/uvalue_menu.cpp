@@ -43,7 +43,7 @@ constexpr int LayeredOwnLambdaQuestionText = 7923, LayeredChangeTitleText = 3625
 constexpr int LayeredThicknessHeaderText = 659, LayeredLambdaHeaderText = 685, LayeredUValueHeaderText = 2503;
 
 // The one entry of the lambda list.
-const QString LooseFill = QStringLiteral("Lösull (0.03)");
+constexpr int LooseFillText = 5762;
 constexpr float LooseFillLambda = 0.03f;
 
 // Object-name prefixes of the cells, columns 1..7, and the columns' headers, units and accepted ranges.
@@ -586,11 +586,11 @@ void UvalueMenu::Set_Lambda_Click(int index)
     // The value goes to the layer whose cell the user clicked to show the button.
     UVal_LayerData& layer = list_.UVal_Layer(std::clamp(clickedRow_, 1, Rows_Shown));
     if (index == 0) {
-        layer.Lambda_Str = LooseFill;
+        layer.Lambda_Str = texts_.Strings(LooseFillText);
         layer.Lambda = LooseFillLambda;
         layer.Lambda_M = 1;
     } else {
-        layer.RegelLambda_Str = LooseFill;
+        layer.RegelLambda_Str = texts_.Strings(LooseFillText);
         layer.RegelLambda = LooseFillLambda;
         layer.RegelLambda_M = 1;
     }

@@ -367,8 +367,6 @@ TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 30);
 }
 
-// Every caption comes from the chosen language: the Part's own Swedish texts, and English in an
-// English run.
 // The headers and the layer types, which the window composes from parts of language texts, follow a
 // change of language while the window lives (the program keeps it from one opening to the next).
 TEST_F(LayerEditor, HeadersAndTypesFollowAChangeOfLanguage)
@@ -394,6 +392,8 @@ TEST_F(LayerEditor, HeadersAndTypesFollowAChangeOfLanguage)
     EXPECT_EQ(type->currentIndex(), 0);
 }
 
+// Every caption comes from the chosen language: the program's own Swedish texts, and English in an
+// English run; so does the list's one entry.
 TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -404,21 +404,23 @@ TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
         QStringList headers;   // name, type, thickness, lambda, stud fraction, stud lambda, U-value
         QStringList types;
         QString question;
+        QString listEntry;
     };
     const Case cases[] = {
         {&swedish.texts(),
          {"Arkiv", "Köldbryggor", "Ok", "Avbryt", "Antal skikt", "Hämta värde från lista"},
          {"Namn på skikt", "Typ av skikt", "Tjocklek", "Lambda", "Regelandel", "Regellambda", "U-Värde"},
          {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"},
-         "Vill du ändra till eget lambdavärde?"},
+         "Vill du ändra till eget lambdavärde?", "Lösull (0.03)"},
         {&english.texts(),
          {"File", "Thermal bridges", "Ok", "Cancel", "Number of layers", "Take value from list"},
          {"Layer name", "Layer type", "Thickness", "Lambda", "Stud fraction", "Stud lambda", "U-value"},
          {"Layer without studs", "Layer with studs", "Layer of known U-value", "Air gap"},
-         "Do you want to change to your own lambda value?"},
+         "Do you want to change to your own lambda value?", "Loose-fill insulation (0.03)"},
     };
     for (const Case& c : cases) {
         list.UVal_Layer(1).Lambda_M = 1;
+        list.UVal_Layer(2).RegelLambda_M = 0;
         UvalueMenu w(list, prompt, *c.texts);
         w.Form_Load();
         const auto* menu = w.findChild<QMenu*>("MNU_Arkiv");
@@ -443,6 +445,10 @@ TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.findChild<QLineEdit*>("Lambdavärde_1"), &event);
         EXPECT_EQ(prompt.messages(), QStringList({c.question}));
+        QMouseEvent onStuds(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.findChild<QLineEdit*>("Lambdavärderegel_2"), &onStuds);
+        w.findChild<QPushButton*>("Set_Lambda_1")->click();
+        EXPECT_EQ(w.findChild<QLineEdit*>("Lambdavärderegel_2")->text(), c.listEntry);
     }
 }
 
