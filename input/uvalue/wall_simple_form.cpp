@@ -118,8 +118,11 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     const int heads[4] = {9698, 9699, 9700, 9701};  // winter, winter limit, summer limit, summer
     for (int h = 0; h < 4; ++h)
         values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_%1").arg(h), heads[h]), 0, 1 + h);
+    // The rows "Direkt" and "Diffus" are named on both sides of the values.
     values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_4"), 9702), 1, 0);
     values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_5"), 9703), 2, 0);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_6"), 9702), 1, 5);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_7"), 9703), 2, 5);
     const int place[6][2] = {{1, 1}, {2, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}};
     for (int i = 0; i < 6; ++i) {
         TA_[i] = Named(new QLineEdit(Hideit_), QStringLiteral("TA_%1").arg(i));
