@@ -548,6 +548,19 @@ void Uval_calc_II::hit(double x, double y)
     }
 }
 
+void Uval_calc_II::followLanguage()
+{
+    {
+        auto mark = loading_.set();
+        for (QComboBox* list : {pattern_, matPattern_})
+            for (int i = 0; i < list->count() && i < 8; ++i)
+                list->setItemText(i, text(FirstPatternText + i));
+    }
+    layerTitle_->setText(text(LayerNrText) + QString::number(CurrentLayer + 1));
+    showConductance();
+    DrawWall();
+}
+
 void Uval_calc_II::Ok_Click()
 {
     stored_.CopyOf(work_);
