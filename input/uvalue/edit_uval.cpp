@@ -78,6 +78,7 @@ void Edit_Uval::build()
     left->addWidget(Named(new QLabel(QStringLiteral("Material"), this), QStringLiteral("komentersrad_0"), 673));
     list_ = Named(new QListWidget(this), QStringLiteral("lmaterial"));
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     left->addWidget(list_);
 
     auto* right = new QVBoxLayout;
@@ -183,7 +184,6 @@ void Edit_Uval::build()
                 design(t);
             }
         }, &loading_);
-    connect(list_, &QListWidget::itemPressed, this, [this] { save_->show(); });
     connect(add, &QPushButton::clicked, this, [this] { Addera_Click(); });
     connect(edit_, &QPushButton::clicked, this, [this] { lockEntries(false); });
     connect(takeaway_, &QPushButton::clicked, this, [this] { takeaway_Click(); });
@@ -360,6 +360,9 @@ void Edit_Uval::skriv_Click()
 
 bool Edit_Uval::eventFilter(QObject* watched, QEvent* event)
 {
+    // A mouse button pressed anywhere in the list, on a row or below the last, offers "Spara ".
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
+        save_->show();
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -161,6 +162,26 @@ TEST_F(MaterialEditor, RestoringTheBuiltInListAsksTheProgramsQuestion)
         EXPECT_EQ(library.Lists(0)->Name, yes ? builtIn.Lists(0)->Name : QStringLiteral("Östra"));
         EXPECT_EQ(stored, 0);
     }
+}
+
+// "Spara " waits hidden until a mouse button is pressed in the list, on a row or on the list's empty part
+// below the rows; it then stores as OK does and hides again.
+TEST_F(MaterialEditor, TheSaveButtonComesWithAPressInTheList)
+{
+    window->resize(720, 520);
+    window->show();
+    auto* save = window->findChild<QPushButton*>("Save_file");
+    EXPECT_FALSE(save->isVisible());
+    QWidget* area = list()->viewport();
+    const QPoint below(10, area->height() - 3);
+    ASSERT_EQ(list()->itemAt(below), nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(below), area->mapToGlobal(QPointF(below)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    ASSERT_TRUE(save->isVisible());
+    save->click();
+    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(save->isVisible());
 }
 
 TEST_F(MaterialEditor, RemovalWithoutQuestionAndCancelKeepsTheLibrary)

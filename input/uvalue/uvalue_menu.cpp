@@ -336,6 +336,9 @@ void UvalueMenu::AddRow_U(int row)
     r.mark = new QCheckBox(QString::number(row), this);
     r.mark->setObjectName(name("CheckRow_", row));
     grid_->addWidget(r.mark, gridRow, GridColumns - 1);
+    // The row is worked through as it reads: the name, the layer type, then the number cells.
+    QWidget::setTabOrder(r.cells[0], r.type);
+    QWidget::setTabOrder(r.type, r.cells[1]);
 }
 
 void UvalueMenu::RemoveRow_U(int row)

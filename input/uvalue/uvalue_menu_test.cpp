@@ -256,6 +256,10 @@ TEST_F(LayerEditor, RowsComeAndGoWithTheCount)
     find("NrOfLayer")->setText(QStringLiteral("5"));
     EXPECT_EQ(rowsBuilt(), 5);
     EXPECT_EQ(window->findChildren<QFrame*>("Back_Shape_4").size(), 1);
+    // A rebuilt row is worked through from its name to its type to its thickness, as a row reads.
+    EXPECT_EQ(find("Namn_U_4")->nextInFocusChain(), find<QComboBox>("LayerType_4"));
+    EXPECT_EQ(find<QComboBox>("LayerType_4")->nextInFocusChain(), find("Tjocklek_4"));
+    EXPECT_EQ(find("Namn_U_1")->nextInFocusChain(), find<QComboBox>("LayerType_1"));
     // A rebuilt row's cells report with its own row number.
     type("Tjocklek_4", "40");
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(4).Thickness, 40);
