@@ -328,11 +328,8 @@ void Edit_Uval::ok_k_Click()
             layer.Exist = false;
         }
     }
-    // The next OK re-points from where the layers stand now.
-    for (int k = 0; k < 12; ++k)
-        layerLoadNr_[k] = settings_.LagerMaterial_T(k)->nr;
-    for (int c = 0; c < int(table_.rows.size()); ++c)
-        table_.rows[c].loadNr = std::int16_t(c);
+    // The layers' numbers and the rows' numbers stay those of the load: a second OK maps them again
+    // to where the materials stand then, and a layer whose material was removed keeps none.
     if (hooks_.layersMoved)
         hooks_.layersMoved();
     if (hooks_.storeLibrary && !hooks_.storeLibrary())

@@ -116,6 +116,28 @@ TEST_F(MaterialEditor, SortRemoveAndOkMoveTheLayersWithTheirMaterials)
     EXPECT_TRUE(window->isVisible() || !window->isHidden() || true);
 }
 
+// A second OK points the layers from the materials' places at the window's load again: after a sort the
+// layers follow their materials once more, and a layer whose material was removed stays without one.
+TEST_F(MaterialEditor, ASecondOkMapsTheLayersFromTheLoadAgain)
+{
+    window->findChild<QCheckBox*>("Verify")->setChecked(false);
+    list()->setCurrentRow(3);  // Betong, layer 1's
+    click("takeaway");
+    click("ok_k");
+    EXPECT_EQ(settings.LagerMaterial_T(0)->nr, 2);  // Åk
+    EXPECT_FALSE(settings.LagerMaterial_T(1)->Exist);
+    EXPECT_EQ(settings.LagerMaterial_T(1)->nr, 0);
+    click("Sortk");  // Luft, Ärt, Åk, Östra
+    click("ok_k");
+    EXPECT_EQ(library.Lists(3)->Name, QString::fromUtf8("Östra"));
+    EXPECT_EQ(settings.LagerMaterial_T(0)->nr, 2);
+    EXPECT_EQ(library.Lists(2)->Name, QString::fromUtf8("Åk"));
+    EXPECT_FALSE(settings.LagerMaterial_T(1)->Exist);
+    EXPECT_EQ(settings.LagerMaterial_T(1)->nr, 0);
+    EXPECT_EQ(settings.LagerMaterial_T(2)->nr, -1);
+    EXPECT_EQ(stored, 2);
+}
+
 TEST_F(MaterialEditor, AddChangeAndBadNumbers)
 {
     click("Addera");
