@@ -80,7 +80,9 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     QGridLayout* wall = section("Fasad", 9668, 1);
     auto* name = row(wall, 1, "Namn_Text", 9671, {}, 0, 0);
     name->setMaximumWidth(QWIDGETSIZE_MAX);
-    sectionControls_[1].removeAll(name);  // the name stays the facade's own
+    // The name stays the facade's own, with its caption: a link gives a section's values, not its name.
+    sectionControls_[1].removeAll(name);
+    sectionControls_[1].removeAll(findChild<QLabel*>(QStringLiteral("Namn_Text_Label")));
     row(wall, 1, "Area_Text", 9672, m2, 0, Largest);
     row(wall, 1, "Intertia_Text", 9673, texts_.Strings(9674), 1, 3)->setToolTip(texts_.Strings(9687));
     row(wall, 1, "UVal_Text", 9675, uUnit, 0, Largest);

@@ -89,6 +89,9 @@ TEST_F(SimpleFacade, AllDataLinkSetsTheSectionsAndOkStoresIntoTheOpenedFacade)
     }
     EXPECT_EQ(box("Area_Text")->text(), "120");
     EXPECT_FALSE(box("UVal_Text")->isEnabled());
+    // The facade keeps its name, and the name its caption, to be edited.
+    EXPECT_TRUE(box("Namn_Text")->isEnabled());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("Namn_Text_Label"))->isEnabled());
     ok();
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const WallSimple_Class& east = facades->Wall(2).Wall_Simple();
