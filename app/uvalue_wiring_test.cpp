@@ -1072,8 +1072,8 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         // The layered-construction editor and the internal-mass picture, by their names.
         ASSERT_TRUE(app->openers().open(QStringLiteral("Skiktad konstruktion")));
         ASSERT_NE(app->uvalueWindows().layeredEditor(), nullptr);
-        // The editor shows the fixed Swedish captions of its design, as the transmission calculator does.
-        look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"), true);
+        // The editor lives from the first opening on: its headers follow the change of language too.
+        look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"));
         app->uvalueWindows().layeredEditor()->close();
         ASSERT_TRUE(app->openers().open(QStringLiteral("Inre tyngd")));
         ASSERT_NE(app->uvalueWindows().internalMassPicture(), nullptr);
