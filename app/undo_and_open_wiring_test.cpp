@@ -111,6 +111,48 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
     EXPECT_FALSE(app->endRequested());
 }
 
+// The launcher's restore of a backup generation: a missing one is told with its path and the project
+// as it is calculated all the same, into a new backup that rotates the generations; one that is there
+// becomes the project, which counts as changed, since what it holds is no save of the project's file.
+TEST_F(UndoAndOpen, TheLaunchersRestoreOfAGenerationTakesItOrSaysItIsMissing)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("generations.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    for (const float value : {71.0f, 72.0f}) {
+        app->project().kr.Lv_PersonVärmeValue = value;
+        app->mainModule().StampProjectChange();
+        WriteNewestBackup(*app);
+    }
+    const QDir area(app->projectFile().dataFolder);
+    const QString third = area.filePath(QStringLiteral("KR7_BackUp_3.kr7"));
+    QFile::remove(third);
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    auto clickLauncher = [this](const char* button) {
+        choose("MNU_TESTNEW");
+        QWidget* launcher = visibleWindowNamed("TestFunctionForm");
+        ASSERT_NE(launcher, nullptr);
+        control<QPushButton>(*launcher, QString::fromLatin1(button))->click();
+    };
+    prompt.clear();
+    clickLauncher("Meny_13");
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(8155) + QDir::toNativeSeparators(third)))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 72.0f);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    // The calculation of the project as it is made a backup at once: the oldest generation is the 71 now.
+    ASSERT_TRUE(QFile::exists(third));
+    prompt.clear();
+    clickLauncher("Meny_13");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
 // The program with the heat-plant library, whose heaters the energy supply window offers.
 struct UndoWiring : kr7::testing::WiredProgram {
     UndoWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}

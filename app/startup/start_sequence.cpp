@@ -49,6 +49,9 @@ namespace kr7 {
 namespace {
 
 constexpr int LibraryIncompleteText = 6231;
+// The people library's name when it has to be found: text 1429 names the energy references, the
+// climate library that the same text describes.
+constexpr int PeopleLibraryText = 3692;
 constexpr int StageText = 4355;
 constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
 
@@ -197,6 +200,11 @@ bool Application::runStartSequence(const QString& startFile)
     calculateTimes(2, QStringLiteral("Starting KR7"));
     module_->RefreshSystemView();
     settings_->NewStart = 0;
+    // The main window's load, which follows the start project: the climate-control diagram is offered
+    // for a system of kinds 1 to 3 of the current day type, also a built-in type building's.
+    if (QAction* diagram = menuItem(*mainWindow_, QStringLiteral("MNUDiagramtyp_Klimat_Temp")))
+        if (const int kind = project_->hvac.Kr_Systemval(state_.USERDAY_I); kind >= 0 && kind <= 5)
+            diagram->setEnabled(kind >= 1 && kind <= 3);
     mainWindow_->showPlaced(*settings_);
     QCoreApplication::processEvents();
 
@@ -333,7 +341,7 @@ void Application::readDescriptionLibraries()
     });
     if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("People [Selected language].KRI");
-    read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
+    read(QStringLiteral("People"), PeopleLibraryText, 1430, [&](QFile& f) {
         f.close();
         peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
         tellIncomplete(people_.truncated || people_.damaged);
