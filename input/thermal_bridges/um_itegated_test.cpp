@@ -254,8 +254,6 @@ TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)
     EXPECT_EQ(caller->Exist, 0);
 }
 
-// The panel's OK rebuilds the list, and a rebuilt list has no row chosen: the linear list hides its Edit
-// and Delete, the point list leaves them as they were, and either asks for a choice before it edits.
 // Each group list heads the counts on the six surfaces with "Antal per fasad", over the six columns.
 TEST_F(ThermalBridgeWindow, TheCountsOnTheSurfacesStandUnderOneHeader)
 {
@@ -283,6 +281,8 @@ TEST_F(ThermalBridgeWindow, TheCountsOnTheSurfacesStandUnderOneHeader)
     }
 }
 
+// The panel's OK rebuilds the list, and a rebuilt list has no row chosen: the linear list hides its Edit
+// and Delete, the point list leaves them as they were, and either asks for a choice before it edits.
 TEST_F(ThermalBridgeWindow, AfterThePanelsOkNoGroupIsChosen)
 {
     caller->setPoint_Bridge_Nr(1);
