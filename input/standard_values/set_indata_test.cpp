@@ -237,6 +237,12 @@ TEST_F(StandardValuesWindow, IndoorTemperatureAndHotWater)
     find<QCheckBox>(QStringLiteral("DataSelect_1"))->setChecked(false);
     click(QStringLiteral("Set_HotWater"));
     EXPECT_FLOAT_EQ(project.QVV.Ene(0), 16);
+    // The saving alone multiplies the value held by 0.8 and rounds the product once to Single: 13 kWh/m²
+    // gives 10.3999996, where a product of Singles gives 10.4000006.
+    project.QVV.setEne(0, 13);
+    click(QStringLiteral("Set_HotWater"));
+    EXPECT_EQ(project.QVV.Ene(0), float(13.0 * 0.8));
+    EXPECT_NE(project.QVV.Ene(0), 13.0f * 0.8f);
 }
 
 TEST_F(StandardValuesWindow, WindowValuesFromTheLibrary)
