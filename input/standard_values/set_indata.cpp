@@ -534,11 +534,10 @@ void SetIndata::setPersonHeat()
         return;
     if (!internalHeat_->isChecked())
         return;
-    const standard_use::PersonHeat h = standard_use::PersonHeatOf(
-        standard_use::ReferenceValue(persons_[7]->text()), shareValue_[0], shareValue_[1], project_.building.Kr_Totalyta);
-    // The values as shown, two decimals.
-    standard_use::ApplyPersonHeat(project_, float(std::round(h.dayPerM2 * 100) / 100),
-                                  float(std::round(h.nightPerM2 * 100) / 100));
+    // The values as the boxes show them, two decimals: a value that lies on a half, such as 2.055 W/m²,
+    // goes in as the 2.06 shown, not as a binary rounding of its own.
+    standard_use::ApplyPersonHeat(project_, float(standard_use::ReferenceValue(persons_[11]->text())),
+                                  float(standard_use::ReferenceValue(persons_[12]->text())));
 }
 
 void SetIndata::setWindowValue(int target, bool uValue)

@@ -129,6 +129,27 @@ TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
     EXPECT_EQ(stored, QStringList{QStringLiteral("Setindata 1")});
 }
 
+// The day and night values go in as their boxes show them: 15 two-room apartments of the first source are
+// 20.55 persons, 23 016 Wh a day; 60 % of it by day on 560 m² is 23 016 / 12 × 0.6 / 560 = 2.055 W/m²,
+// shown 2.06 and put in as 2.06 (a rounding of its own gave 2.05); the night's 40 % is 1.37 W/m².
+TEST_F(StandardValuesWindow, PersonHeatGoesInAsItsBoxesShowIt)
+{
+    project.building.Kr_Totalyta = 560;
+    window->Show();
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
+    type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("15"));
+    type(QStringLiteral("PersonDygnsFördelning_0"), QStringLiteral("60"));
+    ASSERT_EQ(shown(7), kr7::testing::InLocale("20.55"));
+    ASSERT_EQ(shown(11), kr7::testing::InLocale("2.06"));
+    ASSERT_EQ(shown(12), kr7::testing::InLocale("1.37"));
+    click(QStringLiteral("Set_PersonHeat_1"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(project.lv.Lv_Load(1, 2, 1, 1, r), 2.06f) << r;
+        EXPECT_EQ(project.lv.Lv_Load(2, 2, 1, 2, r), 2.06f) << r;
+        EXPECT_EQ(project.lv.Lv_Load(1, 2, 2, 2, r), 1.37f) << r;
+    }
+}
+
 TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
 {
     window->Show();
