@@ -29,7 +29,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace kr7 {
 
@@ -500,13 +499,13 @@ void SetIndata::Calc1()
 {
     if (!persons_[12])
         return;  // still being built
-    // The sum of the rows as they show, two decimals each.
+    // The sum of the rows as they show, two decimals each ("*" has no persons): 2.5 apartments of 1.99
+    // persons show 4.98 and count 4.98.
     double persons = 0;
     for (int i = 0; i < standard_use::SizeCount; ++i) {
-        if (const auto factor = standard_use::PersonsPerApartment(source_, i)) {
-            const double count = apartmentValue_[i];
-            persons += std::round(count * *factor * 100) / 100;
-        }
+        const QString shown = persons_[i]->text();
+        if (shown != QStringLiteral("*"))
+            persons += standard_use::ReferenceValue(shown);
     }
     persons_[7]->setText(Format(persons, QStringLiteral("0.00"), QLocale()));
     const standard_use::PersonHeat h = standard_use::PersonHeatOf(

@@ -150,6 +150,18 @@ TEST_F(StandardValuesWindow, PersonHeatGoesInAsItsBoxesShowIt)
     }
 }
 
+// The total is the sum of the rows as they show: 2.5 apartments "3 rom och kök" of the first source are
+// 2.5 × 1.99 = 4.975 persons, shown 4.98, and the total is 4.98 (it was 4.97).
+TEST_F(StandardValuesWindow, TheTotalIsTheSumOfTheRowsAsTheyShow)
+{
+    window->Show();
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
+    type(QStringLiteral("AntalLägenheter_3"), kr7::testing::InLocale("2.5"));
+    type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("10"));
+    ASSERT_EQ(shown(3), kr7::testing::InLocale("4.98"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("18.68"));
+}
+
 TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
 {
     window->Show();
