@@ -883,6 +883,12 @@ void Application::installUValueWindows()
         default: return ActiveConstruction::Building;
         }
     };
+    // Opened over the wall window, the calculator ticks the facades of the wall window's U-value box
+    // that has the focus.
+    hooks.wallWindowParts = [this] {
+        const auto choice = constructionWindows_->madeConstruction()->wallWindowUValueChoice();
+        return choice ? envelope::WallWindowFacades(choice->first, choice->second) : envelope::UValueParts{};
+    };
     hooks.wallWindow = [this](const envelope::UValueParts& parts, const QString& text) {
         constructionWindows_->madeConstruction()->putWallUValues({parts[1], parts[2], parts[3], parts[4]}, text);
     };
