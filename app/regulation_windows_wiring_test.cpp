@@ -613,12 +613,13 @@ TEST_F(RegulationWindowsWired, TheConstructionWindowsRegulationButtonOpensTheReg
 
 }  // namespace
 
-// Solar cells on the office: both specific-energy reports take off what the cells make of the building's
+// Solar cells on the office: both specific-energy reports take off what the cells cover of the building's
 // property electricity, and their sum is what their lines say, heat + cooling + property electricity -
-// cells (kWh/m² of floor and year). Cells of 10 m² make less than the property electricity and are taken
-// off whole; cells of 400 m² make more, and are taken off only as far as the property electricity goes,
-// leaving it at 0, not below: the regulation credits them against the building's own electricity, not the
-// users'. At 600 and at 2400 m² of floor.
+// cells (kWh/m² of floor and year). What the cells cover of each use of the building's electricity counts
+// at that use's property share (fans and cooling machines whole, lighting and machines by the report's
+// shares): the regulation credits them against the building's own electricity, not the users', and never
+// below 0. Cells of 10 m² and of 400 m² (which make more than the property electricity), at 600 and at
+// 2400 m² of floor.
 TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectricityAsFarAsItGoes)
 {
     choose("MNUFile_new1");
@@ -644,26 +645,41 @@ TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectric
             const double property = number(w.value(QStringLiteral("Köpt_Fastighetsel")));
             const double credited = number(w.value(QStringLiteral("Solceller")));
             const double total = number(w.value(QStringLiteral("SpecEnergi")));
-            // By hand: what the cells make, no more than the property electricity.
-            const double hand = std::min(made, double(r.Fastighetsel_ÄrVärde));
+            // By hand: the property shares of what the cells covered of each use, no more than the
+            // property electricity.
+            ASSERT_EQ(r.Fastighetsel_Sort, 1);
+            const double share[SolarCellUseCount] = {r.Fastighetsel_Belysning_Andel / 100.0,
+                                                     r.Fastighetsel_Maskiner_Andel / 100.0,
+                                                     r.Fastighetsel_Extra_Andel / 100.0, 1, 1, 1, 0};
+            double covered = 0, propertyCovered = 0;
+            for (int k = 0; k < SolarCellUseCount; ++k) {
+                covered += y.SolCellUse(k)->Ene(0) / 1000.0;
+                propertyCovered += share[k] * y.SolCellUse(k)->Ene(0) / 1000.0;
+            }
+            EXPECT_NEAR(covered, made, 1e-3 * made);
+            const double hand = std::min(propertyCovered, double(r.Fastighetsel_ÄrVärde));
+            EXPECT_LT(hand, made);
             EXPECT_NEAR(credited, hand, 0.006);
             EXPECT_NEAR(total, heat + cool + property - credited, 0.011);
             EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde - hand, 1e-3);
-            if (cellArea > 100)
+            if (cellArea > 100) {
                 EXPECT_LT(r.Fastighetsel_ÄrVärde, made);
-            else
+            } else {
                 EXPECT_GT(r.Fastighetsel_ÄrVärde, made);
+            }
             std::printf("%.0f m2, %.0f m2 of cells: heat %.2f + cooling %.2f + property %.2f - cells %.2f (of %.2f made) = %.2f kWh/m2\n",
                         area, cellArea * area / 600.0, heat, cool, property, credited, made, total);
             w.close();
 
-            // The older window: its property sum is less the same credit, never below 0.
+            // The older window: its property sum is less its credit of what the cells covered of it (by
+            // its own shares), never more than the cells made and never below 0.
             choose("MNU_OldSpecEn");
             BBRText12& old = app->regulationWindows().specificEnergy();
             ASSERT_TRUE(old.isVisible());
             const double oldCells = number(child<QLabel>(old, "Value0_19"));
             const double oldProperty = number(child<QLabel>(old, "Value0_6"));
-            EXPECT_NEAR(oldCells, std::min(made, oldProperty + oldCells), 0.011);
+            EXPECT_GT(oldCells, 0.1 * hand);
+            EXPECT_LE(oldCells, std::min(made, oldProperty + oldCells) + 0.006);
             EXPECT_GE(oldProperty, -0.005);
             old.close();
         }

@@ -240,6 +240,10 @@ void SetupStores(CaseCall& cc)
 
     result.SolCellPart()->setEne(1, 0);
     result.SolCellPart()->setEne(2, 0);
+    for (int k = 0; k < SolarCellUseCount; ++k) {
+        result.SolCellUse(k)->setEne(1, 0);
+        result.SolCellUse(k)->setEne(2, 0);
+    }
 
     Primärenergi& model = cc.PrimEnergi;
     if (U == 1) {

@@ -12,12 +12,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
 class ClimateClass;
 class Prompt;
 struct ClimateTables;
+
+// The sun alone of an hour file ("," as its decimal sign), hour by hour, measured at the given place:
+// nothing when the file is missing, or a line has fewer than 12 fields, a number that is none or a
+// temperature outside the classes.
+std::optional<ClimateHourSunTable> ReadHourFileSun(const QString& path, float latitude, float longitude);
 
 class SVEBY16_ClimateClass {
 public:

@@ -121,6 +121,8 @@ void ResultatClass::construct()
         vent_(i) = std::make_shared<FysikalClass>();
         ofriVent_(i) = std::make_shared<FysikalClass>();
     }
+    for (auto& q : solCellUses_)
+        q = std::make_shared<FysikalClass>();
 }
 
 FysikalPtr& ResultatClass::slot(const Slot& s) const
@@ -138,6 +140,8 @@ FysikalPtr& ResultatClass::slot(const Slot& s) const
         return vent_(s.i);
     case Kind::OfriVent:
         return ofriVent_(s.i);
+    case Kind::SolCellUse:
+        return solCellUses_.at(std::size_t(s.i));
     }
     throw SubscriptError();
 }
@@ -164,8 +168,11 @@ void ResultatClass::forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, voi
     if (groups & MainGroup)
         for (Q q : MainQuantities)
             single(q);
-    if (groups & SolCellGroup)
+    if (groups & SolCellGroup) {
         single(Q::SolCellPart);
+        for (int k = 0; k < SolarCellUseCount; ++k)
+            fn(Slot{Kind::SolCellUse, k, 0}, context);
+    }
     if (groups & HotElGroup)
         for (Q q : HotElQuantities)
             single(q);
@@ -572,6 +579,10 @@ void ResultatClass::SetNew()
             quantity(q)->setEff(i, 0.0);
             quantity(q)->setEne(i, 0.0);
         }
+        for (int k = 0; k < SolarCellUseCount; ++k) {
+            SolCellUse(k)->setEff(i, 0.0);
+            SolCellUse(k)->setEne(i, 0.0);
+        }
     }
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
@@ -581,6 +592,8 @@ void ResultatClass::SetNewX()
     for (int i = 0; i <= 2; ++i) {
         clearPowerEnergyAndCost(i, false);
         SolCellPart()->setEne(i, 0.0);
+        for (int k = 0; k < SolarCellUseCount; ++k)
+            SolCellUse(k)->setEne(i, 0.0);
         HeatWaterWaist()->setEne(i, 0.0);
     }
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "model/results/fysikal.h"
+#include "model/results/solar_cell_uses.h"
 
 #include <QString>
 
@@ -118,6 +119,9 @@ public:
     KR7_RESULT_QUANTITY(ElTotal)
     KR7_RESULT_QUANTITY(ExtraEl)
     KR7_RESULT_QUANTITY(SolCellPart)
+    // What the solar cells' electricity (SolCellPart) covers of each use of the building's electricity
+    // (SolarCellUse), energies as SolCellPart's; the whole-set operations treat them as SolCellPart.
+    const FysikalPtr& SolCellUse(int use) const { return filled(solCellUses_.at(std::size_t(use))); }
     KR7_RESULT_QUANTITY(HeatWaterWaist)
     KR7_RESULT_QUANTITY(PrimEnergy_Radiator)
     KR7_RESULT_QUANTITY(PrimEnergy_Ventilation)
@@ -186,7 +190,7 @@ public:
     // Groups of quantities that the whole-set operations cover.
     enum Group : unsigned {
         MainGroup = 1u << 0,       // the 25 main quantities
-        SolCellGroup = 1u << 1,    // SolCellPart
+        SolCellGroup = 1u << 1,    // SolCellPart and SolCellUse
         HotElGroup = 1u << 2,      // HotWater, ElTotal, ExtraEl
         GridGroup = 1u << 3,       // user and Exch
         TransGroup = 1u << 4,      // Transmission
@@ -204,7 +208,7 @@ public:
     }
 
 private:
-    enum class Kind { Single, User, Exch, Transmission, Vent, OfriVent };
+    enum class Kind { Single, User, Exch, Transmission, Vent, OfriVent, SolCellUse };
     struct Slot {
         Kind kind;
         int i;
@@ -243,6 +247,7 @@ private:
     mutable Array<FysikalPtr, 2> transmission_;
     mutable Array<FysikalPtr, 1> vent_;
     mutable Array<FysikalPtr, 1> ofriVent_;
+    mutable std::array<FysikalPtr, SolarCellUseCount> solCellUses_;
 };
 
 }  // namespace kr7

@@ -32,6 +32,25 @@ float kWhPerM2(float whPerM2) { return float(floor_units::kWhPerM2(whPerM2)); }
 
 }  // namespace
 
+float SolarCellPropertyCredit(const ResultatClass& result, const PropertyElectricityShares& shares,
+                              float propertyElectricity)
+{
+    const FysikalPtr& cells = result.quantity(Q::SolCellPart);
+    const float made = cells ? cells->Ene(0) / 1000.0f : 0.0f;
+    if (!(propertyElectricity > 0) || !(made > 0))
+        return 0.0f;
+    double covered = 0, credit = 0;
+    const double share[SolarCellUseCount] = {shares.lighting, shares.machines, shares.extraUsers, 1, 1, 1, 0};
+    for (int k = 0; k < SolarCellUseCount; ++k) {
+        const double e = result.SolCellUse(k)->Ene(0) / 1000.0;
+        covered += e;
+        credit += e * std::clamp(share[k], 0.0, 1.0);
+    }
+    if (!(covered > 0))
+        return SolarCellCredit(made, propertyElectricity);
+    return std::clamp(float(credit), 0.0f, propertyElectricity);
+}
+
 float GetLuftflöde(const BbrCheckInputs& in, int kind)
 {
     return kind >= 0 && kind <= 3 ? in.averageFlows[std::size_t(kind)] : 0.0f;
@@ -128,9 +147,20 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     // The heat the solar collectors (heater 10) delivered over the whole day and year. (Energy type 0,
     // which the combined table never fills, would give every building 0.)
     c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 0, 2));
-    // The solar cells' electricity lowers the property electricity it stands for, as far as that goes.
-    c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde -
-                               SolarCellCredit(c.Solceller_ÄrVärde, c.Fastighetsel_ÄrVärde);
+    // The solar cells' electricity lowers the property electricity by what it covered of it. Where the
+    // property electricity is given as fixed figures, their shares of the uses' electricity.
+    PropertyElectricityShares shares;
+    if (c.Fastighetsel_Sort == 1) {
+        shares = {c.Fastighetsel_Belysning_Andel / 100.0f, c.Fastighetsel_Maskiner_Andel / 100.0f,
+                  c.Fastighetsel_Extra_Andel / 100.0f};
+    } else {
+        const auto part = [](float property, float all) { return all > 0 ? std::min(1.0f, property / all) : 0.0f; };
+        shares = {part(c.Fastighetsel_Belysning_ÄrVärde, light), part(c.Fastighetsel_Maskiner_ÄrVärde, aux),
+                  part(c.Fastighetsel_Extra_ÄrVärde, extra)};
+    }
+    c.Solceller_Fastighetsel_ÄrVärde = SolarCellPropertyCredit(res, shares, c.Fastighetsel_ÄrVärde);
+    c.SpecifikEnergi_ÄrVärde =
+        c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde - c.Solceller_Fastighetsel_ÄrVärde;
     c.UM_Ärvärde = float(in.UM);
     CheckEdition(c, A);
     r = c;
@@ -173,7 +203,9 @@ std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const Bb
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
     c.Solfångare = kWhPerM2(combined(10, 0, 0, 2));
-    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - SolarCellCredit(*c.Solceller, *c.Fastighetsel);
+    // All the extra users' electricity is property electricity here.
+    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel -
+                       SolarCellPropertyCredit(res, {legacy(0) / 100.0f, legacy(1) / 100.0f, 1.0f}, *c.Fastighetsel);
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;
     c.Tillägg_Area = 0.0f;

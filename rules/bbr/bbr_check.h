@@ -42,6 +42,20 @@ struct BbrCheckInputs {
     std::int16_t svebyPlace = 0;
 };
 
+// The shares (0..1) of the lighting's, the machines' and the extra users' electricity that are property
+// electricity. The fans and the cooling machines are property electricity whole; the electricity of the
+// heat producers heats the building and is none.
+struct PropertyElectricityShares {
+    float lighting = 0, machines = 0, extraUsers = 1;
+};
+// What the solar cells' electricity of the result covers of its property electricity (kWh/m² and year):
+// of each use of the building's electricity the cells covered (SolCellUse), its property share. The users'
+// own electricity the cells covered is no credit, so more of it does not raise the credit. Never more
+// than propertyElectricity, never below 0. A result that does not tell what the cells covered is
+// credited with what the building used of them, as far as the property electricity goes.
+float SolarCellPropertyCredit(const ResultatClass& result, const PropertyElectricityShares& shares,
+                              float propertyElectricity);
+
 // The mean flow of kind 0..3; any other kind gives 0.
 float GetLuftflöde(const BbrCheckInputs& in, int kind);
 // The flow at the design outdoor temperature, or the record's own value when not taken automatically.

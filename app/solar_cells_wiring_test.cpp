@@ -1,0 +1,521 @@
+// Solar cells from the entries a user uses: a calculation and the month table on every shipped numbered
+// climate, against the sun of the station's own hour file summed by hand on the cells' plane; the months
+// of cells held to the building's own use; the heat-supply window's and the printout's figures beside
+// the results'; the option that all caught electricity counts through save and open; and what the
+// regulation report credits.
+#include "app/application.h"
+#include "app/heat_pump_fixture.h"
+#include "app/print_wiring_fixture.h"
+#include "app/wiring_fixture.h"
+#include "results/regulation/regulation_windows.h"
+#include "output/print/print_preview_window.h"
+#include "results/regulation/bbr_text13.h"
+#include "input/internal_gains/user.h"
+#include "core/testing/locale_numbers.h"
+#include "core/numbers/num_value.h"
+#include "core/settings/program_settings.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_places.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_scale.h"
+#include "results/month/month_data_window.h"
+#include "results/month/month_table_values.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+using namespace kr7;
+
+namespace {
+
+// An hour file's sun on a plane, kWh per m² of the plane: the beam and the sky's and the ground's
+// radiation apart, month 1..12 and the year (0). Summed hour by hour from the file alone: its beam normal
+// times the cosine of the angle of incidence, the sun at the middle of the clock hour in standard time at
+// the place the file names; an even sky, and a ground that reflects 0.2 of the horizontal global
+// radiation. Direction as the heat-supply window takes it: 0 south, 90 west, -90 east.
+struct PlaneSun {
+    std::array<double, 13> beam{}, sky{};
+};
+
+std::optional<PlaneSun> planeSunOf(const QString& path, double tilt, double direction)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QTextStream in(&file);
+    in.readLine();
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("latitude ([0-9.]+) N; longitude ([0-9.]+) E")).match(in.readLine());
+    if (!place.hasMatch())
+        return std::nullopt;
+    const double lat = place.captured(1).toDouble() * M_PI / 180, lon = place.captured(2).toDouble();
+    const QStringList head = in.readLine().split(QLatin1Char(';'));
+    const auto column = [&head](const char* name) { return int(head.indexOf(QString::fromLatin1(name))); };
+    const int month = column("Month"), day = column("Day"), hour = column("Hour"), normal = column("BeamNormal W/m2"),
+              beamH = column("BeamHorizontal W/m2"), diffuseH = column("DiffuseHorizontal W/m2");
+    static constexpr int before[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const double t = tilt * M_PI / 180, a = direction * M_PI / 180;
+    // The plane's normal: x towards south, y towards west, z up.
+    const double nx = std::sin(t) * std::cos(a), ny = std::sin(t) * std::sin(a), nz = std::cos(t);
+    PlaneSun s;
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().replace(QLatin1Char(','), QLatin1Char('.')).split(QLatin1Char(';'));
+        if (f.size() < head.size())
+            continue;
+        const int m = f[month].toInt();
+        const double b = 2 * M_PI * (before[m] + f[day].toInt() - 1) / 365.0;
+        const double decl = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
+                            0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+        const double eot = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                                     0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
+        const double h = 15 * (f[hour].toInt() + 0.5 + (lon - 15) / 15 + eot / 60 - 12) * M_PI / 180;
+        const double up = std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(h);
+        const double south = std::sin(lat) * std::cos(decl) * std::cos(h) - std::cos(lat) * std::sin(decl);
+        const double west = std::cos(decl) * std::sin(h);
+        const double cosI = south * nx + west * ny + up * nz;
+        const double beam = up > 0 && cosI > 0 ? f[normal].toDouble() * cosI : 0.0;
+        const double global = f[beamH].toDouble() + f[diffuseH].toDouble();
+        const double sky = f[diffuseH].toDouble() * (1 + std::cos(t)) / 2 + 0.2 * global * (1 - std::cos(t)) / 2;
+        for (int k : {0, m}) {
+            s.beam[std::size_t(k)] += beam / 1000;
+            s.sky[std::size_t(k)] += sky / 1000;
+        }
+    }
+    return s;
+}
+
+struct Plane {
+    const char* name;
+    std::int16_t tilt, direction;
+};
+constexpr Plane Planes[] = {{"flat", 0, 0}, {"45° S", 45, 0}, {"45° E", 45, -90}, {"90° W", 90, 90}};
+
+struct SolarCellsWired : kr7::testing::PrintWiredProgram {
+    SolarCellsWired() : PrintWiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    QDir shipped() const
+    {
+        return QDir(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate")));
+    }
+    // The stations' hour files, from the shipped data into the test's climate folder, as they are
+    // installed beside the numbered climate files.
+    void copyStationHours()
+    {
+        const QDir from(shipped().filePath(QStringLiteral("Sveby16")));
+        const QDir to(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+        ASSERT_TRUE(QDir().mkpath(to.path()));
+        for (const QString& f : from.entryList({QStringLiteral("*SvebySMHI.csv")}, QDir::Files))
+            ASSERT_TRUE(QFile::exists(to.filePath(f)) || QFile::copy(from.filePath(f), to.filePath(f))) << f.toStdString();
+    }
+    // The hour file of the station a numbered climate file is of (by the station's name in both).
+    static QString stationHourFile(const QString& climateFile)
+    {
+        const QString name = climateFile.section(QLatin1Char(' '), 1).toLower();
+        for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
+            const QString clm = QString::fromUtf8(Sveby16PlaceRows[i].stationClimateFile);
+            if (Sveby16PlaceRows[i].stationFlag == 1 && clm.section(QLatin1Char(' '), 1).toLower() == name)
+                return QString::fromUtf8(Sveby16PlaceRows[i].stationHourFile);
+        }
+        return {};
+    }
+    bool useNumberedClimate(std::int32_t n)
+    {
+        app->project().kv.SVEBY16 = 0;
+        app->project().kv.Kr_ClimateSite = n;
+        app->readClimateFile(n);
+        return !app->climateTables().Kv_HourSun.empty();
+    }
+    MonthData* monthTable()
+    {
+        choose("mnuMonthValues");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<MonthData*>(w); m && m->isVisible()) {
+                m->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // kWh of the building
+                return m;
+            }
+        return nullptr;
+    }
+    // The cells' row of the month table and its electricity total, kWh of the building, month 0 the year.
+    struct Months {
+        std::array<double, 13> cells{}, total{};
+    };
+    Months months()
+    {
+        Months out;
+        MonthData* w = monthTable();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return out;
+        const MonthTableValues& v = w->values();
+        for (std::int16_t m = 0; m <= 12; ++m) {
+            out.cells[std::size_t(m)] = -v.Value(MonthTableValues::SolarCellRow, m);
+            out.total[std::size_t(m)] = v.Value(11, m);
+        }
+        w->close();
+        return out;
+    }
+    PrimärEnergiUnits& unit(int n) { return *app->project().heatProduction.Unit(n); }
+    double yearKwh() const
+    {
+        return app->resultSets().CalcResult.SolCellPart()->Ene(0) * app->project().building.Kr_Totalyta / 1000.0;
+    }
+};
+
+}  // namespace
+
+// On every numbered climate the program ships, the cells catch the sun of their station's hour file on
+// their own tilt and direction, in the year and in each month (the month table, kWh of the building),
+// the beam with the direct efficiency (0.20) and the sky's and the ground's radiation with the diffuse
+// one (0.10): flat, 45° south, 45° east and upright facing west, which the heat-supply window types as
+// 90. All caught electricity counts. At 600 and at 2400 m² of floor (200 and 800 m² of cells).
+TEST_F(SolarCellsWired, TheCellsOfEveryShippedClimateCatchTheSunOfTheirStationsHourFile)
+{
+    choose("MNUFile_new1");
+    copyStationHours();
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    unit(cells).NoLimitSolarCell = 1;
+    unit(cells).SolarEfficiencyDirect = 0.20f;
+    unit(cells).SolarEfficiencyDiffuse = 0.10f;
+    const QStringList climates = shipped().entryList({QStringLiteral("*.clm")}, QDir::Files, QDir::Name);
+    ASSERT_GE(climates.size(), 23);
+    double worstYear = 0, worstMonth = 0;
+    for (const double area : {600.0, 2400.0}) {
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        const double cellArea = unit(cells).SolarArea;
+        ASSERT_NEAR(cellArea, area / 3, 1e-3);
+        for (const QString& clm : climates) {
+            const std::int32_t n = clm.section(QLatin1Char(' '), 0, 0).toInt();
+            SCOPED_TRACE(::testing::Message() << clm.toStdString() << ", " << area << " m²");
+            const QString hours = stationHourFile(clm);
+            ASSERT_FALSE(hours.isEmpty());
+            ASSERT_TRUE(useNumberedClimate(n));
+            for (const Plane& plane : Planes) {
+                SCOPED_TRACE(plane.name);
+                unit(cells).SolarInClin = plane.tilt;
+                unit(cells).SolarDirection = plane.direction;
+                const std::optional<PlaneSun> sun = planeSunOf(shipped().filePath(QStringLiteral("Sveby16/") + hours),
+                                                               plane.tilt, plane.direction);
+                ASSERT_TRUE(sun);
+                app->calculate();
+                const Months shown = months();
+                EXPECT_NEAR(shown.cells[0] / yearKwh(), 1.0, 1e-4);
+                for (int m = 0; m <= 12; ++m) {
+                    const auto k = std::size_t(m);
+                    const double hand = cellArea * (0.20 * sun->beam[k] + 0.10 * sun->sky[k]);
+                    const double ratio = shown.cells[k] / hand;
+                    if (m == 0) {
+                        worstYear = std::max(worstYear, std::fabs(ratio - 1));
+                        EXPECT_NEAR(ratio, 1.0, 0.003);
+                        if (area == 600.0)
+                            std::printf("%-22s %-6s year %9.1f kWh, by hand %9.1f (%.4f)\n", clm.toStdString().c_str(),
+                                        plane.name, shown.cells[k], hand, ratio);
+                        if (area == 600.0 && (n == 57408 || n == 57401)) {
+                            std::printf("   months kWh (program/hand):");
+                            for (int j = 1; j <= 12; ++j) {
+                                const auto q = std::size_t(j);
+                                std::printf(" %.0f/%.0f", shown.cells[q], cellArea * (0.20 * sun->beam[q] + 0.10 * sun->sky[q]));
+                            }
+                            std::printf("\n");
+                        }
+                    } else {
+                        // Within 1.5 %, or a tenth of a kWh per 100 m² of cells in the darkest months: in the
+                        // north's December much of the beam comes with the sun a degree or two above the
+                        // horizon, where the file's beam normal is rounded to a whole W/m².
+                        worstMonth = std::max(worstMonth, std::fabs(ratio - 1) * (hand > cellArea / 20 ? 1 : 0));
+                        EXPECT_NEAR(shown.cells[k], hand, std::max(0.015 * hand, cellArea / 1000)) << "month " << m;
+                    }
+                }
+            }
+        }
+    }
+    std::printf("largest departure from the hand figure: year %.4f, month %.4f\n", worstYear, worstMonth);
+}
+
+// Cells held to the building's own use cover in each month at most what the building uses of electricity
+// there: no month's electricity total goes below zero, and the months' cells add up to the year's. The
+// office in Sundsvall with 200 m² of cells and in Malmö with 400 m² (facing south at 45°, per 600 m² of
+// floor), at 600 and at 2400 m².
+TEST_F(SolarCellsWired, CellsHeldToTheBuildingsUseLeaveNoMonthsElectricityBelowZero)
+{
+    struct Case {
+        const char* where;
+        std::int32_t climate;
+        float cells;  // m² per 600 m² of floor
+    };
+    for (const Case c : {Case{"Sundsvall", 57408, 200.0f}, Case{"Malmö", 57401, 400.0f}}) {
+        SCOPED_TRACE(c.where);
+        choose("MNUFile_new1");
+        copyStationHours();
+        prompt.clear();
+        const int cells = kr7::testing::PutSolarCellsLast(*app, c.cells);
+        ASSERT_GT(cells, 1);
+        app->settings().UseEnergyCost = 0;
+        ASSERT_EQ(unit(cells).NoLimitSolarCell, 0);
+        ASSERT_TRUE(useNumberedClimate(c.climate));
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(area);
+            ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+            app->calculate();
+            const Months shown = months();
+            double sum = 0;
+            std::printf("%s, %.0f m2 of cells on %.0f m2, Wh/m2 of floor: ", c.where, c.cells * area / 600, area);
+            for (int m = 1; m <= 12; ++m) {
+                const auto k = std::size_t(m);
+                sum += shown.cells[k];
+                std::printf("%d: cells %.0f total %.0f; ", m, shown.cells[k] * 1000 / area, shown.total[k] * 1000 / area);
+                EXPECT_GE(shown.total[k], -1e-6 * area) << "month " << m;
+                EXPECT_GE(shown.cells[k], 0) << "month " << m;
+            }
+            std::printf("year: cells %.0f total %.0f\n", shown.cells[0] * 1000 / area, shown.total[0] * 1000 / area);
+            EXPECT_NEAR(sum / shown.cells[0], 1.0, 1e-3);
+            EXPECT_GE(shown.total[0], 0);
+        }
+    }
+}
+
+// One array, three figures, each saying what it is: the heat-supply window (Beräkna) gives what the cells
+// catch (kWh per m² of cells and MWh for all of them), which is the calculation's year when all caught
+// electricity counts; held to the building's own use, the results, the month table and the year result
+// give what the building uses of it, no more than caught; the unit's printout shows the window's rows
+// and no heat to the building. The office in Sundsvall, 200 m² of cells at 45° south per 600 m² of floor,
+// at 600 and 2400 m².
+TEST_F(SolarCellsWired, TheWindowThePrintoutAndTheResultsSayWhatTheirCellsFiguresAre)
+{
+    choose("MNUFile_new1");
+    copyStationHours();
+    prompt.clear();
+    app->printEngine().KeepAllPages = 1;
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    ASSERT_TRUE(useNumberedClimate(57408));
+    const std::optional<PlaneSun> sun = planeSunOf(
+        shipped().filePath(QStringLiteral("Sveby16/") + stationHourFile(QStringLiteral("57408 Sundsvall.clm"))), 45, 0);
+    ASSERT_TRUE(sun);
+    const auto number = [](const QString& text) { return NumValueOrZero(text); };
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        PrimärEnergiUnits& u = unit(cells);
+        const double hand = u.SolarArea * (u.SolarEfficiencyDirect * sun->beam[0] + u.SolarEfficiencyDiffuse * sun->sky[0]);
+        // All caught electricity counted: the calculation's year is what the cells catch.
+        u.NoLimitSolarCell = 1;
+        app->calculate();
+        const double caught = yearKwh();
+        u.NoLimitSolarCell = 0;
+        app->calculate();
+        const double used = yearKwh();
+        const Months shown = months();
+        choose("MNU_HeatGeneration");
+        EnergiTillforsel* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+                w = static_cast<EnergiTillforsel*>(top);
+        ASSERT_NE(w, nullptr);
+        w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(cells - 1);
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+        w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+        const auto row = [&](int r) { return w->findChild<QLabel*>(QStringLiteral("TestRes_%1").arg(r)); };
+        const auto caption = [&](int r) { return w->findChild<QLabel*>(QStringLiteral("TestResLabel_%1").arg(r)); };
+        const double windowMWh = number(row(7)->text());
+        const double windowPerM2 = number(row(5)->text());
+        std::printf("%.0f m2: window %.1f MWh (%.0f kWh/m2 of cells), caught %.0f kWh, used in the building %.0f kWh "
+                    "(month table %.0f), by hand %.0f kWh\n",
+                    area, windowMWh, windowPerM2, caught, used, shown.cells[0], hand);
+        EXPECT_NEAR(windowMWh * 1000 / caught, 1.0, 0.06 / windowMWh + 1e-3);
+        EXPECT_NEAR(windowPerM2 * u.SolarArea / caught, 1.0, 0.6 * u.SolarArea / caught + 1e-3);
+        EXPECT_NEAR(caught / hand, 1.0, 0.003);
+        EXPECT_LE(used, caught * 1.0001);
+        EXPECT_NEAR(shown.cells[0] / used, 1.0, 1e-4);
+        // The window names the cells and what its rows hold.
+        EXPECT_EQ(caption(7)->text(), T(5848));
+        EXPECT_EQ(caption(5)->text(), T(5065));
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label8"))->text(), T(5064));
+        EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("PowerMenyLista"))->currentText(), T(5319));
+        for (int r : {3, 6, 8, 9})
+            EXPECT_FALSE(row(r)->isVisibleTo(w)) << r;
+        // The printout of the unit: the window's figures under the same captions, no heat to the building.
+        w->findChild<QPushButton*>(QStringLiteral("PrinSolar"))->click();
+        ASSERT_NE(app->printPreview(), nullptr);
+        const QStringList page = pageReads(app->printPreview()->document(), 0);
+        EXPECT_TRUE(page.contains(T(5848))) << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(row(7)->text())) << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(T(5065)));
+        EXPECT_TRUE(page.contains(T(5064)));
+        for (int n : {5394, 5426, 5413, 5422, 2999, 5441})
+            EXPECT_FALSE(page.contains(T(n))) << n;
+        app->printPreview()->close();
+        prompt.answer(Answer::No);
+        w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
+// The option that all caught electricity counts is the unit's: saved with the project and opened again it
+// is still set, and the cells' year is the same.
+TEST_F(SolarCellsWired, AllCaughtElectricityCountsThroughSaveAndOpen)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    unit(cells).NoLimitSolarCell = 1;
+    app->calculate();
+    const double before = yearKwh();
+    const QString path = QDir(root.path()).filePath(QStringLiteral("cells.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    prompt.clear();
+    choose("MNUFile_new1");
+    ASSERT_LT(app->project().heatProduction.UnitNr, cells);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+    ASSERT_GE(app->project().heatProduction.UnitNr, cells);
+    EXPECT_EQ(unit(cells).NoLimitSolarCell, 1);
+    app->calculate();
+    EXPECT_NEAR(yearKwh() / before, 1.0, 1e-6);
+    // Held to the building's use again, saved and opened: no option is carried, and none comes back.
+    unit(cells).NoLimitSolarCell = 0;
+    prompt.file(path);
+    choose("MNUFile_save");
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(unit(cells).NoLimitSolarCell, 0);
+}
+
+// The regulation report credits the cells with what they cover of the property electricity only: more
+// electricity of the users' machines lets the cells cover more of the building's use (the results'
+// cells grow) but not more of its property electricity, so the report's "Solceller" does not grow. The
+// credit is the property share of what the cells covered of each use. The school in Sundsvall, 200 m² of
+// cells at 45° south, machines of 2 and of 4 W/m²; at the school's own floor area and at four times it.
+TEST_F(SolarCellsWired, TheRegulationCreditsOnlyWhatTheCellsCoverOfThePropertyElectricity)
+{
+    choose("MNUFile_new3");
+    copyStationHours();
+    prompt.clear();
+    ASSERT_TRUE(useNumberedClimate(57408));
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    const auto number = [](QLabel* l) { return l ? kr7::testing::ShownNumber(l->text()) : -1e9; };
+    for (const double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        ASSERT_TRUE(ScaleProject(app->project(), scale));
+        std::map<int, std::pair<double, double>> figures;  // machines W/m² -> (cells used, credited), kWh/m²
+        for (const int machines : {2, 4}) {
+            SCOPED_TRACE(machines);
+            // Building > Internal gains: the machines of the day, OK (which calculates).
+            QAction* entry = kr7::menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_user"));
+            ASSERT_NE(entry, nullptr);
+            entry->trigger();
+            User& gains = app->internalGains();
+            QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("mvarde_0"));
+            ASSERT_NE(box, nullptr);
+            box->setText(kr7::testing::InLocale(QString::number(machines)));
+            for (int i = 0; i < 4; ++i)
+                prompt.answer(Answer::Yes);
+            gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+            prompt.clear();
+            const ResultatClass& y = app->resultSets().CalcResult;
+            const double made = y.SolCellPart()->Ene(0) / 1000.0;
+            double uses = 0;
+            for (int k = 0; k < SolarCellUseCount; ++k)
+                uses += y.SolCellUse(k)->Ene(0) / 1000.0;
+            // What the cells covered of the uses is what the building used of them.
+            EXPECT_NEAR(uses, made, 1e-3 * made);
+            choose("MNUSpecEnergy");
+            BBRText13& w = app->regulationWindows().compactReport();
+            ASSERT_TRUE(w.isVisible());
+            w.FillData();
+            const BBR_Class& r = app->projectSections().CheckedBBR;
+            const double credited = number(w.value(QStringLiteral("Solceller")));
+            // By hand: the property shares of the record applied to what the cells covered of each use.
+            const double share[SolarCellUseCount] = {
+                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Belysning_Andel / 100.0 : 0.0,
+                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Maskiner_Andel / 100.0 : 0.0,
+                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Extra_Andel / 100.0 : 0.0, 1, 1, 1, 0};
+            double hand = 0;
+            for (int k = 0; k < SolarCellUseCount; ++k)
+                hand += share[k] * y.SolCellUse(k)->Ene(0) / 1000.0;
+            if (r.Fastighetsel_Sort == 1) {
+                EXPECT_NEAR(credited, std::min(hand, double(r.Fastighetsel_ÄrVärde)), 0.006);
+            }
+            EXPECT_NEAR(number(w.value(QStringLiteral("SpecEnergi"))),
+                        number(w.value(QStringLiteral("Värme_Köpt"))) + number(w.value(QStringLiteral("Fjärrkyla"))) +
+                            number(w.value(QStringLiteral("Köpt_Fastighetsel"))) - credited,
+                        0.011);
+            std::printf("school x%.0f, machines %d W/m2: cells used %.2f, property electricity %.2f, credited %.2f, "
+                        "specific energy %.2f kWh/m2\n",
+                        scale, machines, made, double(r.Fastighetsel_ÄrVärde), credited, double(r.SpecifikEnergi_ÄrVärde));
+            figures[machines] = {made, credited};
+            w.close();
+        }
+        EXPECT_GT(figures[4].first, figures[2].first);
+        EXPECT_LE(figures[4].second, figures[2].second + 0.006);
+        ASSERT_TRUE(ScaleProject(app->project(), 1.0 / scale));
+    }
+}
+
+// The heat-supply window speaks of solar cells where the unit is solar cells, in both languages: their
+// area, the power list's item and the catch, and of a collector where it is a collector.
+TEST_F(SolarCellsWired, TheWindowCallsSolarCellsSolarCells)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        choose("MNUFile_new1");
+        const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+        const int collector = kr7::testing::PutLibrarySolarUnit(*app, 10, cells + 1, QStringLiteral("Tak"), 10.0f);
+        ASSERT_GT(collector, cells);
+        app->calculate();
+        choose("MNU_HeatGeneration");
+        EnergiTillforsel* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+                w = static_cast<EnergiTillforsel*>(top);
+        ASSERT_NE(w, nullptr);
+        for (const auto& [n, isCells] : {std::pair{cells, true}, std::pair{collector, false}}) {
+            SCOPED_TRACE(isCells);
+            w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(n - 1);
+            w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+            w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label8"))->text(), T(isCells ? 5064 : 5441));
+            EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("PowerMenyLista"))->currentText(), T(isCells ? 5319 : 5440));
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TestResLabel_5"))->text(), T(isCells ? 5065 : 5421));
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TestResLabel_1"))->text(), T(isCells ? 5066 : 5372));
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("TestResLabel_7"))->text(), T(isCells ? 5848 : 2999));
+        }
+        prompt.answer(Answer::No);
+        w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
