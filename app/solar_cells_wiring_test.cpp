@@ -24,6 +24,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
+#include "output/print/print_view.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_scale.h"
 #include "results/month/month_data_window.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,9 +376,21 @@ TEST_F(SolarCellsWired, TheWindowThePrintoutAndTheResultsSayWhatTheirCellsFigure
         EXPECT_TRUE(page.contains(T(5064)));
         for (int n : {5394, 5426, 5413, 5422, 2999, 5441})
             EXPECT_FALSE(page.contains(T(n))) << n;
+        const QString windowRow7 = row(7)->text();
         app->printPreview()->close();
         prompt.answer(Answer::No);
         w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        // File > Print, the heat production's input: the cells' sheet holds the same figures.
+        printKinds({QStringLiteral("Qption_%1").arg(PrintKind::ProductionInput)});
+        ASSERT_NE(app->printPreview(), nullptr);
+        ASSERT_GE(app->printPreview()->document().pageCount(), cells);
+        const QStringList sheet = pageReads(app->printPreview()->document(), cells - 1);
+        EXPECT_TRUE(sheet.contains(T(5848))) << sheet.join(u'|').toStdString();
+        EXPECT_TRUE(sheet.contains(windowRow7)) << sheet.join(u'|').toStdString();
+        EXPECT_TRUE(sheet.contains(T(5319) + QStringLiteral(" Solceller"))) << sheet.join(u'|').toStdString();
+        for (int n : {5394, 5426, 5413, 5422, 2999, 5441})
+            EXPECT_FALSE(sheet.contains(T(n))) << n;
+        app->printPreview()->close();
     }
 }
 
@@ -517,5 +531,58 @@ TEST_F(SolarCellsWired, TheWindowCallsSolarCellsSolarCells)
         }
         prompt.answer(Answer::No);
         w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
+// The cells face the way the heat-supply window says: 90 west, -90 east. On the station's hours with the
+// afternoon's sun taken out, upright cells typed -90 catch the morning's sun (the hand sum of the east),
+// and typed 90 the little the west gets before noon; all caught electricity counts. At 600 and 2400 m².
+TEST_F(SolarCellsWired, TheCellsFaceTheWayTheWindowTypesThem)
+{
+    choose("MNUFile_new1");
+    const QString name = stationHourFile(QStringLiteral("57408 Sundsvall.clm"));
+    const QString morning = QDir(data).filePath(QStringLiteral("Climate/Sveby16/") + name);
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(morning).path()));
+        QFile in(shipped().filePath(QStringLiteral("Sveby16/") + name)), out(morning);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QList<QByteArray> lines = in.readAll().split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QList<QByteArray> f = lines[i].split(';');
+            // From noon on, no sun (global, beam normal, beam and diffuse on the horizontal).
+            if (i >= 3 && f.size() >= 12 && f[3].toInt() >= 12)
+                for (int c = 8; c < f.size(); ++c)
+                    f[c] = c == f.size() - 1 && lines[i].endsWith('\r') ? QByteArray("0\r") : QByteArray("0");
+            out.write(f.join(';'));
+            if (i + 1 < lines.size())
+                out.write("\n");
+        }
+    }
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    unit(cells).NoLimitSolarCell = 1;
+    unit(cells).SolarInClin = 90;
+    ASSERT_TRUE(useNumberedClimate(57408));
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        std::map<int, double> caught;
+        for (const std::int16_t direction : {-90, 90}) {
+            SCOPED_TRACE(direction);
+            unit(cells).SolarDirection = direction;
+            const std::optional<PlaneSun> sun = planeSunOf(morning, 90, direction);
+            ASSERT_TRUE(sun);
+            const double hand =
+                unit(cells).SolarArea * (unit(cells).SolarEfficiencyDirect * sun->beam[0] + unit(cells).SolarEfficiencyDiffuse * sun->sky[0]);
+            app->calculate();
+            caught[direction] = months().cells[0];
+            std::printf("%.0f m2, typed %d: %.0f kWh, by hand %.0f (%.4f)\n", area, direction, caught[direction], hand,
+                        caught[direction] / hand);
+            EXPECT_NEAR(caught[direction] / hand, 1.0, 0.003);
+        }
+        EXPECT_GT(caught[-90], 1.5 * caught[90]);
     }
 }
