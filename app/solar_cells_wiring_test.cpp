@@ -166,7 +166,7 @@ struct SolarCellsWired : kr7::testing::PrintWiredProgram {
     }
     // The cells' row of the month table and its electricity total, kWh of the building, month 0 the year.
     struct Months {
-        std::array<double, 13> cells{}, total{};
+        std::array<double, 13> cells{}, total{}, all{};  // all: Total El, the heat producers' electricity with it
     };
     Months months()
     {
@@ -179,6 +179,7 @@ struct SolarCellsWired : kr7::testing::PrintWiredProgram {
         for (std::int16_t m = 0; m <= 12; ++m) {
             out.cells[std::size_t(m)] = -v.Value(MonthTableValues::SolarCellRow, m);
             out.total[std::size_t(m)] = v.Value(11, m);
+            out.all[std::size_t(m)] = v.Value(24, m);
         }
         w->close();
         return out;
@@ -273,12 +274,17 @@ TEST_F(SolarCellsWired, CellsHeldToTheBuildingsUseLeaveNoMonthsElectricityBelowZ
         const char* where;
         std::int32_t climate;
         float cells;  // m² per 600 m² of floor
+        bool heatPump;  // a ground-source heat pump first, whose electricity the cells cover too
     };
-    for (const Case c : {Case{"Sundsvall", 57408, 200.0f}, Case{"Malmö", 57401, 400.0f}}) {
+    for (const Case c : {Case{"Sundsvall", 57408, 200.0f, false}, Case{"Malmö", 57401, 400.0f, false},
+                         Case{"Sundsvall, heat pump", 57408, 400.0f, true}}) {
         SCOPED_TRACE(c.where);
         choose("MNUFile_new1");
         copyStationHours();
         prompt.clear();
+        if (c.heatPump) {
+            ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 20.0f), 1);
+        }
         const int cells = kr7::testing::PutSolarCellsLast(*app, c.cells);
         ASSERT_GT(cells, 1);
         app->settings().UseEnergyCost = 0;
@@ -294,8 +300,10 @@ TEST_F(SolarCellsWired, CellsHeldToTheBuildingsUseLeaveNoMonthsElectricityBelowZ
             for (int m = 1; m <= 12; ++m) {
                 const auto k = std::size_t(m);
                 sum += shown.cells[k];
-                std::printf("%d: cells %.0f total %.0f; ", m, shown.cells[k] * 1000 / area, shown.total[k] * 1000 / area);
+                std::printf("%d: cells %.0f total %.0f (%.0f); ", m, shown.cells[k] * 1000 / area, shown.total[k] * 1000 / area,
+                            shown.all[k] * 1000 / area);
                 EXPECT_GE(shown.total[k], -1e-6 * area) << "month " << m;
+                EXPECT_GE(shown.all[k], -1e-6 * area) << "month " << m;
                 EXPECT_GE(shown.cells[k], 0) << "month " << m;
             }
             std::printf("year: cells %.0f total %.0f\n", shown.cells[0] * 1000 / area, shown.total[0] * 1000 / area);
