@@ -594,3 +594,45 @@ TEST_F(SolarCellsWired, TheCellsFaceTheWayTheWindowTypesThem)
         EXPECT_GT(caught[-90], 1.5 * caught[90]);
     }
 }
+
+// A numbered climate without its station's hour file gives its sun by outdoor class only: the cells'
+// year is then that of the classes' curves turned to the cells' tilt and direction, and the months still
+// follow the sun, each class's electricity spread over the months it occurs in by a clear sky's sun on
+// the cells then. Sundsvall, 45° south, all caught electricity counted, against the hour
+// file's sun by hand; at 600 and 2400 m².
+TEST_F(SolarCellsWired, OnAClimateWithoutHoursTheCellsMonthsStillFollowTheSun)
+{
+    choose("MNUFile_new1");
+    prompt.clear();
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    app->settings().UseEnergyCost = 0;
+    unit(cells).NoLimitSolarCell = 1;
+    std::int32_t n = 57408;
+    app->project().kv.SVEBY16 = 0;
+    app->readClimateFile(n);
+    ASSERT_TRUE(app->climateTables().Kv_HourSun.empty());
+    const std::optional<PlaneSun> sun = planeSunOf(
+        shipped().filePath(QStringLiteral("Sveby16/") + stationHourFile(QStringLiteral("57408 Sundsvall.clm"))), 45, 0);
+    ASSERT_TRUE(sun);
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        const PrimärEnergiUnits& u = unit(cells);
+        app->calculate();
+        const Months shown = months();
+        std::array<double, 13> hand{};
+        for (int m = 0; m <= 12; ++m)
+            hand[std::size_t(m)] = u.SolarArea * (u.SolarEfficiencyDirect * sun->beam[std::size_t(m)] +
+                                                  u.SolarEfficiencyDiffuse * sun->sky[std::size_t(m)]);
+        std::printf("%.0f m2 without hours: year %.0f kWh, by hand %.0f (%.3f); months (program/hand):", area,
+                    shown.cells[0], hand[0], shown.cells[0] / hand[0]);
+        for (int m = 1; m <= 12; ++m)
+            std::printf(" %.0f/%.0f", shown.cells[std::size_t(m)], hand[std::size_t(m)]);
+        std::printf("\n");
+        EXPECT_NEAR(shown.cells[0] / hand[0], 1.0, 0.05);
+        // June and July hold about the same sun, December next to none.
+        EXPECT_NEAR(shown.cells[7] / shown.cells[6], hand[7] / hand[6], 0.15);
+        EXPECT_LT(shown.cells[12], 0.1 * shown.cells[6]);
+    }
+}

@@ -122,11 +122,11 @@ struct CaseBalanceTables {
     Array<float, 1> Lv_SolarCellByClass{{-100, 100}};
     // The climate's sun on a solar-cell unit's tilt and direction, worked out once per day type and
     // plane: of each class by day part and month from the climate's hours (nothing for a climate without
-    // hours), and the sun above the atmosphere on the plane in each month (1..12; Wh/m² of a mid-month
-    // day), by which a climate without hours spreads a class's sun over the months it occurs in.
+    // hours), and a clear sky's beam on the plane in each month (1..12; Wh/m² of a mid-month day), by
+    // which a climate without hours spreads a class's sun over the months it occurs in.
     struct CellSurfaceSun {
         std::optional<SurfaceSunClasses> hours;
-        std::array<double, 13> outerSun{};
+        std::array<double, 13> clearSkySun{};
     };
     std::map<std::pair<float, float>, CellSurfaceSun> Lv_CellSun;
     // What each production unit did in the cases of each day type, W/m²: Kvi_HeatGenW(day type 1..2)(unit

@@ -76,7 +76,7 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         if (found == cb.Lv_CellSun.end()) {
             CaseBalanceTables::CellSurfaceSun s;
             s.hours = SolarSurfaceSunOf(*unit, ctx.climate.Kv_HourSun, t.Kv_MinTempClass(0), t.Kv_MaxTempClass(0));
-            s.outerSun = OuterSunByMonth(latitude, plane.first, plane.second);
+            s.clearSkySun = ClearSkySunByMonth(latitude, plane.first, plane.second);
             found = cb.Lv_CellSun.emplace(plane, std::move(s)).first;
         }
         const CaseBalanceTables::CellSurfaceSun& sun = found->second;
@@ -94,8 +94,8 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         } else {
             // The unit's production of the class over the year, per m² of floor, split between the day
             // parts by the class's solar weights; the months take it by the class's hours in each and
-            // by the sun above the atmosphere on the cells then, so that a cold class's March has more of
-            // it than its December.
+            // by a clear sky's sun on the cells then, so that a cold class's March has more of it than
+            // its December.
             const float G = (t.climateStep.Kv_FikHours(1, c) + t.climateStep.Kv_FikHours(2, c)) *
                             unit->SolarProdFast(c, cc.heatTables) / floorArea;
             float S = in.W1 + in.W2;
@@ -104,7 +104,7 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
             double weight[13] = {0};
             double weights = 0;
             for (int m = 1; m <= 12; ++m) {
-                weight[m] = double(hourShares[std::size_t(m)]) * sun.outerSun[std::size_t(m)];
+                weight[m] = double(hourShares[std::size_t(m)]) * sun.clearSkySun[std::size_t(m)];
                 weights += weight[m];
             }
             for (int p = 1; p <= 2; ++p) {

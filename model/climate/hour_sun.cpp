@@ -51,7 +51,7 @@ SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double lo
     return {beamOn, h.diffuse * (1 + std::cos(beta)) / 2 + GroundReflectance * global * (1 - std::cos(beta)) / 2};
 }
 
-std::array<double, 13> OuterSunByMonth(double latitude, double tilt, double direction)
+std::array<double, 13> ClearSkySunByMonth(double latitude, double tilt, double direction)
 {
     static constexpr int MiddleDay[13] = {0, 17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344};
     const double phi = radians(latitude);
@@ -73,8 +73,12 @@ std::array<double, 13> OuterSunByMonth(double latitude, double tilt, double dire
             const double west = std::cos(declination) * std::sin(omega);
             const double cosIncidence =
                 cosZenith * std::cos(beta) + std::sin(beta) * (south * std::cos(gamma) + west * std::sin(gamma));
+            // Through a clear sky: the beam is weakened by the air mass it passes (Meinel's clear-sky
+            // beam), so the low winter sun gives the months much less than above the atmosphere.
+            const double zenith = std::acos(std::min(1.0, cosZenith)) * 180 / Pi;
+            const double airMass = 1 / (cosZenith + 0.50572 * std::pow(96.07995 - zenith, -1.6364));
             if (cosIncidence > 0)
-                sum += normal * cosIncidence * 0.1;
+                sum += normal * std::pow(0.7, std::pow(airMass, 0.678)) * cosIncidence * 0.1;
         }
         out[std::size_t(m)] = sum;
     }

@@ -49,10 +49,10 @@ struct SurfaceSunParts {
 };
 SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction);
 
-// The sun above the atmosphere on a surface of that tilt and direction (as SurfaceSun counts them) at
-// the latitude, over the middle day of each month 1..12 (element 0 unused), Wh/m² of surface: by how it
+// The beam of a clear sky on a surface of that tilt and direction (as SurfaceSun counts them) at the
+// latitude, over the middle day of each month 1..12 (element 0 unused), Wh/m² of surface: by how it
 // changes over the months, a climate that gives its sun by outdoor class only is spread over the months.
-std::array<double, 13> OuterSunByMonth(double latitude, double tilt, double direction);
+std::array<double, 13> ClearSkySunByMonth(double latitude, double tilt, double direction);
 
 // The sun on a surface summed over the hours of each outdoor class: sun(part 1 the beam / 2 the sky and
 // the ground, day part 1..2, month 0..12, class) in Wh/m² of surface, month 0 the year; hours(day part,
