@@ -359,9 +359,12 @@ TEST_F(SolarCellsWired, TheWindowThePrintoutAndTheResultsSayWhatTheirCellsFigure
         const auto caption = [&](int r) { return w->findChild<QLabel*>(QStringLiteral("TestResLabel_%1").arg(r)); };
         const double windowMWh = number(row(7)->text());
         const double windowPerM2 = number(row(5)->text());
-        std::printf("%.0f m2: window %.1f MWh (%.0f kWh/m2 of cells), caught %.0f kWh, used in the building %.0f kWh "
-                    "(month table %.0f), by hand %.0f kWh\n",
-                    area, windowMWh, windowPerM2, caught, used, shown.cells[0], hand);
+        const double windowSun = number(row(4)->text());
+        std::printf("%.0f m2: window %.0f kWh/m2 on the cells, %.1f MWh (%.0f kWh/m2 of cells), caught %.0f kWh, used in "
+                    "the building %.0f kWh (month table %.0f), by hand %.0f kWh (%.1f kWh/m2 on the cells)\n",
+                    area, windowSun, windowMWh, windowPerM2, caught, used, shown.cells[0], hand, sun->beam[0] + sun->sky[0]);
+        // The sun on the cells' plane, kWh per m² of cells.
+        EXPECT_NEAR(windowSun, sun->beam[0] + sun->sky[0], 1.0);
         EXPECT_NEAR(windowMWh * 1000 / caught, 1.0, 0.06 / windowMWh + 1e-3);
         EXPECT_NEAR(windowPerM2 * u.SolarArea / caught, 1.0, 0.6 * u.SolarArea / caught + 1e-3);
         EXPECT_NEAR(caught / hand, 1.0, 0.003);
