@@ -369,6 +369,13 @@ TEST_F(SolarCellsWired, TheWindowThePrintoutAndTheResultsSayWhatTheirCellsFigure
         EXPECT_NEAR(windowPerM2 * u.SolarArea / caught, 1.0, 0.6 * u.SolarArea / caught + 1e-3);
         EXPECT_NEAR(caught / hand, 1.0, 0.003);
         EXPECT_LE(used, caught * 1.0001);
+        // Their power (the power table's) is a mean over the hours of a class's day part, below what the
+        // cells give in full sun of 1000 W/m² (kW of the building).
+        const double peakKW = app->resultSets().CalcResult.SolCellPart()->Maxeff(1) * area / 1000;
+        const double fullSunKW = u.SolarArea * u.SolarEfficiencyDirect;
+        std::printf("%.0f m2: the cells' largest day-part power %.1f kW, in full sun %.1f kW\n", area, peakKW, fullSunKW);
+        EXPECT_GT(peakKW, 0.1 * fullSunKW);
+        EXPECT_LT(peakKW, fullSunKW);
         EXPECT_NEAR(shown.cells[0] / used, 1.0, 1e-4);
         // The window names the cells and what its rows hold.
         EXPECT_EQ(caption(7)->text(), T(5848));
