@@ -6,6 +6,7 @@
 #include "app/test_function_form.h"
 #include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
+#include "app/solar_cell_class_table.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 
@@ -613,13 +614,15 @@ TEST_F(RegulationWindowsWired, TheConstructionWindowsRegulationButtonOpensTheReg
 
 }  // namespace
 
-// Solar cells on the office: both specific-energy reports take off what the cells cover of the building's
-// property electricity, and their sum is what their lines say, heat + cooling + property electricity -
-// cells (kWh/m² of floor and year). What the cells cover of each use of the building's electricity counts
-// at that use's property share (fans and cooling machines whole, lighting and machines by the report's
-// shares): the regulation credits them against the building's own electricity, not the users', and never
-// below 0. Cells of 10 m² and of 400 m² (which make more than the property electricity), at 600 and at
-// 2400 m² of floor.
+// Solar cells on the office: both specific-energy reports take off what the cells gave the property
+// electricity used at the same time, and their sum is what their lines say, heat + cooling + property
+// electricity - cells (kWh/m² of floor and year). At each step of the calculation the cells count as far
+// as the property electricity used there goes, by the report's own counting (lighting and machines by its
+// shares, the fans whole, the cooling machines three times): the regulation credits them against the
+// building's own electricity, not the users', and never below 0. Cells of 10 m² give less than the property
+// electricity at nearly every step and count nearly whole (not the summer's evening sun, when the office
+// uses next to no property electricity); cells of 400 m² give more in summer and count much less than they
+// give. At 600 and at 2400 m² of floor.
 TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectricityAsFarAsItGoes)
 {
     choose("MNUFile_new1");
@@ -645,20 +648,20 @@ TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectric
             const double property = number(w.value(QStringLiteral("Köpt_Fastighetsel")));
             const double credited = number(w.value(QStringLiteral("Solceller")));
             const double total = number(w.value(QStringLiteral("SpecEnergi")));
-            // By hand: the property shares of what the cells covered of each use, no more than the
-            // property electricity.
+            // By hand along the class table: at each step the smaller of the cells and the property
+            // electricity as the report counts it.
             ASSERT_EQ(r.Fastighetsel_Sort, 1);
-            const double share[SolarCellUseCount] = {r.Fastighetsel_Belysning_Andel / 100.0,
-                                                     r.Fastighetsel_Maskiner_Andel / 100.0,
-                                                     r.Fastighetsel_Extra_Andel / 100.0, 1, 1, 1, 0};
-            double covered = 0, propertyCovered = 0;
-            for (int k = 0; k < SolarCellUseCount; ++k) {
-                covered += y.SolCellUse(k)->Ene(0) / 1000.0;
-                propertyCovered += share[k] * y.SolCellUse(k)->Ene(0) / 1000.0;
+            const double hand = kr7::testing::CreditAlongTheClassTable(
+                                    y, {r.Fastighetsel_Belysning_Andel / 100.0, r.Fastighetsel_Maskiner_Andel / 100.0,
+                                        r.Fastighetsel_Extra_Andel / 100.0, 1, 3, 3, 0},
+                                    qEnvironmentVariableIsSet("KR7_TEST_PRINT_CLASSES"))
+                                    .credit;
+            if (cellArea > 100) {
+                EXPECT_LT(hand, made - 1);
+            } else {
+                EXPECT_GT(hand, 0.95 * made);
+                EXPECT_LE(hand, made);
             }
-            EXPECT_NEAR(covered, made, 1e-3 * made);
-            const double hand = std::min(propertyCovered, double(r.Fastighetsel_ÄrVärde));
-            EXPECT_LT(hand, made);
             EXPECT_NEAR(credited, hand, 0.006);
             EXPECT_NEAR(total, heat + cool + property - credited, 0.011);
             EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde - hand, 1e-3);
@@ -671,15 +674,14 @@ TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectric
                         area, cellArea * area / 600.0, heat, cool, property, credited, made, total);
             w.close();
 
-            // The older window: its property sum is less its credit of what the cells covered of it (by
-            // its own shares), never more than the cells made and never below 0.
+            // The older window: its property sum is less the same credit (its shares are the report's
+            // here), never below 0.
             choose("MNU_OldSpecEn");
             BBRText12& old = app->regulationWindows().specificEnergy();
             ASSERT_TRUE(old.isVisible());
             const double oldCells = number(child<QLabel>(old, "Value0_19"));
             const double oldProperty = number(child<QLabel>(old, "Value0_6"));
-            EXPECT_GT(oldCells, 0.1 * hand);
-            EXPECT_LE(oldCells, std::min(made, oldProperty + oldCells) + 0.006);
+            EXPECT_NEAR(oldCells, hand, 0.006);
             EXPECT_GE(oldProperty, -0.005);
             old.close();
         }

@@ -5,6 +5,7 @@
 // regulation report credits.
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
+#include "app/solar_cell_class_table.h"
 #include "app/print_wiring_fixture.h"
 #include "app/wiring_fixture.h"
 #include "results/regulation/regulation_windows.h"
@@ -25,13 +26,21 @@
 #include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
+#include "project/file/project_file.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_scale.h"
 #include "results/month/month_data_window.h"
 #include "results/month/month_table_values.h"
+#include "results/regulation/bbr_text12.h"
+#include "results/window/res.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
+#include <QProcess>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +61,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 using namespace kr7;
 
@@ -445,75 +455,182 @@ TEST_F(SolarCellsWired, AllCaughtElectricityCountsThroughSaveAndOpen)
     EXPECT_EQ(unit(cells).NoLimitSolarCell, 0);
 }
 
-// The regulation report credits the cells with what they cover of the property electricity only: more
-// electricity of the users' machines lets the cells cover more of the building's use (the results'
-// cells grow) but not more of its property electricity, so the report's "Solceller" does not grow. The
-// credit is the property share of what the cells covered of each use. The school in Sundsvall, 200 m² of
-// cells at 45° south, machines of 2 and of 4 W/m²; at the school's own floor area and at four times it.
-TEST_F(SolarCellsWired, TheRegulationCreditsOnlyWhatTheCellsCoverOfThePropertyElectricity)
+// The regulation views credit the cells' electricity only against the property electricity used at the
+// same time: at each step of the calculation (day type, day part, outdoor class, month) the smaller of
+// what the building used of the cells and of the property electricity there, as the view counts that
+// (its shares of lighting and machines, the fans, the cooling machines three times). So more of the users'
+// own electricity changes nothing: the school's machines of 2 and of 4 W/m² give the same credit although
+// the building uses more of the cells. Cells that give more than the property electricity in summer are
+// credited with that property electricity there. From the entries a user uses: the compact report (Data >
+// Specific energy use), the results window's regulation panel, the older specific-energy window, and
+// kr7calc on the saved project; at 600 and 2400 m² of floor, against the hand sum along the class table.
+TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectricityOfTheSameTime)
 {
-    choose("MNUFile_new3");
-    copyStationHours();
-    prompt.clear();
-    ASSERT_TRUE(useNumberedClimate(57408));
-    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
-    ASSERT_GT(cells, 1);
+    struct Case {
+        const char* name;
+        const char* type;          // the start menu's type building
+        float cells, onFloor;      // m² of cells on m² of floor; on 0: on the type building's own floor
+        std::vector<int> machines;  // the machines of the day, W/m², typed in Building > Internal gains; none: as given
+        bool holidaysApart = false; // the users' holidays calculated as a day type of their own
+    };
+    const Case cases[] = {
+        {"school, machines 2 and 4 W/m2", "MNUFile_new3", 200.0f, 0.0f, {2, 4}},
+        {"office", "MNUFile_new1", 200.0f, 600.0f, {}},
+        {"office, cells beyond its property electricity in summer", "MNUFile_new1", 900.0f, 600.0f, {}},
+        {"office, holidays apart", "MNUFile_new1", 200.0f, 600.0f, {}, true},
+    };
     const auto number = [](QLabel* l) { return l ? kr7::testing::ShownNumber(l->text()) : -1e9; };
-    for (const double scale : {1.0, 4.0}) {
-        SCOPED_TRACE(scale);
-        ASSERT_TRUE(ScaleProject(app->project(), scale));
-        std::map<int, std::pair<double, double>> figures;  // machines W/m² -> (cells used, credited), kWh/m²
-        for (const int machines : {2, 4}) {
-            SCOPED_TRACE(machines);
-            // Building > Internal gains: the machines of the day, OK (which calculates).
+    const bool printClasses = qEnvironmentVariableIsSet("KR7_TEST_PRINT_CLASSES");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        prompt.answer(Answer::No);  // the changed project before is not saved
+        choose(k.type);
+        prompt.clear();
+        copyStationHours();
+        ASSERT_TRUE(useNumberedClimate(57408));
+        const int cells = kr7::testing::PutSolarCellsLast(*app, 10.0f);
+        ASSERT_GT(cells, 1);
+        const float perFloor = k.cells / (k.onFloor > 0 ? k.onFloor : app->project().building.Kr_Totalyta);
+        if (k.holidaysApart) {
+            // Building > Internal gains: other loads on holidays, the holidays' lighting and machines
+            // of the day 2 and 1 W/m², OK.
             QAction* entry = kr7::menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_user"));
             ASSERT_NE(entry, nullptr);
             entry->trigger();
             User& gains = app->internalGains();
-            QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("mvarde_0"));
-            ASSERT_NE(box, nullptr);
-            box->setText(kr7::testing::InLocale(QString::number(machines)));
+            gains.findChild<QCheckBox*>(QStringLiteral("TWOZONE"))->click();
+            gains.findChild<QPushButton*>(QStringLiteral("WorkingDay_Weekend_1"))->click();
+            gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"))->setText(kr7::testing::InLocale(QStringLiteral("2")));
+            gains.findChild<QLineEdit*>(QStringLiteral("mvarde_0"))->setText(kr7::testing::InLocale(QStringLiteral("1")));
             for (int i = 0; i < 4; ++i)
                 prompt.answer(Answer::Yes);
             gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
             prompt.clear();
-            const ResultatClass& y = app->resultSets().CalcResult;
-            const double made = y.SolCellPart()->Ene(0) / 1000.0;
-            double uses = 0;
-            for (int k = 0; k < SolarCellUseCount; ++k)
-                uses += y.SolCellUse(k)->Ene(0) / 1000.0;
-            // What the cells covered of the uses is what the building used of them.
-            EXPECT_NEAR(uses, made, 1e-3 * made);
-            choose("MNUSpecEnergy");
-            BBRText13& w = app->regulationWindows().compactReport();
-            ASSERT_TRUE(w.isVisible());
-            w.FillData();
-            const BBR_Class& r = app->projectSections().CheckedBBR;
-            const double credited = number(w.value(QStringLiteral("Solceller")));
-            // By hand: the property shares of the record applied to what the cells covered of each use.
-            const double share[SolarCellUseCount] = {
-                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Belysning_Andel / 100.0 : 0.0,
-                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Maskiner_Andel / 100.0 : 0.0,
-                r.Fastighetsel_Sort == 1 ? r.Fastighetsel_Extra_Andel / 100.0 : 0.0, 1, 1, 1, 0};
-            double hand = 0;
-            for (int k = 0; k < SolarCellUseCount; ++k)
-                hand += share[k] * y.SolCellUse(k)->Ene(0) / 1000.0;
-            if (r.Fastighetsel_Sort == 1) {
-                EXPECT_NEAR(credited, std::min(hand, double(r.Fastighetsel_ÄrVärde)), 0.006);
-            }
-            EXPECT_NEAR(number(w.value(QStringLiteral("SpecEnergi"))),
-                        number(w.value(QStringLiteral("Värme_Köpt"))) + number(w.value(QStringLiteral("Fjärrkyla"))) +
-                            number(w.value(QStringLiteral("Köpt_Fastighetsel"))) - credited,
-                        0.011);
-            std::printf("school x%.0f, machines %d W/m2: cells used %.2f, property electricity %.2f, credited %.2f, "
-                        "specific energy %.2f kWh/m2\n",
-                        scale, machines, made, double(r.Fastighetsel_ÄrVärde), credited, double(r.SpecifikEnergi_ÄrVärde));
-            figures[machines] = {made, credited};
-            w.close();
+            ASSERT_EQ(app->project().kr.USERDAY, 1);
         }
-        EXPECT_GT(figures[4].first, figures[2].first);
-        EXPECT_LE(figures[4].second, figures[2].second + 0.006);
-        ASSERT_TRUE(ScaleProject(app->project(), 1.0 / scale));
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(area);
+            ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            unit(cells).SolarArea = perFloor * float(area);
+            std::map<int, double> credits;
+            const std::vector<int> machines = k.machines.empty() ? std::vector<int>{-1} : k.machines;
+            for (const int w : machines) {
+                SCOPED_TRACE(w);
+                if (w >= 0) {
+                    // Building > Internal gains: the machines of the day, OK (which calculates).
+                    QAction* entry = kr7::menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_user"));
+                    ASSERT_NE(entry, nullptr);
+                    entry->trigger();
+                    User& gains = app->internalGains();
+                    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("mvarde_0"));
+                    ASSERT_NE(box, nullptr);
+                    box->setText(kr7::testing::InLocale(QString::number(w)));
+                    for (int i = 0; i < 4; ++i)
+                        prompt.answer(Answer::Yes);
+                    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+                    prompt.clear();
+                } else {
+                    app->calculate();
+                }
+                const ResultatClass& y = app->resultSets().CalcResult;
+                const double made = y.SolCellPart()->Ene(0) / 1000.0;  // what the building used of the cells
+                ASSERT_GT(made, 1.0);
+                ASSERT_NE(y.solarCellSteps(), nullptr);
+                EXPECT_NEAR(y.solarCellSteps()->cells() / 1000.0, made, 1e-4 * made);
+                // The holidays are steps of their own, at their share of the week (2/7 of the cells, less
+                // what their smaller use leaves unused).
+                double holidays = 0;
+                for (int c = -100; c <= 100; ++c)
+                    for (int p = 1; p <= 2; ++p)
+                        for (float x : y.solarCellSteps()->at(2, p, c).cells)
+                            holidays += x / 1000.0;
+                if (k.holidaysApart) {
+                    EXPECT_GT(holidays / made, 0.15);
+                    EXPECT_LT(holidays / made, 2.0 / 7.0);
+                } else {
+                    EXPECT_EQ(holidays, 0.0);
+                }
+
+                // Data > Specific energy use: the compact report.
+                choose("MNUSpecEnergy");
+                BBRText13& report = app->regulationWindows().compactReport();
+                ASSERT_TRUE(report.isVisible());
+                report.FillData();
+                const BBR_Class& r = app->projectSections().CheckedBBR;
+                ASSERT_EQ(r.Fastighetsel_Sort, 1);
+                const double credited = number(report.value(QStringLiteral("Solceller")));
+                const double heat = number(report.value(QStringLiteral("Värme_Köpt")));
+                const double cool = number(report.value(QStringLiteral("Fjärrkyla")));
+                const double property = number(report.value(QStringLiteral("Köpt_Fastighetsel")));
+                const double specific = number(report.value(QStringLiteral("SpecEnergi")));
+                const kr7::testing::ClassTableCredit hand = kr7::testing::CreditAlongTheClassTable(
+                    y,
+                    {r.Fastighetsel_Belysning_Andel / 100.0, r.Fastighetsel_Maskiner_Andel / 100.0,
+                     r.Fastighetsel_Extra_Andel / 100.0, 1, 3, 3, 0},
+                    printClasses);
+                EXPECT_NEAR(credited, hand.credit, 0.006);
+                EXPECT_NEAR(r.Solceller_Fastighetsel_ÄrVärde, hand.credit, 1e-3 * hand.credit + 1e-4);
+                EXPECT_NEAR(specific, heat + cool + property - credited, 0.011);
+                // The classes' property electricity is the report's.
+                EXPECT_NEAR(hand.property, r.Fastighetsel_ÄrVärde, 1e-3 * r.Fastighetsel_ÄrVärde);
+                // Never more than the cells gave the building, nor than the property electricity.
+                EXPECT_LE(hand.credit, std::min(made, double(r.Fastighetsel_ÄrVärde)) + 1e-6);
+                credits[w] = hand.credit;
+
+                // The results window's regulation panel shows the check's specific energy.
+                Res& res = app->resultsWindow();
+                res.BBR_Calc();
+                EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_0"))->text(),
+                          QLocale::system().toString(double(r.SpecifikEnergi_ÄrVärde), 'f', 1));
+
+                // kr7calc on the saved project gives the same check.
+                const QString file = QDir(root.path()).filePath(QStringLiteral("cells credit.kr7"));
+                ASSERT_TRUE(WriteProjectFile(app->projectFile(), file));
+                QProcess run;
+                run.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7calc")), {file});
+                ASSERT_TRUE(run.waitForFinished(180000));
+                const QJsonObject e = QJsonDocument::fromJson(run.readAllStandardOutput())
+                                          .object()
+                                          .value(QStringLiteral("regulation"))
+                                          .toObject()
+                                          .value(QStringLiteral("energy_kwh_m2"))
+                                          .toObject();
+                const double calcCredit = e.value(QStringLiteral("heat")).toDouble() +
+                                          e.value(QStringLiteral("district_cooling")).toDouble() +
+                                          e.value(QStringLiteral("property_electricity")).toDouble() -
+                                          e.value(QStringLiteral("specific_energy")).toDouble();
+                EXPECT_NEAR(e.value(QStringLiteral("specific_energy")).toDouble(), r.SpecifikEnergi_ÄrVärde, 0.01);
+                EXPECT_NEAR(calcCredit, hand.credit, 0.01);
+                report.close();
+
+                // The older specific-energy window credits by its own shares.
+                choose("MNU_OldSpecEn");
+                BBRText12& old = app->regulationWindows().specificEnergy();
+                ASSERT_TRUE(old.isVisible());
+                const double light =
+                    kr7::testing::ShownNumber(old.findChild<QLineEdit*>(QStringLiteral("LightPartFVal"))->text());
+                const double aux =
+                    kr7::testing::ShownNumber(old.findChild<QLineEdit*>(QStringLiteral("AuxPartFVal"))->text());
+                const double cooling = old.findChild<QCheckBox*>(QStringLiteral("ElectricHeat"))->isChecked() ? 1 : 3;
+                const kr7::testing::ClassTableCredit oldHand =
+                    kr7::testing::CreditAlongTheClassTable(y, {light / 100, aux / 100, 1, 1, cooling, cooling, 0});
+                EXPECT_NEAR(number(old.findChild<QLabel*>(QStringLiteral("Value0_19"))), oldHand.credit, 0.006);
+                old.close();
+
+                std::printf("%s, %.0f m2 (cells %.0f m2), machines %d W/m2: cells used %.2f, property %.2f (classes %.2f), credit %.2f, "
+                            "by hand %.2f (%.4f; class by class %.2f; met whole %.2f), kr7calc %.2f, specific energy "
+                            "%.2f kWh/m2; older window %.2f, by hand %.2f; year over classes:",
+                            k.name, area, double(unit(cells).SolarArea), w, made, double(r.Fastighetsel_ÄrVärde), hand.property, credited, hand.credit,
+                            hand.credit > 0 ? credited / hand.credit : 0.0, hand.perClass, hand.metWhole, calcCredit,
+                            specific, number(old.findChild<QLabel*>(QStringLiteral("Value0_19"))), oldHand.credit);
+                for (double f : hand.yearOverClasses)
+                    std::printf(" %.4f", f);
+                std::printf("\n");
+            }
+            if (credits.size() == 2) {
+                EXPECT_NEAR(credits.begin()->second, credits.rbegin()->second, 0.006);
+            }
+        }
     }
 }
 

@@ -159,18 +159,21 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
                 monthEnergy[std::size_t(p)][std::size_t(m)] += used[std::size_t(p)][std::size_t(m)];
         }
     }
-    // What the cells' electricity of the class covers of each use of the building: each use its share of
-    // what the building uses in the class and day part (all units together; what unlimited cells make
-    // beyond the building's use covers nothing of it).
-    for (int p = 1; p <= 2; ++p) {
-        const SolarCellDemand demand = SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, 1, std::int16_t(p));
-        const double total = demand.total();
-        if (!(total > 0) || !(classEnergy[p] > 0))
-            continue;
-        const double covered = std::min(classEnergy[p], total);
-        for (int k = 0; k < SolarCellUseCount; ++k) {
-            FysikalClass& use = *ctx.results.CalcResult.SolCellUse(k);
-            use.setEne(p, use.Ene(p) + float(covered * demand.uses[std::size_t(k)] / total));
+    // The class's steps for the regulation check, which credits the cells against the property
+    // electricity used at the same time by its own counting: by day part and month what the cells gave
+    // the building and what the building used, and each use's electricity of the class.
+    if (SolarCellSteps* steps = ctx.results.CalcResult.solarCellSteps()) {
+        for (int p = 1; p <= 2; ++p) {
+            const SolarCellDemand demand =
+                SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, 1, std::int16_t(p));
+            SolarCellStep& step = steps->at(ctx.USERDAY_I, p, c);
+            const double total = demand.total();
+            for (int m = 1; m <= 12; ++m) {
+                step.cells[std::size_t(m)] = float(monthEnergy[std::size_t(p)][std::size_t(m)]);
+                step.building[std::size_t(m)] = float(total * useShares[std::size_t(m)]);
+            }
+            for (int k = 0; k < SolarCellUseCount; ++k)
+                step.uses[std::size_t(k)] = float(demand.uses[std::size_t(k)]);
         }
     }
     // The power of a day part: its electricity over the class's hours in it (W/m² of floor), the largest
@@ -337,10 +340,6 @@ void CloseDayType(CaseCall& cc)
 
     FysikalClass& solCell = *result.SolCellPart();
     solCell.setEne(0, solCell.Ene(1) + solCell.Ene(2));
-    for (int k = 0; k < SolarCellUseCount; ++k) {
-        FysikalClass& use = *result.SolCellUse(k);
-        use.setEne(0, use.Ene(1) + use.Ene(2));
-    }
     // The cells' largest power of each day part is the largest of their classes, as the run found it.
     for (int p = 1; p <= 2; ++p)
         solCell.setMaxeff(p, solCell.Eff(p));

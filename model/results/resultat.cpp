@@ -121,8 +121,6 @@ void ResultatClass::construct()
         vent_(i) = std::make_shared<FysikalClass>();
         ofriVent_(i) = std::make_shared<FysikalClass>();
     }
-    for (auto& q : solCellUses_)
-        q = std::make_shared<FysikalClass>();
 }
 
 FysikalPtr& ResultatClass::slot(const Slot& s) const
@@ -140,8 +138,6 @@ FysikalPtr& ResultatClass::slot(const Slot& s) const
         return vent_(s.i);
     case Kind::OfriVent:
         return ofriVent_(s.i);
-    case Kind::SolCellUse:
-        return solCellUses_.at(std::size_t(s.i));
     }
     throw SubscriptError();
 }
@@ -168,11 +164,8 @@ void ResultatClass::forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, voi
     if (groups & MainGroup)
         for (Q q : MainQuantities)
             single(q);
-    if (groups & SolCellGroup) {
+    if (groups & SolCellGroup)
         single(Q::SolCellPart);
-        for (int k = 0; k < SolarCellUseCount; ++k)
-            fn(Slot{Kind::SolCellUse, k, 0}, context);
-    }
     if (groups & HotElGroup)
         for (Q q : HotElQuantities)
             single(q);
@@ -304,6 +297,7 @@ void ResultatClass::Reset()
 {
     // Every quantity that exists from construction; Vent 3..5 stay as they are.
     forEachQuantity(AllGroups, [](FysikalClass& f) { f.SetNew(); });
+    clearSolarCellSteps();
 }
 
 void ResultatClass::Rename(const Texts& texts)
@@ -453,9 +447,56 @@ void ResultatClass::combine(unsigned groups, Op&& op)
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 
+SolarCellSteps& ResultatClass::makeSolarCellSteps()
+{
+    if (!solarCellSteps_)
+        solarCellSteps_ = std::make_unique<SolarCellSteps>();
+    return *solarCellSteps_;
+}
+
+void ResultatClass::combineSolarCellSteps(const ResultatClass& a, const ResultatClass& b, double factor, bool keepA)
+{
+    const SolarCellSteps* A = a.solarCellSteps_.get();
+    const SolarCellSteps* B = keepA ? nullptr : b.solarCellSteps_.get();
+    if (!A && !B) {
+        clearSolarCellSteps();
+        return;
+    }
+    // b may be this set itself: its steps are read before a's are copied over them.
+    std::unique_ptr<SolarCellSteps> bCopy;
+    if (B && B == solarCellSteps_.get() && A != B) {
+        bCopy = std::make_unique<SolarCellSteps>(*B);
+        B = bCopy.get();
+    }
+    SolarCellSteps& own = makeSolarCellSteps();
+    if (!A)
+        own.clear();
+    else if (A != &own)
+        own = *A;
+    if (B)
+        own.add(*B, factor);
+}
+
+void ResultatClass::copySolarCellSteps(const ResultatClass& from)
+{
+    if (&from == this)
+        return;
+    if (from.solarCellSteps_)
+        makeSolarCellSteps() = *from.solarCellSteps_;
+    else
+        clearSolarCellSteps();
+}
+
+void ResultatClass::clearSolarCellSteps()
+{
+    if (solarCellSteps_)
+        solarCellSteps_->clear();
+}
+
 void ResultatClass::Zero()
 {
     forEachQuantity(AllGroups, [](FysikalClass& f) { f.Zero(); });
+    clearSolarCellSteps();
 }
 
 void ResultatClass::ZeroEffect()
@@ -466,23 +507,28 @@ void ResultatClass::ZeroEffect()
 void ResultatClass::MultiplyEnergy(float Multiplic)
 {
     forEachQuantity(AllGroups, [Multiplic](FysikalClass& f) { f.MultiplyEnergy(Multiplic); });
+    if (solarCellSteps_)
+        solarCellSteps_->multiply(Multiplic);
 }
 
 void ResultatClass::AddOneTime(const ResultatClass& Source, float Time)
 {
     combine(AllGroups & ~PrimGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddOneTime(*Source.at(s), Time); });
+    combineSolarCellSteps(*this, Source, Time, false);
 }
 
 void ResultatClass::AddOne(const ResultatClass& Source)
 {
     combine(AllGroups & ~PrimGroup, [&](FysikalClass& own, const Slot& s) { own.AddOne(*Source.at(s)); });
+    combineSolarCellSteps(*this, Source, 1.0, false);
 }
 
 void ResultatClass::SetResultat(const ResultatClass& Matrix2)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.SetTo(*Matrix2.at(s)); });
+    copySolarCellSteps(Matrix2);
 }
 
 void ResultatClass::Add(const ResultatClass& InData_2, const ResultatClass& InData_3, double TimeMulti,
@@ -497,18 +543,21 @@ void ResultatClass::AddTime(const ResultatClass& InData_2, const ResultatClass& 
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddTime(*InData_2.at(s), *InData_3.at(s), TimeMulti); });
+    combineSolarCellSteps(InData_2, InData_3, TimeMulti, TimeMulti == 0.0);
 }
 
 void ResultatClass::AddArea(const ResultatClass& InData_2, const ResultatClass& InData_3, double AreaMulti)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddArea(*InData_2.at(s), *InData_3.at(s), AreaMulti); });
+    combineSolarCellSteps(InData_2, InData_3, AreaMulti, false);
 }
 
 void ResultatClass::SET_ALL(const ResultatClass& InData_2)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.SET_ONE(*InData_2.at(s)); });
+    copySolarCellSteps(InData_2);
 }
 
 void ResultatClass::SetMin(float NU)
@@ -520,6 +569,7 @@ void ResultatClass::SetMin(float NU)
 void ResultatClass::CopyOf(const ResultatClass& Source)
 {
     forEachSlot(AllGroups & ~WasteGroup, [&](const Slot& s) { at(s)->CopyOf(*Source.at(s)); });
+    copySolarCellSteps(Source);
 }
 
 void ResultatClass::SumDay()
@@ -579,11 +629,8 @@ void ResultatClass::SetNew()
             quantity(q)->setEff(i, 0.0);
             quantity(q)->setEne(i, 0.0);
         }
-        for (int k = 0; k < SolarCellUseCount; ++k) {
-            SolCellUse(k)->setEff(i, 0.0);
-            SolCellUse(k)->setEne(i, 0.0);
-        }
     }
+    clearSolarCellSteps();
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 
@@ -592,10 +639,9 @@ void ResultatClass::SetNewX()
     for (int i = 0; i <= 2; ++i) {
         clearPowerEnergyAndCost(i, false);
         SolCellPart()->setEne(i, 0.0);
-        for (int k = 0; k < SolarCellUseCount; ++k)
-            SolCellUse(k)->setEne(i, 0.0);
         HeatWaterWaist()->setEne(i, 0.0);
     }
+    clearSolarCellSteps();
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 

@@ -1,5 +1,5 @@
 // The uses of the building's electricity that solar cells held to the building's own use cover: the cells'
-// electricity of each class and day part is shared among them by what each of them uses there.
+// electricity of a class and day part goes to whatever the building uses there, up to all of it.
 #pragma once
 
 namespace kr7 {
