@@ -472,11 +472,13 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
         float cells, onFloor;      // m² of cells on m² of floor; on 0: on the type building's own floor
         std::vector<int> machines;  // the machines of the day, W/m², typed in Building > Internal gains; none: as given
         bool holidaysApart = false; // the users' holidays calculated as a day type of their own
+        bool heatPump = false;      // a ground-source heat pump first
     };
     const Case cases[] = {
         {"school, machines 2 and 4 W/m2", "MNUFile_new3", 200.0f, 0.0f, {2, 4}},
         {"office", "MNUFile_new1", 200.0f, 600.0f, {}},
         {"office, cells beyond its property electricity in summer", "MNUFile_new1", 900.0f, 600.0f, {}},
+        {"office, heat pump", "MNUFile_new1", 400.0f, 600.0f, {}, false, true},
         {"office, holidays apart", "MNUFile_new1", 200.0f, 600.0f, {}, true},
     };
     const auto number = [](QLabel* l) { return l ? kr7::testing::ShownNumber(l->text()) : -1e9; };
@@ -488,6 +490,9 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
         prompt.clear();
         copyStationHours();
         ASSERT_TRUE(useNumberedClimate(57408));
+        if (k.heatPump) {
+            ASSERT_EQ(kr7::testing::PutLimitedHeatPumpFirst(*app, 20.0f), 1);
+        }
         const int cells = kr7::testing::PutSolarCellsLast(*app, 10.0f);
         ASSERT_GT(cells, 1);
         const float perFloor = k.cells / (k.onFloor > 0 ? k.onFloor : app->project().building.Kr_Totalyta);
@@ -511,6 +516,13 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
         for (const double area : {600.0, 2400.0}) {
             SCOPED_TRACE(area);
             ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+            // The heat the check counts without cells: the heat pump's electricity is heating.
+            float heatWithoutCells = 0;
+            if (k.heatPump) {
+                unit(cells).SolarArea = 0;
+                app->calculate();
+                heatWithoutCells = app->projectSections().CheckedBBR.Värme_ÄrVärde;
+            }
             unit(cells).SolarArea = perFloor * float(area);
             std::map<int, double> credits;
             const std::vector<int> machines = k.machines.empty() ? std::vector<int>{-1} : k.machines;
@@ -576,6 +588,11 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
                 // Never more than the cells gave the building, nor than the property electricity.
                 EXPECT_LE(hand.credit, std::min(made, double(r.Fastighetsel_ÄrVärde)) + 1e-6);
                 credits[w] = hand.credit;
+                // The heat pump's electricity is heating in the check, and the cells leave it as it is: what
+                // they give the heat pump is no credit.
+                if (k.heatPump) {
+                    EXPECT_NEAR(r.Värme_ÄrVärde, heatWithoutCells, 1e-4 * heatWithoutCells);
+                }
 
                 // The results window's regulation panel shows the check's specific energy.
                 Res& res = app->resultsWindow();
