@@ -17,11 +17,13 @@ namespace kr7::testing {
 // electricity per kWh of the use), the uses' classes brought to the result's year figure of the use and
 // day part; it falls in the class's months as the building's electricity does; in each month the cells
 // give it what the building used of them, up to all of it. Also: the classes' cells and property
-// electricity, the credit of the classes where the cells met all of it in every month (and their
-// property electricity), and the credit taken class by class without the months.
+// electricity, the property electricity of the steps where the cells met all of it in every month, the
+// property electricity and the credit of the day parts of May to August, and the credit taken class by
+// class without the months.
 struct ClassTableCredit {
     double credit = 0, cells = 0, property = 0, perClass = 0;
     double metWhole = 0;  // the property electricity of the steps whose cells met all of it, every month
+    double summerProperty = 0, summerCredit = 0;  // of the day parts of May to August
     std::array<double, SolarCellUseCount> yearOverClasses{};  // each use's year figure over its classes' sum
 };
 inline ClassTableCredit CreditAlongTheClassTable(const ResultatClass& y, const std::array<double, SolarCellUseCount>& weight,
@@ -59,8 +61,13 @@ inline ClassTableCredit CreditAlongTheClassTable(const ResultatClass& y, const s
                 bool whole = property > 0;
                 for (int m = 1; m <= 12 && building > 0; ++m) {
                     const double there = property * s.building[std::size_t(m)] / building;
-                    credit += std::max(0.0, std::min(double(s.cells[std::size_t(m)]), there));
+                    const double inMonth = std::max(0.0, std::min(double(s.cells[std::size_t(m)]), there));
+                    credit += inMonth;
                     whole = whole && s.cells[std::size_t(m)] >= there;
+                    if (p == 1 && m >= 5 && m <= 8) {
+                        out.summerProperty += there / 1000;
+                        out.summerCredit += inMonth / 1000;
+                    }
                 }
                 out.credit += credit / 1000;
                 out.cells += cells / 1000;

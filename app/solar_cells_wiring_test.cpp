@@ -477,7 +477,7 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
     const Case cases[] = {
         {"school, machines 2 and 4 W/m2", "MNUFile_new3", 200.0f, 0.0f, {2, 4}},
         {"office", "MNUFile_new1", 200.0f, 600.0f, {}},
-        {"office, cells beyond its property electricity in summer", "MNUFile_new1", 900.0f, 600.0f, {}},
+        {"school, cells beyond its property electricity in summer", "MNUFile_new3", 800.0f, 600.0f, {}},
         {"office, heat pump", "MNUFile_new1", 400.0f, 600.0f, {}, false, true},
         {"office, holidays apart", "MNUFile_new1", 200.0f, 600.0f, {}, true},
     };
@@ -588,6 +588,12 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
                 // Never more than the cells gave the building, nor than the property electricity.
                 EXPECT_LE(hand.credit, std::min(made, double(r.Fastighetsel_ÄrVärde)) + 1e-6);
                 credits[w] = hand.credit;
+                // Cells that give more than the property electricity in summer are credited with that
+                // property electricity there: a fifth of it and more is met whole.
+                if (k.cells / (k.onFloor > 0 ? k.onFloor : 600.0f) > 1) {
+                    EXPECT_GT(hand.metWhole, 0.2 * r.Fastighetsel_ÄrVärde);
+                    EXPECT_GT(hand.summerCredit, 0.9 * hand.summerProperty);
+                }
                 // The heat pump's electricity is heating in the check, and the cells leave it as it is: what
                 // they give the heat pump is no credit.
                 if (k.heatPump) {
@@ -635,10 +641,11 @@ TEST_F(SolarCellsWired, TheRegulationCreditsTheCellsOnlyAgainstThePropertyElectr
                 old.close();
 
                 std::printf("%s, %.0f m2 (cells %.0f m2), machines %d W/m2: cells used %.2f, property %.2f (classes %.2f), credit %.2f, "
-                            "by hand %.2f (%.4f; class by class %.2f; met whole %.2f), kr7calc %.2f, specific energy "
+                            "by hand %.2f (%.4f; class by class %.2f; met whole %.2f; summer days %.2f of %.2f), kr7calc %.2f, specific energy "
                             "%.2f kWh/m2; older window %.2f, by hand %.2f; year over classes:",
                             k.name, area, double(unit(cells).SolarArea), w, made, double(r.Fastighetsel_ÄrVärde), hand.property, credited, hand.credit,
-                            hand.credit > 0 ? credited / hand.credit : 0.0, hand.perClass, hand.metWhole, calcCredit,
+                            hand.credit > 0 ? credited / hand.credit : 0.0, hand.perClass, hand.metWhole, hand.summerCredit,
+                            hand.summerProperty, calcCredit,
                             specific, number(old.findChild<QLabel*>(QStringLiteral("Value0_19"))), oldHand.credit);
                 for (double f : hand.yearOverClasses)
                     std::printf(" %.4f", f);
