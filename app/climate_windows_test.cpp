@@ -511,6 +511,44 @@ TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceStoresItsZoneAsTheRegulationZon
     EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
 }
 
+// A Sveby place in the north chosen from its entry is in the north in the building window too: Help >
+// Program administration > Show all menus, then Building > Building shows the climate zone of the list
+// (after the regulation of 2008) as "1 - Norra delen av sverige" for Kiruna (zone I), not the southern zone
+// of the station the office stood on, and its OK keeps zone 1.
+TEST_F(SvebyInProgram, AChosenPlaceInTheNorthIsInTheNorthernZoneOfTheBuildingWindow)
+{
+    choose("MNUFile_new1");
+    choose("mnusveby16");
+    QWidget* site = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            site = top;
+    ASSERT_NE(site, nullptr);
+    auto* list = control<QListWidget>(*site, "Ortlista");
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == QStringLiteral("Kiruna"))
+            list->setCurrentRow(r);
+    control<QPushButton>(*site, "Ok")->click();
+    ASSERT_TRUE(app->climate().Name.startsWith(QStringLiteral("Kiruna"))) << prompt.messages().join(u'|').toStdString();
+
+    choose("MNU_ShowAllMenu");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_buildingadministation"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->trigger();
+    QWidget* building = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Byggnad") && top->isVisible())
+            building = top;
+    ASSERT_NE(building, nullptr);
+    auto* zone = control<QComboBox>(*building, "BBRKlimatZon");
+    EXPECT_EQ(zone->currentIndex(), 1);
+    EXPECT_EQ(zone->currentText(), app->settings().Language().Strings(9944));
+    control<QPushButton>(*building, "ok")->click();
+    EXPECT_EQ(app->project().kr.Pl_ClimateZone, 1);
+    choose("MNU_ShowAllMenu");
+}
+
 namespace {
 
 
@@ -636,7 +674,7 @@ TEST_F(ClimateWindowsInProgram, TheZoneByClimateIsTheStationsAndEveryViewShowsTh
     record.Version = 24;
     record.Zon_Auto = 1;
     record.ZON = 4;
-    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"));
     ASSERT_NE(properties, nullptr);
     properties->click();
     BBR_Options& w = app->buildingDialogs().bbrOptions();

@@ -435,8 +435,9 @@ void SelOrtSveby::ok()
         project.hvac.Kr_SpecialInairI(d, 4) = 0;
         project.hvac.Kr_SpecialInairV(d, 12) = 0;
     }
-    // The regulation zone follows the site, as after every choice of climate.
-    SetClimateZone(project.kv.Kr_ClimateSite, project.kr.Pl_ClimateZone, project.kr.BBRMinne(6));
+    // The regulation zone follows the place chosen, as it follows the site after every other choice of
+    // climate; the station number, which a place leaves as it was, would keep the zone of the site before.
+    SetClimateZoneOfPlace(project.kv.SVEBY16, project.kv.Kr_ClimateSite, project.kr.Pl_ClimateZone, project.kr.BBRMinne(6));
     if (ctx_.hooks.StampProjectChange)
         ctx_.hooks.StampProjectChange();
     accept();

@@ -183,6 +183,41 @@ TEST(ClimateZone, StationsGiveTheirZoneAndFactor)
     EXPECT_EQ(factor, 1.0f);
 }
 
+// A standard-climate place gives the zone of the three-zone list from its own regulation zone: Luleå and
+// Kiruna (zone I) zone 1, Sundsvall (II) zone 2, Malmö (IV) zone 3, whatever the station number says; no
+// place leaves it to the station.
+TEST(ClimateZone, APlaceGivesTheZoneOfItsOwnRegion)
+{
+    const struct {
+        std::int16_t regulation, three;
+    } zones[] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {0, -1}, {5, -1}};
+    for (const auto& z : zones)
+        EXPECT_EQ(ThreeZoneOfRegulationZone(z.regulation), z.three) << z.regulation;
+
+    const struct {
+        const char* name;
+        std::int16_t place;
+        std::int16_t zone;
+        float factor;
+    } places[] = {{"Kiruna", 111, 1, 2.0f}, {"Luleå", 142, 1, 2.0f}, {"Sundsvall", 220, 2, 1.0f}, {"Malmö", 147, 3, 0.0f}};
+    for (const auto& p : places) {
+        ASSERT_EQ(QString::fromUtf8(Sveby16PlaceRows[p.place - 1].name), QString::fromUtf8(p.name));
+        // The station a place leaves as it was is one of the south (37405, zone 3) or of no zone.
+        for (const std::int32_t station : {37405, 57401}) {
+            std::int16_t zone = 3;
+            float factor = 0;
+            SetClimateZoneOfPlace(p.place, station, zone, factor);
+            EXPECT_EQ(zone, p.zone) << p.name << " " << station;
+            EXPECT_EQ(factor, p.factor) << p.name << " " << station;
+        }
+    }
+    std::int16_t zone = 2;
+    float factor = 1;
+    SetClimateZoneOfPlace(0, 37411, zone, factor);
+    EXPECT_EQ(zone, 1);
+    EXPECT_EQ(factor, 2.0f);
+}
+
 TEST(MapOutlines, RingsAreReadAndBadLinesSkipped)
 {
     QTemporaryDir dir;
