@@ -38,13 +38,9 @@ ClimateHourSun hourSunOf(const QStringList& fields, float t, float beam, float d
     return sun;
 }
 
-}  // namespace
-
-std::optional<ClimateHourSunTable> ReadHourFileSun(const QString& path, float latitude, float longitude)
+// The hours of an opened hour file, past its three lines of headings.
+std::optional<ClimateHourSunTable> readHourFileSun(QFile& file, float latitude, float longitude)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     ClimateHourSunTable table;
     table.latitude = latitude;
     table.longitude = longitude;
@@ -67,9 +63,27 @@ std::optional<ClimateHourSunTable> ReadHourFileSun(const QString& path, float la
             return std::nullopt;
         table.hours.push_back(hourSunOf(fields, t, beam, diffuse));
     }
-    if (table.hours.empty())
+    // A station's file holds a whole year: one cut short (or run on) would give the cells the sun of part
+    // of a year as if it were the year's, so the climate's classes are kept alone then.
+    if (table.hours.size() != 8760 && table.hours.size() != 8784)
         return std::nullopt;
     return table;
+}
+
+}  // namespace
+
+std::optional<ClimateHourSunTable> ReadHourFileSun(const QString& path, float latitude, float longitude)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A number beyond what a field takes (a temperature of 1e400, a month of 99999) is a damaged file as
+    // well: it gives nothing rather than failing the read of the climate it goes with.
+    try {
+        return readHourFileSun(file, latitude, longitude);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 SVEBY16_ClimateClass::SVEBY16_ClimateClass()
