@@ -455,6 +455,42 @@ TEST_F(SolarCellsWired, AllCaughtElectricityCountsThroughSaveAndOpen)
     EXPECT_EQ(unit(cells).NoLimitSolarCell, 0);
 }
 
+// A project whose cells are held to the building's use carries no option, and opened over a project whose
+// cells count all they catch it has its own cells held to its use: the units take nothing of the project
+// open before. At 600 and 2400 m² the opened project's cells give what they gave before it was saved.
+TEST_F(SolarCellsWired, AProjectSavedWithoutTheOptionOpensWithoutItOverOneThatHasIt)
+{
+    choose("MNUFile_new1");
+    const int cells = kr7::testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    copyStationHours();
+    ASSERT_TRUE(useNumberedClimate(57408));
+    for (const double area : {600.0, 2400.0}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+        unit(cells).NoLimitSolarCell = 0;
+        app->calculate();
+        const double held = yearKwh();
+        const QString path = QDir(root.path()).filePath(QStringLiteral("held %1.kr7").arg(area));
+        prompt.file(path);
+        choose("MNUFile_save_as");
+        prompt.clear();
+        unit(cells).NoLimitSolarCell = 1;
+        app->calculate();
+        const double all = yearKwh();
+        ASSERT_GT(all, 1.2 * held);
+        prompt.file(path);
+        choose("MNUFile_load");
+        EXPECT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+        prompt.clear();
+        ASSERT_GE(app->project().heatProduction.UnitNr, cells);
+        EXPECT_EQ(unit(cells).NoLimitSolarCell, 0);
+        app->calculate();
+        std::printf("%.0f m2: held to the use %.0f kWh, all counted %.0f kWh, opened %.0f kWh\n", area, held, all, yearKwh());
+        EXPECT_NEAR(yearKwh() / held, 1.0, 1e-6);
+    }
+}
+
 // The regulation views credit the cells' electricity only against the property electricity used at the
 // same time: at each step of the calculation (day type, day part, outdoor class, month) the smaller of
 // what the building used of the cells and of the property electricity there, as the view counts that
@@ -785,5 +821,62 @@ TEST_F(SolarCellsWired, OnAClimateWithoutHoursTheCellsMonthsStillFollowTheSun)
         // June and July hold about the same sun, December next to none.
         EXPECT_NEAR(shown.cells[7] / shown.cells[6], hand[7] / hand[6], 0.15);
         EXPECT_LT(shown.cells[12], 0.1 * shown.cells[6]);
+    }
+}
+
+// A solar collector on a numbered climate catches the sun of its climate's curves by outdoor class, the
+// day part's curves holding the whole day's sun: over the year, on its own tilt and direction, that is
+// the sun of the station's hour file summed by hand on the plane, within a few per cent (the heat-supply
+// window's loss-free sun, kWh per m² of collector). Facing east at 45° the curves of the upright faces
+// give it up to an eighth more, as they give the beam of the afternoon to a face that turns from it. On
+// three climates, at 600 and 2400 m² of floor.
+TEST_F(SolarCellsWired, ACollectorCatchesTheSunOfItsStationsHourFileOnItsPlane)
+{
+    choose("MNUFile_new1");
+    copyStationHours();
+    prompt.clear();
+    const int collector = kr7::testing::PutSolarCollectorFirst(*app, 10.0f);
+    ASSERT_EQ(collector, 1);
+    struct Face {
+        std::int16_t tilt, direction;
+        double within;
+    };
+    const Face faces[] = {{0, 0, 0.04}, {45, 0, 0.04}, {90, 0, 0.04}, {90, 90, 0.04}, {90, -90, 0.04}, {30, 45, 0.04},
+                          {45, -90, 0.13}};
+    for (const std::int32_t station : {57408, 57401, 57403}) {
+        SCOPED_TRACE(station);
+        ASSERT_TRUE(useNumberedClimate(station));
+        const QStringList clm = shipped().entryList({QStringLiteral("%1 *.clm").arg(station)}, QDir::Files);
+        ASSERT_EQ(clm.size(), 1);
+        const QString hourFile = shipped().filePath(QStringLiteral("Sveby16/") + stationHourFile(clm[0]));
+        for (const double area : {600.0, 2400.0}) {
+            SCOPED_TRACE(area);
+            ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+            app->calculate();
+            for (const Face& f : faces) {
+                SCOPED_TRACE(f.direction);
+                SCOPED_TRACE(f.tilt);
+                const std::optional<PlaneSun> sun = planeSunOf(hourFile, f.tilt, f.direction);
+                ASSERT_TRUE(sun);
+                unit(collector).SolarInClin = f.tilt;
+                unit(collector).SolarDirection = f.direction;
+                choose("MNU_HeatGeneration");
+                EnergiTillforsel* w = nullptr;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+                        w = static_cast<EnergiTillforsel*>(top);
+                ASSERT_NE(w, nullptr);
+                w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(collector - 1);
+                w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+                w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+                const double shown = kr7::testing::ShownNumber(w->findChild<QLabel*>(QStringLiteral("TestRes_4"))->text());
+                const double hand = sun->beam[0] + sun->sky[0];
+                std::printf("%s, %.0f m2, tilt %d direction %d: window %.0f kWh/m2 of collector, by hand %.1f (%.4f)\n",
+                            clm[0].toUtf8().constData(), area, f.tilt, f.direction, shown, hand, shown / hand);
+                EXPECT_NEAR(shown / hand, 1.0, f.within);
+                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+                prompt.clear();
+            }
+        }
     }
 }
