@@ -285,9 +285,11 @@ TEST_F(SolarCellsWired, CellsHeldToTheBuildingsUseLeaveNoMonthsElectricityBelowZ
         std::int32_t climate;
         float cells;  // m² per 600 m² of floor
         bool heatPump;  // a ground-source heat pump first, whose electricity the cells cover too
+        float westCells = 0;  // m² per 600 m² of a second array after the first, facing west
     };
     for (const Case c : {Case{"Sundsvall", 57408, 200.0f, false}, Case{"Malmö", 57401, 400.0f, false},
-                         Case{"Sundsvall, heat pump", 57408, 400.0f, true}}) {
+                         Case{"Sundsvall, heat pump", 57408, 400.0f, true},
+                         Case{"Malmö, a second array to the west", 57401, 400.0f, false, 400.0f}}) {
         SCOPED_TRACE(c.where);
         choose("MNUFile_new1");
         copyStationHours();
@@ -297,6 +299,12 @@ TEST_F(SolarCellsWired, CellsHeldToTheBuildingsUseLeaveNoMonthsElectricityBelowZ
         }
         const int cells = kr7::testing::PutSolarCellsLast(*app, c.cells);
         ASSERT_GT(cells, 1);
+        if (c.westCells > 0) {
+            // The second array covers only what the first left in each month.
+            const int west = kr7::testing::PutSolarCellsLast(*app, c.westCells);
+            ASSERT_EQ(west, cells + 1);
+            unit(west).SolarDirection = 90;
+        }
         app->settings().UseEnergyCost = 0;
         ASSERT_EQ(unit(cells).NoLimitSolarCell, 0);
         ASSERT_TRUE(useNumberedClimate(c.climate));

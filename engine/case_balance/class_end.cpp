@@ -64,6 +64,11 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     double sunHours[3] = {0, 0, 0};
     bool hourSun = false;
     std::array<std::array<double, 13>, 3> monthEnergy{};
+    // What is left of the building's electricity of the class in each day part and month for the cells
+    // held to its use: each unit covers only what the units before it left in that month, so that two
+    // arrays together never cover a month beyond what the building uses then.
+    std::array<std::array<double, 13>, 3> monthLeft{};
+    bool monthLeftKnown = false;
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
@@ -123,11 +128,20 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         for (int p = 1; p <= 2; ++p) {
             const auto P = std::size_t(p);
             double sum = 0;
+            if (!monthLeftKnown) {
+                for (int q = 1; q <= 2; ++q) {
+                    const double all =
+                        SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, 1, std::int16_t(q)).left();
+                    for (int m = 1; m <= 12; ++m)
+                        monthLeft[std::size_t(q)][std::size_t(m)] = all * useShares[std::size_t(m)];
+                }
+                monthLeftKnown = true;
+            }
             if (limited) {
                 const double demand =
                     SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, std::int16_t(i), std::int16_t(p)).left();
                 for (int m = 1; m <= 12; ++m) {
-                    const double month = demand * useShares[std::size_t(m)];
+                    const double month = std::max(0.0, monthLeft[P][std::size_t(m)]);
                     used[P][std::size_t(m)] = std::min(made[P][std::size_t(m)], month);
                     sum += used[P][std::size_t(m)];
                 }
@@ -142,6 +156,8 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
                     sum += used[P][std::size_t(m)];
                 }
             }
+            for (int m = 1; m <= 12; ++m)
+                monthLeft[P][std::size_t(m)] -= used[P][std::size_t(m)];
             energy[p] = float(sum);
         }
         const float E1 = energy[1];
