@@ -16,7 +16,8 @@ namespace kr7::testing {
 // view counts there, each use's electricity of the class by the view's weight (kWh of property
 // electricity per kWh of the use), the uses' classes brought to the result's year figure of the use and
 // day part; it falls in the class's months as the building's electricity does; in each month the cells
-// give it what the building used of them, up to all of it. Also: the classes' cells and property
+// give its electricity (the cooling machines' once, whatever their weight) what the building used of
+// them, up to all of it. Also: the classes' cells and property
 // electricity, the property electricity of the steps where the cells met all of it in every month, the
 // property electricity and the credit of the day parts of May to August, and the credit taken class by
 // class without the months.
@@ -49,10 +50,17 @@ inline ClassTableCredit CreditAlongTheClassTable(const ResultatClass& y, const s
         for (int p = 1; p <= 2; ++p)
             for (int c = -100; c <= 100; ++c) {
                 const SolarCellStep& s = steps->at(d, p, c);
-                double property = 0, cells = 0, building = 0;
+                // The cells meet the property electricity's own electricity: all of the cooling machines'
+                // (once, whatever the view counts them with), the weight's part of the others'.
+                double property = 0, electricity = 0, cells = 0, building = 0;
                 for (int k = 0; k < SolarCellUseCount - 1; ++k)
-                    if (classes[k][p] > 0)
-                        property += weight[std::size_t(k)] * s.uses[std::size_t(k)] * uses[k]->Ene(p) / classes[k][p];
+                    if (classes[k][p] > 0) {
+                        const double w = weight[std::size_t(k)];
+                        const double part = w > 0 ? (k == CellsAirCooling || k == CellsWaterCooling ? 1.0 : std::min(w, 1.0)) : 0.0;
+                        const double use = s.uses[std::size_t(k)] * uses[k]->Ene(p) / classes[k][p];
+                        property += w * use;
+                        electricity += part * use;
+                    }
                 for (int m = 1; m <= 12; ++m) {
                     cells += s.cells[std::size_t(m)];
                     building += s.building[std::size_t(m)];
@@ -61,9 +69,10 @@ inline ClassTableCredit CreditAlongTheClassTable(const ResultatClass& y, const s
                 bool whole = property > 0;
                 for (int m = 1; m <= 12 && building > 0; ++m) {
                     const double there = property * s.building[std::size_t(m)] / building;
-                    const double inMonth = std::max(0.0, std::min(double(s.cells[std::size_t(m)]), there));
+                    const double inMonth =
+                        std::max(0.0, std::min(double(s.cells[std::size_t(m)]), electricity * s.building[std::size_t(m)] / building));
                     credit += inMonth;
-                    whole = whole && s.cells[std::size_t(m)] >= there;
+                    whole = whole && s.cells[std::size_t(m)] >= electricity * s.building[std::size_t(m)] / building;
                     if (p == 1 && m >= 5 && m <= 8) {
                         out.summerProperty += there / 1000;
                         out.summerCredit += inMonth / 1000;
@@ -72,7 +81,7 @@ inline ClassTableCredit CreditAlongTheClassTable(const ResultatClass& y, const s
                 out.credit += credit / 1000;
                 out.cells += cells / 1000;
                 out.property += property / 1000;
-                out.perClass += std::max(0.0, std::min(cells, property)) / 1000;
+                out.perClass += std::max(0.0, std::min(cells, electricity)) / 1000;
                 if (whole)
                     out.metWhole += property / 1000;
                 if (print && (cells > 0 || property > 0))

@@ -53,12 +53,21 @@ float SolarCellPropertyCredit(const ResultatClass& result, const PropertyElectri
         for (int k = 0; k < SolarCellUseCount; ++k)
             stepSum[k][p] += s.uses[std::size_t(k)];
     });
+    // The credit is the cells' electricity that met property electricity, Wh for Wh: the part of the
+    // lighting, machines and extra users that is property electricity, the fans, and all the cooling
+    // machines' electricity, whatever weight the view gives it (three times in the check). Weighed first,
+    // a cooling machine's electricity would let the users' own electricity raise the credit: the cells left
+    // over beside the users' machines would be credited against three times what the cooling machines
+    // used, though no more of the cooling machines' electricity was met.
     double perStepWh[SolarCellUseCount][3] = {};
     for (int k = 0; k < SolarCellUseCount - 1; ++k) {
         const FysikalPtr& q = result.quantity(useQuantity[k]);
+        const double weight = weights[std::size_t(k)];
+        const bool cooling = k == CellsAirCooling || k == CellsWaterCooling;
+        const double part = weight > 0 ? (cooling ? 1.0 : std::min(weight, 1.0)) : 0.0;
         for (int p = 1; p <= 2; ++p)
             if (q && stepSum[k][p] > 0)
-                perStepWh[k][p] = double(weights[std::size_t(k)]) * q->Ene(p) / stepSum[k][p];
+                perStepWh[k][p] = part * q->Ene(p) / stepSum[k][p];
     }
 
     double credit = 0;

@@ -53,8 +53,9 @@ using PropertyElectricityWeights = std::array<float, SolarCellUseCount>;
 // The solar cells' electricity a view takes off its property electricity, kWh/m² of floor and year. The
 // cells' electricity made at a time goes first to the property electricity used at that time: at each
 // time step of the calculation (SolarCellSteps: day type, day part, outdoor class and month) the credit is
-// the smaller of what the building used of the cells there and the property electricity used there, and
-// the credit is their sum. The property electricity of a step is that of each use there by its weight, the
+// the smaller of what the building used of the cells there and the electricity of the property
+// electricity used there (a cooling machine's electricity once, whatever weight the view counts it with),
+// and the credit is their sum: never more than the cells gave the building. The property electricity of a step is that of each use there by its weight, the
 // uses' steps brought to the result's year figure of each use and day part, so that the steps add up to
 // what the view counts. Whatever the users' own electricity is, the credit stays, as long as the building's
 // whole use leaves the cells' electricity no smaller than the property electricity. Never below 0 nor above

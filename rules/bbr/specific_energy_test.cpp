@@ -382,8 +382,9 @@ TEST(SpecificEnergyBreakdown, EstonianRules)
     EXPECT_FLOAT_EQ(cooled(13, 0), 85);
 }
 
-// The breakdown credits the cells step by step against its own property electricity: the cooling
-// machines three times, or once for a house heated directly by electricity and under the Estonian rules,
+// The breakdown credits the cells step by step against its own property electricity's electricity: the
+// cooling machines' once, though it counts them three times (once for a house heated directly by
+// electricity and under the Estonian rules),
 // lighting and machines by the window's shares, or whole under the Estonian rules. One class, its
 // electricity half in June and half in December; the cells 5 kWh/m² in June, none in December.
 TEST(SpecificEnergyBreakdown, TheCellsMeetThePropertyElectricityAsTheWindowCountsIt)
@@ -404,18 +405,20 @@ TEST(SpecificEnergyBreakdown, TheCellsMeetThePropertyElectricityAsTheWindowCount
     struct Case {
         const char* what;
         bool electric, estonia;
-        float credit;  // half the property electricity: all of June's, none of December's
+        float property;  // as the breakdown counts it
+        float credit;    // half the property electricity's own electricity (the cooling machines' once):
+                         // all of June's, none of December's
     };
-    for (const Case& c : {Case{"cooling three times", false, false, (1 + 0.75f + 0.5f + 3) / 2},
-                          Case{"a house heated by electricity", true, false, (1 + 0.75f + 0.5f + 1) / 2},
-                          Case{"the Estonian rules", false, true, (1 + 3 + 0.5f + 1) / 2}}) {
+    for (const Case& c : {Case{"cooling three times", false, false, 1 + 0.75f + 0.5f + 3, (1 + 0.75f + 0.5f + 1) / 2},
+                          Case{"a house heated by electricity", true, false, 1 + 0.75f + 0.5f + 1, (1 + 0.75f + 0.5f + 1) / 2},
+                          Case{"the Estonian rules", false, true, 1 + 3 + 0.5f + 1, (1 + 3 + 0.5f + 1) / 2}}) {
         SCOPED_TRACE(c.what);
         in.electric = c.electric;
         in.estonia = c.estonia;
         in.coolingFactorOne = true;
         const EnergyBreakdown b = CalcEnergyBreakdown(r, in);
         EXPECT_NEAR(b(19, 0), c.credit, 1e-6);
-        EXPECT_NEAR(c.estonia ? b(18, 0) : b(6, 0), 2 * c.credit - c.credit, 1e-5);
+        EXPECT_NEAR(c.estonia ? b(18, 0) : b(6, 0), c.property - c.credit, 1e-5);
     }
 }
 
