@@ -235,15 +235,16 @@ std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const Bb
     c.Fastighetsel_Maskiner = *c.FastighetselAndel_Maskiner * dayEnergy(res, Q::AuxPart) / 1000.0f;
     c.Fastighetsel_Fläktar = dayEnergy(res, Q::FanPart) / 1000.0f;
     c.ExtraElAnvändare = dayEnergy(res, Q::ExtraEl) / 1000.0f;
-    const FysikalPtr& cells = res.quantity(Q::SolCellPart);
-    c.Solceller = cells ? cells->Ene(0) / 1000.0f : 0.0f;
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
     c.Solfångare = kWhPerM2(combined(10, 0, 0, 2));
     // All the extra users' electricity is property electricity here, and the cooling machines' three times.
+    // The cells' figure beside the specific energy (the Excel export's "Solceller") is what it takes off,
+    // as the regulation report's row is: the property electricity the cells met, not all the building
+    // used of them.
     const PropertyElectricityWeights weights = {legacy(0) / 100.0f, legacy(1) / 100.0f, 1.0f, 1.0f, 3.0f, 3.0f, 0.0f};
-    c.SpecifikEnergi =
-        *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - SolarCellPropertyCredit(res, weights, *c.Fastighetsel);
+    c.Solceller = SolarCellPropertyCredit(res, weights, *c.Fastighetsel);
+    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - *c.Solceller;
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;
     c.Tillägg_Area = 0.0f;

@@ -335,6 +335,8 @@ TEST(SolarCellPropertyCredit, TheCheckAndThe2016FiguresTakeOffTheirOwnCredit)
     // 0.5 + 0.75 + 0.5 + 0.3 = 2.05 kWh/m², of 1.85 kWh/m² of electricity, 0.925 a month: 0.925 + 0.1.
     EXPECT_NEAR(BBR24_Class::read(b.Fastighetsel), 2.05f, 1e-5);
     EXPECT_NEAR(BBR24_Class::read(b.SpecifikEnergi), 70 + 2.05f - 1.025f, 1e-5);
+    // Its cells' figure is what the specific energy takes off, not the 2.1 kWh/m² the building used.
+    EXPECT_NEAR(BBR24_Class::read(b.Solceller), 1.025f, 1e-6);
 }
 
 }  // namespace
