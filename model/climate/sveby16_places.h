@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -120,6 +121,16 @@ private:
     Array<QString, 1> svebyName_;
     Array<QString, 2> fileName_;
 };
+
+// The hour file (its file name, in the folder of the 2016 set) of the station whose climate file was
+// measured at latitude and longitude (degrees north and east, as a climate file's head gives them), with
+// the station's position; nothing for a climate that is no station's.
+struct StationHours {
+    QString hourFile;
+    float latitude = 0;
+    float longitude = 0;
+};
+std::optional<StationHours> StationHoursAt(float latitude, float longitude);
 
 // Makes the Sveby place table of the current climate ready: built from the program's list with the
 // package folders of the climate folder, once. Places without hour files are reported once, when the

@@ -21,6 +21,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/input_ranges.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
@@ -711,6 +712,8 @@ void Body::fifthSection()
             c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
         if (c.services.supplyCurvesToSection)
             c.services.supplyCurvesToSection(m.heatProduction.curveBytes());
+        if (c.services.solarCellOptionsToSection)
+            c.services.solarCellOptionsToSection(SolarCellOptionsOf(m.heatProduction));
         c.services.archFile.save(f, v);
     }
     sectionMark();
@@ -753,6 +756,9 @@ void Body::fifthSection()
         if (c.services.supplyCurvesFromSection)
             if (const auto curves = c.services.supplyCurvesFromSection())
                 m.heatProduction.readCurveBytes(*curves);  // a damaged block raises as a damaged section does
+        if (c.services.solarCellOptionsFromSection)
+            if (const auto options = c.services.solarCellOptionsFromSection())
+                SetSolarCellOptions(m.heatProduction, *options);
         const std::int16_t firstHalf = f.readInteger();
         f.readInteger();
         if (firstHalf == 0)
