@@ -656,7 +656,14 @@ void Application::makeProgramObjects()
                        sun);
         StoreSunFactors(sun, project_->kr);
     };
-    module_->hooks.SaveProject = [this] { return saveProjectFile(); };
+    module_->hooks.SaveProject = [this] {
+        // A file that could not be written is not the project's: its copy here keeps the file it had.
+        const QString before = project_->file.Ps_AktuelProjectFile;
+        const bool written = saveProjectFile();
+        if (!written)
+            project_->file.Ps_AktuelProjectFile = before;
+        return written;
+    };
     // The installation's user identity, which a change, a new project and a start from a type building
     // stamp on the project: this installation has no registered user, so it is the unregistered one, the
     // same a new project's creator stamp takes.
@@ -834,7 +841,6 @@ bool Application::mainWindowClosing()
                 activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
                 activeProject_.ProjectName = *chosen;
                 activeProject_.Ps_AktuelProjectFile = *chosen;
-                SetMemory(*settings_, *chosen);
             }
             // A project that cannot be written is reported by the writer; the question comes again.
             const double savedBefore = activeProject_.SavedStamp;
@@ -842,8 +848,10 @@ bool Application::mainWindowClosing()
             mainWindow_->setCursor(Qt::WaitCursor);
             const bool saved = saveProjectFile();
             mainWindow_->unsetCursor();
-            if (saved)
+            if (saved) {
+                recordSavedProject();
                 break;
+            }
             activeProject_.SavedStamp = savedBefore;
         }
     } catch (const std::exception& e) {
@@ -1504,8 +1512,9 @@ bool Application::saveProjectFile()
 {
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
-    // The open project was saved as, or opened from, a template: Save writes the template again. A
-    // project written under a template's name would open as a template that cannot be read.
+    // A project never takes a template's name (Save As of a template and an opened template leave it
+    // under its own); should it have one all the same, Save writes a template there: a project written
+    // under such a name would open as a template that cannot be read.
     const QString path = project_->file.Ps_AktuelProjectFile;
     if (!path.isEmpty() && path.right(3).toUpper() != QLatin1String("KR7"))
         return WriteTemplateFile(*fileCtx_, *geometry_, path);
@@ -1514,6 +1523,15 @@ bool Application::saveProjectFile()
     if (written)
         activeProject_.PendingChange = project_->bs.PendingChange;
     return written;
+}
+
+void Application::recordSavedProject()
+{
+    // The project saved last stands first in the recent list: it is the next start's "last saved", also
+    // when this run never opened or saved it by name (a project resumed after the program was stopped).
+    const QString& path = activeProject_.Ps_AktuelProjectFile;
+    if (!path.isEmpty() && path.right(3).toUpper() == QLatin1String("KR7"))
+        SetMemory(*settings_, path);
 }
 
 void Application::readClimateFile(std::int32_t& n)
@@ -1679,8 +1697,10 @@ void Application::MNUFile_save_Click()
     }
     const double savedBefore = activeProject_.SavedStamp;
     activeProject_.SavedStamp = activeProject_.ChangeStamp;
-    if (saveProjectFile())
+    if (saveProjectFile()) {
+        recordSavedProject();
         return;
+    }
     // A file that could not be written (read-only, a folder in its place, a full disk) leaves the project
     // changed, the writer having said why; the user may save it under another name, as a side file that
     // cannot be written is offered another name.

@@ -455,13 +455,23 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
+    int filter = c.filterIndex;
+    return chooseFilteredFile(save, c, filter);
+}
+
+std::optional<QString> QtPrompt::chooseFilteredFile(bool save, const FileChoice& c, int& chosenFilter)
+{
     const QString filter = dialogFilter(c.filter);
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString selected = c.filterIndex >= 0 && c.filterIndex < filters.size() ? filters[c.filterIndex] : QString();
     const BackInFront owner(this->owner(), lastOwner_);
     const FitsTheTitlesOfItsBoxes fitted;
-    const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
-                              : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
+    const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter, &selected)
+                              : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter, &selected);
     if (path.isEmpty())
         return std::nullopt;
+    if (const qsizetype index = filters.indexOf(selected); index >= 0)
+        chosenFilter = int(index);
     return path;
 }
 

@@ -12,6 +12,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -1313,6 +1314,59 @@ TEST_F(Wired, ASaveThatCannotBeWrittenOffersAnotherName)
             EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
         }
     }
+}
+
+// File > Save As into a folder where nothing can be written (a file stands where its folder should be):
+// the writer says why and nothing of the project's naming moves. It keeps its name and file, its copy in
+// the program its file, the recent list its own file first (the next start's "last saved"), the file
+// dialogs their folder, and its change unsaved: the exit asks, and Yes saves the project into its own file.
+TEST_F(Wired, AFailedSaveAsLeavesTheProjectUnderItsOwnFile)
+{
+    choose("MNUFile_new1");
+    const QString own = QDir(root.path()).filePath(QStringLiteral("Flats base.kr7"));
+    prompt.file(own);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+    const QString dialogs = app->settings().Adress().Project()->Dir;
+    app->project().kr.Lv_PersonVärmeValue = 61.0f;
+    app->mainModule().StampProjectChange();
+    const QByteArray bytes = [&] {
+        QFile f(own);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString blocked = QDir(root.path()).filePath(QStringLiteral("ro"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString target = QDir(blocked).filePath(QStringLiteral("New.kr7"));
+    const ActiveProject before = app->activeProject();
+    prompt.clear();
+    prompt.file(target);
+    choose("MNUFile_save_as");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(prompt.showed(QDir::toNativeSeparators(target))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+    EXPECT_EQ(app->activeProject().ProjectName, before.ProjectName);
+    EXPECT_EQ(app->activeProject().ProjectFileTitle, before.ProjectFileTitle);
+    EXPECT_EQ(app->activeProject().LastSaveAsFile, before.LastSaveAsFile);
+    EXPECT_EQ(app->project().file.Ps_AktuelProjectFile, own);
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 1), own);
+    EXPECT_NE(ProjectFileMemory(app->settings(), 2), target);
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, dialogs);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    // The exit asks; Yes saves into the project's own file and the program ends.
+    main().show();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+    QFile f(own);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), bytes);
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 // The results' column picked last is the open project's: opening a project, from the file menu or the

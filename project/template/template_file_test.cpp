@@ -204,6 +204,52 @@ TEST(TemplateFile, MissingFileChangesNothing)
     EXPECT_EQ(p.model.building.Kr_Wall(2, 0), before.building.Kr_Wall(2, 0));
 }
 
+// A template keeps its climate by the station number and the climate's name; a Sveby place is named
+// "<place>(Sveby 2016)" or "<place>(Sveby 2015 Testår)". Read into a project of another place, the
+// project takes the template's climate: the Sveby place of that name, or the station with no place, and
+// the climate is read again; a template of the climate already read reads none.
+TEST(TemplateFile, TheProjectTakesTheClimateTheTemplateNames)
+{
+    struct Case {
+        QString writtenName;  // the climate read when the template was written
+        std::int16_t openPlace;  // the Sveby place of the project it is read into (0 none)
+        QString openName;
+        std::int16_t place;  // what the project has then
+        QString placeName;
+        std::int16_t set;
+        bool read;  // the climate read again
+    };
+    const Case cases[] = {
+        {QStringLiteral("Luleå(Sveby 2016)"), 0, QString(), 1, QStringLiteral("Luleå"), 0, true},
+        {QStringLiteral("Kiruna SVEBY TESTÅR 2015(Sveby 2015 Testår)"), 0, QString(), 1,
+         QStringLiteral("Kiruna SVEBY TESTÅR 2015"), 1, true},
+        {QStringLiteral("Göteborg"), 142, QStringLiteral("Luleå"), 0, QStringLiteral("Luleå"), 0, true},
+        {QStringLiteral("Göteborg"), 0, QString(), 0, QString(), 0, false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writtenName.toStdString());
+        Program p(dir.path());
+        p.newOffice();
+        p.model.kv.Kr_ClimateSite = 37405;
+        p.climate.Name = c.writtenName;
+        const QString path = write(p, dir.filePath(QStringLiteral("ort.kri")));
+        ASSERT_EQ(p.model.file.Pl_FileError, 0);
+
+        Program q(dir.path());
+        q.newOffice();
+        q.model.kv.Kr_ClimateSite = 37405;
+        q.model.kv.SVEBY16 = c.openPlace;
+        q.model.kv.Ps_Sveby16SiteName = c.openName;
+        load(q, path);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(q.model.kv.SVEBY16, c.place);
+        EXPECT_EQ(q.model.kv.Ps_Sveby16SiteName, c.placeName);
+        EXPECT_EQ(q.model.kv.SVEBY16_Generation, c.set);
+        EXPECT_EQ(q.climatesRead.size(), c.read ? 1u : 0u);
+    }
+}
+
 TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
 {
     QTemporaryDir dir;
@@ -215,8 +261,8 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    // The last two hold no geometry section: the reader says so with the identity it found (none), and
-    // then that the file is no template.
+    // The last two do not begin as a template does: one message says the file is neither a project nor
+    // a template, and nothing of it is read.
     const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 30), QByteArray(3000, '\x5a'),
                                 QByteArray()};
     int i = 0;
@@ -243,9 +289,8 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        QStringList expected{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
-        if (noSection)
-            expected.prepend(QStringLiteral("T5110"));
+        const QStringList expected{noSection ? QStringLiteral("T5148")
+                                             : QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
         EXPECT_EQ(q.prompt.messages(), expected);
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
