@@ -455,12 +455,6 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
-    int filter = c.filterIndex;
-    return chooseFilteredFile(save, c, filter);
-}
-
-std::optional<QString> QtPrompt::chooseFilteredFile(bool save, const FileChoice& c, int& chosenFilter)
-{
     const QString filter = dialogFilter(c.filter);
     const QStringList filters = filter.split(QStringLiteral(";;"));
     QString selected = c.filterIndex >= 0 && c.filterIndex < filters.size() ? filters[c.filterIndex] : QString();
@@ -470,8 +464,9 @@ std::optional<QString> QtPrompt::chooseFilteredFile(bool save, const FileChoice&
                               : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter, &selected);
     if (path.isEmpty())
         return std::nullopt;
+    // The filter the user left chosen decides the kind of a file named without an extension.
     if (const qsizetype index = filters.indexOf(selected); index >= 0)
-        chosenFilter = int(index);
+        tellChosenFilter(int(index));
     return path;
 }
 

@@ -27,7 +27,6 @@ protected:
                         Answer defaultAnswer) override;
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
-    std::optional<QString> chooseFilteredFile(bool save, const FileChoice& choice, int& chosenFilter) override;
     void makeBeep() override;
     int chooseButton(const QString& text, const QStringList& buttonTexts, Icon icon, const QString& title,
                      int disabled) override;

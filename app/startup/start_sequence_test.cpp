@@ -500,6 +500,36 @@ TEST_F(StartSequence, AResumedProjectSavedAtTheExitIsTheLastSavedOfTheNextStart)
     app.removeRunMarker();
 }
 
+// "last saved" on an installation where no project has been saved yet says so and asks which project to
+// open, as the start menu's open does; the project chosen there is opened.
+TEST_F(StartSequence, LastSavedWithNoProjectSavedYetSaysSoAndAsksForTheProject)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Annat kontor.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start()) << messages().toStdString();
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.saveProjectTo(path);
+        ASSERT_TRUE(QFile::exists(path));
+        first.removeRunMarker();
+    }
+    // The run that saved it never ended as it should: no list was kept.
+    clearUserFolders();
+    StartSetup s = setup();
+    s.interactive = true;
+    prompt.clear();
+    prompt.file(path);
+    kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_3"));
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    EXPECT_TRUE(prompt.showed(texts.Strings(5149))) << messages().toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(ProjectFileMemory(app.settings(), 1), path);
+    app.removeRunMarker();
+}
+
 // Without the start menu an interrupted run is not resumed: the office starts, nothing is asked.
 TEST_F(StartSequence, AfterAnInterruptedRunAStartWithoutTheMenuStartsTheOfficeAndANormalEndPrunesAgain)
 {

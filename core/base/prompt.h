@@ -67,8 +67,10 @@ public:
     // choice's filters; the filter shown first when the dialog cannot tell).
     std::optional<QString> saveFile(const FileChoice& choice, int& chosenFilter)
     {
-        chosenFilter = choice.filterIndex;
-        return chooseFilteredFile(true, startingIn(choice), chosenFilter);
+        chosenFilter_ = -1;
+        std::optional<QString> chosen = chooseFile(true, startingIn(choice));
+        chosenFilter = chosenFilter_ >= 0 ? chosenFilter_ : choice.filterIndex;
+        return chosen;
     }
     // The folder the file windows start in when their caller names none that exists or none at all (the
     // user's projects folder). It is made when a window first starts in it.
@@ -135,12 +137,9 @@ protected:
     }
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
-    // A dialog that tells which filter the user left chosen sets `chosenFilter`; one that cannot tell
-    // leaves it at the filter shown first.
-    virtual std::optional<QString> chooseFilteredFile(bool save, const FileChoice& choice, int& /*chosenFilter*/)
-    {
-        return chooseFile(save, choice);
-    }
+    // A file dialog that can tell which of the choice's filters the user left chosen says so here (0 the
+    // first); one that does not leaves the filter shown first as the one chosen.
+    void tellChosenFilter(int index) { chosenFilter_ = index; }
     virtual void makeBeep() {}
     // A prompt without boxes of the program's own look asks and tells through its standard ones; the help
     // boxes are then messages that wait, titled by the caption or else the frame's title, or the heading
@@ -179,6 +178,7 @@ protected:
 
 private:
     std::function<QString()> startFolder_;
+    int chosenFilter_ = -1;
 };
 
 // Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The

@@ -66,12 +66,6 @@ std::optional<QString> ScriptedPrompt::askText(const QString& text, const QStrin
 
 std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& choice)
 {
-    int filter = choice.filterIndex;
-    return chooseFilteredFile(save, choice, filter);
-}
-
-std::optional<QString> ScriptedPrompt::chooseFilteredFile(bool save, const FileChoice& choice, int& chosenFilter)
-{
     // A file dialog's choices: the proposed name and the filter.
     shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None,
                       {choice.fileName, choice.filter}, choice.folder, {}});
@@ -80,7 +74,7 @@ std::optional<QString> ScriptedPrompt::chooseFilteredFile(bool save, const FileC
         return std::nullopt;
     std::optional<QString> path = reply->path;
     if (reply->filter)
-        chosenFilter = *reply->filter;
+        tellChosenFilter(*reply->filter);
     queue_.pop_front();
     return path;
 }

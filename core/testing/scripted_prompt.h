@@ -57,7 +57,6 @@ protected:
                         Answer defaultAnswer) override;
     std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override;
     std::optional<QString> chooseFile(bool save, const FileChoice& choice) override;
-    std::optional<QString> chooseFilteredFile(bool save, const FileChoice& choice, int& chosenFilter) override;
     void makeBeep() override;
     // Answered as a yes/no(/cancel) question: queue Yes for the first button, No for the second, Cancel for
     // the third, closeBox() for a box closed without one. Pressing a disabled button fails the test.
