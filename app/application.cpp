@@ -45,6 +45,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/files/path_helpers.h"
 #include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
@@ -826,7 +827,9 @@ bool Application::mainWindowClosing()
             if (answer != Answer::Yes)
                 break;
             // A project without a file of its own (a new one, or one made from a type building) asks for
-            // a name first.
+            // a name first; a name whose file cannot be written is not the project's, and the next Yes
+            // asks again.
+            const ActiveProject named = activeProject_;
             if (activeProject_.Ps_AktuelProjectFile.isEmpty()) {
                 FileChoice choice;
                 choice.title = texts.Strings(216);
@@ -853,6 +856,10 @@ bool Application::mainWindowClosing()
                 break;
             }
             activeProject_.SavedStamp = savedBefore;
+            activeProject_.ProjectFileTitle = named.ProjectFileTitle;
+            activeProject_.ProjectName = named.ProjectName;
+            activeProject_.Ps_AktuelProjectFile = named.Ps_AktuelProjectFile;
+            activeToModel();
         }
     } catch (const std::exception& e) {
         // Whatever went wrong is told, and the program goes on with the project as it is: nothing is lost.
@@ -1057,19 +1064,21 @@ void Application::saveCorrectedProjectAs()
     FileChoice choice;
     choice.title = settings_->Language().Strings(216);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
-    choice.filter = settings_->Language().Strings(215);
+    choice.filter = QtFileFilter(settings_->Language().Strings(215));
+    // A name typed without an extension is of the kind of the filter chosen.
     const std::optional<QString> chosen =
-        SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), settings_->Language().Strings(2359));
+        SaveFileOfChosenKind(*prompt_, choice, QStringLiteral("kr7"), settings_->Language().Strings(2359));
     if (!chosen || chosen->isEmpty())
         return;
     const QString target = *chosen;
     mainWindow_->setCursor(Qt::WaitCursor);
     activeToModel();
-    // A name of the project kind is a project file; any other (a template name) a template file.
+    // A name of the project kind is a project file; any other (a template name) a template file, whose
+    // save says what a template holds.
     if (target.right(3).toUpper() == QLatin1String("KR7"))
         WriteProjectFile(*fileCtx_, target);
     else
-        WriteTemplateFile(*fileCtx_, *geometry_, target);
+        module_->writeTemplate(target);
     mainWindow_->unsetCursor();
 }
 

@@ -596,6 +596,35 @@ TEST_F(Wired, ClosingSavesANameTypedWithoutItsExtensionAsAProjectFile)
     EXPECT_EQ(head(path), head(written));
 }
 
+// Closing a new project whose name, chosen at the exit, names a file that cannot be written: the writer
+// says why, the project stays without a file, and the next Yes asks for a name again; saved there, the
+// project stands first in the recent list for the next start's "last saved".
+TEST_F(Wired, ClosingAsksForANameAgainWhenTheFirstCannotBeWritten)
+{
+    choose("MNUFile_new1");
+    app->project().kr.Lv_PersonVärmeValue = 70.0f;
+    app->mainModule().StampProjectChange();
+    main().show();
+    const QString blocked = QDir(root.path()).filePath(QStringLiteral("ro"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString first = QDir(blocked).filePath(QStringLiteral("Huset.kr7"));
+    const QString second = QDir(root.path()).filePath(QStringLiteral("Huset.kr7"));
+    prompt.clear();
+    prompt.answer(Answer::Yes).file(first).answer(Answer::Yes).file(second);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, second);
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 1), second);
+    const auto dialogs = std::count_if(prompt.shown().begin(), prompt.shown().end(),
+                                       [](const ScriptedPrompt::Shown& s) { return s.kind == ScriptedPrompt::Kind::Save; });
+    EXPECT_EQ(dialogs, 2);
+}
+
 TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
 {
     choose("MNUMonthLimit");

@@ -242,6 +242,9 @@ public:
     // it the project's file; any other name (or a bare one with the template filter) writes a template
     // and leaves the open project as it is.
     bool SaveProjectAs(QString& fileName, std::int16_t mode);
+    // Writes the project as a template to path and says what the template holds and what it does not; the
+    // open project stays as it is. False after a message.
+    bool writeTemplate(const QString& path);
     bool CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
 
     // ---- Result diagrams ----
@@ -266,8 +269,6 @@ private:
     bool activationChecks(bool show, bool trace);
     QString projectFolder() const;
     void recordInRecentList();
-    // Writes the project as a template to path and says what the template holds; false after a message.
-    bool writeTemplate(const QString& path);
 };
 
 
