@@ -728,6 +728,17 @@ void Application::makeProgramObjects()
         // The reasons why the last run is incomplete were told in the former language: the results
         // window names them in the new one.
         incompleteReasons_ = FollowFormerTexts(incompleteReasons_, settings_->Language(), formerTexts);
+        // The last run named the columns of its class table in the former language too: the table and
+        // its file name them in the new one without another calculation.
+        if (runTables_) {
+            auto& names = runTables_->dayCourse.Pv_ClassValueText;
+            QStringList columns;
+            for (int j = 1; j <= 40; ++j)
+                columns << names(j);
+            columns = FollowFormerTexts(columns, settings_->Language(), formerTexts);
+            for (int j = 1; j <= 40; ++j)
+                names(j) = columns[j - 1];
+        }
         // The per-window texts are read again, in the language chosen now: a window, a backup's name,
         // never mixes the former language's texts with the new one's.
         if (stdLang_)
@@ -989,7 +1000,8 @@ void Application::closeStartForm()
 
 void Application::readPeopleLibrary()
 {
-    readLibrary(QStringLiteral("People"), peopleRead_,
+    // Named as the start names it (text 1429 is the energy references').
+    readLibrary(QStringLiteral("People"), 3692, peopleRead_,
                 [this](const QString& path, const QString& end) { return people_.read(path, end); });
 }
 
@@ -997,11 +1009,12 @@ void Application::readWindowLibrary()
 {
     if (!windowLibrary_)
         windowLibrary_ = std::make_unique<WindowTypeTable>();
-    readLibrary(QStringLiteral("Window"), windowRead_,
+    readLibrary(QStringLiteral("Window"), 1425, windowRead_,
                 [this](const QString& path, const QString& end) { return windowLibrary_->read(path, end); });
 }
 
-void Application::readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read)
+void Application::readLibrary(const QString& key, int description, bool& done,
+                              const std::function<bool(const QString&, const QString&)>& read)
 {
     // A description library is read from the folder table's file when a window first needs it.
     if (done)
@@ -1010,8 +1023,8 @@ void Application::readLibrary(const QString& key, bool& done, const std::functio
     // The data-file locator finds the library whatever the letter case of its language part
     // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
     std::unique_ptr<QFile> file;
-    QString description = settings_->Language().Strings(1429);
-    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), description) == 1) {
+    QString what = settings_->Language().Strings(description);
+    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), what) == 1) {
         file.reset();
         done = read(locator_->locatedPath(), endMarker);
     }
@@ -1582,6 +1595,10 @@ void Application::readClimateFile(std::int32_t& n)
 
 void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode, std::int16_t clearStoredResults)
 {
+    // A start form still standing over the main window (an offer of a newer edition keeps it up) goes
+    // first; during the start itself the start sequence owns it and it stays.
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     if (!module_->AskSaveChanges(saveMode))
         return;
     FileChoice choice;
@@ -1653,6 +1670,8 @@ void Application::MNUFile_last_Click(std::int16_t index)
 {
     if (index > 0)
         settings_->NewStart = -1;
+    if (module_->hooks.unloadStartForm)
+        module_->hooks.unloadStartForm();
     const bool asked = settings_->NewStart != 0;
     if (asked) {
         if (!module_->AskSaveChanges(1))
@@ -1831,6 +1850,10 @@ void Application::openVersionDateWindow()
             return prompt_->openFile(choice);
         };
         hooks.open = [this](const QString& path, std::int32_t version) {
+            // The file read takes the open project's place, as Open's does: a changed project is offered
+            // for saving first, and Cancel keeps it.
+            if (!module_->AskSaveChanges(1))
+                return;
             if (!openingThoughOpenElsewhere(path))
                 return;
             // The reader takes the forced date for this one read and forgets it.

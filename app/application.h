@@ -450,7 +450,10 @@ public:
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
     void readWindowLibrary();
-    void readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read);
+    // The library of the folder table's entry `key`, named by language text `description` when it has to
+    // be found.
+    void readLibrary(const QString& key, int description, bool& done,
+                     const std::function<bool(const QString&, const QString&)>& read);
     // After an input window put values into the project: stamp, name the origin, calculate `runs` times.
     // Calculates after an input window's OK; the project is stamped as changed when the input changed it.
     void calculateAfterInput(const QString& origin, int runs, bool changed = true);

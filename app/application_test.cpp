@@ -502,6 +502,24 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
     EXPECT_EQ(closed.rootDir(), QStringLiteral("/srv/closed"));
 }
 
+// Under a third language (one whose language file the installation has), the English flag is the one
+// framed and the one that takes English; the Swedish flag takes Swedish.
+TEST(StartupWindows, FirstStartWindowUnderAThirdLanguageTakesEitherFlag)
+{
+    QTemporaryDir dir;
+    SettingsEnvironment env = dialogEnvironment(dir.path());
+    for (const int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        ProgramSettings settings(env);
+        settings.Language().DefinedLanguage = QStringLiteral("Deutsch");
+        FirstStartDialog w(settings);
+        EXPECT_EQ(w.findChild<QFrame*>(QStringLiteral("SelectLanguage_0"))->frameShape(), QFrame::Box);
+        w.findChild<QPushButton*>(QStringLiteral("flag_%1").arg(flag))->click();
+        EXPECT_EQ(settings.DefinedLanguage(), flag == 0 ? QStringLiteral("ENGLISH") : QStringLiteral("SVENSKA"));
+        EXPECT_EQ(w.windowTitle(), flag == 0 ? QStringLiteral("Welcome to KR7") : QStringLiteral("Välkommen till KR7"));
+    }
+}
+
 TEST(StartupWindows, FirstStartWindowChoosesAFolderFromTheListOrGoesBackToTheStandard)
 {
     QTemporaryDir dir;

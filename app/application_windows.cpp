@@ -852,7 +852,14 @@ void Application::prepareGeometry()
 {
     // A default geometry of the building values only when the editor has never been started for the
     // project: a drawing left for the numeric input is still there when the drawing is chosen again.
-    if (project_->kr.BL_GraphmenuStarted == 0) {
+    // A geometry with no body and no construction at all holds nothing drawn either, whatever the flag
+    // says (a template, or a project saved from one, of a building never drawn carries such a section):
+    // the editor opened on the empty plot, and a body drawn there took the empty section's defaults,
+    // U 1 for every wall, window and roof, no windows and no leakage, over the numeric input without a
+    // word. Bodies the user took away leave their constructions, so that plot stays empty.
+    const geometry::KR7ArchFile& arch = *geometry_->arch;
+    const bool nothingDrawn = arch.CubeNr == 0 && arch.ConstructNr() == 0 && arch.FasadeDataNr() == 0;
+    if (project_->kr.BL_GraphmenuStarted == 0 || nothingDrawn) {
         geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
         project_->kr.BL_ArchFileUsed = 1;
     }

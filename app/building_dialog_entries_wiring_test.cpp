@@ -249,7 +249,7 @@ TEST_F(DialogEntries, TheRegulationSettingsRequirementLinesByHandAtTwoFloorAreas
     };
     const Case cases[] = {{600, 85 + 65 * 0.10, 5.5 + 0.035 * 470 + 0.030 * 0.20 * 600},
                           {2400, 85 + 65 * 0.10, 5.5 + 0.035 * 2270 + 0.030 * 0.20 * 2400}};
-    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"));
     ASSERT_NE(properties, nullptr);
     for (const Case& c : cases) {
         app->project().building.Kr_Totalyta = c.area;
@@ -290,7 +290,7 @@ TEST_F(DialogEntries, TheRegulationSettingsRequirementLinesByHandAtTwoFloorAreas
 TEST_F(DialogEntries, TheRegulationSettingsFreeTheElectricHeatingBoxWhenItIsNotAutomatic)
 {
     choose("MNUFile_new1");
-    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"));
     ASSERT_NE(properties, nullptr);
     BBR_Class& record = app->projectSections().CurrentBBR;
     record.Version = 22;

@@ -45,7 +45,7 @@ using BuildingDialogsWiring = kr7::testing::WiredProgram;
 
 TEST_F(BuildingDialogsWiring, RegulationSettingsFromTheResultsWindow)
 {
-    auto* properties = child<QPushButton>(app->resultsWindow(), "BBR_Properties");
+    auto* properties = child<QPushButton>(app->resultsWindow(), "BBR_Options_Button");
     ASSERT_NE(properties, nullptr);
     const double stamp = app->activeProject().ChangeStamp;
     properties->click();

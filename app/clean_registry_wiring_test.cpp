@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kr7 {
@@ -112,6 +113,31 @@ TEST_F(CleanRegistryWiring, ShowsTheEditionsFoundAndRemovesOneOnYes)
 // For an installed program the window shows the icon of the association its installation brought, and a
 // new icon goes into the registry alone: the installation's entry is not written over and no entry of
 // the user's own is made beside it. With the user's own entry, that entry's icon is shown and changed.
+// The window is made on its first use and shown again while it is open: a second click makes no second
+// window. Closed, it is made afresh at the next click.
+TEST_F(CleanRegistryWiring, ASecondClickShowsTheOpenWindowAgain)
+{
+    auto windows = [this] {
+        int shown = 0;
+        for (CleanReg* w : app->mainWindow().findChildren<CleanReg*>(QStringLiteral("CleanReg")))
+            shown += w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    choose("mnu_ClearReg");
+    ASSERT_EQ(windows(), 1);
+    QPointer<CleanReg> first = app->mainWindow().findChild<CleanReg*>(QStringLiteral("CleanReg"));
+    choose("mnu_ClearReg");
+    EXPECT_EQ(windows(), 1);
+    EXPECT_EQ(app->mainWindow().findChild<CleanReg*>(QStringLiteral("CleanReg")), first.data());
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    choose("mnu_ClearReg");
+    EXPECT_EQ(windows(), 1);
+    for (CleanReg* w : app->mainWindow().findChildren<CleanReg*>(QStringLiteral("CleanReg")))
+        w->close();
+}
+
 TEST_F(CleanRegistryWiring, TheIconOfAnInstalledProgramIsItsInstallationsAndStaysSo)
 {
     QTemporaryDir prefix;

@@ -659,6 +659,35 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindo
     EXPECT_EQ(app->project().kr.Kr_SFP_Curve(1), limit);
 }
 
+// A VAV unit whose fans follow the standard curve (kind 0) draws its fan power by the flow ratio to the
+// power 1.5 with speed control and 1 without, as the fan-power window draws that curve; the exponent
+// choice of the fan-power panel does not enter it.
+TEST_F(ClimateControlWiring, TheStandardFanCurveOfAVavUnitFollowsItsSpeedControl)
+{
+    choose("MNUFile_new1");
+    ProjectModel& p = app->project();
+    p.hvac.Kr_Systemval(1) = 2;
+    p.hvac.Kr_Systemval(2) = 2;
+    p.kr.Kr_SFP_Curve(0) = 0;
+    const auto fans = [&](std::int16_t speedControl, std::int16_t exponentType, float exponent) {
+        for (int d = 1; d <= 2; ++d) {
+            p.hvac.Kr_FreqContr(d) = speedControl;
+            p.hvac.Kr_SFP_ExponentType(d) = exponentType;
+            p.hvac.Kr_SFP_Exponent(d) = exponent;
+        }
+        app->calculate();
+        return app->resultSets().CalcResult.FanPart()->Ene(0);  // Wh/m² of floor a year
+    };
+    const float speedControlled = fans(1, 1, 2);
+    ASSERT_GT(speedControlled, 0.0f);
+    EXPECT_EQ(fans(1, 0, 3), speedControlled);
+    EXPECT_EQ(fans(1, 2, 2), speedControlled);
+    const float fixedSpeed = fans(0, 1, 2);
+    EXPECT_EQ(fans(0, 0, 3), fixedSpeed);
+    // Below the design flow the speed-controlled fan draws less.
+    EXPECT_LT(speedControlled, fixedSpeed);
+}
+
 // The unit window's advanced heat recovery reaches the project through the two OKs; the night cooling
 // parameters are the project's own and are stored by their window's OK, the unit window waiting meanwhile.
 TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoolingParameters)

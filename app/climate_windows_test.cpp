@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <tuple>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -183,6 +184,55 @@ TEST_F(ClimateWindowsInProgram, TheTestFunctionWindowOpensTheLocalityLookUpAndTh
             top->close();
         }
     EXPECT_TRUE(found);
+}
+
+// The locality look-up, made once for the run, and the open window of own climate curves follow a change
+// of language: the look-up's methods and the shown locality's data, the levels of the level list, in the
+// language chosen now, with the method, the row and the level chosen kept.
+TEST_F(ClimateWindowsInProgram, TheLocalityLookUpAndTheLevelListFollowTheLanguage)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    app->openTestFunctionForm();
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_3"))->click();
+    QWidget* lookUp = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("StandardClimateFiles") && top->isVisible())
+            lookUp = top;
+    ASSERT_NE(lookUp, nullptr);
+    auto* methods = lookUp->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* info = lookUp->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* list = lookUp->findChild<QListWidget*>(QStringLiteral("List1_0"));
+    methods->setCurrentIndex(1);
+    list->setCurrentRow(3);
+    const QString place = list->currentItem()->text();
+    ASSERT_TRUE(info->text().startsWith(QStringLiteral("Vald ort\nLän : "))) << info->text().toStdString();
+
+    choose("MNUKlimatOwn");
+    QWidget* curves = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
+    ASSERT_NE(curves, nullptr);
+    curves->findChild<QRadioButton*>(QStringLiteral("Mode_1"))->click();
+    auto* levels = curves->findChild<QComboBox*>(QStringLiteral("nivånr"));
+    ASSERT_EQ(levels->count(), 2);
+    levels->setCurrentIndex(1);
+    EXPECT_EQ(levels->itemText(1), QStringLiteral("Nivå 2"));
+
+    for (const auto& [file, first, chosen, level] :
+         {std::tuple{"English.cod", "Choose among places that refer to a climate file", "Chosen place\nCounty : ", "Level 2"},
+          std::tuple{"Svenska.cod", "Välj bland orter med hänvisning till kimatfil", "Vald ort\nLän : ", "Nivå 2"}}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        EXPECT_EQ(methods->itemText(0), QString::fromUtf8(first));
+        EXPECT_EQ(methods->currentIndex(), 1);
+        EXPECT_EQ(list->currentItem()->text(), place);
+        EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(chosen))) << info->text().toStdString();
+        EXPECT_EQ(levels->itemText(1), QString::fromUtf8(level));
+        EXPECT_EQ(levels->currentIndex(), 1);
+    }
+    curves->close();
+    lookUp->close();
 }
 
 }  // namespace
@@ -511,6 +561,44 @@ TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceStoresItsZoneAsTheRegulationZon
     EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
 }
 
+// A Sveby place in the north chosen from its entry is in the north in the building window too: Help >
+// Program administration > Show all menus, then Building > Building shows the climate zone of the list
+// (after the regulation of 2008) as "1 - Norra delen av sverige" for Kiruna (zone I), not the southern zone
+// of the station the office stood on, and its OK keeps zone 1.
+TEST_F(SvebyInProgram, AChosenPlaceInTheNorthIsInTheNorthernZoneOfTheBuildingWindow)
+{
+    choose("MNUFile_new1");
+    choose("mnusveby16");
+    QWidget* site = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            site = top;
+    ASSERT_NE(site, nullptr);
+    auto* list = control<QListWidget>(*site, "Ortlista");
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text() == QStringLiteral("Kiruna"))
+            list->setCurrentRow(r);
+    control<QPushButton>(*site, "Ok")->click();
+    ASSERT_TRUE(app->climate().Name.startsWith(QStringLiteral("Kiruna"))) << prompt.messages().join(u'|').toStdString();
+
+    choose("MNU_ShowAllMenu");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_buildingadministation"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->trigger();
+    QWidget* building = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Byggnad") && top->isVisible())
+            building = top;
+    ASSERT_NE(building, nullptr);
+    auto* zone = control<QComboBox>(*building, "BBRKlimatZon");
+    EXPECT_EQ(zone->currentIndex(), 1);
+    EXPECT_EQ(zone->currentText(), app->settings().Language().Strings(9944));
+    control<QPushButton>(*building, "ok")->click();
+    EXPECT_EQ(app->project().kr.Pl_ClimateZone, 1);
+    choose("MNU_ShowAllMenu");
+}
+
 namespace {
 
 
@@ -611,6 +699,43 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
     }
 }
 
+// The site windows are made once and kept: opened again after the language is switched they speak the
+// new language, their captions and the older sites' descriptions alike.
+TEST_F(SvebyInProgram, TheSiteWindowsOpenedAgainAfterALanguageSwitchSpeakTheNewLanguage)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"SVENSKA", "ENGLISH", "SVENSKA"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        for (int mode : {0, 1}) {
+            app->settings().ClimatInputMode = std::int16_t(mode);
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_NE(w, nullptr);
+                seen = true;
+                EXPECT_EQ(w->windowTitle(), texts.Strings(2927));
+                control<QCheckBox>(*w, "Läge")->setChecked(true);
+                control<QListWidget>(*w, "Ortlista")->setCurrentRow(3);  // Stockholm version 2000
+                EXPECT_EQ(control<QLabel>(*w, "beslrivb")->text(), texts.Strings(8351));
+                const QStringList unbound = kr7::testing::UnboundTexts(*w, texts);
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                control<QPushButton>(*w, "Command2")->click();
+            });
+            choose("MNULoc_sel");
+            EXPECT_TRUE(seen) << mode;
+        }
+        choose("mnusveby16");
+        QWidget* site = visibleTopLevel(QStringLiteral("sel_ort_sveby"));
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(site->windowTitle(), texts.Strings(2927));
+        const QStringList unbound = kr7::testing::UnboundTexts(*site, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        control<QPushButton>(*site, "cancel")->click();
+    }
+}
+
 namespace {
 
 // A project on Jokkmokk's climate file with no Sveby place chosen and the zone "by climate": the check
@@ -636,7 +761,7 @@ TEST_F(ClimateWindowsInProgram, TheZoneByClimateIsTheStationsAndEveryViewShowsTh
     record.Version = 24;
     record.Zon_Auto = 1;
     record.ZON = 4;
-    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Properties"));
+    auto* properties = app->resultsWindow().findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"));
     ASSERT_NE(properties, nullptr);
     properties->click();
     BBR_Options& w = app->buildingDialogs().bbrOptions();

@@ -20,6 +20,7 @@
 #include "core/settings/printer_prop.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -621,6 +622,51 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 0);
     control<QPushButton>(w, QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
+}
+
+// The comparison of alternatives belongs to the program's run, not to a project: an alternative filled
+// in with one project stays when another is opened, so that projects can be compared column by column.
+// Column B's investment of 3,840,000 kr, entered after "Flats base" was saved with the default of 1 kr,
+// is still there after Save as "Flats P1" and File › Open of "Flats base", and neither file holds it.
+TEST_F(MultiWiring, TheComparisonKeepsItsColumnsWhenAnotherProjectIsOpened)
+{
+    choose("MNUFile_new1");
+    const QString base = QDir(root.path()).filePath(QStringLiteral("Flats base.kr7"));
+    const QString p1 = QDir(root.path()).filePath(QStringLiteral("Flats P1.kr7"));
+    prompt.file(base);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, base);
+    QFile before(base);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray baseBytes = before.readAll();
+    before.close();
+
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FLOAT_EQ(w.Calk().InvestCost(1), 1);
+    control<QLineEdit>(w, QStringLiteral("InvestCost_1"))->setText(QStringLiteral("3840000"));
+    emit control<QLineEdit>(w, QStringLiteral("InvestCost_1"))->returnPressed();
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().InvestCost(1), 3840000);
+
+    prompt.file(p1);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, p1);
+    prompt.file(base);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, base);
+
+    choose("MNUMMcalc");
+    MultiCalcyl& again = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(again.isVisible());
+    EXPECT_FLOAT_EQ(again.Calk().InvestCost(1), 3840000);
+    EXPECT_EQ(control<QLineEdit>(again, QStringLiteral("InvestCost_1"))->text(), QStringLiteral("3840000"));
+    control<QPushButton>(again, QStringLiteral("cancel"))->click();
+    // Opening the base project neither wrote it nor took the comparison from it.
+    QFile after(base);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), baseBytes);
 }
 
 // The interest and the period typed one after the other, Enter pressed in the interest only: the period

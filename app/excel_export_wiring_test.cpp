@@ -18,6 +18,8 @@
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
+#include <array>
+#include <utility>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -579,6 +581,62 @@ TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToIts
     testing::SaveScreenshot(*w, QStringLiteral("variable_table"));
     control<QPushButton>(*w, "OK")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+// The labels of the day course's columns are those of the language of the latest calculation, as the
+// other columns' are: after a switch of language the next calculation labels them anew.
+TEST_F(VariableTableWiring, TheDayCourseColumnsAreLabelledInTheLanguageOfTheLatestCalculation)
+{
+    const std::array<std::pair<int, int>, 9> labelled{{{7, 456}, {8, 451}, {9, 457}, {10, 458}, {16, 451},
+                                                        {17, 1332}, {18, 453}, {19, 1333}, {20, 1334}}};
+    for (const char* language : {"SVENSKA", "ENGLISH", "SVENSKA"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        app->mainWindow().MDIForm_Activate();
+        choose("MNUFile_new1");
+        app->calculate();
+        ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+        VariableTableWindow* w = app->variableTable().window();
+        ASSERT_NE(w, nullptr);
+        auto* grid = control<QTableWidget>(*w, "Grid");
+        for (const auto& [column, text] : labelled) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), app->settings().Language().Strings(text));
+        }
+        // The free heat's columns follow the language too.
+        EXPECT_EQ(grid->horizontalHeaderItem(5)->text(), app->settings().Language().Strings(1177));
+        control<QPushButton>(*w, "OK")->click();
+    }
+}
+
+// The calculation names the columns in its language; a change of language afterwards names them in the
+// new one, in the grid and in the file, before any further calculation.
+TEST_F(VariableTableWiring, AChangeOfLanguageNamesTheColumnsOfTheLatestCalculationAnew)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUFile_new1");
+    app->calculate();
+    const Texts& texts = app->settings().Language();
+    const QString swedish = texts.Strings(1177);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    ASSERT_NE(texts.Strings(1177), swedish);
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    auto* grid = control<QTableWidget>(*w, "Grid");
+    const struct {
+        int column, text;
+    } columns[] = {{1, 1176}, {2, 1176}, {5, 1177}, {6, 1178}};
+    for (const auto& c : columns)
+        EXPECT_EQ(grid->horizontalHeaderItem(c.column)->text(), texts.Strings(c.text)) << c.column;
+    control<QPushButton>(*w, "File")->click();
+    QFile file(w->filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString head = QString::fromLatin1(file.readLine());
+    EXPECT_TRUE(head.contains(texts.Strings(1177))) << head.toStdString();
+    EXPECT_FALSE(head.contains(swedish)) << head.toStdString();
+    control<QPushButton>(*w, "OK")->click();
 }
 
 // The main window stays usable while the table is open: a calculation made meanwhile shows at the next

@@ -14,12 +14,18 @@
 #include "results/views/energy_balance_windows.h"
 #include "results/views/indoor_views.h"
 #include "results/views/temp_balance_window.h"
+#include "results/figures/change_results.h"
+#include "results/figures/number_table_view.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
+#include "model/results/number_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -91,6 +97,45 @@ TEST_F(FigureWindowsScreens, EachWindowSpeaksItsLanguageAndFitsTheScreen)
         expectShown(temperature, QStringLiteral("EnergybalanceTemp"), language);
         temperature.reject();
     }
+}
+
+// After a switch of language the results table, its heat-production figures and the results-corrections
+// window opened before speak the new one: captions, headings, sum captions and unit labels.
+TEST_F(FigureWindowsScreens, TheResultFiguresFollowASwitchOfLanguage)
+{
+    choose("MNUFile_new1");
+    chooseLanguage(QStringLiteral("Svenska"));
+    app->calculate();
+    choose("MNUchg");
+    ChangeResults* change = app->changeResultsWindow();
+    ASSERT_NE(change, nullptr);
+    Res& res = app->resultsWindow();
+    res.ViewEnergyStapleSelect_Click();
+    ASSERT_NE(res.numberTable(), nullptr);
+    const Texts& sv = app->settings().Language();
+    EXPECT_EQ(change->findChild<QLabel*>(QStringLiteral("TypeOfResult_0"))->text(), sv.Strings(8327));
+    const QString swedishHeading = res.numberTable()->findChild<QLabel*>(QStringLiteral("Gruppnamn_4"))->text();
+
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& en = app->settings().Language();
+    ASSERT_EQ(en.Strings(8327), QStringLiteral("Heat, radiators"));
+    EXPECT_EQ(change->findChild<QLabel*>(QStringLiteral("TypeOfResult_0"))->text(), en.Strings(8327));
+    EXPECT_EQ(change->findChild<QLabel*>(QStringLiteral("EnergyHead"))->text(), en.Strings(8325));
+    EXPECT_EQ(change->findChild<QLabel*>(QStringLiteral("PowerSort_0"))->text(), en.Strings(8775));
+    const QString heading = res.numberTable()->findChild<QLabel*>(QStringLiteral("Gruppnamn_4"))->text();
+    EXPECT_NE(heading, swedishHeading);
+    EXPECT_EQ(heading, figures::HeadWithSort(app->settings(), en, 1, 1));
+    EXPECT_EQ(res.numberTable()->cell("Desc_E", 3)->text(), en.Strings(1487));
+    EXPECT_EQ(res.numberTable()->findChild<QLabel*>(QStringLiteral("fork_14"))->text(), en.Strings(481));
+    // The energy-supply figures of the new language, after a second calculation too.
+    res.ViewSystemSelect_Click();
+    app->calculate();
+    EnergySupplyPanel* supply = res.energySupply();
+    ASSERT_NE(supply, nullptr);
+    EXPECT_EQ(supply->findChild<QLabel*>(QStringLiteral("DescriptLab1Sum_0"))->text(), en.Strings(4332));
+    EXPECT_EQ(supply->findChild<QLabel*>(QStringLiteral("DescriptLab3Sum_1"))->text(), en.Strings(4334));
+    EXPECT_EQ(supply->findChild<QLabel*>(QStringLiteral("PartLab_0"))->text(), en.Strings(4346));
+    change->close();
 }
 
 }  // namespace

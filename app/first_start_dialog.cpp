@@ -287,8 +287,10 @@ void FirstStartDialog::flag_Click(int index)
 {
     Language& lang = settings_.Language();
     const bool swedish = isSwedish(settings_);
-    // Only the other language's flag acts.
-    if ((index == 0 && swedish) || (index == 1 && !swedish)) {
+    const bool english = lang.DefinedLanguage.toLower() == QLatin1String("english");
+    // Only the other language's flag acts. Under any third language name the English flag is the one
+    // framed, and it takes English: the program speaks the language whose flag the user pressed.
+    if ((index == 0 && !english) || (index == 1 && !swedish)) {
         const QString name = index == 0 ? QStringLiteral("ENGLISH") : QStringLiteral("SVENSKA");
         lang.DefinedLanguage = name;
         lang.SetInitLanguage(name);

@@ -10,6 +10,8 @@
 #include "core/ui/test_window_texts.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/construction/bygg_kon.h"
+#include "input/geometry/accknow.h"
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
 #include "input/thermal_bridges/um_itegated.h"
@@ -33,10 +35,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRadioButton>
@@ -348,6 +354,81 @@ TEST_F(GeometryEditorWiring, ADrawingLeftForTheNumericInputIsThereWhenTheDrawing
     EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
 }
 
+// The office with its envelope given by numbers (walls U 0.18, roof 0.12, windows 1.0, leakage 0.35),
+// saved as a template and opened again: its geometry section holds nothing drawn. The drawing chosen
+// then (the input-mode window, then the building command) starts from the box of those numbers, and its
+// values accepted keep them: the U-values, the facade and window areas, the floor area and the leakage;
+// the building's heat-loss factor (W/K) is that of the numbers with the roof over the box's footprint,
+// at 600 and at 2400 m² of floor. A body drawn on an empty plot took U 1 for every part, no windows and
+// no leakage instead.
+class TemplateDrawing : public GeometryEditorWiring, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TemplateDrawing, TheDrawingOfATemplateNeverDrawnStartsFromItsNumbers)
+{
+    const double area = GetParam();
+    choose("MNUFile_new1");
+    prompt.clear();
+    ASSERT_TRUE(ScaleProject(app->project(), area / double(app->project().building.Kr_Totalyta)));
+    envelope::BuildingValues& b = app->project().building;
+    for (int f = 0; f <= 3; ++f)
+        b.Kr_Wall(f, 2) = 0.18f, b.Kr_Window(f, 2) = 1.0f;
+    b.Kr_Roof(2) = 0.12f;
+    b.Kr_Leaking = 0.35f;
+    app->mainModule().StampProjectChange();
+    choose("MNU_recalc");
+    ASSERT_EQ(app->project().kr.BL_GraphmenuStarted, 0);
+    const envelope::BuildingValues numbers = b;
+    const float lossByNumbers = BuildingHeatLossFactor(app->project(), prompt);
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kri"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFile::exists(path));
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->geometry().arch->CubeNr, 0) << "the template carries a drawing";
+
+    choose("MNUOptionB");
+    app->buildingDialogs().selectNumOrGraph().findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+    ASSERT_EQ(app->uiState().GraphicInputMode, 1);
+    choose("MNUBuilding_kon");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.CubeNr(), 1) << "the editor opened on an empty plot";
+    // On an empty plot the user draws the building anew.
+    if (editor.CubeNr() == 0)
+        editor.findChild<QPushButton*>(QStringLiteral("NewSquar"))->click();
+    AnswerGeometryValues("Acnolige");
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_FALSE(editor.isVisible());
+    ASSERT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+
+    const envelope::BuildingValues& drawn = app->project().building;
+    for (int f = 0; f <= 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_NEAR(drawn.Kr_Wall(f, 2), 0.18, 1e-4);
+        EXPECT_NEAR(drawn.Kr_Window(f, 2), 1.0, 1e-4);
+        EXPECT_NEAR(drawn.Kr_Wall(f, 0) / numbers.Kr_Wall(f, 0), 1.0, 0.005);
+        EXPECT_NEAR(drawn.Kr_Window(f, 0) / numbers.Kr_Window(f, 0), 1.0, 0.005);
+    }
+    EXPECT_NEAR(drawn.Kr_Floor(0) / numbers.Kr_Floor(0), 1.0, 1e-4);
+    EXPECT_NEAR(drawn.Kr_Roof(2), 0.12, 1e-5);
+    EXPECT_NEAR(drawn.Kr_Leaking, 0.35, 1e-6);
+    // By hand: the numbers' heat-loss factor, the roof laid over the box's footprint.
+    const double byHand = lossByNumbers - 0.12 * (double(numbers.Kr_Roof(0)) - drawn.Kr_Roof(0));
+    const float lossDrawn = BuildingHeatLossFactor(app->project(), prompt);
+    EXPECT_NEAR(lossDrawn / byHand, 1.0, 0.005);
+    std::printf("Template of %.0f m2 drawn: heat-loss factor by the numbers %.1f W/K, roof %.0f -> %.0f m2, by hand "
+                "%.1f W/K, of the drawing %.1f W/K (ratio %.4f); walls U %.4f, windows U %.3f, roof U %.3f, "
+                "leakage %.2f 1/h\n",
+                area, lossByNumbers, numbers.Kr_Roof(0), drawn.Kr_Roof(0), byHand, lossDrawn, lossDrawn / byHand,
+                drawn.Kr_Wall(0, 2), drawn.Kr_Window(0, 2), drawn.Kr_Roof(2), drawn.Kr_Leaking);
+    editor.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorAreas, TemplateDrawing, ::testing::Values(600.0, 2400.0));
+
 // Without bodies, because the user took them all away, the editor opens on the empty plot: nothing is
 // put in their place.
 TEST_F(GeometryEditorWiring, AllBodiesTakenAwayStayAwayAtTheNextOpening)
@@ -478,6 +559,63 @@ TEST_F(GeometryEditorWiring, AVolumeTheUserRevisedIsKeptAtTheNextCalculation)
     EXPECT_EQ(app->geometry().editor.Rev().RevideratData(47), 1);
 }
 
+// The shading factors of the drawing go to the building under the names the values window gives them:
+// what is typed for the south windows under "Direkt, varm period" becomes the direct factor of the warm
+// part of the year (point 1, which the calculation uses above the stop temperature), under "Direkt, Kall
+// peroid" the one of the cold part (point 0, below the start temperature), the diffuse factors likewise,
+// and "Varm bryt-temperatur" / "Kall bryt-temperatur" the stop and the start temperature, as the shading
+// window and the construction printout name them.
+TEST_F(GeometryEditorWiring, TheDrawingsShadingFactorsReachTheBuildingUnderTheirOwnRadiationAndPeriod)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    const Texts& texts = app->settings().Language();
+    const struct {
+        int heading;        // the row's heading in the values window
+        const char* typed;  // typed for the south windows
+    } typed[] = {{4325, "0.3"}, {4326, "0.6"}, {4323, "0.9"}, {4324, "0.8"}, {4327, "22"}, {4328, "12"}};
+    int found = 0;
+    QTimer::singleShot(0, [&] {
+        Accknow* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = dynamic_cast<Accknow*>(w); a && a->isVisible())
+                d = a;
+        ASSERT_NE(d, nullptr);
+        // The shading input tab: its rows are headed in column 0, the south windows stand in column 2.
+        auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("SNAP"));
+        auto* page = qobject_cast<QScrollArea*>(tabs->widget(2));
+        ASSERT_NE(page, nullptr);
+        auto* grid = qobject_cast<QGridLayout*>(page->widget()->layout());
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget())->text(), texts.Strings(620));
+        for (const auto& t : typed)
+            for (int r = 1; r < grid->rowCount(); ++r) {
+                QLayoutItem* head = grid->itemAtPosition(r, 0);
+                auto* label = head ? qobject_cast<QLabel*>(head->widget()) : nullptr;
+                if (!label || label->text() != texts.Strings(t.heading))
+                    continue;
+                auto* box = grid->itemAtPosition(r, 2)->widget()->findChild<QLineEdit*>();
+                ASSERT_NE(box, nullptr) << t.heading;
+                box->setText(kr7::testing::InLocale(t.typed));
+                ++found;
+            }
+        d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    ASSERT_EQ(found, 6);
+    ASSERT_FALSE(editor.isVisible()) << prompt.messages().join(u'|').toStdString();
+    const envelope::BuildingValues& b = app->project().building;
+    // Index 1 of the shading arrays is the south facade; point 0 the cold part, point 1 the warm part.
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDir(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDiff(1, 1), 0.6f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDir(1, 0), 0.9f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeFaktorDiff(1, 0), 0.8f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(1, 1), 22.0f);
+    EXPECT_FLOAT_EQ(b.Kr_ShadeOnTemp(1, 0), 12.0f);
+}
+
 // A block drawn 12 m deep, its roof and slab given U-values of five digits: the building values the
 // accepted drawing writes are the drawing's, undiminished (gables of 12 m x the height, the volume, the
 // room height, the roof's and the slab's U and their heat loss), at 600 and at 2400 m² of floor.
@@ -540,6 +678,112 @@ TEST_F(GeometryEditorWiring, TheDrawnEnvelopeReachesTheBuildingAsDrawn)
                     floorArea, b.Kr_Wall(1, 0), b.Kr_Wall(1, 0) / gable, b.Kr_VOLYM, b.Kr_VOLYM / volume,
                     b.Kr_VOLYM / b.Kr_Totalyta, b.Kr_Roof(2), b.Kr_Roof(2) / 0.33598, b.Kr_Base(2),
                     b.Kr_Base(2) / 0.34778, roofUA, roofUA / (roof * 0.33598), slabUA, slabUA / (roof * 0.34778));
+    }
+}
+
+// A block of flats drawn 12 m deep and 11.2 m high on four floors, its roof U 0.336: the values the
+// geometry-values dialog shows, and, after their OK and the change to numeric input, the building window's
+// areas and summary and the building values its OK keeps, are the block's own figures: the gables of
+// 12 x 11.2 = 134.4 m², the volume, a room height of 2.8 m, the roof's U and heat loss and the walls' U
+// of 0.1234, for floors of 600, 2400 and 2880 m² (the last the block of 60 m).
+TEST_F(GeometryEditorWiring, TheDrawnBlockKeepsItsFiguresInTheNumericInput)
+{
+    struct Block {
+        float length, height;
+        int floors;
+    };
+    for (const Block& block : {Block{25, 5.6f, 2}, Block{50, 11.2f, 4}, Block{60, 11.2f, 4}}) {
+        const double floorArea = double(block.length) * 12 * block.floors;
+        SCOPED_TRACE(floorArea);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        prompt.clear();
+        choose("MNUBuilding_kon_sel_graf");
+        GraphMenu& editor = app->geometryEditor();
+        ASSERT_TRUE(editor.isVisible());
+        while (editor.CubeNr() > 1) {
+            editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(2).Xo, editor.Cube(2).Yo);
+            prompt.answer(Answer::Yes);
+            editor.PropL_Click(3);
+        }
+        geometry::CubeClass& body = editor.Cube(1);
+        body.XL = block.length, body.YL = 12, body.Height = block.height, body.NrFloor = block.floors;
+        body.Baselevel = 0, body.Angle = 0;
+        geometry::KR7ArchFile& arch = *app->geometry().arch;
+        for (int i = 1; i <= arch.ConstructNr(); ++i) {
+            if (arch.Construct(i).MenuType == 0)
+                arch.Construct(i).Uval = 0.336f;  // the roof
+            if (arch.Construct(i).MenuType == 1)
+                arch.Construct(i).Uval = 0.1234f;  // the walls
+        }
+        // By hand: m², m³, m, W/m²K, W/K.
+        const double gable = 12.0 * block.height, volume = double(block.length) * 12 * block.height;
+        const double roof = double(block.length) * 12, roofUA = roof * 0.336;
+        const double roomHeight = volume / floorArea;
+
+        // What the dialog shows: the east gable (slot 1), the roof's U (38) and the volume (47).
+        QString shownGable, shownRoofU, shownVolume;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible()) {
+                    shownGable = d->findChild<QLineEdit*>(QStringLiteral("DataOut_1"))->text();
+                    shownRoofU = d->findChild<QLineEdit*>(QStringLiteral("DataOut_38"))->text();
+                    shownVolume = d->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->text();
+                    d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
+                }
+        });
+        editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+        ASSERT_FALSE(editor.isVisible());
+        EXPECT_NEAR(kr7::testing::ShownNumber(shownGable) / gable, 1.0, 1e-6) << shownGable.toStdString();
+        EXPECT_NEAR(kr7::testing::ShownNumber(shownRoofU) / 0.336, 1.0, 1e-6) << shownRoofU.toStdString();
+        EXPECT_NEAR(kr7::testing::ShownNumber(shownVolume) / volume, 1.0, 1e-6) << shownVolume.toStdString();
+
+        // The numeric input from here on, and the building window.
+        choose("MNUOptionB");
+        app->buildingDialogs().selectNumOrGraph().findChild<QPushButton*>(QStringLiteral("Convert"))->click();
+        ASSERT_EQ(app->uiState().GraphicInputMode, 0);
+        choose("MNUBuilding_kon");
+        Bygg_kon& w = app->buildingConstruction();
+        ASSERT_TRUE(w.isVisible());
+        const auto shown = [&w](const char* name) {
+            auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+            EXPECT_NE(box, nullptr) << name;
+            return box ? kr7::testing::ShownNumber(box->text()) : 0.0;
+        };
+        EXPECT_NEAR(shown("totyta") / floorArea, 1.0, 1e-6);
+        EXPECT_NEAR(shown("voltext") / volume, 1.0, 1e-6);
+        EXPECT_NEAR(shown("hpp") / roomHeight, 1.0, 1e-6);
+        w.findChild<QPushButton*>(QStringLiteral("RefView"))->click();
+        const auto cell = [&w](const char* name) {
+            auto* label = w.findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_NE(label, nullptr) << name;
+            return label ? kr7::testing::ShownNumber(label->text()) : 0.0;
+        };
+        // The summary's roof column and the east facade's whole area (four digits shown).
+        EXPECT_NEAR(cell("SVaUval_0") / 0.336, 1.0, 1e-4);
+        EXPECT_NEAR(cell("SVaAreaT_2") / gable, 1.0, 1e-4);
+        EXPECT_NEAR(cell("SVaUAval_0") / roofUA, 1.0, 1e-3);
+        EXPECT_NEAR(cell("SVaUval_1") / 0.1234, 1.0, 1e-3);
+        // OK with nothing changed keeps the building values as drawn.
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        const envelope::BuildingValues& b = app->project().building;
+        EXPECT_NEAR(b.Kr_Wall(1, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Wall(2, 0) / gable, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Roof(2) / 0.336, 1.0, 1e-6);
+        // The walls' U-value is worked back from the facades' averages, which carry four digits.
+        for (int f = 0; f <= 3; ++f)
+            EXPECT_NEAR(b.Kr_Wall(f, 2) / 0.1234, 1.0, 1e-3) << f;
+        EXPECT_NEAR(b.Kr_VOLYM / volume, 1.0, 1e-6);
+        EXPECT_NEAR(b.Kr_Totalyta / floorArea, 1.0, 1e-6);
+        EXPECT_NEAR(double(b.Kr_Roof(0)) * b.Kr_Roof(2) / roofUA, 1.0, 1e-5);
+        std::printf("block %.0f m2: dialog gable %s m2 (hand %.1f), roof U %s, volume %s m3 (hand %.0f); numeric: "
+                    "room height %.4f m (hand %.4f), volume %.1f m3, gable %.2f m2 (ratio %.6f), roof U %.5f "
+                    "(ratio %.6f), roof UA %.2f W/K (hand %.2f), wall U %.5f (ratio %.6f)\n",
+                    floorArea, qPrintable(shownGable), gable, qPrintable(shownRoofU), qPrintable(shownVolume), volume,
+                    shown("hpp"), roomHeight, b.Kr_VOLYM, b.Kr_Wall(1, 0), b.Kr_Wall(1, 0) / gable, b.Kr_Roof(2),
+                    b.Kr_Roof(2) / 0.336, double(b.Kr_Roof(0)) * b.Kr_Roof(2), roofUA, b.Kr_Wall(0, 2),
+                    b.Kr_Wall(0, 2) / 0.1234);
     }
 }
 

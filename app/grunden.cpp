@@ -156,6 +156,12 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     timerToViewBBR_ = oneShot(this, "TimerToViewBBR", 1000);
     connect(timerToViewBBR_, &QTimer::timeout, this, [this] { ShowBBR = true; });
 
+    // Opening the Building menu takes away the start form that may still stand over the window.
+    if (QAction* building = item("MNUBuilding"); building && building->menu())
+        connect(building->menu(), &QMenu::aboutToShow, this, [this] {
+            if (module_ && module_->hooks.unloadStartForm)
+                module_->hooks.unloadStartForm();
+        });
     connectEntry("MNUEdit_exit", [this] { MNUEdit_exit_Click(); });
     // Edit: the clipboard commands work on the focused control of the current window.
     for (const auto& [name, action] : {std::pair{"MNUEdit_clear", 4}, std::pair{"MNUEdit_cut", 2},
@@ -319,6 +325,20 @@ void Grunden::addResultsWindow(QWidget* results)
     });
     results->show();
     Resize();
+}
+
+void Grunden::showResultsWindow(bool shown)
+{
+    if (!resultsFrame_)
+        return;
+    if (shown && resultsFrame_->widget())
+        resultsFrame_->widget()->show();
+    resultsFrame_->setVisible(shown);
+}
+
+bool Grunden::resultsWindowShown() const
+{
+    return resultsFrame_ && resultsFrame_->isVisible();
 }
 
 QString Grunden::FileMemmoryAreas(int kind, int entry) const

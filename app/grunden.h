@@ -34,7 +34,6 @@ struct MainWindowFlags {
     std::int16_t HumidityFileFound = 0;      // the climate has a humidity file
     bool DetaljedTemp = false;               // the climate has detailed temperatures
     std::int16_t ViewTextCodes = 0;          // language texts shown as their numbers
-    std::int32_t WelcomeState = 1;           // 900 while the welcome window is the program's face
     // Help boxes: (1) in tables, (2) and (3) in diagrams.
     std::array<std::int16_t, 4> HelpBoxShown{0, -1, -1, -1};
 };
@@ -62,6 +61,9 @@ public:
 
     // Puts the results window into the MDI area.
     void addResultsWindow(QWidget* results);
+    // Puts the results window, with its frame, away from the MDI area (false) or back (true).
+    void showResultsWindow(bool shown);
+    bool resultsWindowShown() const;
 
     // The texts of the file-memory areas (kind 0..3, entry 0..25), kept for the recent-project list.
     QString FileMemmoryAreas(int kind, int entry) const;

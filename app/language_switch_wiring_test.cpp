@@ -21,6 +21,10 @@
 
 #include <QAction>
 #include "app/startup/present.h"
+#include "app/backup/restore_old_runs_form.h"
+#include "project/backup/program_backup.h"
+#include <QFile>
+#include <QListWidget>
 
 #include <QApplication>
 #include <QComboBox>
@@ -357,6 +361,35 @@ TEST_F(LanguageSwitchWiring, TheStartMenuIsInTheLanguageChosen)
         EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_5"))->text(), QString::fromUtf8(c.reset));
         EXPECT_EQ(menu.findChild<QPushButton*>(QStringLiteral("TextIn_6"))->text(), QString::fromUtf8(c.restore));
     }
+}
+
+// The list of earlier runs open over a change of language names the file and the action of each run in
+// the language chosen, the row chosen staying chosen.
+TEST_F(LanguageSwitchWiring, TheEarlierRunsListedFollowTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    const QDir area(app->programBackup().BackupFileArea);
+    ASSERT_TRUE(QDir().mkpath(area.path()));
+    for (const char* name : {"KR7_20160410-080000&Kontor&Recalc.krb", "KR7_20160412-093015&Skola.krb"}) {
+        QFile f(area.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    choose("MNUBackUp_Free");
+    Restore_OldRuns_Form* w = app->restoreOldRunsForm();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QListWidget* list = w->AllBackupFiles_ListBox;
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("10/4 2016 - 08:00:00 - Fil : Kontor - Åtgärd : Recalc"));
+    list->setCurrentRow(1);
+    chooseLanguage(QStringLiteral("English"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("12/4 2016 - 09:30:15 - Skola"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("10/4 2016 - 08:00:00 - File : Kontor - Action : Recalc"));
+    EXPECT_EQ(list->currentRow(), 1);
+    const QStringList left = unbound(*w);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+    w->close();
 }
 
 // A new project names its result columns not yet named in the language chosen: "Simulering 1" in

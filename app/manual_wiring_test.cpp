@@ -7,6 +7,12 @@
 #include "core/settings/program_settings.h"
 #include "core/testing/shipped_language.h"
 #include "core/ui/test_window_texts.h"
+#include "model/envelope/construction_rules.h"
+#include "model/envelope/um_class.h"
+#include "model/envelope/uvalue_calc.h"
+#include "model/geometry/cube_class.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
 
 #include <QPushButton>
 #include <QApplication>
@@ -14,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -312,6 +319,214 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &app->mainWindow() && top->isVisible() && top->isWindow())
                 top->close();
+    }
+}
+
+// The part of a manual under a heading ("Templates"), up to the next heading; empty, and the test
+// failed, when the manual has no such heading.
+QString manualSection(const QString& manual, const QString& heading)
+{
+    const QString head = QStringLiteral("\n### ") + heading + QLatin1Char('\n');
+    const qsizetype at = manual.indexOf(head);
+    EXPECT_GE(at, 0) << heading.toStdString();
+    if (at < 0)
+        return {};
+    const qsizetype end = manual.indexOf(QStringLiteral("\n#"), at + head.size());
+    return manual.mid(at, end < 0 ? -1 : end - at);
+}
+
+// A caption as the manual quotes it: without its access mark and without the dots of an entry that
+// opens a window.
+QString quoted(const QString& text)
+{
+    QString t = kr7::WithoutAccessMarks(text).trimmed();
+    if (t.endsWith(QLatin1String("...")))
+        t.chop(3);
+    return t.trimmed();
+}
+
+// The steps of a project built from nothing each have their section in the manual of each language, and
+// each section names the windows, tabs, buttons and boxes of that step with the program's own captions,
+// as the language files give them.
+TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
+{
+    struct Step {
+        const char* sv;
+        const char* en;
+        std::vector<int> captions;
+    };
+    const Step steps[] = {
+        {"Mallfiler", "Templates", {37, 32, 36}},
+        {"Ångra", "Undo", {8166, 9714, 52}},
+        {"Klimatskärmen", "The building envelope", {62, 9603, 9605, 9606, 9600, 3214, 3217, 3218, 2755, 3614}},
+        {"Köldbryggor och medel-U-värdet", "Thermal bridges and the average U-value",
+         {75, 3604, 4134, 4135, 4136, 4137, 4176, 4178, 4179, 9741, 4377, 4378, 4379, 4132, 3614}},
+        {"Geometriredigeringen", "The geometry editor",
+         {7031, 3546, 3548, 3549, 3552, 3553, 3554, 3547, 4012, 2298, 4100, 4013, 4076, 4085, 4079, 4082, 4081, 3563,
+          2378, 8213, 32, 8227, 3604}},
+        {"Solceller", "Solar cells",
+         {2538, 6934, 5370, 5472, 5430, 5441, 5435, 5393, 691, 805, 806, 807, 5847, 5353, 5848, 7284, 1625, 6963}},
+        {"Rapporter", "Reports", {4278, 8483}},
+    };
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        testing::ShippedLanguageTable table{QString::fromLatin1(language) + QStringLiteral(".cod")};
+        const Texts& texts = table.texts();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        for (const Step& step : steps) {
+            const QString heading = QString::fromUtf8(swedish ? step.sv : step.en);
+            const QString section = manualSection(manual, heading);
+            for (int n : step.captions)
+                EXPECT_TRUE(section.contains(quoted(texts.Strings(n)), Qt::CaseInsensitive))
+                    << heading.toStdString() << ": " << n << " " << quoted(texts.Strings(n)).toStdString();
+        }
+        // The file type of templates in the project dialogs, as the dialogs offer it.
+        const QString templates = texts.Strings(215).split(u'|').value(2);
+        ASSERT_TRUE(templates.contains(QStringLiteral("(*.kri)"))) << templates.toStdString();
+        EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates")).contains(templates))
+            << templates.toStdString();
+        // Undo's message, as the program words it around the moment of the change.
+        const QString undone = texts.Strings(9712);
+        const QString undo = manualSection(manual, QString::fromUtf8(swedish ? "Ångra" : "Undo"));
+        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 0, 0))) << undone.toStdString();
+        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 1))) << undone.toStdString();
+        // A picture of the template that names no diagram of the report is said in the program's words.
+        EXPECT_TRUE(texts.Strings(7186).contains(QStringLiteral("\"idname:%1\"")));
+        EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Rapporter" : "Reports")).contains(QStringLiteral("*.KR7ReportDiagram")));
+        // The table of the program's own kinds of file has the templates and the geometry files.
+        for (const char* kind : {"| *.kri |", "| *.kr7_graph |", "| *.KR7Report, *.KR7ReportDiagram |"})
+            EXPECT_TRUE(manual.contains(QString::fromLatin1(kind))) << kind;
+    }
+}
+
+// The figures the manual works out by hand are the program's own: the layered construction's U-value,
+// the thermal-bridge summary of a wall, the geometry editor's plot and grid and its new building body.
+TEST_F(ManualWiring, TheManualsWorkedFiguresAreThoseTheProgramWorksOut)
+{
+    // One layer of 100 mm with lambda 0.04 between the usual surface resistances.
+    const float r = 0.04f + 100.0f / 0.04f / 1000.0f + 0.13f;
+    // The south wall of the thermal-bridge example: 20 m², 4 m² of windows, 2 m² of doors, two joints.
+    envelope::BuildingValues model;
+    envelope::BuildingEditValues edit;
+    edit.Kr_WallEdit(0, 0) = 20;
+    edit.Kr_WallEdit(0, 2) = 0.2f;
+    edit.Kr_WindowEdit(0, 0) = 4;
+    edit.Kr_WindowEdit(0, 2) = 1.2f;
+    edit.Kr_PortAreaEdit(0) = 2;
+    edit.Kr_PortUValEdit(0) = 1.5f;
+    envelope::UmClass bridges(&app->settings().Language());
+    bridges.Exist = 0;
+    bridges.Length_Bridge_Check(2);
+    for (int i = 1; i <= 2; ++i) {
+        bridges.setLength_Bridge_Uvalue(i, 0.1f * float(i));
+        bridges.setLength_Bridge_Length(i, 5);
+        bridges.setLength_Bridge_NumberPerDirection(1, i, 1);
+    }
+    const envelope::EnvelopeSummary summary = envelope::SummarizeWithBridges(bridges, model, edit, prompt);
+    const auto& v = summary.value;
+    const int south = 1;
+    // By hand: 14 × 0.2 + 4 × 1.2 + 2 × 1.5 = 10.6; 0.1 × 5 + 0.2 × 5 = 1.5; 12.1 / 20 = 0.605.
+    EXPECT_NEAR(v[envelope::UAWithoutBridges][south], 10.6, 1e-4);
+    EXPECT_NEAR(v[envelope::LengthBridgeUA][south], 1.5, 1e-4);
+    EXPECT_NEAR(v[envelope::SumUA][south], 12.1, 1e-4);
+    EXPECT_NEAR(v[envelope::Um][south], 0.605, 1e-5);
+    EXPECT_NEAR(summary.summaryUm(), 0.605, 1e-5);
+
+    choose("MNUFile_new1");
+    const geometry::KR7ArchFile& plot = *app->geometry().arch;
+    const geometry::CubeClass body;
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        const QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        auto f = [&locale](double x, int decimals) { return locale.toString(x, 'f', decimals); };
+        auto g = [&locale](double x) { return locale.toString(x, 'g', 6); };
+
+        const QString envelopeText = manualSection(manual, QString::fromUtf8(swedish ? "Klimatskärmen" : "The building envelope"));
+        const QString layer = QStringLiteral("1 / %1 = %2").arg(f(r, 2), f(1.0 / r, 4));
+        EXPECT_TRUE(envelopeText.contains(layer)) << layer.toStdString();
+        const QString shown = envelope::UValueCaption(r, locale);
+        EXPECT_EQ(shown, f(0.374, 3));
+        EXPECT_TRUE(envelopeText.contains((swedish ? QStringLiteral("som visas som ") : QStringLiteral("shown as ")) + shown))
+            << shown.toStdString();
+
+        const QString bridgeText =
+            manualSection(manual, QString::fromUtf8(swedish ? "Köldbryggor och medel-U-värdet" : "Thermal bridges and the average U-value"));
+        for (const QString& figure :
+             {QStringLiteral("= %1 W/°C").arg(f(v[envelope::UAWithoutBridges][south], 1)),
+              QStringLiteral("= %1 W/°C").arg(f(v[envelope::LengthBridgeUA][south], 1)),
+              QStringLiteral("%1 W/°C").arg(f(v[envelope::SumUA][south], 1)),
+              QStringLiteral("Um = %1 / %2 = %3 W/m²·°C")
+                  .arg(f(v[envelope::SumUA][south], 1), g(v[envelope::TotalArea][south]), f(v[envelope::Um][south], 3))})
+            EXPECT_TRUE(bridgeText.contains(figure)) << figure.toStdString();
+
+        const QString editor = manualSection(manual, QString::fromUtf8(swedish ? "Geometriredigeringen" : "The geometry editor"));
+        const QString plotSize =
+            swedish ? QStringLiteral("Tomten är %1 m i öst-västlig riktning och %2 m i nord-sydlig").arg(g(plot.Lot_Width), g(plot.Lot_Length))
+                    : QStringLiteral("The plot is %1 m east-west by %2 m north-south").arg(g(plot.Lot_Width), g(plot.Lot_Length));
+        const QString grid = swedish ? QStringLiteral("stödlinjer står %1 m isär, var tionde fet: en ruta i rutnätet är %1 m × %1 m")
+                                           .arg(g(plot.Lot_GridDraw))
+                                     : QStringLiteral("guide lines stand %1 m apart, every %2th drawn bold: a square of the grid is %1 m × %1 m")
+                                           .arg(g(plot.Lot_GridDraw))
+                                           .arg(plot.Lot_GridDrawThick);
+        EXPECT_EQ(plot.Lot_GridDrawThick, 10);  // "var tionde"
+        const QString newBody =
+            swedish ? QStringLiteral("byggnadskropp på %1 m × %2 m, %3 m hög i %4 våningsplan, med centrum i %5 m, %6 m")
+                    : QStringLiteral("building body of %1 m × %2 m, %3 m high in %4 storeys, with its centre at %5 m, %6 m");
+        for (const QString& figure : {plotSize, grid,
+                                      newBody.arg(g(body.XL), g(body.YL), g(body.Height)).arg(body.NrFloor).arg(g(body.Xo), g(body.Yo))})
+            EXPECT_TRUE(editor.contains(figure)) << figure.toStdString();
+    }
+}
+
+// The roads the new sections give work in the program: Undo is a title of the menu bar without a menu,
+// between Edit and Project id, that undoes at once; the building envelope has its Thermal bridges button;
+// the layered construction's File menu holds the three entries the manual names and no other.
+TEST_F(ManualWiring, TheRoadsOfTheNewSectionsWorkInTheProgram)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        app->mainWindow().MDIForm_Activate();
+        const Texts& texts = app->settings().Language();
+        QStringList titles;
+        for (QAction* a : app->mainWindow().menuBar()->actions())
+            titles << a->objectName();
+        const qsizetype undo = titles.indexOf(QStringLiteral("MnuBackUp_1"));
+        ASSERT_GE(undo, 0);
+        EXPECT_EQ(titles.indexOf(QStringLiteral("MNUEdit")), undo - 1);
+        EXPECT_EQ(titles.indexOf(QStringLiteral("MNUFile_id")), undo + 1);
+        QAction* undoTitle = app->mainWindow().menuBar()->actions().at(undo);
+        EXPECT_EQ(undoTitle->menu(), nullptr);
+        EXPECT_EQ(quoted(undoTitle->text()).toStdString(), quoted(texts.Strings(8166)).toStdString());
+
+        choose("MNUBuilding_kon");
+        QWidget* construction = visibleWindowNamed<QWidget>("Bygg_kon");
+        ASSERT_NE(construction, nullptr);
+        auto* bridges = construction->findChild<QPushButton*>(QStringLiteral("BRIGES"));
+        ASSERT_NE(bridges, nullptr);
+        // The window's buttons stand in capitals.
+        EXPECT_EQ(quoted(bridges->text()).toLower().toStdString(), quoted(texts.Strings(3604)).toLower().toStdString());
+        construction->close();
+
+        choose("MNUEdit_Ucalc");
+        QWidget* calculator = visibleWindowNamed<QWidget>("Uval_calc");
+        ASSERT_NE(calculator, nullptr);
+        EXPECT_EQ(quoted(calculator->windowTitle()).toStdString(), quoted(texts.Strings(9603)).toStdString());
+        auto* file = calculator->findChild<QMenu*>(QStringLiteral("MNUArkiv"));
+        ASSERT_NE(file, nullptr);
+        QStringList entries;
+        for (QAction* a : file->actions())
+            if (!a->isSeparator())
+                entries << quoted(a->text());
+        EXPECT_EQ(entries.join(u'|').toStdString(),
+                  (QStringList{quoted(texts.Strings(9605)), quoted(texts.Strings(9606)), quoted(texts.Strings(9600))}).join(u'|').toStdString());
+        calculator->close();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QDialog>
@@ -676,6 +678,112 @@ TEST_F(PrintWiring, TheConstructionPagePrintsTheFloorAreaVolumeAndRoomHeightAtTw
         heights[area] = height;
     }
     EXPECT_NEAR(heights[2400], heights[600], 0.011);
+}
+
+// The construction page's shading rows on paper, read back from its PDF, after an awning ("Uppfällbar
+// markis") is chosen for the south and the west facade in the shading window that the construction
+// window's windows open: each factor stands under its own radiation and period, as the window shows it
+// (south: direct 0.39 and diffuse 0.46 in the warm period, 1 and 1 in the cold one; west: 0.89 and 0.56),
+// the break temperatures under their own period (cold 15 °C, warm 17 °C, with their unit), and the framed
+// block under the table says the same of the south facade.
+TEST_F(PrintWiring, TheConstructionPagePrintsEachShadingFactorUnderItsOwnRadiationAndPeriod)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    choose("MNUBuilding_kon");
+    QWidget& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+    QDialog* windows = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+        if (d->isVisible())
+            windows = d;
+    ASSERT_NE(windows, nullptr);
+    // The external shading facade by facade, on the south and the west facade.
+    windows->findChild<QAbstractButton*>(QStringLiteral("a_val_4_1"))->click();
+    for (const char* facade : {"skugg_0", "skugg_2"}) {
+        auto* box = windows->findChild<QCheckBox*>(QString::fromLatin1(facade));
+        ASSERT_TRUE(box && box->isEnabled()) << facade;
+        if (!box->isChecked())
+            box->click();
+    }
+    // What the shading window's standard tab shows for each facade once the awning is picked: boxes 0 and
+    // 1 the cold period's direct and diffuse factor, 2 and 3 the start and stop temperature, 4 and 5 the
+    // warm period's direct and diffuse factor.
+    std::map<int, std::array<double, 6>> shown;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* shading = QApplication::activeModalWidget();
+        ASSERT_NE(shading, nullptr);
+        ASSERT_EQ(shading->objectName(), QStringLiteral("SolSkPar"));
+        opened = true;
+        for (const int group : {1, 3}) {
+            shading->findChild<QAbstractButton*>(QStringLiteral("StdSel%1_4").arg(group))->click();
+            for (int i = 0; i < 6; ++i)
+                shown[group][std::size_t(i)] =
+                    kr7::testing::ShownNumber(shading->findChild<QLineEdit*>(QStringLiteral("TA_%1").arg(i))->text());
+        }
+        shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    windows->findChild<QPushButton*>(QStringLiteral("skf"))->click();
+    ASSERT_TRUE(opened);
+    // The awning's factors as the window shows them (Söder and Väster).
+    EXPECT_EQ(shown[1], (std::array<double, 6>{1, 1, 15, 17, 0.39, 0.46}));
+    EXPECT_EQ(shown[3], (std::array<double, 6>{1, 1, 15, 17, 0.89, 0.56}));
+    windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    ASSERT_EQ(app->project().building.Bl_Avskuggning(0), 1);
+    ASSERT_EQ(app->project().building.Bl_Avskuggning(2), 1);
+
+    const std::size_t before = app->printPreviews().size();
+    printKinds({QStringLiteral("Qption_0")});
+    ASSERT_EQ(app->printPreviews().size(), before + 1);
+    const QString read = PdfLayoutText(app->printPreview()->document(), QDir(root.path()).filePath(QStringLiteral("shading.pdf")));
+    const QStringList lines = read.split(u'\n');
+    // The figures of a table row after its label: south, east, west, north and roof, and its unit.
+    const auto row = [&](int label) -> QStringList {
+        for (const QString& l : lines) {
+            const qsizetype at = l.indexOf(T(label));
+            if (at >= 0)
+                return l.mid(at + T(label).size()).split(u' ', Qt::SkipEmptyParts);
+        }
+        ADD_FAILURE() << T(label).toStdString() << "\n" << read.toStdString();
+        return {};
+    };
+    const auto figure = [](const QStringList& cells, int i) {
+        return i < cells.size() ? kr7::testing::ShownNumber(cells[i]) : -1.0;
+    };
+    const struct {
+        int label;     // "Direkt, varm period", "Diffus, varm period", "Direkt, Kall peroid", "Diffus Kall period."
+        int box;       // the box of the shading window that shows the same factor
+    } factors[] = {{4325, 4}, {4326, 5}, {4323, 0}, {4324, 1}};
+    for (const auto& f : factors) {
+        SCOPED_TRACE(T(f.label).toStdString());
+        const QStringList cells = row(f.label);
+        ASSERT_GE(cells.size(), 6) << cells.join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(figure(cells, 0), shown[1][std::size_t(f.box)]);  // Söder
+        EXPECT_DOUBLE_EQ(figure(cells, 2), shown[3][std::size_t(f.box)]);  // Väster
+        EXPECT_EQ(cells.back(), QStringLiteral("[-]"));
+    }
+    // "Varm bryt-temperatur" is the stop temperature, "Kall bryt-temperatur" the start temperature, in °C.
+    for (const auto& [label, box] : {std::pair{4327, 3}, std::pair{4328, 2}}) {
+        SCOPED_TRACE(T(label).toStdString());
+        const QStringList cells = row(label);
+        ASSERT_FALSE(cells.isEmpty());
+        EXPECT_DOUBLE_EQ(figure(cells, 0), shown[1][std::size_t(box)]);
+        EXPECT_EQ(cells.back(), QStringLiteral("[°C]"));
+    }
+    // The framed block names the south facade's values in the same way.
+    const QString flat = read.simplified();
+    const QLocale locale;
+    for (const auto& [label, value] : {std::pair{2522, "17"}, std::pair{2523, "15"}, std::pair{2525, "0.39"},
+                                       std::pair{2526, "1"}, std::pair{2527, "0.46"}, std::pair{2528, "1"}}) {
+        const QString expected = (T(label) + kr7::testing::InLocale(value, locale) + (label < 2524 ? QStringLiteral("°C") : QString())).simplified();
+        EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << "\n" << read.toStdString();
+    }
 }
 
 // File > Print in Swedish: the dialog's own captions, word for word, on the tabs, the settings and the

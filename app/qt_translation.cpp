@@ -9,6 +9,9 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstdlib>
+
 namespace kr7 {
 
 namespace {
@@ -100,10 +103,48 @@ QString QtTranslation::languageCode(const QString& languageName)
     return {};
 }
 
+void QtTranslation::followSystemMessages(const QString& code)
+{
+    // The language list of the user's environment, as it was before the program chose its own.
+    static const QByteArray usersLanguages = qgetenv("LANGUAGE");
+    static const bool hadLanguages = qEnvironmentVariableIsSet("LANGUAGE");
+    auto userLanguages = [] {
+        if (hadLanguages)
+            qputenv("LANGUAGE", usersLanguages);
+        else
+            qunsetenv("LANGUAGE");
+    };
+    // The C library ignores the language list under the C locale: its messages are English there.
+    if (code.isEmpty() || code == QLatin1String("en")) {
+        std::setlocale(LC_MESSAGES, "C");
+        userLanguages();
+        return;
+    }
+    // A locale of the language: the user's own when it is of that language (sv_FI for Swedish), else the
+    // language's main country.
+    QStringList names;
+    if (QLocale::system().name().section(QLatin1Char('_'), 0, 0) == code)
+        names << QString();
+    const QString main = QLocale(code).name();
+    for (const char* suffix : {".UTF-8", ".utf8", ""})
+        names << main + QLatin1String(suffix);
+    for (const QString& name : names) {
+        if (std::setlocale(LC_MESSAGES, name.toLatin1().constData())) {
+            // The user's language list would come before the locale: it names the program's language.
+            if (hadLanguages)
+                qputenv("LANGUAGE", code.toLatin1());
+            return;
+        }
+    }
+    std::setlocale(LC_MESSAGES, "C");
+    userLanguages();
+}
+
 bool QtTranslation::follow(const QString& languageName)
 {
     remove();
     const QString code = languageCode(languageName);
+    followSystemMessages(code);
     if (code.isEmpty() || code == QLatin1String("en"))
         return code == QLatin1String("en");
     // Qt's base texts come as qtbase_<code>; where a distribution ships only the older collection of

@@ -277,7 +277,7 @@ TEST_F(RegulationWindowsWired, ThePanelsEnergyRowIsTheChecksOwnFigureWithItsSett
         ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
         app->calculate();
         Res& res = app->resultsWindow();
-        res.findChild<QPushButton*>(QStringLiteral("BBR_Properties"))->click();
+        res.findChild<QPushButton*>(QStringLiteral("BBR_Options_Button"))->click();
         BBR_Options& o = app->buildingDialogs().bbrOptions();
         ASSERT_TRUE(o.isVisible());
         o.findChild<QRadioButton*>(QStringLiteral("BuilElOption_0"))->click();

@@ -1136,6 +1136,52 @@ protected:
     }
 };
 
+// The sample's chart says the unit of its figures on its value axis: the heat and the electricity of the
+// building in kWh a year, "kWh/Year" (the year in the program's language), in the report and in the
+// diagram editor the report generator opens on it; the report's picture is the editor's chart with that
+// title, not the one without.
+TEST_F(ReportGeneratorOwnFiles, TheSamplesChartNamesTheUnitOfItsFiguresOnItsValueAxis)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"}) {
+        const QString to = QDir(reports).filePath(QString::fromLatin1(file));
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)), to));
+    }
+    ReportGenerate& w = openOn(QStringLiteral("Sample"));
+    prompt.clear();
+    const QString out = QDir(root.path()).filePath(QStringLiteral("SampleOut.docx"));
+    prompt.file(out);
+    control<QPushButton>(w, QStringLiteral("GenerateW"))->click();
+    ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(written.readAll()));
+    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    ASSERT_TRUE(png);
+    const QImage report = QImage::fromData(*png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(report.isNull());
+
+    GraphOption* e = optionsOn(w, QStringLiteral("Sample.KR7ReportDiagram"));
+    ASSERT_NE(e, nullptr);
+    const QString unit = QStringLiteral("kWh/") + app->settings().languageEnvironment().YearWord;
+    EXPECT_EQ(e->mschart().ValueAxisTitle, unit);
+    EXPECT_EQ(e->mschart().spec().valueAxisTitle, unit);
+    const QImage titled = e->mschart().picture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(titled, report);
+    e->mschart().ValueAxisTitle.clear();
+    e->mschart().Refresh();
+    const QImage untitled = e->mschart().picture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(untitled.size(), report.size());
+    EXPECT_NE(untitled, report);
+    e->close();
+    w.close();
+}
+
 // A line diagram of a report of the open project alone has one point a series: each point is drawn where
 // it lies, not only named in the legend. The sample's series are stacked, so the electricity point stands
 // on the heat point, at the building's heat and electricity together.

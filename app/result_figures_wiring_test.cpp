@@ -544,8 +544,10 @@ TEST_F(FiguresWired, TheResultsTextFileWritesThePowersTheTableShows)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\r');
         const Texts& texts = app->settings().Language();
+        // Each row under the caption the table shows: the results' short name ("Total el" for row 11).
+        EXPECT_EQ(res.Desc_E(11), texts.Strings(1543));
         const auto line = [&](int row) {
-            const QString caption = texts.Strings(figures::FindNumberTableRow(row)->textNumber) + u'\t';
+            const QString caption = res.Desc_E(row) + u'\t';
             for (const QString& l : lines)
                 if (l.startsWith(caption))
                     return l.split(u'\t');

@@ -247,7 +247,7 @@ AutoCalc& RunsHost::autoCalc()
         // Closing gives back each menu as it was: the results menu, the second help menu and the
         // recalculation entry are hidden in the main window and stay so.
         auto shown = std::make_shared<std::vector<std::pair<QPointer<QAction>, bool>>>();
-        c.hideMenus = [&a, shown](bool hidden) {
+        c.hideMenus = [this, &a, shown](bool hidden) {
             static const char* const menus[] = {"mnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
                                                 "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
             if (!hidden) {
@@ -255,6 +255,10 @@ AutoCalc& RunsHost::autoCalc()
                     if (m)
                         m->setVisible(visible);
                 shown->clear();
+                // The results window has no entry of its own that shows it again: it comes back with
+                // the menus.
+                if (std::exchange(resultsPutAway_, false))
+                    a.mainWindow().showResultsWindow(true);
                 return;
             }
             if (!shown->empty())
@@ -279,6 +283,18 @@ AutoCalc& RunsHost::autoCalc()
         autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
     }
     return *autoCalc_;
+}
+
+void RunsHost::openAutoCalc()
+{
+    AutoCalc& w = autoCalc();
+    // The watch folder takes the results window's place while it runs.
+    if (app_.mainWindow().resultsWindowShown()) {
+        app_.mainWindow().showResultsWindow(false);
+        resultsPutAway_ = true;
+    }
+    w.showMaximized();
+    w.raise();
 }
 
 ParametricContext RunsHost::parametricContext()
@@ -368,11 +384,7 @@ void registerRuns(WindowOpeners& openers, RunsHost& host)
         w.Form_Load();
         w.exec();
     });
-    openers.add(QStringLiteral("Auto Calculation Mode"), [&host] {
-        AutoCalc& w = host.autoCalc();
-        w.showMaximized();
-        w.raise();
-    });
+    openers.add(QStringLiteral("Auto Calculation Mode"), [&host] { host.openAutoCalc(); });
     openers.add(QStringLiteral("Senario mode"), [&host] {
         Scenario& w = host.scenario();
         w.show();

@@ -39,6 +39,9 @@ public:
 
     Scenario& scenario();
     AutoCalc& autoCalc();
+    // The launcher's "Auto Calculation Mode": the results window is put away and the watch-folder window
+    // opens maximised in its place; closing the watch-folder window brings the results window back.
+    void openAutoCalc();
     // The watch-folder run looks into its folder: reads of the open project then report no error box.
     bool watchFolderRunning() const;
     // A calculation of the unit study runs: the results window keeps no result of it as a column.
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<ParametricstudiesGenerell> buildingStudy_;
     std::unique_ptr<ParametricstudiesPrimHeat> unitStudy_;
     bool unitStudyRunning_ = false;
+    bool resultsPutAway_ = false;
     ParametricContext parametricContext();
 };
 

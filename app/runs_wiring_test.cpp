@@ -49,6 +49,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QListWidget>
@@ -58,6 +59,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace kr7 {
@@ -97,9 +99,9 @@ protected:
         return c;
     }
     // Runs the workbook's total sheet: the message says the runs are written into the workbook, and
-    // under that each run column whose heat file is not there, one line each. A sheet as made names its
-    // heat file by the placeholder only, which is no file: that is told, and the run goes on.
-    void runDoneAndHeatFilesTold()
+    // nothing else. A sheet as made holds the heat-file placeholder, which names no file: the columns run
+    // on the project's own heat production and nothing is missing, so no heat file is told.
+    void onlyRunDoneTold()
     {
         const Texts& t = app->settings().Language();
         int runs = 0;
@@ -108,12 +110,11 @@ protected:
                 shown.text.startsWith(t.Strings(8898).section(QStringLiteral("%1"), 0, 0)))
                 continue;
             ++runs;
-            const QStringList lines = shown.text.split(u'\n');
-            EXPECT_TRUE(lines.value(0).startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
-                << lines.value(0).toStdString();
-            EXPECT_GE(lines.size(), 2) << shown.text.toStdString();
-            for (const QString& m : lines.mid(1))
-                EXPECT_TRUE(m.startsWith(t.Strings(5668))) << m.toStdString();
+            EXPECT_TRUE(shown.text.startsWith(t.Strings(8899).section(QStringLiteral("%1"), 0, 0)))
+                << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(u'\n')) << shown.text.toStdString();
+            EXPECT_FALSE(shown.text.contains(t.Strings(6513).section(QStringLiteral("%1"), 0, 0).trimmed()))
+                << shown.text.toStdString();
             EXPECT_EQ(shown.icon, Icon::Information);
         }
         EXPECT_EQ(runs, 1) << prompt.messages().join(u'|').toStdString();
@@ -124,7 +125,7 @@ protected:
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
         ASSERT_TRUE(ran.has_value());
         ASSERT_NE(ran->sheet(multirun::OutputTotalSheet), nullptr);
@@ -259,9 +260,7 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    EXPECT_EQ(prompt.messages().front(),
-              app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
-                  app->settings().Language().Strings(5668) + QStringLiteral("B"));
+    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
     {
         const std::optional<office::Workbook> ran = office::ReadXlsx(path);
@@ -271,24 +270,39 @@ TEST_F(RunsWiring, CreateWritesAWorkbookAndRunFillsTheTotalSheetKeepingTheUsersS
     }
     prompt.clear();
 
-    // A column that names a heat file that is not there is told by its letter; the run goes on.
-    fillColumns(path, 3, 3);
+    // A column that names a heat file that is not there is told by its letter and the file's name; one
+    // whose file is there, named from the workbook's folder, and the placeholder are not. The run goes on.
+    fillColumns(path, 3, 5);
+    const QString gone = QDir(root.path()).filePath(QStringLiteral("borta.kr7heat"));
+    const QString here = QStringLiteral("har.kr7heat");
+    {
+        QFile file(QDir(QFileInfo(path).absolutePath()).filePath(here));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("heat");
+    }
     {
         office::WorkbookChanges changes;
         office::Sheet cells(multirun::InputSheet);
-        cells.setText(124, 3, QDir(root.path()).filePath(QStringLiteral("borta.kr7heat")));
+        cells.setText(124, 3, gone);
+        cells.setText(124, 4, here);
+        cells.setText(124, 5, QStringLiteral("saknas.kr7heat"));
         changes.cells << cells;
         QString error;
         ASSERT_TRUE(office::UpdateXlsx(path, changes, &error)) << error.toStdString();
     }
-    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("c"));
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("e"));
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
     ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
-    // B still holds the placeholder, C names a file that is not there: each is told on a line of its own.
-    EXPECT_TRUE(prompt.messages().last().endsWith(app->settings().Language().Strings(5668) + QStringLiteral("B\n") +
-                                                  app->settings().Language().Strings(5668) + QStringLiteral("C")))
-        << prompt.messages().last().toStdString();
+    // B still holds the placeholder and D's file is there; C and E name files that are not: each of those
+    // two is told on a line of its own, E's by its full name in the workbook's folder.
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(prompt.messages().last(),
+              t.Strings(8899).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') +
+                  t.Strings(6513).arg(QStringLiteral("C"), QDir::toNativeSeparators(gone)) + QLatin1Char('\n') +
+                  t.Strings(6513).arg(QStringLiteral("E"),
+                                      QDir::toNativeSeparators(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("saknas.kr7heat")))));
+    EXPECT_EQ(prompt.shown().back().icon, Icon::Information);
     const std::optional<office::Workbook> after = office::ReadXlsx(path);
     ASSERT_TRUE(after.has_value());
     const office::Sheet* total = after->sheet(multirun::OutputTotalSheet);
@@ -393,7 +407,7 @@ TEST_F(RunsWiring, ARunLeavesTheOpenProjectAsItWas)
 
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         EXPECT_EQ(savedBytes(), bytes);
         EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), !saved);
@@ -677,9 +691,9 @@ TEST_F(RunsWiring, CreateAndRunEmptyTheCellsTheyClear)
 }
 
 // The workbook the program has just made runs as made from Arkiv › Samkörning › Flerberäkningar, in
-// both languages: the message says the runs are done and written, and that the column's heat file, the
-// placeholder the workbook was made with, is not found.
-TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLanguages)
+// both languages: the message says the runs are done and written, and nothing else. The heat-file row
+// holds the placeholder the workbook was made with, which names no file: nothing is missing.
+TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsOnlyThatTheRunsAreDoneInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         SCOPED_TRACE(file);
@@ -695,9 +709,7 @@ TEST_F(RunsWiring, TheWorkbookJustMadeRunsAndTellsItsHeatFileIsNotFoundInBothLan
         control<QCheckBox>(w, "Check1_0")->setChecked(true);
         prompt.clear();
         control<QPushButton>(w, "Command2")->click();
-        EXPECT_EQ(prompt.messages(),
-                  QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path)) +
-                              QLatin1Char('\n') + app->settings().Language().Strings(5668) + QStringLiteral("B")});
+        EXPECT_EQ(prompt.messages(), QStringList{app->settings().Language().Strings(8899).arg(QDir::toNativeSeparators(path))});
         ASSERT_FALSE(prompt.shown().empty());
         EXPECT_EQ(prompt.shown().front().icon, Icon::Information);
         EXPECT_GT(office::ReadXlsx(path)->sheet(multirun::OutputTotalSheet)->number(23, 2).value_or(-1), 0);
@@ -1406,12 +1418,11 @@ TEST_F(RunsWiring, TheBuildingStudysChartTellsItsSeriesApartByNameColourAndUnit)
     }
 }
 
-// The building study's Excel sheet holds its first result column, as the chart shows it first: for
-// "Producerad energi" the heating coil's energy, which a dwelling heated by radiators does not use, so
-// the column is 0 while the chart shows the radiators beside it; the row above the figures names the
-// quantity, the chart's first series, so the sheet says which column it is. Its figures are the table's
-// Wh per m² times the floor area, kWh of the building a year.
-TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
+// The building study's Excel sheet holds every series its chart shows, in the chart's order: for
+// "Producerad energi" the heating coil, which a dwelling heated by radiators does not use, and the
+// radiators beside it. The row above the figures names each column's quantity as the chart's legend
+// does. Its figures are the table's Wh per m² times the floor area, kWh of the building a year.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesOfItsChart)
 {
     choose("MNUFile_new2");
     QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
@@ -1432,17 +1443,22 @@ TEST_F(RunsWiring, TheBuildingStudysSheetNamesItsFirstResultColumn)
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
     const office::Sheet& s = sheet->sheets()[0];
-    EXPECT_EQ(s.lastColumn(), 2);
-    EXPECT_EQ(s.text(3, 2), spec.series[0].name);
+    EXPECT_EQ(s.lastColumn(), 6);
     EXPECT_EQ(s.text(3, 2), ResultatClass(app->settings().Language()).HeatBatt()->Namn());
     const double area = app->project().building.Kr_Totalyta;
-    for (int i = 1; i <= 2; ++i) {
-        const double hand = w.table().at(i, 1).toDouble() * area / 1000.0;
-        EXPECT_NEAR(s.number(3 + i, 2).value_or(-1), hand, 0.5) << i;
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.text(1, 1 + k), app->settings().Language().Strings(6066));
+        EXPECT_EQ(s.text(3, 1 + k), spec.series[std::size_t(k - 1)].name);
+        for (int i = 1; i <= 2; ++i) {
+            // kWh a year of the building: the chart's kWh per m² of floor times the floor.
+            const double hand = spec.series[std::size_t(k - 1)].values[std::size_t(i - 1)] * area;
+            EXPECT_NEAR(s.number(3 + i, 1 + k).value_or(-1), hand, 0.5) << i;
+        }
     }
-    // The dwelling's radiators carry the heat; the coil column is 0.
-    EXPECT_EQ(w.table().at(1, 1).toDouble(), 0.0);
-    EXPECT_GT(w.table().at(1, 2).toDouble(), 0.0);
+    // The dwelling's radiators carry the heat; the coil column is 0 beside them.
+    EXPECT_EQ(s.number(4, 2), std::optional<double>(0.0));
+    EXPECT_GT(s.number(4, 3).value_or(0), 1000.0);
 }
 
 // The range of a study is taken as typed: an angle of a million million degrees turns the building as
@@ -1563,9 +1579,10 @@ TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThrea
     ASSERT_TRUE(w.EXCEL_Click());
     const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
     ASSERT_TRUE(sheet.has_value());
-    // The result table's first column, the total heat here, under "Producerad energi".
-    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
-    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 2);
+    // Every column of the result table, the total heat first here, under "Producerad energi".
+    for (int column = 2; column <= 6; ++column)
+        EXPECT_EQ(sheet->sheets()[0].text(1, column), QStringLiteral("Producerad energi")) << column;
+    EXPECT_EQ(sheet->sheets()[0].lastColumn(), 6);
     EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
     EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
     // Headed "[kWh/år]": the year's kWh of the whole building, from the table's Wh per m² of floor.
@@ -2709,7 +2726,7 @@ TEST_F(RunsWiring, TheMultiRunSheetsSayTheirUnitsAtEveryFloorArea)
             for (const char* box : {"Check1_0", "Check1_1", "Check1_2"})
                 control<QCheckBox>(w, box)->setChecked(true);
             control<QPushButton>(w, "Command2")->click();
-            runDoneAndHeatFilesTold();
+            onlyRunDoneTold();
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             for (int kind = 1; kind <= 3; ++kind) {
@@ -2831,7 +2848,7 @@ TEST_F(RunsWiring, TheStudiesAndTheMultiRunGiveTheProjectsOwnFiguresInTheirUnits
         control<QPushButton>(m, "Command1")->click();
         control<QCheckBox>(m, "Check1_0")->setChecked(true);
         control<QPushButton>(m, "Command2")->click();
-        runDoneAndHeatFilesTold();
+        onlyRunDoneTold();
         f.multiRow = office::ReadXlsx(multi)->sheet(multirun::OutputTotalSheet)->number(42, 2).value_or(0);
         m.reject();
     }
@@ -2901,10 +2918,10 @@ TEST_F(RunsWiring, TheMultiRunSheetGivesEachChillerItsOwnFigure)
     }
 }
 
-// The building study's sheet holds the result table's first column under "Producerad energi", whatever
-// the chart shows, in kWh a year of the whole building, and the studied values as numbers, at either floor
-// area: the step of factor 1 gives the open project's own year figure of that column.
-TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndTheStepsAsNumbers)
+// The building study's sheet holds every column of the result table, each under "Producerad energi", in
+// kWh a year of the whole building, and the studied values as numbers, at either floor area: the step of
+// factor 1 gives the open project's own year figure of each column.
+TEST_F(RunsWiring, TheBuildingStudysSheetHoldsEverySeriesAsProducedEnergyAndTheStepsAsNumbers)
 {
     // A Swedish run: the sheet's unit is the Swedish one.
     QString swedish = QStringLiteral("Svenska.cod");
@@ -2917,9 +2934,14 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
         ASSERT_TRUE(app->openChosenProject(saved)) << prompt.messages().join(u'|').toStdString();
         app->calculate();
         const ResultatClass& own = app->resultSets().CalcResult;
-        // The diagram choice and the quantity of the result table's first column (Wh/m² of floor).
-        const std::pair<int, double> choices[] = {{0, own.HeatBatt()->Ene(0)}, {1, own.TotalHeat()->Ene(0)}};
-        for (const auto& [diagram, ownFigure] : choices) {
+        // The diagram choice and the quantities of the result table's five columns (Wh/m² of floor).
+        using Figures = std::array<double, 5>;
+        const std::pair<int, Figures> choices[] = {
+            {0, Figures{own.HeatBatt()->Ene(0), own.HeatRad()->Ene(0), own.CoolTotal()->Ene(0), own.CoolBatt()->Ene(0),
+                        own.ElTotal()->Ene(0)}},
+            {1, Figures{own.TotalHeat()->Ene(0), own.CoolTotal()->Ene(0), own.ElTotal()->Ene(0), own.AuxPart()->Ene(0),
+                        own.LightPart()->Ene(0)}}};
+        for (const auto& [diagram, ownFigures] : choices) {
             SCOPED_TRACE(diagram);
             const QString path = book(QStringLiteral("serier%1_%2.xlsx").arg(area).arg(diagram).toLatin1().constData());
             QTimer::singleShot(0, [&, diagram = diagram] {
@@ -2938,7 +2960,7 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
             const std::optional<office::Workbook> b = office::ReadXlsx(path);
             ASSERT_TRUE(b.has_value());
             const office::Sheet& sheet = b->sheets()[0];
-            EXPECT_EQ(sheet.lastColumn(), 2);
+            EXPECT_EQ(sheet.lastColumn(), 6);
             EXPECT_EQ(sheet.lastRow(), 6);
             const double steps[3] = {0.5, 1.0, 1.5};
             for (int i = 0; i < 3; ++i) {
@@ -2946,14 +2968,22 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
                 EXPECT_EQ(a.typeId(), QMetaType::Double) << i;
                 EXPECT_EQ(a.toDouble(), steps[i]) << i;
             }
-            EXPECT_EQ(sheet.text(1, 2), QStringLiteral("Producerad energi"));
-            EXPECT_EQ(sheet.text(2, 2), QStringLiteral("[kWh/år]"));
-            for (int row = 4; row <= 6; ++row)
-                EXPECT_EQ(sheet.value(row, 2).typeId(), QMetaType::Double) << row;
-            // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
-            const double hand = ownFigure * area / 1000.0;
-            ASSERT_GT(hand, 1.0);
-            EXPECT_NEAR(sheet.number(5, 2).value_or(0) / hand, 1.0, 2e-3) << hand;
+            for (int k = 1; k <= 5; ++k) {
+                SCOPED_TRACE(k);
+                const int column = 1 + k;
+                EXPECT_EQ(sheet.text(1, column), QStringLiteral("Producerad energi"));
+                EXPECT_EQ(sheet.text(2, column), QStringLiteral("[kWh/år]"));
+                for (int row = 4; row <= 6; ++row)
+                    EXPECT_EQ(sheet.value(row, column).typeId(), QMetaType::Double) << row;
+                // Factor 1 (row 5): the project's own year figure, Wh/m² of floor as kWh of the building.
+                const double hand = ownFigures[std::size_t(k - 1)] * area / 1000.0;
+                if (hand == 0.0)
+                    EXPECT_EQ(sheet.number(5, column), std::optional<double>(0.0));
+                else
+                    EXPECT_NEAR(sheet.number(5, column).value_or(0) / hand, 1.0, 2e-3) << hand;
+            }
+            // The heat of the building is in the sheet, whatever the first column holds.
+            EXPECT_GT(sheet.number(5, diagram == 0 ? 3 : 2).value_or(0), 1.0);
         }
     }
 }
@@ -2961,9 +2991,9 @@ TEST_F(RunsWiring, TheBuildingStudysSheetHoldsTheFirstColumnAsProducedEnergyAndT
 // The dwelling's U-value study from 0.6 to 1.4 in steps of 0.2, at 600 and 2400 m²: five cases, the last
 // one 1.4 (four steps of 0.2 added to 0.6 in single precision give 1.4000001, which lost it). The chart
 // shows the year's energies in kWh per m² of floor under an axis that says so, the factor 1 the project's
-// own radiators. The sheet holds the table's first series only, the heating coil, which the exhaust-air
-// dwelling has none of: 0 kWh a year in every case, and the row above the figures says which quantity
-// the column is.
+// own radiators. The sheet holds the five series the chart shows, each named in the row above its
+// figures: the heating coil, which the exhaust-air dwelling has none of (0 kWh a year in every case),
+// and beside it the radiators, the chart's kWh per m² of floor times the floor, kWh a year.
 TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWhatItsFiguresAre)
 {
     app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
@@ -2982,7 +3012,7 @@ TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWha
         EXPECT_EQ(app->resultSets().CalcResult.HeatBatt()->Ene(0), 0.0f);
         const QString path = book(QStringLiteral("ustudie%1.xlsx").arg(area).toLatin1().constData());
         std::vector<double> shown;
-        QStringList categories;
+        QStringList categories, seriesNames;
         QString axis;
         QTimer::singleShot(0, [&] {
             ParametricstudiesGenerell& w = app->runs().buildingStudy();
@@ -2998,6 +3028,8 @@ TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWha
             axis = spec.valueAxisTitle;
             if (spec.series.size() > 1)
                 shown = spec.series[1].values;
+            for (const charts::BarSeries& series : spec.series)
+                seriesNames << series.name;
             kr7::testing::SaveScreenshot(w, QStringLiteral("ustudy_%1").arg(area));
             prompt.file(path);
             control<QPushButton>(w, "EXCEL")->click();
@@ -3021,14 +3053,30 @@ TEST_F(RunsWiring, TheDwellingsUValueStudyReachesItsMaximumAndShowsAndExportsWha
         const std::optional<office::Workbook> b = office::ReadXlsx(path);
         ASSERT_TRUE(b.has_value());
         const office::Sheet& sheet = b->sheets()[0];
-        EXPECT_EQ(sheet.lastColumn(), 2);
+        EXPECT_EQ(sheet.lastColumn(), 6);
         EXPECT_EQ(sheet.lastRow(), 8);
-        EXPECT_EQ(sheet.text(1, 2), texts.Strings(6066));
-        EXPECT_EQ(sheet.text(2, 2), texts.Strings(9725));
+        ASSERT_EQ(seriesNames.size(), 5);
+        for (int column = 2; column <= 6; ++column) {
+            EXPECT_EQ(sheet.text(1, column), texts.Strings(6066)) << column;
+            EXPECT_EQ(sheet.text(2, column), texts.Strings(9725)) << column;
+            EXPECT_EQ(sheet.text(3, column), seriesNames[column - 2]) << column;
+        }
         EXPECT_EQ(sheet.text(3, 2), names.HeatBatt()->Namn());
+        EXPECT_EQ(sheet.text(3, 3), names.HeatRad()->Namn());
         EXPECT_NEAR(sheet.number(8, 1).value_or(0), 1.4, 1e-9);
-        for (int row = 4; row <= 8; ++row)
+        std::printf("U-value study at %d m²: sheet radiators", area);
+        for (int row = 4; row <= 8; ++row) {
             EXPECT_EQ(sheet.number(row, 2), std::optional<double>(0.0)) << row;
+            // The radiators: the chart's kWh per m² of floor times the floor, kWh of the building a year.
+            const double hand = shown[std::size_t(row - 4)] * area;
+            const double program = sheet.number(row, 3).value_or(0);
+            EXPECT_NEAR(program / hand, 1.0, 1e-6) << row;
+            std::printf(" %.1f (hand %.1f)", program, hand);
+        }
+        std::printf(" kWh/year\n");
+        // More heat loss, more heat for the radiators, step by step in the sheet as in the chart.
+        for (int row = 5; row <= 8; ++row)
+            EXPECT_GT(sheet.number(row, 3).value_or(0), sheet.number(row - 1, 3).value_or(0)) << row;
     }
 }
 
@@ -3053,7 +3101,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
         return out;
     };
     control<QPushButton>(w, "Command2")->click();
-    runDoneAndHeatFilesTold();
+    onlyRunDoneTold();
     const QStringList whole = totals();
     ASSERT_GT(whole.size(), 20);
 
@@ -3070,7 +3118,7 @@ TEST_F(RunsWiring, StoppedOnceAndRunAgainTheMultiRun)
     EXPECT_TRUE(waited);
     prompt.clear();
     control<QPushButton>(w, "Command2")->click();
-    runDoneAndHeatFilesTold();
+    onlyRunDoneTold();
     EXPECT_EQ(totals(), whole);
 }
 

@@ -58,6 +58,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -911,10 +913,28 @@ TEST_P(CalcylInLanguage, TheCalculatorOpensFromTheAnalysisAndItsSettingsChangeTh
         EXPECT_LE(frame.height(), 768);
         // The use before the measures and each step's saving, kWh a year per m² of the floor, by hand
         // from the analysis' kWh of the building.
+        // The sheet holds them as the analysis gives them; its boxes show them to the digits their size
+        // has (a half of the last digit shown), not as raw floats.
         const auto shownNumber = [&](const char* name) { return profitability::NVal(control<QLineEdit>(*sheet, name)->text()); };
-        EXPECT_NEAR(shownNumber("ElUseKWhM2"), done.EnergiResult(1, 0) / floor, 1e-3);
-        EXPECT_NEAR(shownNumber("HeatUseKWhM2"), done.EnergiResult(2, 0) / floor, 1e-3);
-        EXPECT_NEAR(shownNumber("MyVBespkWhM2_0"), done.EnergiBesparing(2, 1) / floor, 1e-3);
+        const auto lastDigit = [](double v) {
+            const double a = std::fabs(v);
+            return a >= 100 ? 1.0 : a >= 10 ? 0.1 : a >= 1 ? 0.01 : 0.001;
+        };
+        const struct {
+            const char* box;
+            double held, byHand;
+        } uses[] = {{"ElUseKWhM2", profitability::NVal(sheet->sheet().ElUseKWhM2), done.EnergiResult(1, 0) / floor},
+                    {"HeatUseKWhM2", profitability::NVal(sheet->sheet().HeatUseKWhM2), done.EnergiResult(2, 0) / floor},
+                    {"MyVBespkWhM2_0", sheet->sheet().measures[0].MyVBespkWhM2, done.EnergiBesparing(2, 1) / floor},
+                    {"MyTBesp_0", profitability::NVal(sheet->sheet().measures[0].MyTBesp), done.Besparing(0, 1)},
+                    {"MyKostp_0", profitability::NVal(sheet->sheet().measures[0].MyKostp), done.kostnad(1) / 1000.0},
+                    {"MyBruk_0", sheet->sheet().measures[0].MyBruk, done.Brukstid(1)}};
+        for (const auto& u : uses) {
+            // As close as the sheet held them before its boxes were rounded (1e-3), kr to a millionth.
+            EXPECT_NEAR(u.held, u.byHand, std::max(1e-3, 1e-6 * std::fabs(u.byHand))) << u.box;
+            EXPECT_NEAR(shownNumber(u.box), u.byHand, 0.5 * lastDigit(u.byHand) + 1e-9) << u.box;
+            EXPECT_LE(control<QLineEdit>(*sheet, u.box)->text().size(), 6) << u.box;
+        }
         EXPECT_GT(shownNumber("HeatUseKWhM2"), 0);
 
         // Every box of the sheet has a caption of its own: the years of the annuity curves and of the
@@ -1038,6 +1058,7 @@ TEST_F(TotalAnalysisWiring, AMeasureTakenIntoTheProjectIsUndone)
         }
         ASSERT_NE(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat) << "the measure changed nothing";
         prompt.clear();
+        prompt.answer(Answer::Yes);  // the undo question
         choose("MnuBackUp_1");
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);

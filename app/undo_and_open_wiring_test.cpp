@@ -93,7 +93,10 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
             app->mainModule().StampProjectChange();
             WriteNewestBackup(*app);
         }
+        if (c.editBeforeTheBackup)
+            prompt.answer(Answer::Yes);  // the undo question
         choose("MnuBackUp_1");
+        EXPECT_EQ(prompt.unused(), 0u);
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), c.editBeforeTheBackup);
         if (c.editBeforeTheBackup) {
@@ -106,6 +109,48 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
     choose("MNUEdit_exit");
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_FALSE(app->endRequested());
+}
+
+// The launcher's restore of a backup generation: a missing one is told with its path and the project
+// as it is calculated all the same, into a new backup that rotates the generations; one that is there
+// becomes the project, which counts as changed, since what it holds is no save of the project's file.
+TEST_F(UndoAndOpen, TheLaunchersRestoreOfAGenerationTakesItOrSaysItIsMissing)
+{
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("generations.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    for (const float value : {71.0f, 72.0f}) {
+        app->project().kr.Lv_PersonVärmeValue = value;
+        app->mainModule().StampProjectChange();
+        WriteNewestBackup(*app);
+    }
+    const QDir area(app->projectFile().dataFolder);
+    const QString third = area.filePath(QStringLiteral("KR7_BackUp_3.kr7"));
+    QFile::remove(third);
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    auto clickLauncher = [this](const char* button) {
+        choose("MNU_TESTNEW");
+        QWidget* launcher = visibleWindowNamed("TestFunctionForm");
+        ASSERT_NE(launcher, nullptr);
+        control<QPushButton>(*launcher, QString::fromLatin1(button))->click();
+    };
+    prompt.clear();
+    clickLauncher("Meny_13");
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(8155) + QDir::toNativeSeparators(third)))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 72.0f);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    // The calculation of the project as it is made a backup at once: the oldest generation is the 71 now.
+    ASSERT_TRUE(QFile::exists(third));
+    prompt.clear();
+    clickLauncher("Meny_13");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
 // The program with the heat-plant library, whose heaters the energy supply window offers.
@@ -168,12 +213,14 @@ TEST_F(UndoWiring, UndoAfterAddingAHeatPumpRemovesItAndSaysWhatItUndid)
                                                int(std::fmod(changed, 100))))
                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         prompt.clear();
+        prompt.answer(Answer::Yes);
         choose("MnuBackUp_1");
         EXPECT_EQ(units(), before);
         EXPECT_EQ(app->project().heatProduction.Unit(1)->Name == QStringLiteral("VP berg"), false);
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
-        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(9712).arg(madeAt)))
-            << prompt.messages().join(u'|').toStdString();
+        // The question named the change before undo took it back.
+        ASSERT_EQ(prompt.shown().size(), 1u) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.shown()[0].text, app->settings().Language().Strings(5111).arg(madeAt));
         EXPECT_EQ(app->activeProject().ChangeStamp, ActiveProject::NeverChanged);
         prompt.clear();
         choose("MnuBackUp_1");
@@ -229,6 +276,7 @@ TEST_F(UndoAndOpen, UndoTakesBackTheBuildingAndKeepsTheNotes)
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
 
         prompt.clear();
+        prompt.answer(Answer::Yes);
         choose("MnuBackUp_1");
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
         EXPECT_EQ(app->project().bs.Kr_NoteMode, c.formatted ? 1 : 0);

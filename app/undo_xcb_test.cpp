@@ -1,6 +1,7 @@
 // Undo under a window manager, from the entries a user takes: the first change after a project was
 // opened is undone, and while an input window holds the main menus grey, Undo is grey with them.
 #include "app/heat_pump_fixture.h"
+#include "app/qt_prompt.h"
 #include "app/wiring_fixture.h"
 #include "app/xcb_test_support.h"
 #include "input/internal_gains/user.h"
@@ -11,9 +12,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -54,6 +63,7 @@ TEST(UndoOnX, TheFirstChangeAfterStartLastSavedIsUndone)
         testing::Settle(3500);
         testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        prompt.answer(Answer::Yes);  // the undo question
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
@@ -139,6 +149,7 @@ TEST(UndoOnX, TheFirstChangeAfterEveryWayOfOpeningIsUndone)
         testing::Settle(3500);
         testing::RaiseTheLighting(*app, prompt, 5);
         ASSERT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+        prompt.answer(Answer::Yes);  // the undo question
         menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"))->trigger();
         EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(9714))) << prompt.messages().join(u'|').toStdString();
         EXPECT_FLOAT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
@@ -189,6 +200,103 @@ TEST(UndoOnX, UndoIsGreyWhileAnInputWindowIsOpen)
     EXPECT_TRUE(undo->isEnabled());
     app.reset();
     testing::RemoveSettingsFile();
+}
+
+
+// The program's own boxes, as the user meets them.
+struct UndoTitleOnX : testing::WiredProgram {
+    Prompt& programPrompt() override { return boxes; }
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        boxes.setParent(&app->mainWindow());
+    }
+    QtPrompt boxes;
+
+    // The time a change stamp (yymmddhhnnss) names, as the undo question writes it.
+    static QString madeAt(double stamp)
+    {
+        return QDateTime(QDate(2000 + int(stamp / 1e10), int(std::fmod(stamp / 1e8, 100)), int(std::fmod(stamp / 1e6, 100))),
+                         QTime(int(std::fmod(stamp / 1e4, 100)), int(std::fmod(stamp / 1e2, 100)), int(std::fmod(stamp, 100))))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    // A click on the menu bar's title "Undo"; when a box comes in front with the keyboard, `act` is done
+    // to it. The text of the box, and whether No was its default button; empty when none came.
+    struct Seen {
+        QString text;
+        bool noIsDefault = false;
+    };
+    Seen clickTheUndoTitle(const std::function<void(QMessageBox*)>& act)
+    {
+        Seen seen;
+        QMenuBar* bar = app->mainWindow().menuBar();
+        QAction* undo = menuItem(app->mainWindow(), QStringLiteral("MnuBackUp_1"));
+        EXPECT_TRUE(undo && undo->isVisible() && undo->isEnabled());
+        if (!undo)
+            return seen;
+        const QRect title = bar->actionGeometry(undo);
+        EXPECT_TRUE(title.isValid());
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            EXPECT_TRUE(testing::WaitFor([&] {
+                box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && QApplication::activeWindow() == box && QGuiApplication::focusWindow();
+            }, 10000));
+            if (!box)
+                return;
+            testing::Settle(200);
+            seen.text = box->text();
+            seen.noIsDefault = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            act(box);
+            testing::Settle(200);
+            if (box->isVisible())
+                box->done(QMessageBox::No);
+        });
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+        testing::WaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+        testing::Settle();
+        return seen;
+    }
+};
+
+// A change of the building, calculated, then a click on the menu bar's title "Undo", made while running
+// along the titles to read them: the program asks before it takes the change back, in both languages.
+// Return, pressed by habit, answers No: the change stays and the project is still to be saved; Undo is
+// still there. Yes takes the change back.
+TEST_F(UndoTitleOnX, AClickOnTheUndoTitleAsksFirstAndReturnKeepsTheChange)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(testing::ShowInLanguage(*app, language));
+        app->activeProject().SavedStamp = app->activeProject().ChangeStamp;
+        choose("MNUFile_new1");
+        // The office calculated long after the last calculation: its state is kept as a backup.
+        app->runKeep().Pv_LastCalcTime = 0;
+        choose("MNU_recalc");
+        const float heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        // The change, a leakier frame, calculated after a while, as an input window's OK does.
+        app->runKeep().Pv_LastCalcTime = 0;
+        app->project().building.Kr_Leaking += 0.5f;
+        app->mainModule().StampProjectChange();
+        choose("MNU_recalc");
+        const float raised = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+        ASSERT_GT(raised, heat);
+        app->mainWindow().MDIForm_Activate();
+        const QString question = app->settings().Language().Strings(5111).arg(madeAt(app->activeProject().ChangeStamp));
+
+        const Seen stray = clickTheUndoTitle([](QMessageBox*) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); });
+        EXPECT_EQ(stray.text.toStdString(), question.toStdString());
+        EXPECT_TRUE(stray.noIsDefault);
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), raised) << "the stray click undid the change";
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        testing::SaveScreen(QStringLiteral("undo_title_asked_%1").arg(QString::fromLatin1(language).left(2)));
+
+        const Seen meant = clickTheUndoTitle([](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); });
+        EXPECT_EQ(meant.text.toStdString(), question.toStdString());
+        EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), heat);
+        EXPECT_TRUE(testing::WaitFor([&] { return QApplication::activeWindow() == &app->mainWindow(); }, 5000));
+    }
 }
 
 }  // namespace

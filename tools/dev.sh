@@ -91,9 +91,11 @@ install_missing() {
     || die "apt-get could not install: ${missing[*]}"
 }
 
-# The tests run under the C locale and again under a Swedish and an English one (decimal comma and point):
-# those two are generated where the machine lacks them (a fresh Debian has none but C).
-test_locales=(sv_SE.UTF-8 en_US.UTF-8)
+# The tests run under the C locale and again under a Swedish and an English one (decimal comma and point),
+# and the tests of what a user of another country sees once more under a German one (a point between
+# thousands, the system's messages in German) and a British one: these are generated where the machine
+# lacks them (a fresh Debian has none but C).
+test_locales=(sv_SE.UTF-8 en_US.UTF-8 de_DE.UTF-8 en_GB.UTF-8)
 
 generate_locales() {
   local missing=()

@@ -104,14 +104,20 @@ void Restore_OldRuns_Form::fill()
     }
     AllBackupFiles_ListBox->clear();
     paths_.clear();
-    QStringList names = backup_.runBackups();
+    names_ = backup_.runBackups();
     // Newest first: the names sort by their time stamps.
-    std::reverse(names.begin(), names.end());
-    for (const QString& name : names) {
+    std::reverse(names_.begin(), names_.end());
+    for (const QString& name : names_) {
         paths_ << backup_.path(name);
         AllBackupFiles_ListBox->addItem(
             RunBackupRowText(name, texts_.Strings(8162), texts_.Strings(8163)));
     }
+}
+
+void Restore_OldRuns_Form::followLanguage()
+{
+    for (int row = 0; row < AllBackupFiles_ListBox->count() && row < names_.size(); ++row)
+        AllBackupFiles_ListBox->item(row)->setText(RunBackupRowText(names_[row], texts_.Strings(8162), texts_.Strings(8163)));
 }
 
 void Restore_OldRuns_Form::NumberOfDays_CommandButton_Click()

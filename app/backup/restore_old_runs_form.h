@@ -3,6 +3,8 @@
 // program version.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ struct RestoreOldRunsHooks {
     std::function<void()> openVersionDateWindow;
 };
 
-class Restore_OldRuns_Form : public QDialog {
+class Restore_OldRuns_Form : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     Restore_OldRuns_Form(ProgramBackup_Class& backup, Prompt& prompt, const Texts& texts, RestoreOldRunsHooks hooks,
@@ -53,6 +55,9 @@ public:
     void Ok_CommandButton_Click();
     void Command1_Click();
 
+    // A change of language while the window is open: the rows name file and action in the new one.
+    void followLanguage() override;
+
 private:
     void fill();
 
@@ -63,6 +68,7 @@ private:
     NumberFields* fields_;
     double days_ = 1;
     QStringList paths_;
+    QStringList names_;
 };
 
 }  // namespace kr7

@@ -81,7 +81,7 @@ TEST_F(RestoreWindow, TheDaysToKeepAreCheckedBeforeTheyAreStored)
 {
     Restore_OldRuns_Form w(backup, prompt, english.texts(), hooks());
     w.show();
-    for (const char* bad : {"abc", "", "-1", "1e40"}) {
+    for (const char* bad : {"abc", "", "-1", "1e40", "1e400", "NaN", "inf", "x7"}) {
         prompt.clear();
         w.NumberOfDays_TextBox->setText(QString::fromLatin1(bad));
         w.NumberOfDays_CommandButton->click();

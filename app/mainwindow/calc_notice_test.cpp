@@ -3,6 +3,7 @@
 #include "engine/driver/calc_context.h"
 #include "engine/driver/indoor_active_cool.h"
 
+#include "core/settings/language.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
@@ -37,4 +38,23 @@ TEST(CalcNotice, ShowsItsTextAndTheBarWidth)
     notice.setBarWidth(99999);
     EXPECT_EQ(notice.barWidth(), CalcNoticeBarWidth);
     EXPECT_FALSE(notice.isVisible());
+}
+
+// A language without text 5298 gives the notice its built-in text, which then stands as text 5298 for the
+// rest of the run; a language that has the text keeps its own.
+TEST(CalcNotice, AMissingNoticeTextReadsAsTheBuiltInOneForTheRun)
+{
+    // A language file read without the text holds its number mark.
+    Language missing;
+    missing.setStrings(5298, QStringLiteral("<5298>"));
+    {
+        CALCSHOW notice(missing, &missing);
+        EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("descr"))->text(), QStringLiteral("BERÄKNING PÅGÅR"));
+    }
+    EXPECT_EQ(missing.Strings(5298), QStringLiteral("BERÄKNING PÅGÅR"));
+    Language own;
+    own.setStrings(5298, QStringLiteral("CALCULATION IN PROGRESS"));
+    CALCSHOW notice(own, &own);
+    EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("descr"))->text(), QStringLiteral("CALCULATION IN PROGRESS"));
+    EXPECT_EQ(own.Strings(5298), QStringLiteral("CALCULATION IN PROGRESS"));
 }

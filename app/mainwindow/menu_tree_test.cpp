@@ -224,6 +224,22 @@ TEST_F(MainWindowTree, AChoiceInTheWelcomeWindowUnlocksTheMenus)
     EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
 }
 
+// With its option ticked the welcome window applies the stored view without asking, also the energy
+// supply's, which none of its buttons gives: the results window keeps that view and the menus work.
+TEST_F(MainWindowTree, TheWelcomeWindowKeepsAStoredViewNoneOfItsButtonsGives)
+{
+    app->settings().Precentation_Mode_Select = 1;
+    app->settings().Precentation_Mode_G = 6;
+    main().show();
+    entry("MNUView")->trigger();
+    Welcome* welcome = app->welcomeWindow();
+    EXPECT_TRUE(welcome == nullptr || !welcome->isVisible());
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 6);
+    EXPECT_EQ(app->settings().Precentation_Mode_Select, 1);
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"})
+        EXPECT_TRUE(entry(name)->isEnabled()) << name;
+}
+
 TEST_F(MainWindowTree, AnEntryOfTheMenuBarThatComesLaterSaysSoUnderTheMouse)
 {
     main().resize(1366, 740);
@@ -371,6 +387,32 @@ TEST_F(MainWindowTree, RecalculationLeavesTheProjectUnchanged)
     entry("MNU_emerge")->trigger();
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Refresh"));
+}
+
+// The results menu's "store values" entry is enabled and does nothing: no window, no message, the
+// project and its result as they were.
+TEST_F(MainWindowTree, TheStoreValuesEntryIsEnabledAndDoesNothing)
+{
+    QAction* store = entry("MNURes_lava");
+    ASSERT_NE(store, nullptr);
+    main().MDIForm_Activate();
+    EXPECT_TRUE(store->isEnabled());
+    EXPECT_FALSE(menuEntryComesLater(store));
+    EXPECT_NE(store->toolTip(), texts().Strings(MenuComesLaterText));
+    const double stamp = app->activeProject().ChangeStamp;
+    const QString tag = app->activeProject().BackupTag;
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    prompt.clear();
+    store->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->activeProject().BackupTag, tag);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(!w->isVisible() || shown.contains(w)) << w->objectName().toStdString();
 }
 
 TEST_F(MainWindowTree, AProjectFromATypeBuildingsFileIsSavedOnlyUnderANameTheUserGives)

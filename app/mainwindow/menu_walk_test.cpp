@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
+#include "app/startup/present.h"
 #include "core/base/prompt.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -185,6 +186,7 @@ TEST_F(MainMenuWalk, EveryEntryOfTheMenuBarOpensItsWindowOrSaysWhatItDoes)
         {QStringLiteral("MNUEdit_paste"), "acts on the active box of the current window"},
         {QStringLiteral("MNU_emerge"), "unlocks the menus and calculates twice"},
         {QStringLiteral("MNU_ex"), "writes the debug dump into the work folder"},
+        {QStringLiteral("MNURes_lava"), "has no effect"},
     };
     // Started outside the program: the system's calculator (tested with a starter of the test's own).
     const std::set<QString> outside = {QStringLiteral("MNUCalc")};
@@ -442,6 +444,58 @@ TEST_F(MainMenuWalk, EveryButtonOfTheTestLauncherDoesWhatItSays)
         launcher->close();
         QApplication::processEvents();
     }
+}
+
+// The start form that still stands over the main window (an offer of a newer edition keeps it up past
+// the start) goes when the Building menu is opened.
+TEST_F(MainMenuWalk, OpeningTheBuildingMenuTakesAwayTheStartForm)
+{
+    ASSERT_NE(app->startForm(), nullptr);
+    app->startForm()->offerUpdate(QStringLiteral("KR7 2016:2:0"));
+    QApplication::processEvents();
+    ASSERT_NE(app->startForm(), nullptr);
+    QAction* building = menuItem(main(), QStringLiteral("MNUBuilding"));
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(building->menu(), nullptr);
+    emit building->menu()->aboutToShow();
+    QApplication::processEvents();
+    EXPECT_EQ(app->startForm(), nullptr);
+}
+
+// The launcher's automatic calculation puts the results window away and opens the watch folder
+// maximised in its place; closing the watch folder brings the results window back.
+TEST_F(MainMenuWalk, TheAutomaticCalculationTakesTheResultsWindowsPlace)
+{
+    QAction* entry = menuItem(main(), QStringLiteral("MNU_TESTNEW"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QApplication::processEvents();
+    QWidget* launcher = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TestFunctionForm") && w->isVisible())
+            launcher = w;
+    ASSERT_NE(launcher, nullptr);
+    auto* results = main().findChild<QMdiSubWindow*>(QStringLiteral("ResFrame"));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isVisible());
+    ASSERT_TRUE(app->resultsWindow().isVisible());
+    auto* button = launcher->findChild<QPushButton*>(QStringLiteral("Meny_10"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    QApplication::processEvents();
+    QWidget* watch = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("AutoCalc") && w->isVisible())
+            watch = w;
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_FALSE(app->resultsWindow().isVisible()) << "the results window is put away";
+    EXPECT_FALSE(results->isVisible()) << "the results window is put away";
+    watch->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(results->isVisible()) << "closing the watch folder brings the results window back";
 }
 
 // What the menu bar shows after the start and after a project is opened, without the extra menus:

@@ -35,6 +35,8 @@ void registerProgramCommands(WindowOpeners& openers, Application& app)
     // The diagnostic dump of every project variable into prfil.txt of the data folder.
     openers.add(QStringLiteral("MNUPrinta"), [&app] { app.MNUPrinta_Click(); });
     openers.add(QStringLiteral("MNU_recalc"), [&app] { app.MNU_recalc_Click(); });
+    // The results menu's "store values" entry answers a click and does nothing.
+    openers.add(QStringLiteral("MNURes_lava"), [] {});
     openers.add(QStringLiteral("MNU_emerge"), [&app] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.
         app.mainModule().ReleaseMainMenuLocks();

@@ -49,6 +49,9 @@ namespace kr7 {
 namespace {
 
 constexpr int LibraryIncompleteText = 6231;
+// The people library's name when it has to be found: text 1429 names the energy references, the
+// climate library that the same text describes.
+constexpr int PeopleLibraryText = 3692;
 constexpr int StageText = 4355;
 constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
 // The start menu's "last saved" with no project saved yet.
@@ -199,6 +202,11 @@ bool Application::runStartSequence(const QString& startFile)
     calculateTimes(2, QStringLiteral("Starting KR7"));
     module_->RefreshSystemView();
     settings_->NewStart = 0;
+    // The main window's load, which follows the start project: the climate-control diagram is offered
+    // for a system of kinds 1 to 3 of the current day type, also a built-in type building's.
+    if (QAction* diagram = menuItem(*mainWindow_, QStringLiteral("MNUDiagramtyp_Klimat_Temp")))
+        if (const int kind = project_->hvac.Kr_Systemval(state_.USERDAY_I); kind >= 0 && kind <= 5)
+            diagram->setEnabled(kind >= 1 && kind <= 3);
     mainWindow_->showPlaced(*settings_);
     QCoreApplication::processEvents();
 
@@ -335,7 +343,7 @@ void Application::readDescriptionLibraries()
     });
     if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
         e->FileName = QStringLiteral("People [Selected language].KRI");
-    read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
+    read(QStringLiteral("People"), PeopleLibraryText, 1430, [&](QFile& f) {
         f.close();
         peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
         tellIncomplete(people_.truncated || people_.damaged);
@@ -616,7 +624,7 @@ void Application::RestoreBackUp(std::int16_t generation)
 
 namespace {
 
-constexpr int UndoneAtText = 9712, UndoneText = 9713, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
+constexpr int UndoAtQuestion = 5111, UndoQuestion = 5112, NothingToUndoText = 9714, UndoneElsewhereText = 9719;
 
 // The moment of a change stamp (yymmddhhnnss); invalid for a stamp of no moment (a project never changed).
 QDateTime changeMoment(double stamp)
@@ -705,6 +713,15 @@ void Application::MnuBackUp_1_Click()
         prompt_->message(texts.Strings(UndoneElsewhereText), Buttons::Ok, Icon::Information);
         return;
     }
+    // Undo is a title of the menu bar: a click on it, made while running along the titles to read them,
+    // would take the change back with no way to bring it again, and the next save question would write
+    // the state before it over the project's file. It asks first, No the answer that Return gives.
+    const QDateTime moment = changeMoment(undone);
+    const QString question = moment.isValid()
+        ? texts.Strings(UndoAtQuestion).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        : texts.Strings(UndoQuestion);
+    if (prompt_->ask(question, Buttons::YesNo, Icon::Question, QString(), Answer::No) != Answer::Yes)
+        return;
     // The state gone back to is no save of the project: it counts as saved only when it is what the
     // project's own file holds, that is when it carries the stamp of the last save.
     const UndoGenerations kept = undo_;
@@ -736,11 +753,6 @@ void Application::MnuBackUp_1_Click()
     project_->file.Pl_ReadVersionField = 0;
     mainWindow_->unsetCursor();
     module_->RedrawResultDiagrams();
-    const QDateTime moment = changeMoment(undone);
-    prompt_->message(moment.isValid()
-                         ? texts.Strings(UndoneAtText).arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                         : texts.Strings(UndoneText),
-                     Buttons::Ok, Icon::Information);
 }
 
 void Application::ShowRestorePos()

@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
@@ -277,6 +278,31 @@ TEST_F(StartSequence, AWindowThatLocksTheMenusTakesTheStartFormAway)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(app.startForm(), nullptr);
     app.removeRunMarker();
+}
+
+// Open and the recent-project entries take the start form away when it still stands over the main window
+// (an offer of a newer edition keeps it up), before they ask anything.
+TEST_F(StartSequence, OpenAndTheRecentEntriesTakeTheStartFormAway)
+{
+    for (const char* name : {"MNUFile_load", "MNUFile_last_1"}) {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_NE(app.startForm(), nullptr);
+        app.startForm()->Label4_1->setText(QStringLiteral("KR7 2016.2"));
+        // The main window's own timer, which takes the form away after an activation, is left out.
+        app.mainWindow().grunTimer()->stop();
+        QAction* entry = menuItem(app.mainWindow(), QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        // Open's file dialog is cancelled; the recent list of a first run has no entry 1.
+        if (std::string_view(name) == "MNUFile_load")
+            prompt.file(std::nullopt);
+        entry->trigger();
+        for (QDeadlineTimer wait(500); !wait.hasExpired() && app.startForm();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(app.startForm(), nullptr) << name;
+        EXPECT_EQ(prompt.unused(), 0u) << name;
+        app.removeRunMarker();
+    }
 }
 
 // A run that was killed leaves its marker and its backups; the next start asks whether to resume and
@@ -889,6 +915,58 @@ TEST_F(StartSequence, AMissingClimateReferenceIsAskedForWhileTheStartFormTellsWh
     EXPECT_EQ(QDir::cleanPath(app.settings().Adress().Energy()->Dir), QDir::cleanPath(elsewhere));
 }
 
+// A description library that is not where the folder table says is asked for under its own name: the
+// people library as the people library (text 1429 names the energy references), at the start and when
+// a window asks for it later; the window library as the window library.
+TEST_F(StartSequence, AMissingPeopleLibraryIsAskedForUnderItsOwnName)
+{
+    const QDir people(QDir(data).filePath(QStringLiteral("People_Descript")));
+    for (const QString& name : people.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(people.filePath(name)));
+    StartSetup s = setup();
+    QStringList asked;
+    s.fileWindow = [&](StartSelectFile& w) {
+        asked << w.Descript->text();
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(3692))) << asked.first().toStdString();
+    EXPECT_NE(texts.Strings(3692), texts.Strings(1429));
+    // A window that needs the library asks for it again, by the same name.
+    asked.clear();
+    app.readPeopleLibrary();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(3692))) << asked.first().toStdString();
+}
+
+// The window library that is not where the folder table says is asked for as the window library (text
+// 1425), at the start and again when the standard values ask for it later.
+TEST_F(StartSequence, AMissingWindowLibraryIsAskedForAsTheWindowLibrary)
+{
+    const QDir windows(QDir(data).filePath(QStringLiteral("Window_Descript")));
+    for (const QString& name : windows.entryList({QStringLiteral("*.KRI")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(windows.filePath(name)));
+    StartSetup s = setup();
+    QStringList asked;
+    s.fileWindow = [&](StartSelectFile& w) {
+        asked << w.Descript->text();
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(1425))) << asked.first().toStdString();
+    asked.clear();
+    app.readWindowLibrary();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().endsWith(QLatin1Char('\n') + texts.Strings(1425))) << asked.first().toStdString();
+    EXPECT_FALSE(asked.first().endsWith(texts.Strings(1429))) << asked.first().toStdString();
+}
+
 namespace {
 
 // Clicks the start menu's entry of that name once the menu shows it.
@@ -1249,4 +1327,30 @@ TEST_F(StartSequence, TheStartFormNamesTheEditionAndTheMenusStageUntilTheChoice)
     }
     EXPECT_EQ(app.startForm()->Released->text(), texts.Strings(6235) + QLatin1Char(' ') + QLatin1String(kVersionComment));
     app.removeRunMarker();
+}
+
+// The climate-control diagram of the results menu is offered for the start project's system of kinds 1
+// to 3 only, a built-in type building's too: the dwelling's exhaust-air system (4) has none, the school's
+// system (1) has it.
+TEST_F(StartSequence, TheClimateDiagramIsOfferedByTheStartProjectsSystem)
+{
+    {
+        // The first start's window is confirmed by the quiet windows of the test.
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        app.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    for (const auto& [entry, system, offered] : {std::tuple{"TextIn_1", 4, false}, std::tuple{"TextIn_2", 1, true}}) {
+        SCOPED_TRACE(entry);
+        ClickStartEntryWhenShown(QString::fromLatin1(entry));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_EQ(app.project().hvac.Kr_Systemval(1), system);
+        QAction* diagram = menuItem(app.mainWindow(), QStringLiteral("MNUDiagramtyp_Klimat_Temp"));
+        ASSERT_NE(diagram, nullptr);
+        EXPECT_EQ(diagram->isEnabled(), offered);
+        app.removeRunMarker();
+    }
 }

@@ -232,14 +232,35 @@ ShowUpdateLog::ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, con
 
 ShowUpdateLog::~ShowUpdateLog() = default;
 
+QString ShowUpdateLog::listLine(const UpdateLogEntry& e) const
+{
+    return e.version + QLatin1Char(' ') + texts_.Strings(8186) + QLatin1Char(':') + e.date + QLatin1Char(' ')
+           + e.description.left(50);
+}
+
+QString ShowUpdateLog::countLine() const
+{
+    return QString::number(entries_.size()) + texts_.Strings(8185);
+}
+
 void ShowUpdateLog::load(const QString& line)
 {
     ListOfUpdate->clear();
     entries_ = ParseUpdateLog(line);
     for (const UpdateLogEntry& e : entries_)
-        ListOfUpdate->addItem(e.version + QLatin1Char(' ') + texts_.Strings(8186) + QLatin1Char(':') + e.date
-                              + QLatin1Char(' ') + e.description.left(50));
-    SelectedUnit->setText(QString::number(entries_.size()) + texts_.Strings(8185));
+        ListOfUpdate->addItem(listLine(e));
+    SelectedUnit->setText(countLine());
+    loaded_ = true;
+}
+
+void ShowUpdateLog::followLanguage()
+{
+    for (int i = 0; i < ListOfUpdate->count() && i < int(entries_.size()); ++i)
+        ListOfUpdate->item(i)->setText(listLine(entries_[std::size_t(i)]));
+    if (const int row = ListOfUpdate->currentRow(); row >= 0)
+        ListOfUpdate_Click(row);
+    else if (loaded_)
+        SelectedUnit->setText(countLine());
 }
 
 void ShowUpdateLog::ListOfUpdate_Click(int row)
@@ -377,11 +398,14 @@ bool Welcome::Form_Load(std::int32_t& welcomeState)
         welcomeState = 1002;
         Precentation_Mode_Select->setChecked(true);
         inputMode_ = settings_.Indata_Mode;
-        PrecentationMode_Click(std::clamp(settings_.Precentation_Mode_G, 0, 3), welcomeState);
+        // The stored view as it is: one the results window chose (6, the energy supply) marks no
+        // button and stays the view.
+        PrecentationMode_Click(settings_.Precentation_Mode_G, welcomeState);
         return false;
     }
     Form_Resize();
-    select(std::clamp(settings_.Precentation_Mode_G, 0, 3));
+    // A stored view that is none of the four buttons' marks none of them.
+    select(settings_.Precentation_Mode_G);
     Precentation_Mode_Select->setChecked(settings_.Precentation_Mode_Select == 1);
     inputMode_ = settings_.Indata_Mode;
     IndataMode_Click(std::clamp(inputMode_, 0, 1));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/windows/update_check.h"
+#include "core/ui/form_translation.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -73,7 +74,7 @@ QString AboutVersionLine(std::int16_t minor, std::int16_t revision);
 QString StartVersionLine(const QString& version, std::int16_t minor, std::int16_t revision);
 
 // The update log of the server: one line per change; a click shows the change whole.
-class ShowUpdateLog : public QDialog {
+class ShowUpdateLog : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     // Downloads the log (unless fetch is false) and lists it.
@@ -92,13 +93,19 @@ public:
     void ListOfUpdate_Click(int row);
     // True once the server's answer was handled (at once when nothing is fetched).
     bool answered() const { return answered_; }
+    // The list lines and the count or the entry shown, written again in the language chosen now.
+    void followLanguage() override;
 
 private:
+    QString listLine(const UpdateLogEntry& e) const;
+    QString countLine() const;
+
     Prompt& prompt_;
     const Texts& texts_;
     std::vector<UpdateLogEntry> entries_;
     std::unique_ptr<FileFetch> fetch_;
     bool answered_ = false;
+    bool loaded_ = false;
 };
 
 // The welcome window: four large buttons choose how results are presented; the choice and the option

@@ -123,6 +123,34 @@ TEST_F(InfoWindows, WelcomeWithTheStoredChoiceAppliesItWithoutAsking)
     EXPECT_EQ(settings->Precentation_Mode_G, 2);
 }
 
+// A view the results window chose that none of the four buttons gives (6, the energy supply) is the
+// stored presentation as it is: applied without asking it stays the view, and the window asking marks no
+// button for it.
+TEST_F(InfoWindows, AStoredViewOfNoButtonIsKeptAndMarksNone)
+{
+    settings->Precentation_Mode_G = 6;
+    settings->Precentation_Mode_Select = 1;
+    {
+        Welcome w(*settings, english.texts());
+        std::int32_t state = 899;
+        EXPECT_FALSE(w.Form_Load(state));
+        EXPECT_EQ(state, 1001);
+        EXPECT_EQ(w.GoOn, 1);
+        EXPECT_EQ(settings->Precentation_Mode_G, 6);
+        EXPECT_EQ(settings->Precentation_Mode_Select, 1);
+    }
+    settings->Precentation_Mode_Select = 0;
+    Welcome w(*settings, english.texts());
+    std::int32_t state = 899;
+    ASSERT_TRUE(w.Form_Load(state));
+    for (QFrame* frame : w.SelectFrame2)
+        EXPECT_TRUE(frame->styleSheet().contains(QStringLiteral("transparent"))) << frame->objectName().toStdString();
+    EXPECT_EQ(settings->Precentation_Mode_G, 6);
+    // A button chosen then is the choice.
+    w.PrecentationMode_Click(1, state);
+    EXPECT_EQ(settings->Precentation_Mode_G, 1);
+}
+
 TEST(WelcomeLayout, PanelStandsRightOfAndBelowTheMarginsOrAgainstTheEdge)
 {
     struct Case {

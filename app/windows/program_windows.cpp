@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPointer>
 
 #include <memory>
 
@@ -51,14 +52,23 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
         if (window.exec() == QDialog::Accepted)
             SetIndivid(app.settings(), app.mainWindow());
     });
-    // The registry clean-up of earlier editions, modeless; it closes for good.
-    openers.add(QStringLiteral("mnu_ClearReg"), [&app] {
+    // The registry clean-up of earlier editions, modeless and one at a time: a second click brings the
+    // open window forward. A closed one goes for good; the next click reads the registry as it is then.
+    auto cleanReg = std::make_shared<QPointer<CleanReg>>();
+    openers.add(QStringLiteral("mnu_ClearReg"), [&app, cleanReg] {
+        if (CleanReg* open = *cleanReg) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
         std::unique_ptr<Registry> registry = app.openRegistry();
         if (!registry)
             return;
         auto* window = new CleanReg(std::move(registry), app.settings().Language(), app.prompt(), &app.mainWindow(),
                                     app.associationDataHome(), app.associationProgramFile());
         window->setAttribute(Qt::WA_DeleteOnClose);
+        *cleanReg = window;
         window->show();
     });
     // The project notes, modeless.

@@ -1,6 +1,7 @@
 #include "app/windows/update_check.h"
 #include "app/application.h"
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 #include "core/settings/registry.h"
 #include "app/windows/check_update.h"
 #include "app/windows/info_windows.h"
@@ -839,4 +840,44 @@ TEST_F(UpdateLogFromTheMenu, TheHelpMenusEntryListsTheServersLog)
     w->ListOfUpdate->setCurrentRow(1);
     EXPECT_TRUE(w->SelectedUnit->text().endsWith(QString(60, QLatin1Char('y'))));
     EXPECT_TRUE(server.requests.contains(kUpdateLogPath));
+}
+
+namespace {
+
+struct UpdateLogLanguage : kr7::testing::LanguageChoosingProgram {
+    UpdateLogLanguage() : LanguageChoosingProgram({QStringLiteral("Language"), QStringLiteral("Climate")}) {}
+    TestServer server;
+};
+
+}  // namespace
+
+// The update log open over a change of language: its list lines, its count and the entry shown speak the
+// language chosen now, as a log opened then does.
+TEST_F(UpdateLogLanguage, AnOpenLogFollowsTheLanguageChosen)
+{
+    {
+        const std::unique_ptr<Registry> reg = app->openRegistry();
+        ASSERT_NE(reg, nullptr);
+        reg->SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("UpdateServerAddress"),
+                          server.address());
+    }
+    server.files[kUpdateLogPath] = "V#2016.10.3@D#2016-10-01@T#Rättade fel|V#2016.10.4@D#2016-11-01@T#Nytt|";
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("mnu_Showupdate");
+    auto* w = app->mainWindow().findChild<ShowUpdateLog*>(QStringLiteral("ShowUpdateLog"));
+    ASSERT_NE(w, nullptr);
+    waitUntil([&] { return w->answered(); });
+    ASSERT_EQ(w->ListOfUpdate->count(), 2);
+    EXPECT_EQ(w->ListOfUpdate->item(0)->text(), QStringLiteral("2016.10.3 Datum:2016-10-01 Rättade fel"));
+    EXPECT_EQ(w->SelectedUnit->text(), QStringLiteral("2 st uppdateringar"));
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(w->ListOfUpdate->item(0)->text(), QStringLiteral("2016.10.3 Date:2016-10-01 Rättade fel"));
+    EXPECT_EQ(w->ListOfUpdate->item(1)->text(), QStringLiteral("2016.10.4 Date:2016-11-01 Nytt"));
+    EXPECT_EQ(w->SelectedUnit->text(), QStringLiteral("2 updates"));
+    w->ListOfUpdate->setCurrentRow(1);
+    chooseLanguage(QStringLiteral("Svenska"));
+    EXPECT_EQ(w->SelectedUnit->text(),
+              QStringLiteral("Version 2016.10.4\nDatum 2016-11-01\nÅtgärd:\nNytt"));
+    EXPECT_EQ(w->ListOfUpdate->currentRow(), 1);
+    w->close();
 }

@@ -3,7 +3,10 @@
 #include "app/application.h"
 #include "app/backup/restore_old_runs_form.h"
 #include "app/wiring_fixture.h"
+#include "core/files/binary_file.h"
 #include "core/settings/program_settings.h"
+#include "project/file/project_body.h"
+#include "project/file/project_file_context.h"
 #include "model/project/project_model.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -186,4 +189,53 @@ TEST_F(VersionDateFromTheMenu, TheRestoreWindowOpensItAndTheFileIsReadAsTheDateP
     choose("MNUFile_load");
     EXPECT_FALSE(prompt.showed(app->settings().Language().Strings(1463))) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->settings().FileVersion, 201605);
+}
+
+// Reading a file at a chosen date replaces the open project, as Open does: a changed project is offered
+// for saving first. Cancel keeps it as it is and reads nothing; No gives the change up for the file.
+TEST_F(VersionDateFromTheMenu, AChangedProjectIsOfferedForSavingBeforeTheFileIsRead)
+{
+    choose("MNUFile_new1");
+    QTemporaryDir projects;
+    // A file of version 201205, which the list's entry of that date reads.
+    const QString path = QDir(projects.path()).filePath(QStringLiteral("kontor.kr7"));
+    app->project().kr.Lv_PersonVärmeValue = 71.0f;
+    {
+        BinaryFile file;
+        ASSERT_TRUE(file.open(path, BinaryFile::Mode::Write));
+        file.writeSingle(201205.0f);
+        WriteProjectBody(file, app->projectFile(), path, path, 201205.0f);
+        ASSERT_TRUE(file.commit());
+    }
+    const Texts& texts = app->settings().Language();
+    for (const Answer answer : {Answer::Cancel, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Cancel ? "Cancel" : "No");
+        app->project().kr.Lv_PersonVärmeValue = 72.0f;
+        app->mainModule().StampProjectChange();
+        ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+        choose("MNUBackUp_Free");
+        Restore_OldRuns_Form* restore = app->restoreOldRunsForm();
+        ASSERT_NE(restore, nullptr);
+        control<QPushButton>(*restore, QStringLiteral("Command3"))->click();
+        ReadFileWhithDate* w = app->versionDateWindow();
+        ASSERT_NE(w, nullptr);
+        prompt.clear();
+        prompt.file(path);
+        control<QPushButton>(*w, QStringLiteral("SelectFile"))->click();
+        ASSERT_EQ(control<QListWidget>(*w, QStringLiteral("VersionPoss"))->currentRow(), 25);
+        prompt.clear();
+        prompt.answer(answer);
+        control<QPushButton>(*w, QStringLiteral("LoadFile"))->click();
+        EXPECT_TRUE(prompt.showed(texts.Strings(1742))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_EQ(app->project().file.Pl_ForcedFileVersion, 0);
+        if (answer == Answer::Cancel) {
+            EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 72.0f);
+            EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        } else {
+            EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+            EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+        }
+        w->close();
+    }
 }

@@ -114,6 +114,30 @@ std::optional<double> WholeNumber(const QString& text)
     return v;
 }
 
+std::optional<ThousandsReadings> ThousandsOrDecimal(const QString& text, const QLocale& locale)
+{
+    if (locale.language() == QLocale::C || (locale.numberOptions() & QLocale::OmitGroupSeparator))
+        return std::nullopt;
+    const QString group = locale.groupSeparator();
+    if (group.size() != 1 || (group[0] != u'.' && group[0] != u',') || group == locale.decimalPoint())
+        return std::nullopt;
+    QString s;
+    s.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != QChar(0x00a0) && c != QChar(0x202f))
+            s += c == QChar(0x2212) ? QChar(u'-') : c;
+    const QRegularExpression grouped(QStringLiteral("^([+-]?)([1-9][0-9]{0,2})") + QRegularExpression::escape(group) +
+                                     QStringLiteral("([0-9]{3})$"));
+    const QRegularExpressionMatch m = grouped.match(s);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const double sign = m.captured(1) == QLatin1String("-") ? -1.0 : 1.0;
+    const double whole = m.captured(2).toDouble();
+    const double part = m.captured(3).toDouble();
+    // The decimal reading is the one the program's rule gives the text.
+    return ThousandsReadings{sign * (whole * 1000.0 + part), WholeNumber(s).value_or(sign * (whole + part / 1000.0))};
+}
+
 namespace {
 
 // The leading-number reading of the text with every comma read as a point.

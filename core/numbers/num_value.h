@@ -87,6 +87,18 @@ double NumValueOrZero(const QString& text);
 // text (letters, an empty text, "1,2,3", "1,234.5") or for a number that is not finite.
 std::optional<double> WholeNumber(const QString& text);
 
+// The two readings of a text that the locale writes with a thousands separator where the program's
+// rule takes that sign for a decimal sign: "1.500" is 1500 to a German user and 1.5 by the rule, "1,500"
+// is 1500 to a British one. Only a text of one such sign, a point or a comma that is the locale's
+// thousands separator and not its decimal sign, with one to three digits before it (not beginning with 0)
+// and exactly three after, a sign in front and blanks allowed; nothing for any other text or a locale that
+// writes no thousands separator (C).
+struct ThousandsReadings {
+    double thousands = 0;  // the sign read as the locale's thousands separator
+    double decimal = 0;    // the sign read as a decimal sign
+};
+std::optional<ThousandsReadings> ThousandsOrDecimal(const QString& text, const QLocale& locale);
+
 // NumValueSimple of a text made only of "1234567890+-,. " (the empty text gives 0); any other text is
 // returned unchanged, as a text.
 DynamicValue NumberOrText(const QString& text);

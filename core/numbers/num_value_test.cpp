@@ -92,6 +92,51 @@ TEST(WholeNumber, OneNumberWithEitherDecimalSignAndTheLocalesOwnSigns)
         }
 }
 
+// The texts that a locale writes with its thousands separator where the program's rule reads a decimal
+// sign: a point or a comma that groups thousands there (German, British or American English), one of
+// it, one to three digits before it and three after. Nothing where the locale groups with a blank
+// (Swedish, French) or not at all (C), and nothing for a text that cannot be the locale's thousands.
+TEST(ThousandsOrDecimal, TheLocalesThousandsSeparatorWhereTheRuleReadsADecimalSign)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale french(QLocale::French, QLocale::France);
+    struct Case {
+        const QLocale* locale;
+        const char* text;
+        std::optional<double> thousands;  // nothing: no two readings
+        double decimal;
+    };
+    const Case cases[] = {
+        {&german, "1.500", 1500, 1.5},        {&german, " 1.500 ", 1500, 1.5},   {&german, "-12.345", -12345, -12.345},
+        {&german, "\u2212999.001", -999001, -999.001}, {&german, "+1.000", 1000, 1.0},
+        {&british, "1,500", 1500, 1.5},       {&american, "250,125", 250125, 250.125},
+        // Not the locale's thousands: the rule alone reads them.
+        {&german, "1,500", std::nullopt, 0},  {&german, "150.5", std::nullopt, 0}, {&german, "0.125", std::nullopt, 0},
+        {&german, "1.50", std::nullopt, 0},   {&german, "1.5000", std::nullopt, 0}, {&german, "1234.567", std::nullopt, 0},
+        {&german, "1.500,5", std::nullopt, 0}, {&german, "1.500.000", std::nullopt, 0}, {&german, "1.500e3", std::nullopt, 0},
+        {&british, "1.500", std::nullopt, 0}, {&british, "0,125", std::nullopt, 0}, {&british, "1,5", std::nullopt, 0},
+        {&swedish, "1.500", std::nullopt, 0}, {&swedish, "1,500", std::nullopt, 0}, {&french, "1.500", std::nullopt, 0},
+        {&french, "1,500", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.locale->name() + QLatin1Char(' ') + QString::fromUtf8(c.text)).toStdString());
+        const std::optional<ThousandsReadings> two = ThousandsOrDecimal(QString::fromUtf8(c.text), *c.locale);
+        ASSERT_EQ(two.has_value(), c.thousands.has_value());
+        if (two) {
+            EXPECT_DOUBLE_EQ(two->thousands, *c.thousands);
+            EXPECT_DOUBLE_EQ(two->decimal, c.decimal);
+        }
+    }
+    // The C locale writes no thousands; a locale told to omit them neither.
+    EXPECT_FALSE(ThousandsOrDecimal(QStringLiteral("1,500"), QLocale::c()));
+    QLocale plain = british;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_FALSE(ThousandsOrDecimal(QStringLiteral("1,500"), plain));
+}
+
 TEST(NumValue, EmptyIsIntegerZeroAndTextsReadWithEitherSign)
 {
     ScriptedPrompt prompt;

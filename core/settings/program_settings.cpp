@@ -152,6 +152,12 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
     language_->setParent(languageLink_.get());
     Adress().setParent(adressLink_.get());
     resetAdress(folder);
+    // The user's own language is the default only where the program has texts in it. Another one (the
+    // German of a German desktop) would name a language file and library files that are not there: the
+    // program would run in the Swedish of the fall-back file, ask for "[Deutsch]" libraries, and its first
+    // window would show English chosen with no way to choose it. The start-up texts of such a language
+    // are English already; so is the program.
+    Language().DefinedLanguage = spokenLanguage(Language().DefinedLanguage, {languageFolder()});
     prints().setParent(this);
     prints().Initialize();
     if (gs_)
@@ -408,6 +414,26 @@ PrinterProp& ProgramSettings::prints() const
 void ProgramSettings::setPrints(std::shared_ptr<PrinterProp> v)
 {
     prints_ = std::move(v);
+}
+
+QString ProgramSettings::spokenLanguage(const QString& name, const QStringList& folders) const
+{
+    auto lies = [&folders](const QString& file) {
+        for (const QString& folder : folders) {
+            if (folder.isEmpty())
+                continue;
+            const QDir dir(folder);
+            for (const QString& candidate : dir.entryList({QStringLiteral("*.cod")}, QDir::Files))
+                if (candidate.compare(file, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
+        return false;
+    };
+    const QString english = QStringLiteral("English");
+    if (lies(kr7::Language::languageFileName(name)) || lies(name.trimmed() + QStringLiteral(".cod")) ||
+        name.compare(english, Qt::CaseInsensitive) == 0 || !lies(english + QStringLiteral(".cod")))
+        return name;
+    return english;
 }
 
 QString ProgramSettings::languageFolder() const

@@ -439,6 +439,9 @@ private:
     void setLanguageFolder(const QString& folder);
     QString languageEntryFile() const;
     void setLanguageEntryFile(const QString& name);
+    // The language the program speaks for a language name: the name itself when its language file lies
+    // in one of the folders, else English when English.cod lies there, else the name as it is.
+    QString spokenLanguage(const QString& name, const QStringList& folders) const;
     void setProgramEntryDir(const QString& folder);
     // Resets the folder table. Where the environment gives the user's own folders, the data kinds lie
     // under the program folder and the settings file and projects in the user's folders, whatever the

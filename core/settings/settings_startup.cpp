@@ -394,18 +394,27 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
     // Step 7: the language texts.
     int result = 0;
     if (!step(7, [&] {
+            // A settings file may name a language the program has no texts for (written by an earlier
+            // start on a desktop of another language): the program speaks English then, rather than the
+            // Swedish of the fall-back file under a name that asks for library files that are not there.
+            if (Wsx.isEmpty())
+                Wsx = CurrentFolder;
+            const QString own = QDir(env_.programFolder).filePath(QStringLiteral("Language"));
+            if (const QString spoken = spokenLanguage(
+                    DefinedLanguage(), {languageFolder(), Wsx, env_.programFolder.isEmpty() ? QString() : own});
+                spoken != DefinedLanguage()) {
+                Language().DefinedLanguage = spoken;
+                Language().SetInitLanguage(spoken);
+            }
             setLanguageEntryFile(DefinedLanguage() + QStringLiteral(".cod"));
             QString file = existingFile(languageFolder(), languageEntryFile());
             if (!file.isEmpty()) {
                 result = Language().SetLanguage(file);
             } else {
-                if (Wsx.isEmpty())
-                    Wsx = CurrentFolder;
                 file = existingFile(Wsx, languageEntryFile());
                 // The settings file lies in the user's folder and may come from an installation that is
                 // gone (moved, installed elsewhere): the language folder of this installation's own data
                 // folder before giving up.
-                const QString own = QDir(env_.programFolder).filePath(QStringLiteral("Language"));
                 const QString ownFile = file.isEmpty() && !env_.programFolder.isEmpty()
                                             ? existingFile(own, languageEntryFile())
                                             : QString();
@@ -418,6 +427,13 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                     result = Language().SetLanguage(file);
                 } else {
                     result = WhereIsLanguagefiles();
+                    // The language in force is the one of the file read: its name decides the library
+                    // files and Qt's texts.
+                    const QString read = QFileInfo(Language().LoadedFile()).completeBaseName();
+                    if (result != 0 && !read.isEmpty() && read.compare(DefinedLanguage(), Qt::CaseInsensitive) != 0) {
+                        Language().DefinedLanguage = read;
+                        Language().SetInitLanguage(read);
+                    }
                 }
             }
             Wsx = QDir::cleanPath(languageFolder());

@@ -462,11 +462,17 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
     };
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale estonian(QLocale::Estonian, QLocale::Estonia);
     const std::vector<Case> cases{
         {english, QStringLiteral("SVENSKA"), QStringLiteral("SVENSKA"), QStringLiteral("Inställningsfil")},
         {swedish, QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"), QStringLiteral("Settings file")},
         {english, QString(), QStringLiteral("English"), QStringLiteral("Settings file")},
         {swedish, QString(), QStringLiteral("Svenska"), QStringLiteral("Inställningsfil")},
+        // A desktop language the program has no texts for: English, unless Swedish is picked.
+        {german, QString(), QStringLiteral("English"), QStringLiteral("Settings file")},
+        {german, QStringLiteral("SVENSKA"), QStringLiteral("SVENSKA"), QStringLiteral("Inställningsfil")},
+        {estonian, QString(), QStringLiteral("English"), QStringLiteral("Settings file")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.locale.name() + QLatin1Char(' ') + c.picked).toStdString());
@@ -493,6 +499,66 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
         EXPECT_EQ(again.Language().Strings(7963), c.settingsFileWord);
     }
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+// The Estonian regional setting follows the language name "Eesti": an installation with the Estonian
+// language file keeps the name of an Estonian desktop at the first start and at the next, as it does
+// the name a settings file holds; only without that file does the program speak English.
+TEST_F(Startup, AnEstonianDesktopKeepsItsLanguageWhereTheInstallationHasItsTexts)
+{
+    ASSERT_TRUE(QFile::copy(QDir(data).filePath(QStringLiteral("Language/English.cod")),
+                            QDir(data).filePath(QStringLiteral("Language/Eesti.cod"))));
+    env.locale = QLocale(QLocale::Estonian, QLocale::Estonia);
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(s.DefinedLanguage(), QStringLiteral("Eesti"));
+        EXPECT_EQ(s.Language().LStrings(10), QStringLiteral("Tere tulemast KR7 kasutajaks"));
+    }
+    env.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    ProgramSettings again(env);
+    ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(again.DefinedLanguage(), QStringLiteral("Eesti"));
+    EXPECT_EQ(again.DefinedLanguage().toUpper(), QStringLiteral("EESTI"));
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// A settings file that names a language without a language file (an earlier start on a German desktop
+// wrote "Deutsch") starts in English, the language of the start-up texts of such a name, and says so
+// in its name, which the library files and Qt's texts follow; without English.cod the Swedish fall-back
+// file is read and the name is Svenska. It ran in Swedish under the name Deutsch.
+TEST_F(Startup, ALanguageWithoutTextsInTheSettingsFileGivesALanguageThatIsThere)
+{
+    for (const bool withEnglish : {true, false}) {
+        SCOPED_TRACE(withEnglish);
+        QDir(env.registryFolder).removeRecursively();
+        QFile::remove(ini());
+        if (!withEnglish) {
+            ASSERT_TRUE(QFile::remove(QDir(data).filePath(QStringLiteral("Language/English.cod"))));
+        }
+        {
+            ProgramSettings s(env);
+            ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        }
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray content = f.readAll();
+        f.close();
+        const qsizetype at = content.indexOf("DefinedLanguage:\t");
+        ASSERT_GE(at, 0);
+        content.replace(at, content.indexOf("\r\n", at) - at, "DefinedLanguage:\tDeutsch");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        ProgramSettings again(env);
+        ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(again.DefinedLanguage(), withEnglish ? QStringLiteral("English") : QStringLiteral("Svenska"));
+        EXPECT_EQ(again.Language().Strings(7963), withEnglish ? QStringLiteral("Settings file") : QStringLiteral("Inställningsfil"));
+        EXPECT_EQ(again.Language().LStrings(10), withEnglish ? QStringLiteral("Welcome to KR7") : QStringLiteral("Välkommen till KR7"));
+        EXPECT_EQ(again.Adress().FileName(QStringLiteral("Window"), prompt),
+                  withEnglish ? QStringLiteral("Window [English].KRI") : QStringLiteral("Window [Svenska].KRI"));
+    }
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
 }
 
 // An installed program: the data folder is read only and shared; the settings file lies in the user's

@@ -18,10 +18,20 @@ namespace kr7 {
 
 std::optional<double> ReadNumberField(const QString& text, double min, double max)
 {
+    if (ThousandsOrDecimal(text, QLocale()))
+        return std::nullopt;
     const std::optional<double> v = WholeNumber(text);
     if (!v || *v < min || *v > max)
         return std::nullopt;
     return v;
+}
+
+QString NumberFieldMessage(const Texts& texts, const QString& name, const QString& text, double min, double max)
+{
+    if (const std::optional<ThousandsReadings> two = ThousandsOrDecimal(text, QLocale()))
+        return texts.Strings(NumberFieldThousandsText)
+            .arg(name, text.trimmed(), NumberFieldText(two->thousands), NumberFieldText(two->decimal));
+    return texts.Strings(NumberFieldMessageText).arg(name, NumberFieldText(min), NumberFieldText(max));
 }
 
 QString NumberFieldText(double value)
@@ -256,7 +266,7 @@ void NumberFields::refuse(const Field& field)
     const QString name = withoutAccelerators(field.name(texts_));
     const QString message =
         field.clock ? texts_.Strings(ClockFieldMessageText).arg(name, ClockFieldText(min), ClockFieldText(max))
-                    : texts_.Strings(NumberFieldMessageText).arg(name, NumberFieldText(min), NumberFieldText(max));
+                    : NumberFieldMessage(texts_, name, field.box->text(), min, max);
     // A window that takes each keystroke into its model has taken the ones on the way to the refused
     // text: the model gets back the value the field last accepted, and the box shows it. A model that
     // holds no typed value shows what it holds.

@@ -18,7 +18,8 @@
 // Text is read the program's way (WholeNumber): a decimal comma or point, blanks anywhere ignored, an
 // optional exponent, the locale's own minus and exponent signs; but unlike the lenient reading of NumValue
 // the whole text must be the number, so letters, an empty box or "1,2,3" are refused instead of silently
-// giving 0 or 1.2. The fields write their values in the user's locale (NumberFieldText), with its decimal
+// giving 0 or 1.2, and so is a number the user's locale writes with a thousands separator that the rule
+// would read as a decimal sign ("1.500" under German), with a message naming both readings. The fields write their values in the user's locale (NumberFieldText), with its decimal
 // sign and without a thousands separator, so that what a box shows reads back as the value it shows.
 // A clock-time field (addClock) holds minutes and shows them as "hh:mm"; its text is hours, hours and
 // minutes ("8:30") or minutes alone (":45"), each part read as a number field is.
@@ -46,9 +47,19 @@ inline constexpr int NumberFieldTitleText = 9801;
 inline constexpr int NumberFieldMessageText = 9802;
 // The message of a refused clock time: %1 the field's name, %2 and %3 the earliest and latest times.
 inline constexpr int ClockFieldMessageText = 9260;
+// The message of a text that the user's locale and the program's decimal rule read as two numbers
+// ("1.500" under German: 1500 or 1.5): %1 the field's name, %2 the text, %3 and %4 the two readings.
+inline constexpr int NumberFieldThousandsText = 6481;
 
 // The value of a number field's text, or nothing when the text is not one finite number in min..max.
+// A text that the user's locale writes with a thousands separator which the program's rule would take
+// for a decimal sign ("1.500" under German, "1,500" under British English) is no value: which of the
+// two numbers was meant is asked of the user rather than guessed.
 std::optional<double> ReadNumberField(const QString& text, double min, double max);
+
+// The message that refuses a number field's text: the field's range, or, for a text of two readings,
+// both of them.
+QString NumberFieldMessage(const Texts& texts, const QString& name, const QString& text, double min, double max);
 
 // The general text of a value as number fields show it: up to seven significant digits, the decimal sign
 // of the user's locale, no thousands separator ("12.5" or "12,5", "1200", "1e-05" or "1E-05").

@@ -40,6 +40,37 @@ TEST(ReadNumberField, AcceptsWholeFiniteNumbersInRangeOnly)
     EXPECT_EQ(ReadNumberField(QStringLiteral("-1e308"), -std::numeric_limits<double>::max(), 0), -1e308);
 }
 
+// A number that the user's locale writes with a thousands separator which the rule would read as a
+// decimal sign is no value of a field; the same text under a locale whose thousands are blanks is the
+// decimal it reads as.
+TEST(ReadNumberField, ALocalesThousandsThatTheRuleReadsAsDecimalsAreNoValue)
+{
+    const QLocale before;
+    struct Kept {
+        QLocale locale;
+        ~Kept() { QLocale::setDefault(locale); }
+    } kept{before};
+    const struct {
+        QLocale locale;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1.500", std::nullopt},
+        {QLocale(QLocale::German, QLocale::Germany), "1,500", 1.5},
+        {QLocale(QLocale::German, QLocale::Germany), "150.5", 150.5},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "1,500", std::nullopt},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "1.500", 1.5},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1.500", 1.5},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1\u00a0500", 1500.0},
+        {QLocale::c(), "1,500", 1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.locale.name() + QLatin1Char(' ') + QString::fromUtf8(c.text)).toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(ReadNumberField(QString::fromUtf8(c.text), 0, 10000), c.value);
+    }
+}
+
 TEST(ReadClockField, HoursMinutesOrBothInsideTheDay)
 {
     struct Case { const char* text; std::optional<double> minutes; };
@@ -116,6 +147,36 @@ TEST_F(NumberFieldsTest, LeavingARefusedFieldNamesItAndShowsTheModelAgain)
         EXPECT_EQ(a->text(), testing::InLocale("12.5")) << typed;
         EXPECT_EQ(consumption, 12.5);
     }
+}
+
+// Leaving a field with a number that the locale's thousands separator makes two names both readings
+// and keeps the model's value.
+TEST_F(NumberFieldsTest, AThousandsSeparatorOfTheLocaleIsAskedAboutWithBothReadings)
+{
+    texts.set(NumberFieldThousandsText, QStringLiteral("The field \"%1\": \"%2\" can be read as %3 or as %4. Type %3 or %4."));
+    const QLocale before;
+    struct Kept {
+        QLocale locale;
+        ~Kept() { QLocale::setDefault(locale); }
+    } kept{before};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    showActive();
+    a->setFocus();
+    a->setText(QStringLiteral("1.500"));
+    b->setFocus();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0],
+              QStringLiteral("The field \"Consumption\": \"1.500\" can be read as 1500 or as 1,5. Type 1500 or 1,5."));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Wrong number"));
+    EXPECT_EQ(a->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(consumption, 12.5);
+    // Out of the range: the range is named.
+    prompt.clear();
+    a->setFocus();
+    a->setText(QStringLiteral("1500,5"));
+    b->setFocus();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000."));
 }
 
 TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)

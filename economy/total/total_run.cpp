@@ -36,6 +36,8 @@ constexpr int SolarCell = SolarCellType;
 
 // A heating measure in a combination while the heating units come last.
 constexpr int HeatingInCombinationText = 4792;
+// Why cells beside the building's own saved little (%1 kWh, %2 and %3 kWh/m² of cells, %4 m²).
+constexpr int CellsSavedLittleText = 5623;
 
 TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.Åtgärder.at(m); }
 
@@ -80,7 +82,20 @@ CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float
     return e;
 }
 
-CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets&, const Primärenergi& heat)
+float UncoveredHeat(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+{
+    if (heat.OkCalc)
+        return 0.0f;
+    const float area = p.building.Kr_Totalyta;
+    double delivered = 0;
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (heat.Unit(u))
+            delivered += UnitEnergyKWh(heat, u, 2, area);
+    const double demand = floor_units::buildingKWh(results.CalcResult.TotalHeat()->Ene(0), area);
+    return float(std::max(0.0, demand - delivered));
+}
+
+CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
 {
     CaseEnergies e;
     const float area = p.building.Kr_Totalyta;
@@ -88,12 +103,123 @@ CaseEnergies UnitEnergies(const ProjectModel& p, const CalcResultSets&, const Pr
         const auto unit = heat.Unit(u);
         if (!unit)
             continue;
-        if (unit->FuelNr == 3)
-            e.el += GetEne(heat, u, area);
-        else
-            e.heat += GetEne(heat, u, area);
+        const float bought = GetEne(heat, u, area);
+        if (unit->FuelNr == 3) {
+            e.el += bought;
+            e.unitEl += bought;
+        } else {
+            e.heat += bought;
+        }
+        if (bought > 0) {
+            const float made = UnitEnergyKWh(heat, u, 2, area);
+            e.delivered += made;
+            if (unit->FuelNr == 3)
+                e.deliveredEl += made;
+        }
     }
+    // Heat that no unit delivered is still heat the building needs: left out, a heat pump without the
+    // power for the building saved all the heat it did not make. It counts as bought heat.
+    const float uncovered = UncoveredHeat(p, results, heat);
+    e.heat += uncovered;
+    e.delivered += uncovered;
     return e;
+}
+
+OwnSolarCells OwnCellsOf(const ProjectModel& building, const CaseEnergies& energies)
+{
+    // The heater number of the solar-cell units.
+    constexpr std::int16_t SolarCellUnit = 14;
+    OwnSolarCells own;
+    const Primärenergi& supply = building.heatProduction;
+    for (int u = 1; u <= supply.UnitNr; ++u)
+        if (const auto unit = supply.Unit(u); unit && unit->Heater_Nr == SolarCellUnit)
+            own.area += unit->SolarArea;
+    own.kWh = energies.solCell;
+    return own;
+}
+
+QString CellsSavedLittle(float savedKWh, float cellArea, const OwnSolarCells& own, const Texts& texts,
+                         const QLocale& locale)
+{
+    if (!(own.area > 0) || !(own.kWh > 0) || !(cellArea > 0))
+        return {};
+    const float perM2 = savedKWh / cellArea;
+    const float ownPerM2 = own.kWh / own.area;
+    if (!(perM2 < 0.5f * ownPerM2))
+        return {};
+    return texts.Strings(CellsSavedLittleText)
+        .arg(Format(savedKWh, QStringLiteral("0"), locale), Format(perM2, QStringLiteral("0.0"), locale),
+             Format(ownPerM2, QStringLiteral("0.0"), locale), Format(own.area, QStringLiteral("0"), locale));
+}
+
+void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale)
+{
+    if (m.typ != ManualType)
+        return;
+    const auto value = [&m, &locale](int k) {
+        return TotalAnalysÅtgärdClass::Converted(m.DataText(k), locale)
+            .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m.DataText(k))));
+    };
+    // The amount of a code: "1" MWh, "2" kWh per m² of floor, as kWh of the building.
+    const auto amount = [area](const QString& code, float v) { return code == QStringLiteral("1") ? v * 1000 : v * area; };
+    const auto isCode = [](const QString& code) {
+        return code == QStringLiteral("0") || code == QStringLiteral("1") || code == QStringLiteral("2");
+    };
+    // Electricity: of all the case's electricity, the units' with it.
+    {
+        const QString code = m.DataText(6);
+        const float v = value(2);
+        if (code == QStringLiteral("0")) {
+            e.el = e.el * (1 - v * 0.01f);
+            e.unitEl = e.unitEl * (1 - v * 0.01f);
+        } else if (isCode(code)) {
+            e.el = e.el - amount(code, v);
+        }
+        e.el = std::max(e.el, 0.0f);
+        e.unitEl = std::clamp(e.unitEl, 0.0f, e.el);
+    }
+    // Heat: the share of the heat the buying units deliver that the measure saves comes off what each
+    // of them buys, heat or electricity; without a unit that delivers, the amount comes off the heat.
+    // An amount's share of the units that buy no electricity comes off the bought heat as it stands, so
+    // that a building heated by fuel or district heating alone saves the amount typed whatever the
+    // efficiency of its boiler (scaled by what a boiler of 85 % buys for its heat, 10 MWh saved 11.8).
+    {
+        const QString code = m.DataText(5);
+        const float v = value(1);
+        // The units buying electricity buy this share of their electricity less.
+        std::optional<float> share;
+        if (code == QStringLiteral("0")) {
+            share = std::min(v * 0.01f, 1.0f);
+            e.heat = e.heat * (1 - *share);
+        } else if (isCode(code) && e.delivered > 0) {
+            const float saved = amount(code, v);
+            const float electric = std::clamp(e.deliveredEl / e.delivered, 0.0f, 1.0f);
+            share = std::min(saved / e.delivered, 1.0f);
+            e.heat = e.heat - saved * (1 - electric);
+        } else if (isCode(code)) {
+            e.heat = e.heat - amount(code, v);
+        }
+        if (share) {
+            const float s = *share;
+            const float cut = e.unitEl * s;
+            e.unitEl -= cut;
+            e.el = std::max(e.el - cut, 0.0f);
+            e.delivered = e.delivered * (1 - s);
+            e.deliveredEl = e.deliveredEl * (1 - s);
+        }
+        e.heat = std::max(e.heat, 0.0f);
+        e.unitEl = std::clamp(e.unitEl, 0.0f, e.el);
+    }
+    // Cooling.
+    {
+        const QString code = m.DataText(7);
+        const float v = value(3);
+        if (code == QStringLiteral("0"))
+            e.cool = e.cool * (1 - v * 0.01f);
+        else if (isCode(code))
+            e.cool = e.cool - amount(code, v);
+        e.cool = std::max(e.cool, 0.0f);
+    }
 }
 
 CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
@@ -102,12 +228,15 @@ CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results
     const CaseEnergies units = UnitEnergies(p, results, heat);
     e.el += units.el;
     e.heat += units.heat;
+    e.unitEl = units.unitEl;
+    e.delivered = units.delivered;
+    e.deliveredEl = units.deliveredEl;
     return e;
 }
 
 void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const std::vector<const ProjectModel*>& models,
                   const std::vector<const ResultatClass*>& years, const std::vector<CaseEnergies>& energies,
-                  ResultatClass& out)
+                  ResultatClass& out, CaseEnergies* weighed)
 {
     const int T = zonelist::TimeZones(zones);
     const int A = zonelist::AreaZones(zones);
@@ -116,7 +245,7 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     out.AddArea(empty, empty, 0);
     // The building's heat is summed by both shares, as the results are: a unit's energy of a time zone
     // used two days a week counts two sevenths.
-    double heat = 0, el = 0;
+    double heat = 0, el = 0, unitEl = 0, delivered = 0, deliveredEl = 0;
     for (int t = 1; t <= T; ++t) {
         ResultatClass timeZone;
         timeZone.AddArea(empty, empty, 0);
@@ -134,6 +263,9 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
             const double units = share.counted && fileArea > 0 ? double(share.zoneArea) / fileArea : s;
             heat += w * units * energies[i].heat;
             el += w * units * energies[i].el;
+            unitEl += w * units * energies[i].unitEl;
+            delivered += w * units * energies[i].delivered;
+            deliveredEl += w * units * energies[i].deliveredEl;
         }
         // A time zone without a share takes no part, not even in the largest power.
         if (w != 0)
@@ -141,6 +273,11 @@ void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones, const st
     }
     a.BatchVärme(0, 0) = float(heat);
     a.BatchVärmeEl(0, 0) = float(el);
+    if (weighed) {
+        weighed->unitEl = float(unitEl);
+        weighed->delivered = float(delivered);
+        weighed->deliveredEl = float(deliveredEl);
+    }
 }
 
 namespace {
@@ -372,6 +509,8 @@ public:
             referenceArea_ = caseArea(ref[0]);
             // A cell measure at a fixed first place reads the need of this building, not one a file kept.
             a_.ElBehov = referenceArea_ > 0 ? a_.EnergiResult(1, 0) / referenceArea_ : 0.0f;
+            if (!combined_)
+                ownCells_ = OwnCellsOf(*ref[0].model, ref[0].energies);
             reference_ = building(ref[0]);
             steps_.push_back(reference_);
         }
@@ -420,6 +559,7 @@ private:
         for (int m = 0; m <= 255; ++m) {
             a_.ÅtgärdOK(m) = 1;
             a_.Felbeskrivning(m).clear();
+            a_.LowSavingReason(m).clear();
         }
         a_.AntalProv = 0;
         for (int m = 1; m <= N_; ++m) {
@@ -754,11 +894,15 @@ private:
             if (!c.ok)
                 continue;
             auto results = std::make_shared<CalcResultSets>(&in_.shared.texts);
-            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult);
+            CaseEnergies units;
+            CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult, &units);
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
             c.energies = ResultEnergies(*c.model, results->CalcResult, caseArea(c));
             c.energies.el += a_.BatchVärmeEl(0, 0);
             c.energies.heat = a_.BatchVärme(0, 0);
+            c.energies.unitEl = units.unitEl;
+            c.energies.delivered = units.delivered;
+            c.energies.deliveredEl = units.deliveredEl;
             c.results = std::move(results);
             c.calculated = true;
         }
@@ -821,30 +965,12 @@ private:
         // in every later case that starts from a step that put them up: a step after the cells would
         // otherwise lose their production and look like a loss.
         const float el = c.energies.el - c.energies.solCell;
-        a_.EnergiResult(1, P) = el;
-        a_.EnergiResult(2, P) = c.energies.heat;
-        a_.EnergiResult(3, P) = c.energies.cool;
-        a_.EnergiResult(4, P) = 0;
         // Manual measures change the energies of their case and of every later case.
-        const auto manualMeasure = [this, P, area](int g) {
-            const TotalAnalysÅtgärdClass* m = measure(a_, g);
-            if (!m || m->typ != ManualType)
-                return;
-            const int parts[3][3] = {{1, 6, 2}, {2, 5, 1}, {3, 7, 3}};
-            for (const auto& part : parts) {
-                float& e = a_.EnergiResult(part[0], P);
-                const QString code = m->DataText(part[1]);
-                const float v = TotalAnalysÅtgärdClass::Converted(m->DataText(part[2]), in_.locale)
-                                    .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m->DataText(part[2]))));
-                if (code == QStringLiteral("0"))
-                    e = e * (1 - v * 0.01f);
-                else if (code == QStringLiteral("1"))
-                    e = e - v * 1000;
-                else if (code == QStringLiteral("2"))
-                    e = e - v * area;
-                if (e < 0)
-                    e = 0;
-            }
+        ManualEnergies e{el, c.energies.heat, c.energies.cool, c.energies.unitEl, c.energies.delivered,
+                         c.energies.deliveredEl};
+        const auto manualMeasure = [this, &e, area](int g) {
+            if (const TotalAnalysÅtgärdClass* m = measure(a_, g))
+                ApplyManualMeasure(*m, e, area, in_.locale);
         };
         if (r > 0) {
             const int k = measure(a_, r)->KombinationsIndex;
@@ -859,6 +985,10 @@ private:
         for (int i = 1; i <= N_; ++i)
             if (a_.TotalAnalysOrdning(i) > 0 && measure(a_, i) && measure(a_, i)->typ == ManualType)
                 manualMeasure(i);
+        a_.EnergiResult(1, P) = e.el;
+        a_.EnergiResult(2, P) = e.heat;
+        a_.EnergiResult(3, P) = e.cool;
+        a_.EnergiResult(4, P) = 0;
         for (int s = 1; s < P; ++s)
             if (const TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s)); x && x->typ == ManualType)
                 for (int k = 1; k <= 3; ++k)
@@ -879,6 +1009,11 @@ private:
         PriceCase(a_, P, running);
         a_.KostnadTot(P) = 0;
         CaseProfitability(a_, P);
+        // Cells beside the building's own: what they saved on the building as it was tells why they save
+        // little.
+        if (r > 0 && From == 0 && measure(a_, r)->typ == SolarCell)
+            a_.LowSavingReason(r) = CellsSavedLittle(a_.EnergiBesparing(1, P), measure(a_, r)->ÅtgärdadArea, ownCells_,
+                                                     in_.shared.texts, in_.locale);
         tell(0);
     }
 
@@ -1136,6 +1271,7 @@ private:
     Building reference_;
     std::vector<Building> steps_;
     float referenceArea_ = 0;  // m² of floor of the reference case's energies
+    OwnSolarCells ownCells_;   // the reference building's own solar cells
     bool heatingLast_ = false;
     bool phase2_ = false;
     bool combined_ = false;

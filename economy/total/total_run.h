@@ -34,6 +34,7 @@ class ProjectModel;
 class ShemaGrupp;
 class ResultatClass;
 class TotalAnalysClass;
+class TotalAnalysÅtgärdClass;
 class Texts;
 struct CalcResultSets;
 
@@ -121,22 +122,65 @@ QString RunRefusal(const TotalAnalysClass& a, const Texts& texts);
 struct CaseEnergies {
     float el = 0, heat = 0, cool = 0;
     float solCell = 0;  // the solar cells' production, kWh, taken off while their measure is tried
+    // Of el, what the heat-production units buy of electricity (a heat pump's, an electric boiler's),
+    // and the heat that the units that buy energy deliver (with the heat they leave uncovered), kWh:
+    // what a manual measure's heat saving reaches through the heat production. deliveredEl is the part
+    // of delivered that the units buying electricity deliver.
+    float unitEl = 0, delivered = 0, deliveredEl = 0;
 };
 CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
 // The energies of a year result of `area` m² alone, without the heat-production units: electricity of
 // lighting, appliances, fans and (unless cooling is bought) the cooling machines, and bought cooling.
 CaseEnergies ResultEnergies(const ProjectModel& project, const ResultatClass& year, float area);
-// The heat-production units' energies alone: those of fuel 3 (electricity) in el, the others in heat.
+// The heat-production units' energies alone: those of fuel 3 (electricity) in el, the others in heat;
+// and the heat demand that the units left uncovered in heat, as bought heat.
 CaseEnergies UnitEnergies(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+// The heat demand of the year that the heat production left uncovered, kWh of the building: the heat
+// of the year result less what the units delivered; 0 when the production covered it.
+float UncoveredHeat(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+
+// The energies of a case as its manual measures change them, kWh a year of the building: electricity
+// (net of the solar cells), bought heat and bought cooling, and of them what the heat production buys:
+// its units' electricity (part of el) and the heat its buying units deliver, of that the heat of the
+// units buying electricity.
+struct ManualEnergies {
+    float el = 0, heat = 0, cool = 0;
+    float unitEl = 0, delivered = 0, deliveredEl = 0;
+};
+// Applies manual measure m (type 1; any other type changes nothing) to the energies of a case of `area`
+// m² of floor: a saving of electricity, of heat and of cooling, each in percent, MWh or kWh per m².
+// The saving of heat is a saving of the heat the building uses: the heat production buys that much
+// less, heat or, through a heat pump or an electric boiler, electricity. A percentage comes off what
+// every unit buys; an amount is shared by the heat the units deliver: the share of the units buying
+// electricity comes off their electricity in proportion, the rest off the bought heat as it stands
+// (an amount of heat is that much bought heat, whatever a boiler's efficiency).
+void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, float area, const QLocale& locale);
+
+// The building's own solar cells, as a cell measure of the analysis is set beside them: their area (m² of
+// cells, the heat supply's solar-cell units) and the electricity they make in the building's calculation
+// (kWh a year, as much of it as the building can use).
+struct OwnSolarCells {
+    float area = 0;
+    float kWh = 0;
+};
+OwnSolarCells OwnCellsOf(const ProjectModel& building, const CaseEnergies& energies);
+// Why the cells of a measure saved little: they saved `savedKWh` of electricity (kWh a year) on
+// `cellArea` m² of cells, less than half of what the building's own cells make per m², so the building's
+// use in the hours the cells make electricity was covered already. Empty when the building has no cells
+// of its own or the measure's cells save per m² half as much as the building's own or more.
+QString CellsSavedLittle(float savedKWh, float cellArea, const OwnSolarCells& own, const Texts& texts,
+                         const QLocale& locale);
 
 // The combined building's year result and heat: the zones' year results summed by their area shares
 // within each time zone and by the time shares over the time zones (a power the largest), and the
 // zones' unit energies, each scaled from its file's floor area to the area its zone stands for and
 // weighed by the time shares, into BatchVärme(0, 0) and BatchVärmeEl(0, 0). Zone (t, a) at
 // (t - 1) × area zones + (a - 1); `energies` are the zones' UnitEnergies.
+// The units' electricity and delivered heat of the zones, weighed the same way, go into `units` when
+// it is given.
 void CombineZones(TotalAnalysClass& a, const zonelist::ZoneList& zones,
                   const std::vector<const ProjectModel*>& models, const std::vector<const ResultatClass*>& years,
-                  const std::vector<CaseEnergies>& energies, ResultatClass& out);
+                  const std::vector<CaseEnergies>& energies, ResultatClass& out, CaseEnergies* units = nullptr);
 
 // The energy bought for heat-production unit u, kWh for the building of floorArea m².
 float GetEne(const Primärenergi& heat, int u, float floorArea);

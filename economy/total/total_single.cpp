@@ -63,6 +63,8 @@ public:
         a_.AntalÅtgärderValda = 0;
         for (int i = 1; i <= n_; ++i)
             a_.NollStällning(i) = 0;
+        for (int m = 0; m <= 255; ++m)
+            a_.LowSavingReason(m).clear();
         a_.BasKostnad = 0;
         a_.ProcessSimulation = 1;
         a_.AntalSimulations = static_cast<std::int16_t>(runs);
@@ -85,6 +87,7 @@ public:
             return;
         }
         book(0, base[0]);
+        ownCells_ = OwnCellsOf(*base[0].model, base[0].energies);
         // The solar-cell measures read the electricity need of this building per m² of floor (kWh/m²),
         // not one an earlier analysis or a file left.
         const float floorArea = base[0].model->building.Kr_Totalyta;
@@ -97,7 +100,8 @@ public:
 
         int counter = 0;
         std::vector<int> runMeasure(MaxRuns + 2, 0);
-        std::vector<bool> used(std::size_t(n_ + 1), false);
+        std::vector<bool>& used = used_;
+        used.assign(std::size_t(n_ + 1), false);
         std::vector<OneRun> kept;  // the runs of the stage, by run number from `first`
         // Stage 1: every measure alone.
         {
@@ -265,9 +269,24 @@ private:
             a_.Brukstid(run) = 0;
             return;
         }
-        a_.EnergiResult(1, run) = r.energies.el;
-        a_.EnergiResult(2, run) = r.energies.heat;
-        a_.EnergiResult(3, run) = r.energies.cool;
+        // A manual measure changes the energies of its run, and, once added for good, of every run of the
+        // stages after it, as in the stepwise analysis: run alone on the building it saved nothing.
+        ManualEnergies e{r.energies.el,     r.energies.heat,      r.energies.cool,
+                         r.energies.unitEl, r.energies.delivered, r.energies.deliveredEl};
+        if (run > 0) {
+            const float area = r.model ? r.model->building.Kr_Totalyta : 0.0f;
+            const auto manual = [&](int g) {
+                if (const TotalAnalysÅtgärdClass* m = a_.Åtgärder.at(g))
+                    ApplyManualMeasure(*m, e, area, in_.locale);
+            };
+            manual(r.measure);
+            for (int g = 1; g <= n_ && g < int(used_.size()); ++g)
+                if (used_[std::size_t(g)])
+                    manual(g);
+        }
+        a_.EnergiResult(1, run) = e.el;
+        a_.EnergiResult(2, run) = e.heat;
+        a_.EnergiResult(3, run) = e.cool;
         a_.EnergiResult(4, run) = 0;
         a_.EnergiResult(0, run) = a_.EnergiResult(2, run) + a_.EnergiResult(1, run) + a_.EnergiResult(3, run) +
                                   a_.EnergiResult(4, run);
@@ -295,6 +314,11 @@ private:
             a_.IntRänta(run) = GetRent(a_.Lönsamhet(run), a_.Brukstid(run));
         else
             a_.IntRänta(run) = a_.Besparing(0, run) > 0 ? 9999.0f : 0.0f;
+        // Cells beside the building's own, alone on the building as it was: their saving tells why they
+        // save little.
+        if (run <= n_ && x && x->typ == SolarCellType)
+            a_.LowSavingReason(r.measure) =
+                CellsSavedLittle(a_.EnergiBesparing(1, run), x->ÅtgärdadArea, ownCells_, in_.shared.texts, in_.locale);
     }
 
     void cancelled() { out_.end = TotalRunOutcome::End::Cancelled; }
@@ -307,6 +331,10 @@ private:
     std::vector<float> priced_ = std::vector<float>(std::size_t(std::max(n_, 0) + 1), 0.0f);
     // The investments of the measures added for good, each times its service life (kr·years).
     float baseLife_ = 0;
+    // The measures added for good, by measure number.
+    std::vector<bool> used_;
+    // The building's own solar cells, before any measure.
+    OwnSolarCells ownCells_;
     CasePool pool_;
     TotalAnalysFactorTable factors_ = [] {
         TotalAnalysFactorTable f;

@@ -54,6 +54,27 @@ TEST_F(PartOfYearTest, TheWholeYearRebuildsTheYearFromTheMonths)
     EXPECT_FLOAT_EQ(results.MonthResults(1, 3).BuildingHeat()->Ene(1), 0);
 }
 
+// The year's internal loads are the day type's input, which the months do not hold, and the maximum
+// powers are not rebuilt from the months: both stay, so the year balance still finds the lighting's
+// maximum power and the report the lighting load of the season.
+TEST_F(PartOfYearTest, TheInternalLoadsAndTheMaximumPowersStay)
+{
+    ResultatClass& year = results.CalcResult;
+    year.user(1, 1)->setEne(1, 5);
+    year.user(1, 1)->setEff(1, 2);
+    year.Exch(3, 2)->setEne(2, 7);
+    year.LightPart()->setMaxeff(1, 8);
+    year.BuildingHeat()->setMaxeff(2, 9);
+    ApplyPartOfYear(ctx, choice);
+    EXPECT_FLOAT_EQ(year.user(1, 1)->Ene(1), 5);
+    EXPECT_FLOAT_EQ(year.user(1, 1)->Eff(1), 2);
+    EXPECT_FLOAT_EQ(year.Exch(3, 2)->Ene(2), 7);
+    EXPECT_FLOAT_EQ(year.LightPart()->Maxeff(1), 8);
+    EXPECT_FLOAT_EQ(year.BuildingHeat()->Maxeff(2), 9);
+    // The sums of the cases are still rebuilt from the months.
+    EXPECT_NEAR(year.BuildingHeat()->Ene(1), 120, 1e-3);
+}
+
 TEST_F(PartOfYearTest, CountedDaysScaleTheirMonth)
 {
     choice.Kr_PartOfYearDays(6) = 15;

@@ -22,6 +22,9 @@ double Power(ExpLogMemo& memo, double base, double n)
     return memo.exp(n * memo.log(base));
 }
 
+// 1 when the VAV law takes the exponent of the day type instead of the one of its speed control.
+constexpr int FanExponentOwn = 0;
+
 double Divide(double a, double b)
 {
     if (b == 0)
@@ -72,8 +75,11 @@ float GetControlledValue(const CalcContext& ctx, float type, float x, float y, f
     const int d = ctx.USERDAY_I;
     if (h.Kr_Systemval(d) != 2)
         return x;
+    // The VAV law follows the fan's speed control, as the fan-power window draws its standard curve; the
+    // exponent choice of the fan-power panel is not the law's (no window gives the law an exponent of its
+    // own).
     double n;
-    if (h.Kr_SFP_ExponentType(d) == 1)
+    if (FanExponentOwn == 1)
         n = h.Kr_SFP_Exponent(d);
     else
         n = h.Kr_FreqContr(d) != 0 ? 1.5 : 1.0;

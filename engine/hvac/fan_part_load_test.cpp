@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         FanCase{"OtherNotVav", 0, 25, 0, 1, 0, 0, 0, 3, 10, 2.5, 0.3f, 3},
         FanCase{"VavLine", 0, 25, 0, 2, 0, 0, 0, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * 0.5},
         FanCase{"VavFrequency", 0, 25, 0, 2, 0, 1, 0, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * std::pow(0.5, 1.5)},
-        FanCase{"VavOwnExponent", 0, 25, 0, 2, 1, 1, 2, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * 0.25}),
+        // The exponent choice of the fan-power panel (type 1, exponent 2) leaves the law to the speed
+        // control: 1.5 with it, 1 without.
+        FanCase{"VavPanelExponentChoice", 0, 25, 0, 2, 1, 1, 2, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * std::pow(0.5, 1.5)},
+        FanCase{"VavPanelExponentChoiceNoSpeedControl", 0, 25, 0, 2, 1, 0, 2, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * 0.5},
+        FanCase{"VavPanelOwnValue", 0, 25, 0, 2, 0, 1, 3, 5, 10, 2.5, 0.3f, 0.3 + 9.7 * std::pow(0.5, 1.5)}),
     [](const ::testing::TestParamInfo<FanCase>& info) { return std::string(info.param.name); });
 
 TEST(FanPartLoad, ZeroDesignValuesAreErrors)

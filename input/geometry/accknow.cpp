@@ -84,15 +84,19 @@ const SingleRow SingleRows[9] = {
     {3993, "[-]", &GraphResultClass::NrFloor},     {3995, "[W/m²·°C]", &GraphResultClass::BaseUval},
     {3994, "[°C]", &GraphResultClass::BaseTemp}};
 
-// Shading rows: slot base, heading, unit, kind j of WindowOutshadeP.
+// Shading rows: slot base, heading, unit, kind j of WindowOutshadeP. The kinds are the building's shading
+// values in their order (direct and diffuse factor of the cold part of the year, the same of the warm
+// part, start and stop temperature), so each row heads the value of its own radiation and period: the warm
+// rows take kinds 2 and 3, the cold ones 0 and 1, the warm break temperature the stop temperature (5) and
+// the cold one the start temperature (4), as the shading window and the construction printout name them.
 struct ShadingRow {
     int base;
     int text;
     const char* unit;
     int kind;
 };
-const ShadingRow ShadingRows[6] = {{100, 4325, "[-]*", 0}, {105, 4326, "[-]*", 1}, {110, 4327, "[°C]", 4},
-                                   {115, 4328, "[°C]", 5}, {120, 4323, "[-]*", 2}, {125, 4324, "[-]*", 3}};
+const ShadingRow ShadingRows[6] = {{100, 4325, "[-]*", 2}, {105, 4326, "[-]*", 3}, {110, 4327, "[°C]", 5},
+                                   {115, 4328, "[°C]", 4}, {120, 4323, "[-]*", 0}, {125, 4324, "[-]*", 1}};
 
 // A value that the window accepts: any finite number a Single holds. The slots hold areas, volumes,
 // temperatures and factors alike, so no bound of one of them is laid on the others.
@@ -505,8 +509,7 @@ bool Accknow::ok()
             continue;
         if (!ReadNumberField(s.dataOut->text(), -ValueLimit, ValueLimit)) {
             SNAP_->setCurrentIndex(s.index >= 100 ? 2 : 0);
-            prompt_.message(texts_.Strings(NumberFieldMessageText)
-                                .arg(s.name, NumberFieldText(-ValueLimit), NumberFieldText(ValueLimit)),
+            prompt_.message(NumberFieldMessage(texts_, s.name, s.dataOut->text(), -ValueLimit, ValueLimit),
                             Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
             s.dataOut->setFocus();
             s.dataOut->selectAll();

@@ -22,7 +22,7 @@ using testing::ScriptedPrompt;
 using testing::ShippedLanguage;
 
 // The drawing gave a south facade of 120 m², a volume of 700 m³ and a direct shading factor of the
-// roof windows of 0.8; the volume was revised to 800 m³ before.
+// roof windows of 0.8 in the cold part of the year; the volume was revised to 800 m³ before.
 struct GeometryValues : ::testing::Test {
     ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
     ScriptedPrompt prompt;
@@ -68,7 +68,8 @@ TEST_F(GeometryValues, OpensWithTheRevisedAndTheComputedValues)
     EXPECT_EQ(box(0)->text(), QStringLiteral("120"));
     EXPECT_FALSE(mark(0)->isChecked());
     EXPECT_FALSE(yellow(box(0)));
-    EXPECT_EQ(box(100)->text(), kr7::testing::InLocale("0.8"));
+    // The roof windows' cold direct factor stands in the roof column of the row "Direkt, Kall peroid".
+    EXPECT_EQ(box(120)->text(), kr7::testing::InLocale("0.8"));
 }
 
 TEST(GeometryValuesWords, TitleAndTabsInEitherLanguage)
@@ -150,13 +151,13 @@ TEST_F(GeometryValues, TypingMarksAndClearingAMarkGivesTheComputedValueBack)
 TEST_F(GeometryValues, OkTakesEveryValueAndItsMark)
 {
     type(8, QStringLiteral("0,25"));     // south wall U-value, comma as decimal sign
-    type(112, QStringLiteral("18"));     // warm switch temperature of the east windows
+    type(112, QStringLiteral("18"));     // warm switch temperature (the stop temperature) of the east windows
     mark(47)->click();                   // the volume back to the computed one
     window->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
     EXPECT_EQ(window->result(), int(QDialog::Accepted));
     EXPECT_FLOAT_EQ(rev.Fasade(1).WallUval, 0.25f);
     EXPECT_EQ(rev.RevideratData(8), 1);
-    EXPECT_FLOAT_EQ(rev.WindowOutshadeP(2, 4), 18);
+    EXPECT_FLOAT_EQ(rev.WindowOutshadeP(2, 5), 18);
     EXPECT_EQ(rev.RevideratData(112), 1);
     EXPECT_FLOAT_EQ(rev.Volume, 700);
     EXPECT_EQ(rev.RevideratData(47), 0);

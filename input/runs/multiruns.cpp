@@ -35,7 +35,7 @@ enum MultiText {
     TotalText = 5665,
     DayText = 5666,
     NightText = 5667,
-    HeatFileText = 5668,
+    HeatFileText = 6513,
     CannotReadText = 5669,
     NoSheetText = 5670,
     NoColumnText = 5671,
@@ -231,10 +231,12 @@ bool Multiruns::Command2_Click()
             told << c_.texts.Strings(o.badRoomCount ? BadRoomCountText : BadCellText).arg(o.readError);
             continue;
         }
-        // Row 124 names the column's heat file; a name that is no file is told, the placeholder a new
-        // workbook holds among them. The column is calculated all the same: the file's content is never read.
-        if (!QFileInfo(o.heatFile.trimmed()).isFile())
-            noHeatFile << o.letters;
+        // Row 124 may name a heat file for the column; one that is not there is told by column and name.
+        // The placeholder of a workbook made here names none: the column runs on the project's own heat
+        // production and nothing is missing. The column is calculated all the same: the file's content
+        // is never read.
+        if (const QString file = multirun::NamedHeatFile(o.heatFile, path); !file.isEmpty() && !QFileInfo(file).isFile())
+            noHeatFile << c_.texts.Strings(HeatFileText).arg(o.letters, QDir::toNativeSeparators(file));
         if (!o.calculated) {
             told << c_.texts.Strings(NotCalculatedText).arg(o.letters, o.runError);
             continue;
@@ -248,7 +250,7 @@ bool Multiruns::Command2_Click()
     }
     // Told once for each column whose heat file is not there, in column order.
     for (qsizetype k = noHeatFile.size() - 1; k >= 0; --k)
-        told.prepend(c_.texts.Strings(HeatFileText) + noHeatFile[k]);
+        told.prepend(noHeatFile[k]);
     // The day, night and total sheets in the order the run writes them.
     for (int kind : {1, 2, 3})
         if (sheets.count(kind))

@@ -329,9 +329,10 @@ void ParametricWindow::showTable()
 
 QStringList ParametricWindow::exportCaptions() const
 {
-    if (exportTable().columns() < 2)
-        return {};
-    return {c_.texts.Strings(ProducedText)};
+    QStringList captions;
+    for (int k = 1; k < exportTable().columns(); ++k)
+        captions << c_.texts.Strings(ProducedText);
+    return captions;
 }
 
 QStringList ParametricstudiesPrimHeat::exportCaptions() const
@@ -547,12 +548,16 @@ QString ParametricstudiesGenerell::seriesCaption(const parametric::ResultTable& 
     return name;
 }
 
-// The sheet's one column is the table's first series, whatever the chart shows: the heating coil's
-// energy, or the total heat for the sums.
+// The sheet holds every series the study worked out, as the chart shows them: the heating coil alone
+// says nothing of a dwelling heated by radiators. Each column is named, in the row above its figures,
+// by its quantity as the chart's legend names it.
 QStringList ParametricstudiesGenerell::exportQuantities() const
 {
     const parametric::ResultTable& table = exportTable();
-    return table.columns() < 2 ? QStringList() : QStringList{seriesCaption(table, 1)};
+    QStringList quantities;
+    for (int k = 1; k < table.columns(); ++k)
+        quantities << seriesCaption(table, k);
+    return quantities;
 }
 
 // The steps' figures are the quantities' year energies per m² of floor, as the result model keeps them.

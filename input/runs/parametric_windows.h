@@ -133,8 +133,8 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     virtual QString exportName() const = 0;
     virtual QString exportUnit() const = 0;
-    // The export's column headings, one per result column it writes from column B on. The building
-    // study writes the result table's first column under "Producerad energi", whatever the chart shows.
+    // The export's column headings, one per result column it writes from column B on: "Producerad
+    // energi" over every series of the table.
     virtual QStringList exportCaptions() const;
     // The quantities the export's columns hold, named in the row under their unit; none by default.
     virtual QStringList exportQuantities() const { return {}; }

@@ -5,6 +5,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
@@ -329,9 +330,11 @@ void MonthCutOffs::Form_Load()
         if (choice != 0) {
             copy->setCurrentIndex(choice);
         } else {
+            // The plain text of the number, with the desktop's decimal sign: the box reads it back as
+            // the value it shows, also where a point between three digits groups thousands.
             for (int m = 1; m <= 12; ++m)
                 TPart_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)]->setText(
-                    QString::number(WorkMonthTable_(unit == 2 ? 1 : 0, r, m)));
+                    PlainText(DynamicValue(WorkMonthTable_(unit == 2 ? 1 : 0, r, m))));
             copy->setCurrentIndex(0);
             Kopia_Click(r);
         }

@@ -311,14 +311,15 @@ void UM::areaEdited(QTableWidgetItem* item)
     const std::optional<double> area =
         ReadNumberField(item->text(), input_ranges::BridgeSize.min, input_ranges::BridgeSize.max);
     if (!area) {
+        const QString field = texts_.Strings(TextAreaPerBridge) + QStringLiteral(", ") + um.Area_Bridge_Name(r);
+        const QString message = NumberFieldMessage(texts_, field, item->text(), input_ranges::BridgeSize.min,
+                                                   input_ranges::BridgeSize.max);
         // The refused text changes nothing: the cell shows the group's area again.
         {
             const QSignalBlocker block(Area_VName_);
             item->setText(NumberFieldText(um.Area_Bridge_Area(r)));
         }
-        const QString field = texts_.Strings(TextAreaPerBridge) + QStringLiteral(", ") + um.Area_Bridge_Name(r);
-        prompt_.message(texts_.Strings(NumberFieldMessageText).arg(field, NumberFieldText(input_ranges::BridgeSize.min), NumberFieldText(input_ranges::BridgeSize.max)),
-                        Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+        prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
         return;
     }
     um.setArea_Bridge_Area(r, float(*area));

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kr7 {
 
@@ -63,6 +66,27 @@ QLabel* tagged(QWidget* parent, const QString& name, int text)
 QString shown(double v)
 {
     return NumberFieldText(v);
+}
+
+// A figure in its box: at most the decimals its size has in the totals, so the kr, kkr, years and kWh
+// per m² the sheet takes from an analysis read 21042, 23.1 and 16.6 rather than 21042.38, 23.13885 and
+// 16.55955, and a typed 2 or 12.5 stays 2 or 12.5. The sheet keeps the figure itself; only what the box
+// shows is rounded.
+QString shownFigure(double v)
+{
+    const double a = std::fabs(v);
+    if (a < 1e-10)
+        return QStringLiteral("0");
+    const int decimals = a < 0.001 ? 6 : a < 0.01 ? 5 : a < 0.1 ? 4 : a < 1 ? 3 : a < 10 ? 2 : a < 100 ? 1 : 0;
+    QString text = EditableNumberText(v, 'f', decimals);
+    const QString point = QLocale().decimalPoint();
+    if (decimals > 0 && text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
 // One cell of the measure list holding two controls, one above the other or side by side.
@@ -284,9 +308,10 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
 
     // The options' number fields: a refused value keeps the sheet's own.
     fields_ = std::make_unique<NumberFields>(prompt_, texts_, this);
-    const auto textField = [this](QLineEdit* box, int name, double min, double max, QString& value) {
+    const auto textField = [this](QLineEdit* box, int name, double min, double max, QString& value,
+                                  NumberFields::Formatter format = {}) {
         fields_->add(box, name, min, max, [&value] { return profitability::NVal(value); },
-                     [&value](double v) { value = shown(v); });
+                     [&value](double v) { value = shown(v); }, std::move(format));
         onNumber(*fields_, box, [this, &value](double v) {
             value = shown(v);
             Autos_Click();
@@ -298,8 +323,8 @@ CalcylSheet::CalcylSheet(Prompt& prompt, const Texts& texts, const QString& lang
     textField(years, PeriodText, 0, High, sheet_.YearsValue);
     textField(calcRate, CalcRateText, LowestRate, High, sheet_.OptionVALUE.KalkylRenta);
     textField(demand, DemandText, LowestRate, High, sheet_.DemandRentValue);
-    textField(elUse, ElUseText, 0, High, sheet_.ElUseKWhM2);
-    textField(heatUse, HeatUseText, 0, High, sheet_.HeatUseKWhM2);
+    textField(elUse, ElUseText, 0, High, sheet_.ElUseKWhM2, shownFigure);
+    textField(heatUse, HeatUseText, 0, High, sheet_.HeatUseKWhM2, shownFigure);
     textField(annuityP, AnnuityPText, input_ranges::SmallestPositive, High, sheet_.Pt_1[0]);
     textField(annuityN, AnnuityYearsText, 0, High, sheet_.Pt_1[1]);
     textField(rateYears, RateYearsText, 0, High, sheet_.Value_0);
@@ -599,7 +624,7 @@ void CalcylSheet::buildRows()
         };
         const auto add = [&](QLineEdit* b, int head, double min, double max,
                              std::pair<NumberFields::Getter, NumberFields::Setter> io) {
-            rowFields_->add(b, named(head), min, max, io.first, io.second);
+            rowFields_->add(b, named(head), min, max, io.first, io.second, shownFigure);
             const auto set = io.second;
             onNumber(*rowFields_, b, [this, set](double v) {
                 set(v);

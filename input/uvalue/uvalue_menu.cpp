@@ -504,14 +504,13 @@ bool UvalueMenu::checkCell(int column, int row)
     const ColumnDesign& d = ColumnDesigns[column - 1];
     if (ReadNumberField(box->text(), d.min, d.max))
         return true;
+    const QString message = NumberFieldMessage(texts_, fieldName(column, row), box->text(), d.min, d.max);
     // The cell shows the layer's value again: the refused text changed nothing.
     {
         const UVal_LayerData& layer = list_.UVal_Layer(row);
         const float values[] = {0, layer.Thickness, layer.Lambda, layer.Regelandel, layer.RegelLambda, layer.ri, layer.U_Value};
         box->setText(NumberFieldText(values[column - 1]));
     }
-    const QString message = texts_.Strings(NumberFieldMessageText)
-                                .arg(fieldName(column, row), NumberFieldText(d.min), NumberFieldText(d.max));
     prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
     return false;
 }

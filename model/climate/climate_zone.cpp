@@ -43,4 +43,26 @@ void SetClimateZone(std::int32_t siteNr, std::int16_t& zone, float& zoneFactor)
         zoneFactor = f;
 }
 
+std::int16_t ThreeZoneOfRegulationZone(std::int16_t regulationZone)
+{
+    switch (regulationZone) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3:
+    case 4: return 3;
+    default: return -1;
+    }
+}
+
+void SetClimateZoneOfPlace(std::int16_t svebyPlace, std::int32_t siteNr, std::int16_t& zone, float& zoneFactor)
+{
+    const std::int16_t z = svebyPlace > 0 ? ThreeZoneOfRegulationZone(RegulationZoneOfClimate(svebyPlace, 0.0f, 0.0f)) : -1;
+    if (z < 0) {
+        SetClimateZone(siteNr, zone, zoneFactor);
+        return;
+    }
+    zone = z;
+    zoneFactor = ClimateZoneFactor(zone);
+}
+
 }  // namespace kr7

@@ -19,4 +19,14 @@ float ClimateZoneFactor(std::int16_t zone);
 // take it from here.
 void SetClimateZone(std::int32_t siteNr, std::int16_t& zone, float& zoneFactor);
 
+// The zone (1..3) of the three-zone list for a regulation zone of the four-zone division (1..4): zones I
+// and II are the same in both, III and IV make up zone 3. -1 for no zone.
+std::int16_t ThreeZoneOfRegulationZone(std::int16_t regulationZone);
+
+// The project's zone and zone factor after a standard-climate place (1..310) is chosen: the zone of the
+// place itself. Choosing a place leaves the station number as it was, so SetClimateZone would keep the
+// zone of the site chosen before (a place in the north shown as "3 - Södra delen"). A place without a
+// zone falls back on the station, as SetClimateZone does.
+void SetClimateZoneOfPlace(std::int16_t svebyPlace, std::int32_t siteNr, std::int16_t& zone, float& zoneFactor);
+
 }  // namespace kr7

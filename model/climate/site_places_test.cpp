@@ -130,6 +130,20 @@ TEST_F(SitePlacesTest, ClimateFilesAreReadFromTheirHeadsInFolderOrder)
     EXPECT_EQ(table.rows(true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
+// The identification's leading number becomes the climate number as a Long does: halves go to the even
+// number, and a comma is a decimal point.
+TEST_F(SitePlacesTest, TheClimateNumberIsTheIdentificationsNumberRoundedToEven)
+{
+    clm(QStringLiteral("a.clm"), QStringLiteral("122.5 Halv"), 55.6f, -13.0f, 8.4f, QStringLiteral("A"), QString());
+    clm(QStringLiteral("b.clm"), QStringLiteral("123,5 Halv"), 55.6f, -13.0f, 8.4f, QStringLiteral("B"), QString());
+    clm(QStringLiteral("c.clm"), QStringLiteral("124.6"), 55.6f, -13.0f, 8.4f, QStringLiteral("C"), QString());
+    ASSERT_EQ(fill(), SitePlaceFill::Filled);
+    ASSERT_EQ(table.LastPlace(), 8);
+    EXPECT_EQ(table.place(6).PlaceNr, 122);
+    EXPECT_EQ(table.place(7).PlaceNr, 124);
+    EXPECT_EQ(table.place(8).PlaceNr, 125);
+}
+
 TEST_F(SitePlacesTest, ADescriptionFileInTheChosenLanguageReplacesTheHeadsText)
 {
     clm(QStringLiteral("57401 Malmo.clm"), QStringLiteral("57401"), 55.6f, -13.0f, 8.4f, QStringLiteral("Malmö"),
@@ -181,6 +195,41 @@ TEST(ClimateZone, StationsGiveTheirZoneAndFactor)
     SetClimateZone(337418, zone, factor);
     EXPECT_EQ(zone, 2);
     EXPECT_EQ(factor, 1.0f);
+}
+
+// A standard-climate place gives the zone of the three-zone list from its own regulation zone: Luleå and
+// Kiruna (zone I) zone 1, Sundsvall (II) zone 2, Malmö (IV) zone 3, whatever the station number says; no
+// place leaves it to the station.
+TEST(ClimateZone, APlaceGivesTheZoneOfItsOwnRegion)
+{
+    const struct {
+        std::int16_t regulation, three;
+    } zones[] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {0, -1}, {5, -1}};
+    for (const auto& z : zones)
+        EXPECT_EQ(ThreeZoneOfRegulationZone(z.regulation), z.three) << z.regulation;
+
+    const struct {
+        const char* name;
+        std::int16_t place;
+        std::int16_t zone;
+        float factor;
+    } places[] = {{"Kiruna", 111, 1, 2.0f}, {"Luleå", 142, 1, 2.0f}, {"Sundsvall", 220, 2, 1.0f}, {"Malmö", 147, 3, 0.0f}};
+    for (const auto& p : places) {
+        ASSERT_EQ(QString::fromUtf8(Sveby16PlaceRows[p.place - 1].name), QString::fromUtf8(p.name));
+        // The station a place leaves as it was is one of the south (37405, zone 3) or of no zone.
+        for (const std::int32_t station : {37405, 57401}) {
+            std::int16_t zone = 3;
+            float factor = 0;
+            SetClimateZoneOfPlace(p.place, station, zone, factor);
+            EXPECT_EQ(zone, p.zone) << p.name << " " << station;
+            EXPECT_EQ(factor, p.factor) << p.name << " " << station;
+        }
+    }
+    std::int16_t zone = 2;
+    float factor = 1;
+    SetClimateZoneOfPlace(0, 37411, zone, factor);
+    EXPECT_EQ(zone, 1);
+    EXPECT_EQ(factor, 2.0f);
 }
 
 TEST(MapOutlines, RingsAreReadAndBadLinesSkipped)

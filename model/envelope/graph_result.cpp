@@ -278,8 +278,11 @@ void GraphResultClass::SplitFasade(float xa, float ya, const GraphResultClass& r
         aw += fasade_[s].WindowArea;
         uaw += fasade_[s].WindowArea * fasade_[s].WindowUval;
     }
-    const float u = aw == rev.WallArea ? rs(uaw, 3)
-                                       : rs((rev.WallArea * rev.WallUval - uaw) / (rev.WallArea - aw), 3);
+    // The opaque wall's U-value goes over whole as well: rounded to three digits, walls of U 0.1234 came
+    // to the building as 0.123.
+    const float u = aw == rev.WallArea
+                        ? rs(uaw, 3)
+                        : static_cast<float>((double(rev.WallArea) * rev.WallUval - uaw) / (double(rev.WallArea) - aw));
     float at = 0;
     for (int s = 1; s <= 4; ++s) {
         fasade_[s].WallUval = u;

@@ -201,7 +201,8 @@ TEST(GeometryResult, SplitFasadeSpreadsWallsByThePlan)
     for (int s = 1; s <= 4; ++s) {
         EXPECT_FLOAT_EQ(r.Fasade(s).WallArea, 100);
     }
-    EXPECT_NEAR(r.Fasade(1).WallUval, 0.444, 1e-6);
+    // The opaque wall's U-value whole: (400 x 0.5 - 40 x 1) / (400 - 40).
+    EXPECT_NEAR(r.Fasade(1).WallUval, 160.0 / 360.0, 1e-6);
     EXPECT_FLOAT_EQ(r.Fasade(1).WallHeavy, 0.017f);  // (8 - 40 * 0.05) / 360 to 2 digits
     // Windows covering the whole wall: the U-value is that of the windows, heaviness 0.05.
     r.WallArea = 40;

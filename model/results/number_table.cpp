@@ -272,7 +272,8 @@ QList<int> NetNeedHelpTexts(int index)
     return {302};
 }
 
-QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state)
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state,
+                 const std::function<QString(int row)>& caption)
 {
     const ProgramSettings& s = *source.settings;
     const QChar tab(u'\t');
@@ -286,7 +287,7 @@ QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QStr
         CostKind kind = CostKind::None;
         const FysikalPtr q = GetObject(*source.latest, row, &kind);
         const float price = priced ? priceOf(kind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool) : 1.0f;
-        QString line = texts.Strings(FindNumberTableRow(row)->textNumber);
+        QString line = caption ? caption(row) : texts.Strings(FindNumberTableRow(row)->textNumber);
         // The maximum power, as the table's power view shows it: the lighting's and the equipment's own
         // power figure is never raised by the calculation and would write them as 0 beside a total that
         // holds them.
@@ -330,10 +331,22 @@ std::optional<QString> FullText(const NumberTableSource& source, const NumberTab
         raw = power ? q->Maxeff(column) : q->Ene(column);
     }
     // The figure of the table with more decimals: a power in the table's power unit too (kW of the
-    // building, or its cost), so that the box never names a W/m² figure kW or kr of the building.
-    const float shown = power ? checked(double(PowerSortValue(raw, state.RowPowerSort, source.totalArea)) * state.RowPowerFactor)
-                              : checked(double(EnergySortValue(raw, state.RowEnergySort, source.totalArea)) *
-                                        state.RowEnergyFactor);
+    // building, or its cost), so that the box never names a W/m² figure kW or kr of the building. A cost
+    // is that of the row under the pointer, at its own price, as its cell shows it: the price of the row
+    // built last (the regulation row, which has none) would write the lighting's 6000 kWh "6000 kr"
+    // beside a cell of 9000 kr. A row that has no price shows no cost, so the box has nothing to repeat.
+    float energyFactor = state.RowEnergyFactor, powerFactor = state.RowPowerFactor;
+    if (const NumberTableRow* def = FindNumberTableRow(row)) {
+        const bool costs = power ? s.UsePowerCost != 0 : s.UseEnergyCost != 0;
+        if (costs && def->costKind == CostKind::None)
+            return std::nullopt;
+        if (s.UseEnergyCost != 0)
+            energyFactor = priceOf(def->costKind, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool);
+        if (s.UsePowerCost != 0)
+            powerFactor = priceOf(def->costKind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool);
+    }
+    const float shown = power ? checked(double(PowerSortValue(raw, state.RowPowerSort, source.totalArea)) * powerFactor)
+                              : checked(double(EnergySortValue(raw, state.RowEnergySort, source.totalArea)) * energyFactor);
     return source.numberText(3, shown) + QLatin1Char(' ') + unitText;
 }
 

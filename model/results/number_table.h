@@ -111,8 +111,9 @@ private:
 };
 
 // The explanation text of one figure of the table under the pointer (column 0 whole day, 1 day part, 2
-// night part): the figure with three decimals and the unit of the shown values. It uses the price and
-// the energy unit of the row the builder built last (state), whatever row the pointer rests on. slot:
+// night part): the figure with three decimals and the unit of the shown values. It uses the energy and
+// power units of the rows the builder built (state); a table row's cost is at its own price, a net-need
+// row's at the price of the row built last. slot:
 // the stored result set shown when several sets are shown, its raw values taken in W/m² as stored;
 // nothing for the latest result, whose rows 0..15, 36, 37, 40 and the net-need rows 46 (cooling) and 47
 // (heating) have a figure. Nothing for a row without one (the box then shows no text on white) or a
@@ -130,7 +131,9 @@ QList<int> NetNeedHelpTexts(int index);
 // heading, the column headings, rows 5..11 then 0..4 with the day, night and whole-day maximum power of the latest
 // result, and the energy heading. Fields are separated by a tab and every line ends with a carriage
 // return alone. With a cost currency chosen (EnergyCostSort) every power is priced by its row's kind.
-QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state);
+// Each row is named as the window's table names it (caption); without one, by its row's own text.
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state,
+                 const std::function<QString(int row)>& caption = {});
 
 // The heading of the energy (mode1 1) or power table: language text, " [", unit, "]"; tableHeading
 // chooses the table's own heading (costs only when the cost table is on too). GetSortText gives the unit

@@ -6,6 +6,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "model/results/result_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,19 @@ TEST_F(NumberTableTest, TheExplanationOfAFigureFollowsTheRowBuiltLast)
     settings.Precentation_Mode_G = 2;
     EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kr")), QStringLiteral("9.600 kr"));
     EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, QStringLiteral("9.6"));
+    // A table row's cost is at its own price whatever row was built last: the regulation row, built last
+    // of all, has none; 10 kWh/m² of lighting in 600 m² at 1.5 kr/kWh are 9000 kr, as its cell shows.
+    settings.Precentation_Mode_G = 1;
+    settings.EnergyCostHeat = 0.5f;
+    b.set_2_rad(-1, 21, nullptr);
+    EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kr")), QStringLiteral("9000.000 kr"));
+    EXPECT_EQ(b.set_2_rad(-1, 7, latest.LightPart().get()).total, QStringLiteral("9000.0"));
+    b.set_2_rad(-1, 21, nullptr);
+    fill(*latest.HeatRad(), 1000, 1000, 2000, 1, 1, 1);
+    EXPECT_EQ(FullText(source(), b, 0, 0, {}, QStringLiteral("kr")), QStringLiteral("600.000 kr"));  // 1200 kWh at 0.5
+    // A row without a price shows no cost: its box has nothing to repeat.
+    EXPECT_EQ(FullText(source(), b, 0, 37, {}, QStringLiteral("kr")), std::nullopt);
+    EXPECT_EQ(b.set_2_rad(-1, 37, latest.SolarPart().get()).total, NoFigure);
 }
 
 TEST_F(NumberTableTest, RegulationRowUsesTheOneVerdict)

@@ -95,6 +95,13 @@ void ResultSetStore::SetStoredDataMem(int row, int slot, int kind, float value) 
 
 QString ResultSetStore::StoredDataLabel(int row) const { return labels_(row); }
 
+void ResultSetStore::RenameLabels(const Texts& texts)
+{
+    for (const DetailRow& d : DetailRows)
+        if (d.text != 0 && !labels_(d.row).isEmpty())
+            labels_(d.row) = texts.Strings(d.text);
+}
+
 float ResultSetStore::StapelValue(int slot) const
 {
     float sum = 0.0f;

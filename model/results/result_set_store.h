@@ -70,6 +70,9 @@ public:
     // The caption of a detail row (the language text of its quantity, written by each store); empty
     // for a row that was never written.
     QString StoredDataLabel(int row) const;
+    // After a change of language: the captions of the rows stored so far, in the language now loaded, so
+    // that the copied figures name their rows in the language of their headings.
+    void RenameLabels(const Texts& texts);
 
     // The sum of keys 6 to 11 and key 14 of the slot; 0 marks a slot that never held a result.
     float StapelValue(int slot) const;

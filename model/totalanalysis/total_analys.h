@@ -209,6 +209,9 @@ struct TotalAnalysData {
     Array<std::int16_t, 1> ValdÅtgärd{{0, 355}};
     Array<std::int16_t, 1> ÅtgärdOK{{0, 355}};
     Array<QString, 1> Felbeskrivning{{0, 355}};
+    // Why a measure saved little, by measure, where its run could tell from its figures (solar cells
+    // beside the building's own); empty otherwise. Like Felbeskrivning, kept for the run only, not filed.
+    Array<QString, 1> LowSavingReason{{0, 355}};
     Array<std::int16_t, 1> PlatsIndex{{0, 355}};
     Array<std::int16_t, 1> TotalAnalysOrdning{{0, 355}};
     Array<QString, 3> memory{{-1, 355}, {0, 8}, {0, 8}};

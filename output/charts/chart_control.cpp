@@ -131,6 +131,7 @@ void ChartControl::resetToDefaults()
     axisLabels = {};
     scales_ = {};
     SecondaryAxisShown = false;
+    ValueAxisTitle.clear();
     LocationRectSet = false;
     LocationRect = {};
     ShowLegend = false;
@@ -270,6 +271,7 @@ BarChartSpec ChartControl::spec() const
     s.axisMin = v.Minimum;
     s.majorDivisions = v.MajorDivision;
     s.minorDivisions = v.MinorDivision;
+    s.valueAxisTitle = ValueAxisTitle;
     const AxisLabels& cat = axisLabels[0];
     s.categoryLabelAngle = labelAngle(cat.Orientation);
     s.categoryLabelsLaidOut = cat.Auto;

@@ -72,6 +72,8 @@ public:
     void setValueScaleAuto(int axis, bool on);
     // Whether the secondary value axis shows its scale.
     bool SecondaryAxisShown = false;
+    // The title of the primary value axis (the unit of its figures); none when empty.
+    QString ValueAxisTitle;
 
     // The plot rectangle (min x, min y, max x, max y); none: the chart places it.
     bool LocationRectSet = false;

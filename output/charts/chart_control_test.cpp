@@ -109,6 +109,34 @@ TEST_F(ChartControlTest, TheDefinitionGoesToTheChartMemberByMember)
     EXPECT_EQ(chart.ChartType, 1);
 }
 
+// The value axis says the unit of the figures it measures: the units of the series' variables, each
+// once; a chart of two units names both, one without units has no title, and a chart drawn again after
+// one with a title keeps none of it.
+TEST_F(ChartControlTest, TheValueAxisNamesTheUnitsOfItsSeries)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* title;
+    } cases[] = {{"kWh/Year", "kWh/Year", "kWh/Year"}, {"kWh/m²,Year", "kr", "kWh/m²,Year, kr"}, {"", "m²", "m²"}, {"", "", ""}};
+    for (const auto& c : cases) {
+        Graph g = twoByTwo();
+        g.SetUnitVariable(1, QString::fromUtf8(c.first));
+        g.SetUnitVariable(2, QString::fromUtf8(c.second));
+        draw(g);
+        EXPECT_EQ(chart.ValueAxisTitle, QString::fromUtf8(c.title)) << c.title;
+        EXPECT_EQ(chart.spec().valueAxisTitle, QString::fromUtf8(c.title)) << c.title;
+    }
+    // A series whose variable the report lacks carries no unit.
+    Graph g = twoByTwo();
+    g.SetUnitVariable(1, QStringLiteral("kWh/Year"));
+    std::int16_t two = 2;
+    g.setSerieRefText(two, QStringLiteral("None"));
+    g.SetUnitVariable(2, QStringLiteral("kr"));
+    draw(g);
+    EXPECT_EQ(chart.ValueAxisTitle, QStringLiteral("kWh/Year"));
+}
+
 TEST_F(ChartControlTest, NoSeriesDrawsTheBackgroundAloneAndTooFewSeriesTakeNoColours)
 {
     Graph g = twoByTwo();

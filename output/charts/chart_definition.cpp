@@ -5,6 +5,9 @@
 #include "core/files/file_reader.h"
 #include "core/numbers/num_value.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -99,6 +102,19 @@ void Graph::SetFileParameterData(int index, const QString& text)
 }
 
 void Graph::SetNameVariable(int index, const QString& text) { names_(index) = text; }
+
+void Graph::SetUnitVariable(int index, const QString& unit) { units_(index) = unit; }
+
+QString Graph::ValueAxisTitle() const
+{
+    QStringList units;
+    for (int s = 1; s <= std::min<int>(SerieCount, MaxSlots); ++s) {
+        const QString& unit = units_(serieRefIndex_(s));
+        if (!unit.isEmpty() && !units.contains(unit))
+            units << unit;
+    }
+    return units.join(QStringLiteral(", "));
+}
 void Graph::SetVariableValue(int variable, int file, const QString& value) { values_(variable, file) = value; }
 QString Graph::GetVariableValue(int variable, int file) const { return values_(variable, file); }
 void Graph::SetFileData(int i, int j, const QString& text) { fileData_(i, j) = text; }

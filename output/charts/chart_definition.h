@@ -68,6 +68,8 @@ public:
     void SetFilelistData(int index, const QString& text);
     void SetFileParameterData(int index, const QString& text);
     void SetNameVariable(int index, const QString& text);
+    // The unit of variable index's values ("kWh/Year"), empty for none; not stored with the definition.
+    void SetUnitVariable(int index, const QString& unit);
     void SetVariableValue(int variable, int file, const QString& value);
     QString GetVariableValue(int variable, int file) const;
     void SetFileData(int i, int j, const QString& text);
@@ -75,6 +77,10 @@ public:
     QString FilelistData(int index) const { return files_(index); }
     QString FileParameterData(int index) const { return fileParameters_(index); }
     QString NameVariable(int index) const { return names_(index); }
+    QString UnitVariable(int index) const { return units_(index); }
+    // The title of the value axis: the units of the series' variables, each once, in the order of the
+    // series (empty when no series has a unit). Read after SetData, which links the series.
+    QString ValueAxisTitle() const;
 
     // ---- The index rule: a missing number, or one outside 1..64, becomes the current series or file
     // (1 when that is outside too); the caller's variable receives the result.
@@ -174,6 +180,7 @@ private:
 
     Array<QString> variables_{{0, 99}};
     Array<QString> names_{{0, 100}};
+    Array<QString> units_{{0, 100}};
     Array<QString, 2> values_{{-10, 100}, {0, 100}};
     Array<QString> files_{{0, 99}};
     Array<QString> fileParameters_{{0, 99}};

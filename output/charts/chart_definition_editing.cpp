@@ -309,8 +309,10 @@ void Graph::DrawGraph(charts::ChartControl& chart, Legends& legends, Prompt& pro
                 chart.setSeriesFillColor(s, c);
                 chart.setSeriesEdgeColor(s, Qt::black);
             }
-        // The secondary value axis carries no series: its scale is hidden.
+        // The secondary value axis carries no series: its scale is hidden. The primary one says the unit
+        // of the figures it measures.
         chart.SecondaryAxisShown = false;
+        chart.ValueAxisTitle = ValueAxisTitle();
         for (int axis = 0; axis <= 3; ++axis) {
             charts::ChartControl::AxisLabels& labels = chart.axisLabels[std::size_t(axis)];
             labels.fontName = FontName;

@@ -329,6 +329,26 @@ QStringList DocxTemplate::markers()
     return out;
 }
 
+QStringList DocxTemplate::namedMarkers() const
+{
+    QStringList out;
+    for (const MarkerShape& m : markerShapes()) {
+        // The last "idname:" line names the drawing, as it does when a picture is put at it.
+        std::optional<QString> id;
+        const QStringList lines = QString(m.altText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                      .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                      .split(QLatin1Char('\n'));
+        for (const QString& raw : lines) {
+            const QString line = raw.toLower();
+            if (const qsizetype at = line.indexOf(QLatin1String("idname:")); at >= 0)
+                id = line.mid(at + 7);
+        }
+        if (id && !out.contains(*id))
+            out << *id;
+    }
+    return out;
+}
+
 std::vector<MarkerShape> DocxTemplate::markerShapes() const
 {
     constexpr double EmuPerPoint = 12700;

@@ -89,6 +89,10 @@ public:
     QStringList markers();
     // The drawings of the body, the headers and the footers, in order.
     std::vector<MarkerShape> markerShapes() const;
+    // The names that the drawings' alternative texts give with an "idname:" line (lower-cased, as they
+    // stand after the colon), each once, in the order of the document: the places a template keeps for
+    // its diagrams. Read without a word and without touching the diagram font.
+    QStringList namedMarkers() const;
 
     // The font the last marker read asks for (6 and "Arial" when none said so); kept from one marker to
     // the next.

@@ -134,6 +134,28 @@ TEST(DocxTemplate, PicturesAtMarkers)
     EXPECT_TRUE(GetGraphName(1000).isEmpty());
 }
 
+// The places a template names for its diagrams: each "idname:" name once, lower-cased and with what
+// stands after the colon, the last such line of a drawing; a drawing with no such line (a logo) names
+// none. Reading them says nothing and leaves the diagram font as it was.
+TEST(DocxTemplate, TheNamedMarkersAreTheIdnameLinesOfTheDrawings)
+{
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    DocxTemplate doc(prompt, english.texts());
+    const QString body = QStringLiteral("<w:body>") + marker(QStringLiteral("Logo"), QString()) +
+                         marker(QStringLiteral("Chart 1"), QStringLiteral("fontsize:12&#13;&#10;idname:Energy")) +
+                         marker(QStringLiteral("Chart 2"), QStringLiteral("idname: Energy")) +
+                         marker(QStringLiteral("Chart 3"), QStringLiteral("idname:Old&#13;&#10;nonsense&#13;&#10;IDNAME:Power")) +
+                         marker(QStringLiteral("Chart 4"), QStringLiteral("idname:ENERGY")) + QStringLiteral("</w:body>");
+    ASSERT_TRUE(doc.openBytes(*MakeZip({{QStringLiteral("word/document.xml"), part(QStringLiteral("document"), body)},
+                                        {QStringLiteral("word/header1.xml"),
+                                         part(QStringLiteral("hdr"), marker(QStringLiteral("Head"), QStringLiteral("idname:Top")))}})));
+    EXPECT_EQ(doc.namedMarkers(), (QStringList{QStringLiteral("energy"), QStringLiteral(" energy"), QStringLiteral("power"),
+                                               QStringLiteral("top")}));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(doc.DiagramFontSize(), 0);
+}
+
 TEST(DocxTemplate, DamagedPackagesAreRefused)
 {
     testing::ScriptedPrompt prompt;

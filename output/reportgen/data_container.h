@@ -67,6 +67,9 @@ public:
                    int NrOfDecimalSign) const;
     QString FSort(int Index, int Timepart, int PerSqM, int PE, int SortIndex, int NrOfDec, int SortSubmitted) const;
     QString FormatedSortStatus(int Index, const QString& StatusString) const;
+    // The unit of the entry's value under the choices of the status code ("kWh/Year", "kWh/m²,Year"),
+    // whether or not the value text carries it; empty for an entry without a unit.
+    QString UnitOfStatus(int Index, const QString& StatusString) const;
     QString FormatedValuex(int, int, int, int, int, int, int) const { return {}; }
     QString FormatedSort(int, int, int, int, int, int, int) const { return {}; }
     QString Statusdescription(int Index, const QString& Status) const;

@@ -129,6 +129,12 @@ QString DataContainer::FormatedValueStatus(int Index, const QString& StatusStrin
     return FormatedValue(Index, c[0], c[1], c[2], c[3], c[4], c[5]);
 }
 
+QString DataContainer::UnitOfStatus(int Index, const QString& StatusString) const
+{
+    const auto c = StatusChoices(StatusString);
+    return FSort(Index, c[0], c[1], c[2], c[3], c[4], 1);
+}
+
 QString DataContainer::FormatedSortStatus(int Index, const QString& StatusString) const
 {
     if (StatusString.isEmpty())

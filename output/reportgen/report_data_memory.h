@@ -18,6 +18,9 @@ struct ReportDataMemory {
 
     Array<QString, 2> DataMemory{{FirstRow, LastRow}, {FirstColumn, LastColumn}};
     Array<QString, 2> EquationMemory{{FirstRow, LastRow}, {FirstColumn, LastColumn}};
+    // The unit of each template variable's values (the same in every column), for the value axis of
+    // the report's charts.
+    Array<QString, 1> UnitMemory{{FirstRow, LastRow}};
     std::int16_t NrOfRefSimulations = 0;
     // Set from the first gathering on: names in expressions then read the texts kept here.
     std::int16_t MemoryModeOn = 0;

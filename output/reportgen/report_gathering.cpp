@@ -36,11 +36,14 @@ void SetDataMemory(ReportDataMemory& memory, int column, const QString& marker, 
         const QString value = catalogue.FormatedValueStatus(k, QString());
         memory.DataMemory(-k, column) = marker.isEmpty() ? value : marker + QLatin1Char(' ') + value;
     }
-    for (int v = 1; v <= def.NrOfVariables; ++v)
+    for (int v = 1; v <= def.NrOfVariables; ++v) {
         memory.DataMemory(v, column) =
             marker.isEmpty()
                 ? catalogue.FormatedValueStatus(def.Variables(v).NrVariable, def.Variables(v).CodeVariable)
                 : QStringLiteral("0000 ") + marker;
+        if (marker.isEmpty())
+            memory.UnitMemory(v) = catalogue.UnitOfStatus(def.Variables(v).NrVariable, def.Variables(v).CodeVariable);
+    }
     fillEquations(memory, column, def, catalogue, prompt);
     if (column != 0 || !marker.isEmpty())
         return;

@@ -265,6 +265,17 @@ TEST_F(Gathering, EachFileGivesItsEnergyForItsOwnFloorArea)
     EXPECT_EQ(memory.DataMemory(3, 2), QStringLiteral("157.4 kWh/Year"));
     EXPECT_EQ(memory.DataMemory(4, 1), memory.DataMemory(4, 2));
     EXPECT_TRUE(memory.DataMemory(4, 1).startsWith(QStringLiteral("65.6 "))) << memory.DataMemory(4, 1).toStdString();
+    // The unit of each variable, for the value axis of the report's charts: kWh of the building a year,
+    // Wh per m² of floor a year, m² for the area, none for the identity text; also for a variable whose
+    // texts leave the unit out ("311110").
+    EXPECT_EQ(memory.UnitMemory(3), QStringLiteral("kWh/Year"));
+    EXPECT_EQ(memory.UnitMemory(4), QStringLiteral("Wh/m\u00B2,Year"));
+    EXPECT_EQ(memory.UnitMemory(1), QStringLiteral("m\u00B2"));
+    EXPECT_EQ(memory.UnitMemory(2), QString());
+    def.Variables(3).CodeVariable = QStringLiteral("311110");
+    GatherReportData(def, memory, present, heated, prompt, texts);
+    EXPECT_EQ(memory.DataMemory(3, 1), QStringLiteral("39.3"));
+    EXPECT_EQ(memory.UnitMemory(3), QStringLiteral("kWh/Year"));
 }
 
 }  // namespace

@@ -81,12 +81,18 @@ void PrintoutConstruction(PrintEngine& engine, const SheetHeaderSource& header, 
         row(8, 2504, 1, facades([&](int d) { return float(b.Bl_Avskuggning(d)); }, float(b.Bl_Avskuggning(4))),
             QStringLiteral("-"));
         row(9, 2505, 1, facades([&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade), QStringLiteral("-"));
-        row(10, 4325, 0, facades([&](int d) { return b.Kr_ShadeFaktorDiff(d + 1, 0); }, b.Kr_ShadeFaktorDiff(0, 0)), none);
-        row(11, 4326, 0, facades([&](int d) { return b.Kr_ShadeFaktorDir(d + 1, 0); }, b.Kr_ShadeFaktorDir(0, 0)), none);
-        row(12, 4327, 0, facades([&](int d) { return b.Kr_ShadeOnTemp(d + 1, 0); }, b.Kr_ShadeOnTemp(0, 0)), none);
-        row(13, 4328, 0, facades([&](int d) { return b.Kr_ShadeOnTemp(d + 1, 1); }, b.Kr_ShadeOnTemp(0, 1)), none);
-        row(14, 4323, 0, facades([&](int d) { return b.Kr_ShadeFaktorDiff(d + 1, 1); }, b.Kr_ShadeFaktorDiff(0, 1)), none);
-        row(15, 4324, 0, facades([&](int d) { return b.Kr_ShadeFaktorDir(d + 1, 1); }, b.Kr_ShadeFaktorDir(0, 1)), none);
+        // The shading factors under their own names: point 0 of each pair is the cold part of the year
+        // (up to the start temperature), point 1 the warm part (from the stop temperature), as the
+        // shading window and the calculation read them. So the direct factor of the warm period is
+        // Kr_ShadeFaktorDir(.., 1) and the warm break temperature the stop temperature.
+        row(10, 4325, 0, facades([&](int d) { return b.Kr_ShadeFaktorDir(d + 1, 1); }, b.Kr_ShadeFaktorDir(0, 1)), none);
+        row(11, 4326, 0, facades([&](int d) { return b.Kr_ShadeFaktorDiff(d + 1, 1); }, b.Kr_ShadeFaktorDiff(0, 1)), none);
+        // The break temperatures are outdoor temperatures: their unit is the degree, as in the block below.
+        const QString degreesUnit = QStringLiteral("[°C]");
+        row(12, 4327, 0, facades([&](int d) { return b.Kr_ShadeOnTemp(d + 1, 1); }, b.Kr_ShadeOnTemp(0, 1)), degreesUnit);
+        row(13, 4328, 0, facades([&](int d) { return b.Kr_ShadeOnTemp(d + 1, 0); }, b.Kr_ShadeOnTemp(0, 0)), degreesUnit);
+        row(14, 4323, 0, facades([&](int d) { return b.Kr_ShadeFaktorDir(d + 1, 0); }, b.Kr_ShadeFaktorDir(0, 0)), none);
+        row(15, 4324, 0, facades([&](int d) { return b.Kr_ShadeFaktorDiff(d + 1, 0); }, b.Kr_ShadeFaktorDiff(0, 0)), none);
         row(16, 2506, 0, facades([&](int d) { return b.Kr_PortArea(d); }, -1.0f), m2);
         row(17, 2507, 0, facades([&](int d) { return b.Kr_PortUVal(d); }, -1.0f), uUnit);
         PrintDoEvents(50);
@@ -144,13 +150,14 @@ void PrintoutConstruction(PrintEngine& engine, const SheetHeaderSource& header, 
             double x, y, width;
         } lines[] = {
             {T(2521), 1.5, top + 0.1, 6},
-            {T(2522) + number(b.Kr_ShadeOnTemp(1, 0)) + degrees, 7.5, top + 0.1, 4},
-            {T(2523) + number(b.Kr_ShadeOnTemp(1, 1)) + degrees, 11.5, top + 0.1, 4},
+            // Each value under its own name, as in the table above: warm is point 1, cold point 0.
+            {T(2522) + number(b.Kr_ShadeOnTemp(1, 1)) + degrees, 7.5, top + 0.1, 4},
+            {T(2523) + number(b.Kr_ShadeOnTemp(1, 0)) + degrees, 11.5, top + 0.1, 4},
             {T(2524), 1.5, top + 0.6, 6},
-            {T(2525) + number(b.Kr_ShadeFaktorDiff(1, 0)), 7.5, top + 0.6, 3},
-            {T(2526) + number(b.Kr_ShadeFaktorDiff(1, 1)), 10.5, top + 0.6, 3},
-            {T(2527) + number(b.Kr_ShadeFaktorDir(1, 0)), 13.5, top + 0.6, 3},
-            {T(2528) + number(b.Kr_ShadeFaktorDir(1, 1)), 16.5, top + 0.6, 3},
+            {T(2525) + number(b.Kr_ShadeFaktorDir(1, 1)), 7.5, top + 0.6, 3},
+            {T(2526) + number(b.Kr_ShadeFaktorDir(1, 0)), 10.5, top + 0.6, 3},
+            {T(2527) + number(b.Kr_ShadeFaktorDiff(1, 1)), 13.5, top + 0.6, 3},
+            {T(2528) + number(b.Kr_ShadeFaktorDiff(1, 0)), 16.5, top + 0.6, 3},
         };
         for (const auto& l : lines)
             PrintField(engine, l.label, QString(), l.x, l.y, l.width, 0.6, small);

@@ -92,12 +92,17 @@ TEST_F(ConstructionReportTest, ShadingBlockFollowsTheFacadeFlagsAndCoversNoRow)
     EXPECT_TRUE(texts().contains(QStringLiteral("T2529")));
     EXPECT_FALSE(texts().contains(QStringLiteral("T2521")));
 
+    // A start temperature of 10 °C: the end of the cold period, under the cold break point; the stop
+    // temperature (-99) under the warm one.
     engine.printer().KillDoc();
     engine.InitPrint();
+    settings.Language().setStrings(2522, QStringLiteral("Varm "));
+    settings.Language().setStrings(2523, QStringLiteral("Kall "));
     b.Kr_ShadeOnTemp(1, 0) = 10;
     print();
     EXPECT_TRUE(texts().contains(QStringLiteral("T2521")));
-    EXPECT_TRUE(texts().contains(QStringLiteral("Från 10°C")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Kall 10°C")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Varm -99°C")));
 }
 
 // The units of the number of floors and of the air leakage are in the language chosen.

@@ -154,6 +154,9 @@ ChangeResults::ChangeResults(ResultatClass& result, float& totalArea, Prompt& pr
 
     connect(showalls_, &QCheckBox::toggled, this, [this](bool on) {
         ShowMode_ = on ? 2 : 1;
+        // An area the box cannot take is told, and the project's own is shown again.
+        if (ShowMode_ == 2)
+            fields_->check(totyta_);
         PRI();
     });
     connect(ok_, &QPushButton::clicked, this, &ChangeResults::okClicked);
@@ -161,15 +164,20 @@ ChangeResults::ChangeResults(ResultatClass& result, float& totalArea, Prompt& pr
     connect(saveAs_, &QPushButton::clicked, this, &ChangeResults::saveAsClicked);
 
     SetFormLanguageTexts(*this, texts_);
-    PRI();
+    Form_Load();
 }
 
 ChangeResults::~ChangeResults() = default;
 
+double ChangeResults::shownArea() const
+{
+    return fields_->value(totyta_).value_or(double(totalArea_));
+}
+
 double ChangeResults::shownValue(const FysikalClass& q, bool energy, int index) const
 {
     // Per m²: kWh/m² and W/m²; the whole building: MWh and kW.
-    const double area = ShowMode_ == 2 ? double(totalArea_) : 1.0;
+    const double area = ShowMode_ == 2 ? shownArea() : 1.0;
     if (energy)
         return double(q.Ene(index)) * area * (ShowMode_ == 2 ? StraFactors[2] : StraFactors[0]);
     return double(q.Maxeff(index)) * area * (ShowMode_ == 2 ? StraFactors[3] : StraFactors[1]);
@@ -185,7 +193,7 @@ void ChangeResults::SetRow(int RowNr, const FysikalClass& Matrix)
             boxes.energy[c]->setText(Stra(0, Matrix.Ene(index)));
             boxes.power[c]->setText(Stra(1, Matrix.Maxeff(index)));
         } else {
-            const double area = totalArea_;
+            const double area = shownArea();
             boxes.energy[c]->setText(Stra(2, Matrix.Ene(index) * area));
             boxes.power[c]->setText(Stra(3, Matrix.Maxeff(index) * area));
         }
@@ -209,11 +217,22 @@ void ChangeResults::HideRow(int RowNr)
     boxes.powerSort->hide();
 }
 
-void ChangeResults::PRI()
+void ChangeResults::Form_Load()
 {
-    saveAs_->setEnabled(static_cast<bool>(saveProjectAs));
     totyta_->setText(PlainText(DynamicValue(totalArea_)));
     shown_[totyta_] = totyta_->text();
+    {
+        const QSignalBlocker block(showalls_);
+        showalls_->setChecked(false);
+    }
+    ShowMode_ = 1;
+    PRI();
+}
+
+void ChangeResults::PRI()
+{
+    // The area box keeps what the user typed: the view's switch shows the figures for it.
+    saveAs_->setEnabled(static_cast<bool>(saveProjectAs));
     for (const RowDef& def : Rows)
         SetRow(def.row, *result_.quantity(def.quantity));
 }

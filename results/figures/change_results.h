@@ -43,7 +43,9 @@ public:
     // Save-as button disabled.
     std::function<void()> saveProjectAs;
 
-    // Shows the figures again from the result set (on opening).
+    // An opening: the project's floor area in its box, the per-m² view and the figures of the result set.
+    void Form_Load();
+    // Shows the figures again from the result set; the whole building's figures take the area in the box.
     void PRI();
     // 1 per m², 2 the whole building.
     std::int16_t showMode() const { return ShowMode_; }
@@ -65,6 +67,8 @@ private:
     void okClicked();
     void saveAsClicked();
     double shownValue(const FysikalClass& q, bool energy, int index) const;
+    // The floor area the whole building's figures are shown for: the one in its box, which OK stores.
+    double shownArea() const;
 
     ResultatClass& result_;
     float& totalArea_;

@@ -5,7 +5,6 @@
 
 #include "core/ui/window_openers.h"
 
-#include <QCheckBox>
 
 namespace kr7 {
 
@@ -30,10 +29,9 @@ void ResultFigureWindows::openChangeResults()
     changeResults_->ForceT = 0;
     changeResults_->ForceA = 0;
     changeResults_->findChild<QWidget*>(QStringLiteral("OK"))->hide();
-    // Each opening starts in the per-m² view, the one whose figures can be written back.
-    if (auto* showalls = changeResults_->findChild<QCheckBox*>(QStringLiteral("Showalls")))
-        showalls->setChecked(false);
-    changeResults_->PRI();
+    // Each opening starts in the per-m² view, the one whose figures can be written back, with the
+    // project's floor area.
+    changeResults_->Form_Load();
     changeResults_->show();
     changeResults_->raise();
 }

@@ -4,6 +4,7 @@
 #include "results/figures/number_table_view.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
@@ -289,6 +290,96 @@ TEST_F(ChangeResultsTest, CancelAndBadValuesChangeNothing)
     }
     EXPECT_EQ(result.FanPart()->Ene(1), 100.0f);
     EXPECT_EQ(result.FanPart()->Maxeff(2), 1.0f);
+}
+
+// The whole building's figures are those of the area in the box: a typed area stays there while the
+// view switches, and OK in the per-m² view then stores it. An area the box cannot take is told, and the
+// figures take the project's.
+TEST_F(ChangeResultsTest, TheWholeBuildingViewShowsTheFiguresOfTheAreaTyped)
+{
+    fill(*result.HeatRad(), 50000, 0, 50000, 20, 0, 20);  // 50 kWh/m², 20 W/m²
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ChangeResults w(result, area, prompt, language.texts());
+    w.show();
+    auto* showalls = w.findChild<QCheckBox*>(QStringLiteral("Showalls"));
+    testing::TypeInto(box(w, QStringLiteral("totyta")), QStringLiteral("700"));
+    showalls->setChecked(true);
+    // 50 kWh/m² x 700 m² = 35 MWh; 20 W/m² x 700 m² = 14 kW.
+    EXPECT_EQ(box(w, QStringLiteral("EnergyTotal_0"))->text(), Format(35.0, QStringLiteral("0.000")));
+    EXPECT_EQ(box(w, QStringLiteral("PowerSet_0"))->text(), Format(14.0, QStringLiteral("0.000")));
+    EXPECT_EQ(box(w, QStringLiteral("totyta"))->text(), QStringLiteral("700"));
+    showalls->setChecked(false);
+    EXPECT_EQ(box(w, QStringLiteral("totyta"))->text(), QStringLiteral("700"));
+    EXPECT_EQ(box(w, QStringLiteral("EnergyTotal_0"))->text(), Format(50.0, QStringLiteral("0.000")));
+    w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(area, 700.0f);
+    EXPECT_EQ(result.HeatRad()->Ene(0), 50000.0f);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+
+    ChangeResults again(result, area, prompt, language.texts());
+    again.show();
+    auto* showallsAgain = again.findChild<QCheckBox*>(QStringLiteral("Showalls"));
+    for (const char* bad : {"x", "1e40", "1e400", "NaN"}) {
+        SCOPED_TRACE(bad);
+        testing::TypeInto(box(again, QStringLiteral("totyta")), QString::fromLatin1(bad));
+        showallsAgain->setChecked(true);
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages()[0].contains(language.texts().Strings(8344)));
+        EXPECT_EQ(box(again, QStringLiteral("totyta"))->text(), PlainText(DynamicValue(700.0f)));
+        EXPECT_EQ(box(again, QStringLiteral("EnergyTotal_0"))->text(), Format(35.0, QStringLiteral("0.000")));
+        showallsAgain->setChecked(false);
+        prompt.clear();
+    }
+    EXPECT_EQ(area, 700.0f);
+}
+
+// In Swedish the rows are captioned in the window's own words, spelling included.
+TEST_F(ChangeResultsTest, InSwedishTheRowsCarryTheWindowsOwnCaptions)
+{
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ChangeResults w(result, area, prompt, language.texts());
+    const std::pair<int, const char*> captions[] = {
+        {0, "Värme radiatorer"},           {1, "Värme Värmebatt"},        {3, "Värme total"},
+        {4, "Värme återvinning"},          {6, "El kylmaskiner vattenkrets"}, {7, "El kylmaskiner allmänn"},
+        {8, "El belysning"},               {9, "El maskiner"},            {10, "El fläktar"},
+        {11, "Extra el"},                  {12, "El total"},              {14, "Kyla vattenkrets"},
+        {15, "Kyla kylbatt"},              {16, "Kyla total"},            {17, "Kyla återvinning"},
+        {19, "Byggnadesn nettobehov värmebehov"}, {20, "Byggnadens nettobehov kylbehov"},
+    };
+    for (const auto& [row, caption] : captions)
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("TypeOfResult_%1").arg(row))->text(), QString::fromUtf8(caption)) << row;
+}
+
+// Every number box of the window refuses what is no finite number in its range, with a message naming
+// it, and keeps the figure it showed; nothing is written.
+TEST_F(ChangeResultsTest, NumberBoxesRefuseWhatIsNoFiniteFigure)
+{
+    fill(*result.LightPart(), 12000, 3000, 15000, 8, 2, 8);
+    ShippedLanguage language{QStringLiteral("English.cod")};
+    for (const char* name : {"EnergyDay_7", "EnergyTotal_7", "PowerNight_7", "PowerSet_7", "totyta"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(name) + " " + bad);
+            ChangeResults w(result, area, prompt, language.texts());
+            w.show();
+            QLineEdit* b = box(w, QString::fromLatin1(name));
+            const QString before = b->text();
+            testing::TypeInto(b, QString::fromLatin1(bad));
+            emit b->editingFinished();
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_EQ(b->text(), before);
+            prompt.clear();
+            w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            prompt.clear();
+        }
+    }
+    EXPECT_EQ(result.LightPart()->Ene(1), 12000.0f);
+    EXPECT_EQ(result.LightPart()->Ene(0), 15000.0f);
+    EXPECT_EQ(result.LightPart()->Maxeff(2), 2.0f);
+    EXPECT_EQ(result.LightPart()->Maxeff(0), 8.0f);
+    EXPECT_EQ(area, 600.0f);
 }
 
 TEST_F(ChangeResultsTest, WholeBuildingViewShowsTotalsAndRefusesToWriteBack)

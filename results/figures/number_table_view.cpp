@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,10 +24,6 @@
 #include <algorithm>
 
 namespace kr7 {
-
-namespace {
-// The regulation row's edition ("BBR 24") and requirement ("krav 85.0").
-}  // namespace
 
 namespace {
 
@@ -66,6 +63,7 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     : QWidget(parent), prompt_(prompt), texts_(texts)
 {
     setObjectName(QStringLiteral("ViewResInSiff"));
+    setMouseTracking(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
 
@@ -368,6 +366,17 @@ void NumberTableView::ShowFulltext(int column, int number)
     fullTextBox_->move(std::max(0, left), cell.top());
     fullTextBox_->setVisible(!showHelpBox || showHelpBox());
     fullTextBox_->raise();
+}
+
+void NumberTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    // On the panel's background, beside the table and the net-need rows, the explanation box and the
+    // duration choice go, as over a help button.
+    if (!childAt(event->position().toPoint())) {
+        hideFulltext();
+        emit pointerOverHelp();
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void NumberTableView::HelpText_Click(int) { closeHelp(); }

@@ -67,6 +67,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The pointer on the panel's own background.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     struct Row {

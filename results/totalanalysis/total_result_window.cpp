@@ -149,6 +149,9 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, con
             text += t.Strings(FailedMeasureText) + a.Felbeskrivning(i);
         } else {
             text += t.Strings(4776);
+            // Where the run could tell why (cells beside the building's own), it says so.
+            if (i <= a.LowSavingReason.ubound(1))
+                text += a.LowSavingReason(i);
         }
         // A stepwise run keeps no figures of the measures it left out: their cells stay empty rather
         // than showing the step tables at the measure's number. The investment is the measure's own.

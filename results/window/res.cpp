@@ -405,7 +405,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     }
     zone->addStretch(1);
     // The settings of the check.
-    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Properties"), 4100);
+    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Options_Button"), 4100);
     connect(properties, &QPushButton::clicked, this, [this] {
         if (sources_.openRegulationSettings)
             sources_.openRegulationSettings();
@@ -630,6 +630,7 @@ void Res::buildMovePanel()
     }
     flyttaruta_->hide();
     flyttaTimer_ = new QTimer(this);
+    flyttaTimer_->setObjectName(QStringLiteral("Flyttarutatimer"));
     flyttaTimer_->setSingleShot(true);
     flyttaTimer_->setInterval(5000);
     connect(flyttaTimer_, &QTimer::timeout, flyttaruta_, &QWidget::hide);
@@ -1016,7 +1017,7 @@ void Res::Redisplay()
         BBR_Calc();
         DrawHeatProductionDiagram();
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("ResSiff-dataval"), e);
+        reportError(QStringLiteral("ResSiff-FormLoad"), e);
     }
 }
 
@@ -1162,7 +1163,13 @@ void Res::fillEnergySupply()
     // the whole building's.
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
     const bool perM2 = sources_.energySiffPerM2 && sources_.energySiffPerM2();
-    supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
+    // The fill tells its own fault (per m² of a floor area of 0) and the refresh goes on with the chart.
+    try {
+        supply_->SetPrimenergySiff(
+            figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("ResSiff-dataval"), e);
+    }
     // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
     supply_->adjustSize();
     if (myPrecentation_Mode_D != 5)
@@ -1265,7 +1272,9 @@ QString Res::OUT_Text()
     const QString project = figures::ProjectFileText(sources_.projectFileName ? sources_.projectFileName() : QString(), texts());
     const QString state = sources_.startState ? figures::ProjectStateText(sources_.startState(), texts()).value_or(QString())
                                               : QString();
-    return figures::OUT_Text(numberTableSource(latest ? latest->result : noResult_), texts(), project, state);
+    // The rows are named as the table names them (the results' short names once a calculation named them).
+    return figures::OUT_Text(numberTableSource(latest ? latest->result : noResult_), texts(), project, state,
+                             [this](int row) { return Desc_E(row); });
 }
 
 // ---- Building-regulation panel ----
@@ -1787,6 +1796,8 @@ void Res::followLanguage()
     refreshIdentification();
     refreshNotices();
     Disp_E();
+    if (sources_.store)
+        sources_.store->RenameLabels(texts());
     Redisplay();
 }
 

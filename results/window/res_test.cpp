@@ -518,6 +518,164 @@ TEST(ResultsWindow, RenamingAndMovingColumns)
     EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
 }
 
+// A change of language names the stored rows of the copied figures in the language chosen, as their
+// headings are, without a new calculation.
+TEST(ResultsWindow, TheCopiedFiguresNameTheStoredRowsInTheLanguageChosenLast)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(2892, QStringLiteral("Radiator"));
+    texts.set(1476, QStringLiteral("Fläktar"));
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 1;
+    w.calculate(20000);
+    texts.set(2892, QStringLiteral("Radiators"));
+    texts.set(1476, QStringLiteral("Fans"));
+    w.res.followLanguage();
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
+    QStringList captions;
+    for (const QString& line : QApplication::clipboard()->text().split(u'\n'))
+        captions << line.section(u'\t', 0, 0);
+    // Each of the six stored sections names its rows in the language chosen.
+    EXPECT_EQ(captions.count(QStringLiteral("Radiators")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Fans")), 6);
+    EXPECT_EQ(captions.count(QStringLiteral("Radiator")), 0);
+    EXPECT_EQ(captions.count(QStringLiteral("Fläktar")), 0);
+}
+
+// The move panel goes away by itself five seconds after it opened, unless a move closed it first.
+TEST(ResultsWindow, TheMovePanelsTimerClosesItFiveSecondsAfterItOpened)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.calculate(20000);
+    w.res.show();
+    auto* timer = w.res.findChild<QTimer*>(QStringLiteral("Flyttarutatimer"));
+    ASSERT_NE(timer, nullptr);
+    w.res.openMovePanel(1);
+    EXPECT_TRUE(w.find<QWidget>("Flyttaruta")->isVisible());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 5000);
+    // Its tick, brought forward.
+    timer->start(0);
+    for (int i = 0; i < 3 && timer->isActive(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
+    // A move stops the timer.
+    w.res.openMovePanel(1);
+    w.find<QPushButton>("Flytta_2")->click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(w.store.GetStoredData(3, 7), 20000.0f);
+}
+
+// The button "Egenskaper" of the regulation panel opens the settings of the check.
+TEST(ResultsWindow, TheRegulationPanelsPropertiesButtonOpensTheChecksSettings)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    int opened = 0;
+    w.res.sources().openRegulationSettings = [&opened] { ++opened; };
+    auto* button = w.find<QPushButton>("BBR_Options_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget()->objectName(), QStringLiteral("BBR_Frame"));
+    button->click();
+    EXPECT_EQ(opened, 1);
+}
+
+// The bar chart's set-up: how many series, stacked or not, the fill of each series in colour and in
+// black and white, the fixed value axis of the energy or the power chart, and the bars without names.
+TEST(ResultsWindow, TheBarChartIsSetUpByTheStylesStackingAndCoolingOfTheSettings)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 2;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 1;
+    w.store.SetStaplename(1, QStringLiteral("Ett"));
+    w.store.SetStaplename(2, QString());
+    w.calculate(20000);  // no set buys cooling
+    const QColor green(128, 255, 128), white(Qt::white), black(Qt::black), red(255, 0, 0), pink(255, 128, 128),
+        blue(0, 0, 255), lightBlue(128, 128, 255);
+    struct Case {
+        int internalElec;
+        bool stacking, cool, blackWhite;
+        std::size_t series;
+        bool stacked;
+    };
+    for (const Case& c : {Case{1, false, false, false, 6, true}, Case{1, true, false, false, 6, true},
+                          Case{1, false, true, true, 7, true}, Case{2, false, false, false, 2, false},
+                          Case{2, true, true, true, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.internalElec << c.stacking << c.cool << c.blackWhite);
+        w.settings.StaplesPropShowInternalElec = c.internalElec;
+        w.settings.StaplesPropStacking = c.stacking;
+        w.settings.StaplesPropCool = c.cool;
+        w.settings.StaplesPropBW = c.blackWhite;
+        w.res.ViewEnergyStapleSelect_Click();
+        const charts::BarChartSpec& spec = w.res.chartEP().spec();
+        ASSERT_EQ(spec.series.size(), c.series);
+        EXPECT_EQ(spec.stacked, c.stacked);
+        // A set without a name has a bar without a label.
+        EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Ett"), QString()}));
+        const bool detailed = c.internalElec == 1;
+        struct Look { bool solid; int pattern; QColor patternColor, fillColor; };
+        std::vector<Look> looks;
+        const QColor electric = c.blackWhite ? white : green;
+        if (detailed)
+            for (const int pattern : {13, 12, 14, 11, 10})
+                looks.push_back({false, pattern, black, electric});
+        else
+            looks.push_back({false, 13, black, electric});
+        looks.push_back(c.blackWhite ? Look{false, 16, black, white} : Look{false, 16, red, pink});
+        looks.push_back(c.blackWhite ? Look{true, 16, black, white} : Look{false, 7, blue, lightBlue});
+        for (std::size_t i = 0; i < spec.series.size(); ++i) {
+            const charts::Fill& f = spec.series[i].fill;
+            EXPECT_EQ(f.solid, looks[i].solid) << i;
+            EXPECT_EQ(f.pattern, looks[i].pattern) << i;
+            EXPECT_EQ(f.patternColor, looks[i].patternColor) << i;
+            EXPECT_EQ(f.fillColor, looks[i].fillColor) << i;
+        }
+    }
+    // A fixed value axis: the energy chart's own settings, and the power chart's.
+    w.settings.StaplesPropEAuto = 0, w.settings.StaplesPropPAuto = 0;
+    w.settings.StaplesPropEMin = -5, w.settings.StaplesPropEMax = 300, w.settings.StaplesPropELab = 6, w.settings.StaplesPropETic = 2;
+    w.settings.StaplesPropPMin = 0, w.settings.StaplesPropPMax = 40, w.settings.StaplesPropPLab = 4, w.settings.StaplesPropPTic = 1;
+    w.res.ViewEnergyStapleSelect_Click();
+    const charts::BarChartSpec& energy = w.res.chartEP().spec();
+    EXPECT_FALSE(energy.autoScale);
+    EXPECT_EQ(energy.axisMin, -5.0);
+    EXPECT_EQ(energy.axisMax, 300.0);
+    EXPECT_EQ(energy.majorDivisions, 6);
+    EXPECT_EQ(energy.minorDivisions, 2);
+    w.res.ViewPowerStapleSelect_Click();
+    const charts::BarChartSpec& power = w.res.chartEP().spec();
+    EXPECT_EQ(power.axisMax, 40.0);
+    EXPECT_EQ(power.majorDivisions, 4);
+    EXPECT_EQ(power.minorDivisions, 1);
+    // One column: its single bar carries no name.
+    w.settings.StaplesPropNrOfCol = 1;
+    w.res.ViewEnergyStapleSelect_Click();
+    EXPECT_EQ(w.res.chartEP().spec().categories, QStringList{QString()});
+}
+
+// The copy chart's proportions: wide is twice as wide as high, square as wide as high; its height stays.
+TEST(ResultsWindow, TheCopyChartIsWideOrSquareAtTheSameHeight)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(20000);
+    w.res.CopyP_Click();
+    auto* chart = w.res.findChild<QWidget*>(QStringLiteral("MyCopyChart"));
+    ASSERT_NE(chart, nullptr);
+    const int height = chart->height();
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Wop_1"))->setChecked(true);
+    EXPECT_EQ(chart->size(), QSize(height, height));
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Wop_0"))->setChecked(true);
+    EXPECT_EQ(chart->size(), QSize(2 * height, height));
+}
+
 TEST(ResultsWindow, CopyGraphPutsTheChartOnTheClipboardWithoutBarEdgesOnAFramedBackdrop)
 {
     const kr7::testing::MapTexts texts = plainTexts();
@@ -593,6 +751,8 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
 {
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
+    // The calculation names its quantities, as the table then names its rows.
+    w.result.Rename(texts);
     w.calculate(30000);
     const QString path = w.dir.filePath(QStringLiteral("resultat.txt"));
     QFile old(path);
@@ -616,6 +776,10 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesThePri
     EXPECT_TRUE(written.startsWith("<2913>")) << written.left(40).toStdString();
     EXPECT_TRUE(written.contains("\t<2875>"));
     EXPECT_TRUE(written.contains("\r<2889>\t"));
+    // Each row under the caption the table gives it: the heat total is the results' own short name.
+    EXPECT_EQ(w.res.numberTable()->cell("Desc_E", 3)->text(), QStringLiteral("<1487>"));
+    EXPECT_TRUE(written.contains("\r<1487>\t"));
+    EXPECT_FALSE(written.contains("\r<2872>\t"));
     f.close();
 
     // Printing the power chart, then the energy chart: the picture on the sheet is the one left on the
@@ -684,6 +848,21 @@ TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn
     EXPECT_TRUE(text->text().isEmpty());
     point(QStringLiteral("Desc_E_7"));
     EXPECT_FALSE(box->isVisibleTo(table));
+    // The pointer on the number panel's own background takes the box and the duration choice away.
+    auto* durations = w.res.findChild<QWidget*>(QStringLiteral("TypeOfDuration"));
+    point(QStringLiteral("Restot_E_7"));
+    w.res.ViewDurationSelect_Click();
+    ASSERT_TRUE(box->isVisibleTo(table));
+    ASSERT_TRUE(durations->isVisibleTo(&w.res));
+    const QPoint background(1, table->height() - 2);
+    ASSERT_EQ(table->childAt(background), nullptr);
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(background), table->mapToGlobal(QPointF(background)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table, &move);
+    }
+    EXPECT_FALSE(box->isVisibleTo(table));
+    EXPECT_FALSE(durations->isVisibleTo(&w.res));
     // With the switch off the box stays hidden, but its text follows the pointer.
     w.res.sources().showHelpBox = [](int) { return false; };
     point(QStringLiteral("Restot_E_7"));
@@ -749,6 +928,42 @@ TEST(ResultsWindow, ThePowerExplanationBoxRepeatsTheTablesFigureAtEveryFloorArea
         ASSERT_TRUE(ok) << shown.toStdString();
         EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
         // The table rounds the same figure to its own decimals.
+        EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
+    }
+}
+
+// With the energy costs shown the box beside a figure repeats its cell's cost, at the row's own price:
+// the regulation row, filled last, has none.
+TEST(ResultsWindow, TheCostExplanationBoxRepeatsTheTablesCostAtEveryFloorArea)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    for (const float area : {600.0f, 2400.0f}) {
+        Window w(texts);
+        w.res.sources().totalArea = [area] { return area; };
+        w.settings.UseEnergyCost = 1;
+        w.settings.UseEnergyCostTable = 1;
+        w.settings.EnergyCostSort = QStringLiteral("kr");
+        w.settings.EnergyCostElectr = 1.5f;
+        w.settings.EnergyCostCool = 0.8f;
+        w.settings.StaplesPropNrOfCol = 1;
+        w.result.LightPart()->setEne(0, 10000.0f);  // Wh/m²
+        w.calculate(30000);
+        w.res.resize(1200, 700);
+        w.res.show();
+        w.res.SetMeAt(1, 1);
+        QApplication::processEvents();
+        NumberTableView* table = w.res.numberTable();
+        ASSERT_NE(table, nullptr);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(table->findChild<QWidget*>(QStringLiteral("Restot_E_7")), &enter);
+        const QString shown = table->findChild<QLabel*>(QStringLiteral("Full_text"))->text();
+        // 10 kWh/m² over the floor area at 1.5 kr/kWh.
+        const double hand = 10.0 * area * 1.5;
+        bool ok = false;
+        const double value = QLocale::system().toDouble(shown.section(u' ', 0, 0), &ok);
+        ASSERT_TRUE(ok) << shown.toStdString();
+        EXPECT_NEAR(value / hand, 1.0, 1e-6) << area << " m²: " << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" kr"))) << shown.toStdString();
         EXPECT_NEAR(QLocale::system().toDouble(table->cell("Restot_E", 7)->text()), hand, 0.5) << area;
     }
 }
@@ -1274,6 +1489,36 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     // 14 400 kWh of fuel at 2 kr.
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("28 800 kr"));
     EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 13098.6, 1e-2);
+}
+
+// A fault of a fill is told under the fill's title and the refresh goes on with the chart; a fault of
+// the refresh itself is told under the refresh's title.
+TEST(ResultsWindow, AFaultOfAFillIsToldByTheFillAndTheRefreshGoesOn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    Primärenergi heat;
+    addHeatUnits(heat, 1, QStringLiteral("Panna"), QStringLiteral("kWh"));
+    heat.setEnergy(0, 1, 2, 1, 20000.0f);
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    // The per-m² figures of a building without a floor area cannot be worked out.
+    w.res.sources().energySiffPerM2 = [] { return true; };
+    w.res.sources().totalArea = [] { return 0.0f; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.prompt.clear();
+    w.res.ViewSystemSelect_Click();
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-dataval"));
+    EXPECT_TRUE(w.prompt.shown()[0].text.startsWith(QStringLiteral("<1307>")));
+    // The heat-production chart is drawn all the same.
+    EXPECT_EQ(w.res.chartEP().spec().categories, QStringList{QStringLiteral("Panna 1")});
+
+    // More result sets than the series list can name: the refresh stops at the list with its own title.
+    w.prompt.clear();
+    w.settings.StaplesPropNrOfCol = 26;
+    w.res.SetMeAt(1, 1);
+    ASSERT_EQ(w.prompt.shown().size(), 1u);
+    EXPECT_EQ(w.prompt.shown()[0].title, QStringLiteral("ResSiff-FormLoad"));
 }
 
 TEST(ResultsWindow, TheEnergySupplyFiguresFitTheirPanelWithEveryColumn)

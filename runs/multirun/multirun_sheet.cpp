@@ -8,6 +8,9 @@
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -380,6 +383,14 @@ ColumnRead ReadColumn(ProjectModel& project, int dayType, const QString& letters
                 }
     read.heatFile = cell(124).toString();
     return read;
+}
+
+QString NamedHeatFile(const QString& entry, const QString& workbookPath)
+{
+    const QString name = entry.trimmed();
+    if (name.isEmpty() || name.compare(HeatFilePlaceholder, Qt::CaseInsensitive) == 0)
+        return {};
+    return QDir::cleanPath(QFileInfo(workbookPath).absoluteDir().absoluteFilePath(name));
 }
 
 QString OutputSheetName(int kind)

@@ -27,6 +27,10 @@ inline const QString OutputTotalSheet = QStringLiteral("Output Total");
 // What a workbook made here holds in its heat-file row (124): no file of its own, the project's own heat
 // production.
 inline const QString HeatFilePlaceholder = QStringLiteral("FILE");
+// The heat file a run column's row 124 names, as a path: relative names are taken from the workbook's
+// folder. Empty where the row names no file (empty, blank or the placeholder in any case): the column
+// then runs on the project's own heat production and nothing is missing.
+QString NamedHeatFile(const QString& entry, const QString& workbookPath);
 
 // One cell to write: a number (double), a text (QString), a logical (bool) or empty (invalid QVariant).
 struct Cell {

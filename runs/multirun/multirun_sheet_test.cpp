@@ -170,6 +170,25 @@ TEST(MultiRunSheet, AColumnReadsBackIntoTheModelAndItsRoomType)
     EXPECT_TRUE(ReadColumn(ignored, 1, QStringLiteral("B"), column({{62, QStringLiteral("x")}, {104, QStringLiteral("y")}})).ok());
 }
 
+// Row 124 names a column's heat file: the placeholder a workbook is made with, in any case, and an empty
+// or blank cell name none; a relative name is the workbook's folder's file, an absolute one stands.
+TEST(MultirunSheet, TheHeatFileRowNamesAFileOnlyWhenItHoldsAName)
+{
+    const QString book = QStringLiteral("/data/serier/serie.xlsx");
+    const std::pair<const char*, const char*> cases[] = {
+        {"FILE", ""},
+        {" file ", ""},
+        {"", ""},
+        {"   ", ""},
+        {"fjarrvarme.dat", "/data/serier/fjarrvarme.dat"},
+        {"../varme/fjarrvarme.dat", "/data/varme/fjarrvarme.dat"},
+        {"/tmp/varme.dat", "/tmp/varme.dat"},
+        {"FILE2", "/data/serier/FILE2"},
+    };
+    for (const auto& [entry, file] : cases)
+        EXPECT_EQ(NamedHeatFile(QString::fromUtf8(entry), book), QString::fromUtf8(file)) << entry;
+}
+
 // The room-type count of a column names the room type its block goes into: a whole number from 0 to
 // 100 is taken (0 reads no block), anything else is refused by its cell with the project unchanged,
 // never rounded to a room type the user did not name.

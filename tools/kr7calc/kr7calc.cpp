@@ -15,8 +15,10 @@
 // holds its messages, "brought_into_range" every input it set into the range its window accepts (the
 // input's name, the value the file gave as text and the value taken).
 //
-// Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
-// cannot be read (a damaged project file, one read out of step, among them), 2 on bad arguments.
+// --help (or -h) prints the usage and what each option does on the standard output and calculates nothing.
+//
+// Exit codes: 0 after a run (complete or not, as the JSON says) and after --help, 1 when the project or its
+// climate cannot be read (a damaged project file, one read out of step, among them), 2 on bad arguments.
 #include "tools/kr7calc/project_variables.h"
 #include "tools/tool_run.h"
 #include "tools/tool_support.h"
@@ -59,6 +61,20 @@ namespace {
 const char* const Usage =
     "usage: kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--scale F] [--set NAME=VALUE]...\n";
 
+const char* const Help =
+    "Calculates a type building or a project file and prints the run's figures as one JSON object.\n"
+    "\n"
+    "  office, dwelling, school  the type building of the program's start menu\n"
+    "  PATH.kr7                  a project file\n"
+    "  --climate N               calculate with climate number N (above 0) in place of the project's own\n"
+    "  --scale F                 make the building F times as large (F above 0) before the run\n"
+    "  --set NAME=VALUE          set the project variable NAME (as in the variable dump) to the number\n"
+    "                            VALUE, after the scaling; may be given more than once\n"
+    "  -h, --help                print this help and calculate nothing\n"
+    "\n"
+    "Exit codes: 0 after a run and after --help, 1 when the project or its climate cannot be read,\n"
+    "2 on bad arguments. See kr7calc(1).\n";
+
 using tools::ToolPrompt;  // its messages are kept for the JSON
 
 struct Options {
@@ -66,12 +82,18 @@ struct Options {
     std::optional<std::int32_t> climate;
     double scale = 1.0;
     QList<QPair<QString, double>> sets;
+    bool help = false;
 };
 
 bool parse(const QStringList& args, Options& o, QString& error)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            // Asked for help, the tool only says how it is used, whatever else was given.
+            o.help = true;
+            return true;
+        }
         if (a == QLatin1String("--climate")) {
             bool ok = false;
             const int n = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
@@ -135,6 +157,11 @@ int main(int argc, char** argv)
     QString error;
     if (!parse(app.arguments().mid(1), o, error))
         return fail(2, error);
+    if (o.help) {
+        std::fputs(Usage, stdout);
+        std::fputs(Help, stdout);
+        return 0;
+    }
     int type = 0;
     if (o.target == QLatin1String("office"))
         type = 1;

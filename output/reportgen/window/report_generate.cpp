@@ -908,6 +908,15 @@ QString ReportGenerate::runReport()
         }
     }
 
+    // A place the template keeps for a diagram that no diagram of the report names stays empty in the
+    // report: the user is told which, rather than finding the gap in the document.
+    QStringList named;
+    for (int g = 1; g <= def_.GraphNr; ++g)
+        named << def_.Graphs(g).MallNameGraph.toLower();
+    for (const QString& id : doc.namedMarkers())
+        if (!named.contains(id))
+            ctx_.prompt.message(ctx_.texts.Strings(T::MarkerWithoutDiagram).arg(id), Buttons::Ok, Icon::Exclamation);
+
     const QString path = reportPath();
     if (path.isEmpty())
         return {};

@@ -80,7 +80,8 @@ inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 72
                      WordFilter = 7250, Current = 7251, FromFile = 7252, RunStopped = 7253, DumpTitle = 7254,
                      TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259,
                      ReportNameNotPlain = 9716, NotAWordDocument = 9556, WriteOutsideReports = 9557,
-                     ExecutableTemplate = 4829, MarkerMissing = 7263, SeriesUnknown = 7264;
+                     ExecutableTemplate = 4829, MarkerMissing = 7263, SeriesUnknown = 7264,
+                     MarkerWithoutDiagram = 7186;
 inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8485, CopyName = 8486,
                      TypeOfVariables = 8487, TypeOf = 8488, SelectFrom = 8489, Time = 8490, Day = 8491,
                      DirectionFrame = 8495, South = 8496, TypeFrame = 8502, PowerWord = 8503, SortFrame = 8507,

@@ -355,6 +355,52 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
+// A picture the template describes "idname:" with a name that no diagram of the report has is said,
+// once for each such name, and the report is written; a picture with the diagram's name gets the
+// chart, and a picture without such a line (a logo) is no place for a diagram and is not named.
+TEST_F(ReportGenerateWindow, APictureNamingNoDiagramOfTheReportIsSaid)
+{
+    Graph graph;
+    graph.SerieCount = 1;
+    std::int16_t s = 1;
+    graph.setSerieRefText(s, QStringLiteral("KR7_Area"));
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram")), graph, Legends()));
+    auto picture = [](int id, const char* name, const char* descr) {
+        return QStringLiteral("<w:p><w:r><w:drawing><wp:anchor xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+                              "<wp:extent cx=\"3600000\" cy=\"2000000\"/><wp:docPr id=\"%1\" name=\"%2\"%3/>"
+                              "</wp:anchor></w:drawing></w:r></w:p>")
+            .arg(id)
+            .arg(QString::fromLatin1(name), descr ? QStringLiteral(" descr=\"%1\"").arg(QString::fromLatin1(descr)) : QString());
+    };
+    const QString body = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+                                        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+                                        "<w:p><w:r><w:t>Area KR7_Area</w:t></w:r></w:p>") +
+                         picture(4, "Logo", nullptr) + picture(5, "Box", "idname:Areas") + picture(6, "Energy box", "idname:Energi") +
+                         picture(7, "Spaced", "idname: Areas") + picture(8, "Again", "IDNAME:energi") +
+                         QStringLiteral("</w:body></w:document>");
+    QFile t(templatePath());
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}}));
+    t.close();
+
+    const QString out = generateWithAreasGraph();
+    ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+    const Texts& texts = english.texts();
+    const QStringList told = prompt.messages().filter(QStringLiteral("no diagram of the report has"));
+    EXPECT_EQ(told, (QStringList{texts.Strings(T::MarkerWithoutDiagram).arg(QStringLiteral("energi")),
+                                 texts.Strings(T::MarkerWithoutDiagram).arg(QStringLiteral(" areas"))}))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("logo"), Qt::CaseInsensitive).isEmpty());
+    // The diagram the report has went to its own picture, and the report says it is saved.
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(f.readAll()));
+    EXPECT_TRUE(zip.read(QStringLiteral("word/media/kr7chart1.png")));
+    EXPECT_FALSE(zip.read(QStringLiteral("word/media/kr7chart2.png")));
+    EXPECT_TRUE(prompt.messages().contains(texts.Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
+}
+
 namespace {
 
 // The box around the pixels near a colour, and how many there are.

@@ -34,6 +34,7 @@ void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const Repor
     for (int v = 1; v <= variables; ++v) {
         graph.SetVariablelistData(v, def.Variables(v).TemplateVariableName);
         graph.SetNameVariable(v, def.Variables(v).VariableCatalogueName);
+        graph.SetUnitVariable(v, memory.UnitMemory(v));
         for (int c = 0; c <= columns; ++c) {
             graph.SetVariableValue(v, c, memory.DataMemory(v, memoryColumn(c)));
             if (c >= 2)
