@@ -848,10 +848,18 @@ bool Application::mainWindowClosing()
                 choice.fileName = activeProject_.ProjectFileTitle;
                 choice.filter = texts.Strings(214);
                 // A name typed without its extension is a project file all the same.
-                const std::optional<QString> chosen =
+                std::optional<QString> chosen =
                     SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), texts.Strings(2359));
                 if (!chosen || chosen->isEmpty())
                     continue;
+                // The exit saves the project: a name of another kind ("Kv. Tallen", "Huset.kri") would be
+                // written as a template, which holds a part of it only, and the program would end.
+                if (chosen->right(3).toUpper() != QLatin1String("KR7")) {
+                    *chosen += QStringLiteral(".kr7");
+                    if (QFileInfo::exists(*chosen) &&
+                        prompt_->message(texts.Strings(2359), Buttons::YesNo, Icon::Question) != Answer::Yes)
+                        continue;
+                }
                 activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
                 activeProject_.ProjectName = *chosen;
                 activeProject_.Ps_AktuelProjectFile = *chosen;

@@ -132,6 +132,42 @@ TEST_F(TemplateFilesWired, SaveAsWritesTheKindOfTheFilterChosenForABareName)
     }
 }
 
+// A new project, changed, then File > Open or File > New: Yes to saving the changes first, and in the name
+// dialog the template filter and a bare name. The template is written and says what it holds; the project,
+// which still has no file of its own, is not replaced by the file opened or the new project: it stays open
+// and changed, and nothing enters the recent list.
+TEST_F(TemplateFilesWired, ATemplateChosenWhereTheChangesAreSavedFirstKeepsTheProjectOpen)
+{
+    const QString other = QDir(root.path()).filePath(QStringLiteral("Annat.kr7"));
+    choose("MNUFile_new2");
+    prompt.file(other);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFileInfo::exists(other)) << prompt.messages().join(u'|').toStdString();
+    const QString listed = ProjectFileMemory(app->settings(), 1);
+    int n = 0;
+    for (const char* command : {"MNUFile_load", "MNUFile_new3"}) {
+        SCOPED_TRACE(command);
+        choose("MNUFile_new1");
+        app->project().building.Kr_Wall(2, 0) = 321.5f;
+        app->mainModule().StampProjectChange();
+        ASSERT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+        const QString bare = QDir(root.path()).filePath(QStringLiteral("Forst_mall%1").arg(++n));
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(bare, 1).file(other);
+        choose(command);
+        EXPECT_TRUE(QFileInfo::exists(bare + QStringLiteral(".kri"))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(5146)));
+        // The open's own dialog never came.
+        EXPECT_EQ(prompt.unused(), 1u);
+        EXPECT_EQ(app->project().building.Kr_Wall(2, 0), 321.5f);
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+        EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+        EXPECT_EQ(ProjectFileMemory(app->settings(), 1), listed);
+        prompt.clear();
+        prompt.answer(Answer::No);  // the next command gives up the change
+    }
+}
+
 // A file that is neither a project (its name does not end in .kr7) nor a template (no template header),
 // such as a project renamed to .txt, is refused in one message in the program's language that says what
 // the file is not and how a project is opened; the open project stays as it was, under its name.
@@ -364,3 +400,4 @@ TEST_F(TemplateRoundTrip, ATemplateOpenedInAFreshStartBringsBackTheEnvelopeAndTh
 }
 
 }  // namespace
+

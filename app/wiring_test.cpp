@@ -625,6 +625,37 @@ TEST_F(Wired, ClosingAsksForANameAgainWhenTheFirstCannotBeWritten)
     EXPECT_EQ(dialogs, 2);
 }
 
+// Closing a new project, Yes to saving it, and a name typed with a dot or another extension ("Kv. Tallen",
+// "Huset.kri"): the exit saves the project, as a project file of that name with ".kr7", which opens with
+// all of it; it never writes a template, which holds a part of it only, before the program ends.
+TEST_F(Wired, ClosingSavesTheProjectUnderANameOfAnotherKindAsAProjectFile)
+{
+    for (const char* typed : {"Kv. Tallen", "Huset.kri"}) {
+        SCOPED_TRACE(typed);
+        choose("MNUFile_new1");
+        app->project().kr.Lv_PersonVärmeValue = 70.0f;
+        app->mainModule().StampProjectChange();
+        main().show();
+        const QString name = QDir(root.path()).filePath(QString::fromLatin1(typed));
+        const QString project = name + QStringLiteral(".kr7");
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(name);
+        main().close();
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(name));
+        ASSERT_TRUE(QFileInfo::exists(project));
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, project);
+        EXPECT_EQ(ProjectFileMemory(app->settings(), 1), project);
+        // A project file starts with its version, as one the file commands write does.
+        const QString written = QDir(root.path()).filePath(QStringLiteral("reference.kr7"));
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), written));
+        QFile a(project), b(written);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.read(8), b.read(8));
+    }
+}
+
 TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
 {
     choose("MNUMonthLimit");

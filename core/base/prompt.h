@@ -226,7 +226,17 @@ inline std::optional<QString> SaveFileOfChosenKind(Prompt& prompt, const FileCho
 {
     int filter = choice.filterIndex;
     const std::optional<QString> chosen = prompt.saveFile(choice, filter);
-    if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
+    if (!chosen || chosen->isEmpty())
+        return chosen;
+    // What follows the last dot of a name is its extension only when it is a word with a letter in it:
+    // "Kv. Tallen" and "Etapp 2.1" are bare names, which a file of another kind would take for its own.
+    const QString suffix = QFileInfo(*chosen).suffix();
+    bool letter = false, word = !suffix.isEmpty();
+    for (const QChar c : suffix) {
+        letter = letter || c.isLetter();
+        word = word && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    }
+    if (word && letter)
         return chosen;
     const QString own = FilterExtension(choice.filter, filter);
     const QString path = *chosen + QLatin1Char('.') + (own.isEmpty() ? extension : own);

@@ -95,7 +95,10 @@ TEST(SaveFileOfChosenKind, ABareNameTakesTheExtensionOfTheFilterChosen)
         const char* result;
     };
     const Case cases[] = {{"mall", 1, "mall.kri"}, {"projekt", 0, "projekt.kr7"}, {"alla", 2, "alla.kr7"},
-                          {"typad.kri", 0, "typad.kri"}, {"typad.kr7", 1, "typad.kr7"}};
+                          {"typad.kri", 0, "typad.kri"}, {"typad.kr7", 1, "typad.kr7"},
+                          // A dot in a bare name makes no extension of what follows it.
+                          {"Kv. Tallen", 0, "Kv. Tallen.kr7"}, {"Kv. Tallen", 1, "Kv. Tallen.kri"},
+                          {"Etapp 2.1", 0, "Etapp 2.1.kr7"}, {"Etapp 2.1", 2, "Etapp 2.1.kr7"}};
     for (const Case& c : cases) {
         ScriptedPrompt p;
         p.file(dir.filePath(QString::fromLatin1(c.typed)), c.filter);

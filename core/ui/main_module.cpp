@@ -336,9 +336,14 @@ bool MainModule::SaveChangesFirst(const QString& question, const QString& title,
         return true;
     // A project without a file of its own (a new one, one made from a type building or resumed from a
     // backup) asks for its name: written to no file, it would count as saved and be lost.
-    if ((project.ProjectName == texts.Strings(222) || project.Ps_AktuelProjectFile.isEmpty()) &&
-        !SaveProjectAs(proposedName, mode))
-        return false;
+    if (project.ProjectName == texts.Strings(222) || project.Ps_AktuelProjectFile.isEmpty()) {
+        if (!SaveProjectAs(proposedName, mode))
+            return false;
+        // A template chosen in the name dialog holds only a part of the project, which still has no file
+        // of its own: the caller does not go on to replace it, and it stays marked as changed.
+        if (project.Ps_AktuelProjectFile.isEmpty())
+            return false;
+    }
     const double savedBefore = project.SavedStamp;
     recordInRecentList();
     QString failure;
