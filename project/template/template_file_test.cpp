@@ -250,6 +250,53 @@ TEST(TemplateFile, TheProjectTakesTheClimateTheTemplateNames)
     }
 }
 
+// What the save of a template tells the user it holds and what it leaves to the project it is opened
+// into, field by field: a value of each is changed in the project written and read into a project whose
+// values differ. The fans' specific power and the roof windows' area travel with the template; the
+// fans' part-load curve, the variable heat recovery, the system losses and the roof windows' U-value,
+// solar factor and shading stay those of the project it is opened into.
+TEST(TemplateFile, ATemplateHoldsWhatItsSaveSaysAndLeavesTheRest)
+{
+    struct Field {
+        const char* name;
+        float& (*at)(ProjectModel&);
+        bool held;
+    };
+    const Field fields[] = {
+        {"floor area", [](ProjectModel& m) -> float& { return m.building.Kr_Totalyta; }, true},
+        {"volume", [](ProjectModel& m) -> float& { return m.building.Kr_VOLYM; }, true},
+        {"roof-window area", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(3); }, true},
+        {"door U-value", [](ProjectModel& m) -> float& { return m.building.Kr_PortUVal(1); }, true},
+        {"fans' specific power", [](ProjectModel& m) -> float& { return m.hvac.Kr_Fantal(1); }, true},
+        {"heat recovery", [](ProjectModel& m) -> float& { return m.hvac.Kr_Verkningsgrad(1); }, true},
+        {"roof-window solar factor", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(5); }, false},
+        {"roof-window U-value", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(6); }, false},
+        {"roof-window shading", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(8); }, false},
+        {"fans' zero-flow share", [](ProjectModel& m) -> float& { return m.hvac.Kr_SFP_ZeroFlow(1); }, false},
+        {"fans' part-load exponent", [](ProjectModel& m) -> float& { return m.hvac.Kr_SFP_Exponent(1); }, false},
+        {"variable heat recovery", [](ProjectModel& m) -> float& { return m.hvac.Kr_VerkningsgradVariabel(1, 0, 2); },
+         false},
+        {"system losses", [](ProjectModel& m) -> float& { return m.hvac.Kr_Details(1, 2, 3); }, false},
+        {"regulation values", [](ProjectModel& m) -> float& { return m.kr.BBRMinne(3); }, false},
+    };
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    for (const Field& f : fields)
+        f.at(p.model) = 0.625f;
+    const QString path = write(p, dir.filePath(QStringLiteral("innehall.kri")));
+    ASSERT_EQ(p.model.file.Pl_FileError, 0);
+
+    Program q(dir.path());
+    q.newOffice();
+    for (const Field& f : fields)
+        f.at(q.model) = 0.375f;
+    load(q, path);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+    for (const Field& f : fields)
+        EXPECT_EQ(f.at(q.model), f.held ? 0.625f : 0.375f) << f.name;
+}
+
 TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
 {
     QTemporaryDir dir;
