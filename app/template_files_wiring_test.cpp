@@ -399,5 +399,57 @@ TEST_F(TemplateRoundTrip, ATemplateOpenedInAFreshStartBringsBackTheEnvelopeAndTh
     }
 }
 
+// The same Luleå office typed as a project in a fresh start (a new office, its floor, Luleå, nothing
+// else) and made there from the template of the full project (heat pump, cells and bridges, which the
+// template does not hold): the two are one building, and give the same figures, at 600 and 2400 m² of floor.
+TEST_F(TemplateRoundTrip, ABuildingMadeFromATemplateIsTheBuildingTypedAsAProject)
+{
+    copyLuleaFiles();
+    for (const float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        startAfresh();
+        choose("MNUFile_new1");
+        const float scale = floor / app->project().building.Kr_Totalyta;
+        ASSERT_TRUE(ScaleProject(app->project(), scale));
+        ASSERT_TRUE(kr7::testing::UseSvebyPlace(*app, data, prompt, QStringLiteral("Luleå"), 142, QStringLiteral("57403")))
+            << prompt.messages().join(u'|').toStdString();
+        app->mainModule().StampProjectChange();
+        const Seen typed = seen();
+        ASSERT_EQ(typed.climate, QStringLiteral("Luleå(Sveby 2016)"));
+        const std::int16_t zone = app->project().kr.Pl_ClimateZone;
+
+        kr7::testing::PutLimitedHeatPumpFirst(*app, 40);
+        kr7::testing::PutSolarCellsLast(*app, 200);
+        addBridges();
+        app->mainModule().StampProjectChange();
+        const QString templ = QDir(root.path()).filePath(QStringLiteral("Lulea_typad %1").arg(int(floor)));
+        prompt.clear();
+        prompt.file(templ, 1);
+        choose("MNUFile_save_as");
+        ASSERT_TRUE(QFileInfo::exists(templ + QStringLiteral(".kri"))) << prompt.messages().join(u'|').toStdString();
+
+        startAfresh();
+        choose("MNUFile_new1");
+        prompt.clear();
+        prompt.file(templ + QStringLiteral(".kri"));
+        choose("MNUFile_load");
+        ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+        const Seen made = seen();
+        EXPECT_EQ(made.climate, typed.climate);
+        EXPECT_EQ(app->project().kr.Pl_ClimateZone, zone);
+        EXPECT_EQ(made.floor, typed.floor);
+        EXPECT_EQ(made.units, typed.units);
+        EXPECT_FALSE(made.heatPump || made.solarCells);
+        EXPECT_EQ(made.bridges, 0);
+        EXPECT_NEAR(made.lossFactor, typed.lossFactor, 1e-3 * typed.lossFactor);
+        EXPECT_NEAR(made.bbr, typed.bbr, 1e-3 * typed.bbr);
+        EXPECT_FLOAT_EQ(made.requirement, typed.requirement);
+        RecordProperty(QStringLiteral("floor_%1").arg(int(floor)).toStdString(),
+                       QStringLiteral("typed %1/%2 made %3/%4 kWh/m2 loss %5/%6 W/K")
+                           .arg(typed.bbr).arg(typed.requirement).arg(made.bbr).arg(made.requirement)
+                           .arg(typed.lossFactor).arg(made.lossFactor).toStdString());
+    }
+}
+
 }  // namespace
 
