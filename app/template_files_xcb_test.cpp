@@ -86,8 +86,9 @@ struct TemplateFilesOnX : testing::WiredProgram {
         auto said = std::make_shared<QStringList>();
         auto next = std::make_shared<std::function<void()>>();
         *next = [this, said, next, count] {
-            onModal<QMessageBox>([said, next, count](QMessageBox& box) {
+            onModal<QMessageBox>([this, said, next, count](QMessageBox& box) {
                 *said << box.text();
+                boxFrames << box.frameGeometry();
                 QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
                 if (said->size() < count)
                     QTimer::singleShot(0, qApp, [next] { (*next)(); });
@@ -99,6 +100,7 @@ struct TemplateFilesOnX : testing::WiredProgram {
 
     QTemporaryDir folder;
     QtPrompt boxes;
+    QList<QRect> boxFrames;  // where each box answered stood, with its frame
 };
 
 // In both languages: the office saved as a project, then File > Save As with "Mallfiler (*.kri)" chosen and
@@ -130,6 +132,11 @@ TEST_F(TemplateFilesOnX, TheTemplateFilterAndABareNameWriteATemplateAndTheProjec
         EXPECT_FALSE(QFileInfo::exists(bare + QStringLiteral(".kr7")));
         EXPECT_FALSE(QFileInfo::exists(bare));
         ASSERT_EQ(said->size(), 1);
+        // The box that says what the template holds and what it does not stands whole on a screen of
+        // 1366 x 768.
+        ASSERT_EQ(boxFrames.size(), n);
+        EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(boxFrames.back()))
+            << boxFrames.back().width() << " x " << boxFrames.back().height();
         EXPECT_TRUE(said->front().startsWith(
             app->settings().Language().Strings(5143).arg(QDir::toNativeSeparators(bare + QStringLiteral(".kri")))))
             << said->front().toStdString();
