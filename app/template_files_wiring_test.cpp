@@ -14,9 +14,13 @@
 #include "model/heatproduction/production_unit.h"
 #include "core/settings/recent_projects.h"
 #include "core/ui/active_project.h"
+#include "input/construction/bygg_kon.h"
+#include "model/envelope/construction_rules.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,45 @@ TEST_F(TemplateFilesWired, ATemplateChosenWhereTheChangesAreSavedFirstKeepsThePr
         prompt.clear();
         prompt.answer(Answer::No);  // the next command gives up the change
     }
+}
+
+// A template keeps the leakage and its growth with the temperature difference; opened into a project
+// whose leakage at a large difference is another, the construction window shows the leakage that the
+// template's growth gives, and its OK, with nothing typed, keeps the template's leakage for the calculation.
+TEST_F(TemplateFilesWired, TheConstructionWindowKeepsTheLeakageOfAnOpenedTemplate)
+{
+    choose("MNUFile_new1");
+    auto& b = app->project().building;
+    b.Kr_Leaking = 0.5f;
+    b.Kr_Leaking2 = 0.9f;
+    b.Kr_Leakfakt = envelope::LeakGrowthFactor(b.Kr_Leaking, b.Kr_Leaking2);
+    const float growth = b.Kr_Leakfakt;
+    app->mainModule().StampProjectChange();
+    const QString templ = QDir(root.path()).filePath(QStringLiteral("tat"));
+    prompt.clear();
+    prompt.file(templ, 1);
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(QFileInfo::exists(templ + QStringLiteral(".kri"))) << prompt.messages().join(u'|').toStdString();
+
+    prompt.clear();
+    prompt.answer(Answer::No);
+    choose("MNUFile_new1");
+    ASSERT_NE(app->project().building.Kr_Leaking2, 0.9f);
+    prompt.clear();
+    prompt.file(templ + QStringLiteral(".kri"));
+    choose("MNUFile_load");
+    ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    ASSERT_FLOAT_EQ(app->project().building.Kr_Leakfakt, growth);
+
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leaking"))->text(), kr7::testing::InLocale("0.5"));
+    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leakfakt"))->text(), kr7::testing::InLocale("0.9"));
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_NEAR(app->project().building.Kr_Leakfakt, growth, 1e-4f * growth);
+    EXPECT_NEAR(app->project().building.Kr_Leaking2, 0.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.5f);
 }
 
 // A file that is neither a project (its name does not end in .kr7) nor a template (no template header),
