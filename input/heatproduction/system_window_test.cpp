@@ -405,6 +405,40 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
     }
 }
 
+// The window's own buttons read as the window names them, in both languages: "Ok" and "Cancel" of the
+// window and of its curve panels, "ok" of the unit panels and "Print" of the building's curves.
+TEST_F(SystemWindow, TheButtonsReadAsTheWindowNamesThem)
+{
+    struct Caption {
+        const char* button;
+        const char* swedish;
+        const char* english;
+    };
+    const Caption captions[] = {{"OkGen", "Ok", "Ok"},
+                                {"Cancelgen", "Cancel", "Cancel"},
+                                {"UnitOptionOkSim", "ok", "OK"},
+                                {"UnitOptionCancelSim", "Cancel", "Cancel"},
+                                {"UnitOptionOk", "ok", "OK"},
+                                {"UnitOptionCancel", "Cancel", "Cancel"},
+                                {"FramledningOk", "Ok", "Ok"},
+                                {"FramledningCancel", "Cancel", "Cancel"},
+                                {"FramWaterOk", "Ok", "Ok"},
+                                {"FramWaterCancel", "Cancel", "Cancel"},
+                                {"PrintBuild", "Print", "Print"}};
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        System window(SystemWindowContext{prompt, language.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}});
+        window.Form_Load();
+        const bool swedishFile = QLatin1String(file) == QLatin1String("Svenska.cod");
+        for (const Caption& c : captions) {
+            auto* b = window.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(b, nullptr) << c.button;
+            EXPECT_EQ(b->text(), QString::fromLatin1(swedishFile ? c.swedish : c.english)) << file << " " << c.button;
+        }
+    }
+}
+
 TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
 {
     QTemporaryDir dir;
