@@ -111,6 +111,23 @@ TEST_F(SystemWindow, TheUnitCountChoosesTheOptionAndTheTable)
     EXPECT_EQ(project.UnitNr, 3);
 }
 
+// Four units or more choose no system option: no table is shown and the options stand as the window
+// made them, with the one-source system chosen.
+TEST_F(SystemWindow, FourOrMoreUnitsShowNoTableAndKeepTheFirstOption)
+{
+    withUnits(4, 1);
+    w->Form_Load();
+    w->show();
+    EXPECT_FALSE(shown("System1"));
+    EXPECT_FALSE(shown("System2"));
+    EXPECT_FALSE(shown("System3"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("SystemOption_0"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_1"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_2"))->isChecked());
+    EXPECT_EQ(w->Working().UnitNr, 4);
+    EXPECT_EQ(find(QStringLiteral("UnitNr"))->text(), QStringLiteral("4"));
+}
+
 TEST_F(SystemWindow, AUnitCountTheModelCannotHoldIsRefused)
 {
     withUnits(3, 1);
