@@ -90,21 +90,29 @@ TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
     EXPECT_EQ(get("VGRAD_1")->text(), "70");
     EXPECT_EQ(get("VGRAD_2")->text(), "0");
     EXPECT_EQ(get("VGRAD_3")->text(), "20");
-    // Clearing the reduction sets it to 0 % below -99 °C.
+    // Clearing the reduction sets it to 0 % below -99 °C; the panel DesiFr covers its row meanwhile.
+    EXPECT_TRUE(get<QWidget>("DesiFr")->isVisible());
+    EXPECT_FALSE(get<QWidget>("DesiRow")->isVisible());
     get<QCheckBox>("Desi")->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("DesiFr")->isVisible());
+    EXPECT_TRUE(get<QWidget>("DesiRow")->isVisible());
     get("VGRAD_5")->setText("10");
     get<QCheckBox>("Desi")->setChecked(false);
     EXPECT_EQ(get("VGRAD_5")->text(), "0");
     EXPECT_EQ(get("VGRAD_4")->text(), "-99");
     EXPECT_FALSE(get<QWidget>("DesiRow")->isVisible());
+    EXPECT_TRUE(get<QWidget>("DesiFr")->isVisible());
 }
 
 TEST_F(HeatExchangerAdvancedTest, TheDuctLossesTestAtTheNewProjectsValues)
 {
     open(english.texts());
-    EXPECT_FALSE(get<QWidget>("HeatLoss")->isVisible());
-    get<QCheckBox>("HeatLossings")->setChecked(true);
+    // The panel HeatLoss covers the loss rows while the duct walls are not in use.
     EXPECT_TRUE(get<QWidget>("HeatLoss")->isVisible());
+    EXPECT_FALSE(get<QWidget>("HeatLossRows")->isVisible());
+    get<QCheckBox>("HeatLossings")->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("HeatLoss")->isVisible());
+    EXPECT_TRUE(get<QWidget>("HeatLossRows")->isVisible());
     // 1 l/s m² on 600 m² carries 729.36 W/°C: 10 W/°C from 18 °C to -20 °C is 0.52 K, from 24 °C 0.60 K.
     get<QCheckBox>("Trans_If_0")->setChecked(true);
     get("Trans_Val_0")->setText("10");
