@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -123,7 +126,14 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
         onChange(b, [this, b = b, member = member] {
             if (loading_)
                 return;
-            calc_.*member = float(NumValueOrZero(b->text()));
+            // A number beyond a Single is kept out of the calculator, which the next opening shows: the
+            // box refuses it when it is left, and Cancel keeps the value before it.
+            const double v = NumValueOrZero(b->text());
+            if (!(std::fabs(v) <= std::numeric_limits<float>::max())) {
+                Result_->setText(QStringLiteral("-"));
+                return;
+            }
+            calc_.*member = float(v);
             showResult();
         });
     const std::pair<QComboBox*, std::int16_t CalculateMaxPFF_Class::*> lists[] = {
@@ -165,6 +175,16 @@ void CalculateMaxPower_fromFluid::Form_Load()
         windowTexts_(*this);
     }
     loading_ = true;
+    // The lists are filled at each opening, in the language chosen now.
+    const std::pair<QComboBox*, QStringList> lists[] = {
+        {Media_, CalculateMaxPFF_Class::Set_Medialist(texts_)},
+        {Flowsort_, CalculateMaxPFF_Class::Set_Flowsortlist()},
+        {DefrostingSort_, CalculateMaxPFF_Class::Set_DefrostingSortlist(texts_)},
+        {ResultSort_, CalculateMaxPFF_Class::Set_ResultSortlist()}};
+    for (const auto& [list, items] : lists) {
+        list->clear();
+        list->addItems(items);
+    }
     Media_->setCurrentIndex(calc_.Media);
     Flowsort_->setCurrentIndex(calc_.Flowsort);
     DefrostingSort_->setCurrentIndex(calc_.DefrostingSort);
@@ -186,6 +206,14 @@ std::pair<std::optional<float>, std::optional<float>> CalculateMaxPower_fromFlui
     Form_Load();
     exec();
     return {winter_, summer_};
+}
+
+void CalculateMaxPower_fromFluid::reject()
+{
+    for (QLineEdit* b : {Flow_, High_temp_, Low_temp_, High_temp_moister_, Low_temp_moister_, Defrosting_, Effichency_})
+        if (!fields_.value(b))
+            fields_.show(b);
+    QDialog::reject();
 }
 
 void CalculateMaxPower_fromFluid::Ok_Click()
