@@ -756,6 +756,47 @@ TEST_F(V_VALTest, AFetchedSystemBringsItsNightTemperaturesToo)
     EXPECT_EQ(project.hvac.Lv_BörTemp(1, 2), 23.0f);
 }
 
+// A system with cooling fetched into a window on a system without: the window's own handlers stay out of
+// the way while it is shown (ticking the requirement would put 22 °C into both highest-temperature
+// boxes), the set-point choice shows again, and the ventilation's share is that of the system fetched.
+TEST_F(V_VALTest, ASystemWithCoolingFetchedOverOneWithoutKeepsItsOwnTemperatures)
+{
+    const QString path = folder.filePath(QStringLiteral("kyla.krs"));
+    for (int d = 1; d <= 2; ++d) {
+        project.hvac.Lv_MaxTillatenTemp(d, 1) = 25;
+        project.hvac.Lv_MaxTillatenTemp(d, 2) = 28;
+        project.hvac.Lv_BörTemp(d, 1) = 23;
+        project.hvac.Lv_BörTemp(d, 2) = 26;
+    }
+    {
+        auto w = open(english.texts());
+        prompt.file(path);
+        click(*w, "Adm_0");
+        w->reject();
+    }
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+            project.hvac.Lv_MaxTillatenTemp(d, p) = project.hvac.Lv_BörTemp(d, p) = 999;
+    auto w = open(english.texts());
+    ASSERT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked());
+    ASSERT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isHidden());
+    prompt.file(path);
+    click(*w, "Adm_1");
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
+    EXPECT_EQ(box(*w, 1)->text(), "25");
+    EXPECT_EQ(box(*w, 11)->text(), "28");
+    EXPECT_EQ(box(*w, 2)->text(), "23");
+    EXPECT_FALSE(control<QRadioButton>(*w, "Setpoint_on_0")->isHidden());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Setpoint_on_1")->isHidden());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isChecked());
+    // (25 - 16) K x 2 l/s m² x 1.2156 = 21.88 W/m², to the tenth above; the project's 999 °C would give 2390.
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), kr7::testing::InLocale("21.9"));
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 25.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 2), 28.0f);
+    EXPECT_EQ(project.hvac.Lv_BörTemp(1, 1), 23.0f);
+}
+
 // The file panel: "Spara" and "Hämta" ask in the climate-control folder for system files, and a file of
 // the list is taken when the user says yes to the question about it.
 TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThem)
