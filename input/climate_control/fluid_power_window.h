@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QPushButton;
 
 namespace kr7 {
 
@@ -62,6 +63,7 @@ private:
               *Low_temp_moister_ = nullptr, *Defrosting_ = nullptr, *Effichency_ = nullptr;
     QLabel* Result_ = nullptr;
     QCheckBox *Winter_Check_ = nullptr, *Summer_Check_ = nullptr;
+    QPushButton* FetrchFlow_ = nullptr;
 };
 
 }  // namespace kr7

@@ -227,6 +227,23 @@ TEST_F(FluidPowerWindowTest, EachOpeningFillsTheListsInTheLanguageChosenNow)
     EXPECT_EQ(calc.DefrostingSort, 1);
 }
 
+// "Fetch flow" is there, and says that it comes in a later version, in the language of each opening.
+TEST_F(FluidPowerWindowTest, FetchFlowSaysItComesLater)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    open(language.texts());
+    auto* fetch = get<QPushButton>("FetrchFlow");
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_FALSE(fetch->isEnabled());
+    EXPECT_EQ(fetch->text(), QString::fromUtf8("Hämta flöde"));
+    EXPECT_EQ(fetch->toolTip(), swedish.texts().Strings(8200));
+    w->reject();
+    QString name = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(name), 2);
+    w->Form_Load();
+    EXPECT_EQ(fetch->toolTip(), english.texts().Strings(8200));
+}
+
 TEST_F(FluidPowerWindowTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
