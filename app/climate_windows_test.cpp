@@ -16,6 +16,7 @@
 #include "results/window/res.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/building_dialogs.h"
+#include "project/file/project_file.h"
 #include "project/services/project_sections.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_windows.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 
 #include <algorithm>
+#include <tuple>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -183,6 +185,55 @@ TEST_F(ClimateWindowsInProgram, TheTestFunctionWindowOpensTheLocalityLookUpAndTh
             top->close();
         }
     EXPECT_TRUE(found);
+}
+
+// The locality look-up, made once for the run, and the open window of own climate curves follow a change
+// of language: the look-up's methods and the shown locality's data, the levels of the level list, in the
+// language chosen now, with the method, the row and the level chosen kept.
+TEST_F(ClimateWindowsInProgram, TheLocalityLookUpAndTheLevelListFollowTheLanguage)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    app->openTestFunctionForm();
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_3"))->click();
+    QWidget* lookUp = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("StandardClimateFiles") && top->isVisible())
+            lookUp = top;
+    ASSERT_NE(lookUp, nullptr);
+    auto* methods = lookUp->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* info = lookUp->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* list = lookUp->findChild<QListWidget*>(QStringLiteral("List1_0"));
+    methods->setCurrentIndex(1);
+    list->setCurrentRow(3);
+    const QString place = list->currentItem()->text();
+    ASSERT_TRUE(info->text().startsWith(QStringLiteral("Vald ort\nLän : "))) << info->text().toStdString();
+
+    choose("MNUKlimatOwn");
+    QWidget* curves = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
+    ASSERT_NE(curves, nullptr);
+    curves->findChild<QRadioButton*>(QStringLiteral("Mode_1"))->click();
+    auto* levels = curves->findChild<QComboBox*>(QStringLiteral("nivånr"));
+    ASSERT_EQ(levels->count(), 2);
+    levels->setCurrentIndex(1);
+    EXPECT_EQ(levels->itemText(1), QStringLiteral("Nivå 2"));
+
+    for (const auto& [file, first, chosen, level] :
+         {std::tuple{"English.cod", "Choose among places that refer to a climate file", "Chosen place\nCounty : ", "Level 2"},
+          std::tuple{"Svenska.cod", "Välj bland orter med hänvisning till kimatfil", "Vald ort\nLän : ", "Nivå 2"}}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        EXPECT_EQ(methods->itemText(0), QString::fromUtf8(first));
+        EXPECT_EQ(methods->currentIndex(), 1);
+        EXPECT_EQ(list->currentItem()->text(), place);
+        EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(chosen))) << info->text().toStdString();
+        EXPECT_EQ(levels->itemText(1), QString::fromUtf8(level));
+        EXPECT_EQ(levels->currentIndex(), 1);
+    }
+    curves->close();
+    lookUp->close();
 }
 
 }  // namespace
@@ -473,16 +524,18 @@ TEST_F(SvebyInProgram, AChosenPlaceIsCalculatedAndTheClimateDataEntryShowsItsSta
     EXPECT_TRUE(checked);
 }
 
-// Under edition 24 a calculation on a chosen Sveby place gives the regulation choices the place's zone:
-// Kiruna lies in zone I, the zone option 3 (4 − 1), in both places the choices hold it. A project on a
-// station's file, with no place chosen, keeps the option it has.
-TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceStoresItsZoneAsTheRegulationZoneOption)
+// Under edition 24 a calculation on a chosen Sveby place finds the regulation zone option of the place's
+// zone: Kiruna lies in zone I, the zone option 3 (4 − 1). The option is the run's: the project's choices
+// keep what they hold (the sixth value the building window's zone factor), on a station's file, on the
+// place and under another edition alike.
+TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceFindsItsZoneOptionAndLeavesTheProjectsChoices)
 {
     choose("MNUFile_new1");
     ASSERT_EQ(app->project().kr.BBRMinne(5), 6.0f);  // edition 24
     app->project().kr.BBR_Text(1) = 1;
     app->project().kr.BBRMinne(6) = 1;
     app->calculate();
+    EXPECT_EQ(app->runTables().BBR24ZoneChoice, -1);
     EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
     EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
     choose("mnusveby16");
@@ -497,16 +550,17 @@ TEST_F(SvebyInProgram, ACalculationOnAChosenPlaceStoresItsZoneAsTheRegulationZon
             list->setCurrentRow(r);
     control<QPushButton>(*site, "Ok")->click();
     ASSERT_GT(app->project().kv.SVEBY16, 0);
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 2.0f);  // zone 1 in the building window
     app->project().kr.BBR_Text(1) = 1;
     app->project().kr.BBRMinne(6) = 1;
     app->calculate();
-    EXPECT_EQ(app->project().kr.BBR_Text(1), 3);
-    EXPECT_EQ(app->project().kr.BBRMinne(6), 3.0f);
-    // Another edition leaves the choices as they are.
+    EXPECT_EQ(app->runTables().BBR24ZoneChoice, 3);
+    EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
+    // Another edition finds none.
     app->project().kr.BBRMinne(5) = 5.0f;
-    app->project().kr.BBR_Text(1) = 1;
-    app->project().kr.BBRMinne(6) = 1;
     app->calculate();
+    EXPECT_EQ(app->runTables().BBR24ZoneChoice, -1);
     EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
     EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
 }
@@ -547,6 +601,204 @@ TEST_F(SvebyInProgram, AChosenPlaceInTheNorthIsInTheNorthernZoneOfTheBuildingWin
     control<QPushButton>(*building, "ok")->click();
     EXPECT_EQ(app->project().kr.Pl_ClimateZone, 1);
     choose("MNU_ShowAllMenu");
+}
+
+namespace {
+
+// The hour files of a standard-climate place and of its station, copied from the shipped Sveby folder.
+void CopySvebyFiles(const QString& data, const QStringList& files)
+{
+    const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+    const QDir here(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+    ASSERT_TRUE(QDir().mkpath(here.path()));
+    for (const QString& f : files) {
+        if (!QFile::exists(here.filePath(f))) {
+            ASSERT_TRUE(QFile::copy(shipped.filePath(f), here.filePath(f))) << f.toStdString();
+        }
+    }
+}
+
+struct ZoneRoundTrip : SvebyInProgram {
+    void SetUp() override
+    {
+        SvebyInProgram::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CopySvebyFiles(
+            data, {QStringLiteral("Sundsvall 2016.csv"), QStringLiteral("Sundsvall 2016.sta"),
+                   QStringLiteral("Sundsvall 81-10 SvebySMHI.csv"), QStringLiteral("Sundsvall 81-10 SvebySMHI.sta"),
+                   QStringLiteral("57408 Sundsvall.clm"), QStringLiteral("57408 Sundsvall.hum"),
+                   QStringLiteral("57408 Sundsvall.sta"), QStringLiteral("Malmo 2016.csv"), QStringLiteral("Malmo 2016.sta"),
+                   QStringLiteral("Malmö 81-10 SvebySMHI.csv"), QStringLiteral("Malmö 81-10 SvebySMHI.sta"),
+                   QStringLiteral("57401 Malmo.clm"), QStringLiteral("57401 Malmo.hum"), QStringLiteral("57401 Malmo.sta")}));
+    }
+
+    // File > New, the project open before left unsaved.
+    void newProject()
+    {
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+    }
+
+    // Climate > Sveby places, the place chosen, OK.
+    void choosePlace(const QString& name)
+    {
+        choose("mnusveby16");
+        QWidget* site = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+                site = top;
+        ASSERT_NE(site, nullptr);
+        auto* list = control<QListWidget>(*site, "Ortlista");
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == name)
+                list->setCurrentRow(r);
+        control<QPushButton>(*site, "Ok")->click();
+        ASSERT_TRUE(app->climate().Name.startsWith(name.left(4))) << prompt.messages().join(u'|').toStdString();
+        ASSERT_GT(app->project().kv.SVEBY16, 0);
+    }
+
+    // Building > Building (all menus shown): the climate zone the window shows (0 = none, 1..3), after
+    // `set` chose another when it is not -1; the window closed with OK, or with Cancel when `ok` is false.
+    int buildingWindowZone(int set = -1, bool ok = true)
+    {
+        choose("MNU_ShowAllMenu");
+        QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_buildingadministation"));
+        int shownZone = -2;
+        if (entry && entry->isVisible()) {
+            entry->trigger();
+            QWidget* building = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("Byggnad") && top->isVisible())
+                    building = top;
+            if (building) {
+                auto* zone = control<QComboBox>(*building, "BBRKlimatZon");
+                shownZone = zone->currentIndex();
+                if (shownZone > 0) {
+                    EXPECT_EQ(zone->currentText(), app->settings().Language().Strings(9943 + shownZone));
+                }
+                if (set >= 0)
+                    zone->setCurrentIndex(set);
+                control<QPushButton>(*building, ok ? "ok" : "cancel")->click();
+            }
+        }
+        choose("MNU_ShowAllMenu");
+        return shownZone;
+    }
+
+    // File > Save under `path` (asked for, the project being new), then a new project and File > Open of
+    // that file.
+    void saveAndReopen(const QString& path)
+    {
+        if (app->project().file.Ps_AktuelProjectFile != path)
+            prompt.file(path);
+        app->mainModule().StampProjectChange();
+        choose("MNUFile_save");
+        ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(u'|').toStdString();
+        newProject();
+        prompt.file(path);
+        choose("MNUFile_load");
+        ASSERT_EQ(prompt.unused(), 0u) << prompt.messages().join(u'|').toStdString();
+        ASSERT_EQ(app->project().file.Ps_AktuelProjectFile, path);
+    }
+
+    // The zone the regulation check judged the last calculation in, as the results window and the
+    // regulation report (Results > Specific energy) show it.
+    QString checkedZone()
+    {
+        const QString label = app->resultsWindow().findChild<QLabel*>(QStringLiteral("BBR_ZON"))->text();
+        choose("MNUSpecEnergy");
+        BBRText13& report = app->regulationWindows().compactReport();
+        const QString header = report.findChild<QLabel*>(QStringLiteral("SEC_HEADER"))->text();
+        report.reject();
+        EXPECT_TRUE(header.contains(QStringLiteral(" %1").arg(app->projectSections().CheckedBBR.ZON)))
+            << header.toStdString();
+        return label;
+    }
+};
+
+}  // namespace
+
+// A project on a standard-climate place keeps its zone through calculation, File > Save and File > Open,
+// twice over: the building window shows the zone of the place (the 2008 list: Kiruna zone 1, Sundsvall
+// zone 2, Malmö, zone IV of the newer division, zone 3) and the regulation check judges in the place's
+// own zone (I, II, IV).
+TEST_F(ZoneRoundTrip, APlacesZoneIsKeptThroughCalculationSaveAndOpen)
+{
+    struct Case { const char* place; int zone; const char* checked; };
+    for (const Case& c : {Case{"Kiruna", 1, "I"}, Case{"Sundsvall", 2, "II"}, Case{"Malmö", 3, "IV"}}) {
+        const QString place = QString::fromUtf8(c.place);
+        SCOPED_TRACE(c.place);
+        newProject();
+        ASSERT_EQ(app->project().kr.BBRMinne(5), 6.0f);  // edition 24
+        ASSERT_NO_FATAL_FAILURE(choosePlace(place));
+        EXPECT_EQ(buildingWindowZone(-1, false), c.zone);
+        choose("MNU_recalc");
+        EXPECT_EQ(checkedZone(), QString::fromUtf8(c.checked));
+        const QString path = QDir(root.path()).filePath(place + QStringLiteral(".kr7"));
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(saveAndReopen(path));
+            EXPECT_EQ(app->project().kv.Ps_Sveby16SiteName, place);
+            EXPECT_EQ(app->project().kr.Pl_ClimateZone, c.zone);
+            EXPECT_EQ(buildingWindowZone(-1, false), c.zone);
+            choose("MNU_recalc");
+            EXPECT_EQ(checkedZone(), QString::fromUtf8(c.checked));
+        }
+    }
+}
+
+// On a station's climate the zone the user sets in the building window is the project's: the new
+// project's station set to zone 1 and zone 2 keeps that zone through calculation, File > Save and File > Open.
+TEST_F(ZoneRoundTrip, AZoneSetInTheBuildingWindowOnAStationsClimateIsKept)
+{
+    for (const int zone : {1, 2}) {
+        SCOPED_TRACE(zone);
+        newProject();
+        ASSERT_EQ(app->project().kv.SVEBY16, 0);
+        const int stationZone = buildingWindowZone();
+        ASSERT_NE(stationZone, zone);
+        EXPECT_EQ(buildingWindowZone(zone), stationZone);
+        EXPECT_EQ(app->project().kr.Pl_ClimateZone, zone);
+        choose("MNU_recalc");
+        const QString path = QDir(root.path()).filePath(QStringLiteral("Station%1.kr7").arg(zone));
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(saveAndReopen(path));
+            EXPECT_EQ(app->project().kr.Pl_ClimateZone, zone);
+            EXPECT_EQ(buildingWindowZone(-1, false), zone);
+            choose("MNU_recalc");
+        }
+    }
+}
+
+// A calculation leaves a project on a standard-climate place as it was: calculated, it saves to the
+// bytes it saved to before. The zone option the regulation check takes from the place (4 − zone:
+// Kiruna's zone I gives 3) is the run's own.
+TEST_F(ZoneRoundTrip, AProjectOnAPlaceSavesTheSameBytesCalculatedAsUncalculated)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Plats.kr7"));
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* place : {"Kiruna", "Sundsvall", "Malmö"}) {
+        SCOPED_TRACE(place);
+        newProject();
+        ASSERT_NO_FATAL_FAILURE(choosePlace(QString::fromUtf8(place)));
+        // The place's OK calculates at once; the building window's OK puts the zone back as the user
+        // leaves it, and calculates nothing.
+        ASSERT_GT(buildingWindowZone(), 0);
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path)) << prompt.messages().join(u'|').toStdString();
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+        const QByteArray uncalculated = bytes();
+        ASSERT_FALSE(uncalculated.isEmpty());
+        const auto kept = app->project().keptResults;
+        choose("MNU_recalc");
+        choose("MNU_recalc");
+        app->project().keptResults = kept;
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+        EXPECT_TRUE(bytes() == uncalculated);
+    }
 }
 
 namespace {
@@ -646,6 +898,43 @@ TEST_F(SvebyInProgram, EveryClimateWindowOpenedFromItsEntryFitsTheScreenInBothLa
         control<QPushButton>(*site, "Ok")->click();
         ASSERT_GT(app->project().kv.SVEBY16, 0);
         modal("MNULoc_selinfo", QStringLiteral("ClimateData_Sveby"));
+    }
+}
+
+// The site windows are made once and kept: opened again after the language is switched they speak the
+// new language, their captions and the older sites' descriptions alike.
+TEST_F(SvebyInProgram, TheSiteWindowsOpenedAgainAfterALanguageSwitchSpeakTheNewLanguage)
+{
+    choose("MNUFile_new1");
+    for (const char* language : {"SVENSKA", "ENGLISH", "SVENSKA"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        const Texts& texts = app->settings().Language();
+        for (int mode : {0, 1}) {
+            app->settings().ClimatInputMode = std::int16_t(mode);
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                ASSERT_NE(w, nullptr);
+                seen = true;
+                EXPECT_EQ(w->windowTitle(), texts.Strings(2927));
+                control<QCheckBox>(*w, "Läge")->setChecked(true);
+                control<QListWidget>(*w, "Ortlista")->setCurrentRow(3);  // Stockholm version 2000
+                EXPECT_EQ(control<QLabel>(*w, "beslrivb")->text(), texts.Strings(8351));
+                const QStringList unbound = kr7::testing::UnboundTexts(*w, texts);
+                EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+                control<QPushButton>(*w, "Command2")->click();
+            });
+            choose("MNULoc_sel");
+            EXPECT_TRUE(seen) << mode;
+        }
+        choose("mnusveby16");
+        QWidget* site = visibleTopLevel(QStringLiteral("sel_ort_sveby"));
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(site->windowTitle(), texts.Strings(2927));
+        const QStringList unbound = kr7::testing::UnboundTexts(*site, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        control<QPushButton>(*site, "cancel")->click();
     }
 }
 

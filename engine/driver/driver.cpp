@@ -39,12 +39,10 @@ void ApplyRunToProject(const RunTables& tables, ProjectModel& project, ShemaGrup
 {
     if (tables.solar.ByggnadsVinkelSet)
         project.envelope.omgivning.ByggnadsVinkel = tables.solar.ByggnadsVinkel;
-    // The zone of the chosen Sveby place as the regulation choices' zone option, in both places that
-    // hold it.
-    if (tables.BBR24ZoneChoice >= 0) {
-        project.kr.BBR_Text(1) = tables.BBR24ZoneChoice;
-        project.kr.BBRMinne(6) = float(tables.BBR24ZoneChoice);
-    }
+    // The zone option the regulation form found for a Sveby place stays the run's: the project's sixth
+    // regulation value is the building window's zone factor, which a zone option (4 - zone) read back
+    // from the file would turn into the zone to the south, and the regulation windows find the place's
+    // option again themselves.
     for (int U = 1; U <= 2; ++U) {
         if (!tables.hvac.FanScheduleCopied(U))
             continue;

@@ -46,8 +46,7 @@ inline RunOutcome RunCalculation(HeatModelRef& HeatModel, CalcContext& ctx)
 
 // What a run leaves in the project, as the calculation's own steps have it: the building's orientation
 // angle brought into 0..360, and on the fan schedule of each day type the levels the run gave it (the
-// full speed and both hygiene levels, the value axis no longer automatic) with its mean flows, and the
-// zone option of the regulation choices that edition 24 takes from a chosen Sveby place. The
+// full speed and both hygiene levels, the value axis no longer automatic) with its mean flows. The
 // program applies them to its own project after a run; runs on copies (multi-runs, studies) leave them.
 void ApplyRunToProject(const RunTables& tables, ProjectModel& project, ShemaGrupp& GS);
 

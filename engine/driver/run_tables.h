@@ -200,8 +200,8 @@ struct RunTables {
     // elements (0..2, 0) until the holiday joins them.
     Array<float, 2> Lv_BBRParts{{0, 3}, {0, 2}};
     Array<float, 1> Lv_BBRWeekday{{0, 2}};
-    // The zone option the regulation form of edition 24 found for a chosen Sveby place (0..3), which the
-    // project's regulation choices take after the run; -1 when it found none.
+    // The zone option the regulation form of edition 24 found for a chosen Sveby place (0..3, 4 - the
+    // place's zone); -1 when it found none. The run's own: the project's choices keep what they hold.
     std::int16_t BBR24ZoneChoice = -1;
 
     // ---- Day-type copies of the case results for the result views ----

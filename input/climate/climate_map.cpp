@@ -115,7 +115,7 @@ void ClimateMap::paintEvent(QPaintEvent*)
     const double pixelsPerDegree = width() / std::abs(east_ - west_);
     for (const Dot& d : dots_) {
         const double r = d.radius * pixelsPerDegree;
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(d.outline, 1));
         p.setBrush(d.fill);
         p.drawEllipse(toWidget(d.longitude, d.latitude), r, r);
     }

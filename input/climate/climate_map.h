@@ -22,6 +22,7 @@ public:
         double latitude = 0;
         double radius = 0.2;   // in degrees of longitude
         QColor fill;
+        QColor outline = Qt::black;
     };
 
     explicit ClimateMap(QWidget* parent = nullptr);

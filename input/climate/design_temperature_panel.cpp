@@ -162,4 +162,21 @@ void DesignTemperaturePanel::ShowAshrae(const ClimateRefAshraeClass& a)
     Beskriv->clear();
 }
 
+void DesignTemperaturePanel::ShowNoAshrae()
+{
+    WMO->setText(texts_.Strings(538));
+    Longitud->clear();
+    Latitud->clear();
+    Altitud->clear();
+    Altitud->setVisible(true);
+    Label18->setVisible(true);
+    Dates->setText(PeriodOfRecordText(0.0));
+    setRowVisible(0, false);
+    for (int n : {0, 1, 2, 5, 7, 9, 10})
+        values_[n]->clear();
+    setRowVisible(3, false);
+    setRowVisible(10, false);
+    Beskriv->clear();
+}
+
 }  // namespace kr7

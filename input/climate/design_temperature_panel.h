@@ -33,6 +33,8 @@ public:
     // From an ASHRAE reference site: its published design values; the highest and the lowest temperature
     // and the description are not shown.
     void ShowAshrae(const ClimateRefAshraeClass& site);
+    // The same for a library without sites: its empty entry, every value blank.
+    void ShowNoAshrae();
 
     // The years of record with their caption: the data views show them with the reference data only.
     void setYearsVisible(bool visible);

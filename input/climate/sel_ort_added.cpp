@@ -90,7 +90,7 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Named(new QPushButton(QStringLiteral("?"), main), QStringLiteral("Command1")));
-    auto* okButton = Named(new QPushButton(main), QStringLiteral("Ok"), 286);
+    auto* okButton = Named(new QPushButton(main), QStringLiteral("Ok"), 596);
     auto* cancelButton = Named(new QPushButton(main), QStringLiteral("Cancel"), 287);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -104,7 +104,7 @@ SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& pla
     FetchStandardRef_List->setProperty("DataText", true);
     p->addWidget(FetchStandardRef_List, 1);
     auto* placeButtons = new QHBoxLayout;
-    FetchStandardRef_Ok = Named(new QPushButton(placePage), QStringLiteral("FetchStandardRef_Ok"), 286);
+    FetchStandardRef_Ok = Named(new QPushButton(placePage), QStringLiteral("FetchStandardRef_Ok"), 596);
     auto* placeCancel = Named(new QPushButton(placePage), QStringLiteral("FetchStandardRef_Cancel"), 287);
     placeButtons->addStretch(1);
     placeButtons->addWidget(FetchStandardRef_Ok);

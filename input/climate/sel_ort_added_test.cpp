@@ -186,6 +186,9 @@ TEST_F(AddedClimate, EveryTextIsALanguageText)
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // Both OK buttons read "Ok", as the window has always captioned them.
+        for (const char* name : {"Ok", "FetchStandardRef_Ok"})
+            EXPECT_EQ(w.findChild<QPushButton*>(QLatin1String(name))->text(), QStringLiteral("&Ok")) << name;
         testing::SaveScreenshot(w, QStringLiteral("Sel_ort_Added_") + (language == &english ? "en" : "sv"));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
@@ -90,7 +91,7 @@ QPushButton* SiteWindowBase::button(const QString& name, int textNumber)
 QPushButton* SiteWindowBase::helpButton(const QString& name, int helpText)
 {
     QPushButton* b = button(name, 0);
-    b->setText(QStringLiteral("?"));
+    b->setText(QStringLiteral("&?"));
     connect(b, &QPushButton::clicked, this, [this, helpText] {
         if (ctx_.hooks.showHelp)
             ctx_.hooks.showHelp(ctx_.texts.Strings(helpText));
@@ -225,6 +226,7 @@ bool SiteWindowBase::FillPlaceList()
     BBRZon->setChecked(ctx_.settings.GetBBRZone != 0);
     const std::int32_t siteNr = ctx_.climate.SiteNr;
     filling_ = true;
+    const bool olderBefore = Läge->isChecked();
     Läge->setChecked(!(siteNr > 5));
     RefillPlaceList();
     filling_ = false;
@@ -237,10 +239,22 @@ bool SiteWindowBase::FillPlaceList()
         CurrentPlace = 0;
     }
     ChosenPlace = -1;
+    // Each opening starts from the panel as the window is made: until a place is shown, the longitude
+    // and the temperature boxes hold their texts 496 and 185 (the latitude's 495 is empty).
+    OrtNamnet->setText(QStringLiteral("-"));
+    IdNr->clear();
+    latb->clear();
+    longb->setText(ctx_.texts.Strings(496));
+    tempb->setText(ctx_.texts.Strings(185));
+    beslrivb->clear();
     const int row = rowOf(CurrentPlace);
     if (row >= 0) {
         Ortlista->setCurrentRow(row);
         ShowPlace();
+    } else if (Läge->isChecked() != olderBefore) {
+        // The switch of the file kinds changed with the project's climate: the maps are drawn as its
+        // click draws them.
+        olderFilesClicked();
     } else {
         listRefilled();
     }
@@ -265,7 +279,7 @@ void SiteWindowBase::ShowPlace()
         return;
     ChosenPlace = rowPlace_[std::size_t(row)];
     const SitePlace& p = table_.place(ChosenPlace);
-    OrtNamnet->setText(p.PlaceName.isEmpty() ? QStringLiteral("-") : p.PlaceName);
+    OrtNamnet->setText(p.PlaceName);
     IdNr->setText(p.PlaceId);
     beslrivb->setText(p.PlaceText);
     latb->setText(numberText(p.PlaceLat));
@@ -460,10 +474,10 @@ void SelOrt::mapPressed(double longitude, double latitude)
 
 void SelOrt::mapMoved(double longitude, double latitude, bool sweden)
 {
-    const QLocale locale = QLocale::system();
-    MyLo->setText(locale.toString(latitude, 'f', 2));
+    // Formatted "0.00": the locale's decimal sign and the plain minus.
+    MyLo->setText(Format(latitude, QStringLiteral("0.00")));
     // The Sweden map reads longitudes west positive, as the place table and the panel give them.
-    myLa->setText(locale.toString(sweden ? -longitude : longitude, 'f', 2));
+    myLa->setText(Format(sweden ? -longitude : longitude, QStringLiteral("0.00")));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -492,7 +506,6 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
     constexpr double Largest = std::numeric_limits<float>::max();
     fields_->add(SpecialeclimateVal, 8354, -Largest, Largest, [this] { return correction_; },
                  [this](double v) { correction_ = v; });
-    connect(Specialeclimate, &QCheckBox::toggled, SpecialeclimateVal, &QLineEdit::setEnabled);
 
     placeButtons(top, QStringLiteral("Wievmap"), 4994);
     resize(760, 520);
@@ -504,7 +517,6 @@ void SelOrtInt::showEvent(QShowEvent* event)
     const ProjectHvac& h = ctx_.project.hvac;
     correction_ = h.Kr_SpecialInairV(1, 12);
     Specialeclimate->setChecked(h.Kr_SpecialInairI(1, 4) == 1);
-    SpecialeclimateVal->setEnabled(Specialeclimate->isChecked());
     fields_->showAll();
     SiteWindowBase::showEvent(event);
 }

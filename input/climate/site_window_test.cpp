@@ -18,12 +18,16 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/test_windows.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -205,6 +209,25 @@ TEST_F(SiteWindows, TheSamePlaceIsReadAgainWhenItsHoursWereChangedInPlace)
     EXPECT_TRUE(reads.empty());
 }
 
+// A project on a Sveby place keeps the station number it had: the map window opens on that station's
+// file, and OK on it reads the station's climate and recalculates, so that the project no longer has the
+// place's climate while its place is none.
+TEST_F(SiteWindows, OkOnTheStationOfAProjectOnASvebyPlaceReadsTheStationsClimate)
+{
+    project.kv.SVEBY16 = 5;
+    climate.Name = QStringLiteral("Alvesta(Sveby 2016)");
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    ASSERT_EQ(w.table().place(w.ChosenPlace).PlaceNr, 37405);
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{37405});
+    EXPECT_EQ(project.kv.SVEBY16, 0);
+    EXPECT_EQ(climate.Name, QStringLiteral("Göteborg"));
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(SiteWindows, AClimateThatCannotBeReadKeepsTheProjectsSiteAndTheWindowOpen)
 {
     SelOrt w(*ctx);
@@ -305,6 +328,77 @@ TEST_F(SiteWindows, TheSwitchOfTheFileKindsAndAShownPlaceEachDrawTheMapsInTheirO
     EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
 }
 
+// An opening shows the project's place or none: a window opened before on an older site, opened again
+// when the project's climate file is no longer in the folder, shows no place (the name "-", the boxes
+// of the longitude and the temperature with their texts 496 and 185, the others empty), and its switch
+// of the file kinds, cleared now, draws the maps as its click does. An older site whose file is missing
+// shows its empty name.
+TEST_F(SiteWindows, AnOpeningWithoutTheProjectsPlaceShowsNoPlaceAndTheSwitchDrawsTheMaps)
+{
+    ASSERT_TRUE(QFile::remove(QDir(climateFolder).filePath(QStringLiteral("klm/Malmo.klm"))));
+    climate.SiteNr = 3;
+    project.kv.Kr_ClimateSite = 3;
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* older = w.findChild<QCheckBox*>(QStringLiteral("Läge"));
+    auto* sweden = dynamic_cast<ClimateMap*>(w.findChild<QWidget*>(QStringLiteral("Karta")));
+    auto* name = w.findChild<QLabel*>(QStringLiteral("OrtNamnet"));
+    auto box = [](const ClimateMap* m) { return std::array<double, 4>{m->west(), m->north(), m->east(), m->south()}; };
+    auto text = [&w](const char* box) { return w.findChild<QLineEdit*>(QString::fromLatin1(box))->text(); };
+    ASSERT_TRUE(older->isChecked());
+    EXPECT_EQ(name->text(), QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.15, 69.2, 26, 54.3}));
+    w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->setCurrentRow(0);
+    EXPECT_EQ(w.ChosenPlace, 0);
+    EXPECT_EQ(name->text(), QString());
+    w.hide();
+
+    climate.SiteNr = 12345;
+    project.kv.Kr_ClimateSite = 12345;
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    EXPECT_FALSE(older->isChecked());
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentRow(), -1);
+    EXPECT_EQ(box(sweden), (std::array<double, 4>{8.65, 69, 26, 54.3}));
+    EXPECT_EQ(name->text(), QStringLiteral("-"));
+    EXPECT_EQ(text("IdNr"), QString());
+    EXPECT_EQ(text("latb"), QString());
+    EXPECT_EQ(text("longb"), english.texts().Strings(496));
+    EXPECT_EQ(text("tempb"), english.texts().Strings(185));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("beslrivb"))->text(), QString());
+}
+
+// A right click on the description puts it on the clipboard, another button does not; the read-out
+// under the maps shows the pointer's latitude and longitude with two decimals, the longitude west
+// positive over the map of Sweden (Swedish places negative) and east positive over the Estonia map.
+TEST_F(SiteWindows, ARightClickCopiesTheDescriptionAndTheReadOutFollowsThePointer)
+{
+    QStringList copied;
+    ClimateWindowContext c = *ctx;
+    c.hooks.copyText = [&copied](const QString& text) { copied << text; };
+    SelOrt w(c);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* description = w.findChild<QLabel*>(QStringLiteral("beslrivb"));
+    ASSERT_FALSE(description->text().isEmpty());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), description->mapToGlobal(QPointF(5, 5)), button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(description, &press);
+    }
+    EXPECT_EQ(copied, QStringList{description->text()});
+
+    auto* latitude = w.findChild<QLabel*>(QStringLiteral("MyLo"));
+    auto* longitude = w.findChild<QLabel*>(QStringLiteral("myLa"));
+    w.mapMoved(18.0712, 59.3456, true);
+    EXPECT_EQ(latitude->text(), kr7::testing::InLocale("59.35"));
+    EXPECT_EQ(longitude->text(), kr7::testing::InLocale("-18.07"));
+    w.mapMoved(24.75, 59.437, false);
+    EXPECT_EQ(latitude->text(), kr7::testing::InLocale("59.44"));
+    EXPECT_EQ(longitude->text(), kr7::testing::InLocale("24.75"));
+}
+
 TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)
 {
     settings.Adress().Climate()->Dir = QDir(root.path()).filePath(QStringLiteral("nothing"));
@@ -323,6 +417,8 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
     auto* on = w.findChild<QCheckBox*>(QStringLiteral("Specialeclimate"));
     auto* value = w.findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"));
     EXPECT_FALSE(on->isChecked());
+    // The correction can be typed before it is switched on.
+    EXPECT_TRUE(value->isEnabled());
     on->setChecked(true);
 
     // A value that is no number is refused, and nothing is stored.
@@ -353,6 +449,41 @@ TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
         EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);
     }
     EXPECT_EQ(calculations, 2);
+}
+
+// The correction refuses a number beyond a Single (1e40), one beyond a double (1e400), "NaN" and a letter
+// with a message that names it, on leaving the box and again on OK; the box shows the correction again
+// and nothing is stored, never an infinity.
+TEST_F(SiteWindows, TheCorrectionRefusesWhatNoSingleHolds)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 1;
+    project.hvac.Kr_SpecialInairV(1, 12) = 1.5f;
+    const ProjectHvac before = project.hvac;
+    SelOrtInt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* value = w.findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"));
+    const QString shown = value->text();
+    ASSERT_EQ(shown, kr7::testing::InLocale("1.5"));
+    const QString name = english.texts().Strings(8354);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        testing::TypeInto(value, QString::fromLatin1(typed));
+        emit value->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().contains(NumberFields::withoutAccelerators(name)));
+        EXPECT_EQ(value->text(), shown);
+        // Typed again and confirmed at once: refused the same way, the window stays open.
+        prompt.clear();
+        value->setText(QString::fromLatin1(typed));
+        click(w, "Command1");
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(project.hvac == before);
+        EXPECT_TRUE(reads.empty());
+    }
 }
 
 // OK without touching anything, with the project's current place shown: the climate is still read
@@ -453,6 +584,10 @@ TEST_F(SiteWindows, EveryTextIsALanguageText)
         wi.show();
         const QStringList unboundInt = testing::UnboundTexts(wi, language->texts());
         EXPECT_TRUE(unboundInt.isEmpty()) << unboundInt.join(u'\n').toStdString();
+        // The help buttons' caption "&?": "?" with its access key.
+        for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&wi)})
+            EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("ask_0"))->text(), QStringLiteral("&?"));
+        EXPECT_EQ(wi.findChild<QPushButton*>(QStringLiteral("ask_1"))->text(), QStringLiteral("&?"));
         testing::SaveScreenshot(wi, QStringLiteral("sel_ort_int_") + (language == &english ? "en" : "sv"));
     }
 }

@@ -170,11 +170,11 @@ void StandardClimateFiles::List1_Click(int index)
         // A row of the first list, or a county's place, that names no locality shows the empty info of
         // number 0; a second list's row of another method leaves the text as it is.
         if (index == 0 || method == 2)
-            Label1->setText(table_->GetInfo(0, &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            showInfo(0);
         Picture1->clearDots();
         return;
     }
-    Label1->setText(table_->GetInfo(std::int16_t(id), &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    showInfo(id);
     mark(table_->Getlongitud(std::int16_t(id)), table_->GetLatitude(std::int16_t(id)));
 }
 
@@ -194,7 +194,7 @@ void StandardClimateFiles::Picture1_MouseDown(double longitude, double latitude)
         case 3: table_->SetPostNrInList(*lists_[0], id); break;
         default: break;
         }
-        Label1->setText(table_->GetInfo(std::int16_t(id), &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        showInfo(id);
     }
     // The mark shows where the user clicked.
     mark(longitude, latitude);
@@ -202,9 +202,25 @@ void StandardClimateFiles::Picture1_MouseDown(double longitude, double latitude)
 
 void StandardClimateFiles::mark(double longitude, double latitude)
 {
+    // A white ring under a red dot with a black rim.
     Picture1->clearDots();
-    Picture1->addDot({longitude, latitude, 0.5, Qt::white});
-    Picture1->addDot({longitude, latitude, 0.3, QColor(255, 0, 0)});
+    Picture1->addDot({longitude, latitude, 0.5, Qt::white, Qt::white});
+    Picture1->addDot({longitude, latitude, 0.3, QColor(255, 0, 0), Qt::black});
+}
+
+void StandardClimateFiles::showInfo(std::int32_t id)
+{
+    shownInfo_ = id;
+    Label1->setText(table_->GetInfo(std::int16_t(id), &texts_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void StandardClimateFiles::followLanguage()
+{
+    // The method stays chosen and the list as it is; only the words change.
+    for (int i = 0; i < Combo1->count(); ++i)
+        Combo1->setItemText(i, texts_.Strings(8388 + i));
+    if (shownInfo_ >= 0)
+        showInfo(shownInfo_);
 }
 
 }  // namespace kr7

@@ -4,6 +4,7 @@
 // the map finds the nearest locality. The window changes nothing in the project.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "model/climate/postnr.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class ClimateMap;
 class SVEBY16_DataClass;
 class Texts;
 
-class StandardClimateFiles : public QWidget {
+class StandardClimateFiles : public QWidget, public LanguageFollower {
 public:
     // infoFolder: the folder of the locality table file; places: the Sveby place table whose zones
     // colour the map (may be empty); outlinesPath: the country outlines.
@@ -35,6 +36,9 @@ public:
     // A press on the map at a point in degrees (east positive).
     void Picture1_MouseDown(double longitude, double latitude);
 
+    // The look-up methods and the shown locality's data in the language chosen now.
+    void followLanguage() override;
+
     PostNr_Class& LocalityTable() { return *table_; }
     QComboBox* Combo1 = nullptr;
     QListWidget* List1[2] = {};
@@ -44,11 +48,15 @@ public:
 
 private:
     void mark(double longitude, double latitude);
+    // Label1 shows the data of locality `id` (0: the lines without a locality).
+    void showInfo(std::int32_t id);
 
     const Texts& texts_;
     std::unique_ptr<PostNr_Class> table_;
     class ListAdapter;
     std::unique_ptr<ListAdapter> lists_[2];
+    // The locality whose data Label1 shows; -1 while it shows none.
+    std::int32_t shownInfo_ = -1;
 };
 
 }  // namespace kr7

@@ -9,11 +9,15 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -65,6 +69,41 @@ TEST_F(LocalityWindow, FindsALocalityInEachWayAndByTheMap)
     EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Chosen place\nCounty : "))) << w.Label1->text().toStdString();
     ASSERT_EQ(w.Picture1->dots().size(), 2u);
     EXPECT_EQ(w.Picture1->dots()[0].longitude, 20.2);
+    // The mark: a white circle with a white rim, under a red one with a black rim.
+    EXPECT_EQ(w.Picture1->dots()[0].fill, QColor(Qt::white));
+    EXPECT_EQ(w.Picture1->dots()[0].outline, QColor(Qt::white));
+    EXPECT_EQ(w.Picture1->dots()[1].fill, QColor(255, 0, 0));
+    EXPECT_EQ(w.Picture1->dots()[1].outline, QColor(Qt::black));
+}
+
+// The map paints each circle with its own rim: around the white circle of the mark no dark ring shows,
+// while the red circle inside keeps its black rim.
+TEST_F(LocalityWindow, TheMarkIsPaintedAsAWhiteCircleUnderARedDotWithABlackRim)
+{
+    StandardClimateFiles w(info, places, outlines, english.texts());
+    w.show();
+    w.Picture1_MouseDown(20.2, 67.85);
+    ASSERT_EQ(w.Picture1->dots().size(), 2u);
+    // The two circles alone on a plain map of the same scale and size.
+    ClimateMap map;
+    map.setScale(w.Picture1->west(), w.Picture1->north(), w.Picture1->east(), w.Picture1->south());
+    map.resize(w.Picture1->size());
+    for (const ClimateMap::Dot& d : w.Picture1->dots())
+        map.addDot(d);
+    const QImage image = map.grab().toImage();
+    const QPointF centre = map.toWidget(20.2, 67.85);
+    const double perDegree = map.width() / std::abs(map.east() - map.west());
+    auto darkest = [&](double radius) {
+        int least = 255;
+        for (int a = 0; a < 360; a += 5) {
+            const double t = a * 3.14159265358979 / 180;
+            const QPoint p = (centre + QPointF(std::cos(t), std::sin(t)) * radius * perDegree).toPoint();
+            least = std::min(least, qGray(image.pixel(p)));
+        }
+        return least;
+    };
+    EXPECT_GT(darkest(0.5), 150);
+    EXPECT_LT(darkest(0.3), 100);
 }
 
 // A row of the climate-file localities that names no locality of the table shows the info lines
@@ -92,6 +131,9 @@ TEST_F(LocalityWindow, EveryTextIsALanguageText)
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The caption over the methods: the window's own words, and their Swedish.
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label0"))->text(),
+                  language == &english ? QStringLiteral("Location of building") : QStringLiteral("Byggnadens läge"));
         testing::SaveScreenshot(w, QStringLiteral("StandardClimateFiles_") + (language == &english ? "en" : "sv"));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 
 #include <QDir>
@@ -153,7 +154,7 @@ SelOrtSveby::SelOrtSveby(ClimateWindowContext& context, QWidget* parent) : QDial
     top->addWidget(Karta, 4);
 
     auto* buttons = new QHBoxLayout;
-    auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_0"));
+    auto* ask = Named(new QPushButton(QStringLiteral("&?"), this), QStringLiteral("ask_0"));
     auto* okButton = Named(new QPushButton(this), QStringLiteral("Ok"), 286);
     auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     for (QPushButton* b : {ask, okButton, cancelButton})
@@ -341,9 +342,8 @@ void SelOrtSveby::Drawdot(int place)
     BBR->setText(QString::number(zone));
     setBack(Label4_2, BBRCOLOR(zone));
     setBack(BBR, BBRCOLOR(zone));
-    const QLocale locale = QLocale::system();
-    LatLong->setText(locale.toString(double(table().Latitude(p)), 'f', 2) + QStringLiteral(" : ") +
-                     locale.toString(double(table().Longitud(p)), 'f', 2));
+    LatLong->setText(Format(double(table().Latitude(p)), QStringLiteral("0.00")) + QStringLiteral(" : ") +
+                     Format(double(table().Longitud(p)), QStringLiteral("0.00")));
     FileN->setText(table().FileName(p, 0));
     VOrtF->setVisible(true);
 }
@@ -401,8 +401,8 @@ void SelOrtSveby::mapLeft()
     // With no place chosen there is nothing to go back to: the last place under the pointer stays shown.
     if (selectedPlace() == 0)
         return;
-    // The preview ends: the frame and the map show the selected place again.
-    Show_site->setVisible(false);
+    // The preview ends: the frame and the map show the selected place again; the name of the place
+    // last under the pointer stays where it was put.
     showSelected();
 }
 

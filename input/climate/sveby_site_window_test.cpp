@@ -17,6 +17,8 @@
 #include "core/ui/test_windows.h"
 
 #include <QCoreApplication>
+#include <QColor>
+#include <algorithm>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +110,38 @@ TEST_F(SvebyWindow, ListsThePlacesInBothOrdersAndPreselectsTheProjectsPlace)
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lan"))->text(), QStringLiteral("Norrbottens län"));
 }
 
+// From south to north, places on the same latitude keep the table's order (Mörbylånga before Tingsryd,
+// Köping before Upplands-Bro, Munkfors before Sunne); a place's zone colours its zone label, zone 4
+// yellow, and a zone outside 1 to 4 is white.
+TEST_F(SvebyWindow, EqualLatitudesKeepTheTablesOrderAndEachZoneHasItsColour)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    w.findChild<QRadioButton*>(QStringLiteral("List_1"))->setChecked(true);
+    const auto rowOf = [&w, this](const char* name) {
+        const int place = placeNamed(QString::fromUtf8(name));
+        EXPECT_GT(place, 0) << name;
+        const auto& rows = w.rowPlace();
+        return int(std::find(rows.begin(), rows.end(), place) - rows.begin());
+    };
+    for (const auto& [first, second] : {std::pair{"Mörbylånga", "Tingsryd"}, std::pair{"Köping", "Upplands-Bro"},
+                                        std::pair{"Munkfors", "Sunne"}}) {
+        ASSERT_EQ(climate.D.Latitude(std::int16_t(placeNamed(QString::fromUtf8(first)))),
+                  climate.D.Latitude(std::int16_t(placeNamed(QString::fromUtf8(second)))));
+        EXPECT_EQ(rowOf(first) + 1, rowOf(second)) << first;
+    }
+    const QColor colours[] = {Qt::white, QColor(65, 149, 209), QColor(65, 197, 125), QColor(255, 65, 65),
+                              QColor(255, 255, 65), Qt::white};
+    for (int zone = 0; zone <= 5; ++zone)
+        EXPECT_EQ(SelOrtSveby::BBRCOLOR(zone), colours[zone]) << zone;
+    w.Ortlista->setCurrentRow(rowOf("Mörbylånga"));
+    auto* label = w.findChild<QLabel*>(QStringLiteral("BBR"));
+    EXPECT_EQ(label->text(), QStringLiteral("4"));
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 65));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label4_2"))->palette().color(QPalette::Window), QColor(255, 255, 65));
+}
+
 // A climate folder without the places' hour files is told once, when the window first makes the place
 // table; the window still opens with every place.
 TEST_F(SvebyWindow, PlacesWithoutAnHourFileAreToldOnceWhenTheTableIsMade)
@@ -196,10 +230,14 @@ TEST_F(SvebyWindow, LeavingTheMapShowsTheChosenPlaceOrKeepsThePreview)
     w.Ortlista->setCurrentRow(0);
     const QString chosen = name->text();
     w.mapMoved(22.0, 66.0);
-    ASSERT_NE(name->text(), chosen);
+    const QString underThePointer = name->text();
+    ASSERT_NE(underThePointer, chosen);
     leave();
     EXPECT_EQ(name->text(), chosen);
     EXPECT_TRUE(frame->isVisible());
+    // Only the frame and the mark go back: the name on the map is left as the pointer put it.
+    EXPECT_TRUE(w.Show_site->isVisible());
+    EXPECT_EQ(w.Show_site->text(), underThePointer);
 }
 
 TEST_F(SvebyWindow, OkWithoutAPlaceReadsNothing)
@@ -315,6 +353,8 @@ TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
         w.show();
         const QStringList unbound = testing::UnboundTexts(w, language->texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        // The help button's caption "&?": "?" with its access key.
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("ask_0"))->text(), QStringLiteral("&?"));
         testing::SaveScreenshot(w, QStringLiteral("sel_ort_sveby_") + (language == &english ? "en" : "sv"));
     }
 }

@@ -137,7 +137,13 @@ void ClimateData::EnergyList_Click(int index)
 
 void ClimateData::SelectOrt_Click(int index)
 {
-    if (!ctx_.library || index < 0 || index >= ctx_.library->AshraeNr())
+    // An empty list (a library without sites) is its empty entry: the power view shows no site's data,
+    // not the figures of the climate file the view before showed.
+    if (index < 0) {
+        designPanel_->ShowNoAshrae();
+        return;
+    }
+    if (!ctx_.library || index >= ctx_.library->AshraeNr())
         return;
     designPanel_->ShowAshrae(ctx_.library->Ashrae(std::int16_t(index + 1)));
 }
@@ -151,12 +157,13 @@ void ClimateData::Mode_Click(int index)
     const bool energy = index == 2 || index == 3;
     // The energy panel stands over the design temperatures. The degree hours go with the current
     // file and are hidden with the power data; the energy view leaves them as the view before it had them.
+    // Their heading above them stands in every view.
     if (energy)
         ShowOnly({{heads_->RefBox, false}, {heads_->MydataBox, false}, {measd_, false}, {heads_->Relbox2, true},
                   {energidata_, true}});
     else
         ShowOnly({{heads_->RefBox, power}, {heads_->MydataBox, current}, {heads_->Relbox2, false},
-                  {energidata_, false}, {gradDag_, current}, {label26_, current}, {measd_, true}});
+                  {energidata_, false}, {gradDag_, current}, {measd_, true}});
     measd_->setFrameShape(power ? QFrame::Box : QFrame::NoFrame);
     if (power || current) {
         designPanel_->setYearsVisible(power);

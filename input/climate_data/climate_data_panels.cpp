@@ -36,7 +36,7 @@ void ShowOnly(std::initializer_list<std::pair<QWidget*, bool>> parts)
             w->show();
 }
 
-QString SattVarde(float value, const Texts& texts, const QLocale& locale)
+QString SättVärde(float value, const Texts& texts, const QLocale& locale)
 {
     if (value == -999.0f)
         return texts.Strings(512);
@@ -145,7 +145,7 @@ void EnergyReferencePanel::showSite(const ClimateRefEnergyClass& site)
 {
     const std::pair<int, int> rows[] = {{0, 2}, {1, 3}, {2, 4}, {5, 7}, {6, 8}};
     for (const auto& [labelIndex, dataIndex] : rows)
-        EData_[std::size_t(labelIndex)]->setText(SattVarde(site.Data(dataIndex), texts_, locale_));
+        EData_[std::size_t(labelIndex)]->setText(SättVärde(site.Data(dataIndex), texts_, locale_));
 }
 
 void DegreeResults::place(QGridLayout& g, QWidget* parent, int row)

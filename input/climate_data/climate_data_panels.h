@@ -35,7 +35,7 @@ class Texts;
 void ShowOnly(std::initializer_list<std::pair<QWidget*, bool>> parts);
 
 // The text of a reference value; -999 marks a value the library lacks.
-QString SattVarde(float value, const Texts& texts, const QLocale& locale);
+QString SättVärde(float value, const Texts& texts, const QLocale& locale);
 
 // The heads of the three views. Mode(0) and (5) show the power reference data, (1) and (4) the
 // current climate file, (2) and (3) the energy reference data.

@@ -43,6 +43,8 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), set_(ctx_.project.kv.Kv_SvebyViewSet)
 {
     setObjectName(QStringLiteral("ClimateData_Sveby"));
+    // "Data för klimat": the place stands in the window itself.
+    setProperty("Tag", 3865);
     setModal(true);
     const Texts& t = ctx_.texts;
     auto* layout = new QVBoxLayout(this);
@@ -176,8 +178,6 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(cancel, 0, Qt::AlignRight);
     SetFormLanguageTexts(*this, t);
-    // "Data för klimat" and the place, as the general climate data view names its climate.
-    setWindowTitle(siteName->text().isEmpty() ? t.Strings(72) : t.Strings(536).arg(siteName->text()));
 
     // The stored inputs into the controls; nothing is computed until they all stand.
     giveTime_[set_(16) == 1 ? 1 : 0]->setChecked(true);

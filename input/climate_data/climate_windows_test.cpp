@@ -4,6 +4,7 @@
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/curve_picture.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -207,8 +209,8 @@ TEST(ClimateData, DegreeHoursFollowTheBoxesAndABadValueIsRefused)
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
     window.Mode_Click(0);
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
-    EXPECT_EQ(SattVarde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
-    EXPECT_EQ(SattVarde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
+    EXPECT_EQ(SättVärde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
+    EXPECT_EQ(SättVärde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
 }
 
@@ -262,6 +264,8 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     {
         ClimateData_Sveby window(rig.context(rig.swedish.texts()));
         window.show();
+        // The window is "Data för klimat"; its place stands in the window, not in its title.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Data för klimat"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Info_1_Label"))->text(),
                   rig.swedish.texts().Strings(8403) + QStringLiteral("8760"));
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("Proc_Label_2"))->text(), "7 dagar (175 timmar)");
@@ -292,11 +296,85 @@ TEST(ClimateData_Sveby, TableOfTheYearAndTheInputsKeptForTheNextOpening)
     EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(16), 1.0f);
     ClimateData_Sveby again(rig.context(rig.english.texts()));
     again.show();
+    EXPECT_EQ(again.windowTitle(), rig.english.texts().Strings(3865));
     EXPECT_TRUE(find<QRadioButton>(again, QStringLiteral("Typ_1"))->isChecked());
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("UppT"))->text(), "24");
     EXPECT_EQ(find<QComboBox>(again, QStringLiteral("ParOfDay_Combo"))->currentIndex(), 0);
     EXPECT_TRUE(testing::UnboundTexts(again, rig.english.texts()).isEmpty())
         << testing::UnboundTexts(again, rig.english.texts()).join(u'\n').toStdString();
+}
+
+// Types text into a box of the window key by key and leaves it: a refusal is one message that names the
+// box (its caption's text), and the box shows what it showed before; `figures` then checks that the
+// window's figures stand as before.
+void ExpectRefused(QWidget& window, testing::ScriptedPrompt& prompt, const char* name, const QString& caption,
+                   const std::function<QString()>& figures)
+{
+    auto* box = find<QLineEdit>(window, QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(std::string(name) + " " + typed);
+        const QString before = box->text();
+        const QString shown = figures();
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().front().contains(NumberFields::withoutAccelerators(caption)))
+            << prompt.messages().front().toStdString();
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(figures(), shown);
+    }
+    prompt.clear();
+}
+
+// Every number box of the two climate data views refuses a number beyond a Single (1e40), one beyond a
+// double (1e400), "NaN" and a letter with a message that names it, never with the unexpected-error
+// message; the box shows its value again and the figures and the view's stored inputs stay as they were.
+TEST(ClimateData, EveryNumberBoxRefusesWhatNoSingleHolds)
+{
+    Rig rig;
+    const Texts& t = rig.swedish.texts();
+    {
+        ClimateData window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* sum = find<QLabel>(window, QStringLiteral("GrTs_0"));
+        const auto figures = [sum] { return sum->text(); };
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs", t.Strings(477), figures);
+    }
+    rig.project.kv.SVEBY16 = 1;
+    const float defaults[18] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+    for (int i = 0; i < 18; ++i)
+        rig.project.kv.Kv_SvebyViewSet(i) = defaults[i];
+    {
+        ClimateData_Sveby window(rig.context(t));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        const auto figures = [&window] {
+            QString all;
+            for (const char* name : {"TempVal1_%1", "Proc_Label_%1"})
+                for (int r = 0; r <= 8; ++r)
+                    if (auto* l = window.findChild<QLabel*>(QString::fromLatin1(name).arg(r)))
+                        all += l->text() + u'|';
+            for (const char* name : {"GrTd_0", "GrTn_0", "GrTs_1"})
+                all += window.findChild<QLabel*>(QString::fromLatin1(name))->text() + u'|';
+            return all;
+        };
+        for (int mode : {1, 0}) {
+            find<QRadioButton>(window, QStringLiteral("GiveTime_Option_%1").arg(mode))->setChecked(true);
+            for (int i = 0; i < 6; ++i)
+                ExpectRefused(window, rig.prompt, QStringLiteral("Proc_%1").arg(i).toLatin1().constData(),
+                              t.Strings(mode == 0 ? 8407 : 8408), figures);
+        }
+        ExpectRefused(window, rig.prompt, "UppT", t.Strings(478), figures);
+        ExpectRefused(window, rig.prompt, "UppTs1", t.Strings(477), figures);
+        ExpectRefused(window, rig.prompt, "UppTs2", t.Strings(542), figures);
+        find<QPushButton>(window, QStringLiteral("Cancel"))->click();
+    }
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(rig.project.kv.Kv_SvebyViewSet(i), defaults[i]) << i;
 }
 
 // The statistics take a share of the time from 0 to 100 % and any temperature; a temperature beyond the
@@ -362,6 +440,26 @@ TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
     ClimateData2 again(rig.context(rig.swedish.texts()));
     again.MNUCreate_Click();
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("AverageTempDiff"))->text(), "2.0");
+}
+
+// The new mean typed into its box, reached from the keyboard without a click in it, gives the change it
+// stands for: with the climate's mean m, typing m + 3 shows 3.0 as the change and "Skapa ett nytt klimat"
+// makes the climate 3 °C warmer (a change box left as it was would have restored the climate as read).
+TEST(ClimateData2, ANewMeanTypedInItsBoxIsTheChangeMade)
+{
+    Rig rig;
+    const float mean = MeanOfHours(rig.tables.Kv_ClassHoursCopy);
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUCreate_Click();
+    auto* newMean = find<QLineEdit>(window, QStringLiteral("AverageTemp"));
+    const double target = std::round((mean + 3.0) * 10) / 10;
+    testing::TypeInto(newMean, QLocale().toString(target, 'f', 1));
+    EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("AverageTempDiff"))->text(),
+              Format(target - double(mean), QStringLiteral("0.0"), QLocale::c()));
+    find<QPushButton>(window, QStringLiteral("CreateOK"))->click();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 2"});
+    EXPECT_NEAR(MeanOfHours(rig.tables.Kv_ClassHours), mean + 3.0f, 0.1);
 }
 
 // A built-in climate of the older files has no head that gives its mean: the climate keeps the mean of
@@ -578,6 +676,75 @@ TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
         }
 }
 
+// The boxes take any temperature a Single holds and the climate is generated at once: a month far beyond
+// the table gives its hours to the table's end on its side, and a spread wider than the table spreads the
+// part over the whole table.
+TEST(ClimateData2, ATemperatureFarBeyondTheTableIsGeneratedAtOnce)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    find<QPushButton>(window, QStringLiteral("Standard_0"))->click();
+    kr7::testing::ExpectTypedValues(window, rig.prompt, {{"MonthData_1", 1e15, true}, {"BiPart1_1", -1e15, true}});
+    // January's 310 day hours at the warm end, its 434 night hours at the cold end.
+    EXPECT_EQ(window.workingTables().Kv_ClassHours(1, 1, 100), 310);
+    EXPECT_EQ(window.workingTables().Kv_ClassHours(2, 1, -100), 434);
+    find<QPushButton>(window, QStringLiteral("MontInputGenerate"))->click();
+    EXPECT_EQ(rig.changes, QStringList{"Klimatdata 21"});
+
+    ClimateData2 simple(rig.context(rig.swedish.texts()));
+    simple.show();
+    simple.MNUSimmple_Click();
+    focusIn(find<QLineEdit>(simple, QStringLiteral("SData_2")));
+    kr7::testing::ExpectTypedValues(simple, rig.prompt, {{"SData_2", 1e9, true}});
+    for (int c : {-100, 0, 100})
+        EXPECT_GT(simple.workingTables().Kv_ClassHours(1, 1, c), 0) << c;
+}
+
+// The three standard buttons write one and the same table into the day mean, night mean and spread
+// columns and leave the fourth column alone; the curve picture's frame runs from -60 to 40 °C: top 44,
+// bottom -69, temperature labels every 20 °C 2.5 units above their lines, 0 printed by both series.
+TEST(ClimateData2, TheStandardButtonsWriteOneTableAndTheFrameSpansMinus60To40)
+{
+    Rig rig;
+    ClimateData2 window(rig.context(rig.swedish.texts()));
+    window.show();
+    window.MNUMonth_Click();
+    find<QRadioButton>(window, QStringLiteral("Mode1_2"))->setChecked(true);
+    find<QLineEdit>(window, QStringLiteral("BiPart3_1"))->setText(QStringLiteral("7"));
+    auto column = [&](const char* name) {
+        QStringList texts;
+        for (int m = 1; m <= 12; ++m)
+            texts << find<QLineEdit>(window, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(m))->text();
+        return texts;
+    };
+    const QStringList dayMeans{"-10", "-5", "1", "3", "5", "12", "18", "5", "2", "0", "-2", "-5"};
+    const QStringList nightMeans{"-14", "-8", "0", "2", "-10", "10", "17", "1", "0", "-1", "-3", "-6"};
+    const QStringList spreads{"4", "4", "4", "4", "4", "4", "8", "4", "4", "4", "4", "4"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        find<QPushButton>(window, QStringLiteral("Standard_%1").arg(k))->click();
+        EXPECT_EQ(column("MonthData"), dayMeans);
+        EXPECT_EQ(column("BiPart1"), nightMeans);
+        EXPECT_EQ(column("BiPart2"), spreads);
+        EXPECT_EQ(find<QLineEdit>(window, QStringLiteral("BiPart3_1"))->text(), QStringLiteral("7"));
+    }
+    EXPECT_EQ(find<QPushButton>(window, QStringLiteral("Standard_1"))->text(), QStringLiteral("Standard värden 2"));
+
+    window.Kurva_Axlar(-60, 40);
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    EXPECT_FLOAT_EQ(float(picture->scaleTop()), 44.0f);
+    EXPECT_FLOAT_EQ(float(picture->scaleBottom()), -69.0f);
+    QStringList labels;
+    for (const CurvePicture::Item& i : picture->items())
+        if (i.kind == CurvePicture::Item::Text && i.points.front().x() == 102) {
+            labels << i.text;
+            EXPECT_DOUBLE_EQ(i.points.front().y(), i.text.toDouble() + 2.5) << i.text.toStdString();
+        }
+    EXPECT_EQ(labels, (QStringList{"0", "20", "40", "0", "-20", "-40", "-60"}));
+}
+
 // Each year button puts back its own part's hours of a year, and the part is generated again with them.
 TEST(ClimateData2, TheYearButtonsPutBackTheirOwnPartsHours)
 {
@@ -713,6 +880,37 @@ TEST(ClimateData, TheEnergyViewLeavesTheDegreeHoursAsTheyWere)
     EXPECT_FALSE(degrees->isVisible());
     find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
     EXPECT_TRUE(degrees->isVisible());
+    // The heading above the degree hours is no part of them: it stands in every view.
+    auto* heading = find<QWidget>(window, QStringLiteral("Label26"));
+    for (int view : {0, 2, 1, 5, 3, 4}) {
+        window.Mode_Click(view);
+        EXPECT_TRUE(heading->isVisible()) << view;
+    }
+}
+
+// Without sites in the power reference library the power view is still reached from the energy view;
+// it shows the library's empty entry, no figure of the climate file the view before showed.
+TEST(ClimateData, WithoutPowerReferenceSitesThePowerViewShowsNoFigures)
+{
+    Rig rig;
+    ClimateData window(rig.context(rig.swedish.texts()));
+    window.show();
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("Mode_0"))->isVisible());
+    auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
+    const QString ofTheFile = cold->text();
+    ASSERT_NE(ofTheFile, QString());
+    find<QPushButton>(window, QStringLiteral("Mode_2"))->click();
+    find<QPushButton>(window, QStringLiteral("Mode_5"))->click();
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
+    for (int n : {1, 2, 5, 7, 9})
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("TemperaturTimma_%1").arg(n))->text(), QString()) << n;
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("WMO"))->text(), rig.swedish.texts().Strings(538));
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Longitud"))->text(), QString());
+    EXPECT_EQ(find<QLabel>(window, QStringLiteral("Dates"))->text(), QStringLiteral("00 - 00"));
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_10"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("TemperaturTimma_0"))->isVisible());
+    find<QPushButton>(window, QStringLiteral("Mode_1"))->click();
+    EXPECT_EQ(cold->text(), ofTheFile);
 }
 
 // The view buttons of both windows that show the climate data: the current climate file, the power and
@@ -934,6 +1132,65 @@ TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
     EXPECT_TRUE(rig.changes.isEmpty());
 }
 
+// A pattern file saved under a name typed without the extension gets that of its kind, ".kmf", so the
+// load, whose filter lists climate pattern files, finds it again; a name with its extension is kept.
+TEST(UserClimate, APatternSavedWithoutItsExtensionGetsIt)
+{
+    Rig rig;
+    QTemporaryDir dir;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("levels")));
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("levels.kmf"))));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("levels"))));
+    find<QPushButton>(window, QStringLiteral("ExpK"))->click();
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("all")));
+    find<QPushButton>(window, QStringLiteral("ImpExportOk"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("all.kmf"))));
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("named.kmf")));
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("named.kmf"))));
+    EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+    // Saving again over the name typed without its extension asks first; No writes nothing.
+    const QString levels = QDir(dir.path()).filePath(QStringLiteral("levels.kmf"));
+    QFile::remove(levels);
+    QFile(levels).open(QIODevice::WriteOnly);
+    rig.prompt.file(QDir(dir.path()).filePath(QStringLiteral("levels")));
+    rig.prompt.answer(Answer::No);
+    find<QPushButton>(window, QStringLiteral("store"))->click();
+    EXPECT_TRUE(rig.prompt.showed(rig.swedish.texts().Strings(2359)));
+    EXPECT_EQ(QFileInfo(levels).size(), 0);
+}
+
+// The diagram as opened: the manual scale of "20" and "-30" spans the classes -60 to 40 (top 44, bottom
+// -69), labelled every 10 °C 2.5 units above the class, 0 by both series. The automatic scale with both
+// kinds, the fictitious temperature from -20 to 30 °C and the real one from -25 to 25 °C, spans the classes
+// -50 to 60.
+TEST(UserClimate, TheScaleAsOpenedAndTheAutomaticScaleOfBothKinds)
+{
+    Rig rig;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c)
+            rig.tables.Kv_ClassHours(d, 1, c) = std::int16_t(c >= -50 && c <= 50 ? 30 : 0);
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 44);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), -69);
+    QStringList labels;
+    for (const CurvePicture::Item& i : picture->items())
+        if (i.kind == CurvePicture::Item::Text && i.points.front().x() == 102) {
+            labels << i.text;
+            EXPECT_DOUBLE_EQ(i.points.front().y(), 2 * i.text.toDouble() + 2.5) << i.text.toStdString();
+        }
+    EXPECT_EQ(labels, (QStringList{"0", "10", "20", "0", "-10", "-20", "-30"}));
+    find<QRadioButton>(window, QStringLiteral("Autoscale_0"))->setChecked(true);
+    EXPECT_DOUBLE_EQ(picture->scaleTop(), 1.1 * 60);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), 1.15 * -50);
+}
+
 // The manual scale takes any temperature: 60 °C puts the top of the diagram above the table's 50 °C; a top
 // far beyond any climate draws its grid thinned out instead of a line per half degree.
 TEST(UserClimate, TheManualScaleTakesAnyTemperature)
@@ -999,6 +1256,144 @@ TEST(UserClimate, LevelsChangeTheSharedTablesAtOnce)
     EXPECT_EQ(rig.tables.Kv_ClassHours(1, 2, -30), before.Kv_ClassHours(1, 2, -30));
     EXPECT_EQ(rig.tables.Kv_DurationCurves, before.Kv_DurationCurves);
     EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+// A lower limit below the coldest hour of the part moves no hours, yet the part's lowest temperature is
+// the limit's: the curve runs down the left edge (share 0) from the limit's class to the class below the
+// coldest hour, and the automatic scale reaches down to the limit. The climate's day part reaches down to
+// class -40 (-20 °C); a limit of -30 °C is class -60.
+TEST(UserClimate, ALowerLimitBelowTheColdestHourStartsTheCurveAtTheLimit)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    find<QRadioButton>(window, QStringLiteral("Period_1"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Diagram_2"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Autoscale_0"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Mode_2"))->setChecked(true);
+    auto* picture = dynamic_cast<CurvePicture*>(find<QWidget>(window, QStringLiteral("Kurva")));
+    auto curve = [&] {
+        std::vector<QPointF> points;
+        for (const CurvePicture::Item& i : picture->items())
+            if (i.kind == CurvePicture::Item::Polyline)
+                points = i.points;
+        return points;
+    };
+    // Before: the curve starts at the coldest hour, at its share of the part's hours.
+    ASSERT_EQ(curve().front().y(), -40);
+    ASSERT_NEAR(curve().front().x(), rig.tables.Kv_ClassHours(1, 1, -40) * 100.0 / 3650, 1e-4);
+    const ClimateTables before = window.workingTables();
+    find<QLineEdit>(window, QStringLiteral("OneLevelColdTemp"))->setText(QStringLiteral("-30"));
+    find<QPushButton>(window, QStringLiteral("DoOneLevelCold"))->click();
+    EXPECT_EQ(window.workingTables().Kv_ClassHours, before.Kv_ClassHours);
+    const std::vector<QPointF> points = curve();
+    ASSERT_GT(points.size(), 21u);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(points[std::size_t(k)], QPointF(0, -60 + k)) << k;
+    EXPECT_EQ(points[20].y(), -40);
+    EXPECT_GT(points[20].x(), 0);
+    EXPECT_DOUBLE_EQ(picture->scaleBottom(), 1.15 * -60);
+    // A level over the whole part gives it its own lowest class again.
+    find<QRadioButton>(window, QStringLiteral("Mode_0"))->setChecked(true);
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    EXPECT_EQ(curve(), (std::vector<QPointF>{{0, 20}, {100, 20}}));
+}
+
+// The window stays open beside the main window, where another climate may be read meanwhile: a level then
+// works on that climate, "Verkställ" keeps it (the window's copy of the earlier climate is not written
+// over it), and the window shows it when it is active again.
+TEST(UserClimate, AClimateReadWhileTheWindowIsOpenIsTheOneItWorksOnAndKeeps)
+{
+    Rig rig;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    // Another place's climate, 5 °C warmer in every hour, comes into force.
+    ClimateTables other = rig.tables;
+    for (int d = 1; d <= 2; ++d)
+        for (int s = 1; s <= 5; ++s)
+            for (int c = -100; c <= 100; ++c) {
+                const std::int16_t h = c - 10 >= -100 ? rig.tables.Kv_ClassHoursCopy(d, s, c - 10) : std::int16_t(0);
+                other.Kv_ClassHours(d, s, c) = h;
+                other.Kv_ClassHoursCopy(d, s, c) = h;
+            }
+    for (int v = 0; v <= 3; ++v)
+        for (int r = 0; r <= 40; ++r)
+            other.Kv_DurationCurves(v, r) = other.Kv_DurationCurvesCopy(v, r) = rig.tables.Kv_DurationCurves(v, r) + 5;
+    rig.tables = other;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.workingTables().Kv_ClassHours, other.Kv_ClassHours);
+    // A level on the day part's outdoor temperature: the rest is the climate in force.
+    find<QRadioButton>(window, QStringLiteral("Period_1"))->setChecked(true);
+    find<QRadioButton>(window, QStringLiteral("Diagram_2"))->setChecked(true);
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    find<QPushButton>(window, QStringLiteral("Aktivate"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    for (int c = -100; c <= 100; ++c) {
+        EXPECT_EQ(rig.tables.Kv_ClassHours(2, 1, c), other.Kv_ClassHours(2, 1, c)) << c;
+        EXPECT_EQ(rig.tables.Kv_ClassHours(1, 2, c), other.Kv_ClassHours(1, 2, c)) << c;
+    }
+    EXPECT_EQ(rig.tables.Kv_DurationCurves, other.Kv_DurationCurves);
+
+    // Without showing itself again in between, the window still does not write its copy over a climate
+    // read meanwhile.
+    UserClimate again(rig.context(rig.swedish.texts()));
+    again.show();
+    const ClimateTables third = [&] {
+        ClimateTables t = rig.tables;
+        for (int c = -100; c <= 100; ++c)
+            t.Kv_ClassHours(2, 1, c) = t.Kv_ClassHoursCopy(2, 1, c) = c == 0 ? 5110 : 0;
+        return t;
+    }();
+    rig.tables = third;
+    find<QPushButton>(again, QStringLiteral("Aktivate"))->click();
+    EXPECT_EQ(rig.tables.Kv_ClassHours, third.Kv_ClassHours);
+}
+
+// Every number box of the own-climate editor and of the own climate curves refuses a number beyond a
+// Single, one beyond a double, "NaN" and a letter with a message, and keeps what it held.
+TEST(OwnClimateWindows, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsItsValue)
+{
+    Rig rig;
+    auto tryBoxes = [&](QWidget& window, std::initializer_list<const char*> boxes) {
+        for (const char* name : boxes) {
+            auto* box = find<QLineEdit>(window, QString::fromLatin1(name));
+            ASSERT_TRUE(box->isVisible()) << name;
+            if (box->text() == QStringLiteral("-")) {
+                // "-", not given, stands for 0; a refused text in such a box shows 0. A number typed first.
+                testing::TypeInto(box, QStringLiteral("2"));
+                emit box->editingFinished();
+            }
+            const QString held = box->text();
+            for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(name) + " " + text);
+                rig.prompt.clear();
+                testing::TypeInto(box, QString::fromLatin1(text));
+                emit box->editingFinished();
+                EXPECT_EQ(rig.prompt.messages().size(), 1) << rig.prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), held);
+            }
+        }
+    };
+    ClimateData2 editor(rig.context(rig.swedish.texts()));
+    editor.show();
+    editor.MNUCreate_Click();
+    tryBoxes(editor, {"AverageTempDiff", "AverageTemp"});
+    editor.MNUMonth_Click();
+    find<QPushButton>(editor, QStringLiteral("Standard_0"))->click();
+    tryBoxes(editor, {"MonthData_1", "BiPart1_6", "BiPart2_12"});
+    editor.MNUSimmple_Click();
+    tryBoxes(editor, {"SData_0", "SData_3", "SData_8", "SData_9"});
+    EXPECT_TRUE(rig.changes.isEmpty());
+
+    UserClimate curves(rig.context(rig.swedish.texts()));
+    curves.show();
+    tryBoxes(curves, {"OneLevelTemp", "maxv", "minv"});
+    find<QRadioButton>(curves, QStringLiteral("Mode_2"))->setChecked(true);
+    tryBoxes(curves, {"OneLevelColdTemp"});
+    EXPECT_EQ(curves.workingTables().Kv_ClassHours, rig.tables.Kv_ClassHours);
 }
 
 TEST(UserClimate, LevelCountList)

@@ -51,11 +51,14 @@ QGroupBox* frame(QWidget* parent, const QString& name, int tag, const std::vecto
 
 const QColor LightGrey(224, 224, 224);
 const QColor Grey(192, 192, 192);
+// The extension of a climate pattern file, as its file filter names it.
+const QString PatternExtension = QStringLiteral("kmf");
 
 }  // namespace
 
 UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
+    : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables),
+      takenHours_(ctx_.tables.Kv_ClassHours), takenCurves_(ctx_.tables.Kv_DurationCurves)
 {
     setObjectName(QStringLiteral("UserClimate"));
     setProperty("Tag", 3079);
@@ -284,16 +287,51 @@ void UserClimate::levelList()
     }
 }
 
+void UserClimate::followLanguage()
+{
+    for (int k = 0; k < nivanr_->count(); ++k)
+        nivanr_->setItemText(k, ctx_.texts.Strings(3109) + QString::number(k + 1));
+}
+
+void UserClimate::noteClimateInForce()
+{
+    takenHours_ = ctx_.tables.Kv_ClassHours;
+    takenCurves_ = ctx_.tables.Kv_DurationCurves;
+}
+
+bool UserClimate::followClimateInForce()
+{
+    if (ctx_.tables.Kv_ClassHours == takenHours_ && ctx_.tables.Kv_DurationCurves == takenCurves_)
+        return false;
+    work_ = ctx_.tables;
+    for (auto& part : lowerLimit_)
+        for (auto& limit : part)
+            limit.reset();
+    noteClimateInForce();
+    return true;
+}
+
+bool UserClimate::event(QEvent* event)
+{
+    // Coming back to the window shows the climate in force.
+    if (event->type() == QEvent::WindowActivate && followClimateInForce())
+        Rita_kurva();
+    return QWidget::event(event);
+}
+
 void UserClimate::DoOneLevel_Click()
 {
     if (!fields_.check(oneLevelTemp_))
         return;
+    followClimateInForce();
     const float T = float(*fields_.value(oneLevelTemp_));
     // A level changes the climate in force at once, with no undo; the window's copy shows it too.
     for (const auto& [part, kind] : chosenPairs()) {
         SetOneLevel(ctx_.tables, part, CurveKind(kind), T);
         SetOneLevel(work_, part, CurveKind(kind), T);
+        lowerLimit_[part][kind].reset();
     }
+    noteClimateInForce();
     Rita_kurva();
 }
 
@@ -302,10 +340,13 @@ void UserClimate::DoOneLevelCold_Click()
     if (!fields_.check(oneLevelColdTemp_))
         return;
     const float T = float(*fields_.value(oneLevelColdTemp_));
+    followClimateInForce();
     for (const auto& [part, kind] : chosenPairs()) {
         SetLowerLimit(ctx_.tables, part, CurveKind(kind), T);
         SetLowerLimit(work_, part, CurveKind(kind), T);
+        lowerLimit_[part][kind] = std::clamp(TemperatureClass(double(T)), -100, 100);
     }
+    noteClimateInForce();
     Rita_kurva();
 }
 
@@ -322,13 +363,18 @@ void UserClimate::load_Click()
                            Icon::Exclamation);
         return;
     }
+    for (auto& part : lowerLimit_)
+        for (auto& limit : part)
+            limit.reset();
     Rita_kurva();
 }
 
 void UserClimate::store_Click()
 {
     const Texts& t = ctx_.texts;
-    const auto path = ctx_.prompt.saveFile({t.Strings(3092), QString(), QString(), t.Strings(8101)});
+    // A name typed without the extension gets that of the file kind, so that the load finds it again.
+    const auto path = SaveFileWithExtension(ctx_.prompt, {t.Strings(3092), QString(), QString(), t.Strings(8101)},
+                                            PatternExtension, t.Strings(2359));
     if (!path)
         return;
     QString error;
@@ -367,7 +413,8 @@ void UserClimate::ImpExportOk_Click()
 {
     const Texts& t = ctx_.texts;
     if (exporting_) {
-        const auto path = ctx_.prompt.saveFile({t.Strings(3084), QString(), QString(), t.Strings(8101)});
+        const auto path = SaveFileWithExtension(ctx_.prompt, {t.Strings(3084), QString(), QString(), t.Strings(8101)},
+                                                PatternExtension, t.Strings(2359));
         if (!path)
             return;
         QString error;
@@ -391,6 +438,7 @@ void UserClimate::ImpExportOk_Click()
                                Icon::Exclamation);
             return;
         }
+        lowerLimit_[part][int(kind)].reset();
         Rita_kurva();
     }
     ImpExportCancel_Click();
@@ -398,6 +446,8 @@ void UserClimate::ImpExportOk_Click()
 
 void UserClimate::Aktivate_Click()
 {
+    // Curves the window took from a file for a climate since replaced are not written over the new one.
+    followClimateInForce();
     ctx_.tables.Kv_ClassHours = work_.Kv_ClassHours;
     ctx_.tables.Kv_DurationCurves = work_.Kv_DurationCurves;
     work_ = ctx_.tables;
@@ -427,7 +477,7 @@ void UserClimate::Rita_kurva()
         ymax_ = -100;
         ymin_ = 100;
         for (const auto& [part, kind] : pairs) {
-            const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+            const DurationCurve c = curveOf(part, kind);
             if (c.lowest > c.highest)
                 continue;
             ymax_ = std::max(ymax_, double(c.highest));
@@ -472,11 +522,20 @@ void UserClimate::Rita_kurva()
         DrawCurv(part, kind);
 }
 
+DurationCurve UserClimate::curveOf(int part, int kind) const
+{
+    DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+    // Below a lower limit the part holds no hours: the curve starts at the limit's class, at share 0.
+    if (const std::optional<int>& limit = lowerLimit_[part][kind]; limit && c.lowest <= c.highest && *limit < c.lowest)
+        c.lowest = *limit;
+    return c;
+}
+
 void UserClimate::DrawCurv(int part, int kind)
 {
-    if (kind != 1 && kind != 2)
+    if ((kind != 1 && kind != 2) || (part != 1 && part != 2))
         return;
-    const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+    const DurationCurve c = curveOf(part, kind);
     const QColor red(255, 0, 0);
     if (c.lowest > c.highest)
         return;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/climate_data/climate_window_context.h"
 #include "model/climate/climate_tables.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +29,7 @@ namespace kr7 {
 
 class CurvePicture;
 
-class UserClimate : public QWidget {
+class UserClimate : public QWidget, public LanguageFollower {
 public:
     UserClimate(ClimateDataContext ctx, QWidget* parent = nullptr);
 
@@ -52,13 +54,24 @@ public:
 
     const ClimateTables& workingTables() const { return work_; }
 
+    // The level list names its levels in the language chosen now.
+    void followLanguage() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The chosen (day part, kind) pairs in the order day fictitious, day real, night fictitious, night real.
     std::vector<std::pair<int, int>> chosenPairs() const;
     void levelList();
+    // The curve the diagram draws for day part `part` and kind `kind`.
+    DurationCurve curveOf(int part, int kind) const;
+    // A climate read since the window last looked (the window stays open beside the main window) is
+    // taken as the window's curves, over what was loaded from a file and not stored; true when it was.
+    bool followClimateInForce();
+    // The hours and extremes of the climate in force as the window last took or wrote them.
+    void noteClimateInForce();
 
     ClimateDataContext ctx_;
     NumberFields fields_;
@@ -82,6 +95,12 @@ private:
     std::array<QRadioButton*, 4> impExportChois_{};
     std::array<QWidget*, 3> waitingFrames_{};
     bool exporting_ = false;
+    // The class of the last lower limit set on each (day part 1..2, kind 1..2), until a level or a file
+    // replaces that curve: the curve's lowest class is the limit's, also where the limit lies below every
+    // hour and moved none.
+    std::optional<int> lowerLimit_[3][3];
+    Array<std::int16_t, 3> takenHours_;
+    Array<float, 2> takenCurves_;
 };
 
 }  // namespace kr7

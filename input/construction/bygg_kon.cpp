@@ -96,7 +96,10 @@ enum : int {
     TextAxisUnit = 7541,
     TextComesLater = 8200,
     TextCalculator = 8142,
-    TextHeavy = 8541,
+    // The internal-mass classes heavy, medium and light; the own value has a text of its own.
+    TextHeavyClass = 371,
+    TextMediumClass = 370,
+    TextLightClass = 369,
     TextOwnValue = 8544,
     TextWindowTitle = 8545,
     TextAreasPage = 8546,
@@ -350,8 +353,9 @@ QWidget* Bygg_kon::buildMainPage()
     auto* middle = new QVBoxLayout;
     auto* mass = named(new QGroupBox(page), QStringLiteral("Frame3D3"), TextInternalMass);
     auto* massGrid = new QGridLayout(mass);
+    const int massTexts[4] = {TextHeavyClass, TextMediumClass, TextLightClass, TextOwnValue};
     for (int i = 0; i < 4; ++i) {
-        Tyngd_[i] = named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), TextHeavy + i);
+        Tyngd_[i] = named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), massTexts[i]);
         massGrid->addWidget(Tyngd_[i], i / 2, i % 2);
         connect(Tyngd_[i], &QRadioButton::toggled, this, [this, i](bool on) { massChosen(i, on); });
         // A click, also on the option already chosen, applies the class's preset.
@@ -370,6 +374,14 @@ QWidget* Bygg_kon::buildMainPage()
     massGrid->addWidget(massHelp, 3, 0, Qt::AlignLeft);
     connect(massHelp, &QPushButton::clicked, this, [this] { help(HelpInternalMass); });
     connect(fleffekt_, &QLineEdit::textChanged, this, [this] { capacityChanged(); });
+    // The own time constant goes into the copy as it is given, rounded to whole hours: choosing the own
+    // value again after a class proposes it.
+    connect(EValIM_, &QLineEdit::textChanged, this, [this] {
+        if (loading_.isSet())
+            return;
+        if (const auto hours = fields_.value(EValIM_))
+            copy_->Lv_InternalMassHoursEdit = static_cast<std::int16_t>(std::nearbyint(*hours));
+    });
     middle->addWidget(mass);
 
     // The leakage frame, with the notice that covers it when natural draught is chosen.
@@ -901,6 +913,9 @@ void Bygg_kon::showGraphicInputRoad()
 void Bygg_kon::followLanguage()
 {
     showGraphicInputRoad();
+    // The thermal-bridge button stands out in capitals in every language.
+    if (auto* bridges = findChild<QPushButton*>(QStringLiteral("BRIGES")))
+        bridges->setText(texts_.Strings(TextBridges).toUpper());
     if (!copy_)
         return;
     showUALines();

@@ -259,6 +259,38 @@ TEST_F(ConstructionWindow, BadNumbersAreRefusedNamingTheFieldAndNothingIsStored)
     }
 }
 
+// Every number box of the window refuses a number beyond a Single, one beyond every number, no number and
+// a letter with one message, shows its value again and stores nothing.
+TEST_F(ConstructionWindow, EveryNumberBoxRefusesWhatIsNoValue)
+{
+    for (const char* box : {"fleffekt", "EValIM", "leaking", "leakfakt", "vink", "fvarde_0", "fvarde_3", "hpp",
+                            "totyta", "voltext"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            window->Show();
+            prompt.clear();
+            if (std::string(box) == "EValIM")
+                find<QRadioButton>("Tyngd_3")->click();
+            if (std::string(box).rfind("fvarde", 0) == 0) {
+                find<QPushButton>("FLOOR")->click();
+                find<QCheckBox>("AreaPerPlane_0")->click();
+            }
+            const QString shown = find(box)->text();
+            type(box, QString::fromLatin1(bad));
+            clickOk();
+            ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(find(box)->text(), shown);
+            EXPECT_EQ(stored, 0);
+            EXPECT_TRUE(window->isVisible());
+            window->reject();
+        }
+    }
+    EXPECT_EQ(project.building.Kr_Totalyta, 800.0f);
+    EXPECT_EQ(project.building.Kr_VOLYM, 2160.0f);
+    EXPECT_EQ(project.building.Kr_Leaking, 0.1f);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 500000.0f);
+}
+
 // The floor area takes the range a run checks it against: a floor too small to divide by is refused
 // here already, naming the field.
 TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)
@@ -447,6 +479,23 @@ TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
     clickOk();
     EXPECT_EQ(project.kr.Lv_InternalMassMode, 3);
     EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1.0f);
+}
+
+// An own time constant given once is the one proposed when the own value is chosen again after a class
+// (20 hours, not the 14 of "Medel").
+TEST_F(ConstructionWindow, AnOwnTimeConstantGivenIsProposedAgainAfterAClass)
+{
+    window->Show();
+    find<QRadioButton>("Tyngd_3")->click();
+    type("EValIM", QStringLiteral("20"));
+    find<QRadioButton>("Tyngd_1")->click();
+    EXPECT_EQ(find("fleffekt")->text(), "500000");
+    EXPECT_FALSE(find("EValIM")->isVisible());
+    find<QRadioButton>("Tyngd_3")->click();
+    EXPECT_EQ(find("EValIM")->text(), "20");
+    clickOk();
+    EXPECT_EQ(project.kr.Lv_InternalMassHours, 20);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 20.0f * 36000);
 }
 
 // The longest own time constant, 32767 hours, stores a capacity of 32767 x 36000 = 1,179,612,000; the
@@ -832,6 +881,25 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }
+}
+
+// After a change of language the window speaks the new one: the classes of the internal mass by their
+// own texts, the thermal-bridge button still in capitals.
+TEST_F(ConstructionWindow, AChangeOfLanguageKeepsTheThermalBridgeButtonInCapitals)
+{
+    window->Show();
+    const int classes[3] = {371, 370, 369};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = find<QRadioButton>(QStringLiteral("Tyngd_%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(option->property("Tag").toInt(), classes[i]);
+        EXPECT_EQ(option->text(), text(classes[i]));
+    }
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(*window, swedish.texts(), {});
+    EXPECT_EQ(find<QPushButton>("BRIGES")->text(), text(3604).toUpper());
+    EXPECT_EQ(find<QPushButton>("BRIGES")->text(), QStringLiteral("THERMAL BRIDGES"));
+    EXPECT_EQ(find<QRadioButton>("Tyngd_0")->text(), QStringLiteral("Heavy"));
 }
 
 }  // namespace

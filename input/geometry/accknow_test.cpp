@@ -183,7 +183,7 @@ TEST_F(GeometryValues, AnyFiniteValueIsTakenInAnySlot)
 
 TEST_F(GeometryValues, ABadValueIsRefusedNamingItsFieldAndNothingIsStored)
 {
-    for (const char* bad : {"abc", "", "1e40"}) {
+    for (const char* bad : {"abc", "", "1e40", "1e400", "NaN", "-1e40"}) {
         prompt.clear();
         type(51, QString::fromLatin1(bad));
         window->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();

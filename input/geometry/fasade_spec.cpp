@@ -104,8 +104,6 @@ int checkedOf(const std::array<QRadioButton*, 4>& group)
     return 0;
 }
 
-// The lenient reading of a typed count: a comma is a decimal sign, a text without a number is 0.
-double leadingNumber(QString text) { return Val(text.replace(QLatin1Char(','), QLatin1Char('.'))); }
 
 }  // namespace
 
@@ -458,8 +456,11 @@ void FasadeSpec::fillParts()
 
 void FasadeSpec::ConstructNr_Change()
 {
-    const double typed = leadingNumber(constructNr_->text());
-    const int count = static_cast<int>(std::clamp(std::isfinite(typed) ? std::trunc(typed) : 1.0, 1.0, 255.0));
+    // The lenient reading of a typed count (a comma is a decimal sign, a text without a number is 0),
+    // which tells the user of a number too large to hold rather than failing; a count beyond a Single's
+    // range is as many parts as a description holds, as 300 is.
+    const double typed = NumValue(constructNr_->text(), prompt_, texts_).toDouble();
+    const int count = static_cast<int>(std::clamp(std::isnan(typed) ? 1.0 : std::trunc(typed), 1.0, 255.0));
     for (int k = work_.mvarConstructNrT + 1; k <= count; ++k) {
         work_.mvarConstructRefT(k) = 1;
         work_.mvarConstructMeasureTypeT(k) = 0;

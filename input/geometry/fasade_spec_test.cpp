@@ -109,6 +109,52 @@ TEST_F(FasadeSpecTest, AnyFixedTemperatureIsStored)
     EXPECT_FLOAT_EQ(arch.FasadeData(wall).Temp, -80.0f);
 }
 
+// The number boxes refuse a number beyond a Single, beyond every number, no number and a letter, naming
+// the box, and store nothing; the part count takes 1 to 255 parts whatever is typed, a number beyond every
+// number read as the lenient reader reads it (0, so one part), without failing.
+TEST_F(FasadeSpecTest, EveryNumberBoxRefusesWhatIsNoValueAndThePartCountStaysInItsRange)
+{
+    // The form factor is shown for no menu type (its frame goes whenever one is chosen).
+    for (const char* box : {"Temperatur", "zone", "ConstructPart"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            prompt.clear();
+            envelope::FasadeData before = arch.FasadeData(wall);
+            auto w = open();
+            // The temperature and the zone are offered for an advanced surface, the value for a part
+            // given by its area.
+            find<QRadioButton>(*w, QStringLiteral("MenuType_3"))->click();
+            find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->setCurrentRow(0);
+            find<QRadioButton>(*w, QStringLiteral("ConstructMeasureType_2"))->click();
+            QLineEdit* field = find<QLineEdit>(*w, QString::fromLatin1(box));
+            ASSERT_TRUE(field->isVisibleTo(w.get()));
+            const QString shown = field->text();
+            field->setText(QString::fromLatin1(bad));
+            emit field->textEdited(field->text());
+            EXPECT_FALSE(w->StorIt_Click());
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_EQ(field->text(), shown);
+            EXPECT_EQ(arch.FasadeData(wall).Temp, before.Temp);
+            EXPECT_EQ(arch.FasadeData(wall).TempFromZone, before.TempFromZone);
+            EXPECT_EQ(arch.FasadeData(wall).FormFactor, before.FormFactor);
+            EXPECT_EQ(arch.FasadeData(wall).ConstructPart(1), before.ConstructPart(1));
+            EXPECT_EQ(arch.FasadeData(wall).MenuType, before.MenuType);
+        }
+    }
+    const struct {
+        const char* typed;
+        int parts;
+    } counts[] = {{"300", 255}, {"1e40", 255}, {"1e400", 1}, {"0", 1}, {"-4", 1}, {"NaN", 1}, {"x", 1}, {"3", 3}};
+    for (const auto& c : counts) {
+        auto w = open();
+        QLineEdit* count = find<QLineEdit>(*w, QStringLiteral("ConstructNr"));
+        count->setText(QString::fromLatin1(c.typed));
+        emit count->editingFinished();
+        EXPECT_EQ(w->working().mvarConstructNrT, c.parts) << c.typed;
+        EXPECT_EQ(find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->count(), c.parts) << c.typed;
+    }
+}
+
 TEST_F(FasadeSpecTest, PartsAreAddedWithTheirMeasureAndDeleted)
 {
     auto w = open();

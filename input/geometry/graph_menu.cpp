@@ -62,6 +62,7 @@ enum Text {
     TextTransferring = 4204,
     TextShowCombinedRun = 4212,
     TextGeometryFailed = 4558,
+    TextDrawingFull = 4231,
     TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
@@ -291,15 +292,24 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     connect(right, &QPushButton::clicked, this, [this] { Turnx_Click(1); });
     connect(partSelection_, &QComboBox::activated, this, [this](int index) { PartSelection_Click(index); });
 
+    nameControls();
+    resize(1200, 700);
+}
+
+void GraphMenu::nameControls()
+{
+    // The window is made once a run: its texts follow the language in force each time it is opened or
+    // brought forward.
     SetFormLanguageTexts(*this, *ctx_.texts);
     degrq_->setToolTip(text(TextTurnStep));
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("kr7LaterTip").toBool())
             w->setToolTip(text(TextComesLater));
-    resize(1200, 700);
 }
 
 GraphMenu::~GraphMenu() = default;
+
+void GraphMenu::followLanguage() { degrq_->setToolTip(text(TextTurnStep)); }
 
 // ------------------------------------------------------------------ options, printout, fill mode
 
@@ -436,7 +446,7 @@ void GraphMenu::stampChange() const
         ctx_.stampChange();
 }
 
-void GraphMenu::rebuild()
+void GraphMenu::rebuild(bool tell)
 {
     // The bodies may have changed: the outline of the last calculation no longer holds, nor the
     // centre of the last turn.
@@ -445,7 +455,9 @@ void GraphMenu::rebuild()
     turnCross_.clear();
     for (int i = 1; i <= CubeNr(); ++i)
         Cube(i).MyNr = static_cast<std::int16_t>(i);
-    model_.Set_all_point_and_lines(bodies());
+    // After an edit a body that registers one of its points twice is told (as the calculation and a read
+    // tell it); a redraw that changes no body tells nothing again.
+    model_.Set_all_point_and_lines(bodies(), tell ? ctx_.prompt : nullptr);
     lot_->update();
     if (buildPart_ && buildPart_->isVisible())
         buildPart_->PartsChanged();
@@ -468,6 +480,7 @@ void GraphMenu::Show()
         return;
     }
     model_.Udx = model_.Udy = 0.1f;
+    nameControls();
     clearSelection();
     rebuild();
     show();
@@ -490,7 +503,14 @@ void GraphMenu::changeEvent(QEvent* e)
     // Coming back to the editor starts without a selection: a body chosen before the focus went
     // elsewhere (to its properties, to another window) is not edited by the next press by mistake.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-        clearSelection();
+        // The tooltip of the turning step and the captions in the language in force.
+        nameControls();
+        // The edit mode stays: a press after coming back only ends it, as after a drag. The panel goes
+        // with the selection, since its commands act on the selected body.
+        ValdFigur_ = 0;
+        Moved_ = 0;
+        preview_ = false;
+        partProperty_->hide();
         DrawLot();
     }
     QWidget::changeEvent(e);
@@ -513,8 +533,11 @@ void GraphMenu::NewSquar_Click()
 {
     auto body = std::make_unique<geometry::CubeClass>();
     body->Name = text(TextBodyName) + QLatin1Char(' ') + QString::number(CubeNr() + 1);
-    if (arch().addCube(std::move(body)) == 0)
-        return;  // every body number is taken
+    if (arch().addCube(std::move(body)) == 0) {
+        // Every body number is taken.
+        ctx_.prompt->message(text(TextDrawingFull), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
     stampChange();
     rebuild();
 }
@@ -528,23 +551,26 @@ void GraphMenu::Turnx_Click(int index)
 {
     if (!fields_.check(degrq_))
         return;
-    float degrees = static_cast<float>(fields_.value(degrq_).value_or(0.0));
+    // A step of a full turn or more turns the bodies as its remainder does, to the same places: the
+    // body's angle of a step of 1e12 degrees would hold no whole degree in a Single, and the search of
+    // the angle's sector at the next press on the body would never end.
+    float degrees = std::fmod(static_cast<float>(fields_.value(degrq_).value_or(0.0)), 360.0f);
     if (index == 1)
         degrees = -degrees;
-    // The centre of the plan's extent, marked after the turn by a cross over the extent before it.
-    turnCross_.clear();
-    if (model_.PunktNr() > 0) {
-        float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
-        for (int i = 1; i <= model_.PunktNr(); ++i) {
-            const geometry::PointClass& p = model_.Punkt(i);
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-        }
-        const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
-        turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
+    // The centre of the plan's extent, marked after the turn by a cross over the extent before it (a
+    // plan without points has the extent's starting values, and the cross lies on the axes).
+    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+    for (int i = 1; i <= model_.PunktNr(); ++i) {
+        const geometry::PointClass& p = model_.Punkt(i);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
     }
+    const float xm = (maxX + minX) / 2, ym = (maxY + minY) / 2;
+    turnCross_ = {{minX, ym, maxX, ym}, {xm, minY, xm, maxY}};
     const auto cross = turnCross_;
-    model_.TurnBuilding(bodies(), degrees);
+    // The turned bodies are registered afresh: one that now registers a point twice is told, as after an
+    // edit.
+    model_.TurnBuilding(bodies(), degrees, ctx_.prompt);
     stampChange();
     outline_.clear();
     polygons_.clear();
@@ -708,7 +734,7 @@ void GraphMenu::PropL_Click(int index)
                 part.lotLength = [this] { return plotLength(); };
                 part.stampChange = ctx_.stampChange;
                 // A save redraws the drawing at once; the window stays above it.
-                part.saved = [this] { rebuild(); };
+                part.saved = [this] { rebuild(true); };
                 part.execDialog = ctx_.execDialog;
                 part.prepareConstruction = [this](ConstructSpec& spec) { prepareConstruction(spec); };
                 // The surface descriptions are the section's own: the drawn bodies and the section's
@@ -758,6 +784,8 @@ void GraphMenu::PropL_Click(int index)
             Cube(nr).CopyTo(*copy, text(TextCopyOf));
             if (arch().addCube(std::move(copy)) != 0)
                 stampChange();
+            else  // every body number is taken, as for "Ny del"
+                ctx_.prompt->message(text(TextDrawingFull), Buttons::Ok, Icon::Exclamation);
         } else if (index == 3) {
             const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QLatin1Char('(')
                                      + Cube(nr).Name + text(TextDeleteQuestionEnd);
@@ -771,7 +799,7 @@ void GraphMenu::PropL_Click(int index)
     if (ctx_.hideResults)
         ctx_.hideResults();
     clearSelection();
-    rebuild();
+    rebuild(true);
 }
 
 void GraphMenu::prepareConstruction(ConstructSpec& spec) const
@@ -796,7 +824,7 @@ void GraphMenu::SelectCube(float x, float y)
     if (!bodySelected())
         return;
     GraphicMode_ = 5;
-    edit_.PickUpCube(Cube(ValdFigur_), x, y);
+    edit_.PickUpCube(Cube(ValdFigur_), model_, x, y);
     // Drawn as selected from now on: its handles, and its hits beside its extent, take the radius of
     // this drawing. A body never selected is hit only inside its extent.
     Cube(ValdFigur_).HandleRadius = handleRadius();
@@ -812,11 +840,18 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
     edit_.DrawX(-1) = x, edit_.DrawY(-1) = y;
     edit_.RotateStarted = false;
     preview_ = false;
+    // Only a left press in edit mode on the selected body's handles, ring or inner area begins a drag: a
+    // press that selects a body does not drag it as a handle pressed before it would.
+    dragCode_ = 0;
     if (modifier) {
         int best = 0;
         double bestDistance = 0;
         for (int i = 1; i <= CubeNr(); ++i) {
-            const double d = Distance2D(x, y, Cube(i).Xo, Cube(i).Yo);
+            // The body's centre point of the plan, which holds its centre on the drawing steps.
+            const geometry::CubeClass& b = Cube(i);
+            const bool registered = b.CenterPunkt >= 1 && b.CenterPunkt <= model_.PunktNr();
+            const double d = registered ? Distance2D(x, y, model_.Punkt(b.CenterPunkt).x, model_.Punkt(b.CenterPunkt).Y)
+                                        : Distance2D(x, y, b.Xo, b.Yo);
             if (best == 0 || d < bestDistance)
                 best = i, bestDistance = d;
         }
@@ -828,10 +863,12 @@ void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, fl
             ShowPart(x, y);
         }
     } else if (GraphicMode_ == 0) {
-        ValdFigur_ = GetPointedObject(x, y);
+        // Only the left and the right button take the body under the pointer; another keeps the selection.
         if (button == Qt::LeftButton) {
+            ValdFigur_ = GetPointedObject(x, y);
             SelectCube(x, y);
         } else if (button == Qt::RightButton) {
+            ValdFigur_ = GetPointedObject(x, y);
             if (ValdFigur_ == 0) {
                 ShowPartSelection();
             } else {
@@ -922,7 +959,7 @@ void GraphMenu::Lot_MouseUp(float, float)
             edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
             stampChange();
             ValdFigur_ = 0;
-            rebuild();
+            rebuild(true);
         }
         preview_ = false;
         Moved_ = 0;
@@ -1016,7 +1053,7 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
             // The rotation ring: a dotted light-grey circle with grey hatching inside.
             p.setPen(QPen(ink(QColor(0xE0, 0xE0, 0xE0)), 1, Qt::DotLine));
             p.setBrush(QBrush(ink(QColor(0xB0, 0xB0, 0xB0)), Qt::FDiagPattern));
-            p.drawEllipse(px(b.Xo, b.Yo), b.Radie * f.scale, b.Radie * f.scale);
+            p.drawEllipse(px(b.CentreX(), b.CentreY()), b.Radie * f.scale, b.Radie * f.scale);
             p.setBrush(Qt::NoBrush);
         }
         for (int s = 1; s <= 4; ++s) {
@@ -1027,7 +1064,7 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
         if (selected) {
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(ink(QColor(0, 0xFF, 0)));
-            p.drawEllipse(px(b.Xo, b.Yo), handle, handle);
+            p.drawEllipse(px(b.CentreX(), b.CentreY()), handle, handle);
             // A body not turned shows its corners too; they mark its extent and take no drag.
             if (b.Angle == 0)
                 for (int k = 1; k <= 4; ++k)

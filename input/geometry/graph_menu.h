@@ -8,6 +8,7 @@
 // values to the building and runs the energy calculation.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/construction/construct_spec.h"
 #include "input/geometry/accknow.h"
@@ -128,10 +129,12 @@ private:
     GraphMenu& menu_;
 };
 
-class GraphMenu : public QWidget {
+class GraphMenu : public QWidget, public LanguageFollower {
 public:
     explicit GraphMenu(GraphMenuContext context, QWidget* parent = nullptr);
     ~GraphMenu() override;
+    // The tooltip of the turning step is set in code: a change of language sets it again.
+    void followLanguage() override;
     const GraphMenuContext& context() const { return ctx_; }
 
     // Opens the editor on the project's bodies; an open editor only comes forward.
@@ -203,7 +206,11 @@ protected:
 
 private:
     geometry::Bodies bodies() const;
-    void rebuild();
+    // Names the controls in the language in force.
+    void nameControls();
+    // Registers the bodies in the drawing afresh; with tell, after an edit, the drawing's notices go to the
+    // user.
+    void rebuild(bool tell = false);
     int GetPointedObject(float x, float y);
     void SelectCube(float x, float y);
     void ShowPart(float x, float y);

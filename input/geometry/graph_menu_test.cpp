@@ -458,6 +458,9 @@ void GraphMenuTest::twoBodiesApart()
 TEST_F(GraphMenuTest, APressWithAModifierSelectsTheBodyWithTheNearestCentre)
 {
     ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    // The plan takes the bodies at their places, as the body window's save makes it do.
+    window->hide();
+    window->Show();
     const struct { float x, y; int body; } presses[] = {
         {12, 11, 1}, {38, 33, 2}, {80, 60, 2}, {25, 20, 1}, {-5, -5, 1},
     };
@@ -496,6 +499,204 @@ TEST_F(GraphMenuTest, ABodyIsHitBesideItsExtentOnlyOnceItHasBeenSelected)
     window->Lot_MouseUp(90, 60);
     window->Lot_MouseDown(Qt::LeftButton, false, 15.2f, 10);
     EXPECT_EQ(window->ValdFigur(), 0);
+}
+
+// A body deleted through its panel leaves the drawing as the other bodies alone make it: every change
+// of the bodies empties the points, lines and facades and registers the bodies again, so nothing of the
+// deleted body's lines stays behind to be released one by one.
+TEST_F(GraphMenuTest, DeletingABodyLeavesTheDrawingTheOtherBodiesMake)
+{
+    auto same = [](const geometry::GeometryModel& a, const geometry::GeometryModel& b) {
+        if (a.PunktNr() != b.PunktNr() || a.StreckNr() != b.StreckNr() || a.FasadeNr() != b.FasadeNr())
+            return false;
+        for (int i = 1; i <= a.PunktNr(); ++i) {
+            const geometry::PointClass &p = a.Punkt(i), &q = b.Punkt(i);
+            if (p.x != q.x || p.Y != q.Y || p.free != q.free || p.Owner != q.Owner || p.LineOwner != q.LineOwner)
+                return false;
+        }
+        for (int i = 1; i <= a.StreckNr(); ++i) {
+            const geometry::LineClass &l = a.Streck(i), &m = b.Streck(i);
+            if (l.P1 != m.P1 || l.P2 != m.P2 || l.Owner != m.Owner || l.free != m.free || l.Length != m.Length)
+                return false;
+        }
+        for (int i = 1; i <= a.FasadeNr(); ++i)
+            if (a.FasadeAt(i).Owner != b.FasadeAt(i).Owner || a.FasadeAt(i).Streck != b.FasadeAt(i).Streck)
+                return false;
+        return true;
+    };
+    // Three bodies, the copy overlapping its original: the calculation splits their walls at each other.
+    twoBodiesApart();
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_2");
+    ASSERT_EQ(window->CubeNr(), 3);
+    click("Calculate");
+    ASSERT_GT(window->model().StreckNr(), 0);
+    // Body 1 goes.
+    window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    prompt.answer(Answer::Yes);
+    click("PropL_3");
+    ASSERT_EQ(window->CubeNr(), 2);
+    geometry::GeometryModel fresh;
+    fresh.Set_all_point_and_lines(arch.bodies());
+    EXPECT_EQ(window->model().StreckNr(), 8);
+    EXPECT_TRUE(same(window->model(), fresh));
+}
+
+// A body made so small and turned that two of its own points fall on one place of the drawing is told
+// when its window stores it and the drawing is made again; a redraw that changes no body tells nothing.
+TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldWhenItIsStored)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    BuildPart* b = window->buildPart();
+    ASSERT_NE(b, nullptr);
+    for (const auto& [name, value] : {std::pair{"XL", "0.2"}, std::pair{"YL", "0.2"}, std::pair{"Angle", "30"}})
+        b->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(testing::InLocale(value));
+    prompt.clear();
+    ASSERT_TRUE(b->ok());
+    const QString told = lang.texts().Strings(6264).arg(1);
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    for (const QString& m : prompt.messages())
+        EXPECT_TRUE(m.startsWith(told.left(told.indexOf(QLatin1String("%2"))))) << m.toStdString();
+    // Opening the editor again redraws the same bodies: nothing is told again.
+    prompt.clear();
+    click("Cancel");
+    window->Show();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// The bodies are registered afresh after a turn, a panel command and a drag as after the body window's
+// OK: a body that registers one of its points twice (0.2 x 0.2 m turned 30 degrees) is told each time,
+// and an opening that redraws the same bodies tells nothing.
+TEST_F(GraphMenuTest, ABodyRegisteringOneOfItsPointsTwiceIsToldAfterATurnAPanelCommandAndADrag)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Cube(1).XL = window->Cube(1).YL = 0.2f;
+    window->hide();
+    window->Show();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // Body 1 is told; the copy, body 2, registers its points twice as well.
+    const QString told = lang.texts().Strings(6264);
+    const QString prefix = told.left(told.indexOf(QLatin1String("%1")));
+    auto toldOfABody = [&] {
+        const QStringList seen = prompt.messages();
+        prompt.clear();
+        return !seen.isEmpty()
+               && std::all_of(seen.begin(), seen.end(), [&](const QString& m) { return m.startsWith(prefix); });
+    };
+    // ">" turns by -30 degrees: the body, alone about its own centre, takes the angle 30.
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("30"));
+    click("Turnx_1");
+    ASSERT_FLOAT_EQ(window->Cube(1).Angle, 30);
+    EXPECT_TRUE(toldOfABody()) << "turn";
+    // "Gör en ny kopia av denna" from the panel.
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    prompt.clear();
+    click("PropL_2");
+    ASSERT_EQ(window->CubeNr(), 2);
+    EXPECT_TRUE(toldOfABody()) << "copy";
+    // A drag of body 1's centre handle by 2 m, once it is selected.
+    const float cx = window->Cube(1).CentreX(), cy = window->Cube(1).CentreY();
+    window->Lot_MouseDown(Qt::LeftButton, false, cx, cy);
+    window->Lot_MouseUp(cx, cy);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    window->Lot_MouseDown(Qt::LeftButton, false, cx, cy);
+    window->Lot_MouseMove(Qt::LeftButton, window->Cube(1).CentreX() - 2, window->Cube(1).CentreY());
+    prompt.clear();
+    window->Lot_MouseUp(window->Cube(1).CentreX() - 2, window->Cube(1).CentreY());
+    EXPECT_NEAR(window->Cube(1).Xo, 8, 0.15);
+    EXPECT_TRUE(toldOfABody()) << "drag";
+    window->hide();
+    window->Show();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+// A body given an angle of many turns in its window is picked up and reshaped as the remainder of its
+// angle turns it: a press on it selects it, and a drag of a side handle leaves it turned by that remainder.
+TEST_F(GraphMenuTest, ABodyGivenManyTurnsInItsWindowIsPickedUpAndReshapedByTheRemainder)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    BuildPart* b = window->buildPart();
+    ASSERT_NE(b, nullptr);
+    b->findChild<QLineEdit*>(QStringLiteral("Angle"))->setText(testing::InLocale("1e12"));
+    ASSERT_TRUE(b->ok());
+    ASSERT_FLOAT_EQ(window->Cube(1).Angle, 1e12f);
+    ASSERT_EQ(window->GraphicMode(), 0);
+    const geometry::CubeClass& body = window->Cube(1);
+    window->Lot_MouseDown(Qt::LeftButton, false, body.CentreX(), body.CentreY());
+    window->Lot_MouseUp(body.CentreX(), body.CentreY());
+    ASSERT_EQ(window->ValdFigur(), 1);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    // 999 999 995 904 degrees (the Single of 1e12) are 2 777 777 766 turns and 144 degrees: side 1 then
+    // faces south-west, and a drag of its handle 1 m to the south makes the body 1 m longer across it.
+    const float x = body.MittX(1), y = body.MittY(1);
+    window->Lot_MouseDown(Qt::LeftButton, false, x, y);
+    window->Lot_MouseMove(Qt::LeftButton, x, y - 1);
+    window->Lot_MouseUp(x, y - 1);
+    EXPECT_FLOAT_EQ(window->Cube(1).Angle, 144);
+    EXPECT_NEAR(window->Cube(1).YL, 11, 1e-4);
+    EXPECT_FLOAT_EQ(window->Cube(1).XL, 10);
+    EXPECT_EQ(window->ValdFigur(), 0);
+}
+
+// "Ny del" on a drawing that holds as many bodies as it can says so and changes nothing.
+TEST_F(GraphMenuTest, NewPartOnAFullDrawingSaysSoAndAddsNothing)
+{
+    for (int i = 1; i <= 999; ++i)
+        arch.addCube(std::make_unique<geometry::CubeClass>());
+    ASSERT_EQ(window->CubeNr(), 999);
+    click("NewSquar");
+    EXPECT_EQ(window->CubeNr(), 999);
+    EXPECT_EQ(stamped, 0);
+    EXPECT_EQ(prompt.messages(), QStringList{lang.texts().Strings(4231)});
+}
+
+// "Gör en ny kopia av denna" on a drawing that holds as many bodies as it can says so as "Ny del" does.
+TEST_F(GraphMenuTest, ACopyOnAFullDrawingSaysSoAndAddsNothing)
+{
+    // Bodies apart from one another, so that the drawing made again after the command holds them all.
+    for (int i = 0; i < 999; ++i) {
+        auto body = std::make_unique<geometry::CubeClass>();
+        body->Xo = float(12 * (i % 40) + 10), body->Yo = float(12 * (i / 40) + 10);
+        arch.addCube(std::move(body));
+    }
+    window->PartSelection_Click(0);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    click("PropL_2");
+    EXPECT_EQ(window->CubeNr(), 999);
+    EXPECT_EQ(stamped, 0);
+    EXPECT_EQ(prompt.messages(), QStringList{lang.texts().Strings(4231)});
+}
+
+// The editor is made once a run: opened again after the user chose another language, and brought
+// forward while it stayed open, it names its controls in the language in force.
+TEST_F(GraphMenuTest, TheEditorNamesItsControlsInTheLanguageChosenSinceItWasMade)
+{
+    click("NewSquar");
+    click("Cancel");
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(lang.language().SetLanguage(english), 2);
+    window->Show();
+    QStringList unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(find<QPushButton>(*window, "NewSquar")->text(), lang.texts().Strings(4012));
+
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(lang.language().SetLanguage(swedish), 2);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(window->isActiveWindow());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(find<QPushButton>(*window, "NewSquar")->text(), lang.texts().Strings(4012));
 }
 
 TEST_F(GraphMenuTest, ClosingAndOpeningAgainKeepsTheDrawing)
@@ -649,6 +850,167 @@ TEST_F(GraphMenuTest, ADraggedBodyStaysAtItsPlaceInBlackBesideItsOutline)
         red += after.pixelColor((lot.toPixel(QPointF(37, 45)).toPoint() + QPoint(0, k)) * after.devicePixelRatio())
                == QColor(0xFF, 0, 0);
     EXPECT_GE(red, 4);
+}
+
+// A step of a full turn or more turns the bodies to where its remainder turns them; the bodies keep an
+// angle of whole degrees, so that a press on them afterwards picks them up.
+TEST_F(GraphMenuTest, AStepOfMoreThanAFullTurnTurnsAsItsRemainder)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    auto turn = [this](const char* step) {
+        window->Cube(1).Xo = 10, window->Cube(1).Yo = 10, window->Cube(1).Angle = 0;
+        window->Cube(2).Xo = 40, window->Cube(2).Yo = 30, window->Cube(2).Angle = 0;
+        window->hide();
+        window->Show();
+        find<QLineEdit>(*window, "Degrq")->setText(QString::fromLatin1(step));
+        click("Turnx_0");
+        return std::array<float, 3>{window->Cube(2).Xo, window->Cube(2).Yo, window->Cube(2).Angle};
+    };
+    const std::array<float, 3> ten = turn("10");
+    const std::array<float, 3> full = turn("370");
+    EXPECT_NEAR(full[0], ten[0], 1e-3);
+    EXPECT_NEAR(full[1], ten[1], 1e-3);
+    EXPECT_FLOAT_EQ(full[2], -10);
+    turn("1e12");
+    // 999 999 995 904 degrees (the Single of 1e12) are 2 777 777 766 turns and 144 degrees.
+    ASSERT_FLOAT_EQ(window->Cube(2).Angle, -144);
+    window->Lot_MouseDown(Qt::LeftButton, false, window->Cube(2).Xo, window->Cube(2).Yo);
+    EXPECT_EQ(window->ValdFigur(), 2);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+}
+
+// A plan without points turns about (0, 0) and marks it with the cross of the extent's starting values.
+TEST_F(GraphMenuTest, TurningAPlanWithoutPointsMarksTheOrigin)
+{
+    ASSERT_EQ(window->CubeNr(), 0);
+    click("Turnx_0");
+    const auto& cross = window->shownTurnCross();
+    ASSERT_EQ(cross.size(), 2u);
+    EXPECT_EQ(cross[0], (std::array<float, 4>{10000, 0, -10000, 0}));
+    EXPECT_EQ(cross[1], (std::array<float, 4>{0, 10000, 0, -10000}));
+}
+
+// The tooltip of the turning step speaks the language chosen after the editor was made, at once and at
+// the next activation.
+TEST_F(GraphMenuTest, TheTurningStepsTooltipFollowsTheLanguage)
+{
+    QLineEdit* step = find<QLineEdit>(*window, "Degrq");
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+    const QString swedish = step->toolTip();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(lang.language().SetLanguage(english), 2);
+    ASSERT_NE(lang.texts().Strings(3562), swedish);
+    FollowLanguageInWindows(*window, lang.texts(), {});
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+    step->setToolTip(swedish);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    EXPECT_EQ(step->toolTip(), lang.texts().Strings(3562));
+}
+
+// Coming back to the editor lets the body go but not the edit mode: the first press only ends the edit,
+// as after a drag, and the next one selects.
+TEST_F(GraphMenuTest, ComingBackToTheEditorKeepsTheEditMode)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(window.get(), &activation);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 5);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    EXPECT_EQ(window->ValdFigur(), 0);
+    EXPECT_EQ(window->GraphicMode(), 0);
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    EXPECT_EQ(window->ValdFigur(), 1);
+    EXPECT_EQ(window->GraphicMode(), 5);
+}
+
+// A press of the middle button while browsing keeps the body chosen from the list.
+TEST_F(GraphMenuTest, TheMiddleButtonKeepsTheSelectionWhileBrowsing)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    window->PartSelection_Click(1);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    ASSERT_EQ(window->GraphicMode(), 0);
+    for (const QPointF at : {QPointF(10, 10), QPointF(90, 60)}) {
+        window->Lot_MouseDown(Qt::MiddleButton, false, float(at.x()), float(at.y()));
+        EXPECT_EQ(window->ValdFigur(), 2) << at.x();
+        EXPECT_EQ(window->GraphicMode(), 0);
+    }
+}
+
+// Only a press on the selected body's handles, ring or inner area begins a drag, of the kind it hits: a
+// press that selects a body and moves on does not reshape it as the handle pressed before a panel
+// command would have.
+TEST_F(GraphMenuTest, APressThatSelectsABodyBeginsNoDragOfAnEarlierPress)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->hide();
+    window->Show();
+    window->Lot_MouseDown(Qt::LeftButton, false, 10, 10);
+    window->Lot_MouseUp(10, 10);
+    ASSERT_EQ(window->GraphicMode(), 5);
+    // A press on the mid handle of side 1, let go where it was pressed: the body stays selected.
+    window->Lot_MouseDown(Qt::LeftButton, false, window->Cube(1).MittX(1), window->Cube(1).MittY(1));
+    window->Lot_MouseUp(window->Cube(1).MittX(1), window->Cube(1).MittY(1));
+    ASSERT_EQ(window->ValdFigur(), 1);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_0");
+    ASSERT_EQ(window->GraphicMode(), 0);
+    ASSERT_EQ(window->ValdFigur(), 0);
+    window->Lot_MouseDown(Qt::LeftButton, false, 40, 30);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    window->Lot_MouseMove(Qt::LeftButton, 40, 33);
+    window->Lot_MouseUp(40, 33);
+    EXPECT_FLOAT_EQ(window->Cube(2).YL, 10);
+    EXPECT_FLOAT_EQ(window->Cube(2).XL, 10);
+    EXPECT_FLOAT_EQ(window->Cube(2).Xo, 40);
+    EXPECT_FLOAT_EQ(window->Cube(2).Yo, 30);
+    EXPECT_EQ(window->ValdFigur(), 2);
+}
+
+// The nearest centre is that of the plan's centre points, which stand on the drawing steps: a body
+// turned off them is measured from its point.
+TEST_F(GraphMenuTest, APressWithAModifierMeasuresFromTheCentrePoints)
+{
+    ASSERT_NO_FATAL_FAILURE(twoBodiesApart());
+    window->Cube(1).Xo = 10.16f, window->Cube(1).Yo = 10;
+    window->Cube(2).Xo = 10.40f, window->Cube(2).Yo = 10;
+    window->hide();
+    window->Show();
+    // From the press at x = 10.29 the points at 10.2 and 10.4 lie 0.09 and 0.11 away; the bodies' own
+    // centres 0.13 and 0.11.
+    window->Lot_MouseDown(Qt::LeftButton, true, 10.29f, 10);
+    EXPECT_EQ(window->ValdFigur(), 1);
+}
+
+// A turning step beyond a Single, beyond every number, no number, a letter or nothing turns nothing: one
+// message, and the step shows its last value again.
+TEST_F(GraphMenuTest, TurningRefusesAStepThatIsNoValue)
+{
+    click("NewSquar");
+    for (const char* bad : {"1e40", "1e400", "NaN", "x", ""}) {
+        prompt.clear();
+        QLineEdit* step = find<QLineEdit>(*window, "Degrq");
+        step->setText(QString::fromLatin1(bad));
+        click("Turnx_0");
+        EXPECT_FLOAT_EQ(window->Cube(1).Angle, 0) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(step->text(), QStringLiteral("5")) << bad;
+    }
 }
 
 TEST_F(GraphMenuTest, TurningRefusesABadStep)

@@ -65,4 +65,17 @@ void SetClimateZoneOfPlace(std::int16_t svebyPlace, std::int32_t siteNr, std::in
     zoneFactor = ClimateZoneFactor(zone);
 }
 
+std::int16_t ClimateZoneOfStoredFactor(float zoneFactor, float editionCode, std::int16_t svebyPlace)
+{
+    if ((editionCode == 5.0f || editionCode == 6.0f) && svebyPlace > 0) {
+        const std::int16_t placeZone = RegulationZoneOfClimate(svebyPlace, 0.0f, 0.0f);
+        if (placeZone >= 1 && placeZone <= 4 && zoneFactor == float(4 - placeZone))
+            return ThreeZoneOfRegulationZone(placeZone);
+    }
+    if (zoneFactor == 2.0f) return 1;
+    if (zoneFactor == 1.0f) return 2;
+    if (zoneFactor == 0.0f) return 3;
+    return 0;
+}
+
 }  // namespace kr7

@@ -29,4 +29,12 @@ std::int16_t ThreeZoneOfRegulationZone(std::int16_t regulationZone);
 // zone falls back on the station, as SetClimateZone does.
 void SetClimateZoneOfPlace(std::int16_t svebyPlace, std::int32_t siteNr, std::int16_t& zone, float& zoneFactor);
 
+// The zone (1..3) the sixth regulation value of a project file gives the project, 0 for none. The value is
+// the zone factor that the building window and every choice of climate write (2, 1, 0 for zones 1, 2, 3).
+// Under the four-zone editions (edition codes 5 and 6) on a standard-climate place the regulation
+// choices keep their zone option there instead, which for a place is 4 − the place's zone (3 for Kiruna's
+// zone I): read as a factor it would name the zone to the south, or none, so that value stands for the
+// place's own zone.
+std::int16_t ClimateZoneOfStoredFactor(float zoneFactor, float editionCode, std::int16_t svebyPlace);
+
 }  // namespace kr7

@@ -18,6 +18,8 @@ constexpr int Rows = 40;
 // A count as the table holds it: rounded halves to even, never below 0 nor above the 16-bit range.
 std::int16_t toCount(double v)
 {
+    if (std::isnan(v))
+        return 0;
     const double r = std::nearbyint(v);
     return std::int16_t(std::clamp(r, 0.0, double(std::numeric_limits<std::int16_t>::max())));
 }
@@ -30,7 +32,16 @@ void setExtremeCurve(ClimateTables& t, int curve, float value)
 
 }  // namespace
 
-int TemperatureClass(double T) { return int(std::nearbyint(2.0 * T)); }
+int TemperatureClass(double T)
+{
+    // A temperature far beyond the table (the boxes take any a Single holds) keeps its side: its class
+    // stays beyond the table's end and within a whole number's range.
+    constexpr double Beyond = 1e9;
+    const double c = std::nearbyint(2.0 * T);
+    if (std::isnan(c))
+        return 0;
+    return int(std::clamp(c, -Beyond, Beyond));
+}
 
 const std::array<StandardMonth, 12> StandardMonthClimate = {{
     {"-10", "-14", "4"},
@@ -81,21 +92,36 @@ void ClimateGenerator::Distribute(ClimateTables& t, float mean, float spread, do
     const float s = std::fabs(spread);
     for (int c = Lo; c <= Hi; ++c)
         MonthClassWeights(part, month, c) = 0.0f;
-    const float from = mean - s;
-    const float to = mean + s;
+    double from = double(mean - s);
+    double to = double(mean + s);
+    if (!std::isfinite(from) || !std::isfinite(to)) {
+        // Ends beyond what a Single holds.
+        from = double(mean) - double(s);
+        to = double(mean) + double(s);
+    }
     int first = -999;
     int lastSample = -999;
     // Samples every 0.01 °C across the band; the step accumulates, as the weights were always formed.
-    for (double x = double(from); x <= double(to); x += 0.01) {
+    // Only samples within the table carry weight, so a band reaching far beyond it (the boxes take any
+    // temperature) is sampled only within reach of the table: from 10^13 °C on a step of 0.01 °C no
+    // longer moves the sample, and a spread of 10^9 °C would take 10^11 steps. A band within the reach
+    // is sampled step by step from its lower end.
+    constexpr double Reach = 1000.0;
+    double x = from;
+    if (from < -Reach)
+        x = -Reach - std::fmod(-Reach - from, 0.01);
+    for (; x <= to && x <= Reach; x += 0.01) {
         const int c = TemperatureClass(x);
         lastSample = c;
         if (c < Lo || c > Hi)
             continue;
         if (first == -999)
             first = c;
-        const double w = std::fabs(std::sin((x - double(from)) * 3.1416 / (2.0 * double(s))));
+        const double w = std::fabs(std::sin((x - from) * 3.1416 / (2.0 * double(s))));
         MonthClassWeights(part, month, c) = float(double(MonthClassWeights(part, month, c)) + w * w * w);
     }
+    if (to > Reach)
+        lastSample = Hi + 1;  // the band's last sample lies beyond the table
     if (first == -999) {
         // The whole band lies beyond the table: the hours go to the end class nearest to the mean.
         MeanOnly(t, mean, H, d);

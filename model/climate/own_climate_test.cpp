@@ -75,6 +75,43 @@ TEST(ClimateGenerator, TheStandardClimateFillsTheYearForEveryMethod)
     }
 }
 
+// The boxes take any temperature a Single holds. A mean far beyond the table puts its hours into the
+// end class on its side, and a band reaching far beyond it gives its hours to the classes it covers: a
+// month of 1e15 °C with a spread of 4 (where a step of 0.01 °C no longer moves the sample) and a spread
+// of 10^9 °C (10^11 samples) are worked out at once.
+TEST(ClimateGenerator, TemperaturesFarBeyondTheTableKeepTheirHoursOnTheirSide)
+{
+    struct Case {
+        float mean, spread;
+        int cls;  // the class that takes all the hours
+    } cases[] = {{3e38f, 0, 100}, {-3e38f, 0, -100}, {1e10f, 0, 100}, {1e15f, 4, 100}, {-1e15f, 4, -100},
+                 {3.4e38f, 3.4e38f, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mean);
+        ClimateTables t;
+        ClimateGenerator g;
+        if (c.spread == 0)
+            ClimateGenerator::MeanOnly(t, c.mean, 310, 1);
+        else
+            g.Distribute(t, c.mean, c.spread, 310, 1, 0, 1, false);
+        EXPECT_EQ(t.Kv_ClassHours(1, 1, c.cls), 310);
+        EXPECT_EQ(partTotal(t, 1), 310);
+    }
+    // A band of 10^9 °C around 0 covers the whole table evenly: 310 hours over 201 classes, 1.54 a class,
+    // each rounded on its own to 2.
+    ClimateTables t;
+    ClimateGenerator g;
+    g.Distribute(t, 0.0f, 1e9f, 310, 1, 0, 1, false);
+    for (int cls = -100; cls <= 100; ++cls)
+        EXPECT_EQ(t.Kv_ClassHours(1, 1, cls), 2) << cls;
+    // A band whose lower end is beyond what a Single holds ends at 0 °C: its hours lie at or below 0 °C.
+    ClimateTables below;
+    g.Distribute(below, -3.4e38f, 3.4e38f, 310, 1, 0, 1, false);
+    for (int cls = 1; cls <= 100; ++cls)
+        EXPECT_EQ(below.Kv_ClassHours(1, 1, cls), 0) << cls;
+    EXPECT_NEAR(partTotal(below, 1), 310, 20);
+}
+
 TEST(ClimateGenerator, ZeroSpreadPutsTheMonthAtItsMeans)
 {
     ClimateTables t;
@@ -216,7 +253,12 @@ TEST(ChangeMeanTemperature, RefusesChangesThatLeaveTheTable)
     } cases[] = {{20.0f, MeanChangeOutcome::Changed},
                  {20.5f, MeanChangeOutcome::TooHigh},
                  {-30.0f, MeanChangeOutcome::Changed},
-                 {-30.5f, MeanChangeOutcome::TooLow}};
+                 {-30.5f, MeanChangeOutcome::TooLow},
+                 // Changes of any size a Single holds: the message says which way the climate left the table.
+                 {1e30f, MeanChangeOutcome::TooHigh},
+                 {3.4e38f, MeanChangeOutcome::TooHigh},
+                 {-1e30f, MeanChangeOutcome::TooLow},
+                 {-3.4e38f, MeanChangeOutcome::TooLow}};
     for (const Case& c : cases) {
         ClimateTables t = readClimate();
         const ClimateTables before = t;

@@ -54,7 +54,8 @@ QStringList filesWithExtension(const QString& folder, const QString& extension)
     return names;
 }
 
-// A climate number from the identification's leading number; beyond a Long it is no number.
+// A climate number from the identification's leading number, converted to a Long as the system does
+// (halves to the even number); beyond a Long it is no number.
 std::int32_t placeNumber(const QString& id)
 {
     double v = 0;
@@ -67,7 +68,7 @@ std::int32_t placeNumber(const QString& id)
     }
     if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0)
         return 0;
-    return std::int32_t(std::lround(v));
+    return std::int32_t(std::nearbyint(v));
 }
 
 }  // namespace

@@ -130,6 +130,20 @@ TEST_F(SitePlacesTest, ClimateFilesAreReadFromTheirHeadsInFolderOrder)
     EXPECT_EQ(table.rows(true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
+// The identification's leading number becomes the climate number as a Long does: halves go to the even
+// number, and a comma is a decimal point.
+TEST_F(SitePlacesTest, TheClimateNumberIsTheIdentificationsNumberRoundedToEven)
+{
+    clm(QStringLiteral("a.clm"), QStringLiteral("122.5 Halv"), 55.6f, -13.0f, 8.4f, QStringLiteral("A"), QString());
+    clm(QStringLiteral("b.clm"), QStringLiteral("123,5 Halv"), 55.6f, -13.0f, 8.4f, QStringLiteral("B"), QString());
+    clm(QStringLiteral("c.clm"), QStringLiteral("124.6"), 55.6f, -13.0f, 8.4f, QStringLiteral("C"), QString());
+    ASSERT_EQ(fill(), SitePlaceFill::Filled);
+    ASSERT_EQ(table.LastPlace(), 8);
+    EXPECT_EQ(table.place(6).PlaceNr, 122);
+    EXPECT_EQ(table.place(7).PlaceNr, 124);
+    EXPECT_EQ(table.place(8).PlaceNr, 125);
+}
+
 TEST_F(SitePlacesTest, ADescriptionFileInTheChosenLanguageReplacesTheHeadsText)
 {
     clm(QStringLiteral("57401 Malmo.clm"), QStringLiteral("57401"), 55.6f, -13.0f, 8.4f, QStringLiteral("Malmö"),

@@ -3,6 +3,7 @@
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/plan_geometry.h"
 #include "model/geometry/cube_class.h"
+#include "model/geometry/geometry_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,20 @@ float Trunc(float value, float grid)
     return static_cast<float>(std::floor(double(value) + 0.4999));
 }
 
-void BodyEdit::PickUpCube(const CubeClass& b, float x, float y)
+namespace {
+
+// An angle of a full turn or more as its remainder of a full turn (a whole number of turns gives 0, not
+// -0): what adding or taking away 360 degrees a turn at a time gives, to the bit, wherever that sum is
+// exact, and also for an angle of many turns, which such a search would never bring into range (a
+// Single of 1e12 degrees does not change by 360). Within a turn, one step of 360 is then enough.
+float withinATurn(float angle)
+{
+    return std::fabs(angle) >= 360 ? std::fmod(angle, 360.0f) + 0.0f : angle;
+}
+
+}  // namespace
+
+void BodyEdit::PickUpCube(const CubeClass& b, const GeometryModel& model, float x, float y)
 {
     PickedXL = b.XL;
     PickedYL = b.YL;
@@ -25,20 +39,24 @@ void BodyEdit::PickUpCube(const CubeClass& b, float x, float y)
     CalcAngleMode();
     DrawX(-1) = x;
     DrawY(-1) = y;
-    DrawX(0) = b.Xo;
-    DrawY(0) = b.Yo;
-    for (int i = 1; i <= 4; ++i) {
-        DrawX(i) = b.CornerXAt(i);
-        DrawY(i) = b.CornerYAt(i);
+    // The places of the body's points in the drawing: its centre lies on the drawing steps there, and a
+    // point it shares with another body is that point. A body not registered (yet) has only its own.
+    const std::int16_t points[5] = {b.CenterPunkt, b.Corner(1), b.Corner(2), b.Corner(3), b.Corner(4)};
+    for (int i = 0; i <= 4; ++i) {
+        const bool registered = points[i] >= 1 && points[i] <= model.PunktNr();
+        pointX_[std::size_t(i)] = registered ? model.Punkt(points[i]).x : i == 0 ? b.Xo : b.CornerXAt(i);
+        pointY_[std::size_t(i)] = registered ? model.Punkt(points[i]).Y : i == 0 ? b.Yo : b.CornerYAt(i);
+        DrawX(i) = pointX_[std::size_t(i)];
+        DrawY(i) = pointY_[std::size_t(i)];
     }
 }
 
 void BodyEdit::CalcAngleMode()
 {
-    float a = PickedAngle;
-    while (a < -45)
+    float a = withinATurn(PickedAngle);
+    if (a < -45)
         a += 360;
-    while (a >= 315)
+    if (a >= 315)
         a -= 360;
     AngleSector = static_cast<int>(std::floor((a + 45) / 90)) + 1;
 }
@@ -78,9 +96,10 @@ void BodyEdit::ChangeSizePickedFigure(int mode, const CubeClass& body, float x, 
     if (mode < HitSide1 || mode > HitSide4)
         return;
     float& angle = PickedAngle;
-    while (angle > 315)
+    angle = withinATurn(angle);
+    if (angle > 315)
         angle -= 360;
-    while (angle < -45)
+    if (angle < -45)
         angle += 360;
     const int k = angle <= 45 ? 0 : angle <= 135 ? 1 : angle <= 225 ? 2 : 3;
     const float dx = x - DownX, dy = y - DownY;
@@ -97,11 +116,11 @@ void BodyEdit::ChangeSizePickedFigure(int mode, const CubeClass& body, float x, 
     const float yd = axis[s - 1][k] == 0 ? 0.0f : dy;
     static const int ends[4][2] = {{1, 2}, {2, 3}, {4, 3}, {4, 1}};
     for (int p : ends[s - 1]) {
-        DrawX(p) = body.CornerXAt(p) + xd;
-        DrawY(p) = body.CornerYAt(p) + yd;
+        DrawX(p) = pointX_[std::size_t(p)] + xd;
+        DrawY(p) = pointY_[std::size_t(p)] + yd;
     }
-    DrawX(0) = body.Xo + xd / 2;
-    DrawY(0) = body.Yo + yd / 2;
+    DrawX(0) = pointX_[0] + xd / 2;
+    DrawY(0) = pointY_[0] + yd / 2;
 }
 
 void BodyEdit::CalcMyCube(CubeClass& scratch, float udx, float udy)

@@ -10,6 +10,7 @@
 namespace kr7::geometry {
 
 class CubeClass;
+class GeometryModel;
 
 // Snaps a value to the plot grid: Int(v / g + 0.4999) * g, whole metres without a grid (g = 0).
 float Trunc(float value, float grid);
@@ -28,8 +29,9 @@ public:
     bool RotateStarted = false;
     float RotateStartAngle = 0, RotateStartPointerAngle = 0, PointerAngle = 0;
 
-    // Starts editing the body at the pointer position: the preview is the body as registered.
-    void PickUpCube(const CubeClass& body, float x, float y);
+    // Starts editing the body at the pointer position: the preview is the body as registered, its centre
+    // and corners at the places of its points in the drawing.
+    void PickUpCube(const CubeClass& body, const GeometryModel& model, float x, float y);
     // The sector 1..4 of PickedAngle (1 for -45 <= a < 45, ...).
     void CalcAngleMode();
     // One pointer move with the left button down over a drag of kind code (the hit code at the press).
@@ -44,6 +46,10 @@ public:
 private:
     std::array<float, 27> drawX_{};
     std::array<float, 27> drawY_{};
+    // The places of the body's centre (0) and corners (1..4) in the drawing when it was picked up; they
+    // stay while it is dragged, so each side move places the preview afresh from them.
+    std::array<float, 5> pointX_{};
+    std::array<float, 5> pointY_{};
 };
 
 }  // namespace kr7::geometry

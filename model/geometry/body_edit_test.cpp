@@ -22,7 +22,9 @@ TEST(BodyEdit, TruncSnapsToTheGrid)
 
 TEST(BodyEdit, AngleSectors)
 {
-    const std::pair<float, int> cases[] = {{0, 1}, {45, 2}, {-100, 4}, {400, 1}, {135, 3}, {314.9f, 4}};
+    // An angle of many turns by its remainder: 1e12 (999 999 995 904) leaves 144, -1e12 -144 = 216.
+    const std::pair<float, int> cases[] = {{0, 1},    {45, 2},   {-100, 4},  {400, 1},   {135, 3},
+                                           {314.9f, 4}, {-405, 1}, {-720, 1}, {1e12f, 3}, {-1e12f, 3}};
     for (auto [angle, sector] : cases) {
         BodyEdit e;
         e.PickedAngle = angle;
@@ -41,7 +43,7 @@ struct Picked {
     void press(float x, float y)
     {
         edit.DownX = x, edit.DownY = y;
-        edit.PickUpCube(body, x, y);
+        edit.PickUpCube(body, model, x, y);
     }
     CubeClass body;
     GeometryModel model;
@@ -64,6 +66,32 @@ TEST(BodyEdit, SideDragsFollowTheTurnedSides)
     q.edit.ModCube(q.body, 11, 10, -20, 0.1f, 0.1f);
     EXPECT_FLOAT_EQ(q.edit.PickedYL, 0.2f);
     EXPECT_FLOAT_EQ(q.edit.DrawY(1), -20);  // the preview side follows the pointer
+}
+
+// The preview starts from the places of the body's points in the drawing: a centre typed off the drawing
+// steps is registered on them, and a side drag moves the preview's centre by half the drag from there.
+TEST(BodyEdit, ThePreviewStartsFromTheBodysPointsInTheDrawing)
+{
+    CubeClass body;
+    body.MyNr = 1;
+    body.Xo = 10.04f;
+    GeometryModel model;
+    model.AddNewPunktI(0, 0);  // the drawing's first point keeps its place; the body's go on the steps
+    body.SetPunktsAndLines(model);
+    BodyEdit edit;
+    edit.DownX = 15, edit.DownY = 10;
+    edit.PickUpCube(body, model, 15, 10);
+    EXPECT_FLOAT_EQ(edit.DrawX(0), 10.0f);
+    EXPECT_FLOAT_EQ(edit.DrawX(2), 15.0f);
+    edit.ModCube(body, 12, 15.6f, 10, 0.1f, 0.1f);
+    EXPECT_NEAR(edit.PickedXL, 10.6f, 1e-5);
+    EXPECT_NEAR(edit.DrawX(0), 10.3f, 1e-5);
+    EXPECT_NEAR(edit.DrawX(2), 15.6f, 1e-5);
+    EXPECT_NEAR(edit.DrawX(3), 15.6f, 1e-5);
+    EXPECT_NEAR(edit.DrawX(1), 5.0f, 1e-5);  // the other side stays
+    edit.Commit(body, 0.1f, 0.1f);
+    EXPECT_NEAR(body.Xo, 10.3f, 1e-5);
+    EXPECT_NEAR(body.XL, 10.6f, 1e-5);
 }
 
 TEST(BodyEdit, RotationTurnsByWholeDegrees)

@@ -94,9 +94,10 @@ void CubeClass::SetPunktsAndLines(GeometryModel& m)
         mitt_(i) = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, cx[i - 1], cy[i - 1]));
     }
     CalcCorners(cx, cy, Xo, Yo, XL, YL, Angle, m.Udx, m.Udy);
-    centreX_ = Xo;
-    centreY_ = Yo;
     CenterPunkt = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, Xo, Yo));
+    // The centre handle is the centre's point: on the drawing steps, where a centre typed off them is drawn.
+    centreX_ = m.Punkt(CenterPunkt).x;
+    centreY_ = m.Punkt(CenterPunkt).Y;
     for (int i = 1; i <= 4; ++i) {
         cornerX_(i) = cx[i - 1];
         cornerY_(i) = cy[i - 1];
@@ -179,7 +180,8 @@ std::int16_t CubeClass::InFigControl(int mode, float x, float y)
             return static_cast<std::int16_t>(10 + sideOfMitt[k - 1]);
     if (MinX + r < x && x < MaxX - r && MinY + r < y && y < MaxY - r)
         return HitInner;
-    RotateFrom = static_cast<float>(LineAngle(x, Xo, y, Yo));
+    // The direction from the centre to the pointer (the shared routine takes the start point first).
+    RotateFrom = static_cast<float>(LineAngle(Xo, x, Yo, y));
     RotateFromAct = 1;
     return dist(centreX_, centreY_) < Radie + r ? HitRing : HitNothing;
 }

@@ -95,6 +95,9 @@ public:
     float CornerYAt(int i) const { return cornerY_(i); }
     float MittX(int i) const { return mittX_(i); }
     float MittY(int i) const { return mittY_(i); }
+    // The place of the centre's point in the drawing (the centre handle) at the last registration.
+    float CentreX() const { return centreX_; }
+    float CentreY() const { return centreY_; }
 
     // The base and the top of the body: Height is the level of its top (its total height above the
     // ground), as the body record files it; a top below the base counts as the base (no height).

@@ -167,6 +167,42 @@ TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
     EXPECT_EQ(c.InFigControl(1, 30, 30), HitNothing);
 }
 
+// A press on the rotation ring remembers the direction of the pointer seen from the centre, in radians
+// counter-clockwise from east.
+TEST(CubeClass, TheRingRemembersTheDirectionFromTheCentreToThePointer)
+{
+    struct Case {
+        float x, y, direction;
+    };
+    for (const Case& k : {Case{10, 16.5f, 1.5708f}, Case{16.5f, 10, 0}, Case{3.5f, 10, 3.1416f}, Case{10, 3.5f, -1.5708f}}) {
+        CubeClass c;
+        c.MyNr = 1;
+        GeometryModel m;
+        c.SetPunktsAndLines(m);
+        c.HandleRadius = 1;
+        ASSERT_EQ(c.InFigControl(1, k.x, k.y), HitRing) << k.x << " " << k.y;
+        EXPECT_NEAR(c.RotateFrom, k.direction, 1e-3) << k.x << " " << k.y;
+        EXPECT_EQ(c.RotateFromAct, 1);
+    }
+}
+
+// The centre handle is the centre's point in the drawing: a centre typed off the drawing steps (10.04 m)
+// has its handle at 10.0 m, where it is drawn.
+TEST(CubeClass, TheCentreHandleIsTheCentresPointInTheDrawing)
+{
+    CubeClass c;
+    c.MyNr = 1;
+    c.Xo = 10.04f;
+    GeometryModel m;
+    m.AddNewPunktI(0, 0);
+    c.SetPunktsAndLines(m);
+    EXPECT_FLOAT_EQ(c.CentreX(), 10.0f);
+    EXPECT_FLOAT_EQ(c.CentreY(), 10.0f);
+    c.HandleRadius = 0.05f;
+    EXPECT_EQ(c.InFigControl(1, 9.97f, 10), HitCentre);
+    EXPECT_EQ(c.InFigControl(1, 10.07f, 10), HitInner);
+}
+
 // The outline's highest and lowest y at x: a body not turned gives its extent over its width; turned
 // 45 degrees its sides at x; left and right of it -1 and 1e25.
 TEST(CubeClass, TheOutlineAtX)

@@ -25,8 +25,9 @@ namespace kr7::geometry {
 
 namespace {
 
-// The message of a wall whose description references go round in a circle.
-constexpr int TextCircularWallReference = 4097;
+// The messages of a wall whose description references go round in a circle: of the window values of a
+// direction, and of the walls of an outline polygon.
+constexpr int TextCircularWallReference = 4097, TextCircularOutlineWall = 4229;
 // The message of a point that a body registers twice.
 constexpr int TextDuplicateBodyOwner = 6264;
 // The warning, and its title, of a point that a line registers twice (a split at one of the line's ends).
@@ -1165,7 +1166,7 @@ const std::vector<std::array<float, 4>>& GeometryModel::OutlineSegments(int h) c
 }
 
 envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                                     Prompt& prompt, bool everyTime, bool* circular)
+                                                     Prompt& prompt, int circleText, bool* circular)
 {
     const int f = Streck(line).Owner;
     if (f < 1 || f > FasadeNr())
@@ -1177,14 +1178,9 @@ envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envel
     if (nr == 0) {
         if (circular)
             *circular = true;
-        const bool reported =
-            std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) != circularReported_.end();
-        if (everyTime || !reported) {
-            if (!reported)
-                circularReported_.push_back(fa.Owner);
-            prompt.message((texts ? texts->Strings(TextCircularWallReference) : QString()) + QLatin1Char(' ')
+        if (circleText != 0)
+            prompt.message((texts ? texts->Strings(circleText) : QString()) + QLatin1Char(' ')
                            + QString::number(fa.Owner));
-        }
         return nullptr;
     }
     return &lists.FasadeDataAt(nr);
@@ -1239,11 +1235,16 @@ void GeometryModel::calcSurrounding(const Bodies& bodies, envelope::KR7ArchLists
     const float dz = Heigth_interval(h);
     WallSums sums;
     for (const Polynomclass& poly : polygons_) {
+        // A wall whose references go round without reaching a description is told once for its polygon;
+        // the polygon's walls that have a description still count.
+        bool told = false;
         for (std::int16_t ln : poly.lines) {
             const LineClass& l = Streck(ln);
             segments.push_back({static_cast<float>(l.Xp1), static_cast<float>(l.Yp1), static_cast<float>(l.Xp2),
                                 static_cast<float>(l.Yp2)});
-            envelope::FasadeData* d = wallDescription(bodies, lists, ln, prompt);
+            bool circular = false;
+            envelope::FasadeData* d = wallDescription(bodies, lists, ln, prompt, told ? 0 : TextCircularOutlineWall, &circular);
+            told = told || circular;
             if (!d)
                 continue;
             const float a = l.Length * dz;
@@ -1263,7 +1264,9 @@ void GeometryModel::calcSurrounding(const Bodies& bodies, envelope::KR7ArchLists
         r.WallLeakage2 = static_cast<float>(sums.leak2 / sums.area);
         r.WallHeavy = static_cast<float>(sums.heavy / sums.area);
         r.WallUval = static_cast<float>(sums.uval / sums.area);
-        r.WallUvalF = r.WallUval;
+        // The outline polygons give no further mean U-value of their walls, nor one of their windows: both
+        // totals stay 0.
+        r.WallUvalF = 0;
         r.WallUvalW = 0;
     }
 }
@@ -1280,7 +1283,7 @@ bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists&
         // A wall whose references run round without reaching a description stops this direction: its
         // window values stay at 0.
         bool circular = false;
-        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt, true, &circular);
+        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt, TextCircularWallReference, &circular);
         if (circular) {
             f.SolarArea = 0;
             return false;
@@ -1366,7 +1369,6 @@ void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& l
 bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
 {
     Katastrof = 0;
-    circularReported_.clear();
     drawn_.clear();
     if (bodies.empty())
         return false;
@@ -1414,6 +1416,7 @@ bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Pr
     PolynomColor = 0xFF0000;
     calcAreaBase(bodies, lists);
     done(0.9);
+    PolynomColor = 0xFF0000;
     calcAreaRoof(bodies, lists);
     done(1.0);
     results_->CalcAverageMe();
@@ -1575,7 +1578,7 @@ void GeometryModel::Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float
     body.Yo = static_cast<float>(r * std::sin(g) + ymitt);
 }
 
-void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees)
+void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees, Prompt* prompt)
 {
     float maxX = -10000, maxY = -10000, minX = 10000, minY = 10000;
     for (const PointClass& p : points_) {
@@ -1586,7 +1589,7 @@ void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees)
     const float ym = points_.empty() ? 0.0f : (maxY + minY) / 2;
     for (CubeClass* b : bodies)
         Turn_MyCube(*b, xm, ym, degrees);
-    Set_all_point_and_lines(bodies);
+    Set_all_point_and_lines(bodies, prompt);
 }
 
 }  // namespace kr7::geometry

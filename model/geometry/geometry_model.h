@@ -327,8 +327,9 @@ public:
     static QStringList ResultsLogLines(const envelope::BuildingValues& building, const envelope::Omgivning& omgivning);
 
     // Turns every body by degrees about the centre of the plan's points (positive: counter-clockwise
-    // for the centres, the bodies' own angles fall by the same amount), then rebuilds the lists.
-    void TurnBuilding(const Bodies& bodies, float degrees);
+    // for the centres, the bodies' own angles fall by the same amount), then rebuilds the lists, telling
+    // prompt (when given) of a body that now registers one of its points twice.
+    void TurnBuilding(const Bodies& bodies, float degrees, Prompt* prompt = nullptr);
     static void Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float degrees);
 
 private:
@@ -339,10 +340,10 @@ private:
     void calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& lists);
     void setPointForDrawing(const Bodies& bodies);
     // The description of a line's wall; null when there is none, `circular` set when the body's wall
-    // references run round without reaching one. That is reported once per body and calculation, or, with
-    // `everyTime`, at every call.
+    // references run round without reaching one, which is then told with language text circleText (0: not
+    // told) and the body's number.
     envelope::FasadeData* wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
-                                          Prompt& prompt, bool everyTime = false, bool* circular = nullptr);
+                                          Prompt& prompt, int circleText, bool* circular = nullptr);
     bool inInterval(const Bodies& bodies, int body, int h) const;
 
     std::vector<PointClass> points_;
@@ -359,7 +360,6 @@ private:
     std::vector<std::vector<int>> cubeOrder_;
     std::vector<std::vector<std::array<float, 4>>> outline_;
     std::vector<std::array<float, 4>> sketch_;
-    std::vector<int> circularReported_;
     // Where the drawing's own warnings go (a body registered twice at a point, a line that is a point)
     // while the bodies register or the drawing is worked out; null: nowhere.
     Prompt* ownerPrompt_ = nullptr;

@@ -55,7 +55,8 @@ struct Building {
     GeometryModel model;
     envelope::KR7ArchLists lists;
     kr7::testing::ScriptedPrompt prompt;
-    kr7::testing::MapTexts texts{{4097, QStringLiteral("Cirkelreferens i byggnadskropp")}};
+    kr7::testing::MapTexts texts{{4097, QStringLiteral("Cirkelreferens i byggnadskropp")},
+                                 {4229, QStringLiteral("There is a circel ref in Buildingpart")}};
 };
 
 TEST(GeometryPoints, NewCoordinatesMergeOnTheGrid)
@@ -644,6 +645,24 @@ TEST(GeometryCalc, OneBoxGivesFloorVolumeAndWalls)
     }
 }
 
+// The walls of the outline give their area-weighted mean U-value; the polygons sum no further one, so
+// the further mean U-value of the walls stays 0, in each interval and for the building.
+TEST(GeometryCalc, TheWallsGiveTheirMeanUValueAndNoFurtherOne)
+{
+    Building b{{10, 10, 10, 10, 0, 3}, {10, 10, 10, 10, 3, 6}};
+    ASSERT_TRUE(b.calc());
+    ASSERT_EQ(b.model.HeigthNr(), 2);
+    for (int h = 1; h <= 2; ++h) {
+        const envelope::GraphResultClass& r = b.model.HeigthResult(h);
+        EXPECT_NEAR(r.WallArea, 120, 1e-3) << h;
+        EXPECT_GT(r.WallUval, 0) << h;
+        EXPECT_FLOAT_EQ(r.WallUvalF, 0) << h;
+        EXPECT_FLOAT_EQ(r.WallUvalW, 0) << h;
+    }
+    EXPECT_GT(b.model.Results().WallUval, 0);
+    EXPECT_FLOAT_EQ(b.model.Results().WallUvalF, 0);
+}
+
 TEST(GeometryCalc, HeightIntervalsUseBaseAndHeight)
 {
     // A body on level 3 with its top at 7 m spans 3..7, also when no body starts at 0.
@@ -775,17 +794,35 @@ TEST(GeometryCalc, TheBaseIsThePlanNoLowerBodyCovers)
 
 // A body whose wall references run round is reported by the outline and again by each direction, which
 // it stops: every direction of the interval keeps its window values at 0, also beside another body.
+// A body whose walls refer to each other in a circle: in each height interval the outline polygon with
+// such a wall tells it once, and each of the four directions tells it again and leaves its window values
+// at 0.
 TEST(GeometryCalc, CircularWallReferenceStopsEachDirection)
 {
-    Building circular{{10, 10, 10, 10}, {30, 10, 10, 10}};
-    for (int i = 1; i <= 4; ++i)
-        circular.owned[0]->FasadDataRef(i) = static_cast<std::int16_t>(i % 4 + 1);
-    ASSERT_TRUE(circular.calc());
-    const QString message = QStringLiteral("Cirkelreferens i byggnadskropp 1");
-    EXPECT_EQ(circular.prompt.messages(), QStringList(5, message));
-    for (int d = 1; d <= 4; ++d) {
-        EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).WindowArea, 0) << d;
-        EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).SolarArea, 0) << d;
+    const QString outline = QStringLiteral("There is a circel ref in Buildingpart 1");
+    const QString direction = QStringLiteral("Cirkelreferens i byggnadskropp 1");
+    struct Case {
+        const char* name;
+        float otherHeight;
+        int intervals;
+    };
+    for (const Case& c : {Case{"one interval", 10, 1}, Case{"two intervals", 5, 2}}) {
+        SCOPED_TRACE(c.name);
+        Building circular{{10, 10, 10, 10}, {30, 10, 10, 10, 0, c.otherHeight}};
+        for (int i = 1; i <= 4; ++i)
+            circular.owned[0]->FasadDataRef(i) = static_cast<std::int16_t>(i % 4 + 1);
+        ASSERT_TRUE(circular.calc());
+        ASSERT_EQ(circular.model.HeigthNr(), c.intervals);
+        QStringList expected;
+        for (int h = 1; h <= c.intervals; ++h)
+            expected << outline << QStringList(4, direction);
+        EXPECT_EQ(circular.prompt.messages(), expected);
+        for (int d = 1; d <= 4; ++d) {
+            EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).WindowArea, 0) << d;
+            EXPECT_FLOAT_EQ(circular.model.Results().Fasade(d).SolarArea, 0) << d;
+        }
+        // The other body's walls still count.
+        EXPECT_NEAR(circular.model.Results().WallArea, 40 * c.otherHeight, 1e-3);
     }
 }
 
@@ -805,6 +842,15 @@ TEST(GeometryPolygons, EachDrawnPolygonTakesTheNextColour)
     Building b{{10, 10, 10, 10, 0, 10}, {15, 10, 10, 10, 0, 10}, {21, 19.5f, 18, 11, 0, 10}};
     ASSERT_TRUE(b.calc());
     EXPECT_TRUE(b.model.DrawnPolygons().empty());
+
+    // Three bodies of one interval whose shared part has a corner on its own side, measured by the floor,
+    // the base and the roof: each of the three starts at red, so each draws its polygon blue.
+    Building three{{11, 5, 7, 7, 0, 9}, {14, 12, 8, 7, 0, 9}, {14, 10, 2, 9, 0, 9}};
+    ASSERT_TRUE(three.calc());
+    std::vector<std::int32_t> colours;
+    for (const DrawnPolygon& d : three.model.DrawnPolygons())
+        colours.push_back(d.colour);
+    EXPECT_EQ(colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF, 0x0000FF}));
 }
 
 // The plan's rotation centre: the mean of the points; a reset puts its y at 50 and the distance at 0.

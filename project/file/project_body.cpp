@@ -1158,11 +1158,11 @@ void Body::latePart(const QString& projectPath)
         for (int i = 1; i <= 15; ++i) S(k.BBRMinne(i));
         for (int i = 0; i <= 1; ++i) S(k.BBR_Part(i));
         for (int i = 0; i <= 2; ++i) I(k.BBR_Text(i));
+        // The sixth value is the zone factor; on a standard-climate place the four-zone editions may
+        // have left their zone option of the place there, which is that place's zone.
         if (rd) {
-            const float zone = k.BBRMinne(6);
-            if (zone == 2.0f) k.Pl_ClimateZone = 1;
-            else if (zone == 1.0f) k.Pl_ClimateZone = 2;
-            else if (zone == 0.0f) k.Pl_ClimateZone = 3;
+            if (const std::int16_t zone = ClimateZoneOfStoredFactor(k.BBRMinne(6), k.BBRMinne(5), m.kv.SVEBY16); zone > 0)
+                k.Pl_ClimateZone = zone;
         }
     }
     if (rd && c.services.regulationFromLegacy)

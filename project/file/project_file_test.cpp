@@ -673,6 +673,46 @@ TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZon
     }
 }
 
+// The sixth regulation value is the zone factor of the building window (2, 1, 0 for zones 1, 2, 3). Under
+// the four-zone editions (edition codes 5 and 6) on a standard-climate place the regulation choices keep
+// there their zone option of the place instead (4 − its zone: Kiruna's zone I 3, Sundsvall's II 2,
+// Alingsås's III 1, Malmö's IV 0), which reads as the place's own zone. Every other value reads as before.
+TEST_F(ProjectFileTest, AStandardClimatePlacesZoneOptionReadsAsThePlacesZone)
+{
+    constexpr std::int16_t Kiruna = 111, Sundsvall = 220, Alingsas = 4, Malmo = 147;
+    struct Case { std::int16_t place; float edition; float value; std::int16_t zone; };
+    const Case cases[] = {
+        {Kiruna, 6, 3, 1},     {Kiruna, 6, 2, 1},    {Kiruna, 6, 1, 2},    {Kiruna, 6, 0, 3},
+        {Sundsvall, 6, 2, 2},  {Sundsvall, 6, 1, 2}, {Sundsvall, 6, 0, 3}, {Sundsvall, 5, 2, 2},
+        {Alingsas, 6, 1, 3},   {Alingsas, 6, 0, 3},  {Alingsas, 6, 2, 1},  {Malmo, 6, 0, 3},
+        {Malmo, 6, 1, 2},
+        // The three-zone editions keep their option as the zone factor; without a place the value is
+        // the factor; a value of no zone leaves the project the zone of its station (37405: zone 3).
+        {Sundsvall, 4, 2, 1},  {Kiruna, 1, 3, 3},    {0, 6, 2, 1},         {0, 6, 3, 3},
+        {Kiruna, 6, 5, 3},     {Kiruna, 0, 3, 3},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = dir.filePath(QStringLiteral("place%1").arg(++n));
+        QDir().mkpath(folder);
+        Program a(folder);
+        fill(a);
+        a.model.kv.Kr_ClimateSite = 37405;
+        a.model.kv.SVEBY16 = c.place;
+        a.model.kr.BBRMinne(5) = c.edition;
+        a.model.kr.BBRMinne(6) = c.value;
+        auto ca = a.context();
+        a.model.file.Ps_AktuelProjectFile = QDir(folder).filePath(QStringLiteral("Plats.kr7"));
+        ASSERT_TRUE(SaveProject(ca));
+        Program b(folder);
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = a.model.file.Ps_AktuelProjectFile;
+        ASSERT_EQ(LoadProject(cb, 1), 1);
+        ASSERT_EQ(b.model.kv.SVEBY16, c.place);
+        EXPECT_EQ(b.model.kr.Pl_ClimateZone, c.zone) << c.place << " " << c.edition << " " << c.value;
+    }
+}
+
 TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothingChanges)
 {
     struct Case { QByteArray bytes; bool rejected; };
