@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,85 @@ TEST_F(V_VALTest, TheFixDialogMendsAPairOrGivesUp)
         project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
         project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
     }
+}
+
+// Each question of the fix dialog in its own words, with the fourth option hidden; a fix starts the checks
+// again, so that with the day and the night both out of order the night is asked about next instead of
+// being stored with its lowest above its highest (21 and 19 °C).
+TEST_F(V_VALTest, EveryFixStartsTheChecksAgainUntilBothColumnsAreInOrder)
+{
+    struct Asked { QString question; QStringList options; bool fourthHidden; };
+    std::vector<Asked> asked;
+    std::function<void(std::vector<int>)> answer = [&](std::vector<int> answers) {
+        QTimer::singleShot(0, [&, answers] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("Fixit") && top->isVisible()) {
+                    Asked a{top->findChild<QLabel*>(QStringLiteral("Texts"))->text(), {},
+                            top->findChild<QRadioButton*>(QStringLiteral("Select_3"))->isHidden()};
+                    for (int i : {0, 1, 2, 4})
+                        a.options << top->findChild<QRadioButton*>(QStringLiteral("Select_%1").arg(i))->text();
+                    asked.push_back(a);
+                    if (answers.size() > 1)
+                        answer(std::vector<int>(answers.begin() + 1, answers.end()));
+                    top->findChild<QRadioButton*>(QStringLiteral("Select_%1").arg(answers.front()))->click();
+                    return;
+                }
+        });
+    };
+    const Texts& t = english.texts();
+    auto texts = [&t](std::initializer_list<int> numbers) {
+        QStringList l;
+        for (int n : numbers)
+            l << t.Strings(n);
+        return l;
+    };
+
+    {
+        auto w = open(t);
+        box(*w, 0)->setText("22");
+        box(*w, 1)->setText("20");
+        box(*w, 10)->setText("21");
+        box(*w, 11)->setText("19");
+        control<QRadioButton>(*w, "Setpoint_on_1")->click();
+        answer({0, 0});
+        click(*w, "OK_0");
+        ASSERT_EQ(asked.size(), 2u);
+        for (const Asked& a : asked) {
+            EXPECT_EQ(a.question, t.Strings(3357));
+            EXPECT_EQ(a.options, texts({3358, 3359, 3360, 3361}));
+            EXPECT_TRUE(a.fourthHidden);
+        }
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 2), 19.0f);
+        EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 2), 19.0f);
+    }
+
+    // In set-point mode: the lowest above the highest by day, then the set point above the highest the
+    // fix left, then the lowest above the set point at night, each question in its words; the last answer
+    // gives up.
+    asked.clear();
+    stores.clear();
+    auto w = open(t);
+    box(*w, 0)->setText("24");
+    box(*w, 1)->setText("22");
+    box(*w, 2)->setText("26");
+    box(*w, 10)->setText("20");
+    box(*w, 11)->setText("27");
+    box(*w, 12)->setText("19");
+    control<QRadioButton>(*w, "Setpoint_on_0")->click();
+    answer({0, 1, 4});
+    click(*w, "OK_0");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].question, t.Strings(3357));
+    EXPECT_EQ(asked[1].question, t.Strings(3362));
+    EXPECT_EQ(asked[1].options, texts({3363, 3364, 3365, 3361}));
+    EXPECT_EQ(asked[2].question, t.Strings(3366));
+    EXPECT_EQ(asked[2].options, texts({3367, 3368, 3369, 3361}));
+    EXPECT_EQ(box(*w, 0)->text(), "22");
+    EXPECT_EQ(box(*w, 1)->text(), "26");
+    EXPECT_EQ(box(*w, 10)->text(), "20");
+    EXPECT_TRUE(stores.empty());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(V_VALTest, AGiveUpOnTheHolidayStoresNeitherDayType)
