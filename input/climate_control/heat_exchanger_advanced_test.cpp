@@ -1,6 +1,7 @@
 #include "input/climate_control/heat_exchanger_advanced.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
@@ -73,6 +74,41 @@ TEST_F(HeatExchangerAdvancedTest, AnyTemperatureIsTakenAndAShareBeyondTheWholeRe
     get<QCheckBox>("VariVerk")->setChecked(true);
     testing::ExpectTypedValues(*w, prompt,
                                {{"VGRAD_2", -150, true}, {"VGRAD_3", 120, true}, {"VGRAD_0", 101, false}, {"VGRAD_1", -1, false}});
+}
+
+// Every number box refuses, when it is left, a text that is no number a Single holds (1e40, 1e400, NaN, a
+// letter): one message and the box back on its number.
+TEST_F(HeatExchangerAdvancedTest, EachBoxRefusesWhatIsNoNumberAndKeepsItsLastOne)
+{
+    open(english.texts());
+    for (const char* s : {"VariVerk", "Desi", "HeatLossings"})
+        get<QCheckBox>(s)->setChecked(true);
+    QStringList names = {"VGRAD_0", "VGRAD_1", "VGRAD_2", "VGRAD_3", "VGRAD_4", "VGRAD_5", "VGRAD_6",
+                         "Trans_Temp_2", "Trans_Temp_5", "V2u", "V1u_0", "V1u_1", "V1u_2", "V1u_3"};
+    for (int i = 0; i < 6; ++i)
+        names << QStringLiteral("Trans_Val_%1").arg(i);
+    for (const QString& name : names) {
+        QLineEdit* b = get(name.toUtf8().constData());
+        ASSERT_TRUE(b->isVisible()) << name.toStdString();
+        const QString before = b->text();
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            kr7::testing::TypeInto(b, QString::fromLatin1(typed));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << name.toStdString() << " " << typed;
+            EXPECT_EQ(b->text(), before) << name.toStdString() << " " << typed;
+        }
+    }
+    get<QCheckBox>("VariVerk")->setChecked(false);
+    QLineEdit* efficiency = get("VGRAD_7");
+    ASSERT_TRUE(efficiency->isVisible());
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        kr7::testing::TypeInto(efficiency, QString::fromLatin1(typed));
+        emit efficiency->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(efficiency->text(), "70") << typed;
+    }
 }
 
 TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
