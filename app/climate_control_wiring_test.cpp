@@ -1,6 +1,7 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 #include "core/testing/locale_numbers.h"
 #include "core/ui/test_window_texts.h"
 #include "core/files/ansi_codec.h"
@@ -85,6 +86,55 @@ template <typename T>
 T* climateChild(QWidget& w, const char* name)
 {
     return w.findChild<T*>(QString::fromUtf8(name));
+}
+
+struct ClimateLanguageWiring : kr7::testing::LanguageChoosingProgram {
+    ClimateLanguageWiring() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+// The wind-pressure and pressure-test windows, open while the user chooses another language in the
+// options window, show it at once: their lists and the captions and results they compose too. The terrain
+// list shows it at the next opening as well.
+TEST_F(ClimateLanguageWiring, TheWindWindowsFollowALanguageChosenWhileTheyAreOpen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUWindPressur");
+    QWidget* pressure = visibleTopLevel("WindPressure");
+    ASSERT_NE(pressure, nullptr);
+    auto* terrain = climateChild<QComboBox>(*pressure, "LokFor");
+    terrain->setCurrentIndex(2);
+    choose("MNUprov");
+    QWidget* leakage = visibleTopLevel("WindCalculation_II");
+    ASSERT_NE(leakage, nullptr);
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    ASSERT_EQ(terrain->count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(terrain->itemText(i), t.Strings(3181 + i)) << i;
+    EXPECT_EQ(terrain->currentIndex(), 2);
+    const QString inside = t.Strings(3188).section(QStringLiteral("%1"), 0, 0);
+    EXPECT_TRUE(climateChild<QLabel>(*pressure, "ResLabel_1")->text().startsWith(inside))
+        << climateChild<QLabel>(*pressure, "ResLabel_1")->text().toStdString();
+    EXPECT_EQ(climateChild<QLabel>(*leakage, "Label10")->text(), t.Strings(7513) + QLatin1Char(' ') + t.Strings(7540));
+    EXPECT_EQ(climateChild<QComboBox>(*leakage, "Startvalue")->itemText(0), t.Strings(7537));
+    EXPECT_TRUE(climateChild<QLabel>(*leakage, "Result_1")->text().contains(t.Strings(7538)))
+        << climateChild<QLabel>(*leakage, "Result_1")->text().toStdString();
+    for (QWidget* w : {pressure, leakage}) {
+        const QStringList unbound = testing::UnboundTexts(*w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << "\n" << unbound.join(u'\n').toStdString();
+    }
+    climateChild<QPushButton>(*pressure, "Ok")->click();
+    climateChild<QPushButton>(*leakage, "Ok")->click();
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUWindPressur");
+    pressure = visibleTopLevel("WindPressure");
+    ASSERT_NE(pressure, nullptr);
+    terrain = climateChild<QComboBox>(*pressure, "LokFor");
+    EXPECT_EQ(terrain->currentIndex(), 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(terrain->itemText(i), app->settings().Language().Strings(3181 + i)) << i;
+    climateChild<QPushButton>(*pressure, "Ok")->click();
 }
 
 // The design-flow proposal of the air-handling windows reads the highest temperature typed in the open

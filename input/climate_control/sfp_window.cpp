@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -124,8 +125,9 @@ void ShowSfpModeControls(const SfpModeControls& w, int mode, bool speedControlSh
     w.limitUnit->setVisible(limit);
     if (mode == 4 || mode == 5) {
         w.limitLabel->setText(texts.Strings(SfpTextHighest));
+        // Ten times a design SFP above a tenth of the largest number a box holds is that largest number.
         if (storedMode != 4 && storedMode != 5)
-            w.limit->setText(PlainText(DynamicValue(10 * dimSfp)));
+            w.limit->setText(PlainText(DynamicValue(float(std::min(10.0 * dimSfp, input_ranges::SingleMax)))));
     } else {
         w.limitLabel->setText(texts.Strings(SfpTextLowest));
     }
@@ -486,7 +488,14 @@ V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Te
     constexpr double High = input_ranges::SingleMax;
     fields_.addHeld(DimFlow__, SfpTextDimFlow, 0, High);
     fields_.addHeld(DimSFP__, SfpTextDimSfp, 0, High);
-    fields_.addHeld(BreakSFP__, SfpTextLowest, 0, High);
+    // The limit is the highest SFP in modes 4 and 5, the lowest in the others: its message says which.
+    fields_.addHeld(
+        BreakSFP__,
+        [this](const Texts& t) {
+            const int mode = SelectSFPMode_->currentIndex();
+            return t.Strings(mode == 4 || mode == 5 ? SfpTextHighest : SfpTextLowest);
+        },
+        0, High);
     fields_.addHeld(BreakFlow__, SfpTextAtFlow, 0, High);
     fields_.addHeld(TestFlöde_, SfpTextFlow, 0, High);
     onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });
@@ -720,7 +729,13 @@ V_CAV_SFP::V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& t
     right->addLayout(buttons);
 
     constexpr double High = input_ranges::SingleMax;
-    fields_.addHeld(SFPV0_, SfpTextLowest, 0, High);
+    fields_.addHeld(
+        SFPV0_,
+        [this](const Texts& t) {
+            const int mode = modeCode();
+            return t.Strings(mode == 4 || mode == 5 ? SfpTextHighest : SfpTextLowest);
+        },
+        0, High);
     fields_.addHeld(SFPV1_, SfpTextAtFlow, 0, High);
     fields_.addHeld(TestFlöde_, SfpTextFlow, 0, High);
     onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });

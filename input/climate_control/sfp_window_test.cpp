@@ -1,6 +1,7 @@
 #include "input/climate_control/sfp_window.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/number_fields.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
@@ -162,6 +163,62 @@ TEST_F(SfpWindowTest, AnyFanPowerAndFlowThatIsNotNegativeIsTaken)
     w.Show();
     testing::ExpectTypedValues(w, prompt,
                                {{"DimSFP_", 1500, true}, {"BreakSFP_", 2e6, true}, {"BreakSFP_", -1, false}, {"TestFlöde", 2e6, true}});
+}
+
+// In modes 4 and 5 the limit is the highest SFP: a refused limit is told by that name, and the limit the
+// mode starts from, ten times the design SFP, is a number the box holds even for the largest design SFP.
+TEST_F(SfpWindowTest, TheHighestSfpIsToldByItsNameAndStartsAsANumberTheBoxHolds)
+{
+    open(english.texts());
+    V_CAV_SFP_12 w(*unit, 1, prompt, english.texts());
+    w.Show();
+    get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(4);
+    ASSERT_EQ(get<QLabel>(w, "Label4")->text(), english.texts().Strings(4614));
+    EXPECT_EQ(get(w, "BreakSFP_")->text(), "20");
+    struct Case { int mode; int name; };
+    for (const Case& c : {Case{4, 4614}, Case{5, 4614}, Case{2, 4613}}) {
+        get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(c.mode);
+        prompt.clear();
+        testing::TypeInto(get(w, "BreakSFP_"), "-1");
+        emit get(w, "BreakSFP_")->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.mode;
+        EXPECT_TRUE(prompt.messages().last().contains(QLatin1Char('"') + english.texts().Strings(c.name) + QLatin1Char('"')))
+            << c.mode << " " << prompt.messages().last().toStdString();
+    }
+    get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(1);
+    prompt.clear();
+    testing::TypeInto(get(w, "DimSFP_"), "1e38");
+    emit get(w, "DimSFP_")->editingFinished();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(5);
+    const std::optional<double> preset = ReadNumberField(get(w, "BreakSFP_")->text(), 0, 3.4028234663852886e38);
+    ASSERT_TRUE(preset.has_value()) << get(w, "BreakSFP_")->text().toStdString();
+    EXPECT_GT(*preset, 1e38);
+    get<QPushButton>(w, "OK")->click();
+    EXPECT_FALSE(w.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(std::isfinite(unit->Kr_SFP_CurveCav(1)));
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 5.0f);
+}
+
+// The older window's limit is the highest SFP in modes 4 and 5 as well: a refused limit is told by that
+// name there and by the lowest SFP's in the other modes.
+TEST_F(SfpWindowTest, TheOlderWindowTellsTheHighestSfpByItsName)
+{
+    open(english.texts());
+    V_CAV_SFP old(*unit, 1, prompt, english.texts());
+    old.Show();
+    struct Case { int mode; int name; };
+    for (const Case& c : {Case{4, 4614}, Case{5, 4614}, Case{1, 4613}, Case{3, 4613}}) {
+        get<QComboBox>(old, "SelectSFPMode")->setCurrentIndex(c.mode);
+        EXPECT_EQ(get<QLabel>(old, "Label4")->text(), english.texts().Strings(c.name)) << c.mode;
+        prompt.clear();
+        testing::TypeInto(get(old, "SFPV0"), "-1");
+        emit get(old, "SFPV0")->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.mode;
+        EXPECT_TRUE(prompt.messages().last().contains(QLatin1Char('"') + english.texts().Strings(c.name) + QLatin1Char('"')))
+            << c.mode << " " << prompt.messages().last().toStdString();
+    }
+    old.reject();
 }
 
 TEST_F(SfpWindowTest, FlowsInCubicMetresPerHourArePerSquareMetreOfTheFloorArea)

@@ -110,7 +110,9 @@ FönsteröppningarForm& V_VAL::airingForm()
     if (!airing_) {
         AiringHooks h;
         h.project = hooks_.project;
-        h.lowestAllowed = [this] { return float(NumValueOrZero(text(0))); };
+        // The lowest allowed temperature the project holds for the day type shown: what is typed in this
+        // window counts only once its OK has stored it.
+        h.lowestAllowed = [this] { return project().hvac.Lv_MinTillatenTemp(WeekType, 1); };
         h.changed = [this] {
             if (hooks_.airingChanged)
                 hooks_.airingChanged();
@@ -399,6 +401,10 @@ void V_VAL::build()
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
     onClick(save, [this] {
+        // The file holds the temperatures as the boxes show them: a box that holds no number is told, as
+        // OK tells it, before a file is asked for.
+        if (!fields_.checkAll())
+            return;
         FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
                           QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
         if (const auto path = prompt_.saveFile(choice)) {
@@ -652,6 +658,7 @@ void V_VAL::SetEqual()
         schedulesChanged_ = true;
     }
     set_.setEqual(project(), WeekType);
+    memory_.Memory_UserFlowSel(2) = memory_.Memory_UserFlowSel(1);
     {
         const QSignalBlocker block(Sollast_);
         Sollast_->setChecked(solarLoad_ != 0);

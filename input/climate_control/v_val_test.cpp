@@ -1,11 +1,13 @@
 #include "input/climate_control/v_val.h"
 #include "core/base/message_boxes.h"
+#include "core/files/binary_file.h"
 
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/hvac/climate_system_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -382,6 +384,32 @@ TEST_F(V_VALTest, TickingCoolingWithoutASystemOrCoolingPowerGivesItAHundredWatts
     }
 }
 
+// Ticking cooling goes by the kind chosen in the window: a project whose CAV system is turned into no
+// system, without cooling power, gets the hundred watts per square metre as well.
+TEST_F(V_VALTest, TickingCoolingGoesByTheKindChosenInTheWindow)
+{
+    showNone = 1;
+    for (int d = 1; d <= 2; ++d) {
+        project.hvac.Kr_CoolPowerLimit(d) = 0;
+        for (int p = 1; p <= 2; ++p) {
+            project.hvac.Lv_MaxTillatenTemp(d, p) = 999;
+            project.hvac.Lv_BörTemp(d, p) = -999;
+        }
+    }
+    auto w = open();
+    ASSERT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*w, "SYSTEMVAL_0");
+    ASSERT_EQ(w->systemSet().hvac.Kr_Systemval(1), 0);
+    auto* coolon = control<QCheckBox>(*w, "coolon");
+    ASSERT_FALSE(coolon->isChecked());
+    prompt.clear();
+    coolon->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    click(*w, "OK_0");
+    EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 100.0f);
+    EXPECT_EQ(project.hvac.Kr_Systemval(1), 0);
+}
+
 TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
 {
     auto w = open();
@@ -715,8 +743,16 @@ TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
     EXPECT_EQ(showNone, 1);
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
     EXPECT_FALSE(control<QPushButton>(*w, "WorkMode_0")->isVisible());
+    project.hvac.Bl_UserFlowSel(1) = -1;
+    project.hvac.Bl_UserFlowSel(2) = 1;
+    w->sett(1);
+    w->sett(2);
+    ASSERT_EQ(w->memory().Memory_UserFlowSel(2), 1);
     control<QCheckBox>(*w, "workholi")->click();
     EXPECT_EQ(w->systemSet().hvac.Kr_Systemval(2), 0);
+    // The holiday's flow choice and the window's memory of it are the workday's.
+    EXPECT_EQ(w->systemSet().hvac.Bl_UserFlowSel(2), -1);
+    EXPECT_EQ(w->memory().Memory_UserFlowSel(2), -1);
     click(*w, "Week_1");
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
     click(*w, "OK_0");
@@ -918,6 +954,34 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
     emit list->itemClicked(list->item(0));
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
     click(*w, "Cancel");
+}
+
+// A system is saved with the temperatures the boxes show: a box that holds no number, or one too large
+// for the file, is told before a file is asked for, and no file is written.
+TEST_F(V_VALTest, ASystemWithATemperatureThatIsNoNumberIsNotSaved)
+{
+    const QString path = folder.filePath(QStringLiteral("bad.krs"));
+    for (const char* bad : {"1e40", "tjugo"}) {
+        auto w = open();
+        box(*w, 0)->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_FALSE(QFile::exists(path)) << bad;
+        EXPECT_EQ(box(*w, 0)->text(), "21") << bad;
+        // Saved now, the file holds the lowest temperature the box shows again.
+        prompt.clear();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        ASSERT_TRUE(QFile::exists(path)) << bad;
+        BinaryFile f;
+        ASSERT_TRUE(f.open(path, BinaryFile::Mode::Read));
+        EXPECT_EQ(ReadClimateSystemFile(f).set.hvac.Lv_MinTillatenTemp(1, 1), 21.0f) << bad;
+        f.close();
+        QFile::remove(path);
+        click(*w, "Cancel");
+    }
 }
 
 TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)

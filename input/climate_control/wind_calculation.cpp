@@ -260,6 +260,15 @@ void WindCalculation_II::captions()
     MyFlowSort_->setCurrentIndex(unit >= 0 ? unit : 0);
 }
 
+void WindCalculation_II::followLanguage()
+{
+    captions();
+    Startvalue_->setItemText(0, texts_.Strings(7537));
+    if (Startvalue_->count() > 1)
+        Startvalue_->setItemText(1, texts_.Strings(7510) + QStringLiteral(" 9:476"));
+    Calc();
+}
+
 void WindCalculation_II::load()
 {
     const ProjectModel& p = hooks_.project();

@@ -4,6 +4,7 @@
 // its next opening; the title bar's close keeps nothing.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/hvac/air_leakage.h"
 
@@ -33,13 +34,16 @@ struct WindCalculationHooks {
     std::function<void()> inputsKept;   // OK kept other inputs in the project than it held: stamp
 };
 
-class WindCalculation_II : public QDialog {
+class WindCalculation_II : public QDialog, public LanguageFollower {
 public:
     WindCalculation_II(WindCalculationHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
     void Show();
     void Calc();
     const PressureTestResult& result() const { return result_; }
+    // The captions built of several texts, the start values and the result headings in the language
+    // chosen now.
+    void followLanguage() override;
 
 private:
     void load();

@@ -190,8 +190,7 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     };
     addRow(Named(new QLabel(this), QStringLiteral("Label_0"), 3171), Indata_[0]);
     LokFor_ = Named(new QComboBox(this), QStringLiteral("LokFor"));
-    LokFor_->addItems({texts_.Strings(3181), texts_.Strings(3182), texts_.Strings(3183), texts_.Strings(3184),
-                       texts_.Strings(3185)});
+    fillTerrains();
     addRow(Named(new QLabel(this), QStringLiteral("Label_1"), 3180), LokFor_);
     addRow(Named(new QLabel(this), QStringLiteral("Label_2"), 3176), Indata_[25]);
     addRow(Named(new QLabel(this), QStringLiteral("Label_3"), 3177), Indata_[27]);
@@ -273,13 +272,32 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     SetFormLanguageTexts(*this, texts_);
 }
 
+void WindPressure::fillTerrains()
+{
+    const int chosen = LokFor_->currentIndex();
+    const QSignalBlocker block(LokFor_);
+    LokFor_->clear();
+    for (int n = 3181; n <= 3185; ++n)
+        LokFor_->addItem(texts_.Strings(n));
+    LokFor_->setCurrentIndex(chosen >= 0 ? chosen : 0);
+}
+
 void WindPressure::defaults()
 {
     ReadyToWork = false;
     for (int i = 0; i < 31; ++i)
         Indata_[std::size_t(i)]->setText(QString::fromLatin1(defaultText[i]));
     AutoForm_->setChecked(true);
+    // Each opening fills the terrain list anew, in the language of the moment, and starts at its first entry.
+    fillTerrains();
     LokFor_->setCurrentIndex(0);
+}
+
+void WindPressure::followLanguage()
+{
+    fillTerrains();
+    if (isVisible() && ReadyToWork)
+        CalculatePressures();
 }
 
 void WindPressure::Show()

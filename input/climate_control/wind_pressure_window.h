@@ -4,6 +4,7 @@
 // starts from the defaults.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/hvac/wind_pressure.h"
 
@@ -47,7 +48,7 @@ private:
     const Texts& texts_;
 };
 
-class WindPressure : public QDialog {
+class WindPressure : public QDialog, public LanguageFollower {
 public:
     WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
@@ -55,9 +56,13 @@ public:
     void Show();
     void CalculatePressures();
     const WindPressureResult& result() const { return result_; }
+    // The terrain list and the result lines, composed here, in the language chosen now.
+    void followLanguage() override;
 
 private:
     void defaults();
+    // The five terrain entries in the list, the one chosen kept.
+    void fillTerrains();
 
     Prompt& prompt_;
     const Texts& texts_;

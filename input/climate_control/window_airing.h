@@ -24,7 +24,7 @@ class AiringDiagram;
 
 struct AiringHooks {
     std::function<ProjectModel&()> project;
-    // The lowest allowed indoor temperature by day of the day type shown, °C.
+    // The lowest allowed indoor temperature by day of the day type shown, as the project holds it, °C.
     std::function<float()> lowestAllowed;
     std::function<void()> changed;        // OK changed a project value
     std::function<void()> closed;         // the window closed, whichever way

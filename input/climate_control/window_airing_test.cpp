@@ -179,6 +179,40 @@ TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
     v.reject();
 }
 
+// The second choice names the low temperature when it lies above the lowest allowed temperature that
+// the project holds for the day type shown; a lowest temperature typed in the climate-control window but
+// not yet stored by its OK does not count.
+TEST_F(AiringTest, TheLowTemperatureIsComparedWithTheStoredLowestAllowed)
+{
+    struct Case { int dayType; float stored; const char* typed; bool namesTheLowTemperature; };
+    for (const Case& c : {Case{1, 20, "23", true}, Case{1, 22, "19", false}, Case{2, 19, "23", true},
+                          Case{2, 21, "18", false}}) {
+        SCOPED_TRACE(::testing::Message() << c.dayType << " " << c.stored << " " << c.typed);
+        project.kr.HVACDAY = 1;
+        for (int d = 1; d <= 2; ++d) {
+            project.hvac.Kr_Systemval(d) = 4;
+            project.hvac.Lv_MinTillatenTemp(d, 1) = project.hvac.Lv_MinTillatenTemp(d, 2) = 20;
+        }
+        project.hvac.Lv_MinTillatenTemp(c.dayType, 1) = c.stored;
+        V_VALHooks hooks;
+        hooks.project = [this]() -> ProjectModel& { return project; };
+        V_VAL v(std::move(hooks), prompt, swedish.texts());
+        v.Show();
+        if (c.dayType == 2)
+            click(v, "Week_1");
+        edit(v, "tvarde_0")->setText(QString::fromUtf8(c.typed));
+        click(v, "extrem_knapp");
+        FönsteröppningarForm& form = v.airingForm();
+        ASSERT_TRUE(form.isVisible());
+        ASSERT_EQ(edit(form, "TempLow")->text(), "21");
+        EXPECT_EQ(form.findChild<QRadioButton*>("tmode_1")->text(),
+                  c.namesTheLowTemperature ? swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3938)
+                                           : swedish.texts().Strings(1163));
+        click(form, "cancel");
+        v.reject();
+    }
+}
+
 TEST_F(AiringTest, InSwedishTheCaptionsAreTheWindowsOwnWords)
 {
     auto w = open();
