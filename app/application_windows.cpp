@@ -649,6 +649,7 @@ ByggKonHooks Application::constructionHooks()
     hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
     hooks.regulationText = [this] { openers_->open(QStringLiteral("bbrview")); };
     hooks.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
+    hooks.centerAcrossMain = [this](QWidget& window) { module_->CenterFormAcrossMain(window); };
     hooks.shadeLimitTemps = [this] {
         return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
     };

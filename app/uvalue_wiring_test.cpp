@@ -788,7 +788,7 @@ TEST_F(UValueWired, TheGroundWindowsButtonOpensTheSlabCalculatorForItsField)
             calculator->findChild<QPushButton*>(QStringLiteral("store"))->click();
         }
     });
-    slab->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click();
+    slab->findChild<QPushButton*>(QStringLiteral("uvalbestam"))->click();
     ASSERT_FALSE(result.isEmpty());
     EXPECT_EQ(slab->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text(), result);
     slab->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
@@ -951,7 +951,7 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
         QDialog* ground = construction.findChild<QDialog*>(QStringLiteral("Kon_base"));
         ASSERT_NE(ground, nullptr);
-        lookAtModal([&] { ground->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click(); },
+        lookAtModal([&] { ground->findChild<QPushButton*>(QStringLiteral("uvalbestam"))->click(); },
                     QStringLiteral("slab_calculator_from_ground"));
         ground->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
         // The facade list from the construction window's button, and the simple facade window from it.

@@ -192,6 +192,9 @@ public:
     // ---- Windows, menus and clipboard ----
     // Makes the window current, normal, optionally resized (pixels), centred on the main window.
     void CenterFormInMain(QWidget& window, std::optional<int> width = {}, std::optional<int> height = {});
+    // Puts the window over the middle of the main window across only, never left of it; its height
+    // and size stay.
+    void CenterFormAcrossMain(QWidget& window);
     // Mode 1: centred on the main window (an MDI child not above its top left corner); else on the screen.
     void PlaceForm(std::int16_t mode, QWidget& window);
     void SetCurrentForm(QWidget* window);

@@ -149,8 +149,9 @@ QAction* menuItem(QWidget& mainWindow, const QString& name)
 namespace {
 
 // Gives the window its size (never smaller than its controls need) and puts it over the middle of the
-// main window `m`.
-void centreOver(QWidget& frame, const QWidget& m, std::optional<int> width, std::optional<int> height)
+// main window `m`; with `keepTop` only across, never left of the main window, at the height it has.
+void centreOver(QWidget& frame, const QWidget& m, std::optional<int> width, std::optional<int> height,
+                bool keepTop = false)
 {
     if (width || height) {
         if (QLayout* layout = frame.layout())
@@ -159,11 +160,15 @@ void centreOver(QWidget& frame, const QWidget& m, std::optional<int> width, std:
         frame.resize(std::max(width.value_or(frame.width()), width ? least.width() : 0),
                      std::max(height.value_or(frame.height()), height ? least.height() : 0));
     }
-    QPoint place((m.width() - frame.width()) / 2, (m.height() - frame.height()) / 2);
+    QPoint place((m.width() - frame.width()) / 2, keepTop ? frame.y() : (m.height() - frame.height()) / 2);
+    if (keepTop)
+        place.setX(std::max(0, place.x()));
     if (frame.isWindow() && &frame != &m) {
         // A window of its own is placed on the screen: over the middle of the main window, with its
         // title bar kept on the screen.
         place += m.isWindow() ? m.geometry().topLeft() : m.mapToGlobal(QPoint(0, 0));
+        if (keepTop)
+            place.setY(frame.geometry().top());
         if (frame.isVisible()) {
             // A window that shows may not be framed yet by the window manager, which puts a corner given
             // to it as the frame's once it has framed it and as the window's own until then: the window
@@ -205,6 +210,13 @@ void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std
     };
     if (frame.isVisible())
         QTimer::singleShot(0, &frame, again);
+}
+
+void MainModule::CenterFormAcrossMain(QWidget& window)
+{
+    if (!main)
+        return;
+    centreOver(frameOf(window), main->widget(), {}, {}, true);
 }
 
 void MainModule::PlaceForm(std::int16_t mode, QWidget& window)

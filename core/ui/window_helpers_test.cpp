@@ -58,6 +58,31 @@ TEST_F(WindowHelpers, CentringKeepsSizeAndAllowsNegativePositions)
     EXPECT_EQ(big.pos(), QPoint(-100, -50));
 }
 
+// Centred across only, a window keeps its height and its size, and goes no further left than the
+// main window's left edge.
+TEST_F(WindowHelpers, CentringAcrossKeepsTheHeightAndStaysRightOfTheLeftEdge)
+{
+    const struct {
+        int width;
+        QPoint at, centred;
+    } cases[] = {{200, {10, 20}, {400, 20}}, {1201, {30, -40}, {0, -40}}};
+    for (const auto& c : cases) {
+        QWidget child(&main);
+        child.setGeometry(QRect(c.at, QSize(c.width, 100)));
+        mm.CenterFormAcrossMain(child);
+        EXPECT_EQ(child.pos(), c.centred) << c.width;
+        EXPECT_EQ(child.size(), QSize(c.width, 100)) << c.width;
+    }
+    // A window of its own: across over the main window's middle, at its own height on the screen.
+    QWidget top;
+    top.setGeometry(QRect(QPoint(5, 120), QSize(200, 100)));
+    mm.CenterFormAcrossMain(top);
+    const QPoint origin = main.widget().isWindow() ? main.widget().geometry().topLeft()
+                                                   : main.widget().mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(top.pos().x(), origin.x() + 400);
+    EXPECT_EQ(top.pos().y(), 120);
+}
+
 // A window of its own is centred over the main window but keeps its title bar on the screen: the
 // negative top a child may have would put the title bar, and with it the means to move the window,
 // above the screen.

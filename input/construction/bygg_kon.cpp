@@ -1135,6 +1135,7 @@ void Bygg_kon::BFLOOR_Click()
         hooks.slabCalculator = hooks_.slabCalculator;
         hooks.recordAction = hooks_.recordAction;
         hooks.centerInMain = hooks_.centerInMain;
+        hooks.centerAcrossMain = hooks_.centerAcrossMain;
         hooks.confirmed = [this](bool changed) {
             // A changed ground has no longer the default values and is stored with the window's OK.
             if (changed) {

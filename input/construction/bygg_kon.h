@@ -91,8 +91,10 @@ struct ByggKonHooks {
     std::function<void(const QString& action)> recordAction;
     // The button bbrview: the regulation text window.
     std::function<void()> regulationText;
-    // The windows of the single parts open over the middle of the main window.
+    // The windows of the single parts open over the middle of the main window; the ground windows'
+    // floor-heating switch puts them there across only.
     std::function<void(QWidget& window)> centerInMain;
+    std::function<void(QWidget& window)> centerAcrossMain;
 };
 
 // Whether each hook of the construction window is set, by name.
@@ -119,7 +121,8 @@ inline std::vector<std::pair<const char*, bool>> HookStates(const ByggKonHooks& 
             {"printThermalBridges.summary", bool(h.printThermalBridges.summary)},
             {"recordAction", bool(h.recordAction)},
             {"regulationText", bool(h.regulationText)},
-            {"centerInMain", bool(h.centerInMain)}};
+            {"centerInMain", bool(h.centerInMain)},
+            {"centerAcrossMain", bool(h.centerAcrossMain)}};
 }
 
 class Bygg_kon : public QDialog, public LanguageFollower {

@@ -32,6 +32,7 @@ enum : int {
     TextL0 = 3629,
     TextL20 = 3630,
     TextAxisUnit = 7541,
+    TextTooLarge = 4981,
 };
 // The boxes' design values: measurement 1 outdoor, indoor; measurement 2 outdoor, indoor; the two air
 // changes; the two results.
@@ -107,6 +108,12 @@ CalcLeakForm::CalcLeakForm(Prompt& prompt, const Texts& texts, std::function<voi
 
 void CalcLeakForm::start()
 {
+    // A window that is open already is only brought forward, with what the user typed into it.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     // No state is kept between openings: the measurements start from the design values.
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker block(Data_[i]);
@@ -137,16 +144,27 @@ void CalcLeakForm::calculate()
     if (readable) {
         solution_ = envelope::SolveLeakage({v[0], v[1], v[4]}, {v[2], v[3], v[5]});
         DrawLeaking();
-        const bool fine = solution_.solved && solution_.realistic;
-        ResText_->setText(texts_.Strings(fine ? TextRealistic : TextUnrealistic));
-        QPalette p = ResText_->palette();
-        p.setColor(QPalette::WindowText, fine ? QColor(Qt::black) : QColor(192, 0, 0));
-        ResText_->setPalette(p);
+        showVerdict();
     }
     // The results are the window's; typing into them is undone at once.
     Data_[6]->setText(NumberFieldText(solution_.L0));
     Data_[7]->setText(NumberFieldText(solution_.L20));
     calculating_ = false;
+}
+
+void CalcLeakForm::showVerdict()
+{
+    const bool fine = solution_.solved && solution_.realistic;
+    ResText_->setText(texts_.Strings(fine ? TextRealistic : TextUnrealistic));
+    QPalette p = ResText_->palette();
+    p.setColor(QPalette::WindowText, fine ? QColor(Qt::black) : QColor(192, 0, 0));
+    ResText_->setPalette(p);
+}
+
+void CalcLeakForm::followLanguage()
+{
+    showVerdict();
+    LeakingPicture_->setLeakageGrowth(solution_.L0, solution_.k, texts_.Strings(TextAxisUnit));
 }
 
 void CalcLeakForm::DrawLeaking()
@@ -170,7 +188,7 @@ void CalcLeakForm::ok()
         return;
     // Measurements without a solution hand nothing over; unrealistic ones may be handed over.
     if (!solution_.solved) {
-        prompt_.inform(texts_.Strings(TextNoSolution), Icon::Exclamation);
+        prompt_.inform(texts_.Strings(solution_.tooLarge ? TextTooLarge : TextNoSolution), Icon::Exclamation);
         return;
     }
     accept();

@@ -5,6 +5,7 @@
 // takes them into the project.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/envelope/construction_parts.h"
 
@@ -21,7 +22,7 @@ class LeakagePicture;
 class Prompt;
 class Texts;
 
-class CalcLeakForm : public QDialog {
+class CalcLeakForm : public QDialog, public LanguageFollower {
 public:
     // handOver receives the leakage without and at a 20 K temperature difference on OK.
     CalcLeakForm(Prompt& prompt, const Texts& texts, std::function<void(float L0, float L20)> handOver,
@@ -31,8 +32,12 @@ public:
     void start();
     const envelope::LeakageSolution& solution() const { return solution_; }
 
+    // After a change of language the verdict and the graph's unit are written in the new one.
+    void followLanguage() override;
+
 private:
     void calculate();
+    void showVerdict();
     void DrawLeaking();
     void ok();
 

@@ -6,6 +6,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/form_translation.h"
 
 #include <QImage>
 #include <QLabel>
@@ -122,6 +123,52 @@ TEST_F(LeakageWindow, UnrealisticValuesWarnButMayBeHandedOverAndCancelHandsNothi
     data(5)->setText(QStringLiteral("0,30"));
     clickOk();
     EXPECT_EQ(handed, 1);
+}
+
+// An air change that the model turns into a leakage beyond what the program holds hands nothing over
+// and says so, where the result box would have shown an infinite leakage.
+TEST_F(LeakageWindow, AResultTooLargeToHoldIsToldAndNotHandedOver)
+{
+    data(4)->setText(QStringLiteral("3e38"));
+    data(5)->setText(QStringLiteral("1"));
+    EXPECT_EQ(data(6)->text(), "0");
+    EXPECT_EQ(verdict(), swedish.texts().Strings(8114));
+    clickOk();
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4981)});
+    EXPECT_EQ(handed, 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The verdict and the unit of the graph's labels follow a change of language made while the window is
+// open.
+TEST(LeakageWindowLanguage, TheVerdictAndTheGraphUnitFollowALanguageSwitch)
+{
+    testing::MapTexts texts{{8113, QStringLiteral("Värden för byggnaden blir")}, {7541, QStringLiteral("oms/tim")}};
+    testing::ScriptedPrompt prompt;
+    CalcLeakForm window(prompt, texts, [](float, float) {});
+    window.start();
+    auto* picture = window.findChild<LeakagePicture*>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->unit(), QStringLiteral("oms/tim"));
+    texts.set(8113, QStringLiteral("Values for the building"));
+    texts.set(7541, QStringLiteral("ach"));
+    QWidget main;
+    FollowLanguageInWindows(main, texts, {});
+    EXPECT_EQ(picture->unit(), QStringLiteral("ach"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("ResText"))->text(), QStringLiteral("Values for the building"));
+}
+
+// Choosing the menu entry again while the window is open brings it forward with what was typed; after a
+// close the next opening starts from the design values again.
+TEST_F(LeakageWindow, OpeningItAgainKeepsWhatWasTypedUntilItCloses)
+{
+    data(5)->setText(QStringLiteral("0,30"));
+    window->start();
+    EXPECT_EQ(data(5)->text(), QStringLiteral("0,30"));
+    EXPECT_EQ(data(6)->text(), kr7::testing::InLocale("0.403"));
+    window->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    window->start();
+    EXPECT_EQ(data(5)->text(), QStringLiteral("0.38"));
 }
 
 TEST_F(LeakageWindow, ABadMeasurementIsRefusedNamingIt)

@@ -240,6 +240,6 @@ void CalculateWall::addLayer()
     Calc();
 }
 
-void CalculateWall::Calc() { Resulttesx_->setText(envelope::LayersUValueText(layers_)); }
+void CalculateWall::Calc() { Resulttesx_->setText(envelope::LayersUValueText(layers_, QLocale())); }
 
 }  // namespace kr7

@@ -49,7 +49,7 @@ TEST_F(WallUValueWindow, AnyAreaOrUValueThatIsNotNegativeIsTaken)
 
 TEST_F(WallUValueWindow, TwoLayersGiveTheirAreaWeightedMean)
 {
-    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), "0.00");
+    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), kr7::testing::InLocale("0.00"));
     type("AreaText", QStringLiteral("10"));
     type("UValText", QStringLiteral("0,2"));
     type("NameText", QStringLiteral("Regel"));
@@ -58,7 +58,7 @@ TEST_F(WallUValueWindow, TwoLayersGiveTheirAreaWeightedMean)
     EXPECT_EQ(find<QListWidget>("LayerList")->count(), 2);
     type("AreaText", QStringLiteral("30"));
     type("UValText", kr7::testing::InLocale("0.4"));
-    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), "0.35");
+    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), kr7::testing::InLocale("0.35"));
     // Selecting a layer shows its values.
     find<QListWidget>("LayerList")->setCurrentRow(0);
     EXPECT_EQ(find("NameText")->text(), "Regel");
@@ -91,7 +91,7 @@ TEST_F(WallUValueWindow, ABadNumberIsRefusedWhenLeavingTheBox)
     type("AreaText", QStringLiteral("10"));
     type("UValText", QStringLiteral("0,2"));
     type("AreaText", QStringLiteral("tio"));
-    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), "0.20");
+    EXPECT_EQ(find<QLabel>("Resulttesx")->text(), kr7::testing::InLocale("0.20"));
     find("AreaText")->setFocus();
     find("UValText")->setFocus();
     emit find("AreaText")->editingFinished();

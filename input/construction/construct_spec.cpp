@@ -214,8 +214,9 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
                                {work_.solarParDir1T, work_.solarParDir2T, work_.solarParDiff1T, work_.solarParDiff2T}});
         std::int16_t same = 0, facade = -1;
         std::array<float, 5> standard{};
-        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, stampChange_}, prompt_, texts_,
-                        this);
+        // The parameters go into the description's edit only: the project changes, and is stamped, when
+        // the description is saved.
+        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, {}}, prompt_, texts_, this);
         window.Form_Load();
         if (window.exec() != QDialog::Accepted)
             return;
@@ -470,9 +471,14 @@ void ConstructSpec::MenuType_Click(int type)
     work_.MenuTypeT = static_cast<std::int16_t>(type);
     showType(type);
     mark(MenuType_[type]);
-    // Opaque parts and doors have no glass.
-    if (type == 0 || type == 1 || type == 2 || type == 4)
+    // Opaque parts and doors have no glass. The glass-share box shows it, so that a type with glass
+    // chosen again shows the share that a save would store.
+    if (type == 0 || type == 1 || type == 2 || type == 4) {
         work_.GlasPartT = 0;
+        filling_ = true;
+        fields_.show(GlasPart_);
+        filling_ = false;
+    }
 }
 
 void ConstructSpec::setHeaviness(int k)

@@ -143,6 +143,21 @@ TEST_F(ConstructionSpecWindow, SwitchingAsksOnlyAfterAChangeAndAWindowTurnedWall
     EXPECT_EQ(lists->Construct(3).GlasPart, 0.0f);
 }
 
+// A window turned wall and back to window shows the glass share the turn left it, 0, and a save stores
+// what it shows.
+TEST_F(ConstructionSpecWindow, AWindowTurnedWallAndBackShowsTheGlassShareItStores)
+{
+    open(3);
+    EXPECT_EQ(find("GlasPart")->text(), kr7::testing::InLocale("0.9"));
+    find<QRadioButton>("MenuType_1")->click();
+    find<QRadioButton>("MenuType_3")->click();
+    EXPECT_TRUE(find("GlasPart")->isVisibleTo(window.get()));
+    EXPECT_EQ(find("GlasPart")->text(), QStringLiteral("0"));
+    find<QPushButton>("StorIt")->click();
+    EXPECT_EQ(lists->Construct(3).MenuType, 3);
+    EXPECT_EQ(lists->Construct(3).GlasPart, 0.0f);
+}
+
 TEST_F(ConstructionSpecWindow, RefillingTheLeakageListKeepsTheReference)
 {
     open(2);
@@ -310,9 +325,30 @@ TEST_F(ConstructionSpecWindow, TheSunProtectionParametersOfADescription)
         });
         parameters->click();
     }
+    // The project is stamped when the description is saved, not by the shading window's OK.
+    EXPECT_EQ(stamps, 0);
     find<QPushButton>("Store")->click();
+    EXPECT_EQ(stamps, 1);
     EXPECT_FLOAT_EQ(lists->Construct(3).solarParDir2, 0.3f);
     EXPECT_FLOAT_EQ(lists->Construct(3).solarParDiff2, 1.0f);
+}
+
+// Parameters changed in the shading window and then dropped with the description's Cancel leave the
+// project unchanged and unstamped.
+TEST_F(ConstructionSpecWindow, SunProtectionParametersDroppedWithCancelStampNothing)
+{
+    open(3);
+    QTimer::singleShot(0, [] {
+        QWidget* shading = QApplication::activeModalWidget();
+        ASSERT_NE(shading, nullptr);
+        testing::TypeInto(shading->findChild<QLineEdit*>(QStringLiteral("Solv_1")), QStringLiteral("0,3"));
+        shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    find<QPushButton>("skf")->click();
+    EXPECT_FLOAT_EQ(window->working().solarParDir2T, 0.3f);
+    find<QPushButton>("Cancel")->click();
+    EXPECT_EQ(stamps, 0);
+    EXPECT_FLOAT_EQ(lists->Construct(3).solarParDir2, 0.0f);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ public:
     // The leakage without a temperature difference and its growth, % per square root of K.
     void setLeakageGrowth(double L0, double growth, const QString& unit);
     const envelope::LeakageCurve& curve() const { return curve_; }
+    // The unit written after the value labels.
+    const QString& unit() const { return unit_; }
     // Measured air changes drawn over the curve: a vertical line at the outdoor temperature (moved to
     // an indoor temperature of 20 °C) and a short mark at the air change, in the mark's colour.
     struct Mark {

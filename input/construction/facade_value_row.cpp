@@ -7,6 +7,7 @@
 #include "core/ui/number_fields.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -192,15 +193,15 @@ void FacadeValueRow::spreadDown(Box from)
     }
 }
 
-void FacadeValueRow::copyShownToFacades()
+void FacadeValueRow::copyShownToFacades(bool always)
 {
-    if (mode_ == 1 && unspread_[V0]) {
+    if (mode_ == 1 && (always || unspread_[V0])) {
         copy(Vs0, V0), copy(Vv0, V0), copy(Vn0, V0), copy(Vo0, V0);
         unspread_[V0] = false;
     } else if (mode_ == 2) {
-        if (unspread_[Vns0])
+        if (always || unspread_[Vns0])
             copy(Vs0, Vns0), copy(Vn0, Vns0);
-        if (unspread_[Vov0])
+        if (always || unspread_[Vov0])
             copy(Vv0, Vov0), copy(Vo0, Vov0);
         unspread_[Vns0] = unspread_[Vov0] = false;
     }
@@ -277,8 +278,8 @@ void FacadeValueRow::optionChosen(int mode)
         select(from);
         return;
     }
-    if (mode == 1 && (from == 2 || from == 4) && pauseBeforeOneValue)
-        pauseBeforeOneValue();
+    if (mode == 1 && (from == 2 || from == 4) && pauseBeforeOneValue && !pauseBeforeOneValue())
+        return;
     applyChange(from, mode);
     if (modeChanged)
         modeChanged(from, mode);
@@ -318,6 +319,13 @@ bool FacadeValueRow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    // Another window coming to the front (a message, a menu) takes no focus from the box: the user has
+    // not left it.
+    if (event->type() == QEvent::FocusOut && focusLeft) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            focusLeft();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -61,10 +61,14 @@ public:
     // After the mode changed from one to another (0: no mode shown), by the user or by another window.
     std::function<void(int from, int to)> modeChanged;
     // Run when a change to one value for all facades has been accepted, before the boxes are copied:
-    // the window lets its waiting work run for a moment (its timer's tick).
-    std::function<void()> pauseBeforeOneValue;
+    // the window lets its waiting work run for a moment (its timer's tick). False when the user closed
+    // the window meanwhile: the change is given up.
+    std::function<bool()> pauseBeforeOneValue;
     // After the user left a box of the row (its value was read and spread).
     std::function<void()> edited;
+    // A box of the row lost the focus to another control of the program, whether or not its text
+    // changed.
+    std::function<void()> focusLeft;
 
     // Shows the stored values of facades 0..3 in the stored mode (1, 2, 4; any other shows no panel).
     // Asks nothing.
@@ -75,8 +79,10 @@ public:
     std::array<float, 4> values() const;
     // A value written into a shown all-facades or pair box since the row last spread it (typed and not
     // yet left, or put there by another window) goes into its facade boxes, as leaving the box would do.
-    // The facade boxes hold what is stored: a box the row itself filled changes nothing.
-    void copyShownToFacades();
+    // The facade boxes hold what is stored: a box the row itself filled changes nothing. With `always`
+    // the shown box goes into its facade boxes whatever wrote it, so that the row stores what it shows:
+    // one value for all facades, or one per pair.
+    void copyShownToFacades(bool always = false);
     // Takes a mode change of another row that governs this one (the glass share follows the window
     // area): the boxes are copied as this row's own change would copy them, without a question.
     void follow(int from, int to);

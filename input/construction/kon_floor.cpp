@@ -3,6 +3,7 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/part_window.h"
 #include "input/construction/key_info.h"
@@ -68,6 +69,8 @@ Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts&
         auto* l = new QGridLayout(kant_[index]);
         fvarde_[box] = Named(new QLineEdit(kant_[index]), QStringLiteral("fvarde_%1").arg(box));
         fvarde_[box]->installEventFilter(this);
+        // Typing replaces the value: the whole text is selected when the field gets the focus.
+        SelectTextOnFocus(fvarde_[box]);
         l->addWidget(fvarde_[box], 0, 0);
         if (label != 0)
             l->addWidget(Named(new QLabel(kant_[index]), QStringLiteral("text_%1").arg(labelIndex), label), 0, 1);

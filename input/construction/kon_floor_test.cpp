@@ -50,6 +50,47 @@ TEST_F(StoreysWindow, OpensFromTheAreasPageAndGivesTheTotalAreaOfAllStoreys)
     EXPECT_EQ(project.building.Kr_Floor(2), 1.0f);
 }
 
+// A field of the storeys window takes a new value by typing over the old one: its whole text is
+// selected when it gets the focus, by a click as by the tab key.
+TEST_F(StoreysWindow, AFieldSelectsItsTextWhenItGetsTheFocus)
+{
+    QDialog* storeys = openStoreys();
+    ASSERT_NE(storeys, nullptr);
+    storeys->activateWindow();
+    for (const char* name : {"fvarde_0", "fvarde_3"}) {
+        QLineEdit* box = in(storeys, QString::fromLatin1(name));
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        EXPECT_EQ(box->selectedText(), box->text()) << name;
+        EXPECT_FALSE(box->text().isEmpty()) << name;
+    }
+}
+
+// The total floor area is the area per storey times the storeys above and below ground: 200 m² a storey
+// on 2 storeys and 1 below give 600 m², 600 m² on 3 and 1 below 2400 m².
+TEST_F(StoreysWindow, TheTotalAreaCountsEveryStoreyAboveAndBelowGround)
+{
+    const struct {
+        const char *area, *above, *below, *total;
+    } cases[] = {{"200", "2", "1", "600"}, {"600", "3", "1", "2400"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        window->Show();
+        QDialog* storeys = openStoreys();
+        ASSERT_NE(storeys, nullptr);
+        type(storeys, "fvarde_0", QString::fromLatin1(c.area));
+        type(storeys, "fvarde_3", QString::fromLatin1(c.above));
+        in(storeys, "fvarde_4")->setText(QString::fromLatin1(c.below));
+        click(storeys, "Command3D1");
+        ASSERT_FALSE(storeys->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(in(window.get(), "totyta")->text(), QString::fromLatin1(c.total));
+        okConstruction();
+        EXPECT_EQ(project.building.Kr_Totalyta, QString::fromLatin1(c.total).toFloat());
+    }
+}
+
 TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
 {
     QDialog* storeys = openStoreys();

@@ -7,6 +7,7 @@
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/part_window.h"
 #include "model/envelope/construction_parts.h"
@@ -72,6 +73,8 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         rvarde_[index] = Named(new QLineEdit(g), QStringLiteral("rvarde_%1").arg(index));
         static_cast<QGridLayout*>(g->layout())->addWidget(rvarde_[index], row, 0);
         rvarde_[index]->installEventFilter(this);
+        // Typing replaces the value: the whole text is selected when the field gets the focus.
+        SelectTextOnFocus(rvarde_[index]);
         return rvarde_[index];
     };
     auto help = [this, &texts](QGroupBox* g, int index, int row = 0) {

@@ -26,6 +26,24 @@ struct RoofWindow : testing::PartWindow {
     QDialog* openRoof() { return open("ROOF", "Kon_roof"); }
 };
 
+// A field of the roof window takes a new value by typing over the old one: its whole text is selected
+// when it gets the focus, by a click as by the tab key.
+TEST_F(RoofWindow, AFieldSelectsItsTextWhenItGetsTheFocus)
+{
+    QDialog* roof = openRoof();
+    ASSERT_NE(roof, nullptr);
+    roof->activateWindow();
+    for (const char* name : {"rvarde_0", "rvarde_2", "rvarde_3", "rvarde_4", "rvarde_5", "rvarde_6"}) {
+        QLineEdit* box = in(roof, QString::fromLatin1(name));
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        EXPECT_EQ(box->selectedText(), box->text()) << name;
+        EXPECT_FALSE(box->text().isEmpty()) << name;
+    }
+}
+
 TEST_F(RoofWindow, ARoofWindowValuePutInByAnotherWindowIsStoredByOk)
 {
     QDialog* roof = openRoof();

@@ -77,13 +77,11 @@ Kon_wall::Kon_wall(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     load();
 }
 
-void Kon_wall::pauseForOneTick()
+bool Kon_wall::pauseForOneTick()
 {
     // Every waiting event of the window runs meanwhile, other handlers of the window too.
     ticked_ = false;
-    Timer_->start();
-    while (!ticked_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return WaitForOneTick(*this, *Timer_, ticked_);
 }
 
 void Kon_wall::build()
@@ -104,7 +102,7 @@ void Kon_wall::build()
 
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Walls, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
-        rows_[i]->pauseBeforeOneValue = [this] { pauseForOneTick(); };
+        rows_[i]->pauseBeforeOneValue = [this] { return pauseForOneTick(); };
         if (i != 1) {
             layout->addWidget(rows_[i]);
             continue;

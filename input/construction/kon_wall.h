@@ -65,8 +65,9 @@ private:
     void specialClicked();
     void specialEdited();
     void help(int row);
-    // Lets the window's waiting work run until one tick of its timer has passed.
-    void pauseForOneTick();
+    // Lets the window's waiting work run until one tick of its timer has passed; false when the user
+    // closed the window meanwhile.
+    bool pauseForOneTick();
 
     ConstructionWorkingCopy& copy_;
     Prompt& prompt_;

@@ -174,6 +174,35 @@ TEST_F(Walls, TheHeavinessClassSetsTheFactorsOfAllFacades)
     EXPECT_EQ(copy().Pv_SimpValEdit, 0);
 }
 
+// The heat loss and the mean heaviness after OK, by hand: 4 x 90 m² of wall at 0.2 W/m²K and factor
+// 0.02, 4 x 10 m² of window at 1.2 W/m²K, 200 m² of roof at 0.15 W/m²K and factor 0: 72 + 48 + 30 =
+// 150 W/°C, and (4 x 90 x 0.02 + 200 x 0) / (360 + 200) = 0.01286, cut to 0.012. Walls that are all
+// window, with no roof, have no opaque area to weigh the heaviness by: OK stores them, with 0.
+TEST_F(Walls, TheHeatLossAndMeanHeavinessFollowOkAlsoForWallsOfOnlyWindows)
+{
+    const struct {
+        float wall, roof;
+        const char* ua;
+        const char* heaviness;
+    } cases[] = {{100, 200, " 150 ", " 0.012 "}, {10, 0, " 48 ", " 0 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wall);
+        window->Show();
+        copy().edit.Kr_RoofEdit(0) = c.roof;
+        QDialog* walls = open("FASADER", "Kon_wall");
+        ASSERT_NE(walls, nullptr);
+        type(walls, QStringLiteral("v0_0"), QString::number(c.wall));
+        click(walls, Ok);
+        ASSERT_FALSE(walls->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(copy().edit.Kr_WallEdit(2, 0), c.wall);
+        const QString ua = window->findChild<QLabel*>(QStringLiteral("ua_text_0"))->text();
+        const QString heaviness = window->findChild<QLabel*>(QStringLiteral("ua_text_1"))->text();
+        EXPECT_TRUE(ua.contains(QString::fromLatin1(c.ua))) << ua.toStdString();
+        EXPECT_TRUE(heaviness.contains(kr7::testing::InLocale(c.heaviness))) << heaviness.toStdString();
+        window->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
 TEST_F(Walls, TheSpecialValueButtonStepsThroughTheThreeValues)
 {
     QDialog* walls = open("FASADER", "Kon_wall");

@@ -14,6 +14,7 @@
 #include "model/project/construction_working_copy.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,9 +71,23 @@ Kon_win::Kon_win(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
 {
     setObjectName(QStringLiteral("Kon_win"));
     setProperty("Tag", TextCaption);
+    // The timer is off when the window loads; it ticks once in each change of a row to one value for all
+    // facades, and each tick switches it off.
+    Timer_ = new QTimer(this);
+    Timer_->setObjectName(QStringLiteral("Timer"));
+    Timer_->setInterval(100);
+    Timer_->setSingleShot(true);
+    connect(Timer_, &QTimer::timeout, this, [this] { ticked_ = true; });
     build();
     TranslatePartWindow(*this, texts_);
     load();
+}
+
+bool Kon_win::pauseForOneTick()
+{
+    // Every waiting event of the window runs meanwhile, other handlers of the window too.
+    ticked_ = false;
+    return WaitForOneTick(*this, *Timer_, ticked_);
 }
 
 QWidget* Kon_win::rowSection(int row, int title, int help)
@@ -96,7 +112,11 @@ void Kon_win::build()
     for (int i = 0; i < 4; ++i) {
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Windows, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
+        rows_[i]->pauseBeforeOneValue = [this] { return pauseForOneTick(); };
         rows_[i]->edited = [this] { windowChanged_ = true; };
+        // Leaving a box counts as a change of the windows, as in the roof window, even when its value
+        // stays as it was.
+        rows_[i]->focusLeft = [this] { windowChanged_ = true; };
     }
     // The glass share has no mode of its own: it follows the area row.
     rows_[3]->setOptionsShown(false);
@@ -400,8 +420,10 @@ void Kon_win::ok()
         return;
     WindowInput in;
     for (int i = 0; i < 4; ++i) {
-        // What another window wrote into a shown box counts as typed there.
-        rows_[i]->copyShownToFacades();
+        // A row of one value for all facades, or one per pair, stores what it shows for each facade; the
+        // glass share, which has no way of entry of its own, keeps its facades but for what was typed
+        // into its shown box (or put there by another window) and not yet spread.
+        rows_[i]->copyShownToFacades(i < 3);
         in.values[i] = rows_[i]->values();
         if (i < 3)
             in.modes[i] = rows_[i]->mode();

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTimer;
 
 namespace kr7 {
 
@@ -52,6 +53,9 @@ public:
 
     // OK: checks, asks and stores; the window stays open when something is refused or answered no.
     void ok();
+    // Set by each tick of the window's 100 ms timer, which runs only in a change of a row to one value
+    // for all facades.
+    bool ticked() const { return ticked_; }
     // A value another window puts in for facade 0..3 (south, east, west, north): the U-value into the
     // facade's box of the U-value row, the solar factor into that of the solar-factor row; the south
     // value also into the row's all-facades box. A row that shows one value for all facades or one per
@@ -73,6 +77,9 @@ private:
     void help(int k);
     void updateCover();
     bool issueAccepted(WindowIssue issue);
+    // Lets the window's waiting work run until one tick of its timer has passed; false when the user
+    // closed the window meanwhile.
+    bool pauseForOneTick();
 
     ConstructionWorkingCopy& copy_;
     Prompt& prompt_;
@@ -82,12 +89,14 @@ private:
     ReflectionOffer offer_;
     // The sun-protection types of the facades, the window's own copy until OK.
     std::array<float, 5> Kr_ShadeType_WinEdit{};
-    // A box was left (its value read): the windows count as changed.
+    // A box was left or its value read: the windows count as changed.
     bool windowChanged_ = false;
     // The sun-protection parameters changed in their dialog.
     bool parametersChanged_ = false;
     bool shading_ = false;
     float internalShade_ = 0;
+    QTimer* Timer_ = nullptr;
+    bool ticked_ = false;
 
     // Rows 0 area, 1 solar factor, 2 U-value, 3 glass share (governed by row 0).
     std::array<FacadeValueRow*, 4> rows_{};

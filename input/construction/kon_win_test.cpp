@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -73,6 +74,127 @@ TEST_F(Windows, AValuePutInByAnotherWindowShowsInItsFacadesBoxAndOkStoresIt)
     EXPECT_EQ(project.building.Kr_Window(3, 2), 1.2f);
     // With the window window closed the construction window takes nothing.
     EXPECT_FALSE(window->putWindowValue(2, true, 1.1f));
+}
+
+// A row that shows one value for all facades, or one per pair, stores that value for each facade, as
+// the user sees it, also where the stored facades differed; the glass share, which follows the area
+// row's way of entry without one of its own, keeps its facades.
+TEST_F(Windows, ARowOfOneValueOrOnePerPairStoresWhatItShowsForEachFacade)
+{
+    copy().edit.Kr_WindowEdit(3, 0) = 12;  // m², the north facade's windows; the others 10 m²
+    copy().edit.Kr_WindowEdit(3, 3) = 70;  // %, the north facade's glass share; the others 80 %
+    copy().Bl_WindowEdit(2) = 2;           // U-values per pair: S 1.2, E 1.3, W 1.4, N 1.5 W/m²K
+    copy().edit.Kr_WindowEdit(1, 2) = 1.3f, copy().edit.Kr_WindowEdit(2, 2) = 1.4f, copy().edit.Kr_WindowEdit(3, 2) = 1.5f;
+    window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->setChecked(true);
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(in(windows, QStringLiteral("v0_0"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(in(windows, QStringLiteral("vns0_2"))->text(), kr7::testing::InLocale("1.2"));
+    EXPECT_EQ(in(windows, QStringLiteral("vov0_2"))->text(), kr7::testing::InLocale("1.3"));
+    click(windows, Ok);
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const float u[4] = {1.2f, 1.3f, 1.3f, 1.2f};
+    for (int f = 0; f <= 3; ++f) {
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 0), 10.0f) << f;
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 2), u[f]) << f;
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 3), f == 3 ? 70.0f : 80.0f) << f;
+    }
+    // The windows changed: they no longer have the standard values.
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
+}
+
+// Leaving a box of the window window marks the windows changed, its value unchanged or a text it
+// refused: the standard values' mark goes and the construction window stores them; an OK after no box
+// was visited leaves both as they were.
+TEST_F(Windows, LeavingABoxMarksTheWindowsChangedThoughItsValueStays)
+{
+    QCheckBox* defaults = window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"));
+    const struct {
+        bool visit;
+        const char* typed;  // nullptr: nothing typed
+    } cases[] = {{false, nullptr}, {true, nullptr}, {true, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : c.visit ? "visited" : "not visited");
+        window->Show();
+        defaults->setChecked(true);
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        windows->activateWindow();
+        if (c.visit) {
+            QLineEdit* box = in(windows, QStringLiteral("v0_2"));
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            if (c.typed)
+                box->setText(QString::fromLatin1(c.typed));
+            in(windows, QStringLiteral("v0_1"))->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(box->text(), kr7::testing::InLocale("1.2"));
+        }
+        prompt.clear();
+        click(windows, Ok);
+        ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(defaults->isChecked(), !c.visit);
+        const int before = stored;
+        okConstruction();
+        EXPECT_EQ(stored - before, c.visit ? 1 : 0);
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(3, 2), 1.2f);
+    }
+}
+
+// The change of a row to one value for all facades, once the user said yes to it, waits one tick of the
+// window's 100 ms timer, which is off until then, and the window's waiting work runs meanwhile.
+TEST_F(Windows, TheChangeToOneValueWaitsOneTickOfTheTimerLettingWaitingWorkRun)
+{
+    copy().Bl_WindowEdit(2) = 4;
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    auto* w = dynamic_cast<Kon_win*>(windows);
+    ASSERT_NE(w, nullptr);
+    auto* timer = windows->findChild<QTimer*>(QStringLiteral("Timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_FALSE(timer->isActive());
+    bool waitingWorkRan = false;
+    QTimer::singleShot(0, [&waitingWorkRan] { waitingWorkRan = true; });
+    prompt.answer(Answer::Yes);
+    windows->findChild<QRadioButton*>(QStringLiteral("a_val_1_2"))->click();
+    EXPECT_TRUE(waitingWorkRan);
+    EXPECT_TRUE(w->ticked());
+    EXPECT_FALSE(timer->isActive());
+    click(windows, Ok);
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(copy().Bl_WindowEdit(2), 1);
+}
+
+// A wall or window window closed during the short wait of a row's change to one value for all facades
+// goes, and the wait with it: the program goes on, the working copy as it was and the construction
+// window usable again.
+TEST_F(Windows, ClosedWhileARowWaitsForItsTickTheWindowGoesAndStoresNothing)
+{
+    const struct {
+        const char *button, *name;
+    } cases[] = {{"WINDOWS", "Kon_win"}, {"FASADER", "Kon_wall"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Show();
+        copy().Bl_WindowEdit(2) = 4;
+        copy().Bl_WallEdit(2) = 4;
+        QDialog* part = open(c.button, c.name);
+        ASSERT_NE(part, nullptr);
+        const QPointer<QDialog> alive(part);
+        // The user closes the window while the change waits.
+        QTimer::singleShot(0, part, [part] { part->close(); });
+        prompt.answer(Answer::Yes);
+        part->findChild<QRadioButton*>(QStringLiteral("a_val_1_2"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_FALSE(window->partWindowOpen());
+        EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("Ok"))->isEnabled());
+        EXPECT_EQ(copy().Bl_WindowEdit(2), 4);
+        EXPECT_EQ(copy().Bl_WallEdit(2), 4);
+        window->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
 }
 
 // The window window is no modal window: other windows stay usable beside it, while the construction

@@ -5,8 +5,11 @@
 #include "core/ui/form_translation.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kr7 {
 
@@ -71,6 +74,28 @@ void RefusePartInput(Prompt& prompt, const Texts& texts, int first, int second)
 {
     prompt.message(texts.Strings(first) + QLatin1Char('\n') + texts.Strings(second), Buttons::Ok, Icon::Critical,
                    texts.Strings(TextInputError));
+}
+
+bool WaitForOneTick(QDialog& window, QTimer& timer, const bool& ticked)
+{
+    bool closed = false;
+    const QMetaObject::Connection closing =
+        QObject::connect(&window, &QDialog::finished, &window, [&closed] { closed = true; });
+    // A window closed meanwhile must not be deleted under the handler that waits (the option button that
+    // started the change is still being clicked): it goes once that handler has returned.
+    const bool deleteOnClose = window.testAttribute(Qt::WA_DeleteOnClose);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    timer.start();
+    while (!ticked && !closed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(closing);
+    window.setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (!closed)
+        return true;
+    timer.stop();
+    if (deleteOnClose)
+        window.deleteLater();
+    return false;
 }
 
 }  // namespace kr7

@@ -8,7 +8,9 @@
 #include <functional>
 
 class QBoxLayout;
+class QDialog;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace kr7 {
@@ -26,6 +28,11 @@ QWidget* PartRowTitle(QWidget* parent, int row, int title, int help, std::functi
 // end of the layout.
 void AddOkCancel(QBoxLayout* layout, QWidget* window, const QString& cancelName, std::function<void()> ok,
                  std::function<void()> cancel);
+// Lets the window's waiting work run, other handlers of the window too, until `ticked` is set by a tick
+// of its timer, which this starts. The user may close the window meanwhile: the wait then ends, false is
+// returned, and the window goes only once the handler that waited has returned, so that nothing it
+// still touches is gone.
+bool WaitForOneTick(QDialog& window, QTimer& timer, const bool& ticked);
 // The message that refuses an input: text first, a line feed and text second, titled "input error".
 void RefusePartInput(Prompt& prompt, const Texts& texts, int first, int second);
 

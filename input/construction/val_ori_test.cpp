@@ -62,6 +62,24 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
     EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
 }
 
+// A stored 350° shows as -10° in the construction window; an OK of the orientation window that leaves
+// the angle as shown is no change: the construction window's OK stores nothing and calculates nothing,
+// the project keeps 350°, the same direction.
+TEST_F(OrientationWindow, AnUnchangedAngleShownAsMinus10For350IsNoChange)
+{
+    project.envelope.omgivning.ByggnadsVinkel = 350;
+    window->Show();
+    EXPECT_EQ(in(window.get(), "vink")->text(), "-10");
+    withOrientation(*window, [this](Val_ori* w) {
+        EXPECT_EQ(in(w, "Vadestr")->text(), "-10");
+        click(w, "ok");
+    });
+    EXPECT_EQ(in(window.get(), "vink")->text(), "-10");
+    okConstruction();
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, 350.0f);
+}
+
 // Each step button stops at the limit it steps towards only: from an angle typed beyond the other limit
 // it moves one degree.
 TEST_F(OrientationWindow, EachStepButtonStopsOnlyAtItsOwnLimit)

@@ -2,10 +2,12 @@
 
 #include "model/project/input_ranges.h"
 
+#include "core/base/errors.h"
 #include "core/base/message_boxes.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "model/project/construction_working_copy.h"
@@ -98,6 +100,8 @@ enum : int {
     TextBelowAreaName = 8596,
     TextBelowUvalName = 8597,
     TextChangeBridges = 8598,
+    TextTooLarge = 4982,
+    TextCurvesTooLarge = 4983,
 };
 
 // Ranges of the fields.
@@ -154,8 +158,20 @@ GroundWindow::~GroundWindow() = default;
 
 QLineEdit* GroundWindow::numberBox(QWidget* parent, int index)
 {
-    bvarde_[index] = named(new QLineEdit(parent), QStringLiteral("bvarde_%1").arg(index));
-    return bvarde_[index];
+    auto* box = named(new QLineEdit(parent), QStringLiteral("bvarde_%1").arg(index));
+    bvarde_[index] = box;
+    // Entering a field selects its text, so that typing replaces it; leaving it shows the number in its
+    // normal form ("1,50" as 1.5 in the user's decimal sign). A text that is no number is left to the
+    // field's own check, which refuses it.
+    SelectTextOnFocus(box);
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (const auto v = mainFields_.value(box)) {
+            const QString text = NumberFieldText(static_cast<float>(*v));
+            if (box->text() != text)
+                box->setText(text);
+        }
+    });
+    return box;
 }
 
 QPushButton* GroundWindow::helpButton(QWidget* parent, int index, int text)
@@ -170,7 +186,9 @@ QPushButton* GroundWindow::helpButton(QWidget* parent, int index, int text)
 
 QPushButton* GroundWindow::uvalueButton(QWidget* parent, int index)
 {
-    auto* b = named(new QPushButton(parent), QStringLiteral("uvalbestam_%1").arg(index), TextCalculateU);
+    // The slab-on-ground window has one such button, the ground construction window a pair.
+    const QString name = withBasementSlab_ ? QStringLiteral("uvalbestam") : QStringLiteral("uvalbestam_%1").arg(index);
+    auto* b = named(new QPushButton(parent), name, TextCalculateU);
     if (!hooks_.slabCalculator) {
         b->setEnabled(false);
         b->setProperty("ComesLater", true);
@@ -552,12 +570,19 @@ void GroundWindow::ok()
     // with the default pointer, so the hourglass comes only once the fields are taken.
     if (!mainFields_.checkAll())
         return;
+    // Values each within its range may still multiply or add up beyond what the project holds.
+    const envelope::GroundEntries e = entries();
+    if (!envelope::GroundEntriesFit(e, loaded_, Sheild.Base)) {
+        prompt_.message(texts_.Strings(TextTooLarge), Buttons::Ok, Icon::Exclamation,
+                        texts_.Strings(NumberFieldTitleText));
+        return;
+    }
     // The hourglass while the ground is stored, the default pointer again however the storing ends.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Pointer {
         ~Pointer() { QApplication::restoreOverrideCursor(); }
     } pointer;
-    bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base, workingValues());
+    bool changed = envelope::StoreGroundEntries(e, loaded_, Sheild.Base, workingValues());
     copy_.LocalBuildingSheild.CopyOf(Sheild);
     if (bridgesChanged_) {
         copy_.LocalCooldbrige.CopyOf(LocalCooldbrige_);
@@ -598,6 +623,10 @@ void GroundWindow::floorHeatSwitch()
     const bool on = FloorHeatEnabled_->isChecked();
     Sheild.Base.FloorHeat.Enabled = on ? 1 : 0;
     FloorheatSettings_->setVisible(on);
+    // The switch puts the shown window back over the middle of the main window across, at the height
+    // it has; the load places the window once it shows.
+    if (isVisible() && hooks_.centerAcrossMain)
+        hooks_.centerAcrossMain(*this);
     floorHeatShown(on);
     TimeSelector_Click(0);
 }
@@ -884,8 +913,15 @@ void GroundWindow::Draw_FloorHeat()
     // The ground temperature as the slab's field holds it now, or as stored while it holds no number.
     const auto typed = mainFields_.value(bvarde_[3]);
     const float groundTemp = typed ? static_cast<float>(*typed) : Sheild.Base.GroundSlab.GroundTemp;
-    const envelope::FloorHeatGraph graph =
-        envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
+    envelope::FloorHeatGraph graph;
+    try {
+        graph = envelope::DrawFloorHeatGraph(Sheild, period, cmin, cmax, groundTemp, QLocale(), texts_);
+    } catch (const OverflowError&) {
+        // Heat sources, flows or U-values so large that the basement's balance overflows: the picture
+        // stays empty and its legend says why, until the values are mended.
+        graph = {};
+        graph.caption[1] = texts_.Strings(TextCurvesTooLarge);
+    }
     drawLines(*AutoTempPicture_, graph.lines);
     LineInfo_[0]->setVisible(graph.basementShown);
     for (int i = 0; i < 3; ++i)

@@ -60,6 +60,8 @@ struct GroundHooks {
     std::function<void(const QString& action)> recordAction;
     // The window opens over the middle of the main window.
     std::function<void(QWidget& window)> centerInMain;
+    // The floor-heating switch puts the window over the middle of the main window across only.
+    std::function<void(QWidget& window)> centerAcrossMain;
 };
 
 class GroundWindow : public QDialog, public LanguageFollower {

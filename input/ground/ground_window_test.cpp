@@ -217,6 +217,71 @@ TEST_F(GroundWindows, BadNumbersAreRefusedNamingTheField)
     EXPECT_TRUE(prompt.showed(swedish.texts().Strings(7584)));
 }
 
+// A main field selects its text when it is entered, so that typing replaces it, and shows its number in
+// the normal form when it is left: one and a half typed with either decimal sign shows in the user's.
+TEST_F(GroundWindows, AMainFieldSelectsOnEntryAndShowsItsNumberWhenLeft)
+{
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        if (second)
+            open<Kon_base_2>();
+        else
+            open<Kon_base>();
+        window->activateWindow();
+        QLineEdit* u = box("bvarde_2");
+        u->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(u->hasFocus());
+        EXPECT_EQ(u->selectedText(), u->text());
+        const struct {
+            const char* typed;
+            QString shown;
+        } cases[] = {{"1,50", kr7::testing::InLocale("1.5")},
+                     {"1.5", kr7::testing::InLocale("1.5")},
+                     {" 12 ", QStringLiteral("12")},
+                     {"1e3", QStringLiteral("1000")}};
+        for (const auto& c : cases) {
+            u->setText(QString::fromLatin1(c.typed));
+            emit u->editingFinished();
+            EXPECT_EQ(u->text(), c.shown) << c.typed;
+        }
+        EXPECT_TRUE(prompt.shown().empty());
+        click("ok_0");
+        EXPECT_FLOAT_EQ(stored().GroundSlab.Uval, 1000);
+    }
+}
+
+// Values each inside their range whose product or sum goes beyond what the project holds are told at
+// OK; nothing is stored and the window stays open, so no infinite area or conductance is saved.
+TEST_F(GroundWindows, AGroundTooLargeToHoldIsToldAndNothingStored)
+{
+    const struct {
+        const char* field[2];
+        const char* text[2];
+    } cases[] = {
+        {{"bvarde_6", "bvarde_5"}, {"1e20", "1e20"}},  // a wall's U × A
+        {{"bvarde_0", "bvarde_7"}, {"3e38", "3e38"}},  // slab and walls together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text[0]);
+        prompt.clear();
+        confirmed = 0;
+        open<Kon_base>();
+        find<QCheckBox>(QStringLiteral("BasementEnabled"))->setChecked(true);
+        for (int i = 0; i < 2; ++i)
+            box(c.field[i])->setText(QString::fromLatin1(c.text[i]));
+        click("ok_0");
+        EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4982)});
+        EXPECT_EQ(confirmed, 0);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FLOAT_EQ(stored().GroundSlab.Area, 100);
+        EXPECT_EQ(stored().Basement.Outdoor.UA, 0);
+        EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 100);
+        window->reject();
+    }
+}
+
 TEST_F(GroundWindows, OkWithoutEditsIsNoChange)
 {
     copy->LocalBuildingSheild.Base.Basement.Enabled = 1;
@@ -329,12 +394,17 @@ TEST_F(GroundWindows, TheMarkerIsLookedForAtEveryActivation)
 // after the user moved them away (for a help text, say).
 TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
 {
+    exploring = true;
     for (bool second : {false, true}) {
-        int centred = 0;
+        int centred = 0, across = 0;
         GroundHooks h = hooks();
         h.centerInMain = [&centred](QWidget& w) {
             ++centred;
             w.move(40, 30);
+        };
+        h.centerAcrossMain = [&across](QWidget& w) {
+            ++across;
+            w.move(40, w.y());
         };
         if (second)
             window = std::make_unique<Kon_base_2>(*copy, prompt, swedish.texts(), std::move(h));
@@ -348,6 +418,15 @@ TEST_F(GroundWindows, EveryActivationCentresTheWindowAgain)
         QApplication::sendEvent(window.get(), &activate);
         EXPECT_EQ(centred, atShow + 1) << second;
         EXPECT_EQ(window->pos(), QPoint(40, 30)) << second;
+        // The floor-heating switch, which the marker file shows, puts it back over the middle across
+        // only: the window keeps its height.
+        window->move(300, 200);
+        auto* floorHeat = find<QCheckBox>(QStringLiteral("FloorHeatEnabled"));
+        ASSERT_TRUE(floorHeat->isVisibleTo(window.get()));
+        floorHeat->click();
+        EXPECT_EQ(centred, atShow + 1) << second;
+        EXPECT_EQ(across, 1) << second;
+        EXPECT_EQ(window->pos(), QPoint(40, 200)) << second;
         window->reject();
     }
 }
@@ -366,6 +445,38 @@ TEST_F(GroundWindows, AutomaticFloorHeatingDrawsItsCurves)
     find<QCheckBox>(QStringLiteral("AutoTemp"))->setChecked(false);
     EXPECT_FALSE(find<QWidget>(QStringLiteral("AutoTempPicture"))->isVisibleTo(window.get()));
     EXPECT_EQ(window->Sheild.Base.FloorHeat.AutoTemp, 0);
+}
+
+// A basement heat source so large that the basement's balance overflows leaves the floor-heating picture
+// empty with a legend saying why, where it reached the unexpected-error message and left the frame
+// unopened; mending the value draws the curves again.
+TEST_F(GroundWindows, FloorHeatingCurvesTooLargeToWorkOutAreToldInTheLegend)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base;
+    b.FloorHeat.Enabled = 1;
+    b.FloorHeat.AutoTemp = 1;
+    b.Basement.Enabled = 1;
+    b.Basement.DifferentZoneEnabled = 1;
+    open<Kon_base>();
+    click("BasementSettings");
+    box("BaseVal_4")->setText(QStringLiteral("1"));
+    box("BaseVal_0")->setText(QStringLiteral("3e38"));
+    click("ok_2");
+    click("FloorheatSettings");
+    auto* stack = find<QStackedWidget>(QStringLiteral("GroundPanels"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("FloorHeatFrame"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LineInfo_1"))->text(), swedish.texts().Strings(4983));
+    EXPECT_TRUE(prompt.shown().empty());
+    // The frame stores again once open.
+    box("FloorTemp_Low")->setText(QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 20);
+    click("ok_1");
+    click("BasementSettings");
+    box("BaseVal_0")->setText(QStringLiteral("5"));
+    click("ok_2");
+    click("FloorheatSettings");
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("LineInfo_1"))->text().startsWith(QStringLiteral("Mediatemperatur.")));
 }
 
 TEST_F(GroundWindows, ClearingTheDayVariationAsksAndMerges)
@@ -416,6 +527,39 @@ TEST_F(GroundWindows, BasementSlabFollowsTheBuildingSlab)
     EXPECT_TRUE(box("BaseVal_6")->isEnabled());
     EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.GroundSlab.Area, 60);
     EXPECT_EQ(window->Sheild.Base.Basement.GroundSlabAuto, 0);
+}
+
+// The basement's own slab, entered in its settings frame, goes back with OK together with its
+// conductance U × A, which the stored project holds beside them.
+TEST_F(GroundWindows, OkStoresTheBasementSlabWithItsConductance)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Enabled = 1;
+    b.DifferentZoneEnabled = 1;
+    b.GroundSlabAuto = 0;
+    b.GroundSlab.Area = 40;
+    b.GroundSlab.Uval = 0.5f;
+    b.GroundSlab.UA = 3;  // as an older file may hold it
+    open<Kon_base>();
+    click("BasementSettings");
+    box("BaseVal_6")->setText(QStringLiteral("60"));
+    box("BaseVal_7")->setText(kr7::testing::InLocale("0.25"));
+    click("ok_2");
+    click("ok_0");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(changed);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Area, 60);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Uval, 0.25f);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.UA, 15);
+    // The same when only the slab on ground is taken over by the basement's slab.
+    open<Kon_base>();
+    click("BasementSettings");
+    find<QCheckBox>(QStringLiteral("GroundSlabAuto"))->setChecked(true);
+    box("BaseVal_3")->setText(QStringLiteral("80"));
+    click("ok_0");
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.Area, 100);
+    EXPECT_FLOAT_EQ(stored().Basement.GroundSlab.UA, 20);
 }
 
 // The basement frame shows its value set in the general text form in the decimal sign of the day's
@@ -638,8 +782,8 @@ TEST_F(GroundWindows, TheUValueButtonOpensTheSlabCalculatorForItsField)
     h.slabCalculator = [](std::function<void(const QString&)> receiver) { receiver(QStringLiteral("0.50400")); };
     window = std::make_unique<Kon_base>(*copy, prompt, swedish.texts(), h);
     window->Show();
-    EXPECT_TRUE(find<QPushButton>(QStringLiteral("uvalbestam_0"))->isEnabled());
-    click("uvalbestam_0");
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("uvalbestam"))->isEnabled());
+    click("uvalbestam");
     EXPECT_EQ(box("bvarde_2")->text(), QStringLiteral("0.50400"));
 }
 

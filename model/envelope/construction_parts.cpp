@@ -1,5 +1,7 @@
 #include "model/envelope/construction_parts.h"
 
+#include "core/numbers/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +70,12 @@ LeakageSolution SolveLeakage(const LeakageMeasurement& first, const LeakageMeasu
     s.L0 = heldValue(L0);
     s.k = heldValue(k);
     s.L20 = heldValue(L20);
+    // Measurements that give more than a Single holds have no solution to hand over.
+    if (!std::isfinite(s.L0) || !std::isfinite(s.k) || !std::isfinite(s.L20)) {
+        LeakageSolution none;
+        none.tooLarge = true;
+        return none;
+    }
     return s;
 }
 
@@ -86,9 +94,9 @@ double LayersUValue(std::span<const WallLayer> layers)
     return ua / (1e-16 + area);
 }
 
-QString LayersUValueText(std::span<const WallLayer> layers)
+QString LayersUValueText(std::span<const WallLayer> layers, const QLocale& locale)
 {
-    return QString::number(LayersUValue(layers), 'f', 2);
+    return Format(LayersUValue(layers), QStringLiteral("0.00"), locale);
 }
 
 std::int32_t GB(int row)

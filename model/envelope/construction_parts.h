@@ -3,6 +3,7 @@
 // wall from its layers.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +40,8 @@ struct LeakageMeasurement {
 // divide by); the values are then 0.
 struct LeakageSolution {
     bool solved = false;
+    // Not solved because a result lies beyond what a Single holds.
+    bool tooLarge = false;
     bool realistic = false;
     float L0 = 0;
     float k = 0;
@@ -57,8 +60,8 @@ struct WallLayer {
 };
 // The area-weighted mean U-value of the layers; 0 without area.
 double LayersUValue(std::span<const WallLayer> layers);
-// The same as the window shows it, with two decimals ("0.35").
-QString LayersUValueText(std::span<const WallLayer> layers);
+// The same as the window shows it, with two decimals in the locale's decimal sign ("0.35", "0,35").
+QString LayersUValueText(std::span<const WallLayer> layers, const QLocale& locale);
 
 // One rectangle of the drawn wall section: a row of a layer strip, in drawing units (x 0..100 from the
 // left, y 0..100 from the top), with its fill pattern (1 transparent, 2 horizontal lines, 3 vertical

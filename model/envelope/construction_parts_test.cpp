@@ -59,6 +59,17 @@ TEST(LeakageSolve, TwoMeasurements)
     }
 }
 
+// A leakage beyond what a Single holds is no solution: nothing infinite is held.
+TEST(LeakageSolve, AResultBeyondASingleIsNoSolution)
+{
+    const LeakageSolution s = SolveLeakage({10, 22, 3e38}, {-10, 22, 1});
+    EXPECT_FALSE(s.solved);
+    EXPECT_TRUE(s.tooLarge);
+    EXPECT_EQ(s.L0, 0);
+    EXPECT_EQ(s.L20, 0);
+    EXPECT_FALSE(SolveLeakage({10, 22, 0.34}, {-10, 22, 0.38}).tooLarge);
+}
+
 TEST(LeakageSolve, TheModelGivesBackTheMeasurements)
 {
     const LeakageSolution s = SolveLeakage({10, 22, 0.34}, {-10, 22, 0.38});
@@ -78,7 +89,9 @@ TEST(WallLayers, AreaWeightedMean)
         {{}, "0.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LayersUValueText(c.layers), c.text);
+        EXPECT_EQ(LayersUValueText(c.layers, QLocale::c()), c.text);
+    // The decimal sign is the user's.
+    EXPECT_EQ(LayersUValueText(cases[0].layers, QLocale(QLocale::Swedish, QLocale::Sweden)), "0,35");
 }
 
 TEST(WallStrips, LayoutPatternsColoursAndHits)

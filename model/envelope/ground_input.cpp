@@ -157,6 +157,10 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     basement.Ground.SetValue(belowArea, belowUval);
     basement.Outdoor.UA = aboveArea * aboveUval;
     basement.Ground.UA = belowArea * belowUval;
+    // The basement's own slab: its settings frame stores area and U-value, the conductance goes with
+    // them here. A window without that frame leaves the record as it is.
+    if (e.basement)
+        basement.GroundSlab.UA = basement.GroundSlab.Uval * basement.GroundSlab.Area;
 
     GroundSlab_Class& slab = base.GroundSlab;
     slab.Area = e.slabArea;
@@ -171,6 +175,21 @@ bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& load
     w.Kr_BaseEdit(2) = split.meanU;
     w.Kr_BaseEdit(3) = e.groundTemp;
     return changed;
+}
+
+bool GroundEntriesFit(const GroundEntries& e, const BaseOfBuilding_Class& loaded, const BaseOfBuilding_Class& base)
+{
+    BaseOfBuilding_Class trial;
+    trial.CopyOf(base);
+    Array<float, 1> baseValues{{0, 4}}, walls{{0, 3}};
+    float share = 0;
+    StoreGroundEntries(e, loaded, trial, {baseValues, walls, share});
+    const Basement_Class& b = trial.Basement;
+    for (float v : {baseValues(0), baseValues(1), baseValues(2), baseValues(3), share, b.Outdoor.UA, b.Ground.UA,
+                    b.GroundSlab.UA, b.BuildingZon.UA})
+        if (!std::isfinite(v))
+            return false;
+    return true;
 }
 
 // ------------------------------------------------------------------ periods

@@ -70,6 +70,12 @@ bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues wor
 bool StoreGroundEntries(const GroundEntries& entries, const BaseOfBuilding_Class& loaded, BaseOfBuilding_Class& base,
                         GroundWorkingValues working);
 
+// Whether storing the entries into `base` would leave every derived value finite: the ground's total
+// area, mean U-value and outdoor share, and the conductances U × A of the basement walls, the basement's
+// own slab and its surface towards the building's zone. Stores nothing.
+bool GroundEntriesFit(const GroundEntries& entries, const BaseOfBuilding_Class& loaded,
+                      const BaseOfBuilding_Class& base);
+
 // The stored bytes of the basement's and floor heating's settings (value sets, zone surface, own slab,
 // heating values), without the walls and switches that the main area edits.
 QByteArray SettingsBytes(const BaseOfBuilding_Class& base);

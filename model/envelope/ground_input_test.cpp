@@ -78,6 +78,33 @@ TEST(GroundSplit, SidesOfSlabAndWalls)
     }
 }
 
+// The ground of a building of 600 and of 2400 m² of slab, by hand: a tenth of the slab (U 0.15) and the
+// walls above ground (U 0.3) lie against outdoor air, the rest of the slab and the walls below ground
+// (U 0.25) against the ground.
+TEST(GroundSplit, HandFiguresAtTwoFloorAreas)
+{
+    const struct {
+        float slab, above, below;
+        double area, meanU, share;
+    } cases[] = {
+        // 540 x 0.15 + 80 x 0.25 = 101 W/K on the ground side, 60 x 0.15 + 50 x 0.3 = 24 W/K to the air.
+        {600, 50, 80, 730, 125.0 / 730, 24.0 / 125},
+        // 2160 x 0.15 + 160 x 0.25 = 364 W/K, 240 x 0.15 + 100 x 0.3 = 66 W/K.
+        {2400, 100, 160, 2660, 430.0 / 2660, 66.0 / 430},
+    };
+    for (const auto& c : cases) {
+        BaseOfBuilding_Class loaded, base;
+        Working w;
+        GroundEntries e = slab(c.slab, 0.15f, 0.1f);
+        e.aboveArea = c.above, e.aboveUval = 0.3f, e.belowArea = c.below, e.belowUval = 0.25f;
+        e.basement = 1;
+        StoreGroundEntries(e, loaded, base, w.values());
+        EXPECT_NEAR(w.base(0) / c.area, 1, 1e-6) << c.slab;   // m² of slab and walls
+        EXPECT_NEAR(w.base(1) / c.meanU, 1, 1e-6) << c.slab;  // W/(m²·°C)
+        EXPECT_NEAR(w.share / c.share, 1, 1e-6) << c.slab;    // share of the W/K to outdoor air
+    }
+}
+
 TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
 {
     BaseOfBuilding_Class loaded, base;
@@ -101,6 +128,45 @@ TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
     EXPECT_NEAR(w.share, 7.5 / 47.5, 1e-6);
     EXPECT_FLOAT_EQ(base.GroundSlab.Area, 100);
     EXPECT_EQ(base.Basement.Enabled, 1);
+}
+
+// The slab-on-ground window derives its basement slab's conductance; the ground construction window,
+// which has no field for that slab, leaves the record as it is.
+TEST(GroundStore, TheBasementSlabConductanceFollowsOnlyTheWindowThatEditsIt)
+{
+    for (const bool slabWindow : {true, false}) {
+        BaseOfBuilding_Class loaded, base;
+        base.Basement.GroundSlab.Area = 60;
+        base.Basement.GroundSlab.Uval = 0.25f;
+        base.Basement.GroundSlab.UA = 3;
+        Working w;
+        GroundEntries e = slab(100, 0.2f, 0);
+        if (slabWindow)
+            e.basement = 1;
+        StoreGroundEntries(e, loaded, base, w.values());
+        EXPECT_FLOAT_EQ(base.Basement.GroundSlab.UA, slabWindow ? 15.0f : 3.0f) << slabWindow;
+    }
+}
+
+TEST(GroundStore, EntriesWhoseConductanceOrAreaGoesBeyondASingleDoNotFit)
+{
+    const BaseOfBuilding_Class loaded;
+    struct Case {
+        float slabArea, aboveArea, aboveUval, zoneArea, zoneUval;
+        bool fit;
+    };
+    for (const Case c : {Case{100, 25, 0.3f, 10, 0.5f, true}, Case{100, 1e20f, 1e20f, 0, 0, false},
+                         Case{3e38f, 3e38f, 0.3f, 0, 0, false}, Case{100, 0, 0, 1e20f, 1e20f, false}}) {
+        BaseOfBuilding_Class base;
+        base.Basement.BuildingZon.Area = c.zoneArea;
+        base.Basement.BuildingZon.Uval = c.zoneUval;
+        base.Basement.BuildingZon.UA = c.zoneArea * c.zoneUval;
+        GroundEntries e = slab(c.slabArea, 0.2f, 0);
+        e.aboveArea = c.aboveArea, e.aboveUval = c.aboveUval;
+        e.basement = 1;
+        EXPECT_EQ(GroundEntriesFit(e, loaded, base), c.fit) << c.slabArea << " " << c.aboveArea << " " << c.zoneArea;
+        EXPECT_EQ(base.GroundSlab.Area, 0);  // stores nothing
+    }
 }
 
 TEST(GroundStore, ABasementSwitchedOffHasNoWalls)
@@ -317,6 +383,30 @@ TEST(GroundGraphs, BasementCurveOrFlatLine)
     auto point = BasementTempGraph(v, 4, 4);
     EXPECT_DOUBLE_EQ(point.back().x1, 0);
     EXPECT_DOUBLE_EQ(point.back().x2, 0);
+}
+
+// The flat line stands for a range of 0.1 °C or less; 0.2 °C gives grid, zero lines and curve. A range
+// above 50 °C puts every horizontal grid and zero line outside the picture; the curve is drawn.
+TEST(GroundGraphs, BasementRangeBeyondATenthDrawsTheCurve)
+{
+    const struct {
+        float high, low;
+        std::size_t lines;
+    } cases[] = {{16.05f, 16, 1}, {16.2f, 16, 42 + 22 + 2 + 81}, {70, 60, 42 + 22 + 2 + 81}};
+    for (const auto& c : cases) {
+        Basement_Value_Class v;
+        v.BasementTemp_High = c.high, v.BasementTemp_Low = c.low;
+        const auto lines = BasementTempGraph(v, -40, 40);
+        EXPECT_EQ(lines.size(), c.lines) << c.high;
+        if (c.high < 60)
+            continue;
+        for (std::size_t i = 0; i < 42 + 22 + 2; ++i) {
+            if (lines[i].y1 == lines[i].y2) {
+                EXPECT_TRUE(lines[i].y1 < 0 || lines[i].y1 > GraphHeight) << i << " " << lines[i].y1;
+            }
+        }
+        EXPECT_NEAR(lines.back().y2, 1035, 1e-6);
+    }
 }
 
 TEST(GroundGraphs, FloorHeatingCaptionsAndNoDivisionByZero)
