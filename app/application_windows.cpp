@@ -405,7 +405,7 @@ void Application::installWindows()
                             [this] { return lastBuildingDemand(); },
                             [this] { horizonWindows_->open(2); },
                             [this, tx = &texts](const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains) {
-                                const QString title = tx->Strings(5440);
+                                const QString title = tx->Strings(SolarUnitTitle(unit));
                                 try {
                                     printEngine_->InitPrint();
                                     PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, 1, QString());
@@ -883,6 +883,12 @@ void Application::installUValueWindows()
         default: return ActiveConstruction::Building;
         }
     };
+    // Opened over the wall window, the calculator ticks the facades of the wall window's U-value box
+    // that has the focus.
+    hooks.wallWindowParts = [this] {
+        const auto choice = constructionWindows_->madeConstruction()->wallWindowUValueChoice();
+        return choice ? envelope::WallWindowFacades(choice->first, choice->second) : envelope::UValueParts{};
+    };
     hooks.wallWindow = [this](const envelope::UValueParts& parts, const QString& text) {
         constructionWindows_->madeConstruction()->putWallUValues({parts[1], parts[2], parts[3], parts[4]}, text);
     };
@@ -1133,6 +1139,7 @@ BuildingClassDemand Application::lastBuildingDemand()
     };
     b.tables.BuildingHorizon = view(project_->BuildingHorizon);
     b.tables.CollectorHorizon = view(project_->CollectorHorizon);
+    b.hourSun = &climateTables_->Kv_HourSun;
     return b;
 }
 

@@ -322,7 +322,7 @@ TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)
     ASSERT_TRUE(w->isVisible());
     // Unchanged, OK recalculates and leaves the project as it was.
     double stamp = app->activeProject().ChangeStamp;
-    w->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadsyta"));
@@ -330,7 +330,7 @@ TEST_F(DialogEntries, TheAttachedSpaceFromTheTestFunctionWindowRecalculatesOnOk)
     w = openFromLauncher();
     w->findChild<QLineEdit*>(QStringLiteral("Area_1"))->setText(QStringLiteral("12"));
     stamp = app->activeProject().ChangeStamp;
-    w->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(1), 12);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
@@ -366,10 +366,10 @@ TEST_F(DialogEntries, TheAttachedSpaceInEnglishShowsItsOwnCaptions)
                     {"Label9", "temp"},
                     {"Sort_0", "m2"},
                     {"Sort_1", "W/C.m2"},
-                    {"CaseHead_0", "Day winter"},
-                    {"CaseHead_1", "Night winter"},
-                    {"CaseHead_2", "Day summer"},
-                    {"CaseHead_3", "Night summer"},
+                    {"Iternalhead_2", "Day winter"},
+                    {"Iternalhead_3", "Night winter"},
+                    {"Iternalhead_0", "Day summer"},
+                    {"Iternalhead_1", "Night summer"},
                     {"CaseRow_0", "Flow from building"},
                     {"CaseRow_1", "FlowTemp"},
                     {"CaseRow_2", "Lowest accepteby temp"},
@@ -381,7 +381,7 @@ TEST_F(DialogEntries, TheAttachedSpaceInEnglishShowsItsOwnCaptions)
                     {"CaseRow_8", "internal load light/person"},
                     {"BuildingtempLoc", "Use buildingtemp"},
                     {"FlowTempLoc", "Use return temp"},
-                    {"OK", "OK"}};
+                    {"Ok", "OK"}};
     for (const auto& c : captions) {
         auto* control = w.findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr) << c.name;

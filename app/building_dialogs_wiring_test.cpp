@@ -1,5 +1,7 @@
 // The building input dialogs opened from the main window's menu and from the buttons that open them.
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
+#include "app/test_function_form.h"
 #include "core/testing/locale_numbers.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
@@ -232,6 +234,58 @@ TEST_F(BuildingDialogsWiring, TheInputModeWindowChangesTheModeBothWays)
     child<QPushButton>(s, "Convert")->click();
     EXPECT_EQ(app->uiState().GraphicInputMode, 1);
     EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_kon_sel_graf"))->isChecked());
+}
+
+using BuildingDialogsOverASwitch = kr7::testing::LanguageChoosingProgram;
+
+// The building dialogs that stay open while the user chooses another language in the options window show
+// every text of theirs in the new one at once: captions, list entries and the lines they compose.
+TEST_F(BuildingDialogsOverASwitch, OpenWindowsShowTheLanguageChosen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->calculate();
+    ShemaGrupp& set = app->scheduleSet();
+    ASSERT_TRUE(set.Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    child<QPushButton>(app->resultsWindow(), "BBR_Options_Button")->click();
+    choose("MNU_buildingadministation");
+    choose("MnuSchema");
+    choose("MNU_tyngd");
+    choose("MNUSpecialeSign");
+    choose("MNU_TESTNEW");
+    child<QPushButton>(app->testFunctionForm(), "Meny_2")->click();
+    BuildingDialogs& d = app->buildingDialogs();
+    QWidget* const windows[] = {&d.bbrOptions(),   &d.byggnad(),     &d.schemaViewer(),
+                                &d.berInreTyngd(), &d.spcialesign(), &d.controlledArea()};
+    for (QWidget* w : windows)
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    auto* rows = child<QListWidget>(d.schemaViewer(), "SchemaLista");
+    int row = -1;
+    for (int i = 0; i < rows->count(); ++i)
+        if (d.schemaViewer().rowKey(i).typ == 3 && d.schemaViewer().rowKey(i).År == 2)
+            row = i;
+    ASSERT_GE(row, 0);
+    rows->setCurrentRow(row);
+    auto* type = child<QComboBox>(d.byggnad(), "TypAvByggnad");
+    type->setCurrentIndex(4);
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& texts = app->settings().Language();
+        for (QWidget* w : windows) {
+            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            const QStringList left = kr7::testing::UnboundTexts(*w, texts);
+            EXPECT_TRUE(left.isEmpty()) << w->objectName().toStdString() << ": " << left.join(u'\n').toStdString();
+        }
+        // The persons' winter schedule's row names its kind and period in the language chosen, and stays chosen.
+        EXPECT_TRUE(rows->item(row)->text().startsWith(texts.Strings(9960))) << rows->item(row)->text().toStdString();
+        EXPECT_TRUE(rows->item(row)->text().contains(QLatin1Char(',') + texts.Strings(9965) + QLatin1Char(' ')));
+        EXPECT_EQ(rows->currentRow(), row);
+        EXPECT_EQ(type->currentIndex(), 4);
+        EXPECT_EQ(type->currentText(), texts.Strings(9936));
+    }
+    for (QWidget* w : windows)
+        w->close();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <array>
+#include <cmath>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QDir>
@@ -828,6 +829,46 @@ TEST_F(ClimateControlWiring, TheAdvancedRecoveryStartsFromTheEfficiencyOnTheUnit
     }
     climateChild<QPushButton>(*unit, "cancel_0")->click();
     climateChild<QPushButton>(*w, "Cancel")->click();
+}
+
+// A text in the efficiency box that is no efficiency (beyond a Single, not a number, a letter) is refused
+// by the set button as on leaving the box: the box shows its efficiency again, the advanced window does
+// not open on it, and the project's design efficiency stays a number.
+TEST_F(ClimateControlWiring, TheAdvancedRecoveryRefusesAnEfficiencyThatIsNone)
+{
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new1");
+        app->calculate();
+        const auto [w, unit] = openWorkdayUnit();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(unit, nullptr);
+        const int day = unit->USERDAY_I();
+        const float before = app->project().hvac.Kr_Verkningsgrad(day);
+        auto* box = climateChild<QLineEdit>(*unit, "invalue_5");
+        const QString shown = box->text();
+        climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+        box->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), shown);
+        if (QWidget* hx = visibleTopLevel("HeatExchangerAdvanced"))
+            climateChild<QPushButton>(*hx, "CANCEL")->click();
+        EXPECT_EQ(visibleTopLevel("HeatExchangerAdvanced"), nullptr);
+        // The unit window's OK, once more where it refused the box.
+        climateChild<QPushButton>(*unit, "OK_0")->click();
+        if (unit->isVisible())
+            climateChild<QPushButton>(*unit, "OK_0")->click();
+        ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+        climateChild<QPushButton>(*w, "OK_0")->click();
+        ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+        const ProjectHvac& h = app->project().hvac;
+        EXPECT_TRUE(std::isfinite(h.Kr_VerkningsgradVariabel(day, 1, 4))) << h.Kr_VerkningsgradVariabel(day, 1, 4);
+        EXPECT_EQ(h.Kr_Verkningsgrad(day), before);
+    }
 }
 
 // The set button comes with the advanced box; switching the box off clears the day type's detailed

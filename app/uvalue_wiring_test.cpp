@@ -30,6 +30,7 @@
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,6 +243,51 @@ TEST_F(UValueWired, AValueHandedToTheWallWindowIsNoChangeUntilThatWindowsOk)
     walls->reject();
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), south);
+}
+
+// A change of language while the calculators are open gives each caption that follows the input the
+// caption of that input in the new language: the slab calculator's Uf in the resistance mode is the one
+// worked out from Ri, Rf and Ry, and the layer calculator's value frame of a material with a fixed
+// resistance names the resistance, not the conductivity.
+TEST_F(UValueWired, CaptionsThatFollowTheInputFollowAChangeOfLanguage)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_UcalcBase");
+    Uvalplatta* slab = app->uvalueWindows().slabCalculator();
+    ASSERT_NE(slab, nullptr);
+    ASSERT_TRUE(slab->findChild<QRadioButton*>(QStringLiteral("Rfinval_0"))->isChecked());
+    auto* uf = slab->findChild<QLabel*>(QStringLiteral("ufLabel"));
+    ASSERT_EQ(uf->text(), app->settings().Language().Strings(3206));
+
+    choose("MNUEdit_Ucalc");
+    Uval_calc* layers = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(layers, nullptr);
+    envelope::Material& library = app->materialLibrary();
+    int resistance = -1;
+    for (int n = 0; n < library.NrOfMaterial && resistance < 0; ++n)
+        if (library.Lists(n)->Types == 2)
+            resistance = n;
+    if (resistance < 0) {
+        resistance = 0;
+        library.Lists(0)->Types = 2;
+        library.Lists(0)->Lambda = 0.5f;
+    }
+    layers->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+    layers->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(resistance + 1);
+    auto* lambdaFrame = layers->findChild<QGroupBox*>(QStringLiteral("Lambda_frame"));
+    ASSERT_EQ(lambdaFrame->title(), app->settings().Language().Strings(676));
+
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    EXPECT_EQ(uf->text(), QStringLiteral("Uf = U-value of the floor construction, from Ri, Rf and Ry"));
+    EXPECT_EQ(lambdaFrame->title(), QStringLiteral("&Thermal resistance [m²,°C/W]"));
+    EXPECT_TRUE(lambdaFrame->isVisible());
+    EXPECT_FALSE(layers->findChild<QGroupBox*>(QStringLiteral("Tjockleks_frame"))->isVisible());
+    // The given-U mode names its Uf in the new language too.
+    slab->findChild<QRadioButton*>(QStringLiteral("Rfinval_1"))->setChecked(true);
+    EXPECT_EQ(uf->text(), QStringLiteral("Uf = U-value of the floor construction without the ground"));
+    layers->reject();
+    slab->reject();
 }
 
 TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
@@ -563,6 +609,44 @@ TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
 
 // The wall window shows the facades the calculator's OK wrote as the ticks group them: all four as one
 // value for all facades, a pair of opposite facades as pairs when the other pair holds one value.
+// Opened while the wall window is active, the layer calculator ticks the facades of the wall window's
+// U-value box the user was in: all four with one value for all facades, the pair of a pair box, the one
+// facade of a facade box.
+TEST_F(UValueWired, OverTheWallWindowTheCalculatorTicksTheFacadesOfTheBoxInUse)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    QDialog* walls = openWallWindow(construction);
+    ASSERT_NE(walls, nullptr);
+    struct Case {
+        int option;
+        const char* focus;
+        std::array<bool, 4> ticked;  // south, east, west, north
+    };
+    for (const Case& c : {Case{1, "v0_2", {true, true, true, true}}, Case{2, "vov0_2", {false, true, true, false}},
+                          Case{2, "vns0_2", {true, false, false, true}}, Case{4, "vn0_2", {false, false, false, true}},
+                          Case{4, "vo0_2", {false, true, false, false}}}) {
+        SCOPED_TRACE(c.focus);
+        walls->findChild<QRadioButton*>(QStringLiteral("a_val_%1_2").arg(c.option))->setChecked(true);
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(c.focus));
+        ASSERT_TRUE(box && box->isVisibleTo(walls));
+        box->setFocus();
+        ASSERT_EQ(walls->focusWidget(), box);
+        choose("MNUEdit_Ucalc");
+        QPointer<Uval_calc> w = app->uvalueWindows().layerCalculator();
+        ASSERT_TRUE(w && w->isVisible());
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->isChecked(), c.ticked[std::size_t(f - 1)]) << f;
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("Var_0"))->isChecked());
+        EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("Var_5"))->isChecked());
+        w->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(w.isNull());
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(UValueWired, TheWallWindowGroupsTheFacadesTheCalculatorWrote)
 {
     choose("MNUFile_new1");
@@ -988,8 +1072,8 @@ TEST_F(UValueScreens, EachCalculatorFromItsEntryInBothLanguages)
         // The layered-construction editor and the internal-mass picture, by their names.
         ASSERT_TRUE(app->openers().open(QStringLiteral("Skiktad konstruktion")));
         ASSERT_NE(app->uvalueWindows().layeredEditor(), nullptr);
-        // The editor shows the fixed Swedish captions of its design, as the transmission calculator does.
-        look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"), true);
+        // The editor lives from the first opening on: its headers follow the change of language too.
+        look(*app->uvalueWindows().layeredEditor(), QStringLiteral("layered_editor"));
         app->uvalueWindows().layeredEditor()->close();
         ASSERT_TRUE(app->openers().open(QStringLiteral("Inre tyngd")));
         ASSERT_NE(app->uvalueWindows().internalMassPicture(), nullptr);

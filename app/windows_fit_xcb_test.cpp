@@ -78,6 +78,11 @@ TEST_F(WindowsFitOnX, TheThermalBridgeWindowStaysWholeOnTheScreen)
             tabs->setCurrentIndex(tab);
             expectWhole(*bridges, name + QStringLiteral("_tab%1").arg(tab));
         }
+        // The typical values opened over the summary, their levels under their common header: the window
+        // grows by the table and stays on the screen.
+        bridges->findChild<QPushButton*>(QStringLiteral("Hints1"))->click();
+        expectWhole(*bridges, name + QStringLiteral("_typical"));
+        bridges->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         // A linear bridge added: its entry panel opens below the tabs.
         tabs->setCurrentIndex(1);
         bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();

@@ -4,6 +4,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/project/input_ranges.h"
 #include "model/hvac/temperature_rise.h"
 
 #include <QGridLayout>
@@ -27,7 +28,14 @@ enum : int {
     RiseTextFlowUnit = 7746, RiseTextSfpHead = 7747, RiseTextDegrees = 7988,
 };
 
-float RiseInput(const QLineEdit* b) { return float(NumValueSimple(b->text())); }
+// A box as the table reads it: an empty box or one without a number as 0, a number beyond a Single as the
+// largest one, and one too large to read at all as 0. The table stores nothing: its figures show a dash
+// where such a number gives none.
+float RiseInput(const QLineEdit* b)
+{
+    const double x = NumValueOrZero(b->text());
+    return float(std::clamp(x, -input_ranges::SingleMax, input_ranges::SingleMax));
+}
 
 // A figure of the table; a curve that cannot be formed (a lowest power above 100 % with a broken exponent)
 // shows a dash and leaves the table usable.

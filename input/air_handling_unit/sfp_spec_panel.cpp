@@ -3,6 +3,7 @@
 #include "model/project/input_ranges.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -137,6 +138,11 @@ SfpSpecPanel::SfpSpecPanel(const Texts& texts, QWidget* window) : QFrame(window)
 
     for (int i = 0; i < 3; ++i)
         onChange(SFP_FlowData_M_[i], [this] { DrawFanel(); });
+    // While the fan power at a hygiene flow follows the curve its box is no input.
+    for (int i = 1; i <= 2; ++i)
+        connect(SFP_FlowData_MCH_[i], &QCheckBox::toggled, SFP_FlowData_M_[i], [box = SFP_FlowData_M_[i]](bool byCurve) {
+            box->setEnabled(!byCurve);
+        });
     onChange(SFP_ZeroFlow_M_, [this] { DrawFanel(); });
     onChange(SFP_Exponent_M_, [this] { DrawFanel(); });
     hide();
@@ -155,6 +161,7 @@ void SfpSpecPanel::load(float zeroFlow, int exponentType, float exponent, float 
         const bool byCurve = !(hyg[std::size_t(i - 1)] >= -990);
         SFP_FlowData_M_[i]->setText(byCurve ? QStringLiteral("-") : PlainText(DynamicValue(hyg[std::size_t(i - 1)])));
         SFP_FlowData_MCH_[i]->setChecked(byCurve);
+        SFP_FlowData_M_[i]->setEnabled(!byCurve);
     }
 }
 
@@ -168,16 +175,32 @@ void SfpSpecPanel::exponentType(int option)
     DrawFanel();
 }
 
-void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions, const QString& unit)
+void SfpSpecPanel::open(const std::array<float, 3>& flows, const std::array<int, 3>& captionTexts,
+                        const std::array<QString, 3>& cubicMetresPerSecond)
 {
     SpecFanFlow = flows;
-    unit_ = unit;
-    for (int i = 0; i < 3; ++i)
-        SFPSpecLabel_[std::size_t(i + 1)]->setText(captions[std::size_t(i)]);
+    captionTexts_ = captionTexts;
+    rowFlows_ = cubicMetresPerSecond;
+    captions();
     setGeometry(parentWidget()->rect());
     show();
     raise();
     DrawFanel();
+}
+
+void SfpSpecPanel::captions()
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (captionTexts_[i] > 0)
+            SFPSpecLabel_[i + 1]->setText(texts_.Strings(captionTexts_[i]) + QStringLiteral(" (") + rowFlows_[i] +
+                                          QStringLiteral(" m3/s)"));
+}
+
+void SfpSpecPanel::followLanguage()
+{
+    // The rows keep the flows of the last opening. The curve is drawn again by the unit window, once the
+    // caption its flow axis quotes is in the new language.
+    captions();
 }
 
 float SfpSpecPanel::zeroFlow() const { return float(Read(SFP_ZeroFlow_M_)); }
@@ -213,6 +236,16 @@ float SfpSpecPanel::sfpHygNight() const
 
 void SfpSpecPanel::DrawFanel()
 {
+    // A run-time error while drawing (a number beyond what the drawing can hold, typed on the way to a
+    // value the box refuses) ends the drawing quietly; what was drawn stays.
+    try {
+        drawCurve();
+    } catch (const std::exception&) {
+    }
+}
+
+void SfpSpecPanel::drawCurve()
+{
     const double S = Read(SFP_FlowData_M_[0]), V1 = Read(SFP_ZeroFlow_M_), n = Read(SFP_Exponent_M_);
     const double q = SpecFanFlow[0];
     const ahu::FanPowerRange range = ahu::FanPowerCurveRange(S, V1, n, q);
@@ -232,10 +265,11 @@ void SfpSpecPanel::DrawFanel()
     p.Line(0, top, 0, bottom, grey);
     for (int x = 0; x <= 100; x += 10)
         p.Line(x, bottom, x, bottom + 0.04 * r, grey);
-    // The texts: the flow axis in % of the maximum flow, the power axis in W/m².
+    // The texts: the flow axis in % of the maximum flow (the maximum flow in l/s m², then the caption of the
+    // window's calculated flow), the power axis in W/m².
     const std::array<std::pair<QPointF, QString>, 5> texts{{
         {{-2, bottom + 0.2 * r}, QStringLiteral("0")},
-        {{60, bottom + 0.2 * r}, kr7::FormatByMagnitude(q) + QLatin1Char(' ') + unit_ + QStringLiteral(" = 100 %")},
+        {{60, bottom + 0.2 * r}, kr7::FormatByMagnitude(q) + QLatin1Char(' ') + (flowCaption ? flowCaption() : QString())},
         {{-5, bottom + 0.06 * r}, kr7::FormatByMagnitude(bottom)},
         {{-5, (top + bottom) / 2 + 0.06 * r}, kr7::FormatByMagnitude((top + bottom) / 2)},
         {{-5, top + 0.06 * r}, kr7::FormatByMagnitude(top) + QStringLiteral(" [W/m²]")},

@@ -4,9 +4,12 @@
 // over the whole unit window while open; the unit window's OK stores what it holds.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QFrame>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -18,16 +21,22 @@ namespace kr7 {
 class PictureBox;
 class Texts;
 
-class SfpSpecPanel : public QFrame {
+class SfpSpecPanel : public QFrame, public LanguageFollower {
 public:
     SfpSpecPanel(const Texts& texts, QWidget* window);
 
     // Fills the panel from the working copy of the day type (the exponent type 0..3, the hygiene-flow SFPs
     // below -990 by the curve).
     void load(float zeroFlow, int exponentType, float exponent, float sfpHygDay, float sfpHygNight);
-    // Opens it for the maximum, day and night hygiene flows (l/s m²) with the captions of their rows and the
-    // caption of the flow unit.
-    void open(const std::array<float, 3>& flows, const std::array<QString, 3>& captions, const QString& unit);
+    // Opens it for the maximum, day and night hygiene flows (l/s m²); each row is captioned by its language
+    // text and the flow it stands for, in m³/s as shown.
+    void open(const std::array<float, 3>& flows, const std::array<int, 3>& captionTexts,
+              const std::array<QString, 3>& cubicMetresPerSecond);
+    // The row captions and the curve in the language loaded now.
+    void followLanguage() override;
+    // The caption of the unit window's calculated flow with its unit, which the curve's flow axis quotes
+    // at every drawing.
+    std::function<QString()> flowCaption;
     // What the unit window's OK stores.
     float zeroFlow() const;
     int exponentType() const;
@@ -40,10 +49,14 @@ public:
 
 private:
     void exponentType(int option);
+    void drawCurve();
+    void captions();
 
     const Texts& texts_;
     std::array<float, 3> SpecFanFlow{};
-    QString unit_;
+    // The rows' caption texts (none before the first opening) and their flows as shown.
+    std::array<int, 3> captionTexts_{};
+    std::array<QString, 3> rowFlows_;
     std::array<QLabel*, 4> SFPSpecLabel_{};
     std::array<QLineEdit*, 3> SFP_FlowData_M_{};
     std::array<QCheckBox*, 3> SFP_FlowData_MCH_{};

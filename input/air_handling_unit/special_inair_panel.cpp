@@ -2,10 +2,11 @@
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
-#include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "model/project/input_ranges.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -31,8 +32,9 @@ const QString PanelFocusName = QStringLiteral("SpecialInairValue");
 
 }  // namespace
 
-SpecialInairPanel::SpecialInairPanel(std::array<float, 13>& values, const Texts& texts, QWidget* window)
-    : QFrame(window), values_(values), texts_(texts)
+SpecialInairPanel::SpecialInairPanel(std::array<float, 13>& values, Prompt& prompt, const Texts& texts, QWidget* window)
+    : QFrame(window), values_(values), texts_(texts), temperatures_(std::make_unique<NumberFields>(prompt, texts)),
+      levels_(std::make_unique<NumberFields>(prompt, texts))
 {
     setObjectName(QStringLiteral("SpecialInairPanel"));
     setFrameShape(QFrame::Box);
@@ -116,9 +118,79 @@ SpecialInairPanel::SpecialInairPanel(std::array<float, 13>& values, const Texts&
     for (QLabel* l : {InfoText_, Xax_, Yax_, SpecialInairLabel_[0], SpecialInairLabel_[1], Label11_})
         l->setProperty("DataText", true);
     onChange(MoreFlowWinter_, [this] { moreFlowWinter(); });
-    connect(ok, &QPushButton::clicked, this, [this] { hide(); });
+    connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
+    // The boxes are named by the axis they stand on and their letter. Any number a Single holds is taken
+    // (the panel sets no limits); a refused text gives the slot back the value it held.
+    static constexpr std::array<const char*, 4> letters{"C", "D", "B", "A"};
+    namespace R = input_ranges;
+    for (int k = 0; k < 4; ++k) {
+        NumberFields& fields = k <= 1 ? *temperatures_ : *levels_;
+        fields.add(
+            SpecialInairValue_[std::size_t(k)],
+            [this, k](const Texts&) {
+                return SpecialInairLabel_[k <= 1 ? 0 : 1]->text() + QStringLiteral(" '") +
+                       QLatin1String(letters[std::size_t(k)]) + QLatin1Char('\'');
+            },
+            R::AnyFinite.min, R::AnyFinite.max, [this, k] { return double(values_[std::size_t(slotOf(k))]); },
+            [this, k](double v) { values_[std::size_t(slotOf(k))] = float(v); },
+            [](double v) { return PlainText(DynamicValue(float(v))); });
+    }
     hide();
 }
+
+SpecialInairPanel::~SpecialInairPanel() = default;
+
+int SpecialInairPanel::slotOf(int box) const
+{
+    if (MoreFlowWinter_->isChecked() && box <= 1)
+        return firstSlot_ + 1 - box;
+    return firstSlot_ + box;
+}
+
+std::optional<double> SpecialInairPanel::boxValue(int box) const
+{
+    return ReadNumberField(SpecialInairValue_[std::size_t(box)]->text(), input_ranges::AnyFinite.min,
+                           input_ranges::AnyFinite.max);
+}
+
+void SpecialInairPanel::ok()
+{
+    // The flows' own boxes show flows with their units: only the intake-air curve's levels are numbers here.
+    if (!temperatures_->checkAll() || (mode_ == 0 && !levels_->checkAll()))
+        return;
+    hide();
+}
+
+void SpecialInairPanel::captions()
+{
+    if (mode_ == 0) {
+        Xax_->setText(texts_.Strings(PanelTextTemperature));
+        Yax_->setText(texts_.Strings(PanelTextTemperature));
+        InfoText_->setText(texts_.Strings(PanelTextIncoming));
+        SpecialInairLabel_[0]->setText(texts_.Strings(PanelTextOutdoorAir));
+        SpecialInairLabel_[1]->setText(texts_.Strings(PanelTextIntakeAir));
+        explanation_ = 0;
+    } else {
+        SpecialInairLabel_[1]->setText(texts_.Strings(mode_ == 1 ? PanelTextAirFlow : PanelTextAirFlowUnit));
+        SpecialInairLabel_[0]->setText(texts_.Strings(mode_ == 1 ? PanelTextOutdoorAir : PanelTextTemperature));
+        if (mode_ == 1)
+            Xax_->setText(texts_.Strings(PanelTextTemperature));
+        else
+            Xax_->clear();
+        Yax_->clear();
+        InfoText_->setText(texts_.Strings(PanelTextControlledFlow));
+        // The indoor function keeps the explanation of the panel's previous opening.
+        if (mode_ == 1)
+            explanation_ = 1;
+    }
+    const int first = explanation_ == 0 ? PanelTextIntakeExplain1 : PanelTextFlowExplain1;
+    if (explanation_ >= 0)
+        Label11_->setText(QStringList{texts_.Strings(first), texts_.Strings(first + 1), texts_.Strings(first + 2),
+                                      texts_.Strings(first + 3)}
+                              .join(QStringLiteral("\n")));
+}
+
+void SpecialInairPanel::followLanguage() { captions(); }
 
 QString SpecialInairPanel::valueText(int slot) const { return PlainText(DynamicValue(values_[slot])); }
 
@@ -140,16 +212,10 @@ void SpecialInairPanel::openIntakeAir()
         MoreFlowWinter_->setChecked(false);
     }
     MoreFlowWinter_->setVisible(false);
+    mode_ = 0;
     for (int k = 0; k < 4; ++k)
         fill(k, valueText(k));
-    Xax_->setText(texts_.Strings(PanelTextTemperature));
-    Yax_->setText(texts_.Strings(PanelTextTemperature));
-    InfoText_->setText(texts_.Strings(PanelTextIncoming));
-    SpecialInairLabel_[0]->setText(texts_.Strings(PanelTextOutdoorAir));
-    SpecialInairLabel_[1]->setText(texts_.Strings(PanelTextIntakeAir));
-    Label11_->setText(QStringList{texts_.Strings(PanelTextIntakeExplain1), texts_.Strings(PanelTextIntakeExplain2),
-                                  texts_.Strings(PanelTextIntakeExplain3), texts_.Strings(PanelTextIntakeExplain4)}
-                          .join(QStringLiteral("\n")));
+    captions();
     SpecialInairValue_[2]->setEnabled(true);
     SpecialInairValue_[3]->setEnabled(true);
     draw();
@@ -161,13 +227,13 @@ void SpecialInairPanel::openIntakeAir()
 void SpecialInairPanel::openFlow(int mode, const QString& flowA, const QString& flowB)
 {
     firstSlot_ = mode == 1 ? 4 : 8;
+    mode_ = mode == 1 ? 1 : 2;
     fill(3, flowA);
     fill(2, flowB);
     SpecialInairValue_[2]->setEnabled(false);
     SpecialInairValue_[3]->setEnabled(false);
-    SpecialInairLabel_[1]->setText(texts_.Strings(mode == 1 ? PanelTextAirFlow : PanelTextAirFlowUnit));
+    captions();
     if (mode == 1) {
-        SpecialInairLabel_[0]->setText(texts_.Strings(PanelTextOutdoorAir));
         MoreFlowWinter_->setVisible(true);
         // The lower of the two temperatures is C; a higher first one means more flow in cold weather.
         const bool winter = values_[4] > values_[5];
@@ -177,12 +243,6 @@ void SpecialInairPanel::openFlow(int mode, const QString& flowA, const QString& 
             MoreFlowWinter_->setChecked(winter);  // its handler stores both boxes in that order
         else
             moreFlowWinter();
-        Xax_->setText(texts_.Strings(PanelTextTemperature));
-        Yax_->clear();
-        InfoText_->setText(texts_.Strings(PanelTextControlledFlow));
-        Label11_->setText(QStringList{texts_.Strings(PanelTextFlowExplain1), texts_.Strings(PanelTextFlowExplain2),
-                                      texts_.Strings(PanelTextFlowExplain3), texts_.Strings(PanelTextFlowExplain4)}
-                              .join(QStringLiteral("\n")));
     } else {
         // The indoor function shows its slots in order; a switch left set by the outdoor flow is cleared
         // so that typed values reach the slots they are shown for.
@@ -191,12 +251,8 @@ void SpecialInairPanel::openFlow(int mode, const QString& flowA, const QString& 
             MoreFlowWinter_->setChecked(false);
         }
         MoreFlowWinter_->setVisible(false);
-        SpecialInairLabel_[0]->setText(texts_.Strings(PanelTextTemperature));
         fill(0, valueText(8));
         fill(1, valueText(9));
-        Xax_->clear();
-        Yax_->clear();
-        InfoText_->setText(texts_.Strings(PanelTextControlledFlow));
     }
     draw();
     setGeometry(parentWidget()->rect());
@@ -208,19 +264,17 @@ void SpecialInairPanel::valueTyped(int box)
 {
     if (filling_ || focusedInput_ != PanelFocusName)
         return;
-    int slot = firstSlot_ + box;
-    if (MoreFlowWinter_->isChecked() && box <= 1)
-        slot = firstSlot_ + 1 - box;
-    values_[slot] = float(NumValueSimple(SpecialInairValue_[box]->text()));
+    // A text that is no number a slot can hold waits for its check on leaving the box.
+    if (const std::optional<double> v = boxValue(box))
+        values_[std::size_t(slotOf(box))] = float(*v);
 }
 
 void SpecialInairPanel::moreFlowWinter()
 {
-    const bool set = MoreFlowWinter_->isChecked();
-    const float c = float(NumValueSimple(SpecialInairValue_[0]->text()));
-    const float d = float(NumValueSimple(SpecialInairValue_[1]->text()));
-    values_[firstSlot_] = set ? d : c;
-    values_[firstSlot_ + 1] = set ? c : d;
+    // Both temperatures go to the slots of the orientation chosen; a box without a number leaves its slot.
+    for (int k = 0; k <= 1; ++k)
+        if (const std::optional<double> v = boxValue(k))
+            values_[std::size_t(slotOf(k))] = float(*v);
     draw();
 }
 

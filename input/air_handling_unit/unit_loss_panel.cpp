@@ -394,9 +394,6 @@ void UnitLossPanel::open(const LossPanelOpening& o)
     const bool twoFans = kind_ >= 1 && kind_ <= 3;
     const bool exchanger = twoFans && o.efficiency > 0;
     schematic_->layOut(kind_, exchanger);
-    // The exchanger's efficiency under its formula.
-    schematic_->efficiencyLabel()->setText(texts_.Strings(LossTextRecoveryFormula) + QStringLiteral(" = ") + o.efficiencyText +
-                                           QStringLiteral(" %"));
     InAirFanFrame_[0]->setVisible(kind_ != 4);
     for (QWidget* w : std::initializer_list<QWidget*>{LowLimit_, Lees_[7], DiffTemp_[10], DiffTemp_[11]})
         w->setVisible(twoFans);
@@ -408,11 +405,14 @@ void UnitLossPanel::open(const LossPanelOpening& o)
         filling_ = false;
     }
     for (std::size_t f = 0; f < 2; ++f) {
-        positionLabel_[f]->setText(texts_.Strings(exchanger ? LossTextFanMountedAt : LossTextFanMounted));
+        // Kept as the label's text number, so that a change of language keeps the caption chosen.
+        positionLabel_[f]->setProperty("Tag", exchanger ? LossTextFanMountedAt : LossTextFanMounted);
         for (QRadioButton* b : position_[f])
             b->setVisible(exchanger);
     }
-    DiffTemp_[11]->setText(texts_.Strings(LossTextSetPoint) + QLatin1Char(' ') + o.supplyTemp + QStringLiteral("°C"));
+    opened_ = true;
+    setPointCaption_ = true;
+    captions();
     findChild<QPushButton*>(QStringLiteral("hlp_38"))->setVisible(twoFans);
     CalcUnitLosses(0);
     SeTempView_->setVisible(o.showTemperatures);
@@ -430,11 +430,32 @@ void UnitLossPanel::preset(int row)
     // The presets fill the panel only, the low limit with "no limit"; OK stores.
     fill(ahu::LossPanelPreset(MakeDetailsDefault(), std::clamp(row, 0, 9)));
     // The supply-air temperature the presets' temperatures start from.
-    const QString prefix = row == 0 ? texts_.Strings(LossTextSupplyTempIs) : texts_.Strings(LossTextSetPoint) + QLatin1Char(' ');
-    DiffTemp_[11]->setText(prefix + supplyTemp_ + QStringLiteral("°C"));
+    setPointCaption_ = row != 0;
+    captions();
     DiffTemp_[11]->show();
     focusedInput_.clear();
     CalcUnitLosses(0);
+}
+
+void UnitLossPanel::captions()
+{
+    // The exchanger's efficiency under its formula, the fans' position caption, the supply-air temperature.
+    schematic_->efficiencyLabel()->setText(texts_.Strings(LossTextRecoveryFormula) + QStringLiteral(" = ") +
+                                           opening_.efficiencyText + QStringLiteral(" %"));
+    for (QLabel* l : positionLabel_)
+        l->setText(texts_.Strings(l->property("Tag").toInt()));
+    const QString prefix = setPointCaption_ ? texts_.Strings(LossTextSetPoint) + QLatin1Char(' ')
+                                            : texts_.Strings(LossTextSupplyTempIs);
+    DiffTemp_[11]->setText(prefix + supplyTemp_ + QStringLiteral("°C"));
+}
+
+void UnitLossPanel::followLanguage()
+{
+    if (!opened_)
+        return;
+    captions();
+    if (opening_.showTemperatures)
+        ShowSeTemp();
 }
 
 ahu::LossPanelValues UnitLossPanel::values() const
@@ -468,7 +489,7 @@ void UnitLossPanel::CalcUnitLosses(int index)
     in.systemKind = kind_;
     in.supply = v.supply;
     in.exhaust = v.exhaust;
-    in.unitSfp = NumValueOrZero(unitSfp_);
+    in.unitSfp = NumValueOrZero(unitSfp ? unitSfp() : unitSfp_);
     in.panelSfp = Number(Lees_[8]);
     for (int i = 0; i <= 7; ++i)
         in.shares[std::size_t(i)] = Number(Lees_[std::size_t(i)]);

@@ -5,6 +5,7 @@
 // window while open. Its OK hands the values to the unit window, whose own OK stores them.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "model/hvac/loss_panel.h"
 
 #include <QFrame>
@@ -43,7 +44,7 @@ struct LossPanelOpening {
     std::function<ahu::UnitClassTemperatures(int cls, int dayPart)> temperatures;
 };
 
-class UnitLossPanel : public QFrame {
+class UnitLossPanel : public QFrame, public LanguageFollower {
 public:
     UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window);
     ~UnitLossPanel() override;
@@ -56,6 +57,9 @@ public:
     std::function<void(const ahu::LossPanelValues&, const QString& sfp)> accepted;
     // The print button: the panel printed on a sheet.
     std::function<void()> print;
+    // The unit window's SFP box as it stands now: the motor losses follow it (the SFP windows may set it
+    // while the panel is open).
+    std::function<QString()> unitSfp;
     // A "?" button of the panel (37, 38) was clicked.
     std::function<void(int button)> help;
 
@@ -69,12 +73,16 @@ public:
     void Look_Click();
     // The step buttons beside the view's outdoor temperature: 0 half a degree down, 1 up.
     void st_Click(int index);
+    // The captions the panel composes (the set point, the exchanger's efficiency, the view's legends) in
+    // the language loaded now.
+    void followLanguage() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void fill(const ahu::LossPanelValues& v);
+    void captions();
     void preset(int row);
     QLineEdit* lossBox(QWidget* parent, int i);
     QGroupBox* fanFrame(int fan);
@@ -86,6 +94,9 @@ private:
     int kind_ = 1;
     QString unitSfp_;
     QString supplyTemp_;
+    // The supply-air temperature's caption: the set point, or the temperature the zero preset starts from.
+    bool setPointCaption_ = true;
+    bool opened_ = false;
     QString focusedInput_;
     bool filling_ = false;
     std::array<QLineEdit*, 9> Lees_{};

@@ -24,6 +24,7 @@
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -95,7 +96,7 @@ double Lenient(const QString& text) { return NumValueOrZero(text); }
 
 V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), copies_(copies), setting_(std::move(setting)), prompt_(prompt), texts_(texts),
-      fields_(prompt, texts, this)
+      fields_(prompt, texts, this), details_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("V_CAV"));
     setProperty("Tag", TextWindowCaption);
@@ -393,7 +394,14 @@ void V_CAV::build()
             return;
         auto* b = Named(new QPushButton(row), name, text);
         h->addWidget(b);
-        onClick(b, [this, name] { setting_.launch(name); });
+        onClick(b, [this, name] {
+            // The advanced heat recovery starts from the efficiency shown (an empty box as 0): a text that
+            // is no efficiency is refused as on leaving the box, and the window does not open on it.
+            if (name == QLatin1String("AdvancedVVX_Set") && !invalue_[5]->text().trimmed().isEmpty() &&
+                !fields_.check(invalue_[5]))
+                return;
+            setting_.launch(name);
+        });
     };
     auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
     auto* og = new QGridLayout(other);
@@ -584,11 +592,13 @@ void V_CAV::build()
     // The cooling-power estimate is kept, never shown.
     maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
     maxcoolmp_->setVisible(false);
-    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
+    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, prompt_, texts_, this);
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
+    SFPSpec_->flowCaption = [this] { return selflowfrcap_1_->text(); };
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
     AdvancedPic_->help = [this](int k) { hlp_Click(k); };
+    AdvancedPic_->unitSfp = [this] { return fantal_->text(); };
     AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
         // Kept for the unit's OK, which stores them with everything else.
         acceptedLosses_ = v;
@@ -638,12 +648,20 @@ void V_CAV::build()
         fields_.addHeld(HygNightExc_[i], TextHygNight, -Huge, Huge);
     }
     fields_.addHeld(fantal_, TextSfp, R::FanPower.min, R::FanPower.max);
+    // The support ventilation's box shows the unit's SFP once more, where the unit shows no other.
+    fields_.addHeld(Fantal2_, TextSfp, R::FanPower.min, R::FanPower.max);
     fields_.addHeld(kylfaktor_, TextCoolFactor, R::CoolFactor.min, R::CoolFactor.max);
     fields_.addHeld(CTTD_, TextFreeCoolTemp, R::FreeCoolTemperature.min, R::FreeCoolTemperature.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, R::FanPowerZeroFlow.min,
                     R::FanPowerZeroFlow.max);
     fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, R::FanPowerExponent.min,
                     R::FanPowerExponent.max);
+    // The SFP panel's SFP at the maximum flow (the unit's SFP box again) and a fan power typed at a
+    // hygiene flow (its box is no input while the value follows the curve).
+    fields_.addHeld(SFPSpec_->maxFlowSfp(), TextSfp, R::FanPower.min, R::FanPower.max);
+    for (int i = 1; i <= 2; ++i)
+        fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_FlowData_M_%1").arg(i)),
+                        i == 1 ? TextSfpAtDay : TextSfpAtNight, R::HygieneFanPower.min, R::HygieneFanPower.max);
     fields_.addHeld(leaking_, TextLeakage0, R::Leakage.min, R::Leakage.max);
     fields_.addHeld(leakfakt_, TextLeakage20, R::Leakage.min, R::Leakage.max);
 
@@ -840,7 +858,42 @@ void V_CAV::translate()
         name = name.toUpper();
     const QString day = d() == 2 ? texts_.Strings(TextHoliday) : setting_.workholi ? texts_.Strings(TextWorkday) : QString();
     sysnamn_->setText(name + QStringLiteral("   ") + day);
-    setWindowTitle(texts_.Strings(TextWindowCaption) + QStringLiteral(" - ") + name);
+    if (setting_.captionText > 0)
+        setWindowTitle(texts_.Strings(setting_.captionText).remove(QLatin1Char('&')).trimmed());
+    else
+        setWindowTitle(texts_.Strings(TextWindowCaption) + QStringLiteral(" - ") + name);
+}
+
+void V_CAV::setCaption(QWidget* control, int text)
+{
+    control->setProperty("Tag", text);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(texts_.Strings(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(texts_.Strings(text));
+}
+
+void V_CAV::followLanguage()
+{
+    translate();
+    // The unit lists' texts (the percent unit names its reference in words) and what quotes them.
+    for (QComboBox* list : std::initializer_list<QComboBox*>{CalcSort_, SelSortMaxFlow_, SelSortMinFlow_, SelSortHygDay_[0],
+                                                             SelSortHygDay_[1], SelSortHygNight_[0], SelSortHygNight_[1]})
+        for (std::int16_t sort = 0; sort < std::int16_t(list->count()); ++sort)
+            list->setItemText(sort, AirFlowSortText(sort, texts_));
+    selflowfrcap_1_->setText(Flödes_Visning_[1]->text() + QLatin1Char(' ') + CalcSort_->currentText());
+    // The fan-power curve quotes that caption under its flow axis.
+    SFPSpec_->DrawFanel();
+    if (!Auto_flowShowLabel_->text().isEmpty())
+        Auto_flowShowLabel_->setText(MaxFlowExc_->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
+    if (noCoolingShown_)
+        noCoolingCaptions();
+    DrawLeaking();
+    if (kind() == 4 || kind() == 5)
+        airingWarning();
+    // The loss panel's legends with their units, which the window's translation above gave back their
+    // bare captions.
+    AdvancedPic_->followLanguage();
 }
 
 void V_CAV::load()
@@ -976,9 +1029,9 @@ void V_CAV::load()
     nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
     nightfan_->setEnabled(true);
     if (s == 2)
-        FFnatt_->setText(texts_.Strings(TextVavNightLow));
+        setCaption(FFnatt_, TextVavNightLow);
     else if (s == 3)
-        FFnatt_->setText(texts_.Strings(TextWaterNoNightFan));
+        setCaption(FFnatt_, TextWaterNoNightFan);
     if ((s == 2 && !nightfan_->isChecked()) || s == 3 || s >= 4) {
         ANK_->setChecked(false);
         ANK_->setEnabled(false);
@@ -1037,8 +1090,8 @@ void V_CAV::load()
     // An exhaust-air unit's flows are its air flows by day and by night, not hygiene flows beside a
     // full flow; the outdoor-controlled flow names them once more.
     if (s == 4) {
-        Hygtext_[0]->setText(texts_.Strings(TextFlowDay));
-        Hygtext_[1]->setText(texts_.Strings(TextFlowNight));
+        setCaption(Hygtext_[0], TextFlowDay);
+        setCaption(Hygtext_[1], TextFlowNight);
     }
     if (outdtcaf_->isChecked())
         outdoorFlow(true);
@@ -1340,13 +1393,10 @@ void V_CAV::openSfpSpec()
     // The flows the fans serve, l/s m², from the value boxes that hold them in that unit.
     const std::array<float, 3> flows{float(number(invalueMaxFlow_)), float(number(invalueHygDay_[0])),
                                      float(number(invalueHygNight_[0]))};
-    const std::array<int, 3> texts{TextSfpAtMax, TextSfpAtDay, TextSfpAtNight};
-    std::array<QString, 3> captions;
-    for (int i = 0; i < 3; ++i)
-        captions[std::size_t(i)] = texts_.Strings(texts[std::size_t(i)]) + QStringLiteral(" (") +
-                                   Format(flows[std::size_t(i)] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0")) +
-                                   QStringLiteral(" m3/s)");
-    SFPSpec_->open(flows, captions, AirFlowSortText(0, texts_));
+    std::array<QString, 3> cubicMetres;
+    for (std::size_t i = 0; i < 3; ++i)
+        cubicMetres[i] = Format(flows[i] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0"));
+    SFPSpec_->open(flows, {TextSfpAtMax, TextSfpAtDay, TextSfpAtNight}, cubicMetres);
 }
 
 void V_CAV::FanPic_Click()
@@ -1381,7 +1431,7 @@ void V_CAV::outdoorFlow(bool on)
     temperatureFlowHelp(on);
     if (on) {
         if (s == 3)
-            lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
+            setCaption(lowflowtext_, TextHighLevelFlow);
         // The temperature-controlled flow excludes the other flow and supply-temperature choices.
         TwoFS_->setChecked(false);
         twoSpeed();
@@ -1411,8 +1461,8 @@ void V_CAV::outdoorFlow(bool on)
             w->setEnabled(true);
     }
     if (s == 4) {
-        Hygtext_[0]->setText(texts_.Strings(on ? TextMaxFlowDay : TextFlowDay));
-        Hygtext_[1]->setText(texts_.Strings(on ? TextMaxFlowNight : TextFlowNight));
+        setCaption(Hygtext_[0], on ? TextMaxFlowDay : TextFlowDay);
+        setCaption(Hygtext_[1], on ? TextMaxFlowNight : TextFlowNight);
     }
 }
 
@@ -1478,7 +1528,14 @@ void V_CAV::leakageLabel(const QLineEdit* box, QLabel* label)
 void V_CAV::DrawLeaking()
 {
     PictureBox& p = *LeakingPicture_;
-    const ahu::UnitLeakCurve c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    ahu::UnitLeakCurve c;
+    try {
+        c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    } catch (const std::exception&) {
+        // A rate whose axis end a Single cannot hold (1e40 typed, not yet refused): the picture stays as
+        // it was drawn.
+        return;
+    }
     p.Cls();
     const QList<QLabel*> old = p.findChildren<QLabel*>();
     for (QLabel* l : old)
@@ -1748,10 +1805,11 @@ void V_CAV::cooling()
     const std::array<QWidget*, 7> secondRows{airtemptext_[1], airtemptext_[5], airtemptext_[6], airtemptext_[7],
                                              invalue_[2], invalue_[3], invalue_[4]};
     if (on) {
-        airtemptext_[0]->setText(texts_.Strings(TextAbove));
-        airtemptext_[1]->setText(texts_.Strings(TextBelow));
-        airtemptext_[2]->setText(texts_.Strings(TextSupplyTemp));
-        airtemptext_[3]->setText(texts_.Strings(TextSupplyTemp));
+        noCoolingShown_ = false;
+        setCaption(airtemptext_[0], TextAbove);
+        setCaption(airtemptext_[1], TextBelow);
+        setCaption(airtemptext_[2], TextSupplyTemp);
+        setCaption(airtemptext_[3], TextSupplyTemp);
         for (QWidget* w : secondRows)
             w->setVisible(true);
         // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
@@ -1808,21 +1866,21 @@ void V_CAV::nightOperation()
         } else if (s == 2 || s == 3) {
             Explain_[2]->setVisible(true);
             ANK_->setEnabled(true);
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            setCaption(Hygtext_[1], TextHygNightOn);
             Explain_[10]->setVisible(true);
             if (s == 2) {
                 FFnatt_->setVisible(true);
                 FFnatt_->setEnabled(true);
             }
         } else if (s == 4) {
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            setCaption(Hygtext_[1], TextHygNightOn);
             Explain_[10]->setVisible(true);
         }
     } else {
         if (s == 1) {
             FFnatt_->setVisible(false);
             Explain_[2]->setVisible(true);
-            Hygtext_[1]->setText(texts_.Strings(TextHygNightOff));
+            setCaption(Hygtext_[1], TextHygNightOff);
             Explain_[10]->setVisible(true);
         } else if (s == 2) {
             Explain_[2]->setVisible(true);
@@ -1850,12 +1908,12 @@ void V_CAV::nightLowSpeed()
         Kr_BrytPunktShown = 2;
         Explain_[8]->setVisible(false);
         nightfan_->setVisible(false);
-        lowflowtext_->setText(texts_.Strings(TextNightLowSpeed));
+        setCaption(lowflowtext_, TextNightLowSpeed);
     } else {
         Kr_BrytPunktShown = 1;
         nightfan_->setVisible(true);
         if (TwoFS_->isChecked()) {
-            lowflowtext_->setText(texts_.Strings(TextLowSpeedLevel));
+            setCaption(lowflowtext_, TextLowSpeedLevel);
             Explain_[8]->setVisible(true);
         }
     }
@@ -1875,10 +1933,10 @@ void V_CAV::activeNightCooling()
             nightOperation();
         }
         nightfan_->setEnabled(false);
-        nightfan_->setText(texts_.Strings(TextNightFanForced));
+        setCaption(nightfan_, TextNightFanForced);
     } else {
         nightfan_->setEnabled(true);
-        nightfan_->setText(texts_.Strings(TextNightFan));
+        setCaption(nightfan_, TextNightFan);
     }
 }
 

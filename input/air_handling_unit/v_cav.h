@@ -109,6 +109,9 @@ struct UnitWindowSetting {
     std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
     // Places the window over the middle of the main window; none: the window system places it.
     std::function<void(QWidget& window)> centerInMain;
+    // The language text of the window's caption, the kind of system as the climate-control window names
+    // it; 0: the window's own caption with the system's name.
+    int captionText = 0;
 };
 
 class V_CAV : public QDialog, public ScheduleEditorCaller, public LanguageFollower {
@@ -206,7 +209,11 @@ private:
     void mouseMoveEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void translate();
-    void followLanguage() override { translate(); }
+    // After a change of language: the captions the window composed or chose by the unit's state.
+    void followLanguage() override;
+    // A caption chosen by the unit's state: shown, and kept as the control's text number so that it
+    // follows a change of language.
+    void setCaption(QWidget* control, int text);
     int kind() const;
     int d() const { return setting_.USERDAY_I; }
     QLineEdit* box(const QString& name, QWidget* parent = nullptr);
@@ -260,6 +267,7 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     NumberFields fields_;
+    NumberFields details_;  // the leakage details, checked while their panel is open
     EditMark loading_;
     bool finished_ = false;
     QString focusedInput_;
@@ -270,6 +278,7 @@ private:
     std::array<int, 13> flowSort_{};  // Krcav_FlowExcSort of the day type
     std::array<float, 13> PanelValues{};  // Krts_SpecialInairV of the day type while the window is open
     float ownMaxCoolPower_ = 0, ownACDesignTemp_ = 0;
+    bool noCoolingShown_ = false;  // the supply-air rows quote the one supply temperature
 
     QLabel* sysnamn_ = nullptr;
     QCheckBox* Auto_flow_ = nullptr;

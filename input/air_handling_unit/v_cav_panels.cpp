@@ -137,6 +137,8 @@ void V_CAV::buildDetails6()
         b->setText(QStringLiteral("-"));
         Krt_DetailsT_[std::size_t(j)] = b;
         g->addWidget(b, places[std::size_t(j)].first, places[std::size_t(j)].second);
+        // Any number a Single holds; what is refused gives the box back the value it showed.
+        details_.addHeld(b, AirChangesText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     }
     auto* noSet = Named(new QPushButton(Details6_), QStringLiteral("Details6Noset"), DetailsOffText);
     g->addWidget(noSet, 2, 0);
@@ -204,10 +206,7 @@ bool V_CAV::detailsAccepted()
     // Only an open panel is stored, so only its values are checked.
     if (kind() != 5 || !Details6_->isVisibleTo(this))
         return true;
-    NumberFields details(prompt_, texts_);
-    for (QLineEdit* b : Krt_DetailsT_)
-        details.addHeld(b, AirChangesText, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
-    return details.checkAll();
+    return details_.checkAll();
 }
 
 void V_CAV::Form_Activate()
@@ -299,7 +298,7 @@ void V_CAV::schedulePanel()
     const bool forced = ANK_->isChecked() && s != 1;
     if (g.ExistShema(day, 0, 1, 1) < 1) {
         if (!forced) {
-            nightfan_->setText(texts_.Strings(NightFanText));
+            setCaption(nightfan_, NightFanText);
             nightfan_->setEnabled(s >= 1 && s <= 3);
         }
         for (QWidget* w : std::initializer_list<QWidget*>{EditSh_, DelSh_, Shedule_, NamnSh_})
@@ -309,10 +308,10 @@ void V_CAV::schedulePanel()
     }
     // The fans run by the schedule, also at night.
     if (s == 3) {
-        nightfan_->setText(texts_.Strings(WaterNightText));
+        setCaption(nightfan_, WaterNightText);
         nightfan_->setEnabled(true);
     } else if (!forced) {
-        nightfan_->setText(texts_.Strings(NightFanText));
+        setCaption(nightfan_, NightFanText);
         nightfan_->setChecked(true);
         nightfan_->setEnabled(false);
     }
@@ -386,6 +385,7 @@ void V_CAV::FreeCooling_Click()
 
 void V_CAV::noCoolingCaptions()
 {
+    noCoolingShown_ = true;
     const QString t = invalue_[1]->text();
     airtemptext_[3]->setText(texts_.Strings(NoCoolText1) + t + texts_.Strings(NoCoolText2));
     airtemptext_[0]->setText(texts_.Strings(NoCoolText3) + t + QStringLiteral("°C"));

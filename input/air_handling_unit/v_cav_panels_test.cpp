@@ -506,6 +506,59 @@ TEST_F(UnitPanels, TheLeakageDetailsAreStoredOnlyWhileTheirPanelIsOpen)
     EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 0.0f);
 }
 
+// A leakage detail that is no number is refused with one message, as the box is left and at OK, and the
+// box shows the value it held again, which OK then stores.
+TEST_F(UnitPanels, ARefusedLeakageDetailKeepsTheValueItHeld)
+{
+    hvac.Kr_Systemval(1) = 5;
+    hvac.Kr_Details(1, 6, 5) = 7.5f;
+    for (bool leave : {true, false}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "abc", ""}) {
+            SCOPED_TRACE(std::string(bad) + (leave ? " left" : " at OK"));
+            open();
+            get<QPushButton>("Details6Set")->click();
+            QLineEdit* b = get("Krt_DetailsT_4");
+            const QString held = b->text();
+            ASSERT_EQ(held, kr7::testing::InLocale("7.5"));
+            prompt.clear();
+            type("Krt_DetailsT_4", QString::fromLatin1(bad));
+            if (leave)
+                emit b->editingFinished();
+            else
+                ok();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), held);
+            EXPECT_TRUE(window->isVisible());
+            ok();
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 7.5f);
+            EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
+        }
+    }
+}
+
+// The two leakage rates typed while the detail panel is open are stored with the details, after the
+// question of their order, as they are with the panel closed.
+TEST_F(UnitPanels, TheLeakageTypedWhileTheDetailsAreOpenIsStoredWithThem)
+{
+    hvac.Kr_Systemval(1) = 5;
+    for (Answer a : {Answer::No, Answer::Yes}) {
+        leaking = 0.5f;
+        leaking2 = 0.6f;
+        open();
+        get<QPushButton>("Details6Set")->click();
+        type("leaking", QStringLiteral("2"));
+        type("leakfakt", QStringLiteral("1"));
+        prompt.clear();
+        prompt.answer(a);
+        ok();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
+        EXPECT_EQ(leaking, 2.0f);
+        EXPECT_EQ(leaking2, a == Answer::No ? 2.0f : 1.0f);
+    }
+}
+
 TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
 {
     // 50 % of the largest of the full flow 0.46296 and the hygiene flows, taken to two decimals.

@@ -2,9 +2,13 @@
 
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/settings/language.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
 #include "model/hvac/special_inair.h"
 
@@ -41,6 +45,8 @@ struct UnitWindow : ::testing::Test {
     float area = 600;  // heated floor area, m²
     float autoFlowValue = 0.5f;  // the flow the calculation would use, l/s m²
     bool coolon = true;          // the system window's requirement of a highest temperature
+    int captionText = 0;         // the caption the climate-control window gives the window
+    bool workholi = true;        // the system window's workday/holiday split
 
     void SetUp() override
     {
@@ -78,6 +84,8 @@ struct UnitWindow : ::testing::Test {
         s.Kr_Totalyta = area;
         s.coolon = coolon;
         s.Kr_VOLYM = 1800;
+        s.captionText = captionText;
+        s.workholi = workholi;
         s.tvarde0 = QStringLiteral("20");
         s.necessaryFlow = [] { return 0.35f; };
         s.autoFlow = [this](float) { return autoFlowValue; };
@@ -105,6 +113,19 @@ struct UnitWindow : ::testing::Test {
     }
     void ok() { get<QPushButton>("OK_0")->click(); }
 };
+
+// The system's caption names the day type after three blanks: the holiday always, the workday only while
+// the system window splits the week into workdays and holidays.
+TEST_F(UnitWindow, TheSystemCaptionNamesTheDayTypeOnlyWhereTheWeekIsSplit)
+{
+    struct Case { int day; bool split; const char* caption; };
+    for (const Case c : {Case{1, true, "CAV-SYSTEM   Vardag"}, Case{1, false, "CAV-SYSTEM   "},
+                         Case{2, false, "CAV-SYSTEM   Helgdag"}, Case{2, true, "CAV-SYSTEM   Helgdag"}}) {
+        workholi = c.split;
+        open(c.day);
+        EXPECT_EQ(get<QLabel>("sysnamn")->text().toStdString(), c.caption) << c.day << c.split;
+    }
+}
 
 TEST_F(UnitWindow, OkStoresTheDayTypeIntoTheWorkingCopiesWithTheirLimits)
 {
@@ -371,6 +392,61 @@ TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
     EXPECT_EQ(get<QLabel>("leakingexpl")->text(), kr7::testing::InLocale("(= 0.00 l/s,m²)"));
 }
 
+// A rate typed beyond what a Single holds draws nothing new: the diagram stops silently at it, and leaving
+// the box refuses the text with one message, the rate and its diagram kept; OK stores the rate kept.
+TEST_F(UnitWindow, ALeakageRateBeyondASingleLeavesTheDiagramAndIsRefused)
+{
+    hvac.Kr_Systemval(1) = 5;
+    for (const char* box : {"leaking", "leakfakt"}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            leaking = 0.5f;
+            leaking2 = 0.6f;
+            open();
+            const QString top = get<QLabel>("LeakText_4")->text();
+            QLineEdit* b = get(box);
+            const QString shown = b->text();
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            testing::TypeInto(b, QString::fromLatin1(bad));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), shown);
+            EXPECT_EQ(get<QLabel>("LeakText_4")->text(), top);
+            ok();
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(leaking, 0.5f);
+            EXPECT_EQ(leaking2, 0.6f);
+        }
+    }
+}
+
+// A natural-draught building's support ventilation shows the unit's SFP in a box of its own: what is no
+// possible fan power is refused there when the box is left, with one message, and the SFP kept.
+TEST_F(UnitWindow, TheSupportVentilationsFanPowerRefusesWhatIsNoFanPower)
+{
+    hvac.Kr_Systemval(1) = 5;
+    hvac.Kr_HygienExist(1) = 1;
+    for (const char* bad : {"1e40", "-1", "NaN", "x"}) {
+        SCOPED_TRACE(bad);
+        open();
+        QLineEdit* b = get("Fantal2");
+        ASSERT_TRUE(b->isVisible());
+        b->setFocus();
+        QApplication::processEvents();
+        prompt.clear();
+        testing::TypeInto(b, QString::fromLatin1(bad));
+        emit b->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(b->text(), QStringLiteral("2"));
+        EXPECT_EQ(get("fantal")->text(), QStringLiteral("2"));
+        ok();
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+    }
+}
+
 TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
 {
     for (int k = 0; k <= 12; ++k)
@@ -388,7 +464,7 @@ TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
         EXPECT_EQ(get("SpecialInairValue_2")->text(), QStringLiteral("2"));
         EXPECT_FALSE(get<QCheckBox>("MoreFlowWinter")->isVisibleTo(window.get()));
         type("SpecialInairValue_2", QStringLiteral("-5,5"));
-        type("SpecialInairValue_0", QString());  // empty is 0
+        type("SpecialInairValue_0", QStringLiteral("0"));
         get<QPushButton>("SpecialInairOK")->click();
         EXPECT_FALSE(panel->isVisible());
         if (accept)
@@ -400,6 +476,64 @@ TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
         EXPECT_EQ(hvac.Kr_SpecialInairV(1, 3), 3.0f);
         EXPECT_EQ(hvac.Kr_SpecialInairI(1, 1), accept ? 1 : 0);
         EXPECT_EQ(hvac.Kr_SpecialInairI(1, 4), 1);
+    }
+}
+
+// The special panel's boxes take any number a Single holds and refuse every other text as it is typed
+// and left: one message naming the box, the box and its slot keep the value they held, and OK stores that
+// value, never an infinity. The panel's own OK refuses a box that was not left. Typed into box 0 of the
+// outdoor-controlled flow with "Högre flöde vintertid" set, the slot kept is the swapped one (5).
+TEST_F(UnitWindow, TheSpecialPanelsBoxesRefuseWhatIsNoNumberAndTheirSlotsKeepTheirValues)
+{
+    struct Case {
+        const char* opener;  // the set-up button the user clicks
+        const char* box;
+        int slot;  // the slot that box edits
+    };
+    for (const Case c : {Case{"SpecialInairSet", "SpecialInairValue_2", 2}, Case{"outdtcafSET", "SpecialInairValue_0", 5}}) {
+        for (const char* bad : {"1e40", "1e400", "NaN", "abc", ""}) {
+            SCOPED_TRACE(std::string(c.box) + " " + bad);
+            for (int k = 0; k <= 12; ++k)
+                hvac.Kr_SpecialInairV(1, k) = float(k);
+            hvac.Kr_SpecialInairV(1, 4) = 20;  // the higher first: more flow in winter, C in slot 5
+            hvac.Kr_SpecialInairV(1, 5) = 10;
+            hvac.Kr_SpecialInairI(1, ahu::IntakeCurveSwitch) = 1;
+            hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = 1;
+            open();
+            get<QPushButton>(c.opener)->click();
+            auto* panel = get<QWidget>("SpecialInairPanel");
+            ASSERT_TRUE(panel->isVisible());
+            const float before = hvac.Kr_SpecialInairV(1, c.slot);
+            QLineEdit* b = get(c.box);
+            const QString shown = b->text();
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            testing::TypeInto(b, QString::fromLatin1(bad));
+            if (!*bad) {
+                // Emptied: the selected text deleted.
+                QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QApplication::sendEvent(b, &del);
+            }
+            ASSERT_EQ(b->text(), QString::fromLatin1(bad));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), shown);
+            // Not left: the panel's OK refuses it and stays open.
+            b->setFocus();
+            QApplication::processEvents();
+            prompt.clear();
+            b->setText(QString::fromLatin1(bad));
+            get<QPushButton>("SpecialInairOK")->click();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(b->text(), shown);
+            get<QPushButton>("SpecialInairOK")->click();
+            EXPECT_FALSE(panel->isVisible());
+            ok();
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(hvac.Kr_SpecialInairV(1, c.slot), before);
+        }
     }
 }
 
@@ -665,6 +799,110 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
 }
 
+// The fan-power curve's flow axis reads the maximum flow the panel works with and then the caption of
+// the window's calculated flow with its unit, as that caption stands at each drawing.
+TEST_F(UnitWindow, TheFanPowerCurveQuotesTheCalculatedFlowsCaption)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    open();
+    get<QComboBox>("CalcSort")->setCurrentIndex(7);
+    ASSERT_EQ(get<QLabel>("selflowfrcap_1")->text(), QString::fromUtf8("760 m³/h"));
+    get<QPushButton>("SFPAdvancedCom")->click();
+    auto* axis = get<QLabel>("FanPowerText_1");
+    const QString maxFlow = FormatByMagnitude(NumValueSimple(get("invalueMaxFlow")->text()));
+    EXPECT_EQ(axis->text(), maxFlow + QString::fromUtf8(" 760 m³/h"));
+    EXPECT_TRUE(axis->isVisibleTo(window.get()));
+    // Another unit of the calculated flow: the next drawing quotes its caption.
+    get<QComboBox>("CalcSort")->setCurrentIndex(5);
+    const QString caption = get<QLabel>("selflowfrcap_1")->text();
+    ASSERT_TRUE(caption.endsWith(QString::fromUtf8("m³/s"))) << caption.toStdString();
+    type("SFP_ZeroFlow_M", kr7::testing::InLocale("0.3"));
+    EXPECT_EQ(axis->text(), maxFlow + QLatin1Char(' ') + caption);
+}
+
+// A text that is no number a Single holds, typed into an SFP box (the unit's, the support ventilation's or
+// one of the SFP panel's), is refused by name when the user leaves the box, which shows its value again;
+// the curve drawn on the way to it ends quietly, and OK stores the values the boxes held.
+TEST_F(UnitWindow, TheSfpBoxesRefuseWhatIsNoNumberAndKeepTheirValues)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    hvac.Kr_Sfp_HygDay(1) = -999;
+    hvac.Kr_SFP_HygNight(1) = 1.5f;
+    auto tryTexts = [&](const std::vector<const char*>& boxes) {
+        for (const char* name : boxes)
+            for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(name) + " " + typed);
+                QLineEdit* box = get(name);
+                ASSERT_TRUE(box->isVisible());
+                ASSERT_TRUE(box->isEnabled());
+                const QString before = box->text();
+                prompt.clear();
+                box->setFocus();
+                EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+                emit box->editingFinished();
+                EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), before);
+            }
+    };
+    open();
+    get<QPushButton>("SFPAdvancedCom")->click();
+    // While the day hygiene flow's SFP follows the curve its box is no input; cleared, it is one.
+    EXPECT_FALSE(get("SFP_FlowData_M_1")->isEnabled());
+    EXPECT_TRUE(get("SFP_FlowData_M_2")->isEnabled());
+    tryTexts({"SFP_FlowData_M_0", "SFP_FlowData_M_2", "SFP_ZeroFlow_M", "SFP_Exponent_M"});
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(false);
+    EXPECT_TRUE(get("SFP_FlowData_M_1")->isEnabled());
+    get<QCheckBox>("SFP_FlowData_MCH_1")->setChecked(true);
+    get<QPushButton>("SpecFanCancel")->click();
+    tryTexts({"fantal"});
+    ok();
+    ASSERT_EQ(closed, 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+    EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(hvac.Kr_SFP_ZeroFlow(1), 0.2f);
+    EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.0f);
+
+    // The support ventilation of a natural-draught building shows the unit's SFP in a box of its own.
+    for (int d = 1; d <= 2; ++d) {
+        hvac.Kr_Systemval(d) = 5;
+        hvac.Kr_HygienExist(d) = 1;
+    }
+    open();
+    tryTexts({"Fantal2"});
+    ok();
+    ASSERT_EQ(closed, 2) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_Fantal(1), 2.0f);
+}
+
+// The fans' temperature-rise table stores nothing: a number too large for it, typed into any of its boxes,
+// leaves it usable, and the next number typed gives its figures.
+TEST_F(UnitWindow, TheTemperatureRiseTableStaysUsableAfterANumberTooLarge)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QToolButton>("Look")->click();
+    for (const char* name : {"ViewTempPart", "ViewTempSFPI", "ViewTempMinEff", "ViewTempExponent", "ViewTempFlow_0",
+                             "ViewTempFlow_2", "ViewTempFlow_3"})
+        for (const char* typed : {"1e40", "1e400"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            QLineEdit* box = get(name);
+            const QString before = box->text();
+            box->setFocus();
+            EXPECT_NO_THROW(testing::TypeInto(box, QString::fromLatin1(typed)));
+            EXPECT_NO_THROW(box->setText(before));
+        }
+    // 2 kW/(m³/s), all of it friction: 2000 / 1215.6 = 1.645 K at the maximum flow.
+    type("ViewTempFlow_0", kr7::testing::InLocale("1.00"));
+    type("ViewTempPart", QStringLiteral("100"));
+    type("ViewTempSFPI", QStringLiteral("2"));
+    EXPECT_EQ(get<QLabel>("ViewTempTemp_0")->text(), kr7::testing::InLocale("1.645"));
+}
+
 TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
 {
     for (bool cooling : {false, true}) {
@@ -702,6 +940,27 @@ TEST_F(UnitWindow, TheLossPanelTakesAnyPossibleValue)
                                 {"LowLimit", 120, true},
                                 {"InFan_EngEff", 1001, false},
                                 {"Lees_7", 1001, false}});
+}
+
+// A motor outside the duct loses (1 - 90 %) of its half of the unit's SFP: 2 kW/(m³/s) give 0.10, and an
+// SFP set from the SFP window while the loss panel is open (4) gives 0.20 at the next calculation.
+TEST_F(UnitWindow, TheMotorLossFollowsTheUnitsSfpWhileTheLossPanelIsOpen)
+{
+    for (int d = 1; d <= 2; ++d)
+        for (int c = 3; c <= 4; ++c) {
+            hvac.Kr_Details(d, c, 1) = 90;
+            hvac.Kr_Details(d, c, 2) = 90;
+            hvac.Kr_Details(d, c, 3) = 1;
+            hvac.Kr_Details(d, c, 4) = 1;  // in a heated space
+        }
+    open();
+    get<QPushButton>("Avanze")->click();
+    auto* motor = get<QLabel>("DiffTemp_8");
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.10") + QString::fromUtf8(" kW/(m³/s)"));
+    window->SetSFP(4);
+    type("InFan_EngEff", QStringLiteral("90"));
+    type("Lees_0", QStringLiteral("1"));
+    EXPECT_EQ(motor->text(), kr7::testing::InLocale("0.20") + QString::fromUtf8(" kW/(m³/s)"));
 }
 
 TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
@@ -1129,6 +1388,84 @@ TEST_F(UnitWindow, TheLossPanelsHelpButtonsExplainThePanelAndTheSensor)
     get<QPushButton>("Avanze")->click();
     EXPECT_FALSE(get<QPushButton>("hlp_38")->isVisibleTo(window.get()));
     EXPECT_TRUE(get<QPushButton>("hlp_37")->isVisibleTo(window.get()));
+}
+
+// The window open over a change of language shows what it shows when opened in the new one: the captions
+// its system kind and state choose (the night-time minimum flow of a VAV unit, the flows by day and night
+// of an exhaust-air unit, the rows of a unit without cooling that quote its supply temperature), the
+// percent unit of the unit lists, the leakage diagram's values, the caption and the special panel's texts.
+TEST_F(UnitWindow, AWindowOpenOverAChangeOfLanguageShowsTheTextsOfTheNewOne)
+{
+    // Every text the window shows, by control; combo boxes with all their entries.
+    const auto shown = [this] {
+        QStringList texts{window->windowTitle()};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get()) || w->objectName().isEmpty())
+                continue;
+            QString t;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                t = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                t = b->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                t = g->title();
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    t += c->itemText(i) + u'|';
+            else
+                continue;
+            texts << w->objectName() + QStringLiteral(": ") + t;
+        }
+        texts.sort();
+        return texts;
+    };
+    struct Case {
+        std::int16_t kind;
+        std::int16_t cooling;
+        float outdoorFlow;
+        const char* panel;  // a panel open over the change, or none
+        const char* then = nullptr;  // a button of that panel clicked before the change
+        bool advanced = false;       // the program's advanced input (the loss panel's temperature view)
+    };
+    captionText = 3385;
+    // The SFP panel, and the loss panel with and without a heat exchanger, after its zero preset.
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    for (const Case c : {Case{1, 0, 0, "SpecialInairSet"}, Case{2, -1, 0, nullptr}, Case{3, -1, 0, nullptr},
+                         Case{4, 0, 1, "outdtcafSET"}, Case{5, 0, 0, nullptr}, Case{1, 0, 0, "SFPAdvancedCom"},
+                         Case{2, -1, 0, "Avanze", nullptr, true}, Case{4, 0, 0, "Avanze", "AdvancedZero", true}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + (c.panel ? c.panel : "") + " " + (c.then ? c.then : ""));
+        advancedInput = c.advanced;
+        hvac.Kr_Systemval(1) = c.kind;
+        hvac.Bl_AC(1) = c.cooling;
+        hvac.Kr_NightFan(1) = 1;
+        hvac.Kr_SpecialInairI(1, ahu::IntakeCurveSwitch) = 1;
+        hvac.Kr_SpecialInairI(1, ahu::OutdoorFlowSwitch) = std::int16_t(c.outdoorFlow);
+        hvac.Kr_FlowExcSort(1, 2) = 9;  // the low-speed flow in percent
+        ShippedLanguage language{QStringLiteral("Svenska.cod")};
+        ASSERT_TRUE(language.loaded());
+        const auto openPanel = [&] {
+            if (c.panel)
+                get<QPushButton>(c.panel)->click();
+            if (c.then)
+                get<QPushButton>(c.then)->click();
+        };
+        open(1, &language.texts());
+        openPanel();
+        QStringList former;
+        for (int n = Language::FirstText; n <= Language::LastText; ++n)
+            former << language.texts().Strings(n);
+        QString english = QStringLiteral("English.cod");
+        ASSERT_EQ(language.language().SetLanguage(english), 2);
+        FollowLanguageInWindows(*window, language.texts(), former);
+        const QStringList switched = shown();
+        const QStringList unbound = testing::UnboundTexts(*window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        open(1, &language.texts());
+        openPanel();
+        const QStringList fresh = shown();
+        EXPECT_EQ(switched.join(u'\n').toStdString(), fresh.join(u'\n').toStdString());
+        window.reset();
+    }
 }
 
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)

@@ -344,10 +344,7 @@ void BBR_Options::Load()
 void BBR_Options::SetData()
 {
     filled_ = false;
-    QStringList editions;
-    for (const char* suffix : EditionSuffixes)
-        editions << texts_.Strings(9904) + QString::fromLatin1(suffix);
-    fillList(VerCom_, editions);
+    fillList(VerCom_, editionEntries());
     const int v = working_.Version;
     const int position = v <= 18 ? 0 : v >= 23 ? 5 : v - 18;
     VerCom_->setCurrentIndex(position);
@@ -370,10 +367,7 @@ void BBR_Options::SetData()
     if (working_.NormalStorlek_Auto != 0)
         sizeAuto(true);
     applyElectricityMode(working_.Fastighetsel_Sort == 1 ? 1 : 0, false);
-    QStringList flows;
-    for (int flowText : AirFlowTexts)
-        flows << texts_.Strings(flowText);
-    fillList(AirFlowSel_, flows);
+    fillList(AirFlowSel_, flowEntries());
     AirFlowSel_->setCurrentIndex(std::clamp<int>(working_.Luftflöde_Typ, 0, 3));
     // The normal-use categories in code order: "not used", then the six categories.
     fillList(BenIndexCombo_, BEN_Class::Lista_BenBuildings(texts_));
@@ -420,7 +414,33 @@ void BBR_Options::edition(int index)
         zone = climateZone;
     ZonCom_->setCurrentIndex(std::clamp(zone, 1, ZonNr(e)) - 1);
 
-    // The building types in the window's language.
+    fillList(BuiCom_, typeEntries());
+    // A type beyond the edition's list (a premises building in an edition with two types) takes the last.
+    BuiCom_->setCurrentIndex(std::clamp<int>(working_.Byggnads_Index, 0, BuildNr(e) - 1));
+    SetBBRcodes(BuiCom_->currentIndex() + 1, area(), StorCheck_);
+    filled_ = true;
+}
+
+QStringList BBR_Options::editionEntries() const
+{
+    QStringList editions;
+    for (const char* suffix : EditionSuffixes)
+        editions << texts_.Strings(9904) + QString::fromLatin1(suffix);
+    return editions;
+}
+
+QStringList BBR_Options::flowEntries() const
+{
+    QStringList flows;
+    for (int flowText : AirFlowTexts)
+        flows << texts_.Strings(flowText);
+    return flows;
+}
+
+QStringList BBR_Options::typeEntries() const
+{
+    // The building types of the edition in the working copy, in the window's language.
+    const BBREdition e = BBREditionFor(working_.Version);
     QStringList types;
     static const std::pair<const char*, int> typeTexts[] = {
         {"Bostad", 9919}, {"Lokal", 9920}, {"Småhus", 9921}, {"Flerbostadshus", 9922}};
@@ -431,11 +451,21 @@ void BBR_Options::edition(int index)
                 name = texts_.Strings(typeText);
         types << name;
     }
-    fillList(BuiCom_, types);
-    // A type beyond the edition's list (a premises building in an edition with two types) takes the last.
-    BuiCom_->setCurrentIndex(std::clamp<int>(working_.Byggnads_Index, 0, BuildNr(e) - 1));
-    SetBBRcodes(BuiCom_->currentIndex() + 1, area(), StorCheck_);
-    filled_ = true;
+    return types;
+}
+
+void BBR_Options::followLanguage()
+{
+    // The entries are named anew where they stand: no choice changes, no handler runs.
+    auto rename = [](QComboBox* box, const QStringList& entries) {
+        for (int i = 0; i < std::min<int>(box->count(), int(entries.size())); ++i)
+            box->setItemText(i, entries[i]);
+    };
+    rename(VerCom_, editionEntries());
+    rename(AirFlowSel_, flowEntries());
+    rename(BuiCom_, typeEntries());
+    rename(BenIndexCombo_, BEN_Class::Lista_BenBuildings(texts_));
+    showBBRLimits();
 }
 
 void BBR_Options::SetBBRcodes(int MasterType, float BuildingArea, QCheckBox* SmallBuil_Checkbox)
@@ -512,7 +542,7 @@ void BBR_Options::applyElectricityMode(int mode, bool store)
         // Leaving the absolute values: keep what the boxes hold.
         if (mode == 1)
             for (int r = 0; r < 3; ++r)
-                if (auto v = ReadNumberField(elEntry_[r]->text(), 0, 1e5))
+                if (auto v = ReadNumberField(elEntry_[r]->text(), 0, input_ranges::SingleMax))
                     working_.*ElAbsolute[r] = float(*v);
     }
     {

@@ -7,6 +7,7 @@
 // caller (closed), so a window that waits for it never waits forever.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/regulation/bbr_class.h"
 
@@ -51,7 +52,7 @@ struct BBROptionsSources {
     std::function<void()> closed;                   // any close (BBROptionsClosed)
 };
 
-class BBR_Options : public QDialog {
+class BBR_Options : public QDialog, public LanguageFollower {
 public:
     BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& prompt, const Texts& texts,
                 QWidget* parent = nullptr);
@@ -67,8 +68,13 @@ public:
     const BBR_Class& working() const { return working_; }
 
     void done(int result) override;
+    // A language chosen while the window is open: the lists' entries and the requirement lines in it.
+    void followLanguage() override;
 
 private:
+    QStringList editionEntries() const;
+    QStringList flowEntries() const;
+    QStringList typeEntries() const;
     void edition(int index);
     void showBBRLimits();
     void airFlowChoice(int index);

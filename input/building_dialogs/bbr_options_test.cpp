@@ -319,6 +319,49 @@ TEST_F(BBROptionsTest, ABadNumberIsRefusedAndNamed)
     }
 }
 
+// Every number box of the window, given a number beyond a Single, beyond a double, "NaN" or a letter: OK
+// names the box in one message, keeps the window open and the committed settings as they were, and the
+// working copy keeps the box's value from before (no infinity, no 0).
+TEST_F(BBROptionsTest, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
+{
+    global.Luftflöde_Eget = 0.4f;
+    global.Luftflöde_DVUT_Eget = 0.6f;
+    global.Effekt_MaxInstallerad_Eget = 12;
+    global.Fastighetsel_Belysning = 3;
+    global.Fastighetsel_Maskiner = 4;
+    global.Fastighetsel_Extra = 5;
+    struct Box {
+        const char* name;
+        int caption;
+        float BBR_Class::*field;
+    };
+    const Box boxes[] = {{"AirFlowVal", 9891, &BBR_Class::Luftflöde_Eget},
+                         {"AirFlowVal_DVUT", 9892, &BBR_Class::Luftflöde_DVUT_Eget},
+                         {"InstalledPower", 9895, &BBR_Class::Effekt_MaxInstallerad_Eget},
+                         {"BuilLightEl", 9911, &BBR_Class::Fastighetsel_Belysning},
+                         {"BuilAuxEl", 9913, &BBR_Class::Fastighetsel_Maskiner},
+                         {"BuilXtraEl", 9915, &BBR_Class::Fastighetsel_Extra}};
+    for (const Box& b : boxes)
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(b.name) + " " + bad);
+            const BBR_Class before = global;
+            auto w = open();
+            find<QCheckBox>(*w, "AirflowDVUT_Auto")->setChecked(false);
+            find<QCheckBox>(*w, "InstalledPower_Auto")->setChecked(false);
+            const float kept = w->working().*b.field;
+            prompt.clear();
+            find<QLineEdit>(*w, b.name)->setText(QString::fromLatin1(bad));
+            EXPECT_FLOAT_EQ(w->working().*b.field, kept);
+            find<QPushButton>(*w, "Ok_Button")->click();
+            ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(b.caption)));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(global, before);
+            EXPECT_FLOAT_EQ(w->working().*b.field, kept);
+            EXPECT_EQ(committed, 0);
+        }
+}
+
 TEST_F(BBROptionsTest, StandardValuesFile)
 {
     QTemporaryDir dir;

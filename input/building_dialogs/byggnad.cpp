@@ -48,7 +48,7 @@ Byggnad::Byggnad(std::function<ByggnadValues()> values, Prompt& prompt, const Te
     grid->addWidget(BBRKlimatZon_, 3, 0, 1, 2);
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 286);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), 596);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 287);
     cancel->setProperty("CancelsInput", true);
     buttons->addStretch(1);
@@ -77,11 +77,7 @@ void Byggnad::Load()
 {
     // Each opening speaks the language chosen now, also when the window was made in another.
     SetFormLanguageTexts(*this, texts_);
-    for (int i = 0; i < 12; ++i)
-        TypAvByggnad_->setItemText(i, texts_.Strings(FirstCategoryText + i));
-    BBRKlimatZon_->setItemText(0, texts_.Strings(FirstCategoryText));
-    for (int z = 0; z < 3; ++z)
-        BBRKlimatZon_->setItemText(z + 1, texts_.Strings(FirstZoneText + z));
+    nameEntries();
     values_ = valuesOf_();
     const int category = *values_.category;
     TypAvByggnad_->setCurrentIndex(category >= 0 && category <= 11 ? category : 0);
@@ -90,6 +86,20 @@ void Byggnad::Load()
     BBRKlimatZon_->setCurrentIndex(zone >= 0 && zone <= 3 ? zone : 0);
     categoryStep();
     AntLgt_->setText(QString::number(*values_.apartments));
+}
+
+void Byggnad::nameEntries()
+{
+    for (int i = 0; i < 12; ++i)
+        TypAvByggnad_->setItemText(i, texts_.Strings(FirstCategoryText + i));
+    BBRKlimatZon_->setItemText(0, texts_.Strings(FirstCategoryText));
+    for (int z = 0; z < 3; ++z)
+        BBRKlimatZon_->setItemText(z + 1, texts_.Strings(FirstZoneText + z));
+}
+
+void Byggnad::followLanguage()
+{
+    nameEntries();
 }
 
 void Byggnad::categoryStep()

@@ -3,6 +3,7 @@
 // step; Cancel and the title bar's close store nothing.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ struct ByggnadValues {
     float* zoneFactor = nullptr;         // BbrLegacy(5): 2, 1, 0 for zones 1, 2, 3
 };
 
-class Byggnad : public QDialog {
+class Byggnad : public QDialog, public LanguageFollower {
 public:
     // values gives the open project's values at each opening; changed runs after OK has changed a
     // value (the project is changed).
@@ -38,9 +39,12 @@ public:
     void Show();
     void Load();
     void ok();
+    // A language chosen while the window is open: the lists' entries in it, the choices kept.
+    void followLanguage() override;
 
 private:
     void categoryStep();
+    void nameEntries();
 
     std::function<ByggnadValues()> valuesOf_;
     ByggnadValues values_;

@@ -73,13 +73,30 @@ TEST_F(ByggnadTest, ValuesOutsideTheListsOpenTheFirstEntry)
     EXPECT_EQ(w->findChild<QComboBox*>("BBRKlimatZon")->currentIndex(), 0);
 }
 
+// The window's heads and buttons in its own words, in either language.
+TEST(ByggnadWords, HeadsAndButtons)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        std::int16_t category = 2, apartments = 0, zone = 0;
+        float factor = 0;
+        kr7::testing::ScriptedPrompt prompt;
+        Byggnad w([&] { return ByggnadValues{&category, &apartments, &zone, &factor}; }, prompt, language.texts());
+        w.Show();
+        EXPECT_EQ(w.findChild<QPushButton*>("ok")->text(), QStringLiteral("&Ok")) << file;
+        EXPECT_EQ(w.findChild<QPushButton*>("cancel")->text(), language.texts().Strings(287)) << file;
+        EXPECT_EQ(w.findChild<QLabel*>("Label2")->text(), language.texts().Strings(9949)) << file;
+    }
+}
+
 TEST_F(ByggnadTest, CancelAndABadCountStoreNothing)
 {
     auto w = open();
     w->findChild<QComboBox*>("TypAvByggnad")->setCurrentIndex(5);
     w->findChild<QPushButton*>("cancel")->click();
     EXPECT_EQ(category, 2);
-    for (const char* bad : {"tolv", "", "40000", "1e40"}) {
+    for (const char* bad : {"tolv", "", "40000", "1e40", "1e400", "NaN"}) {
         w = open();
         w->findChild<QComboBox*>("BBRKlimatZon")->setCurrentIndex(1);
         w->findChild<QLineEdit*>("AntLgt")->setText(QString::fromLatin1(bad));

@@ -122,8 +122,10 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     // The seasons over their two columns each: winter over the first two, summer over the last two.
     columns->addWidget(label(QStringLiteral("CaseGroup_0"), 3128), 0, 1, 1, 2, Qt::AlignHCenter);
     columns->addWidget(label(QStringLiteral("CaseGroup_1"), 3130), 0, 3, 1, 2, Qt::AlignHCenter);
+    // The column heads carry their own numbers: 2 and 3 over the winter columns, 0 and 1 over the summer ones.
+    const int headIndex[] = {2, 3, 0, 1};
     for (int k = 0; k <= 3; ++k) {
-        columns->addWidget(label(QStringLiteral("CaseHead_%1").arg(k), seasons[k]), 1, k + 1);
+        columns->addWidget(label(QStringLiteral("Iternalhead_%1").arg(headIndex[k]), seasons[k]), 1, k + 1);
         if (k >= 1) {
             Visil_[k] = Named(new QCheckBox(this), QStringLiteral("Visil_%1").arg(k), 9926);
             columns->addWidget(Visil_[k], 2, k + 1);
@@ -191,7 +193,7 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     sides->addLayout(diagram, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("OK"), TextOk);
+    Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("Ok"), TextOk);
     Named(buttons->button(QDialogButtonBox::Cancel), QStringLiteral("Cancel"), 287);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { ok(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -18,11 +18,36 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 using kr7::ControlledArea;
 using kr7::envelope::ExternalBuildingPart;
+
+// The case columns' heads carry their own numbers 2, 3, 0 and 1 from left to right: day and night of the
+// winter, then of the summer.
+TEST(ControlledAreaWindow, TheCaseHeadsCarryTheirOwnNumbersFromLeftToRight)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{8634, "Dag vinter"}, {8635, "Natt vinter"}, {8636, "Dag sommar"}, {8637, "Natt sommar"}};
+    ControlledArea window(space, prompt, texts);
+    window.show();
+    const std::pair<const char*, const char*> heads[] = {
+        {"Iternalhead_2", "Dag vinter"}, {"Iternalhead_3", "Natt vinter"}, {"Iternalhead_0", "Dag sommar"}, {"Iternalhead_1", "Natt sommar"}};
+    int left = -1;
+    for (const auto& [name, caption] : heads) {
+        auto* head = window.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(head, nullptr) << name;
+        EXPECT_EQ(head->text(), QString::fromUtf8(caption)) << name;
+        const int x = head->mapTo(&window, QPoint(0, 0)).x();
+        EXPECT_GT(x, left) << name;
+        left = x;
+    }
+    EXPECT_NE(window.findChild<QPushButton*>("Ok"), nullptr);
+}
 
 TEST(ControlledAreaWindow, ShowsTheRecordAndStoresItOnOk)
 {
@@ -40,7 +65,7 @@ TEST(ControlledAreaWindow, ShowsTheRecordAndStoresItOnOk)
     window.findChild<QLineEdit*>("Area_6")->setText("12");
     window.findChild<QLineEdit*>("flow_0")->setText("30");
     window.findChild<QCheckBox*>("FlowTempLoc")->setChecked(true);
-    window.findChild<QPushButton*>("OK")->click();
+    window.findChild<QPushButton*>("Ok")->click();
     EXPECT_FLOAT_EQ(space.Area(6), 12);
     EXPECT_FLOAT_EQ(space.Flow(0), 30);
     EXPECT_EQ(space.FlowTempLogic, 1);
@@ -68,13 +93,58 @@ TEST(ControlledAreaWindow, AnyPossibleValueIsStoredAndAnImpossibleOneRefused)
                                      {"LowTemp_0", -150, true},
                                      {"Internalload_0", 2e6, true},
                                      {"AirCooling_0", 1.5, false}});
-    window.findChild<QPushButton*>("OK")->click();
+    window.findChild<QPushButton*>("Ok")->click();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(space.Area(6), 2e6f);
     EXPECT_FLOAT_EQ(space.Uval(6), 150);
     EXPECT_FLOAT_EQ(space.Flow(0), 2e6f);
     EXPECT_FLOAT_EQ(space.MaxTemp(0), 150);
     EXPECT_FLOAT_EQ(space.LowTemp(0), -150);
+}
+
+// Every box the user can type in, given a number beyond a Single, beyond a double, "NaN" or a letter: OK
+// names it in one message, the window stays open and the record keeps every value.
+TEST(ControlledAreaWindow, EveryBoxRefusesWhatNoSingleHoldsAndTheRecordKeepsItsValues)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{8620, "Kontrollerat utrymme"}};
+    ControlledArea window(space, prompt, texts);
+    window.show();
+    auto record = [&space] {
+        std::vector<float> v;
+        for (int i = 0; i <= 6; ++i)
+            for (float x : {space.Area(i), space.Uval(i), space.GlasPart(i), space.ShadeWarm(i), space.ShadeCold(i), space.Temp(i)})
+                v.push_back(x);
+        for (int k = 0; k <= 3; ++k)
+            for (float x : {space.Flow(k), space.FlowTemp(k), space.LowTemp(k), space.StartAirtempcooltemp(k),
+                            space.StopAirtempcooltemp(k), space.MaxTemp(k), space.AirCooling(k), space.Internalload(k),
+                            space.InternalloadE(k)})
+                v.push_back(x);
+        return v;
+    };
+    const std::vector<float> before = record();
+    int tried = 0;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        ++tried;
+        const QString shown = box->text();
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + bad);
+            prompt.clear();
+            box->setText(QString::fromLatin1(bad));
+            window.findChild<QPushButton*>("Ok")->click();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(record(), before);
+            box->setText(shown);
+        }
+    }
+    // The 32 surface boxes shown (the new record uses the building's temperature) and at least column 0
+    // of the nine case rows.
+    EXPECT_GE(tried, 32 + 9);
+    window.findChild<QPushButton*>("Cancel")->click();
 }
 
 TEST(ControlledAreaWindow, CancelLeavesTheRecord)
@@ -100,7 +170,7 @@ TEST(ControlledAreaWindow, ARefusedBoxNamesItselfAndLeavesTheRecord)
     window.findChild<QCheckBox*>("Visil_1")->setChecked(true);
     window.findChild<QCheckBox*>("Visil_3")->setChecked(true);
     window.findChild<QLineEdit*>("AirCooling_2")->setText("-1e308");
-    window.findChild<QPushButton*>("OK")->click();
+    window.findChild<QPushButton*>("Ok")->click();
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(8644) + ", " + swedish.texts().Strings(8636)))
         << prompt.messages().front().toStdString();
@@ -177,14 +247,14 @@ TEST(ControlledAreaWindow, CaseColumnsFollowColumnZeroUntilEnabled)
     EXPECT_EQ(box(window, "LowTemp_1")->text(), "5");  // carried over to the columns that follow
     box(window, "LowTemp_0")->setText("13");
     EXPECT_EQ(box(window, "LowTemp_3")->text(), "5");
-    window.findChild<QPushButton*>("OK")->click();
+    window.findChild<QPushButton*>("Ok")->click();
     EXPECT_EQ(calculations, 1);
     EXPECT_FLOAT_EQ(space.LowTemp(3), 5);
     EXPECT_FLOAT_EQ(space.LowTemp(1), 13);
     window.Show();
     EXPECT_TRUE(window.findChild<QCheckBox*>("Visil_3")->isChecked());
     EXPECT_FALSE(window.findChild<QCheckBox*>("Visil_1")->isChecked());
-    window.findChild<QPushButton*>("OK")->click();
+    window.findChild<QPushButton*>("Ok")->click();
     EXPECT_FLOAT_EQ(space.LowTemp(3), 5);
     EXPECT_EQ(calculations, 2);
 }
@@ -274,20 +344,25 @@ QString text(ControlledArea& w, const char* name)
 
 TEST(ControlledAreaWindow, DrawBeforeACalculationTellsTheUserAndChangesNothing)
 {
-    ExternalBuildingPart space;
-    kr7::testing::ScriptedPrompt prompt;
-    kr7::testing::MapTexts texts{{9234, "Calculate first"}};
-    ControlledArea window(space, prompt, texts);
-    window.setLastRun([] { return std::optional<kr7::envelope::AttachedSpaceRun>{}; });
-    window.Show();
-    box(window, "Area_0")->setText("10");
-    window.findChild<QPushButton*>("DrawEffekts")->click();
-    EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
-    EXPECT_FLOAT_EQ(space.Area(0), 0);
-    EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
-    auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->drawing().lines.empty());
+    // Without a source of results, and with one that has no run yet.
+    for (const bool source : {false, true}) {
+        SCOPED_TRACE(source);
+        ExternalBuildingPart space;
+        kr7::testing::ScriptedPrompt prompt;
+        kr7::testing::MapTexts texts{{9234, "Calculate first"}};
+        ControlledArea window(space, prompt, texts);
+        if (source)
+            window.setLastRun([] { return std::optional<kr7::envelope::AttachedSpaceRun>{}; });
+        window.Show();
+        box(window, "Area_0")->setText("10");
+        window.findChild<QPushButton*>("DrawEffekts")->click();
+        EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
+        EXPECT_FLOAT_EQ(space.Area(0), 0);
+        EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
+        auto* picture = dynamic_cast<kr7::BalancePicture*>(window.findChild<QWidget*>("Picture1"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->drawing().lines.empty());
+    }
 }
 
 TEST(ControlledAreaWindow, DrawShowsTheYearsTotalsAndKeepsTheValuesAfterCancel)

@@ -103,6 +103,12 @@ void Schema_Viewer::Draw()
     rowChosen(-1);
 }
 
+void Schema_Viewer::followLanguage()
+{
+    for (int row = 0; row < SchemaLista_->count(); ++row)
+        SchemaLista_->item(row)->setText(rowText(keys_[std::size_t(row)]));
+}
+
 void Schema_Viewer::rowChosen(int row)
 {
     View_->setVisible(row >= 0);

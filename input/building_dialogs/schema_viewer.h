@@ -5,6 +5,7 @@
 // Avbryt and the title bar's close drop it.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "input/schedules/schedule_host.h"
 #include "model/schedules/shema_grupp.h"
 
@@ -40,7 +41,7 @@ struct SchemaViewerSources {
     std::function<void(ScheduleEditorCaller& caller, const QString& code, std::int16_t ScheNr)> view;
 };
 
-class Schema_Viewer : public QDialog, private ScheduleEditorCaller {
+class Schema_Viewer : public QDialog, public LanguageFollower, private ScheduleEditorCaller {
 public:
     Schema_Viewer(ShemaGrupp& programSet, SchemaViewerSources sources, Prompt& prompt, const Texts& texts,
                   QWidget* parent = nullptr);
@@ -49,6 +50,8 @@ public:
     void Show();
     void Load();
     void Draw();
+    // A language chosen while the window is open: the rows in it, the chosen row kept.
+    void followLanguage() override;
 
     const ShemaGrupp& EditShemaGrupp() const { return edit_; }
     // The key of a list row.

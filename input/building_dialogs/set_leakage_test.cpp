@@ -129,6 +129,28 @@ TEST_F(SetLeakageTest, ABadNumberIsNamedAndNothingStored)
     }
 }
 
+// Both value boxes, given a number beyond a Single, beyond a double, "NaN" or a letter: "Spara" and "ok" name
+// the box in one message, the window stays open and the project's descriptions keep their values.
+TEST_F(SetLeakageTest, BothValueBoxesRefuseWhatNoSingleHoldsOnSaveAndOk)
+{
+    const std::pair<const char*, int> boxes[] = {{"leaking", 366}, {"leakfakt", 367}};
+    for (const auto& [box, caption] : boxes)
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"})
+            for (const char* button : {"StorIt", "Store"}) {
+                SCOPED_TRACE(std::string(box) + " " + bad + " " + button);
+                auto w = open(1);
+                prompt.clear();
+                find<QLineEdit>(*w, box)->setText(QString::fromLatin1(bad));
+                find<QPushButton>(*w, button)->click();
+                ASSERT_EQ(prompt.messages().size(), 1);
+                EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(caption)));
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_FLOAT_EQ(lists.Leakage(1).Data1, 0.1f);
+                EXPECT_FLOAT_EQ(lists.Leakage(1).Data2, 0.2f);
+                EXPECT_EQ(changed, 0);
+            }
+}
+
 TEST_F(SetLeakageTest, DeletingMovesTheLaterOnesAndKeepsTheConstructionsDescription)
 {
     auto w = open(2);

@@ -30,6 +30,36 @@ TEST(InternalMassWindow, DrawsOnEveryChangeAndKeepsItWhenHidden)
     EXPECT_EQ(factor->text(), "0,05");
 }
 
+// A factor beyond a Single or a double, "NaN" or a letter: the window keeps nothing but its text, reads
+// what the Part reads (the leading number; 0 for none and for a number beyond a double) and draws it,
+// and nothing is reported. A factor so negative that the curve leaves the range of a double draws the
+// first point and leaves the picture, as any negative factor does.
+TEST(InternalMassWindow, AnyFactorTextIsDrawnWithoutAMessage)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    BerInreTyngd w(swedish.texts());
+    w.show();
+    auto* factor = w.findChild<QLineEdit*>("kurvfaktor");
+    const struct {
+        const char* text;
+        double hour10, hour24;
+    } cases[] = {{"1e40", 0, 10}, {"1e400", 10, 10}, {"NaN", 10, 10}, {"x", 10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        factor->setText(QString::fromLatin1(c.text));
+        ASSERT_NE(w.drawnCurve(), nullptr);
+        EXPECT_DOUBLE_EQ((*w.drawnCurve())[10], c.hour10);
+        EXPECT_DOUBLE_EQ((*w.drawnCurve())[24], c.hour24);
+        (void)w.grab();
+    }
+    factor->setText(QStringLiteral("-1e40"));
+    ASSERT_NE(w.drawnCurve(), nullptr);
+    EXPECT_DOUBLE_EQ((*w.drawnCurve())[0], 10);
+    EXPECT_FALSE((*w.drawnCurve())[1] <= 11);
+    (void)w.grab();
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST(SpecialCharacterWindow, PutsTheCharacterOnTheClipboard)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));

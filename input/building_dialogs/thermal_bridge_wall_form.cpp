@@ -242,6 +242,14 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(const Texts& texts, QWidget* pa
     grid->addWidget(Named(new QLabel(this), QStringLiteral("TB_ListLabel"), 9971), 1, 0);
     TB_List_ = Named(new QListWidget(this), QStringLiteral("TB_List"));
     grid->addWidget(TB_List_, 1, 1);
+    // The sums of the list have their places under it; nothing fills them yet.
+    auto* sums = new QHBoxLayout;
+    for (int i : {0, 3, 4}) {
+        auto* sum = Named(new QLabel(this), QStringLiteral("SumRes_1_Label_%1").arg(i));
+        sum->setProperty("DataText", true);
+        sums->addWidget(sum);
+    }
+    grid->addLayout(sums, 2, 1);
     layout->addLayout(grid);
     const Buttons buttons = addButtons(*this, *layout, texts);
     auto [commands, ok, cancel] = buttons;

@@ -20,6 +20,12 @@ TEST(WallThermalBridgeWindows, AddingABridgeAndItsType)
     list.Show();
     auto* names = list.findChild<QListWidget*>("TB_List");
     EXPECT_EQ(names->count(), 0);
+    // The list's sum labels stand there empty.
+    for (const char* sum : {"SumRes_1_Label_0", "SumRes_1_Label_3", "SumRes_1_Label_4"}) {
+        auto* label = list.findChild<QLabel*>(sum);
+        ASSERT_NE(label, nullptr) << sum;
+        EXPECT_TRUE(label->text().isEmpty()) << sum;
+    }
     EXPECT_EQ(list.WallBridges().NrOfBridgeType(), 1);
     EXPECT_EQ(list.WallBridges().BridgeType(1).BridgeName, QString::fromUtf8("Stålregel"));
 

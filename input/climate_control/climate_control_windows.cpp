@@ -66,6 +66,8 @@ void ClimateControlWindows::openUnit(int dayType, int captionText)
     s.pendingChange = c_.pendingChange;
     s.printSheet = c_.printSheet;
     s.centerInMain = c_.centerInMain;
+    // The caption names the kind of system the unit serves, as the climate-control window chose it.
+    s.captionText = captionText;
     s.airing = &c_.project.Fönsteröppningar;
     s.aktivForm = [this](const QString& form) { Ps_AktivForm_ = form; };
     s.closed = [this](bool) {
@@ -93,9 +95,6 @@ void ClimateControlWindows::openUnit(int dayType, int captionText)
     if (c_.Ps_RunMode)
         *c_.Ps_RunMode = c_.texts.Strings(RunModeUnitWindow);
     unit_->Show();
-    // The caption names the kind of system the unit serves, as the climate-control window chose it.
-    if (captionText > 0)
-        unit_->setWindowTitle(c_.texts.Strings(captionText).remove(QLatin1Char('&')).trimmed());
     if (c_.Ps_RunMode)
         *c_.Ps_RunMode = previousMode;
 }

@@ -1355,6 +1355,20 @@ bool Bygg_kon::putWallUValues(const std::array<bool, 4>& facades, const QString&
     return walls != nullptr;
 }
 
+std::optional<std::pair<int, QString>> Bygg_kon::wallWindowUValueChoice() const
+{
+    const Kon_wall* walls = OpenPartWindow<Kon_wall>(*this);
+    if (!walls)
+        return std::nullopt;
+    int option = 0;
+    for (int mode : {1, 2, 4}) {
+        const auto* b = walls->findChild<QRadioButton*>(QStringLiteral("a_val_%1_2").arg(mode));
+        if (option == 0 && b && b->isChecked())
+            option = mode;
+    }
+    return std::pair<int, QString>{option, ActiveControlName(walls)};
+}
+
 bool Bygg_kon::putRoofUValue(const QString& text)
 {
     Kon_roof* roof = OpenPartWindow<Kon_roof>(*this);

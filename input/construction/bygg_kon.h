@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,9 @@ public:
     // ticked facades' walls (south, east, west, north), the roof, the slab. False when that window is
     // not open.
     bool putWallUValues(const std::array<bool, 4>& facades, const QString& text);
+    // The open wall window's option set for its U-value row (1, 2 or 4; 0 none) and the name of its
+    // control that has the focus; nothing when the wall window is not open.
+    std::optional<std::pair<int, QString>> wallWindowUValueChoice() const;
     bool putRoofUValue(const QString& text);
     bool putSlabUValue(const QString& text);
     // True while the window of one part (walls, windows, roof, ...) is open over this window.

@@ -205,7 +205,10 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
 
     auto* facades = new QGridLayout;
     for (int i = 0; i <= 5; ++i) {
-        auto* head = Named(new QLabel(this), QStringLiteral("FasadHeader_%1").arg(i), RowTexts[i]);
+        // The row heads are numbered as the facades: 0 to 3 for facades 1 to 4, then the roof and the
+        // row below.
+        const int headIndex = i == 0 ? 4 : i == 5 ? 5 : i - 1;
+        auto* head = Named(new QLabel(this), QStringLiteral("FasadHeader_%1").arg(headIndex), RowTexts[i]);
         head->setAutoFillBackground(true);
         QPalette pal = head->palette();
         pal.setColor(QPalette::Window, RowColours[i]);
@@ -298,12 +301,12 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
             auto* floors = Named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("NrFloor"));
             // The count of storeys is a whole number (Integer).
             fields_.add(floors, TextStoreys, 0, 32767, [this] { return double(work_.NrFloor); },
-                        [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::lround(x)); });
+                        [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::nearbyint(x)); });
             connect(floors, &QLineEdit::textChanged, this, [this, floors](const QString& t) {
                 if (loading_)
                     return;
-                if (const auto x = ReadNumberField(t, 0, 200))
-                    work_.NrFloor = static_cast<std::int16_t>(std::lround(*x));
+                if (const auto x = ReadNumberField(t, 0, 32767))
+                    work_.NrFloor = static_cast<std::int16_t>(std::nearbyint(*x));
                 mark(floors);
                 changeObs_->show();
             });
@@ -314,7 +317,7 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
     auto* mass = Named(new QGroupBox(this), QStringLiteral("Frame3D3"), TextInnerMass);
     auto* massLayout = new QHBoxLayout(mass);
     // Heavy, medium and light: the classes 0, 1 and 2 of the body's heaviness.
-    const int massTexts[3] = {9316, 9315, 9314};
+    const int massTexts[3] = {371, 370, 369};
     for (int i = 0; i < 3; ++i) {
         tyngd_[std::size_t(i)] = Named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), massTexts[i]);
         massLayout->addWidget(tyngd_[std::size_t(i)]);
@@ -395,6 +398,14 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
 }
 
 QString BuildPart::text(int n) const { return texts_.Strings(n); }
+
+void BuildPart::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Each activation speaks the language chosen now, also one chosen while the window stood open.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SetFormLanguageTexts(*this, texts_);
+}
 
 geometry::CubeClass* BuildPart::part() const
 {
@@ -477,6 +488,15 @@ void BuildPart::SetLists()
                 list->addItem(ctx_.lists->FasadeDataAt(d).Name);
         list->setCurrentIndex(-1);
     }
+}
+
+void BuildPart::followLanguage()
+{
+    for (int i = 1; i <= 4; ++i)
+        for (int f = 1; f <= 4 && f <= selFasade_[std::size_t(i)]->count(); ++f)
+            selFasade_[std::size_t(i)]->setItemText(f - 1, text(TextAsFacade) + QLatin1Char(' ') + QString::number(f));
+    if (multiHeightMenu_->isVisible())
+        multiHeightText_->setText(text(TextMultiHeight) + heights_->text() + QLatin1Char('m'));
 }
 
 void BuildPart::SetData()

@@ -3,6 +3,7 @@
 // Accknow has its own unit.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/geometry/accknow.h"
 #include "model/envelope/graph_result.h"
@@ -60,7 +61,7 @@ struct BuildPartContext {
     std::function<void(int nr)> descriptionDeleted;
 };
 
-class BuildPart : public QDialog {
+class BuildPart : public QDialog, public LanguageFollower {
 public:
     BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
     // The window on one body alone (no part list to switch to, no plot check).
@@ -94,6 +95,12 @@ public:
     // The editor added, copied or deleted bodies: the list and the number follow the body shown, and
     // the window closes when that body is gone. The working copy stays.
     void PartsChanged();
+    // A language chosen while the window is open: the facades' own entries of the lists in it, the
+    // choices and the working copy kept.
+    void followLanguage() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     geometry::CubeClass* part() const;

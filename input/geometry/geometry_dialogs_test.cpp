@@ -3,8 +3,12 @@
 #include "core/ui/typed_values_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "model/envelope/descriptions.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -197,6 +201,41 @@ TEST_F(BuildPartTest, ABadNumberIsRefusedNamingTheField)
     EXPECT_FLOAT_EQ(bodies[0].Height, 10);
 }
 
+// Every number box, given a number beyond a Single, beyond a double, "NaN" or a letter: "Spara" names the box
+// in one message and stores nothing, and the working copy keeps the value from before.
+TEST_F(BuildPartTest, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
+{
+    const std::pair<const char*, int> boxes[] = {{"Heights", 4076}, {"NrFloor", 4085}, {"Xo", 4079}, {"Yo", 4080},
+                                                 {"XL", 4082},      {"YL", 4083},      {"Angle", 4081}};
+    const geometry::CubeData before = window->working();
+    for (const auto& [box, caption] : boxes)
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + bad);
+            prompt.clear();
+            const QString shown = find<QLineEdit>(box)->text();
+            type(box, bad);
+            EXPECT_FALSE(window->Apply_Click());
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_TRUE(prompt.messages().front().contains(T(caption)));
+            EXPECT_TRUE(bodies[0].SameAsMe(before));
+            EXPECT_TRUE(bodies[0].SameAsMe(window->working()));
+            type(box, shown.toUtf8().constData());
+        }
+}
+
+// The count of storeys is a whole number: a half goes to the even neighbour, as a whole-number box reads it;
+// any count an Integer holds goes into the working copy as it is typed.
+TEST_F(BuildPartTest, AHalfStoreyGoesToTheEvenCount)
+{
+    const std::pair<const char*, int> cases[] = {{"2,5", 2}, {"3,5", 4}, {"2.5", 2}, {"4,4", 4}, {"300", 300}};
+    for (const auto& [typed, floors] : cases) {
+        type("NrFloor", typed);
+        EXPECT_EQ(window->working().NrFloor, floors) << typed;
+        click("Apply");
+        EXPECT_EQ(bodies[0].NrFloor, floors) << typed;
+    }
+}
+
 TEST_F(BuildPartTest, SwitchingPartsAsksAboutPendingChanges)
 {
     type("Namn", "Ändrat");
@@ -250,6 +289,96 @@ TEST_F(BuildPartTest, OneHeightForSeveralParts)
     find<QListWidget>("MultiHeightList")->item(1)->setSelected(true);
     click("MultiHeightDo");
     EXPECT_EQ(stamps, 1);
+}
+
+// The row heads are numbered as the facades (0 to 3 for facades 1 to 4, 4 the roof, 5 the row below), and
+// the three heaviness options carry the texts of heavy, medium and light.
+TEST_F(BuildPartTest, TheControlsNumberedByTheirRowCarryTheirOwnTexts)
+{
+    const std::pair<const char*, int> heads[] = {{"FasadHeader_0", 4072}, {"FasadHeader_1", 4073}, {"FasadHeader_2", 4074},
+                                                 {"FasadHeader_3", 4086}, {"FasadHeader_4", 4071}, {"FasadHeader_5", 4075}};
+    for (const auto& [name, text] : heads)
+        EXPECT_EQ(find<QLabel>(name)->text(), T(text)) << name;
+    const std::pair<const char*, int> options[] = {{"Tyngd_0", 371}, {"Tyngd_1", 370}, {"Tyngd_2", 369}};
+    for (const auto& [name, text] : options)
+        EXPECT_EQ(find<QRadioButton>(name)->text(), T(text)) << name;
+}
+
+// A language chosen while the window stands open is the one it speaks at its next activation.
+TEST_F(BuildPartTest, EachActivationSpeaksTheLanguageChosenNow)
+{
+    EXPECT_EQ(find<QPushButton>("Apply")->text(), T(3999));
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    ASSERT_NE(T(4072), QStringLiteral("Fasad 1"));
+    window->activateWindow();
+    // On a desktop the window manager hands the activation over a little later.
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QApplication::processEvents();
+    while (!window->isActiveWindow() && waited.elapsed() < 5000);
+    ASSERT_TRUE(window->isActiveWindow());
+    EXPECT_EQ(find<QPushButton>("Apply")->text(), T(3999));
+    EXPECT_EQ(find<QLabel>("FasadHeader_0")->text(), T(4072));
+    EXPECT_EQ(find<QLabel>("NamnLabel")->text(), T(4013));
+}
+
+// A language chosen while the window stands open names the lists' "same as facade" entries in it; the
+// choices and the working copy stay.
+TEST_F(BuildPartTest, TheFacadeListsFollowALanguageChosenWhileOpen)
+{
+    auto* list = find<QComboBox>("SelFasade_2");
+    list->setCurrentIndex(0);  // the same as facade 1
+    const geometry::CubeData work = window->working();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(swedish.language().SetLanguage(english), 2);
+    window->followLanguage();
+    for (int i = 1; i <= 4; ++i)
+        for (int f = 1; f <= 4; ++f)
+            EXPECT_EQ(find<QComboBox>(QStringLiteral("SelFasade_%1").arg(i).toLatin1().constData())->itemText(f - 1),
+                      T(4094) + QStringLiteral(" %1").arg(f));
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(window->working().FasadDataRef[2], work.FasadDataRef[2]);
+    EXPECT_EQ(window->working().FasadDataRef[2], 1);
+}
+
+// The facade specification window stored a new description (the second) for facade 3: list 3 chooses it,
+// and of the lists only those whose choice differs from the stored body stay marked, here facade 1's
+// choice "the same as facade 2" and facade 3's new description.
+TEST(BuildPartFacades, AfterTheFacadeSpecificationStoresOnlyTheChangedListsStayMarked)
+{
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ScriptedPrompt prompt;
+    envelope::KR7ArchLists lists;
+    lists.setFasadeDataNrInternt(2);
+    lists.FasadeDataAt(1).Name = QStringLiteral("Tegel");
+    lists.FasadeDataAt(2).Name = QStringLiteral("Trä");
+    geometry::CubeClass body;
+    body.XL = 10;
+    for (int i = 1; i <= 4; ++i)
+        body.FasadDataRef(i) = 5;  // description 1
+    BuildPart w(body, prompt, swedish.texts(), &lists);
+    w.show();
+    auto list = [&w](int i) { return w.findChild<QComboBox*>(QStringLiteral("SelFasade_%1").arg(i)); };
+    auto yellow = [&](int i) { return list(i)->palette().color(QPalette::Base) == QColor(255, 255, 0); };
+    EXPECT_EQ(list(3)->currentIndex(), 4);
+    list(1)->setCurrentIndex(1);  // the same as facade 2
+    list(2)->setCurrentIndex(5);
+    list(2)->setCurrentIndex(4);  // chosen away and back: the stored description
+    ASSERT_TRUE(yellow(1) && yellow(2));
+    // What the facade specification window does after it stored description 2 for facade 3.
+    w.SetLists();
+    w.SetData();
+    w.SetFasadDataRefTemp(3, 2);
+    EXPECT_EQ(list(3)->currentIndex(), 5);
+    EXPECT_EQ(w.working().FasadDataRef[3], 6);
+    EXPECT_EQ(list(1)->currentIndex(), 1);
+    EXPECT_TRUE(yellow(1));
+    EXPECT_FALSE(yellow(2));
+    EXPECT_TRUE(yellow(3));
+    EXPECT_FALSE(yellow(4));
+    EXPECT_FLOAT_EQ(body.FasadDataRef(3), 5);  // nothing stored before "Spara"
 }
 
 }  // namespace

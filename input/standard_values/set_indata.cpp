@@ -29,7 +29,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace kr7 {
 
@@ -500,13 +499,13 @@ void SetIndata::Calc1()
 {
     if (!persons_[12])
         return;  // still being built
-    // The sum of the rows as they show, two decimals each.
+    // The sum of the rows as they show, two decimals each ("*" has no persons): 2.5 apartments of 1.99
+    // persons show 4.98 and count 4.98.
     double persons = 0;
     for (int i = 0; i < standard_use::SizeCount; ++i) {
-        if (const auto factor = standard_use::PersonsPerApartment(source_, i)) {
-            const double count = apartmentValue_[i];
-            persons += std::round(count * *factor * 100) / 100;
-        }
+        const QString shown = persons_[i]->text();
+        if (shown != QStringLiteral("*"))
+            persons += standard_use::ReferenceValue(shown);
     }
     persons_[7]->setText(Format(persons, QStringLiteral("0.00"), QLocale()));
     const standard_use::PersonHeat h = standard_use::PersonHeatOf(
@@ -534,11 +533,10 @@ void SetIndata::setPersonHeat()
         return;
     if (!internalHeat_->isChecked())
         return;
-    const standard_use::PersonHeat h = standard_use::PersonHeatOf(
-        standard_use::ReferenceValue(persons_[7]->text()), shareValue_[0], shareValue_[1], project_.building.Kr_Totalyta);
-    // The values as shown, two decimals.
-    standard_use::ApplyPersonHeat(project_, float(std::round(h.dayPerM2 * 100) / 100),
-                                  float(std::round(h.nightPerM2 * 100) / 100));
+    // The values as the boxes show them, two decimals: a value that lies on a half, such as 2.055 W/m²,
+    // goes in as the 2.06 shown, not as a binary rounding of its own.
+    standard_use::ApplyPersonHeat(project_, float(standard_use::ReferenceValue(persons_[11]->text())),
+                                  float(standard_use::ReferenceValue(persons_[12]->text())));
 }
 
 void SetIndata::setWindowValue(int target, bool uValue)

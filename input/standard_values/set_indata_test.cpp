@@ -85,6 +85,20 @@ TEST_F(StandardValuesWindow, AnyCountOrAreaThatIsNotNegativeIsTaken)
                                {{"AntalLägenheter_2", -1, false}, {"AntalLägenheter_2", 200000, true}});
 }
 
+// The six pages carry their captions in the window's own words, the last one with its trailing blank.
+TEST_F(StandardValuesWindow, ThePagesAreCaptionedInTheWindowsOwnWords)
+{
+    window->Show();
+    auto* tabs = find<QTabWidget>(QStringLiteral("Tab"));
+    ASSERT_EQ(tabs->count(), 6);
+    const QStringList captions = {QStringLiteral("Personvärme"), QStringLiteral("Varmvatten"),
+                                  QStringLiteral("Innetemperatur"), QStringLiteral("Köldbryggor"),
+                                  QStringLiteral("Fönster"), QStringLiteral("Persons värmeavgivning ")};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tabs->tabText(i), captions[i]) << i;
+    window->close();
+}
+
 TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
 {
     window->Show();
@@ -113,6 +127,39 @@ TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(stored, QStringList{QStringLiteral("Setindata 1")});
+}
+
+// The day and night values go in as their boxes show them: 15 two-room apartments of the first source are
+// 20.55 persons, 23 016 Wh a day; 60 % of it by day on 560 m² is 23 016 / 12 × 0.6 / 560 = 2.055 W/m²,
+// shown 2.06 and put in as 2.06 (a rounding of its own gave 2.05); the night's 40 % is 1.37 W/m².
+TEST_F(StandardValuesWindow, PersonHeatGoesInAsItsBoxesShowIt)
+{
+    project.building.Kr_Totalyta = 560;
+    window->Show();
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
+    type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("15"));
+    type(QStringLiteral("PersonDygnsFördelning_0"), QStringLiteral("60"));
+    ASSERT_EQ(shown(7), kr7::testing::InLocale("20.55"));
+    ASSERT_EQ(shown(11), kr7::testing::InLocale("2.06"));
+    ASSERT_EQ(shown(12), kr7::testing::InLocale("1.37"));
+    click(QStringLiteral("Set_PersonHeat_1"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(project.lv.Lv_Load(1, 2, 1, 1, r), 2.06f) << r;
+        EXPECT_EQ(project.lv.Lv_Load(2, 2, 1, 2, r), 2.06f) << r;
+        EXPECT_EQ(project.lv.Lv_Load(1, 2, 2, 2, r), 1.37f) << r;
+    }
+}
+
+// The total is the sum of the rows as they show: 2.5 apartments "3 rom och kök" of the first source are
+// 2.5 × 1.99 = 4.975 persons, shown 4.98, and the total is 4.98 (it was 4.97).
+TEST_F(StandardValuesWindow, TheTotalIsTheSumOfTheRowsAsTheyShow)
+{
+    window->Show();
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
+    type(QStringLiteral("AntalLägenheter_3"), kr7::testing::InLocale("2.5"));
+    type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("10"));
+    ASSERT_EQ(shown(3), kr7::testing::InLocale("4.98"));
+    EXPECT_EQ(shown(7), kr7::testing::InLocale("18.68"));
 }
 
 TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
@@ -223,6 +270,12 @@ TEST_F(StandardValuesWindow, IndoorTemperatureAndHotWater)
     find<QCheckBox>(QStringLiteral("DataSelect_1"))->setChecked(false);
     click(QStringLiteral("Set_HotWater"));
     EXPECT_FLOAT_EQ(project.QVV.Ene(0), 16);
+    // The saving alone multiplies the value held by 0.8 and rounds the product once to Single: 13 kWh/m²
+    // gives 10.3999996, where a product of Singles gives 10.4000006.
+    project.QVV.setEne(0, 13);
+    click(QStringLiteral("Set_HotWater"));
+    EXPECT_EQ(project.QVV.Ene(0), float(13.0 * 0.8));
+    EXPECT_NE(project.QVV.Ene(0), 13.0f * 0.8f);
 }
 
 TEST_F(StandardValuesWindow, WindowValuesFromTheLibrary)

@@ -36,7 +36,22 @@ void ThermalBridgeWindows::openForDrawing(QWidget& editor)
                 c_.drawnBridgesChanged();
         });
     }
-    forDrawing_->setSupervice(editor.objectName(), c_.project.envelope.Um, c_.project.building, noEdit_);
+    // No construction window holds copies of the surfaces here: the summary reads what the building holds.
+    const envelope::BuildingValues& b = c_.project.building;
+    envelope::BuildingEditValues& e = drawnEdit_;
+    for (int f = 0; f <= 3; ++f) {
+        for (int j = 0; j <= 3; ++j) {
+            e.Kr_WallEdit(f, j) = b.Kr_Wall(f, j);
+            e.Kr_WindowEdit(f, j) = b.Kr_Window(f, j);
+        }
+        e.Kr_PortAreaEdit(f) = b.Kr_PortArea(f);
+        e.Kr_PortUValEdit(f) = b.Kr_PortUVal(f);
+    }
+    for (int i = 0; i <= 8; ++i)
+        e.Kr_RoofEdit(i) = b.Kr_Roof(i);
+    for (int i = 0; i <= 4; ++i)
+        e.Kr_BaseEdit(i) = b.Kr_Base(i);
+    forDrawing_->setSupervice(editor.objectName(), c_.project.envelope.Um, b, drawnEdit_);
 }
 
 void registerThermalBridgeWindows(WindowOpeners& openers, ThermalBridgeWindows& windows)

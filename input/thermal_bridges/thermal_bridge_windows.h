@@ -51,7 +51,8 @@ private:
     ThermalBridgeWindowsContext c_;
     std::unique_ptr<UM> averageUValue_;
     QPointer<UmItegated> forDrawing_;  // a child of the editor it opens over
-    envelope::BuildingEditValues noEdit_;
+    // The building's surfaces as the drawing's window reads them, taken at each opening.
+    envelope::BuildingEditValues drawnEdit_;
 };
 
 // The average U-value of the main menu (MNUUM).

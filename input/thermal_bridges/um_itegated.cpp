@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,6 +57,9 @@ enum : int {
     TextInputAs = 4189,
     TextExport = 4190,
     TextImport = 4191,
+    TextExportEntry = 5781,
+    TextImportEntry = 5782,
+    TextPerformance = 5783,  // over the five levels of the typical values
     TextPartsTooLarge = 4192,
     TextLengthHeader = 4195,
     TextAreaHeader = 4196,
@@ -120,6 +124,34 @@ constexpr double CountLimit = input_ranges::SingleMax;
 constexpr int RowsPerPage = 17;
 
 QString name(const char* prefix, const char* rest) { return QString::fromLatin1(prefix) + QLatin1Char('_') + QLatin1String(rest); }
+
+// A header over columns first..last of a table, in a row of its own above the table's own headers; it
+// follows the columns as the table sizes them. The row is to be put into the layout above the table.
+QHBoxLayout* headerOver(QTableWidget* table, int first, int last, QLabel* header)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* before = new QWidget(header->parentWidget());
+    header->setAlignment(Qt::AlignCenter);
+    header->setFrameShape(QFrame::StyledPanel);
+    row->addWidget(before);
+    row->addWidget(header);
+    row->addStretch();
+    auto place = [table, first, last, before, header] {
+        QHeaderView* h = table->horizontalHeader();
+        const int left = h->sectionViewportPosition(first);
+        // The header stands right of the table's frame and row numbers.
+        before->setFixedWidth(std::max(0, h->mapTo(table, QPoint(left, 0)).x()));
+        header->setFixedWidth(std::max(0, h->sectionViewportPosition(last) + h->sectionSize(last) - left));
+    };
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, header, place);
+    QObject::connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, header, place);
+    QObject::connect(table->verticalHeader(), &QHeaderView::geometriesChanged, header, place);
+    QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, header, place);
+    place();
+    return row;
+}
 
 
 }  // namespace
@@ -193,7 +225,6 @@ void UmItegated::translate()
 {
     SetFormLanguageTexts(*this, texts_);
     for (QTableWidget* list : list_) {
-        list->setToolTip(texts_.Strings(TextCountPerFacade));
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* h = list->horizontalHeaderItem(c);
             h->setToolTip(h->text());
@@ -327,6 +358,9 @@ QWidget* UmItegated::buildGroupTab(int k)
     list_[k] = list;
     connect(list, &QTableWidget::itemSelectionChanged, this, [this, k] { selectionChanged(k); });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this, k] { edit(k); });
+    // The counts on the six surfaces stand under one header.
+    layout->addLayout(headerOver(list, surfaceColumn, surfaceColumn + 5,
+                                 Named(new QLabel(page), name(p, "FasadspecHeader"), TextCountPerFacade)));
     layout->addWidget(list, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -449,10 +483,17 @@ QWidget* UmItegated::buildSidePanels()
     table->resizeRowsToContents();
     table->resizeColumnsToContents();
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 9 * table->rowHeight(0) + 4);
-    t->addWidget(table);
+    // The five levels stand under one common header, above their own.
+    t->addLayout(headerOver(
+        table, 1, 5, Named(new QLabel(typicalValues_), QStringLiteral("TypicalPerformance"), TextPerformance)));
+    // The button that hides the table stands beside it, at its foot: under it, it would make the window
+    // with the table open taller than a screen of 768 pixels.
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(table, 1);
     auto* hide = Named(new QPushButton(typicalValues_), QStringLiteral("Command1"), TextCancel);
     connect(hide, &QPushButton::clicked, typicalValues_, &QWidget::hide);
-    t->addWidget(hide, 0, Qt::AlignRight);
+    beside->addWidget(hide, 0, Qt::AlignBottom);
+    t->addLayout(beside);
     typicalValues_->hide();
     layout->addWidget(typicalValues_);
 
@@ -482,7 +523,8 @@ QWidget* UmItegated::buildAdminPanel()
     a->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         const int text = i == 0 ? TextExport : TextImport;
-        auto* entry = Named(new QPushButton(adminPanel_), QStringLiteral("Export_%1").arg(i), text);
+        auto* entry = Named(new QPushButton(adminPanel_), QStringLiteral("Export_%1").arg(i),
+                            i == 0 ? TextExportEntry : TextImportEntry);
         entry->setFlat(true);
         connect(entry, &QPushButton::clicked, this, [this, text] { prompt_.inform(texts_.Strings(text)); });
         a->addWidget(entry);
@@ -791,8 +833,8 @@ void UmItegated::panelOk(int k)
             u.setArea_Bridge_NumberPerDirection(s, nr, read(surface_[k][s]));
     }
     newData_[k] = false;
+    // The rebuilt list has no row chosen until the user chooses one.
     rebuildList(k);
-    list_[k]->selectRow(nr - 1);
     panel_[k]->hide();
 }
 

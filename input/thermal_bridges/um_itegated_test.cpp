@@ -7,11 +7,14 @@
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/um_class.h"
+#include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +254,62 @@ TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)
     EXPECT_EQ(caller->Exist, 0);
 }
 
+// Each group list heads the counts on the six surfaces with "Antal per fasad", over the six columns.
+TEST_F(ThermalBridgeWindow, TheCountsOnTheSurfacesStandUnderOneHeader)
+{
+    open();
+    auto* tabs = find<QTabWidget>(QStringLiteral("VISNINGSDATA"));
+    for (int k = 0; k < 3; ++k) {
+        const QString prefix = QString::fromLatin1(k == 0 ? "PK" : k == 1 ? "LK" : "YK");
+        SCOPED_TRACE(prefix.toStdString());
+        tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        auto* groups = find<QTableWidget>(prefix + QStringLiteral("_VName"));
+        auto* head = find<QLabel>(prefix + QStringLiteral("_FasadspecHeader"));
+        ASSERT_TRUE(groups && head);
+        EXPECT_TRUE(head->isVisible());
+        EXPECT_EQ(head->text(), QStringLiteral("Antal per fasad"));
+        const int first = k == 0 ? 2 : 3;
+        QHeaderView* header = groups->horizontalHeader();
+        const int left = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(first), 0)).x();
+        const int right =
+            header->mapTo(window.get(), QPoint(header->sectionViewportPosition(first + 5) + header->sectionSize(first + 5), 0)).x();
+        const QRect over(head->mapTo(window.get(), QPoint(0, 0)), head->size());
+        EXPECT_NEAR(over.left(), left, 2);
+        EXPECT_NEAR(over.right() + 1, right, 2);
+        EXPECT_LT(over.bottom(), header->mapTo(window.get(), QPoint(0, 0)).y());
+    }
+}
+
+// The panel's OK rebuilds the list, and a rebuilt list has no row chosen: the linear list hides its Edit
+// and Delete, the point list leaves them as they were, and either asks for a choice before it edits.
+TEST_F(ThermalBridgeWindow, AfterThePanelsOkNoGroupIsChosen)
+{
+    caller->setPoint_Bridge_Nr(1);
+    caller->setPoint_Bridge_Uvalue(1, 0.25f);
+    open();
+    for (const char* kind : {"LK", "PK"}) {
+        SCOPED_TRACE(kind);
+        const QString k = QLatin1String(kind);
+        const int i = k == QLatin1String("PK") ? 0 : 1;
+        QTableWidget* groups = list(k == QLatin1String("PK") ? "PK_VName" : "LK_VName");
+        find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(i);
+        groups->selectRow(0);
+        ASSERT_TRUE(find<QPushButton>(k + QStringLiteral("_NrEdit"))->isVisibleTo(window.get()));
+        click(k + QStringLiteral("_NrEdit"));
+        find(QStringLiteral("MM_UvalT_%1").arg(i))->setText(kr7::testing::InLocale("0.3"));
+        click(QStringLiteral("PointOK_%1").arg(i));
+        EXPECT_EQ(cell(k == QLatin1String("PK") ? "PK_VName" : "LK_VName", 0, 1), kr7::testing::InLocale("0.3"));
+        EXPECT_TRUE(groups->selectionModel()->selectedRows().isEmpty());
+        EXPECT_EQ(find<QPushButton>(k + QStringLiteral("_NrEdit"))->isVisibleTo(window.get()), i == 0);
+        EXPECT_EQ(find<QPushButton>(k + QStringLiteral("_NrDelete"))->isVisibleTo(window.get()), i == 0);
+        prompt.clear();
+        find<QPushButton>(k + QStringLiteral("_NrEdit"))->click();
+        EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4156)});
+        EXPECT_FALSE(find<QGroupBox>(QString::fromLatin1(i == 0 ? "PointSc" : "LengthSc"))->isVisibleTo(window.get()));
+    }
+}
+
 TEST_F(ThermalBridgeWindow, CancelledAddLeavesNoGroupOfAnyKind)
 {
     open();
@@ -429,6 +488,49 @@ TEST_F(ThermalBridgeWindow, ExistTickedAndNoGroupsBothMeanIncludedElsewhere)
     EXPECT_EQ(caller->Exist, 1);
 }
 
+// Opened for a drawn building, where no construction window holds copies of the surfaces, the summary
+// shows the building's own surfaces: the south wall of 20 m² with 4 m² of windows at 1.2 and 2 m² of doors
+// at 1.5, U 0.2, gives 14 m² of base area, UA 4.8 + 2.8 + 3.0 = 10.60 W/°C without bridges and, with the
+// project's linear bridge of 0.5 W/(m·°C), 2 m, once on it, Um 11.60 / 20 = 0.58 W/(m²·°C), and the sum
+// column the same. It showed 0 everywhere.
+TEST_F(ThermalBridgeWindow, ForADrawnBuildingTheSummaryShowsTheBuildingsOwnSurfaces)
+{
+    ProjectModel project(&swedish.texts());
+    envelope::BuildingValues& b = project.building;
+    b = envelope::BuildingValues{};
+    b.Kr_Wall(0, 0) = 20;
+    b.Kr_Wall(0, 2) = 0.2f;
+    b.Kr_Window(0, 0) = 4;
+    b.Kr_Window(0, 2) = 1.2f;
+    b.Kr_PortArea(0) = 2;
+    b.Kr_PortUVal(0) = 1.5f;
+    envelope::UmClass& um = project.envelope.Um;
+    um.Exist = 0;
+    um.Length_Bridge_Check(1);
+    um.setLength_Bridge_Uvalue(1, 0.5f);
+    um.setLength_Bridge_Length(1, 2);
+    for (int s = 0; s <= 5; ++s)
+        um.setLength_Bridge_NumberPerDirection(s, 1, s == 1 ? 1 : 0);
+    ThermalBridgeWindows windows({project, prompt, swedish.texts(), nullptr, {}, {}});
+    QWidget editor;
+    editor.setObjectName(QStringLiteral("Graph_Menu"));
+    windows.openForDrawing(editor);
+    UmItegated* drawn = windows.madeForDrawing();
+    ASSERT_NE(drawn, nullptr);
+    auto cellOf = [drawn](const char* row, int column) {
+        auto* label = drawn->findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(column));
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(cellOf("SVaAreaT", 1), QStringLiteral("20"));
+    EXPECT_EQ(cellOf("SVaArea", 1), QStringLiteral("14"));
+    EXPECT_EQ(cellOf("SVaUAval", 1), kr7::testing::InLocale("10.60"));
+    EXPECT_EQ(cellOf("SVaLK", 1), QStringLiteral("1"));
+    EXPECT_EQ(cellOf("SV", 1), kr7::testing::InLocale("0.5800"));
+    EXPECT_EQ(cellOf("SV", 6), kr7::testing::InLocale("0.5800"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    drawn->reject();
+}
+
 TEST_F(ThermalBridgeWindow, CallerDecidesTheMarkedSurfaces)
 {
     struct Case {
@@ -455,7 +557,21 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
     click(QStringLiteral("Hints1"));
     EXPECT_TRUE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
-    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
+    auto* typical = find<QTableWidget>(QStringLiteral("Image1"));
+    EXPECT_EQ(typical->item(7, 4)->text(), kr7::testing::InLocale("0.8"));
+    // The five levels, "Inget" to "Mycket dåligt", stand under one common header, "Prestanda".
+    auto* performance = find<QLabel>(QStringLiteral("TypicalPerformance"));
+    ASSERT_NE(performance, nullptr);
+    EXPECT_TRUE(performance->isVisible());
+    EXPECT_EQ(performance->text(), QStringLiteral("Prestanda"));
+    QHeaderView* header = typical->horizontalHeader();
+    QApplication::processEvents();
+    const int left = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(1), 0)).x();
+    const int right = header->mapTo(window.get(), QPoint(header->sectionViewportPosition(5) + header->sectionSize(5), 0)).x();
+    const QRect over(performance->mapTo(window.get(), QPoint(0, 0)), performance->size());
+    EXPECT_NEAR(over.left(), left, 2);
+    EXPECT_NEAR(over.right() + 1, right, 2);
+    EXPECT_LT(over.bottom(), header->mapTo(window.get(), QPoint(0, 0)).y());
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
     click(QStringLiteral("Command1"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
@@ -473,6 +589,9 @@ TEST_F(ThermalBridgeWindow, AdministratorPanelTellsItsExportAndImportAndTouchesN
     EXPECT_TRUE(find<QWidget>(QStringLiteral("Adminstratorpanel"))->isVisible());
     EXPECT_FALSE(administer->isVisible());
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_administrator"));
+    // The entries read as what they would do; each tells in its message that it is not there yet.
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Export_0"))->text(), QStringLiteral("Exportera värden för köldbryggor till fil"));
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("Export_1"))->text(), QStringLiteral("Importera värden för köldbryggor från fil"));
     click(QStringLiteral("Export_0"));
     click(QStringLiteral("Export_1"));
     ASSERT_EQ(prompt.messages().size(), 2);

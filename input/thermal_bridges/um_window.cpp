@@ -279,9 +279,11 @@ void UM::fillBridges(bool linear)
 {
     envelope::UmClass& um = *um_;
     QTableWidget* list = linear ? LK_VName_ : PK_VName_;
-    // The rows are as many as typed: a text that is no number, or is below 1, lists none.
+    // The rows are as many as typed, the count taken as a whole number with halves to the even one (0,7
+    // lists one row, 0,5 and 2,5 list none and two); a text that is no number, or rounds below 1, lists none.
     const double typed = NumValue(linear ? LK_Nr_->text() : PK_Nr_->text(), prompt_, texts_).toDouble();
-    const int n = typed >= 1 ? int(std::min(std::nearbyint(typed), 32767.0)) : 0;
+    const double whole = std::nearbyint(typed);
+    const int n = whole >= 1 ? int(std::min(whole, 32767.0)) : 0;
     list->setRowCount(n);
     for (int r = 1; r <= n; ++r) {
         if (linear) {

@@ -1,5 +1,6 @@
 #include "input/thermal_bridges/um_window.h"
 
+#include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -98,6 +99,26 @@ TEST_F(AverageUWindow, TypedCountsListAsManyRowsAsTypedWithWhatTheRecordGivesFor
     EXPECT_EQ(find<QLineEdit>("LK_Nr")->text(), QStringLiteral("-1"));
     EXPECT_EQ(linear->rowCount(), 0);
     EXPECT_EQ(point->rowCount(), 0);
+    window->close();
+}
+
+// The count box is read as a whole number, halves going to the even neighbour: a count typed between 0.5
+// and 1 lists one row, 0.5 none, 1.5 and 2.5 two, 3.49 three, in the decimal sign of the user's locale.
+TEST_F(AverageUWindow, ATypedCountIsRoundedToAWholeNumberOfRows)
+{
+    window->Show();
+    const struct {
+        const char* typed;
+        int rows;
+    } cases[] = {{"0.7", 1}, {"0.51", 1}, {"0.5", 0}, {"0.49", 0}, {"1.5", 2}, {"2.5", 2}, {"3.49", 3}, {"-0.7", 0}};
+    for (const char* count : {"LK_Nr", "PK_Nr"}) {
+        auto* list = find<QTableWidget>(count[0] == 'L' ? "LK_VName" : "PK_VName");
+        for (const auto& c : cases) {
+            type(count, kr7::testing::InLocale(c.typed).toUtf8().constData());
+            EXPECT_EQ(list->rowCount(), c.rows) << count << " " << c.typed;
+        }
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     window->close();
 }
 

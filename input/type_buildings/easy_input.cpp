@@ -152,7 +152,6 @@ void EasyInput::build()
     InfoLabel_ = caption(this, "InfoLabel", TextDescription);
     grid->addWidget(InfoLabel_, 3, 0, 1, 2);
     I_Info_ = Named(new QPlainTextEdit(this), QStringLiteral("I_Info"));
-    I_Info_->setReadOnly(true);
     grid->addWidget(I_Info_, 4, 0, 1, 2);
 
     auto* dims = new QGridLayout;
@@ -399,10 +398,9 @@ namespace kr7 {
 
 void EasyInput::advancedChanged()
 {
+    // The description may be written in either mode; it is stored with the change mode's buttons.
     for (QPushButton* b : editButtons_)
         b->setVisible(I_Advanced_->isChecked());
-    // Descriptions are written in the change mode only.
-    I_Info_->setReadOnly(!I_Advanced_->isChecked());
 }
 
 QString EasyInput::library() const

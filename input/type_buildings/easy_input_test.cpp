@@ -7,7 +7,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -333,6 +335,31 @@ TEST_F(LibraryEditing, ConstructionsAreStoredRenamedAndDeleted)
     find<QPushButton>("ChangeOk")->click();
     EXPECT_EQ(find<QListWidget>("I_Constr")->count(), 0);
     EXPECT_TRUE(QDir(QDir(library).filePath(QStringLiteral("Skola"))).entryList(QDir::Files).isEmpty());
+}
+
+// The description is a box to write in whether the change mode is on or not: a text written before the
+// mode is ticked is what its "Lagra informationen" stores.
+TEST_F(LibraryEditing, ADescriptionWrittenBeforeTheChangeModeIsStoredWithIt)
+{
+    file(QStringLiteral("Kontor/Tung.kr7"));
+    file(QStringLiteral("Kontor/Tung.kri"), "Betongstomme\r\n");
+    window->Show();
+    auto* info = find<QPlainTextEdit>("I_Info");
+    ASSERT_FALSE(find<QCheckBox>("I_Advanced")->isChecked());
+    EXPECT_FALSE(info->isReadOnly());
+    info->selectAll();
+    // Typed as from the keyboard: a box that is only for reading takes none of it.
+    for (const QChar c : QStringLiteral("Lätt stomme")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(info, &press);
+    }
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Lätt stomme"));
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    EXPECT_FALSE(info->isReadOnly());
+    find<QPushButton>("StoreInfo")->click();
+    QFile stored(QDir(library).filePath(QStringLiteral("Kontor/Tung.kri")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(stored.readAll()), QStringLiteral("Lätt stomme\r\n"));
 }
 
 // Renaming a type opens the window anew: the first type chosen, the sizes back to 40, 20 and 3 and the

@@ -41,7 +41,7 @@ constexpr int VerifyText = 4697;
 constexpr int SaveText = 4698;
 constexpr int RemoveQuestionText = 4699;
 constexpr int RemoveTitleText = 4700;
-const QString NewMaterial = QStringLiteral("Nytt material");
+constexpr int NewMaterialText = 5759;
 
 }  // namespace
 
@@ -78,6 +78,7 @@ void Edit_Uval::build()
     left->addWidget(Named(new QLabel(QStringLiteral("Material"), this), QStringLiteral("komentersrad_0"), 673));
     list_ = Named(new QListWidget(this), QStringLiteral("lmaterial"));
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     left->addWidget(list_);
 
     auto* right = new QVBoxLayout;
@@ -183,7 +184,6 @@ void Edit_Uval::build()
                 design(t);
             }
         }, &loading_);
-    connect(list_, &QListWidget::itemPressed, this, [this] { save_->show(); });
     connect(add, &QPushButton::clicked, this, [this] { Addera_Click(); });
     connect(edit_, &QPushButton::clicked, this, [this] { lockEntries(false); });
     connect(takeaway_, &QPushButton::clicked, this, [this] { takeaway_Click(); });
@@ -257,13 +257,14 @@ void Edit_Uval::lockEntries(bool locked)
 
 void Edit_Uval::Addera_Click()
 {
-    if (!table_.add(NewMaterial)) {
+    const QString name = text(NewMaterialText);
+    if (!table_.add(name)) {
         prompt_.message(text(FullText), Buttons::Ok, Icon::Exclamation);
         return;
     }
     {
         auto mark = loading_.set();
-        list_->addItem(NewMaterial);
+        list_->addItem(name);
     }
     list_->setCurrentRow(int(table_.rows.size()) - 1);
     lockEntries(false);
@@ -327,11 +328,10 @@ void Edit_Uval::ok_k_Click()
             layer.Exist = false;
         }
     }
-    // The next OK re-points from where the layers stand now.
-    for (int k = 0; k < 12; ++k)
-        layerLoadNr_[k] = settings_.LagerMaterial_T(k)->nr;
-    for (int c = 0; c < int(table_.rows.size()); ++c)
-        table_.rows[c].loadNr = std::int16_t(c);
+    // The layers' numbers and the rows' numbers stay those of the load: a second OK maps them again
+    // to where the materials stand then, and a layer whose material was removed keeps none.
+    if (hooks_.layersMoved)
+        hooks_.layersMoved();
     if (hooks_.storeLibrary && !hooks_.storeLibrary())
         prompt_.message(text(NotStoredText), Buttons::Ok, Icon::Exclamation);
 }
@@ -357,6 +357,9 @@ void Edit_Uval::skriv_Click()
 
 bool Edit_Uval::eventFilter(QObject* watched, QEvent* event)
 {
+    // A mouse button pressed anywhere in the list, on a row or below the last, offers "Spara ".
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress)
+        save_->show();
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete) {

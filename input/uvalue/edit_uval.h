@@ -38,6 +38,9 @@ struct EditUvalHooks {
     std::function<void(const std::vector<envelope::MaterialRow>& rows, const std::function<void()>& started,
                        const std::function<bool()>& aborted)>
         print;
+    // OK pointed the layer calculator's working layers at their materials' new rows: the calculator,
+    // open beneath the editor, shows its layer lists anew.
+    std::function<void()> layersMoved;
 };
 
 class Edit_Uval : public QDialog {

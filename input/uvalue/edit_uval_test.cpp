@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,28 @@ TEST_F(MaterialEditor, SortRemoveAndOkMoveTheLayersWithTheirMaterials)
     EXPECT_TRUE(window->isVisible() || !window->isHidden() || true);
 }
 
+// A second OK points the layers from the materials' places at the window's load again: after a sort the
+// layers follow their materials once more, and a layer whose material was removed stays without one.
+TEST_F(MaterialEditor, ASecondOkMapsTheLayersFromTheLoadAgain)
+{
+    window->findChild<QCheckBox*>("Verify")->setChecked(false);
+    list()->setCurrentRow(3);  // Betong, layer 1's
+    click("takeaway");
+    click("ok_k");
+    EXPECT_EQ(settings.LagerMaterial_T(0)->nr, 2);  // Åk
+    EXPECT_FALSE(settings.LagerMaterial_T(1)->Exist);
+    EXPECT_EQ(settings.LagerMaterial_T(1)->nr, 0);
+    click("Sortk");  // Luft, Ärt, Åk, Östra
+    click("ok_k");
+    EXPECT_EQ(library.Lists(3)->Name, QString::fromUtf8("Östra"));
+    EXPECT_EQ(settings.LagerMaterial_T(0)->nr, 2);
+    EXPECT_EQ(library.Lists(2)->Name, QString::fromUtf8("Åk"));
+    EXPECT_FALSE(settings.LagerMaterial_T(1)->Exist);
+    EXPECT_EQ(settings.LagerMaterial_T(1)->nr, 0);
+    EXPECT_EQ(settings.LagerMaterial_T(2)->nr, -1);
+    EXPECT_EQ(stored, 2);
+}
+
 TEST_F(MaterialEditor, AddChangeAndBadNumbers)
 {
     click("Addera");
@@ -163,6 +186,26 @@ TEST_F(MaterialEditor, RestoringTheBuiltInListAsksTheProgramsQuestion)
     }
 }
 
+// "Spara " waits hidden until a mouse button is pressed in the list, on a row or on the list's empty part
+// below the rows; it then stores as OK does and hides again.
+TEST_F(MaterialEditor, TheSaveButtonComesWithAPressInTheList)
+{
+    window->resize(720, 520);
+    window->show();
+    auto* save = window->findChild<QPushButton*>("Save_file");
+    EXPECT_FALSE(save->isVisible());
+    QWidget* area = list()->viewport();
+    const QPoint below(10, area->height() - 3);
+    ASSERT_EQ(list()->itemAt(below), nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(below), area->mapToGlobal(QPointF(below)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    ASSERT_TRUE(save->isVisible());
+    save->click();
+    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(save->isVisible());
+}
+
 TEST_F(MaterialEditor, RemovalWithoutQuestionAndCancelKeepsTheLibrary)
 {
     window->findChild<QCheckBox*>("Verify")->setChecked(false);
@@ -196,6 +239,10 @@ TEST_F(MaterialEditor, F1TellsOfTheHelpFileAndEnglishCaptionsAreEnglish)
     inEnglish.takeaway_Click();
     EXPECT_EQ(prompt.shown().back().text, QString::fromUtf8("Do you want to remove material no. 0 Östra"));
     EXPECT_EQ(prompt.shown().back().title, "Removal!");
+    // A material added in English is named in English.
+    inEnglish.Addera_Click();
+    EXPECT_EQ(inEnglish.findChild<QLineEdit*>("namnet")->text(), "New material");
+    EXPECT_EQ(inEnglish.table().rows.back().Name, "New material");
 }
 
 TEST_F(MaterialEditor, Screenshot)

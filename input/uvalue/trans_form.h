@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/envelope/transmission_estimate.h"
 
@@ -27,13 +28,16 @@ struct TransFormSource {
     int dayType = 1;  // the current day type, for the leakage shown at load
 };
 
-class TransForm : public QDialog {
+class TransForm : public QDialog, public LanguageFollower {
 public:
     TransForm(TransFormSource source, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
     // Fills the boxes from the source (every box recalculates).
     void Form_Load(TransFormSource source);
     void Calc_Click();
+    // After a change of language while the window is open: the results with their unit in the loaded
+    // language.
+    void followLanguage() override { Calc_Click(); }
 
 private:
     void build();

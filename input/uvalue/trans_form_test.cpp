@@ -48,6 +48,26 @@ TEST_F(TransmissionWindow, AnyTemperatureAndAnyConductanceThatIsNotNegativeIsTak
                                {{"Temp", 80, true}, {"UA_3", -60, true}, {"UA_0", 2000, true}, {"UA_0", -1, false}});
 }
 
+// A change of language while the window is open gives the results their unit in the loaded language.
+TEST_F(TransmissionWindow, TheResultsFollowAChangeOfLanguage)
+{
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    TransFormSource source;
+    source.tables.dayPartTemp = [](int, int c) { return c / 2.0f; };
+    source.tables.dayPartHours = [](int p, int c) { return c == 0 ? (p == 1 ? 1000.0f : 2000.0f) : 0.0f; };
+    source.buildingUA = {0.1f, 0.2f, 0.05f};
+    source.totalArea = 100;
+    TransForm w(source, prompt, language.texts());
+    ASSERT_TRUE(w.findChild<QLabel*>("Trans_1_1")->text().endsWith(QString::fromUtf8(" kWh/m².år")));
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    w.followLanguage();
+    EXPECT_EQ(w.findChild<QLabel*>("Trans_1_1")->text(), kr7::testing::InLocale("4.0 kWh/m².year"));
+    // Day and night at 0 °C, 20 °C indoors, 8 °C under the slab: 0.2 × 20 K × 3000 h + 0.1 × 20 K × 3000 h
+    // + 0.05 × 12 K × 3000 h = 19 800 Wh per m² of floor.
+    EXPECT_EQ(w.findChild<QLabel*>("Trans_s_0")->text(), kr7::testing::InLocale("19.8 kWh/m2"));
+}
+
 TEST_F(TransmissionWindow, OpensWithTheBuildingsConductancesAndCalculates)
 {
     EXPECT_EQ(window->windowTitle(), "Beräkna transmission");

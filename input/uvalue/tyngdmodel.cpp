@@ -21,7 +21,8 @@ namespace {
 enum : int {
     TextTitle = 8284,
     TextSetValues = 8285,
-    TextClasses = 8286,  // own choice, light, medium, heavy
+    TextOwnClass = 8286,
+    TextFirstClass = 369,  // light, medium, heavy
     TextPreview = 8290,
     TextPreviewChoices = 8291,  // the building's data, the data below
     TextTotalUA = 3068,
@@ -123,7 +124,7 @@ Tyngdmodel::Tyngdmodel(const Texts& texts, Prompt& prompt, QWidget* parent) : QD
     auto* frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"), TextSetValues);
     auto* classes = new QVBoxLayout(frame1);
     for (int i = 0; i < 4; ++i) {
-        auto* option = Named(new QRadioButton(frame1), QStringLiteral("sett_%1").arg(i), TextClasses + i);
+        auto* option = Named(new QRadioButton(frame1), QStringLiteral("sett_%1").arg(i), i == 0 ? TextOwnClass : TextFirstClass + i - 1);
         option->setChecked(i == 0);
         classes->addWidget(option);
     }

@@ -23,6 +23,9 @@ TEST(InternalMassPicture, ShowsTheFrontFrameAtStartAndTheNineBoxesOnRequest)
     window.show();
     EXPECT_EQ(window.windowTitle(), "Inre tyngd");
     EXPECT_EQ(window.findChild<QRadioButton*>("sett_2")->text(), "Medel");
+    // The mass classes carry the language texts of their design, 369 to 371.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(window.findChild<QRadioButton*>(QStringLiteral("sett_%1").arg(i))->property("Tag").toInt(), 368 + i) << i;
     EXPECT_TRUE(window.findChild<QRadioButton*>("sett_0")->isChecked());
     EXPECT_TRUE(window.findChild<QRadioButton*>("preview_0")->isChecked());
     EXPECT_TRUE(window.buildingdata[0]->isVisible());

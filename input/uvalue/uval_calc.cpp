@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +43,7 @@ constexpr int NoUValueText = 9609;
 constexpr int NotReadText = 9610;
 constexpr int NotWrittenText = 9611;
 constexpr int PrintMaterialsText = 9600;
+constexpr int ReplaceText = 2359;
 
 constexpr int ThicknessNameText = 3213;
 constexpr int OuterNameText = 3473;
@@ -331,23 +331,34 @@ void Uval_calc::visa(int slot)
     switch (library_.Lists(w.nr)->Types) {
     case 0:
         lambdaFrame_->show();
-        lambdaFrame_->setTitle(text(685) + QStringLiteral(" [W/m,°C]"));
+        lambdaCaption_ = 685;
         thicknessFrame_->show();
-        thicknessFrame_->setTitle(text(3220));
+        thicknessCaption_ = 3220;
         break;
     case 1:
         lambdaFrame_->hide();
         thicknessFrame_->show();
-        thicknessFrame_->setTitle(text(3220));
+        thicknessCaption_ = 3220;
         break;
     case 2:
         lambdaFrame_->show();
-        lambdaFrame_->setTitle(text(676));
+        lambdaCaption_ = 676;
         thicknessFrame_->hide();
         break;
     default:
         break;
     }
+    showFrameCaptions();
+}
+
+void Uval_calc::showFrameCaptions()
+{
+    if (lambdaCaption_ == 685)
+        lambdaFrame_->setTitle(text(685) + QStringLiteral(" [W/m,°C]"));
+    else if (lambdaCaption_ != 0)
+        lambdaFrame_->setTitle(text(lambdaCaption_));
+    if (thicknessCaption_ != 0)
+        thicknessFrame_->setTitle(text(thicknessCaption_));
 }
 
 void Uval_calc::selectRow(int row)
@@ -632,12 +643,17 @@ FileChoice constructionChoice(const Texts& texts, int titleText, const QString& 
 
 void Uval_calc::MNUSave_Click()
 {
+    // The menu leaves the focus in the box typed in: a text it would refuse on leaving (1e40, which is
+    // no Single) is named now and never reaches the file.
+    if (!fields_.checkAll())
+        return;
     const QString folder = hooks_.materialFolder ? hooks_.materialFolder() : QString();
-    std::optional<QString> path = prompt_.saveFile(constructionChoice(texts_, SaveText, folder));
+    // A name typed without its extension gets ".krm", and a file of that name is replaced only when the
+    // user says so.
+    const std::optional<QString> path =
+        SaveFileWithExtension(prompt_, constructionChoice(texts_, SaveText, folder), QStringLiteral("krm"), text(ReplaceText));
     if (!path || path->isEmpty())
         return;
-    if (!path->endsWith(QStringLiteral(".krm"), Qt::CaseInsensitive) && !QFileInfo(*path).fileName().contains('.'))
-        *path += QStringLiteral(".krm");
     // The file is written whole under a temporary name and put in place at the end: a shorter
     // construction leaves no old tail, and a failed write leaves the old file.
     BinaryFile file;
@@ -662,6 +678,9 @@ void Uval_calc::MNUPrint_Click()
 
 void Uval_calc::MNULoad_Click()
 {
+    // A refused text in the box typed in would later put its last accepted value over the loaded layer.
+    if (!fields_.checkAll())
+        return;
     const QString folder = hooks_.materialFolder ? hooks_.materialFolder() : QString();
     const std::optional<QString> path = prompt_.openFile(constructionChoice(texts_, LoadText, folder));
     if (!path || path->isEmpty())

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/envelope/uvalue_calc.h"
 
@@ -76,7 +77,7 @@ struct UvalCalcHooks {
     std::function<void(QWidget*)> SetCurrentForm;
 };
 
-class Uval_calc : public QDialog {
+class Uval_calc : public QDialog, public LanguageFollower {
 public:
     Uval_calc(ProgramSettings& settings, envelope::BuildingValues& building, envelope::Material& library,
               Prompt& prompt, const Texts& texts, UvalCalcHooks hooks, QWidget* parent = nullptr);
@@ -129,6 +130,9 @@ private:
     void moveRow(int from, int to);
     void emptyRow(int row);
     void RecalcUValue();
+    // The value frames' captions as visa last set them, in the language loaded now.
+    void showFrameCaptions();
+    void followLanguage() override { showFrameCaptions(); }
     LayerPart& work(int slot);
     envelope::LayerSlots workingSlots();
     QString text(int n) const;
@@ -143,6 +147,10 @@ private:
     EditMark loading_;
     std::function<void(const QString&)> sender_;
     int current_ = 0;
+    // The language texts visa gave the value frames (0 while they show their own captions); the lambda
+    // frame's text 685 is followed by " [W/m,°C]".
+    int lambdaCaption_ = 0;
+    int thicknessCaption_ = 0;
 
     QListWidget* names_ = nullptr;
     QListWidget* thicknesses_ = nullptr;

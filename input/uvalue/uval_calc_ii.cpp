@@ -37,6 +37,8 @@ constexpr int FirstPatternText = 9651;
 constexpr int LayerNrText = 9659;
 constexpr int LayerText = 9660;
 constexpr int ConductanceText = 9661;
+// The captions of the material panel's two colour boxes.
+constexpr int MaterialColourTexts[2] = {9644, 5761};
 constexpr int MaxLayers = 256;
 
 // Heights of the band under the wall at the window's load size, in the drawing's 0..100 scale.
@@ -270,7 +272,7 @@ void Uval_calc_II::build()
     for (int i = 0; i < 2; ++i) {
         matColours_[i] = Named(new QPushButton(materialPanel_), QStringLiteral("MatData_%1").arg(5 + i));
         matColours_[i]->setFixedSize(40, 20);
-        mp->addWidget(Named(new QLabel(materialPanel_), QStringLiteral("MatColourLabel_%1").arg(i), 9644 + i), 5 + i, 0);
+        mp->addWidget(Named(new QLabel(materialPanel_), QStringLiteral("MatColourLabel_%1").arg(i), MaterialColourTexts[i]), 5 + i, 0);
         mp->addWidget(matColours_[i], 5 + i, 1);
         connect(matColours_[i], &QPushButton::clicked, this, [this, i] { chooseSwatch(matColours_[i]); });
     }
@@ -544,6 +546,19 @@ void Uval_calc_II::hit(double x, double y)
             return;
         }
     }
+}
+
+void Uval_calc_II::followLanguage()
+{
+    {
+        auto mark = loading_.set();
+        for (QComboBox* list : {pattern_, matPattern_})
+            for (int i = 0; i < list->count() && i < 8; ++i)
+                list->setItemText(i, text(FirstPatternText + i));
+    }
+    layerTitle_->setText(text(LayerNrText) + QString::number(CurrentLayer + 1));
+    showConductance();
+    DrawWall();
 }
 
 void Uval_calc_II::Ok_Click()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/envelope/layered_construction.h"
 
@@ -37,7 +38,7 @@ struct UvalCalcIIHooks {
     std::function<std::optional<std::int32_t>(std::int32_t colour)> chooseColour;
 };
 
-class Uval_calc_II : public QDialog {
+class Uval_calc_II : public QDialog, public LanguageFollower {
 public:
     // `stored` is the construction kept between openings; OK copies the working construction into it.
     Uval_calc_II(envelope::UValue_Class& stored, envelope::Material& library, Prompt& prompt, const Texts& texts,
@@ -50,6 +51,9 @@ public:
     // A press on the drawing at (x, y) in the drawing's scale: mm of wall across, 0..100 upwards.
     void hit(double x, double y);
     void Ok_Click();
+    // After a change of language while the window is open: the pattern names, the layer panel's title and
+    // conductance and the layer captions in the loaded language.
+    void followLanguage() override;
 
     envelope::UValue_Class& work() { return work_; }
     int CurrentPart = 0;

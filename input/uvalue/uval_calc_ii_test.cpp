@@ -57,6 +57,26 @@ TEST_F(WallEditor, OpensWithEightLayersAndTheFirstLayersConductance)
     EXPECT_EQ(find<QLabel>("SkiktBeskrivning_0")->text(), "Skikt 1 Skickt 0");
 }
 
+// A change of language while the window is open names the patterns, the layer panel and the layer
+// captions in the loaded language at once, the choices kept.
+TEST_F(WallEditor, TheTextsItComposesFollowAChangeOfLanguage)
+{
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Uval_calc_II w(stored, library, prompt, language.texts(), {});
+    w.ShowSegment(0, 2);
+    auto* pattern = w.findChild<QComboBox*>(QString::fromUtf8("Mönsterval"));
+    pattern->setCurrentIndex(6);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    w.followLanguage();
+    EXPECT_EQ(pattern->itemText(0), "Solid");
+    EXPECT_EQ(pattern->currentIndex(), 6);
+    EXPECT_EQ(w.findChild<QComboBox*>(QString::fromUtf8("Mönsterval_STD"))->itemText(7), "Diagonal cross");
+    EXPECT_EQ(w.findChild<QLabel*>("SkiktDescript")->text(), "Layer no. 3");
+    EXPECT_TRUE(w.findChild<QLabel*>("Skiktresultat")->text().startsWith("The layer's U-value is "));
+    EXPECT_EQ(w.findChild<QLabel*>("SkiktBeskrivning_0")->text(), "Layer 1 Skickt 0");
+}
+
 // The layer panel's sample shows the chosen pattern over the chosen base colour; the pointer over the
 // drawing tells when it stands near a layer's left edge.
 TEST_F(WallEditor, TheSampleFollowsTheChoicesAndThePointerTheLayerEdges)
@@ -108,6 +128,9 @@ TEST_F(WallEditor, MaterialPanelCopiesALibraryMaterial)
 {
     window->hit(150, 50);
     click("MaterialCom");
+    // The colour boxes under their own captions.
+    EXPECT_EQ(window->findChild<QLabel*>("MatColourLabel_0")->text(), QString::fromUtf8("Bakgrundsfärg"));
+    EXPECT_EQ(window->findChild<QLabel*>("MatColourLabel_1")->text(), QString::fromUtf8("MönsterFärg"));
     find<QComboBox>("MatLista")->setCurrentIndex(1);
     EXPECT_EQ(find("MatData_0")->text(), "0");
     EXPECT_EQ(find("MatData_1")->text(), "Tegel");

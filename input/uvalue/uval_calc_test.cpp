@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kr7 {
 namespace {
@@ -377,6 +381,68 @@ TEST_F(LayerCalculator, DamagedFileIsNamedAndChangesNothing)
     EXPECT_TRUE(prompt.showed("Konstruktionsfilen kunde inte läsas"));
     EXPECT_EQ(find<QListWidget>("Vägg_Lista_Namn")->item(0)->text(), "Mineralull");
     EXPECT_EQ(result(), kr7::testing::InLocale("0.374"));
+}
+
+// A name typed without its extension is saved as a construction file (.krm), and a file of that name is
+// replaced only when the user says so: the dialog asked only about the name as typed.
+TEST_F(LayerCalculator, SavingAsTheExtensionNamesAsksBeforeReplacingAFile)
+{
+    const QString typed = QDir(root.path()).filePath("vägg");
+    const QString path = typed + ".krm";
+    const QByteArray old(40, 'x');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    prompt.file(typed).answer(Answer::No);
+    window->findChild<QAction*>("MNUSave")->trigger();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(prompt.showed("Filen finns redan"));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    // The dialog offers construction files first.
+    const auto dialog = std::find_if(prompt.shown().begin(), prompt.shown().end(),
+                                     [](const ScriptedPrompt::Shown& s) { return s.kind == ScriptedPrompt::Kind::Save; });
+    ASSERT_NE(dialog, prompt.shown().end());
+    EXPECT_EQ(dialog->text, "Spara konstruktion");
+    EXPECT_TRUE(dialog->choices.contains("konstruktion (*.krm);;Alla filer (*)")) << dialog->choices.join('|').toStdString();
+
+    prompt.clear();
+    prompt.file(typed).answer(Answer::Yes);
+    window->findChild<QAction*>("MNUSave")->trigger();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_NE(QFileInfo(path).size(), old.size());
+    EXPECT_FALSE(QFileInfo::exists(typed));
+}
+
+// The menu leaves the focus in the box typed in, which has not been checked yet: its text is named and
+// refused before anything is written, so 1e40 (no Single) never reaches the file as an infinity, and
+// loading keeps the layers the box would otherwise write its last value over.
+TEST_F(LayerCalculator, ATextTheBoxWouldRefuseIsNamedBeforeAFileIsSavedOrLoaded)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const QString path = QDir(root.path()).filePath("yttre.krm");
+    auto* outer = find<QLineEdit>("Ry_value");
+    const QString shownBefore = outer->text();
+    for (const char* command : {"MNUSave", "MNULoad"}) {
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            testing::TypeInto(outer, QString::fromLatin1(typed));
+            ASSERT_TRUE(outer->hasFocus());
+            prompt.file(path);
+            window->findChild<QAction*>(command)->trigger();
+            ASSERT_EQ(prompt.messages().size(), 1) << command << " " << typed;
+            EXPECT_TRUE(prompt.messages()[0].contains("Rse")) << prompt.messages()[0].toStdString();
+            EXPECT_EQ(prompt.unused(), 1u) << command << " " << typed;  // no file chosen
+            EXPECT_FALSE(QFileInfo::exists(path)) << command << " " << typed;
+            EXPECT_EQ(outer->text(), shownBefore) << command << " " << typed;
+            EXPECT_FLOAT_EQ(settings.LagerMaterial_T(-1)->Tjocklek, 0.04f) << command << " " << typed;
+        }
+    }
 }
 
 TEST_F(LayerCalculator, Screenshot)

@@ -263,6 +263,8 @@ void Uvalplatta::Rfinval_MouseUp(int index)
     const bool given = index == 1;
     u_->setEnabled(given);
     ufLabel_->setStyleSheet(given ? ActiveLabel : InactiveLabel);
+    // The caption's number goes with the mode, so that a change of language shows the mode's caption.
+    ufLabel_->setProperty("Tag", given ? UfGivenText : UfComputedText);
     ufLabel_->setText(text(given ? UfGivenText : UfComputedText));
     for (QWidget* w : {static_cast<QWidget*>(ri_), static_cast<QWidget*>(ry_), static_cast<QWidget*>(rf_)})
         w->setEnabled(!given);

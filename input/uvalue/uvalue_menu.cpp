@@ -1,5 +1,6 @@
 #include "input/uvalue/uvalue_menu.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -42,7 +43,7 @@ constexpr int LayeredOwnLambdaQuestionText = 7923, LayeredChangeTitleText = 3625
 constexpr int LayeredThicknessHeaderText = 659, LayeredLambdaHeaderText = 685, LayeredUValueHeaderText = 2503;
 
 // The one entry of the lambda list.
-const QString LooseFill = QStringLiteral("Lösull (0.03)");
+constexpr int LooseFillText = 5762;
 constexpr float LooseFillLambda = 0.03f;
 
 // Object-name prefixes of the cells, columns 1..7, and the columns' headers, units and accepted ranges.
@@ -77,6 +78,17 @@ constexpr int GridColumns = 10;    // number, name, type, six number cells, mark
 int gridColumnOf(int column) { return column == 1 ? 1 : column + 1; }
 
 QString name(const char* prefix, int row) { return QString::fromUtf8(prefix) + QString::number(row); }
+
+// The number at the start of a count's text (0 for none); a number too large for any number counts as the
+// largest of its sign, as one merely beyond the count's range does.
+double countOf(const QString& text)
+{
+    try {
+        return Val(text);
+    } catch (const OverflowError&) {
+        return text.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+    }
+}
 
 // Reports a press on a cell, as a line edit has no click of its own.
 class ClickReport : public QObject {
@@ -324,6 +336,9 @@ void UvalueMenu::AddRow_U(int row)
     r.mark = new QCheckBox(QString::number(row), this);
     r.mark->setObjectName(name("CheckRow_", row));
     grid_->addWidget(r.mark, gridRow, GridColumns - 1);
+    // The row is worked through as it reads: the name, the layer type, then the number cells.
+    QWidget::setTabOrder(r.cells[0], r.type);
+    QWidget::setTabOrder(r.type, r.cells[1]);
 }
 
 void UvalueMenu::RemoveRow_U(int row)
@@ -364,8 +379,8 @@ void UvalueMenu::NrOfLayer_Change()
 {
     // A count is read like the program reads any whole number, and kept within 1..12 without a word:
     // the box steers the rows as the user types.
-    const double number = std::nearbyint(Val(NrOfLayer->text()));
-    Rows_Wanted = int(std::clamp(std::isfinite(number) ? number : 1.0, 1.0, double(envelope::UVal_Construction::MaxLayers)));
+    const double number = std::nearbyint(countOf(NrOfLayer->text()));
+    Rows_Wanted = int(std::clamp(std::isnan(number) ? 1.0 : number, 1.0, double(envelope::UVal_Construction::MaxLayers)));
     Rows_Shown = std::max(Rows_Shown, 1);
     if (Rows_Shown < Rows_Wanted) {
         for (int r = Rows_Shown + 1; r <= Rows_Wanted; ++r)
@@ -418,7 +433,27 @@ void UvalueMenu::NameIt()
         r.cells[5]->setText(NumberFieldText(layer.ri));
         r.cells[6]->setText(NumberFieldText(layer.U_Value));
         r.mark->setChecked(layer.Chk == 1);
+        acceptRow(i);
     }
+}
+
+float& UvalueMenu::valueOf(UVal_LayerData& layer, int column)
+{
+    switch (column) {
+    case 2: return layer.Thickness;
+    case 3: return layer.Lambda;
+    case 4: return layer.Regelandel;
+    case 5: return layer.RegelLambda;
+    case 6: return layer.ri;
+    default: return layer.U_Value;
+    }
+}
+
+void UvalueMenu::acceptRow(int row)
+{
+    UVal_LayerData& layer = list_.UVal_Layer(row);
+    for (int column = 2; column <= Columns; ++column)
+        accepted_[std::size_t(row)][std::size_t(column)] = valueOf(layer, column);
 }
 
 bool UvalueMenu::showsListEntry(int column, int row) const
@@ -438,17 +473,8 @@ void UvalueMenu::ChangeTextbox(int column, int row)
     } else if (!showsListEntry(column, row)) {
         // A text that is not yet a number stores nothing; leaving the cell says so.
         const ColumnDesign& d = ColumnDesigns[column - 1];
-        if (const std::optional<double> value = ReadNumberField(text, d.min, d.max)) {
-            const float v = float(*value);
-            switch (column) {
-            case 2: layer.Thickness = v; break;
-            case 3: layer.Lambda = v; break;
-            case 4: layer.Regelandel = v; break;
-            case 5: layer.RegelLambda = v; break;
-            case 6: layer.ri = v; break;
-            default: layer.U_Value = v; break;
-            }
-        }
+        if (const std::optional<double> value = ReadNumberField(text, d.min, d.max))
+            valueOf(layer, column) = float(*value);
     }
     layer.Calc();
     // The U-value cell being typed in is left alone: rewritten at each keystroke it would take the
@@ -459,7 +485,10 @@ void UvalueMenu::ChangeTextbox(int column, int row)
 
 void UvalueMenu::showU(int row)
 {
-    rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(list_.UVal_Layer(row).U_Value));
+    const float u = list_.UVal_Layer(row).U_Value;
+    rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(u));
+    // The cell's write is itself an edit, which can round the value to the text shown.
+    accepted_[std::size_t(row)][Columns] = list_.UVal_Layer(row).U_Value;
 }
 
 QString UvalueMenu::header(int column) const
@@ -483,6 +512,27 @@ QString UvalueMenu::header(int column) const
     }
 }
 
+void UvalueMenu::followLanguage()
+{
+    // The headers of both tables (the thermal-bridge copy of the stud-lambda header reads "Lambda").
+    for (int table = 0; table <= 1; ++table) {
+        auto setHeader = [this, table](int array, const QString& text) {
+            if (auto* label = findChild<QLabel*>(QStringLiteral("%1_%2").arg(QString::fromUtf8(LabelArrays[array])).arg(table)))
+                label->setText(text);
+        };
+        setHeader(0, header(1));
+        setHeader(1, typeHeader());
+        for (int c = 2; c <= Columns; ++c)
+            setHeader(c, header(table == 1 && c == 5 ? 3 : c));
+    }
+    // The layer types by their places in the lists: renaming them chooses nothing.
+    const QStringList types = texts_.Strings(LayeredLayerTypesText).split(QLatin1Char('|'));
+    for (int i = 1; i <= Rows_Shown; ++i)
+        if (QComboBox* type = rows_[std::size_t(i)].type)
+            for (int t = 0; t < type->count(); ++t)
+                type->setItemText(t, types.value(t));
+}
+
 QString UvalueMenu::typeHeader() const { return texts_.Strings(LayeredOwnHeadersText).split(QLatin1Char('|')).value(1); }
 
 QString UvalueMenu::fieldName(int column, int row) const
@@ -502,15 +552,19 @@ bool UvalueMenu::checkCell(int column, int row)
         return true;
     }
     const ColumnDesign& d = ColumnDesigns[column - 1];
-    if (ReadNumberField(box->text(), d.min, d.max))
+    UVal_LayerData& layer = list_.UVal_Layer(row);
+    float& accepted = accepted_[std::size_t(row)][std::size_t(column)];
+    if (ReadNumberField(box->text(), d.min, d.max)) {
+        accepted = valueOf(layer, column);
         return true;
-    const QString message = NumberFieldMessage(texts_, fieldName(column, row), box->text(), d.min, d.max);
-    // The cell shows the layer's value again: the refused text changed nothing.
-    {
-        const UVal_LayerData& layer = list_.UVal_Layer(row);
-        const float values[] = {0, layer.Thickness, layer.Lambda, layer.Regelandel, layer.RegelLambda, layer.ri, layer.U_Value};
-        box->setText(NumberFieldText(values[column - 1]));
     }
+    const QString message = NumberFieldMessage(texts_, fieldName(column, row), box->text(), d.min, d.max);
+    // The refused text changes nothing: the layer takes back the value the cell held before the typing
+    // (a keystroke on the way, "1e4" of "1e40", stored its own), and the cell and the row's U-value show it.
+    valueOf(layer, column) = accepted;
+    layer.Calc();
+    box->setText(NumberFieldText(accepted));
+    showU(row);
     prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
     return false;
 }
@@ -535,11 +589,11 @@ void UvalueMenu::Set_Lambda_Click(int index)
     // The value goes to the layer whose cell the user clicked to show the button.
     UVal_LayerData& layer = list_.UVal_Layer(std::clamp(clickedRow_, 1, Rows_Shown));
     if (index == 0) {
-        layer.Lambda_Str = LooseFill;
+        layer.Lambda_Str = texts_.Strings(LooseFillText);
         layer.Lambda = LooseFillLambda;
         layer.Lambda_M = 1;
     } else {
-        layer.RegelLambda_Str = LooseFill;
+        layer.RegelLambda_Str = texts_.Strings(LooseFillText);
         layer.RegelLambda = LooseFillLambda;
         layer.RegelLambda_M = 1;
     }
@@ -551,14 +605,14 @@ void UvalueMenu::Set_Lambda_Click(int index)
 void UvalueMenu::AddRow_Click(int index)
 {
     QLineEdit* box = index == 0 ? NrOfLayer : NrOfLayer_TB;
-    const double n = std::clamp(std::nearbyint(Val(box->text()) + 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
+    const double n = std::clamp(std::nearbyint(countOf(box->text()) + 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
     box->setText(QString::number(int(n)));
 }
 
 void UvalueMenu::SubRow_Click(int index)
 {
     QLineEdit* box = index == 0 ? NrOfLayer : NrOfLayer_TB;
-    const double n = std::clamp(std::nearbyint(Val(box->text()) - 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
+    const double n = std::clamp(std::nearbyint(countOf(box->text()) - 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
     box->setText(QString::number(int(n)));
 }
 

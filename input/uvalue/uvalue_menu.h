@@ -1,12 +1,14 @@
 // The layered-construction editor: one row per layer (up to 12) with name, type, thickness, lambda,
 // stud share, stud lambda, resistance and U-value, a mark for moving rows, and below it a thermal-bridge
 // table shown by the check box "Köldbryggor". Rows 2..12 are built and removed at run time as the count
-// changes. Each cell edit goes into the window's working copy of the layer list at once and the row shows
-// the layer's new U-value; OK hands the working copy to the list the window was given, Cancel and the
-// title bar's close drop it.
+// changes. Each cell edit goes into the layer list the window was given at once and the row shows the
+// layer's new U-value; a number cell left with a text that is no number is refused and the layer keeps the
+// value the cell held before the typing. OK checks the cells and closes; Cancel and the title bar's close
+// close with what the list already holds.
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "model/envelope/uval_construction.h"
 
 #include <QDialog>
@@ -27,7 +29,7 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-class UvalueMenu : public QDialog {
+class UvalueMenu : public QDialog, public LanguageFollower {
 public:
     UvalueMenu(envelope::UVal_Construction& list, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
@@ -48,6 +50,10 @@ public:
     void MNU_Exit_Click();
     // Checks every number cell; on the first bad one shows the message and keeps the window open.
     void Ok_Click();
+
+    // After a change of language: the column headers and the layer types, which the window composes from
+    // language texts of several parts, in the loaded language.
+    void followLanguage() override;
 
     // The text box of grid cell (row, column), columns 1..7; none outside the rows shown.
     QLineEdit* GetTextBox(int row, int column) const;
@@ -84,6 +90,10 @@ private:
     // Checks a number cell as on leaving it: true when it holds a number in range (or a list entry).
     bool checkCell(int column, int row);
     bool showsListEntry(int column, int row) const;
+    // The layer's value of a number column (2..7), and the value put back into it.
+    static float& valueOf(envelope::UVal_LayerData& layer, int column);
+    // The layer's values of a row as its cells now accept them: what a refused text gives back.
+    void acceptRow(int row);
 
     // The layer list handed to the window: every cell edit is written into it at once.
     envelope::UVal_Construction& list_;
@@ -92,6 +102,10 @@ private:
     EditMark filling_;
     // The row whose lambda or stud-lambda cell was clicked last: the list buttons act on its layer.
     int clickedRow_ = 1;
+    // Each number cell's last accepted value (row 1..12, column 2..7): the value the window wrote into
+    // the cell or the user left in it. The keystrokes on the way to a text that is refused store their
+    // numbers in the layer as the user types; the refusal gives the layer this value back.
+    std::array<std::array<float, Columns + 1>, envelope::UVal_Construction::MaxLayers + 1> accepted_{};
 
     QGridLayout* grid_ = nullptr;
     std::array<Row, envelope::UVal_Construction::MaxLayers + 1> rows_{};

@@ -3,6 +3,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +188,64 @@ TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
     EXPECT_TRUE(prompt.messages().last().contains("Ri i skikt 2"));
 }
 
+// A number typed key by key and refused on leaving gives the layer back what the cell held before the
+// typing: on the way to "1e40" the keystroke "1e4" stored 10 000 mm, and the refusal left it there. The
+// cell, the layer and the row's U-value show the value from before.
+TEST_F(LayerEditor, ARefusedNumberKeepsTheValueFromBeforeTheTyping)
+{
+    struct Case {
+        const char* cell;
+        int row;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"Tjocklek_2", 2, "1e40"}, Case{"Lambdavärde_2", 2, "2e99"}, Case{"Ri_3", 3, "5x"},
+                          Case{"U_Värde_1", 1, "3e45"}}) {
+        SCOPED_TRACE(c.cell);
+        const envelope::UVal_LayerData before = list.UVal_Layer(c.row);
+        const QString shown = find(QString::fromUtf8(c.cell))->text();
+        const QString uCell = QStringLiteral("U_Värde_%1").arg(c.row);
+        const QString u = find(uCell)->text();
+        prompt.clear();
+        kr7::testing::TypeInto(find(QString::fromUtf8(c.cell)), QString::fromUtf8(c.typed));
+        emit find(QString::fromUtf8(c.cell))->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const envelope::UVal_LayerData& after = list.UVal_Layer(c.row);
+        EXPECT_FLOAT_EQ(after.Thickness, before.Thickness);
+        EXPECT_FLOAT_EQ(after.Lambda, before.Lambda);
+        EXPECT_FLOAT_EQ(after.ri, before.ri);
+        EXPECT_FLOAT_EQ(after.U_Value, before.U_Value);
+        EXPECT_EQ(find(QString::fromUtf8(c.cell))->text(), shown);
+        EXPECT_EQ(find(uCell)->text(), u);
+    }
+    // A value typed and accepted is the one a later refusal keeps.
+    type("Tjocklek_2", "50");
+    prompt.clear();
+    kr7::testing::TypeInto(find("Tjocklek_2"), QStringLiteral("7e50"));
+    emit find("Tjocklek_2")->editingFinished();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 50);
+    EXPECT_EQ(find("Tjocklek_2")->text(), "50");
+}
+
+// A count too large for any number asks for as many rows as one merely beyond twelve: all twelve, and
+// no error; the buttons step from it.
+TEST_F(LayerEditor, ACountBeyondAnyNumberGivesTwelveRows)
+{
+    for (const auto& [text, rows] : {std::pair{"1e400", 12}, std::pair{"-1e400", 1}, std::pair{"1e40", 12}, std::pair{"NaN", 1}}) {
+        SCOPED_TRACE(text);
+        find("NrOfLayer")->setText(QString::fromLatin1(text));
+        EXPECT_EQ(rowsBuilt(), rows);
+        EXPECT_EQ(window->Rows_Shown, rows);
+    }
+    find("NrOfLayer")->setText(QStringLiteral("1e400"));
+    click("SubRow_0");
+    EXPECT_EQ(find("NrOfLayer")->text(), "12");
+    find("NrOfLayer_TB")->setText(QStringLiteral("1e400"));
+    click("AddRow_1");
+    EXPECT_EQ(find("NrOfLayer_TB")->text(), "12");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+}
+
 TEST_F(LayerEditor, RowsComeAndGoWithTheCount)
 {
     find("NrOfLayer")->setText(QStringLiteral("5"));
@@ -197,6 +256,10 @@ TEST_F(LayerEditor, RowsComeAndGoWithTheCount)
     find("NrOfLayer")->setText(QStringLiteral("5"));
     EXPECT_EQ(rowsBuilt(), 5);
     EXPECT_EQ(window->findChildren<QFrame*>("Back_Shape_4").size(), 1);
+    // A rebuilt row is worked through from its name to its type to its thickness, as a row reads.
+    EXPECT_EQ(find("Namn_U_4")->nextInFocusChain(), find<QComboBox>("LayerType_4"));
+    EXPECT_EQ(find<QComboBox>("LayerType_4")->nextInFocusChain(), find("Tjocklek_4"));
+    EXPECT_EQ(find("Namn_U_1")->nextInFocusChain(), find<QComboBox>("LayerType_1"));
     // A rebuilt row's cells report with its own row number.
     type("Tjocklek_4", "40");
     EXPECT_FLOAT_EQ(window->work().UVal_Layer(4).Thickness, 40);
@@ -308,8 +371,33 @@ TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 30);
 }
 
-// Every caption comes from the chosen language: the Part's own Swedish texts, and English in an
-// English run.
+// The headers and the layer types, which the window composes from parts of language texts, follow a
+// change of language while the window lives (the program keeps it from one opening to the next).
+TEST_F(LayerEditor, HeadersAndTypesFollowAChangeOfLanguage)
+{
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    UvalueMenu w(list, prompt, language.texts());
+    w.Form_Load();
+    w.findChild<QComboBox*>("LayerType_2")->setCurrentIndex(envelope::LayerWithStuds);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    w.followLanguage();
+    QStringList headers;
+    for (const char* label : {"Namn_U_Label_0", "Type_Label_0", "Regelandel_Label_0", "Lambdavärderegel_Label_0",
+                              "Namn_U_Label_1", "Type_Label_1", "Regelandel_Label_1", "Lambdavärderegel_Label_1"})
+        headers << w.findChild<QLabel*>(QString::fromUtf8(label))->text();
+    EXPECT_EQ(headers, (QStringList{"Layer name", "Layer type", "Stud fraction", "Stud lambda", "Layer name", "Layer type",
+                                    "Stud fraction", "Lambda"}));
+    auto* type = w.findChild<QComboBox*>("LayerType_3");
+    ASSERT_EQ(type->count(), 4);
+    EXPECT_EQ(type->itemText(3), "Air gap");
+    // Renaming chose nothing: each layer keeps its type.
+    EXPECT_EQ(w.findChild<QComboBox*>("LayerType_2")->currentIndex(), int(list.UVal_Layer(2).TypeOfLayer));
+    EXPECT_EQ(type->currentIndex(), 0);
+}
+
+// Every caption comes from the chosen language: the program's own Swedish texts, and English in an
+// English run; so does the list's one entry.
 TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -320,21 +408,23 @@ TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
         QStringList headers;   // name, type, thickness, lambda, stud fraction, stud lambda, U-value
         QStringList types;
         QString question;
+        QString listEntry;
     };
     const Case cases[] = {
         {&swedish.texts(),
          {"Arkiv", "Köldbryggor", "Ok", "Avbryt", "Antal skikt", "Hämta värde från lista"},
          {"Namn på skikt", "Typ av skikt", "Tjocklek", "Lambda", "Regelandel", "Regellambda", "U-Värde"},
          {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"},
-         "Vill du ändra till eget lambdavärde?"},
+         "Vill du ändra till eget lambdavärde?", "Lösull (0.03)"},
         {&english.texts(),
          {"File", "Thermal bridges", "Ok", "Cancel", "Number of layers", "Take value from list"},
          {"Layer name", "Layer type", "Thickness", "Lambda", "Stud fraction", "Stud lambda", "U-value"},
          {"Layer without studs", "Layer with studs", "Layer of known U-value", "Air gap"},
-         "Do you want to change to your own lambda value?"},
+         "Do you want to change to your own lambda value?", "Loose-fill insulation (0.03)"},
     };
     for (const Case& c : cases) {
         list.UVal_Layer(1).Lambda_M = 1;
+        list.UVal_Layer(2).RegelLambda_M = 0;
         UvalueMenu w(list, prompt, *c.texts);
         w.Form_Load();
         const auto* menu = w.findChild<QMenu*>("MNU_Arkiv");
@@ -359,6 +449,10 @@ TEST_F(LayerEditor, CaptionsSpeakTheChosenLanguage)
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.findChild<QLineEdit*>("Lambdavärde_1"), &event);
         EXPECT_EQ(prompt.messages(), QStringList({c.question}));
+        QMouseEvent onStuds(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.findChild<QLineEdit*>("Lambdavärderegel_2"), &onStuds);
+        w.findChild<QPushButton*>("Set_Lambda_1")->click();
+        EXPECT_EQ(w.findChild<QLineEdit*>("Lambdavärderegel_2")->text(), c.listEntry);
     }
 }
 

@@ -64,7 +64,12 @@ Uval_calc& UValueWindows::makeLayerCalculator()
     if (!layerCalculator_) {
         UvalCalcHooks hooks = ctx_.layerHooks;
         hooks.editMaterials = [this] {
-            Edit_Uval editor(ctx_.library(), ctx_.settings, ctx_.prompt, ctx_.texts, ctx_.materialHooks,
+            EditUvalHooks materialHooks = ctx_.materialHooks;
+            materialHooks.layersMoved = [this] {
+                if (layerCalculator_)
+                    layerCalculator_->refreshFromLibrary();
+            };
+            Edit_Uval editor(ctx_.library(), ctx_.settings, ctx_.prompt, ctx_.texts, materialHooks,
                              layerCalculator_.data());
             editor.exec();
         };
@@ -169,6 +174,10 @@ UvalueMenu& UValueWindows::openLayeredEditor()
 
 Tyngdmodel& UValueWindows::openInternalMassPicture()
 {
+    // A closed picture was unloaded: each opening shows it as designed, the first mass class and the
+    // current building's preview chosen and its boxes at 0.
+    if (internalMassPicture_ && !internalMassPicture_->isVisible())
+        delete internalMassPicture_.data();
     if (!internalMassPicture_) {
         internalMassPicture_ = new Tyngdmodel(ctx_.texts, ctx_.prompt, ctx_.parent);
         internalMassPicture_->setWindowFlag(Qt::Window);

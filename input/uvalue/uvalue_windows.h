@@ -93,7 +93,7 @@ public:
 
     // The construction the wall editor keeps between openings (for the run only).
     envelope::UValue_Class StoredUValue;
-    // The layer list the layered-construction editor's OK keeps (for the run only).
+    // The layer list the layered-construction editor edits, each cell at once (for the run only).
     envelope::UVal_Construction StoredLayers;
 
 private:

@@ -11,8 +11,13 @@
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
+#include "input/uvalue/edit_uval.h"
+#include "input/uvalue/tyngdmodel.h"
+#include "input/uvalue/uval_calc.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +123,71 @@ TEST_F(CalculatorOpenings, ASenderReceivesTheResultOfItsOwnShowingOnly)
     main.findChild<QAction*>("MNUEdit_UcalcBase")->trigger();
     windows->slabCalculator()->findChild<QPushButton*>("store")->click();
     EXPECT_GT(building.Kr_Base(2), 0);
+}
+
+// The material editor's OK shows the calculator open beneath it its layers' materials as they now stand,
+// while the editor stays open: a layer of the material renamed "Tegel" reads "Tegel" at once.
+TEST_F(CalculatorOpenings, TheMaterialEditorsOkShowsTheCalculatorItsLayersAtOnce)
+{
+    const char* names[] = {"Betong", "Luft", "Gips"};
+    for (int i = 0; i < 3; ++i) {
+        library.Lists(i)->Name = QString::fromLatin1(names[i]);
+        library.Lists(i)->Lambda = 0.5f;
+        library.Lists(i)->Thickness = 10;
+    }
+    library.NrOfMaterial = 3;
+    settings.LagerMaterial(0)->nr = 2;
+    settings.LagerMaterial(0)->Tjocklek = 13;
+    settings.LagerMaterial(0)->Exist = true;
+    main.findChild<QAction*>("MNUEdit_Ucalc")->trigger();
+    Uval_calc* calc = windows->layerCalculator();
+    ASSERT_NE(calc, nullptr);
+    auto* layerNames = calc->findChild<QListWidget*>(QString::fromUtf8("Vägg_Lista_Namn"));
+    ASSERT_EQ(layerNames->item(0)->text(), "Gips");
+    QString whileOpen;
+    bool editorWasUp = false;
+    whenModal([&](QWidget* w) {
+        editorWasUp = w->objectName() == QLatin1String("Edit_Uval");
+        w->findChild<QListWidget*>("lmaterial")->setCurrentRow(2);
+        w->findChild<QPushButton*>("Edit")->click();
+        w->findChild<QLineEdit*>("namnet")->setText(QStringLiteral("Tegel"));
+        w->findChild<QPushButton*>("ok_k")->click();
+        whileOpen = layerNames->item(0)->text();
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QPushButton*>("cancel_k")->click();
+    });
+    calc->findChild<QPushButton*>("edits")->click();
+    EXPECT_TRUE(editorWasUp);
+    EXPECT_EQ(whileOpen, "Tegel");
+    EXPECT_EQ(layerNames->item(0)->text(), "Tegel");
+    EXPECT_EQ(library.Lists(2)->Name, "Tegel");
+}
+
+// The internal-mass picture closed is unloaded: the next opening shows it as designed, not as the user
+// left it.
+TEST_F(CalculatorOpenings, TheInternalMassPictureOpensAsDesignedAfterItWasClosed)
+{
+    for (const char* close : {"Cancel", "ok"}) {
+        SCOPED_TRACE(close);
+        Tyngdmodel* picture = &windows->openInternalMassPicture();
+        picture->findChild<QRadioButton*>("sett_3")->click();
+        picture->findChild<QRadioButton*>("preview_1")->click();
+        picture->findChild<QLineEdit*>("dataV_0")->setText(QStringLiteral("12"));
+        ASSERT_FALSE(picture->buildingdata[0]->isVisible());
+        picture->findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        ASSERT_FALSE(picture->isVisible());
+        picture = &windows->openInternalMassPicture();
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_TRUE(picture->findChild<QRadioButton*>("sett_0")->isChecked());
+        EXPECT_TRUE(picture->findChild<QRadioButton*>("preview_0")->isChecked());
+        EXPECT_TRUE(picture->buildingdata[0]->isVisible());
+        EXPECT_TRUE(picture->buildingdata[1]->isVisible());
+        EXPECT_EQ(picture->findChild<QLineEdit*>("dataV_0")->text(), "0");
+        // The mass classes carry their own texts.
+        EXPECT_EQ(picture->findChild<QRadioButton*>("sett_1")->property("Tag").toInt(), 369);
+        EXPECT_EQ(picture->findChild<QRadioButton*>("sett_3")->property("Tag").toInt(), 371);
+        picture->findChild<QPushButton*>("Cancel")->click();
+    }
 }
 
 }  // namespace

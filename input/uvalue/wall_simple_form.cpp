@@ -80,7 +80,9 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     QGridLayout* wall = section("Fasad", 9668, 1);
     auto* name = row(wall, 1, "Namn_Text", 9671, {}, 0, 0);
     name->setMaximumWidth(QWIDGETSIZE_MAX);
-    sectionControls_[1].removeAll(name);  // the name stays the facade's own
+    // The name stays the facade's own, with its caption: a link gives a section's values, not its name.
+    sectionControls_[1].removeAll(name);
+    sectionControls_[1].removeAll(findChild<QLabel*>(QStringLiteral("Namn_Text_Label")));
     row(wall, 1, "Area_Text", 9672, m2, 0, Largest);
     row(wall, 1, "Intertia_Text", 9673, texts_.Strings(9674), 1, 3)->setToolTip(texts_.Strings(9687));
     row(wall, 1, "UVal_Text", 9675, uUnit, 0, Largest);
@@ -118,8 +120,11 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     const int heads[4] = {9698, 9699, 9700, 9701};  // winter, winter limit, summer limit, summer
     for (int h = 0; h < 4; ++h)
         values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_%1").arg(h), heads[h]), 0, 1 + h);
+    // The rows "Direkt" and "Diffus" are named on both sides of the values.
     values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_4"), 9702), 1, 0);
     values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_5"), 9703), 2, 0);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_6"), 9702), 1, 5);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_7"), 9703), 2, 5);
     const int place[6][2] = {{1, 1}, {2, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}};
     for (int i = 0; i < 6; ++i) {
         TA_[i] = Named(new QLineEdit(Hideit_), QStringLiteral("TA_%1").arg(i));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +89,9 @@ TEST_F(SimpleFacade, AllDataLinkSetsTheSectionsAndOkStoresIntoTheOpenedFacade)
     }
     EXPECT_EQ(box("Area_Text")->text(), "120");
     EXPECT_FALSE(box("UVal_Text")->isEnabled());
+    // The facade keeps its name, and the name its caption, to be edited.
+    EXPECT_TRUE(box("Namn_Text")->isEnabled());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("Namn_Text_Label"))->isEnabled());
     ok();
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const WallSimple_Class& east = facades->Wall(2).Wall_Simple();
@@ -188,6 +192,17 @@ TEST_F(SimpleFacade, StandardSolarProtectionIsStoredByOkOnly)
     for (int i = 0; i < 6; ++i)
         shown << box(QStringLiteral("TA_%1").arg(i).toLatin1().constData())->text();
     EXPECT_EQ(shown, (QStringList{"1", "1", "15", "17", kr7::testing::InLocale("0.5"), kr7::testing::InLocale("0.5")}));
+    // The direct and diffuse rows are named on both sides of the values.
+    QStringList rows;
+    for (const char* label : {"TAL_4", "TAL_5", "TAL_6", "TAL_7"}) {
+        auto* l = window->findChild<QLabel*>(QString::fromLatin1(label));
+        ASSERT_NE(l, nullptr) << label;
+        EXPECT_TRUE(l->isVisible()) << label;
+        rows << l->text();
+    }
+    EXPECT_EQ(rows, (QStringList{"Direkt", "Diffus", "Direkt", "Diffus"}));
+    EXPECT_LT(window->findChild<QLabel*>("TAL_4")->x(), box("TA_0")->x());
+    EXPECT_GT(window->findChild<QLabel*>("TAL_6")->x(), box("TA_4")->x());
     EXPECT_FLOAT_EQ(limit(4, 0), 3);  // nothing stored yet
     ok();
     EXPECT_FLOAT_EQ(limit(4, 0), 15);

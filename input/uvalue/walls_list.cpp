@@ -22,6 +22,7 @@ constexpr int FacadeLineText = 4708;
 constexpr int EditFacadeText = 4696;
 constexpr int AddFacadeText = 4705;
 constexpr int RemoveFacadeText = 4706;
+constexpr int OkText = 16, CancelText = 15;  // "Ok", "Avbryt" 
 
 }  // namespace
 
@@ -51,8 +52,8 @@ Walls::Walls(envelope::Walls_Class& facades, const Texts& texts, std::function<v
     // The building keeps its four facades: neither adding nor removing one is offered.
     add->setEnabled(false);
     remove_->setEnabled(false);
-    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), this), QStringLiteral("Cancel"), 287);
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"), 286);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), this), QStringLiteral("Cancel"), CancelText);
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"), OkText);
     buttons->addWidget(edit_button_, 0, 0);
     buttons->addWidget(add, 0, 1);
     buttons->addWidget(remove_, 0, 2);

@@ -25,6 +25,8 @@ TEST(FacadeList, ListsTheFacadesAndOpensTheChosenOne)
     ASSERT_EQ(lines->count(), 4);
     EXPECT_EQ(lines->item(0)->text(), QStringLiteral("Fasad nr 1: ") + facades.Wall(1).Name);
     EXPECT_EQ(lines->currentRow(), 3);
+    EXPECT_EQ(list.findChild<QPushButton*>(QStringLiteral("Ok"))->text(), "Ok");
+    EXPECT_EQ(list.findChild<QPushButton*>(QStringLiteral("Cancel"))->text(), "Avbryt");
     lines->setCurrentRow(1);
     list.findChild<QPushButton*>(QStringLiteral("Facade_Edit"))->click();
     EXPECT_EQ(opened, std::vector<int>{2});

@@ -63,15 +63,17 @@ GroundSplit SplitGround(const BaseOfBuilding_Class& base)
     const GroundSlab_Class& slab = base.GroundSlab;
     const Area_Class& below = base.Basement.Ground;
     const Area_Class& above = base.Basement.Outdoor;
-    const double a = slab.AirInfluence;
-    const double groundArea = (1 - a) * slab.Area + below.Area;
-    const double groundH = (1 - a) * slab.Area * slab.Uval + double(below.Uval) * below.Area + 1e-11;
-    const double airArea = a * slab.Area + above.Area;
-    const double airH = a * slab.Area * slab.Uval + double(above.Uval) * above.Area;
+    // The areas and loss factors are worked out in the single precision the ground's values are kept in;
+    // only the small terms, which keep a ground of no area defined (mean U 0.01, share 0), and the
+    // divisions are double.
+    const float a = slab.AirInfluence;
+    const float groundArea = (1 - a) * slab.Area + below.Area;
+    const double groundH = double((1 - a) * slab.Area * slab.Uval + below.Uval * below.Area) + 1e-11;
+    const float airArea = a * slab.Area + above.Area;
+    const float airH = a * slab.Area * slab.Uval + above.Uval * above.Area;
     GroundSplit s;
     s.airShare = static_cast<float>(airH / (groundH + airH));
-    s.area = static_cast<float>(airArea + groundArea);
-    // The small terms keep a ground of no area defined (mean U 0.01, share 0).
+    s.area = airArea + groundArea;
     s.meanU = static_cast<float>((groundH + airH) / (double(s.area) + 1e-9));
     return s;
 }

@@ -105,6 +105,44 @@ TEST(GroundSplit, HandFiguresAtTwoFloorAreas)
     }
 }
 
+// The areas and loss factors are products of the ground's single values, rounded to single; only the
+// two small terms and the divisions are double. At 2400 m² with U 0.11 and 35 % air influence the mean
+// U-value is thus 0.110000007, not the 0.109999999 of double products.
+TEST(GroundSplit, ProductsOfTheSingleValues)
+{
+    struct Case {
+        float area, u, air, aboveA, aboveU, belowA, belowU;
+    };
+    const Case cases[] = {{2400, 0.11f, 0.35f, 0, 0, 0, 0}, {600, 0.13f, 0.3f, 60, 0.5f, 40, 0.3f}};
+    for (const Case& c : cases) {
+        BaseOfBuilding_Class b;
+        b.GroundSlab.Area = c.area;
+        b.GroundSlab.Uval = c.u;
+        b.GroundSlab.AirInfluence = c.air;
+        b.Basement.Outdoor.SetValue(c.aboveA, c.aboveU);
+        b.Basement.Ground.SetValue(c.belowA, c.belowU);
+        // By hand, as single products.
+        const float one = 1;
+        const float groundSlab = (one - c.air) * c.area;
+        const float groundArea = groundSlab + c.belowA;
+        const float groundH = groundSlab * c.u + c.belowU * c.belowA;
+        const float airSlab = c.air * c.area;
+        const float airArea = airSlab + c.aboveA;
+        const float airH = airSlab * c.u + c.aboveU * c.aboveA;
+        const double groundHPlus = double(groundH) + 1e-11;
+        const float total = airArea + groundArea;
+        const GroundSplit s = SplitGround(b);
+        EXPECT_EQ(s.area, total) << c.area;
+        EXPECT_EQ(s.meanU, static_cast<float>((groundHPlus + airH) / (double(total) + 1e-9))) << c.area;
+        EXPECT_EQ(s.airShare, static_cast<float>(airH / (groundHPlus + airH))) << c.area;
+    }
+    BaseOfBuilding_Class b;
+    b.GroundSlab.Area = 2400;
+    b.GroundSlab.Uval = 0.11f;
+    b.GroundSlab.AirInfluence = 0.35f;
+    EXPECT_EQ(SplitGround(b).meanU, 0.110000007f);
+}
+
 TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
 {
     BaseOfBuilding_Class loaded, base;

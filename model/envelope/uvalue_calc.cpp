@@ -361,4 +361,25 @@ bool ApplyLayerUValue(float v, const UValueParts& parts, UValueStore s, bool roo
     return written;
 }
 
+UValueParts WallWindowFacades(int option, const QString& activeControl)
+{
+    // The box arrays are named by the box and the row: "vns0_2" is vns0 of the U-value row.
+    const QString box = activeControl.section(QLatin1Char('_'), 0, 0);
+    UValueParts parts{};
+    if (option == 1) {
+        parts[1] = parts[2] = parts[3] = parts[4] = true;
+    } else if (option == 2) {
+        if (box == QLatin1String("vns0"))
+            parts[1] = parts[4] = true;
+        else if (box == QLatin1String("vov0"))
+            parts[2] = parts[3] = true;
+    } else if (option == 4) {
+        const char* const facades[4] = {"vs0", "vo0", "vv0", "vn0"};
+        for (int f = 0; f < 4; ++f)
+            if (box == QLatin1String(facades[f]))
+                parts[std::size_t(f + 1)] = true;
+    }
+    return parts;
+}
+
 }  // namespace kr7::envelope

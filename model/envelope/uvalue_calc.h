@@ -135,4 +135,11 @@ using UValueParts = std::array<bool, 6>;
 // opposite facades the other pair decides between 2 and 4; with any other choice it becomes 4.
 bool ApplyLayerUValue(float v, const UValueParts& parts, UValueStore store, bool roof = true, bool slab = true);
 
+// The facades the layer calculator ticks when it opens over the wall window, from the option set for the
+// wall window's U-value row (1 one value for all facades, 2 one per pair of opposite facades, 4 each its
+// own; 0 none) and the name of the wall window's control that has the focus: all four for one value;
+// south and north, or east and west, for the pair whose box ("vns0_…", "vov0_…") has the focus; the one
+// facade whose box ("vs0_…", "vo0_…", "vv0_…", "vn0_…") has it; none otherwise.
+UValueParts WallWindowFacades(int option, const QString& activeControl);
+
 }  // namespace kr7::envelope

@@ -325,6 +325,33 @@ TEST(ApplyLayerUValue, FacadesAndTheirGrouping)
     EXPECT_FALSE(ApplyLayerUValue(v, {}, {b.Kr_Roof, b.Kr_Base, b.Kr_Wall, b.Bl_Wall(2)}));
 }
 
+// Opened over the wall window, the layer calculator ticks the facades of the U-value box that has the
+// focus there, by the option the wall window shows.
+TEST(WallWindowFacades, ByTheOptionAndTheBoxWithTheFocus)
+{
+    struct Case {
+        int option;
+        const char* focus;
+        std::array<bool, 4> facades;  // south, east, west, north
+    };
+    const Case cases[] = {
+        {1, "v0_2", {true, true, true, true}},   {1, "Ok", {true, true, true, true}},
+        {2, "vns0_2", {true, false, false, true}}, {2, "vov0_2", {false, true, true, false}},
+        {2, "vns0_0", {true, false, false, true}}, {2, "vs0_2", {false, false, false, false}},
+        {4, "vs0_2", {true, false, false, false}}, {4, "vo0_2", {false, true, false, false}},
+        {4, "vv0_1", {false, false, true, false}}, {4, "vn0_2", {false, false, false, true}},
+        {4, "vns0_2", {false, false, false, false}}, {0, "vs0_2", {false, false, false, false}},
+        {4, "", {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const UValueParts parts = WallWindowFacades(c.option, QString::fromLatin1(c.focus));
+        EXPECT_FALSE(parts[0]) << c.option << " " << c.focus;
+        EXPECT_FALSE(parts[5]) << c.option << " " << c.focus;
+        for (int f = 0; f < 4; ++f)
+            EXPECT_EQ(parts[std::size_t(f + 1)], c.facades[std::size_t(f)]) << c.option << " " << c.focus << " " << f;
+    }
+}
+
 TEST(LayerUValue, ConductanceOfOneLayer)
 {
     EXPECT_EQ(kr7::Format(LayerConductance(100, 1), "0.000", C), "10.000");

@@ -76,8 +76,10 @@ void ApplyHotWater(ProjectModel& project, bool standard, bool metering)
 {
     if (standard)
         project.QVV.setEne(0, StandardHotWater);
+    // The saving's factor 0.8 is applied to the stored Single as an exact product, rounded once to Single
+    // (in Single arithmetic 13 kWh/m² became 10.4000006, not 10.3999996).
     if (metering)
-        project.QVV.setEne(0, project.QVV.Ene(0) * (1.0f - StandardMeteringSaving / 100.0f));
+        project.QVV.setEne(0, float(double(project.QVV.Ene(0)) * (1.0 - double(StandardMeteringSaving) / 100.0)));
 }
 
 double ReferenceValue(const QString& text)
