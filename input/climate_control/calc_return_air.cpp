@@ -401,9 +401,7 @@ void Calc_ReturnAir::RecalcReturnAir()
 void Calc_ReturnAir::reject()
 {
     // The keystrokes on the way to a refused text (1e4 on the way to 1e40) are not what was typed.
-    for (QLineEdit* b : {ExtFlow_Text_, ReFlow_Text_, SupFlow_Text_, ExtTemp_Text_, InletTemp_Text_, Effency2_, Effency3_})
-        if (!fields_.value(b))
-            fields_.show(b);
+    fields_.showRefused();
     QDialog::reject();
 }
 

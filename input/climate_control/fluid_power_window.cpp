@@ -218,9 +218,7 @@ std::pair<std::optional<float>, std::optional<float>> CalculateMaxPower_fromFlui
 
 void CalculateMaxPower_fromFluid::reject()
 {
-    for (QLineEdit* b : {Flow_, High_temp_, Low_temp_, High_temp_moister_, Low_temp_moister_, Defrosting_, Effichency_})
-        if (!fields_.value(b))
-            fields_.show(b);
+    fields_.showRefused();
     QDialog::reject();
 }
 
