@@ -106,13 +106,9 @@ constexpr int TextDash = 3342;
 constexpr int TextUnlimited = 5885;
 constexpr int TextTestTemperature = 5902;
 constexpr int TextKW = 3932;
-constexpr int TextPrint = 7410;  // "Print"
+constexpr int TextPrint = 7284;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
-// The window's own buttons: "Ok" and "Cancel" of the window and of its curve panels, "ok" of the unit
-// panels, in these very words in both languages.
-constexpr int TextWindowCancel = 7409;
-constexpr int TextUnitOk = 7411;
 
 // The model holds at most this many units.
 constexpr int MaxUnits = 25;
@@ -272,7 +268,7 @@ QWidget* System::buildMain()
     onClick(recalc, [this] { Command1_Click(); });
     buttons->addStretch(1);
     auto* ok = button(page, QStringLiteral("OkGen"), TextOk);
-    auto* cancel = button(page, QStringLiteral("Cancelgen"), TextWindowCancel);
+    auto* cancel = button(page, QStringLiteral("Cancelgen"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -319,8 +315,8 @@ QWidget* System::buildSimplePanel()
     buttons->addWidget(advanced);
     onClick(advanced, [this] { Avancerat_Click(); });
     buttons->addStretch(1);
-    auto* ok = button(panel, QStringLiteral("UnitOptionOkSim"), TextUnitOk);
-    auto* cancel = button(panel, QStringLiteral("UnitOptionCancelSim"), TextWindowCancel);
+    auto* ok = button(panel, QStringLiteral("UnitOptionOkSim"), TextOk);
+    auto* cancel = button(panel, QStringLiteral("UnitOptionCancelSim"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -345,8 +341,8 @@ QWidget* System::buildAdvancedPanel()
     layout->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = button(holder, QStringLiteral("UnitOptionOk"), TextUnitOk);
-    auto* cancel = button(holder, QStringLiteral("UnitOptionCancel"), TextWindowCancel);
+    auto* ok = button(holder, QStringLiteral("UnitOptionOk"), TextOk);
+    auto* cancel = button(holder, QStringLiteral("UnitOptionCancel"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -530,7 +526,7 @@ QWidget* System::buildCurvePanel()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = button(panel, QStringLiteral("FramledningOk"), TextOk);
-    auto* cancel = button(panel, QStringLiteral("FramledningCancel"), TextWindowCancel);
+    auto* cancel = button(panel, QStringLiteral("FramledningCancel"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -558,7 +554,7 @@ QWidget* System::buildWaterPanel()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = button(panel, QStringLiteral("FramWaterOk"), TextOk);
-    auto* cancel = button(panel, QStringLiteral("FramWaterCancel"), TextWindowCancel);
+    auto* cancel = button(panel, QStringLiteral("FramWaterCancel"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

@@ -422,9 +422,9 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
     }
 }
 
-// The window's own buttons read as the window names them, in both languages: "Ok" and "Cancel" of the
-// window and of its curve panels, "ok" of the unit panels and "Print" of the building's curves.
-TEST_F(SystemWindow, TheButtonsReadAsTheWindowNamesThem)
+// The window's own buttons speak the language the program runs in: "Ok", "Avbryt" and "Skriv ut" in
+// Swedish, "Ok", "Cancel" and "Print" in English, on the window and on every one of its panels.
+TEST_F(SystemWindow, TheButtonsReadInTheProgramsLanguage)
 {
     struct Caption {
         const char* button;
@@ -432,16 +432,16 @@ TEST_F(SystemWindow, TheButtonsReadAsTheWindowNamesThem)
         const char* english;
     };
     const Caption captions[] = {{"OkGen", "Ok", "Ok"},
-                                {"Cancelgen", "Cancel", "Cancel"},
-                                {"UnitOptionOkSim", "ok", "OK"},
-                                {"UnitOptionCancelSim", "Cancel", "Cancel"},
-                                {"UnitOptionOk", "ok", "OK"},
-                                {"UnitOptionCancel", "Cancel", "Cancel"},
+                                {"Cancelgen", "Avbryt", "Cancel"},
+                                {"UnitOptionOkSim", "Ok", "Ok"},
+                                {"UnitOptionCancelSim", "Avbryt", "Cancel"},
+                                {"UnitOptionOk", "Ok", "Ok"},
+                                {"UnitOptionCancel", "Avbryt", "Cancel"},
                                 {"FramledningOk", "Ok", "Ok"},
-                                {"FramledningCancel", "Cancel", "Cancel"},
+                                {"FramledningCancel", "Avbryt", "Cancel"},
                                 {"FramWaterOk", "Ok", "Ok"},
-                                {"FramWaterCancel", "Cancel", "Cancel"},
-                                {"PrintBuild", "Print", "Print"}};
+                                {"FramWaterCancel", "Avbryt", "Cancel"},
+                                {"PrintBuild", "Skriv ut", "Print"}};
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         ShippedLanguage language{QString::fromLatin1(file)};
         ASSERT_TRUE(language.loaded());
