@@ -6,6 +6,9 @@
 
 #include "core/settings/program_settings.h"
 #include "core/testing/shipped_language.h"
+#include "economy/total/total_run.h"
+#include "economy/total/total_texts.h"
+#include "model/totalanalysis/total_analys_atgard.h"
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
@@ -27,6 +30,8 @@
 
 namespace kr7 {
 namespace {
+
+QString manualSection(const QString& manual, const QString& heading);
 
 class ManualWiring : public testing::WiredProgram {
 protected:
@@ -310,6 +315,23 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         choose("MNUBuilding_kon");
         QWidget* editor = visibleWindowNamed("Graph_Menu");
         ASSERT_NE(editor, nullptr);
+        // The office never drawn starts as one body made from its numbers, of the size the manual gives.
+        {
+            geometry::KR7ArchFile& arch = *app->geometry().arch;
+            ASSERT_EQ(arch.CubeNr, 1);
+            const geometry::CubeClass& body = arch.Cube(1);
+            const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+            const QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+            auto f = [&locale](double x) { return locale.toString(x, 'f', 1); };
+            const QString drawn = (swedish ? QStringLiteral("en byggnadskropp på %1 m × %2 m, %3 m hög")
+                                           : QStringLiteral("one building body of %1 m × %2 m, %3 m high"))
+                                      .arg(f(body.XL), f(body.YL), f(body.Height));
+            std::printf("%s: %s\n", language, drawn.toUtf8().constData());
+            const QString section = manualSection(manual, QString::fromUtf8(swedish ? "Geometriredigeringen" : "The geometry editor"));
+            EXPECT_TRUE(section.contains(drawn)) << drawn.toStdString();
+            // Its walls hold the office's U-value, not the 1 of an empty drawing.
+            EXPECT_NEAR(arch.Construct(3).Uval, app->project().building.Kr_Wall(0, 2), 1e-6);
+        }
         editor->close();
         // Back to the numeric input, the menus as they were.
         option->trigger();
@@ -356,8 +378,8 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
         std::vector<int> captions;
     };
     const Step steps[] = {
-        {"Mallfiler", "Templates", {37, 32, 36}},
-        {"Ångra", "Undo", {8166, 9714, 52}},
+        {"Mallfiler", "Templates", {37, 32, 36, 2359}},
+        {"Ångra", "Undo", {8166, 9714, 52, 8165}},
         {"Klimatskärmen", "The building envelope", {62, 9603, 9605, 9606, 9600, 3214, 3217, 3218, 2755, 3614}},
         {"Köldbryggor och medel-U-värdet", "Thermal bridges and the average U-value",
          {75, 3604, 4134, 4135, 4136, 4137, 4176, 4178, 4179, 9741, 4377, 4378, 4379, 4132, 3614}},
@@ -365,7 +387,9 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
          {7031, 3546, 3548, 3549, 3552, 3553, 3554, 3547, 4012, 2298, 4100, 4013, 4076, 4085, 4079, 4082, 4081, 3563,
           2378, 8213, 32, 8227, 3604}},
         {"Solceller", "Solar cells",
-         {2538, 6934, 5370, 5472, 5430, 5441, 5435, 5393, 691, 805, 806, 807, 5847, 5353, 5848, 7284, 1625, 6963}},
+         {2538, 6934, 5370, 5472, 5430, 5435, 5393, 691, 805, 806, 807, 5847, 5353, 5848, 7284, 1625, 6963, 2967, 3611,
+          5423}},
+        {"Ekonomi och totalanalys", "Economy and total analysis", {9348, 4727, 4780, 4728, 8963}},
         {"Rapporter", "Reports", {4278, 8483}},
     };
     for (const char* language : {"Svenska", "English"}) {
@@ -387,11 +411,29 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
         ASSERT_TRUE(templates.contains(QStringLiteral("(*.kri)"))) << templates.toStdString();
         EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates")).contains(templates))
             << templates.toStdString();
-        // Undo's message, as the program words it around the moment of the change.
-        const QString undone = texts.Strings(9712);
+        // Undo's question, as the program words it around the moment of the change; no message follows
+        // the undo any more.
+        const QString question = texts.Strings(5111);
         const QString undo = manualSection(manual, QString::fromUtf8(swedish ? "Ångra" : "Undo"));
-        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 0, 0))) << undone.toStdString();
-        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 1))) << undone.toStdString();
+        EXPECT_TRUE(undo.contains(question.section(QStringLiteral("%1"), 0, 0))) << question.toStdString();
+        EXPECT_TRUE(undo.contains(question.section(QStringLiteral("%1"), 1))) << question.toStdString();
+        const QString undone = texts.Strings(9712);
+        EXPECT_FALSE(undo.contains(undone.section(QStringLiteral("%1"), 1))) << undone.toStdString();
+        // The file types of the project dialogs, as they offer them.
+        const QString templateSection = manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates"));
+        for (int entry : {0, 4})
+            EXPECT_TRUE(templateSection.contains(QLatin1Char('"') + texts.Strings(215).split(u'|').value(entry) + QLatin1Char('"')))
+                << entry;
+        // The manual measure of the total analysis: its type, its three savings and their units.
+        const QString total = manualSection(manual, QString::fromUtf8(swedish ? "Ekonomi och totalanalys" : "Economy and total analysis"));
+        EXPECT_TRUE(total.contains(texts.Strings(5187).split(u'|').value(0) + QLatin1String(" (") + texts.Strings(8963)));
+        for (const QString& saving : texts.Strings(9577).split(u'|'))
+            EXPECT_TRUE(total.contains(QLatin1Char('"') + saving + QLatin1Char('"'))) << saving.toStdString();
+        EXPECT_TRUE(total.contains(texts.Strings(9578).split(u'|').join(QStringLiteral(", ")).replace(QStringLiteral(", kWh"), QStringLiteral(" or kWh"))
+                                   .replace(QStringLiteral(" or kWh"), swedish ? QStringLiteral(" eller kWh") : QStringLiteral(" or kWh"))))
+            << texts.Strings(9578).toStdString();
+        EXPECT_TRUE(total.contains(QLatin1Char('"') + texts.Strings(4776).trimmed() + QLatin1Char('"')));
+        EXPECT_TRUE(total.contains(texts.Strings(5623).section(QStringLiteral(": "), 1))) << texts.Strings(5623).toStdString();
         // A picture of the template that names no diagram of the report is said in the program's words.
         EXPECT_TRUE(texts.Strings(7186).contains(QStringLiteral("\"idname:%1\"")));
         EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Rapporter" : "Reports")).contains(QStringLiteral("*.KR7ReportDiagram")));
@@ -527,6 +569,84 @@ TEST_F(ManualWiring, TheRoadsOfTheNewSectionsWorkInTheProgram)
         EXPECT_EQ(entries.join(u'|').toStdString(),
                   (QStringList{quoted(texts.Strings(9605)), quoted(texts.Strings(9606)), quoted(texts.Strings(9600))}).join(u'|').toStdString());
         calculator->close();
+    }
+}
+
+// The total analysis's figures the manual works out are the program's: a manual heat saving of 10 MWh a
+// year with district heating alone and beside a heat pump that delivers 60 % of 100 MWh, and the results
+// window's rounding of 139 701 and 104 838 kWh.
+TEST_F(ManualWiring, TheManualsTotalAnalysisFiguresAreThoseTheProgramWorksOut)
+{
+    TotalAnalysÅtgärdClass measure;
+    measure.typ = 1;
+    // 10 MWh of heat a year, nothing of electricity or cooling.
+    for (const auto& [k, v] : {std::pair{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "0"}, {7, "0"}})
+        measure.setData(k, QString::fromLatin1(v));
+    const float area = 600;
+    // District heating alone: 100 000 kWh bought for 100 000 kWh delivered.
+    ManualEnergies district{20000, 100000, 0, 0, 100000, 0};
+    ApplyManualMeasure(measure, district, area, QLocale::c());
+    EXPECT_NEAR(100000 - district.heat, 10000, 0.5);
+    // A heat pump delivers 60 000 of the 100 000 kWh for 20 000 kWh of electricity; district heating 40 000.
+    ManualEnergies pump{40000, 40000, 0, 20000, 100000, 60000};
+    ApplyManualMeasure(measure, pump, area, QLocale::c());
+    EXPECT_NEAR(40000 - pump.heat, 4000, 0.5);
+    EXPECT_NEAR(pump.unitEl / 20000, 0.9, 1e-6);
+    EXPECT_NEAR(40000 - pump.el, 2000, 0.5);
+
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        const QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+        const QString total = manualSection(manualSource(language), QString::fromUtf8(swedish ? "Ekonomi och totalanalys" : "Economy and total analysis"));
+        const QString saves = swedish ? QStringLiteral("10 MWh/år 10 000 kWh fjärrvärme om året") : QStringLiteral("10 MWh/year saves 10 000 kWh of district heating a year");
+        const QString less = swedish ? QStringLiteral("10 % mindre el och fjärrvärmen 4 000 kWh mindre (10 000 kWh × 0,4)")
+                                     : QStringLiteral("10 % less electricity and the district heating 4 000 kWh less (10 000 kWh × 0.4)");
+        for (const QString& figure : {saves, less})
+            EXPECT_TRUE(total.contains(figure)) << figure.toStdString();
+        const QString shows = swedish ? QStringLiteral("(139 701 kWh visas som %1") : QStringLiteral("(139 701 kWh shows as %1");
+        const QString as = swedish ? QStringLiteral(", 104 838 kWh som %1)") : QStringLiteral(", 104 838 kWh as %1)");
+        const QString hundreds = swedish ? QStringLiteral("(12 345 kWh som %1)") : QStringLiteral("(12 345 kWh as %1)");
+        for (const QString& figure : {shows.arg(GetRough(139701, locale)), as.arg(GetRough(104838, locale)),
+                                      hundreds.arg(GetRough(12345, locale))})
+            EXPECT_TRUE(total.contains(figure)) << figure.toStdString();
+        EXPECT_EQ(GetRough(139701, locale), QStringLiteral("140000"));
+    }
+}
+
+// The manual quotes what the program says when it saves a template, and names the solar cells' rows by
+// the cells' own captions, as the language files give them: the message of a template's save (where it
+// lies, what it holds, what it does not), its failure and the refusal of a file that is neither a project
+// nor a template; the cells' area, their irradiance and their catch, no longer under a collector's names.
+TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        testing::ShippedLanguageTable table{QString::fromLatin1(language) + QStringLiteral(".cod")};
+        const Texts& texts = table.texts();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        // Texts the language files hold (a number they lack reads as "<number>").
+        for (int n : {5143, 5144, 5146, 5147, 5148, 5064, 5065, 5066})
+            ASSERT_NE(texts.Strings(n), QStringLiteral("<%1>").arg(n)) << n;
+        const QString templates = manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates"));
+        const QString saved = texts.Strings(5143);
+        for (const QString& quote : {QLatin1Char('"') + saved.section(QStringLiteral("%1"), 0, 0).trimmed() + QStringLiteral(" …"),
+                                     QStringLiteral("… ") + saved.section(QStringLiteral("%1."), 1).trimmed() + QLatin1Char('"'),
+                                     QLatin1Char('"') + texts.Strings(5144) + QLatin1Char('"'),
+                                     QLatin1Char('"') + texts.Strings(5146) + QLatin1Char('"'),
+                                     QLatin1Char('"') + texts.Strings(5147) + QLatin1Char('"'),
+                                     QStringLiteral("… ") + texts.Strings(5148).section(QStringLiteral("%1 "), 1).section(u'.', 0, 0) + QLatin1Char('.')})
+            EXPECT_TRUE(templates.contains(quote)) << quote.toStdString();
+
+        const QString cells = manualSection(manual, QString::fromUtf8(swedish ? "Solceller" : "Solar cells"));
+        EXPECT_TRUE(cells.contains(QLatin1Char('(') + texts.Strings(5064) + QStringLiteral(", m²)")));
+        for (int n : {5065, 5066, 5848})
+            EXPECT_TRUE(cells.contains(QLatin1Char('"') + texts.Strings(n) + QLatin1Char('"'))) << n;
+        // The collector's captions the cells no longer show.
+        for (int n : {5441, 5372, 5421, 2999, 5394})
+            EXPECT_FALSE(cells.contains(texts.Strings(n), Qt::CaseInsensitive)) << n;
     }
 }
 
