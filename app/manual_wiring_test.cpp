@@ -2,10 +2,18 @@
 // to the system's viewer; a program without its manual says so. The manual names the menus as the
 // program shows them.
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
 #include "app/windows/document_viewer.h"
 
 #include "core/settings/program_settings.h"
 #include "core/testing/shipped_language.h"
+#include "core/testing/locale_numbers.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
 #include "economy/total/total_run.h"
 #include "economy/total/total_texts.h"
 #include "model/totalanalysis/total_analys_atgard.h"
@@ -18,6 +26,9 @@
 #include "project/services/project_services.h"
 
 #include <QPushButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
@@ -35,9 +46,9 @@ QString manualSection(const QString& manual, const QString& heading);
 
 class ManualWiring : public testing::WiredProgram {
 protected:
-    ManualWiring()
-        : WiredProgram({QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
-                        QStringLiteral("Manual")})
+    explicit ManualWiring(QStringList folders = {QStringLiteral("Language"), QStringLiteral("People_Descript"),
+                                                 QStringLiteral("Climate"), QStringLiteral("Manual")})
+        : WiredProgram(std::move(folders))
     {
     }
     // The manual's message with the folder its second line names.
@@ -647,6 +658,107 @@ TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
         // The collector's captions the cells no longer show.
         for (int n : {5441, 5372, 5421, 2999, 5394})
             EXPECT_FALSE(cells.contains(texts.Strings(n), Qt::CaseInsensitive)) << n;
+    }
+}
+
+// The program with the heat plants' library, for the solar cells of the heat supply.
+class ManualSolarCells : public ManualWiring {
+protected:
+    ManualSolarCells() : ManualWiring(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Manual")) {}
+};
+
+// The manual's example of solar cells is what the program gives: 200 m² of cells facing south at 45°, both
+// efficiencies 0.16, on the type office of 600 m² of floor in the climate of the numbered station 57408
+// (Sundsvall) with the station's hour file beside it: what Calculate in the heat-supply window shows, what
+// the building uses of the cells (kWh per m² of floor and year, and kWh of the building) and what
+// Data > Specific energy use credits (kWh per m² of floor and year).
+TEST_F(ManualSolarCells, TheManualsExampleIsWhatTheProgramGives)
+{
+    choose("MNUFile_new1");
+    prompt.clear();
+    const QDir from(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+    const QDir to(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+    ASSERT_TRUE(QDir().mkpath(to.path()));
+    for (const QString& f : from.entryList({QStringLiteral("*SvebySMHI.csv")}, QDir::Files))
+        ASSERT_TRUE(QFile::exists(to.filePath(f)) || QFile::copy(from.filePath(f), to.filePath(f))) << f.toStdString();
+    const double area = 600;
+    ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+    const int cells = testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(cells);
+    u.SolarEfficiencyDirect = u.SolarEfficiencyDiffuse = 0.16f;
+    u.SolarInClin = 45;
+    u.SolarDirection = 0;
+    app->project().kv.SVEBY16 = 0;
+    std::int32_t station = 57408;
+    app->project().kv.Kr_ClimateSite = station;
+    app->readClimateFile(station);
+    app->calculate();
+    // What the building uses of the cells, kWh per m² of floor and year.
+    const double used = app->resultSets().CalcResult.SolCellPart()->Ene(0) / 1000.0;
+
+    // Building > Heat production, the cells' unit, Calculate.
+    choose("MNU_HeatGeneration");
+    QWidget* w = visibleWindowNamed<QWidget>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(cells - 1);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+    const auto shown = [w](int r) {
+        const QLabel* l = w->findChild<QLabel*>(QStringLiteral("TestRes_%1").arg(r));
+        return l ? testing::ShownNumber(l->text()) : -1.0;
+    };
+    const double sun = shown(4), caught = shown(5), all = shown(7);
+    // The window has no box for the option that all caught electricity counts.
+    QWidget* option = w->findChild<QWidget*>(QStringLiteral("SellEl"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->isVisibleTo(w));
+    prompt.answer(Answer::No);
+    w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    prompt.clear();
+
+    // Data > Specific energy use.
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    report.FillData();
+    const QLabel* creditLabel = report.value(QStringLiteral("Solceller"));
+    ASSERT_NE(creditLabel, nullptr);
+    const double credit = testing::ShownNumber(creditLabel->text());
+    report.close();
+    std::printf("window: %.0f kWh/m2 on the cells, %.0f kWh/m2 caught, %.1f MWh; used %.2f kWh/m2 of floor (%.0f kWh); "
+                "credited %.2f kWh/m2\n", sun, caught, all, used, used * area, credit);
+
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        auto f = [&locale](double x, int decimals) { return locale.toString(x, 'f', decimals); };
+        // A whole number of thousands with a space between, as the manual writes it.
+        auto whole = [](double x) {
+            QString t = QString::number(qRound64(x));
+            for (qsizetype i = t.size() - 3; i > 0; i -= 3)
+                t.insert(i, u' ');
+            return t;
+        };
+        const QString section = manualSection(manualSource(language), QString::fromUtf8(swedish ? "Solceller" : "Solar cells"));
+        const QString figures[] = {
+            (swedish ? QStringLiteral("en möjlig total instrålad energi på %1 kWh/m² celler, en möjlig infångad energi på %2 kWh/m² (%1 × %3) och %4 MWh för alla celler")
+                     : QStringLiteral("a possible total irradiated energy of %1 kWh/m² of cells, a possible collected energy of %2 kWh/m² (%1 × %3) and %4 MWh for all the cells"))
+                .arg(f(sun, 0), f(caught, 0), f(0.16, 2), f(all, 1)),
+            (swedish ? QStringLiteral("byggnaden använder %1 kWh/m² golvarea av den (%2 kWh under året)")
+                     : QStringLiteral("the building uses %1 kWh/m² of floor area of it (%2 kWh of the year)"))
+                .arg(f(used, 2), whole(used * area)),
+            (swedish ? QStringLiteral("tillgodoräknar %1 kWh/m² mot fastighetselen") : QStringLiteral("credits %1 kWh/m² against the property electricity"))
+                .arg(f(credit, 2)),
+        };
+        for (const QString& figure : figures)
+            EXPECT_TRUE(section.contains(figure)) << figure.toStdString();
+        // The caught energy is the sun on the cells times their efficiency, and all the cells' the caught
+        // energy per m² times their area.
+        EXPECT_NEAR(caught, sun * 0.16, 0.5 + 1e-3 * caught);
+        EXPECT_NEAR(all, caught * 200 / 1000, 0.05 + 0.001 * all);
     }
 }
 
