@@ -744,8 +744,8 @@ TEST_F(ManualSolarCells, TheManualsExampleIsWhatTheProgramGives)
         };
         const QString section = manualSection(manualSource(language), QString::fromUtf8(swedish ? "Solceller" : "Solar cells"));
         const QString figures[] = {
-            (swedish ? QStringLiteral("en möjlig total instrålad energi på %1 kWh/m² celler, en möjlig infångad energi på %2 kWh/m² (%1 × %3) och %4 MWh för alla celler")
-                     : QStringLiteral("a possible total irradiated energy of %1 kWh/m² of cells, a possible collected energy of %2 kWh/m² (%1 × %3) and %4 MWh for all the cells"))
+            (swedish ? QStringLiteral("en möjlig total instrålad energi på %1 kWh/m² celler, en möjlig infångad energi på %2 kWh/m² (%1 × %3) och %4 MWh för alla celler (alla 200 m²")
+                     : QStringLiteral("a possible total irradiated energy of %1 kWh/m² of cells, a possible collected energy of %2 kWh/m² (%1 × %3) and %4 MWh for all the cells (all 200 m²"))
                 .arg(f(sun, 0), f(caught, 0), f(0.16, 2), f(all, 1)),
             (swedish ? QStringLiteral("byggnaden använder %1 kWh/m² golvarea av den (%2 kWh under året)")
                      : QStringLiteral("the building uses %1 kWh/m² of floor area of it (%2 kWh of the year)"))
@@ -758,7 +758,7 @@ TEST_F(ManualSolarCells, TheManualsExampleIsWhatTheProgramGives)
         // The caught energy is the sun on the cells times their efficiency, and all the cells' the caught
         // energy per m² times their area.
         EXPECT_NEAR(caught, sun * 0.16, 0.5 + 1e-3 * caught);
-        EXPECT_NEAR(all, caught * 200 / 1000, 0.05 + 0.001 * all);
+        EXPECT_NEAR(all, caught * 200 / 1000, 0.05 + 0.5 * 200 / 1000.0);
     }
 }
 
