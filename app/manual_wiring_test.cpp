@@ -440,9 +440,10 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
         EXPECT_TRUE(total.contains(texts.Strings(5187).split(u'|').value(0) + QLatin1String(" (") + texts.Strings(8963)));
         for (const QString& saving : texts.Strings(9577).split(u'|'))
             EXPECT_TRUE(total.contains(QLatin1Char('"') + saving + QLatin1Char('"'))) << saving.toStdString();
-        EXPECT_TRUE(total.contains(texts.Strings(9578).split(u'|').join(QStringLiteral(", ")).replace(QStringLiteral(", kWh"), QStringLiteral(" or kWh"))
-                                   .replace(QStringLiteral(" or kWh"), swedish ? QStringLiteral(" eller kWh") : QStringLiteral(" or kWh"))))
-            << texts.Strings(9578).toStdString();
+        const QStringList units = texts.Strings(9578).split(u'|');
+        ASSERT_EQ(units.size(), 3);
+        const QString inUnits = QStringLiteral("%1, %2 %3 %4").arg(units[0], units[1], swedish ? QStringLiteral("eller") : QStringLiteral("or"), units[2]);
+        EXPECT_TRUE(total.contains(inUnits)) << inUnits.toStdString();
         EXPECT_TRUE(total.contains(QLatin1Char('"') + texts.Strings(4776).trimmed() + QLatin1Char('"')));
         EXPECT_TRUE(total.contains(texts.Strings(5623).section(QStringLiteral(": "), 1))) << texts.Strings(5623).toStdString();
         // A picture of the template that names no diagram of the report is said in the program's words.
