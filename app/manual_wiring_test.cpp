@@ -39,6 +39,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -337,9 +339,21 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
             const QString drawn = (swedish ? QStringLiteral("en byggnadskropp på %1 m × %2 m, %3 m hög")
                                            : QStringLiteral("one building body of %1 m × %2 m, %3 m high"))
                                       .arg(f(body.XL), f(body.YL), f(body.Height));
-            std::printf("%s: %s\n", language, drawn.toUtf8().constData());
+            // By hand: two facade groups of areas a and b on a slab of s m² give a body of height √(a·b / s)
+            // and lengths a and b over that height.
+            const auto& b = app->project().building;
+            ASSERT_EQ(b.Bl_Wall(0), 2);
+            const double height = std::sqrt(double(b.Kr_Wall(0, 0)) * b.Kr_Wall(1, 0) / b.Kr_Floor(0));
+            EXPECT_NEAR(body.Height, height, 1e-4);
+            EXPECT_NEAR(body.XL, b.Kr_Wall(0, 0) / height, 1e-4);
+            EXPECT_NEAR(body.YL, b.Kr_Wall(1, 0) / height, 1e-4);
+            auto g = [&locale](double x) { return locale.toString(x, 'g', 6); };
+            const QString hand = QStringLiteral("√(%1 × %2 / %3) = %4 m").arg(g(b.Kr_Wall(0, 0)), g(b.Kr_Wall(1, 0)), g(b.Kr_Floor(0)),
+                                                                            locale.toString(height, 'f', 2));
+            std::printf("%s: %s, %s\n", language, drawn.toUtf8().constData(), hand.toUtf8().constData());
             const QString section = manualSection(manual, QString::fromUtf8(swedish ? "Geometriredigeringen" : "The geometry editor"));
             EXPECT_TRUE(section.contains(drawn)) << drawn.toStdString();
+            EXPECT_TRUE(section.contains(hand)) << hand.toStdString();
             // Its walls hold the office's U-value, not the 1 of an empty drawing.
             EXPECT_NEAR(arch.Construct(3).Uval, app->project().building.Kr_Wall(0, 2), 1e-6);
         }
