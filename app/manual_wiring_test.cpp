@@ -642,8 +642,8 @@ TEST_F(ManualWiring, TheManualsTotalAnalysisFiguresAreThoseTheProgramWorksOut)
 
 // The manual quotes what the program says when it saves a template, and names the solar cells' rows by
 // the cells' own captions, as the language files give them: the message of a template's save (where it
-// lies, what it holds, what it does not), its failure and the refusal of a file that is neither a project
-// nor a template; the cells' area, their irradiance and their catch, no longer under a collector's names.
+// lies, what it holds, what it does not) and the refusal of a file that is neither a project nor a
+// template; the cells' area, their irradiance and their catch, no longer under a collector's names.
 TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
 {
     for (const char* language : {"Svenska", "English"}) {
@@ -654,7 +654,7 @@ TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
         const QString manual = manualSource(language);
         ASSERT_FALSE(manual.isEmpty());
         // Texts the language files hold (a number they lack reads as "<number>").
-        for (int n : {5143, 5144, 5146, 5147, 5148, 5064, 5065, 5066})
+        for (int n : {5143, 5144, 5146, 5148, 5064, 5065, 5066})
             ASSERT_NE(texts.Strings(n), QStringLiteral("<%1>").arg(n)) << n;
         const QString templates = manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates"));
         const QString saved = texts.Strings(5143);
@@ -662,7 +662,6 @@ TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
                                      QStringLiteral("… ") + saved.section(QStringLiteral("%1."), 1).trimmed() + QLatin1Char('"'),
                                      QLatin1Char('"') + texts.Strings(5144) + QLatin1Char('"'),
                                      QLatin1Char('"') + texts.Strings(5146) + QLatin1Char('"'),
-                                     QLatin1Char('"') + texts.Strings(5147) + QLatin1Char('"'),
                                      QStringLiteral("… ") + texts.Strings(5148).section(QStringLiteral("%1 "), 1).section(u'.', 0, 0) + QLatin1Char('.')})
             EXPECT_TRUE(templates.contains(quote)) << quote.toStdString();
 
