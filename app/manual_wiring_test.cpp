@@ -571,6 +571,8 @@ TEST_F(ManualWiring, TheRoadsOfTheNewSectionsWorkInTheProgram)
         EXPECT_EQ(titles.indexOf(QStringLiteral("MNUFile_id")), undo + 1);
         QAction* undoTitle = app->mainWindow().menuBar()->actions().at(undo);
         EXPECT_EQ(undoTitle->menu(), nullptr);
+        // No keyboard shortcut reaches it, as the manual says.
+        EXPECT_TRUE(undoTitle->shortcut().isEmpty());
         EXPECT_EQ(quoted(undoTitle->text()).toStdString(), quoted(texts.Strings(8166)).toStdString());
 
         choose("MNUBuilding_kon");
