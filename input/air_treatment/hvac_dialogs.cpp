@@ -108,6 +108,13 @@ void fillUnits(QComboBox* box, const Texts& texts)
     box->setProperty("DataText", true);
 }
 
+// The unit lists in the language in force, the chosen unit kept: the share of the design flow is a text.
+void renameUnits(QComboBox* box, const Texts& texts)
+{
+    for (std::int16_t k = 0; k <= 11 && k < box->count(); ++k)
+        box->setItemText(k, AirFlowSortText(k, texts));
+}
+
 void setUnit(QComboBox* box, int sort)
 {
     box->setCurrentIndex(sort >= 0 && sort < box->count() ? sort : -1);
@@ -673,6 +680,14 @@ HVAC_AirFlow::HVAC_AirFlow(HVAC& hub, QWidget* parent) : QDialog(parent), hub_(h
 }
 
 HVAC_AirFlow::~HVAC_AirFlow() = default;
+
+void HVAC_AirFlow::followLanguage()
+{
+    for (QComboBox* box : {SelSortMaxFlow_, SelSortMinFlow_, SelSortHygFlow_})
+        renameUnits(box, texts_);
+    if (control_)
+        renameUnits(control_->SelSortFlow, texts_);
+}
 
 void HVAC_AirFlow::showEvent(QShowEvent* event)
 {

@@ -723,6 +723,15 @@ void HVAC_Losses::Form_Load()
     ShowCalculatedTemps();
 }
 
+void HVAC_Losses::followLanguage()
+{
+    // Texts put together with a figure or a unit, which the translation cannot find by their caption.
+    if (DiffTemp_[11]->text().endsWith(QStringLiteral(" 16 °C")))
+        DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));
+    for (std::int16_t k = 0; k <= 11 && k < SelSort_->count(); ++k)
+        SelSort_->setItemText(k, AirFlowSortText(k, texts_));
+}
+
 void HVAC_Losses::SetFans()
 {
     if (FocusedShareField == QStringLiteral("Lees0"))
