@@ -675,9 +675,10 @@ void HVAC_Losses::Form_Load()
     auto item = [s, d](int part, int it) { return s ? s->Kr_Details(d, part, it) : 0.0f; };
     auto text = [](float v) { return PlainText(DynamicValue(v)); };
     auto option = [](auto& buttons, float v) {
-        const long k = std::lround(double(v));
+        // The nearest whole number, halves to the even one, as every conversion to a whole number.
+        const double k = std::nearbyint(double(v));
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            buttons[i]->setChecked(long(i) == k);
+            buttons[i]->setChecked(double(i) == k);
     };
     for (std::size_t f = 0; f < 2; ++f) {
         const int part = f == 0 ? 3 : 4;

@@ -219,6 +219,31 @@ TEST_F(HvacLossesTest, AFanPowerTemperatureFlowOrWallBeyondTheUsualStillGivesIts
     EXPECT_NE(label(*w, "V1_6"), QStringLiteral("-"));
 }
 
+// A stored place of a fan or its motor that lies halfway between two is taken as the even one, as every
+// number is made whole: a place 0.5 is "före", a motor at 1.5 or 2.5 "i ouppvärmt utrymme".
+TEST_F(HvacLossesTest, AStoredPlaceHalfwayBetweenTwoOptionsTakesTheEvenOne)
+{
+    struct Case {
+        float position, motor;
+        int positionShown, motorShown;
+    };
+    for (const Case c : {Case{0.5f, 2.5f, 0, 2}, Case{1.4f, 1.5f, 1, 2}, Case{0.4f, 0.5f, 0, 0}, Case{1.0f, 1.0f, 1, 1}}) {
+        copy.Kr_Details(1, 3, 3) = copy.Kr_Details(1, 4, 3) = c.position;
+        copy.Kr_Details(1, 3, 4) = copy.Kr_Details(1, 4, 4) = c.motor;
+        auto w = open();
+        for (const char* fan : {"InFan_", "ExhaustFan_"}) {
+            const QString f = QString::fromLatin1(fan);
+            for (int k = 0; k <= 1; ++k)
+                EXPECT_EQ(control<QRadioButton>(*w, f + QStringLiteral("position_%1").arg(k))->isChecked(),
+                          k == c.positionShown)
+                    << fan << c.position << " position " << k;
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_EQ(control<QRadioButton>(*w, f + QStringLiteral("EngHeat_%1").arg(k))->isChecked(), k == c.motorShown)
+                    << fan << c.motor << " motor " << k;
+        }
+    }
+}
+
 TEST_F(HvacLossesTest, OpeningAgainStartsFromTheDesignValuesNotWhatWasTypedBefore)
 {
     auto w = open();
