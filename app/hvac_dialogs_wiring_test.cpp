@@ -342,6 +342,7 @@ TEST_F(HvacDialogsWiring, TheHubAndItsDialogsCarryTheirOwnSwedishTexts)
         const char* text;
     };
     const Caption captions[] = {
+        {&hub, "Desc", "SYSTEM"},
         {&recovery, "AdvancedVVX_1", "Avanserad"},
         {&recovery, "FullUse", "Kör alltid värmeåtervinning fullt"},
         {&recovery, "NoHeat", "Ingen värme efter värmeåtervinning"},

@@ -257,7 +257,8 @@ void HVAC::build()
     bold.setBold(true);
     sysnamn_->setFont(bold);
     g->addWidget(sysnamn_, 0, 0, 1, 4);
-    g->addWidget(Named(new QLabel(this), QStringLiteral("Desc")), 1, 0, 1, 4);
+    // Its designer caption, which the hub never changes.
+    g->addWidget(Named(new QLabel(this), QStringLiteral("Desc"), SystemText), 1, 0, 1, 4);
 
     auto timeBox = [this](const QString& name) {
         auto* box = Named(new QLineEdit(this), name);
