@@ -798,7 +798,9 @@ void HVAC_Losses::RecalcLosses(int index)
 
 void HVAC_Losses::ShowCalculatedTemps()
 {
-    const int c = LossesDisplayClass(float(NumValueOrZero(FtempT_->text())));
+    // A number beyond what a Single holds is brought within it before it becomes one: like any temperature
+    // beyond ±50 °C it shows the first or last class.
+    const int c = LossesDisplayClass(float(std::clamp(NumValueOrZero(FtempT_->text()), -1e6, 1e6)));
     using Values = ahu::UnitClassTemperatures;
     const std::optional<Values> v = c_.runValues ? c_.runValues(day(), c) : std::nullopt;
     auto put = [](QLabel* l, std::optional<double> x) { l->setText(x ? Format(*x, QStringLiteral("0.00")) : QStringLiteral("-")); };

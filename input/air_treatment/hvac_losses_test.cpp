@@ -140,6 +140,13 @@ TEST_F(HvacLossesTest, TheFiguresOfTheStandardUnitAreThoseOfTheHandCalculation)
     EXPECT_EQ(classesAsked.back(), 0);
     EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-"));
     EXPECT_EQ(label(*w, "ChTemp_0"), QStringLiteral("1%=-"));
+    // Beyond ±50 °C the first or last class; a text that is no number, or too large for one, counts as 0.
+    for (const auto& [typed, cls] : {std::pair{"60", 100}, std::pair{"-50.5", -100}, std::pair{"1e40", 100},
+                                     std::pair{"-1e40", -100}, std::pair{"1e400", 0}, std::pair{"NaN", 0},
+                                     std::pair{"abc", 0}}) {
+        box(*w, "FtempT")->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(classesAsked.back(), cls) << typed;
+    }
 }
 
 TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
