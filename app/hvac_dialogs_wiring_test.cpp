@@ -259,6 +259,9 @@ TEST_F(HvacDialogsLanguage, TheOpenAirHandlingDialogsFollowAnotherLanguage)
         in<QPushButton>(hub, "Flow_0")->click();
         HVAC_AirFlow& flow = hub.airFlow();
         ASSERT_TRUE(flow.isVisible());
+        in<QPushButton>(flow, "ControlPoints")->click();
+        HVAC_AirFlow_Control& points = flow.control();
+        ASSERT_TRUE(points.isVisible());
         in<QPushButton>(hub, "Command5")->click();
         HVAC_Losses& losses = hub.losses();
         ASSERT_TRUE(losses.isVisible());
@@ -281,6 +284,8 @@ TEST_F(HvacDialogsLanguage, TheOpenAirHandlingDialogsFollowAnotherLanguage)
         for (const char* list : {"SelSortMaxFlow", "SelSortMinFlow", "SelSortHygFlow"})
             EXPECT_EQ(in<QComboBox>(flow, list)->itemText(9), share) << list;
         EXPECT_EQ(in<QComboBox>(flow, "SelSortMaxFlow")->currentIndex(), unitShown);
+        EXPECT_EQ(points.SelSortFlow->itemText(9), share);
+        EXPECT_EQ(points.SelSortFlow->currentIndex(), unitShown);
         EXPECT_EQ(in<QComboBox>(losses, "SelSort")->itemText(9), share);
         EXPECT_EQ(in<QComboBox>(losses, "SelSort")->currentIndex(), 0);
         EXPECT_EQ(in<QLabel>(losses, "DiffTemp_11")->text(), texts.Strings(5553) + QStringLiteral(" 16 °C"));
@@ -289,6 +294,7 @@ TEST_F(HvacDialogsLanguage, TheOpenAirHandlingDialogsFollowAnotherLanguage)
             << line.toStdString();
         hygiene->close();
         in<QPushButton>(losses, "CANCEL")->click();
+        points.close();
         flow.close();
         in<QPushButton>(hub, "Cancel")->click();
         in<QPushButton>(*unit, "cancel_0")->click();

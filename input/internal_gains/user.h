@@ -49,9 +49,9 @@ public:
 
     // Fills the working copy from the project, shows room type 1 of the working day and the window in
     // the chosen language.
+    void Show();
     // Another language chosen while the window is open: the schedule buttons' hints follow it.
     void followLanguage() override;
-    void Show();
 
     // Where the row frames of lighting (0), persons (1) and machines (2) take their colours: the
     // diagram line colours of these gains (Windows colour values, 0xBBGGRR), read at each opening.
