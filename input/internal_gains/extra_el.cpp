@@ -201,12 +201,7 @@ void ExtraElWindow::Show()
     // Edit > Delete removes until a row is entered.
     Act_Index = -1;
     list_.copyIn(project_.kr);
-    ++filling_;
-    for (Row& row : rows_) {
-        row.Combo1->clear();
-        row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
-    }
-    --filling_;
+    fillKinds();
     // The view stays where the last opening left it, as far as the list now reaches.
     scrollLayout();
     sco_upp();
@@ -222,9 +217,41 @@ void ExtraElWindow::projectReplaced()
         Show();
 }
 
+void ExtraElWindow::fillKinds()
+{
+    ++filling_;
+    for (Row& row : rows_) {
+        const int kind = row.Combo1->currentIndex();
+        row.Combo1->clear();
+        row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
+        row.Combo1->setCurrentIndex(kind);
+    }
+    --filling_;
+}
+
+void ExtraElWindow::followLanguage()
+{
+    fillKinds();
+    ownTexts();
+}
+
+bool ExtraElWindow::event(QEvent* event)
+{
+    // Each time the window becomes active it is translated and becomes the current form again.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QWidget::event(event);
+}
+
 void ExtraElWindow::Form_Activate()
 {
     SetFormLanguageTexts(*this, texts_);
+    ownTexts();
+    host_.SetCurrentForm(this);
+}
+
+void ExtraElWindow::ownTexts()
+{
     // The headings' tooltips name the columns, the data headings by their general names, whatever type
     // their row shows.
     static const std::pair<const char*, int> headingTips[] = {{"Label1", 983}, {"Label2", 984}, {"Label3", 1094},
@@ -237,7 +264,6 @@ void ExtraElWindow::Form_Activate()
     totstr_->setToolTip(texts_.Strings(1093));
     countText();
     sco_upp();
-    host_.SetCurrentForm(this);
 }
 
 void ExtraElWindow::closeEvent(QCloseEvent* event)

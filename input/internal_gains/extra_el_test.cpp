@@ -4,6 +4,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/settings/language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +24,10 @@ class ElHost : public ScheduleWindowsHost {
 public:
     QStringList calculations;
     int stamps = 0;
+    QList<QWidget*> currentForms;
     void calculate(const QString& origin) override { calculations << origin; }
     void StampProjectChange() override { ++stamps; }
+    void SetCurrentForm(QWidget* window) override { currentForms << window; }
 };
 
 struct ElWindow {
@@ -256,6 +259,51 @@ TEST(ExtraElWindow, TheHeadingsCarryTheTooltipsOfTheirColumns)
     for (const auto& tip : tips)
         EXPECT_EQ(t.find<QWidget>(QString::fromLatin1(tip.heading))->toolTip(), t.texts.Strings(tip.text)) << tip.heading;
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label5_1"))->text(), t.texts.Strings(1102));
+}
+
+// A change of language while the window is open reaches the texts the window sets itself: the kinds of
+// input, the headings' tooltips, the count and the totals.
+TEST(ExtraElWindow, ItsOwnTextsFollowAChangeOfLanguage)
+{
+    testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    ElWindow t(3);
+    t.project.kr.Kr_ExtraEl(1).typ = 2;
+    ExtraElWindow w{t.prompt, language.texts(), t.host, t.project};
+    w.Show();
+    auto* kind = w.findChild<QComboBox*>(QStringLiteral("Combo1_1"));
+    ASSERT_EQ(kind->currentText(), QStringLiteral("Fläkt"));
+
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(w, language.texts(), former);
+
+    EXPECT_EQ(kind->currentIndex(), 2);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("Fan"));
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("Combo1_0"))->itemText(1), QStringLiteral("Power and factor"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1_0"))->toolTip(), QStringLiteral("Description"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Antnamn"))->text(), QStringLiteral("3 users"));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("totstr"))->text().startsWith(QStringLiteral("Total energy ")))
+        << w.findChild<QLabel*>(QStringLiteral("totstr"))->text().toStdString();
+    EXPECT_EQ(t.project.kr.Kr_ExtraEl(1).typ, 2);
+    EXPECT_EQ(w.workingList().Krt_ExtraEl(1).typ, 2);
+}
+
+// Each time the window becomes active it is the current form again, which the main window's
+// Edit > Delete acts on.
+TEST(ExtraElWindow, BecomingActiveMakesItTheCurrentForm)
+{
+    ElWindow t(3);
+    t.w.Show();
+    QWidget other;
+    t.host.currentForms << &other << &other;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&t.w, &activate);
+    ASSERT_FALSE(t.host.currentForms.isEmpty());
+    EXPECT_EQ(t.host.currentForms.last(), &t.w);
 }
 
 TEST(ExtraElWindow, ShowsOneLanguage)

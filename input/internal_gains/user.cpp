@@ -665,9 +665,7 @@ void User::Show()
 
     colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
-    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
-    for (int k : {0, 6, 7})
-        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+    scheduleTips();
     roomLayout();
     Ll_RoomTypeShown = 1;
     Ll_RoomTypeCurrent = 1;
@@ -703,6 +701,31 @@ void User::Form_Activate()
     // did before, whatever its rows needed the last time (it is never made smaller than they need now).
     host_.centerInMain(*this, QSize(667, 463));
     VScroll1_Change();
+}
+
+void User::scheduleTips()
+{
+    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
+    for (int k : {0, 6, 7})
+        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+}
+
+void User::followLanguage()
+{
+    scheduleTips();
+    if (!isVisible() || noRoomShown_)
+        return;
+    // The curves on show print their means again in the new language; the list of schedules is made
+    // again if it was.
+    for (int k = 0; k < 8; ++k) {
+        const int kind = k < 6 ? k / 2 + 1 : -1;
+        const int s = k < 6 ? k % 2 + 1 : k - 5;
+        if (!Shedule_[static_cast<std::size_t>(k)]->isHidden()
+            && w_.GSt.ExistShema(USERDAY_I_, kind, s, Ll_RoomTypeShown) != 0)
+            VisaShema(kind, s, Ll_RoomTypeShown);
+    }
+    if (Infolist_->count() > 0)
+        DelAllSc_Click(1);
 }
 
 void User::colourRowFrames()
@@ -1058,7 +1081,10 @@ void User::layoutGrid()
         }
         const bool energyHeading = energyRow && !energyHeadingHeld_[K];
         sam_[2 * K]->setVisible(energyHeading);
-        sam_[2 * K]->setText(texts_.Strings(powerTied_ ? TextCoincidence : TextCoincidenceEnergy));
+        // The heading's text number goes with it, so that a change of language keeps the heading.
+        const int heading = powerTied_ ? TextCoincidence : TextCoincidenceEnergy;
+        sam_[2 * K]->setText(texts_.Strings(heading));
+        sam_[2 * K]->setProperty("Tag", heading);
         sam_[2 * K + 1]->setVisible(powerRow);
         hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyHeading);
         hlp_[static_cast<std::size_t>(8 + 2 * k)]->setVisible(powerRow);

@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 
 #include "core/base/message_boxes.h"
+#include "core/settings/language.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,43 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
     }
+}
+
+// A change of language while the window is open reaches the texts it composes or sets itself: the row
+// heading of tied coincidence factors, the tooltips of the schedule buttons, the means printed on a
+// schedule's curve and the lines of the schedule list.
+TEST(InternalGainsWindow, TheTextsItSetsItselfFollowAChangeOfLanguage)
+{
+    testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 1;
+    w.project.kr.Kr_A_Sam = 1;
+    ASSERT_TRUE(w.GS.LShema(w.prompt, language.texts(), 1, 1, 1, 1));
+    User gains{w.prompt, language.texts(), w.host, w.GS, w.editor, w.project};
+    gains.Show();
+    gains.findChild<QPushButton*>(QStringLiteral("Special"))->click();
+    gains.findChild<QPushButton*>(QStringLiteral("DelAllSc_1"))->click();
+    auto* list = gains.findChild<QListWidget*>(QStringLiteral("Infolist"));
+    ASSERT_EQ(list->count(), 1);
+    auto* heading = gains.findChild<QLabel*>(QStringLiteral("sam_0"));
+    ASSERT_EQ(heading->text(), language.texts().Strings(3139));
+
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(gains, language.texts(), former);
+
+    EXPECT_EQ(heading->text(), QStringLiteral("Coincidence"));
+    EXPECT_EQ(gains.findChild<QPushButton*>(QStringLiteral("tid_0"))->toolTip(), QStringLiteral("Use and edit the schedule"));
+    const QStringList printed = gains.findChild<SchedulePictureWidget*>(QStringLiteral("SheduleCurve_0"))->texts();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Day ") + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Room=1 Season=1 Kind=1 Holiday/Workday=1 Index=1"));
+    // The loads shown are not touched by the change.
+    EXPECT_FLOAT_EQ(gains.workingCopy().Lvt_Load(1, 1, 1, 1, 1), 1);
 }
 
 TEST(InternalGainsWindow, TheScheduleListSpeaksTheWindowsLanguage)
