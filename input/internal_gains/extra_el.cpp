@@ -31,6 +31,17 @@ constexpr int Rows = 5;
 QString rowName(const char* name, int i) { return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i); }
 QString number(float v) { return PlainText(DynamicValue(v)); }
 
+// The energy a row shows, MWh per year: the single quotient for the power and the fan users; for a power
+// and factor user the text of the single product of power and hours, read back and divided by 1000.
+QString energyText(const ExtraElUser& u)
+{
+    if (u.typ != 1)
+        return number(EntryEnergy(u));
+    const float product = u.Effekt * u.Drifttid;
+    const double shown = PlainText(DynamicValue(product), QLocale::c()).toDouble();
+    return PlainText(DynamicValue(shown / 1000.0));
+}
+
 // The number boxes of a row: Antal, Drifttid, Data_1..Data_3, their headings and accepted ranges. A count,
 // a power or a time below 0 is none, a year has no more than 8784 hours and a share no more than 100 %;
 // above that any number a Single holds.
@@ -119,7 +130,14 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
     }
     layout->addLayout(rowsBox, 1);
     Scroll_ = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("Scroll"));
-    layout->addWidget(Scroll_);
+    auto* scrollColumn = new QVBoxLayout;
+    scrollColumn->addWidget(Scroll_, 1);
+    // The slot of the first row.
+    scv_ = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("scv"));
+    scv_->setReadOnly(true);
+    scv_->setMaximumWidth(40);
+    scrollColumn->addWidget(scv_);
+    layout->addLayout(scrollColumn);
 
     auto* side = new QVBoxLayout;
     Antnamn_ = Named(new QLabel(this), QStringLiteral("Antnamn"));
@@ -295,6 +313,7 @@ void ExtraElWindow::sco_upp()
 {
     ++filling_;
     const int p = Scroll_->value();
+    scv_->setText(QString::number(p));
     for (int r = 0; r < Rows; ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         const int slot = p + r;
@@ -325,7 +344,7 @@ void ExtraElWindow::sco_upp()
         if (u.typ >= 0 && u.typ <= 2) {
             ApplyPowerRule(u);
             row.Text7->setText(number(u.Effekt));
-            row.Text8->setText(number(EntryEnergy(u)));
+            row.Text8->setText(energyText(u));
         }
     }
     const ExtraElTotals t = list_.totals();

@@ -94,6 +94,7 @@ private:
     ExtraElList list_;
     std::array<Row, 5> rows_{};
     QScrollBar* Scroll_ = nullptr;
+    QLineEdit* scv_ = nullptr;
     QLabel* Antnamn_ = nullptr;
     QLabel* totstr_ = nullptr;
     QPushButton* remov_ = nullptr;

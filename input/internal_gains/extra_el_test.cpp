@@ -204,6 +204,38 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
 }
 
+// A power and factor user shows its energy as the text of the product of power and hours read back and
+// divided by 1000: 1.111 kW for 6000 h shows 6.666 MWh (by hand 6666 kWh), where the quotient of the
+// single values gave 6.665999. A power user shows the single quotient.
+TEST(ExtraElWindow, APowerAndFactorUserShowsTheEnergyOfTheProductShown)
+{
+    ElWindow t(2);
+    for (int k = 0; k < 2; ++k) {
+        ExtraElUser& u = t.project.kr.Kr_ExtraEl(k);
+        u.typ = static_cast<std::int16_t>(1 - k);
+        u.Data_1 = 1.111f;
+        u.Data_2 = 1;
+        u.Drifttid = 6000;
+    }
+    t.w.Show();
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), kr7::testing::InLocale("1.111"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), kr7::testing::InLocale("6.666"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_1"))->text(), kr7::testing::InLocale("6.665999"));
+}
+
+// The box beside the scroll bar shows the slot of the first row.
+TEST(ExtraElWindow, TheScrollPositionIsShown)
+{
+    ElWindow t(7);
+    t.w.Show();
+    auto* position = t.find(QStringLiteral("scv"));
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->text(), QStringLiteral("0"));
+    t.find<QScrollBar>(QStringLiteral("Scroll"))->setValue(2);
+    EXPECT_EQ(position->text(), QStringLiteral("2"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label0_0"))->text(), QStringLiteral("2"));
+}
+
 // Opening again keeps the scroll position of the last opening while the list reaches it; a shorter list
 // brings the view back as far as it reaches.
 TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
