@@ -874,6 +874,37 @@ TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
     }
 }
 
+// A room type without floor holds no persons: turned into a count its 10 W/m² become 0 persons (10 x 0
+// / 80), as the boxes of a room type shown do; turned back, a room type without floor keeps its value.
+TEST(InternalGainsPersons, ARoomTypeWithoutFloorCountsNoPersons)
+{
+    GainsWindow w;
+    ProjectLoads& lv = w.project.lv;
+    w.project.building.Kr_Totalyta = 600;
+    lv.Ll_Max_rumstyper = 3;
+    lv.Lv_diff_area(1) = 50;
+    lv.Lv_diff_area(2) = 50;
+    lv.Lv_diff_area(3) = 0;
+    w.project.kr.Lv_PersonVärmeValue = 80;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s) {
+            lv.Lv_Load(1, 2, p, s, 2) = 10;
+            lv.Lv_Load(1, 2, p, s, 3) = 10;
+        }
+    w.gains.Show();
+    w.check("vbel_4")->click();
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 2), 37.5f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 3), 0.0f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 2, 2, 3), 0.0f);
+    // Shown, the room type's boxes say the same.
+    w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(3);
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("0"));
+    w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
+    w.check("vbel_4")->click();
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 3), 0.0f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 2), 10.0f);
+}
+
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
 {
     GainsWindow w;

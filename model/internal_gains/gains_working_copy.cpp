@@ -146,7 +146,8 @@ void GainsWorkingCopy::convertPersons(int d, bool toCount, float H, float totalA
     const int n = std::min(N(), LastRoom);
     for (int I = 1; I <= n; ++I) {
         const float A = roomArea(I, totalArea);
-        if (!(A > 0.0f))
+        // A room type without floor holds no persons; a count of it cannot be turned back into W/m².
+        if (!toCount && !(A > 0.0f))
             continue;
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s) {

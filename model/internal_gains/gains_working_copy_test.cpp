@@ -100,11 +100,15 @@ TEST_F(Copy, PersonsTurnIntoACountAndBack)
     EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 2), 37.5f);
     w.convertPersons(1, false, 80, 600);
     EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 2, 2, 2), 10);
-    // A room type without floor area keeps its value.
+    // A room type without floor area counts no persons (4 x 0 / 80), and its count keeps its value when
+    // turned back into W/m².
     w.Lvt_diff_area(1) = 0;
     w.Lvt_Load(1, 2, 1, 1, 1) = 4;
     w.convertPersons(1, true, 80, 600);
-    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 4);
+    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 0);
+    w.Lvt_Load(1, 2, 1, 1, 1) = 3;
+    w.convertPersons(1, false, 80, 600);
+    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 3);
 }
 
 TEST_F(Copy, OneSeasonTakesTheSummerValuesOrTheSummerSchedule)
