@@ -367,6 +367,10 @@ void User::buildRoomControls()
         if (!filling_)
             InputEdited = true;
     });
+    // Only a room type of the window is taken; anything else is refused when the box is left.
+    fields_.addHeld(
+        Rumstypsnr_, [](const Texts& t) { return t.Strings(2641); },
+        [this] { return std::pair{1.0, double(std::max(1, w_.N()))}; });
     // Typing a room type's number shows that room type.
     onChange(Rumstypsnr_, [this] {
         if (filling_)
@@ -763,7 +767,8 @@ void User::closeWindow()
     host_.enableFiguresEntry();
 }
 
-QString User::Rumstypsnr() const { return Rumstypsnr_->text(); }
+// The room type shown, which the schedule editor opens for, whatever the box holds while it is typed in.
+QString User::Rumstypsnr() const { return QString::number(Ll_RoomTypeCurrent); }
 std::int16_t User::TWOZONE() const { return TWOZONE_->isChecked() ? 1 : 0; }
 std::int16_t User::vbel(int i) const { return vbel_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0; }
 std::int16_t User::Lv_PersonAntal() const { return vbel_[4]->isChecked() ? 1 : 0; }

@@ -905,6 +905,30 @@ TEST(InternalGainsPersons, ARoomTypeWithoutFloorCountsNoPersons)
     EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 2), 10.0f);
 }
 
+// The schedule buttons open the editor for the room type shown, whatever the room-type box holds while
+// the user types in it; a text that is no room type of the window is refused with a message when the box
+// is left, and the box shows the room type shown again. A number past the room types (200) stopped the
+// schedule button with a subscript error.
+TEST(InternalGainsRoomTypes, TheScheduleButtonsTakeTheRoomTypeShown)
+{
+    for (const char* typed : {"200", "4", "1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        ThreeRooms w;
+        w.gains.Show();
+        w.scroll()->setValue(2);
+        w.box("Rumstypsnr")->setText(QString::fromLatin1(typed));
+        EXPECT_NO_THROW(w.click("tid_0"));
+        EXPECT_TRUE(w.editor.isVisible());
+        EXPECT_EQ(w.editor.ScheRum(), 2);
+        w.editor.hide();
+        w.click("OK_knapp");
+        EXPECT_TRUE(w.gains.isVisible());
+        ASSERT_EQ(w.prompt.messages().size(), 1);
+        EXPECT_EQ(w.box("Rumstypsnr")->text(), QStringLiteral("2"));
+        EXPECT_TRUE(w.host.calculations.isEmpty());
+    }
+}
+
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
 {
     GainsWindow w;
