@@ -338,6 +338,32 @@ TEST(ExtraElWindow, BecomingActiveMakesItTheCurrentForm)
     EXPECT_EQ(t.host.currentForms.last(), &t.w);
 }
 
+// Every number box of a row refuses a number too large for a single, one too large for any number,
+// "NaN" and a letter with one message at OK, shows its value again and leaves the project's list alone.
+TEST(ExtraElWindow, EveryNumberBoxRefusesWhatItCannotHold)
+{
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"})
+        for (const char* name : {"Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0"}) {
+            SCOPED_TRACE(std::string(name) + " " + bad);
+            ElWindow t(3);
+            t.project.kr.Kr_ExtraEl(0).typ = 2;
+            t.project.kr.Kr_ExtraEl(0).Data_3 = 50;
+            const ExtraElUser before = t.project.kr.Kr_ExtraEl(0);
+            t.w.Show();
+            QLineEdit* box = t.find(QString::fromLatin1(name));
+            ASSERT_TRUE(box->isVisible());
+            const QString shown = box->text();
+            t.enter(QString::fromLatin1(name));
+            box->setText(QString::fromLatin1(bad));
+            t.find<QPushButton>(QStringLiteral("ok"))->click();
+            ASSERT_EQ(t.prompt.messages().size(), 1);
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_TRUE(t.w.isVisible());
+            EXPECT_TRUE(t.project.kr.Kr_ExtraEl(0) == before);
+            EXPECT_TRUE(t.host.calculations.isEmpty());
+        }
+}
+
 TEST(ExtraElWindow, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

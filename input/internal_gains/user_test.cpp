@@ -929,6 +929,66 @@ TEST(InternalGainsRoomTypes, TheScheduleButtonsTakeTheRoomTypeShown)
     }
 }
 
+// Every number box of the window, with every row, column and panel on show, refuses a number too large
+// for a single, one too large for any number, "NaN" and a letter with one message, shows its value again
+// and leaves the project and the run alone.
+TEST(InternalGainsLoads, EveryNumberBoxRefusesWhatItCannotHold)
+{
+    QStringList boxes;
+    for (const char* row : {"bvarde", "bsvarde", "bsevarde", "pvarde", "psvarde", "psevarde", "mvarde", "msvarde", "msevarde"})
+        for (int i = 0; i < 4; ++i)
+            boxes << QString::fromLatin1(row) + QLatin1Char('_') + QString::number(i);
+    boxes << QStringLiteral("Aktyta") << QStringLiteral("LPersonVärmeVal") << QStringLiteral("tvarde_0") << QStringLiteral("tvarde_1")
+          << QStringLiteral("Rumstypsnr");
+    QStringList cabinets;
+    for (const char* row : {"KYvalueEl", "KYvalueCool", "KYvalueTime"})
+        for (int i = 0; i < 4; ++i)
+            cabinets << QString::fromLatin1(row) + QLatin1Char('_') + QString::number(i);
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+        for (const QString& name : boxes + cabinets) {
+            SCOPED_TRACE(name.toStdString() + " " + bad);
+            ThreeRooms w;
+            w.project.kr.Kr_A_Sam = 1;
+            w.project.kr.Kr_Ene_Eff = 0;
+            w.project.hvac.Kr_CoolPowerLimit(1) = 100;
+            for (int j = 1; j <= 3; ++j)
+                w.project.lv.LI_Different_in_Year(1, j, 1) = 1;
+            w.project.lv.Lv_Load(1, 2, 1, 1, 1) = 4;
+            const ProjectLoads before = w.project.lv;
+            w.gains.Show();
+            if (name == QStringLiteral("LPersonVärmeVal"))
+                w.check("vbel_4")->click();
+            if (name == QStringLiteral("tvarde_0"))
+                w.check("heaton")->click();
+            if (name == QStringLiteral("tvarde_1"))
+                w.check("coolon")->click();
+            const bool cabinet = cabinets.contains(name);
+            if (cabinet) {
+                w.check("CoolDisp")->setChecked(true);
+                w.click("EditCoolDisp");
+                w.check("vbel_3")->setChecked(true);
+            }
+            QLineEdit* box = w.box(name.toUtf8().constData());
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            const QString shown = box->text();
+            box->setText(QString::fromLatin1(bad));
+            w.click(cabinet ? "CoolDishVOk" : "OK_knapp");
+            ASSERT_EQ(w.prompt.messages().size(), 1);
+            EXPECT_FALSE(w.prompt.messages().front().isEmpty());
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_TRUE(w.gains.isVisible());
+            if (cabinet) {
+                EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("CoolDishV"))->isVisible());
+            }
+            EXPECT_TRUE(w.host.calculations.isEmpty());
+            EXPECT_EQ(w.host.stamps, 0);
+            EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 2, 1, 1, 1), before.Lv_Load(1, 2, 1, 1, 1));
+            EXPECT_FLOAT_EQ(w.project.kr.Lv_PersonVärmeValue, 80.0f);
+        }
+    }
+}
+
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
 {
     GainsWindow w;
