@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -636,6 +637,69 @@ TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3158>"));
         EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     }
+}
+
+// The bar of the shares shows the room type's part of their sum: the second of 50, 30 and 20 covers
+// three tenths; with every share 0 there is no bar, while the unit options stay.
+TEST(InternalGainsShares, TheBarShowsTheRoomTypesPartOfTheShares)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.scroll()->setValue(2);
+    auto* bar = w.gains.findChild<QProgressBar*>(QStringLiteral("HAndelvalue"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(double(bar->value() - bar->minimum()) / (bar->maximum() - bar->minimum()), 0.3);
+    for (int room : {3, 2, 1}) {
+        w.scroll()->setValue(room);
+        w.box("Aktyta")->setText(QStringLiteral("0"));
+    }
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(w.gains.findChild<QRadioButton*>(QStringLiteral("meas_1"))->isVisible());
+}
+
+// A summer box of a kind with one set of values for the year writes its winter box, by its kind's own
+// "Varierande under året"; an energy coincidence box with "Energi = Effekt" writes its power box, and that
+// one its winter box in turn; a winter box or a power box writes nothing else.
+TEST(InternalGainsLoads, TheWinterAndPowerBoxesFollowAsTheyShould)
+{
+    GainsWindow w;
+    w.project.kr.Kr_A_Sam = 1;
+    w.project.kr.Kr_Ene_Eff = 1;
+    w.project.lv.LI_Different_in_Year(1, 1, 1) = 1;  // lighting varies, machines do not
+    w.gains.Show();
+    w.box("bsvarde_0")->setText(QStringLiteral("1"));
+    w.box("msvarde_0")->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msvarde_2")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msevarde_0")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msevarde_2")->text(), QStringLiteral("0.5"));
+    w.box("mvarde_0")->setText(QStringLiteral("5"));
+    EXPECT_EQ(w.box("mvarde_2")->text(), QStringLiteral("5"));
+    w.box("bvarde_0")->setText(QStringLiteral("6"));
+    EXPECT_EQ(w.box("bvarde_2")->text(), QStringLiteral("0"));
+    w.box("bvarde_2")->setText(QStringLiteral("7"));
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("6"));
+    // Untied, a power box is its own.
+    w.check("Ene_Eff")->setChecked(false);
+    const QString energyNight = w.box("msvarde_1")->text();
+    w.box("msevarde_1")->setText(QStringLiteral("0.7"));
+    EXPECT_EQ(w.box("msvarde_1")->text(), energyNight);
+    EXPECT_EQ(w.box("msevarde_3")->text(), QStringLiteral("0.7"));
+}
+
+// The window holds at most 99 room types: with 98 "Lägg till" adds the 99th, with 99 it does nothing.
+TEST(InternalGainsRoomTypes, NinetyNineRoomTypesAreTheMost)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 98;
+    w.gains.Show();
+    w.click("New_rt_0");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 99);
+    EXPECT_EQ(w.box("Rumstypsnr")->text(), QStringLiteral("99"));
+    w.click("New_rt_0");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 99);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 99);
 }
 
 TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
