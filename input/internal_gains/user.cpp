@@ -808,21 +808,8 @@ void User::VScroll1_Change()
     ++filling_;
     Rumstypsnr_->setText(QString::number(r));
     --filling_;
-    if (!noRoomShown_) {
-        if (typnamn_->text() != QStringLiteral("*"))
-            w_.Pst_Typename(Ll_RoomTypeShown) = typnamn_->text();
-        skriv(Ll_RoomTypeShown);
-        CoolDispFlags& flags = w_.Llt_CoolDisp(Ll_RoomTypeShown);
-        flags.Active = CoolDisp_->isChecked() ? 1 : 0;
-        if (flags.Active != 1) {
-            flags.Different_in_Year = 0;
-            for (int j = -2; j <= 0; ++j)
-                for (int p = 1; p <= 2; ++p)
-                    for (int s = 1; s <= 2; ++s)
-                        w_.Lvt_Load(USERDAY_I_, j, p, s, Ll_RoomTypeShown) = 0.0f;
-        }
-        // The share was taken from the user's edits of the area box as they came.
-    }
+    if (!noRoomShown_)
+        storeShownRoom();
     noRoomShown_ = false;
     Ll_RoomTypeShown = r;
     showShare(r);
@@ -831,6 +818,23 @@ void User::VScroll1_Change()
     --filling_;
     Ll_RoomTypeCurrent = r;
     las(r);
+}
+
+void User::storeShownRoom()
+{
+    if (typnamn_->text() != QStringLiteral("*"))
+        w_.Pst_Typename(Ll_RoomTypeShown) = typnamn_->text();
+    skriv(Ll_RoomTypeShown);
+    CoolDispFlags& flags = w_.Llt_CoolDisp(Ll_RoomTypeShown);
+    flags.Active = CoolDisp_->isChecked() ? 1 : 0;
+    if (flags.Active != 1) {
+        flags.Different_in_Year = 0;
+        for (int j = -2; j <= 0; ++j)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s)
+                    w_.Lvt_Load(USERDAY_I_, j, p, s, Ll_RoomTypeShown) = 0.0f;
+    }
+    // The share was taken from the user's edits of the area box as they came.
 }
 
 double User::shownShare() const
@@ -914,6 +918,10 @@ void User::meas_Click(int index)
 
 void User::Command1_Click()
 {
+    // Room type 1 is stored as leaving it stores it (its grid and cooling-cabinet box) before it is
+    // given the name of a new room type, which the store would otherwise overwrite.
+    if (!noRoomShown_)
+        storeShownRoom();
     w_.Llt_Max_rumstyper = 2;
     HighestRoomType = std::max(HighestRoomType, 2);
     InputEdited = true;
@@ -927,8 +935,6 @@ void User::Command1_Click()
                 w_.Lvt_SamEff(USERDAY_I_, k, dp, s, 2) = 1.0f;
             }
     roomLayout();
-    // The grid of room type 1 is stored before the name it is given now would be overwritten.
-    skriv(Ll_RoomTypeShown);
     noRoomShown_ = true;
     ++filling_;
     setRoomScroll(2, 1);

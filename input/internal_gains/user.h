@@ -119,6 +119,8 @@ private:
 
     // Handlers.
     void VScroll1_Change();
+    // Stores the room type shown as leaving it does: its name, grid and cooling-cabinet box.
+    void storeShownRoom();
     void Aktyta_Change();
     void gridBox_Change(int kind, int row, int i);
     void vbel_Click(int v);

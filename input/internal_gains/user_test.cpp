@@ -1120,6 +1120,26 @@ TEST(InternalGainsCabinets, StoredCabinetsSurviveShowingAndLeavingTheirRoomType)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 2), 0);
 }
 
+// Splitting a one-room building keeps what its cooling-cabinet box says, as leaving a room type does: a
+// box cleared before "Olika internlaster..." clears the room type's cabinets, where they came back.
+TEST(InternalGainsCabinets, SplittingTheBuildingKeepsTheCabinetBoxOfTheRoomType)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.project.lv.Ll_CoolDisp(1).Active = 1;
+    w.project.lv.Lv_Load(1, 0, 1, 1, 1) = 3;
+    w.gains.Show();
+    ASSERT_TRUE(w.check("CoolDisp")->isChecked());
+    w.check("CoolDisp")->setChecked(false);
+    w.click("Command1");
+    EXPECT_FALSE(w.check("CoolDisp")->isChecked());
+    EXPECT_EQ(w.gains.workingCopy().Llt_CoolDisp(1).Active, 0);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 0, 1, 1, 1), 0);
+    // Both room types carry the name of a new room type.
+    EXPECT_EQ(w.gains.workingCopy().Pst_Typename(1), w.texts.Strings(3133));
+    EXPECT_EQ(w.gains.workingCopy().Pst_Typename(2), w.texts.Strings(3133));
+}
+
 TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)
 {
     ThreeRooms w;
