@@ -1291,6 +1291,13 @@ void User::colourDayType()
 {
     const QRgb colour = !TWOZONE_->isChecked() ? PlainGrey : USERDAY_I_ == 1 ? WorkingDayColour : WeekendColour;
     setFrameColour(ShapeBac_, colour);
+    // The year boxes of the rows stand on the grid, outside the background: they take the colour themselves.
+    for (int k = 0; k < 3; ++k) {
+        QCheckBox* box = vbel_[static_cast<std::size_t>(k)];
+        box->setStyleSheet(QStringLiteral("QCheckBox#%1 { background-color: #%2; }")
+                               .arg(box->objectName())
+                               .arg(colour, 6, 16, QLatin1Char('0')));
+    }
 }
 
 void User::TWOZONE_Click()

@@ -266,6 +266,27 @@ TEST(InternalGainsLoads, TheDayTypeCopiesTakeAndShowTheBoxesOnScreen)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 9.0f);
 }
 
+// The day type shown colours the window's background and the year boxes of the three rows: light green
+// for the working day, light orange for the weekend, light grey once the weekend is turned off.
+TEST(InternalGainsDayTypes, TheDayTypeShownColoursTheYearBoxesToo)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.gains.Show();
+    const auto coloured = [&](const char* name, const char* colour) {
+        return w.gains.findChild<QWidget*>(QString::fromLatin1(name))->styleSheet().contains(QLatin1String(colour));
+    };
+    w.click("WorkingDay_Weekend_1");
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "ffc080")) << name;
+    w.click("WorkingDay_Weekend_0");
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "c0ffc0")) << name;
+    w.check("TWOZONE")->setChecked(false);
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "c0c0c0")) << name;
+}
+
 TEST(InternalGainsDayTypes, TurningTheWeekendOffShowsTheWorkingDayAndClearsTheWeekendOnOk)
 {
     GainsWindow w;
