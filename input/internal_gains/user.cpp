@@ -224,6 +224,7 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
             if (!filling_)
                 InputEdited = true;
         });
+        showNumberOnLeaving(tvarde_[static_cast<std::size_t>(i)]);
     }
     bottom->addWidget(heaton_);
     bottom->addWidget(tvardeLabel_[0]);
@@ -272,6 +273,18 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
         InputEdited = true;
         if (const auto v = fields_.value(LPersonVärmeVal_))
             w_.Lvt_PersonVärmeValue = float(*v);
+    });
+}
+
+void User::showNumberOnLeaving(QLineEdit* box)
+{
+    // Written as the window writes a number, so that the boxes that follow this one follow it too.
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (const auto v = fields_.value(box)) {
+            const QString shown = PlainText(DynamicValue(float(*v)));
+            if (box->text() != shown)
+                box->setText(shown);
+        }
     });
 }
 
@@ -469,6 +482,10 @@ void User::buildGrid()
                 // A load box takes a new value by typing over the old one.
                 if (row == 0)
                     SelectTextOnFocus(box);
+                // Left, a load or energy coincidence box shows the number it holds (a power coincidence
+                // box keeps what was typed).
+                if (row <= 1)
+                    showNumberOnLeaving(box);
             }
         wa_[K] = Named(new QLabel(QStringLiteral("[W/m²]"), gridPage_), indexed("wa", k), TextPersonsUnit);
         grid->addWidget(wa_[K], base, 6);

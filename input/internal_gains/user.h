@@ -109,6 +109,8 @@ private:
     void buildCoolingPanel();
     void buildSpecialPanel();
     QPushButton* helpButton(int index);
+    // Leaving the box shows the number it holds in the user's form.
+    void showNumberOnLeaving(QLineEdit* box);
 
     // Moving values between the controls and the working copy for the room type and day type.
     void las(int room);

@@ -723,6 +723,35 @@ TEST(InternalGainsRoomTypes, NinetyNineRoomTypesAreTheMost)
     EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 99);
 }
 
+// Leaving a load box, an energy coincidence box or a temperature box shows the number it holds in the
+// user's form: "1.5" and "1,5" both show as one and a half with the locale's decimal sign, " 2 " as "2";
+// a power coincidence box keeps what was typed.
+TEST(InternalGainsLoads, LeavingABoxShowsTheNumberItHolds)
+{
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 0;
+    w.gains.Show();
+    w.check("heaton")->click();
+    const auto leave = [&](const char* name, const char* typed) {
+        QLineEdit* box = w.box(name);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+        box->setText(QString::fromLatin1(typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+        return box->text();
+    };
+    for (const char* name : {"bvarde_0", "psvarde_1", "tvarde_0"}) {
+        EXPECT_EQ(leave(name, "1.5"), kr7::testing::InLocale("1.5")) << name;
+        EXPECT_EQ(leave(name, "1,5"), kr7::testing::InLocale("1.5")) << name;
+        EXPECT_EQ(leave(name, " 2 "), QStringLiteral("2")) << name;
+    }
+    EXPECT_EQ(leave("msevarde_1", " 2 "), QStringLiteral(" 2 "));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    // The winter box of a load with one set a year follows the number shown.
+    EXPECT_EQ(w.box("bvarde_2")->text(), QStringLiteral("2"));
+}
+
 TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
 {
     // Summer lighting above winter lighting is asked about in the question window "JA", "NEJ (Återgå)",
