@@ -124,11 +124,16 @@ void Application::installPageFormPages(PrintRunPages& pages)
             break;
         case 3: {
             BuildingClassDemand b = lastBuildingDemand();
-            const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
-                                          b.hotWater, b.radiator,    b.ventilation,  b.tables};
+            SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
+                                    b.hotWater, b.radiator,    b.ventilation,  b.tables};
+            // Solar cells print what the heat-supply window shows them: the sun they catch, as the
+            // calculation gives it them; a collector its heat to the building.
+            const bool cells = IsSolarCellUnit(*unit);
+            if (cells)
+                in.hourSun = b.hourSun;
             std::array<QString, 10> gains;
             try {
-                gains = FillSolarGainTable(*unit, in);
+                gains = cells ? FillSolarGainTableFast(*unit, in) : FillSolarGainTable(*unit, in);
             } catch (const RuntimeError& e) {
                 // Without figures the page still shows the collector.
                 prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);

@@ -405,7 +405,7 @@ void Application::installWindows()
                             [this] { return lastBuildingDemand(); },
                             [this] { horizonWindows_->open(2); },
                             [this, tx = &texts](const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains) {
-                                const QString title = tx->Strings(5440);
+                                const QString title = tx->Strings(SolarUnitTitle(unit));
                                 try {
                                     printEngine_->InitPrint();
                                     PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, 1, QString());
@@ -1139,6 +1139,7 @@ BuildingClassDemand Application::lastBuildingDemand()
     };
     b.tables.BuildingHorizon = view(project_->BuildingHorizon);
     b.tables.CollectorHorizon = view(project_->CollectorHorizon);
+    b.hourSun = &climateTables_->Kv_HourSun;
     return b;
 }
 

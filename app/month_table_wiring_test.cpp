@@ -721,11 +721,18 @@ TEST_F(MonthTableWired, TheSolarCellsFollowTheSunOfEachMonthAndTheElectricityRow
             cells, {{45, {977.191, 7.442, 27.685, 80.152, 121.136, 164.091, 167.333, 160.835, 123.464, 82.794, 32.180, 8.184, 1.895}},
                     {90, {706.181, 7.108, 25.498, 69.020, 91.483, 110.240, 106.165, 104.903, 88.842, 68.086, 26.578, 6.879, 1.378}}});
     }
-    // A numbered climate read afterwards has no hours: the place's are not taken for its sun.
+    // A numbered climate read afterwards does not keep the place's hours for its sun: one whose station's
+    // hour file is not installed has none, and the station's own numbered climate has the station's hours,
+    // measured where the station stands.
     app->project().kv.SVEBY16 = 0;
-    std::int32_t numbered = 57408;
+    std::int32_t numbered = 57401;
+    ASSERT_FALSE(QFile::exists(QDir(data).filePath(QStringLiteral("Climate/Sveby16/Malmö 81-10 SvebySMHI.csv"))));
     app->readClimateFile(numbered);
     EXPECT_TRUE(app->climateTables().Kv_HourSun.empty());
+    numbered = 57408;
+    app->readClimateFile(numbered);
+    EXPECT_EQ(app->climateTables().Kv_HourSun.hours.size(), 8760u);
+    EXPECT_FLOAT_EQ(app->climateTables().Kv_HourSun.latitude, 62.388f);
 }
 
 // The same cells on the office in Stockholm (SVEBY 2016): each month and the year the sun of Stockholm's

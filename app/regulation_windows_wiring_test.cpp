@@ -6,6 +6,7 @@
 #include "app/test_function_form.h"
 #include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
+#include "app/solar_cell_class_table.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 
@@ -613,12 +614,15 @@ TEST_F(RegulationWindowsWired, TheConstructionWindowsRegulationButtonOpensTheReg
 
 }  // namespace
 
-// Solar cells on the office: both specific-energy reports take off what the cells make of the building's
-// property electricity, and their sum is what their lines say, heat + cooling + property electricity -
-// cells (kWh/m² of floor and year). Cells of 10 m² make less than the property electricity and are taken
-// off whole; cells of 400 m² make more, and are taken off only as far as the property electricity goes,
-// leaving it at 0, not below: the regulation credits them against the building's own electricity, not the
-// users'. At 600 and at 2400 m² of floor.
+// Solar cells on the office: both specific-energy reports take off what the cells gave the property
+// electricity used at the same time, and their sum is what their lines say, heat + cooling + property
+// electricity - cells (kWh/m² of floor and year). At each step of the calculation the cells count as far
+// as the property electricity used there goes, by the report's own counting (lighting and machines by its
+// shares, the fans whole, the cooling machines three times): the regulation credits them against the
+// building's own electricity, not the users', and never below 0. Cells of 10 m² give less than the property
+// electricity at nearly every step and count nearly whole (not the summer's evening sun, when the office
+// uses next to no property electricity); cells of 400 m² give more in summer and count much less than they
+// give. At 600 and at 2400 m² of floor.
 TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectricityAsFarAsItGoes)
 {
     choose("MNUFile_new1");
@@ -644,26 +648,40 @@ TEST_F(RegulationWindowsWired, TheReportsTakeTheSolarCellsOffThePropertyElectric
             const double property = number(w.value(QStringLiteral("Köpt_Fastighetsel")));
             const double credited = number(w.value(QStringLiteral("Solceller")));
             const double total = number(w.value(QStringLiteral("SpecEnergi")));
-            // By hand: what the cells make, no more than the property electricity.
-            const double hand = std::min(made, double(r.Fastighetsel_ÄrVärde));
+            // By hand along the class table: at each step the smaller of the cells and the property
+            // electricity as the report counts it.
+            ASSERT_EQ(r.Fastighetsel_Sort, 1);
+            const double hand = kr7::testing::CreditAlongTheClassTable(
+                                    y, {r.Fastighetsel_Belysning_Andel / 100.0, r.Fastighetsel_Maskiner_Andel / 100.0,
+                                        r.Fastighetsel_Extra_Andel / 100.0, 1, 3, 3, 0},
+                                    qEnvironmentVariableIsSet("KR7_TEST_PRINT_CLASSES"))
+                                    .credit;
+            if (cellArea > 100) {
+                EXPECT_LT(hand, made - 1);
+            } else {
+                EXPECT_GT(hand, 0.95 * made);
+                EXPECT_LE(hand, made);
+            }
             EXPECT_NEAR(credited, hand, 0.006);
             EXPECT_NEAR(total, heat + cool + property - credited, 0.011);
             EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, r.Värme_ÄrVärde + r.Fjärrkyla_ÄrVärde + r.Fastighetsel_ÄrVärde - hand, 1e-3);
-            if (cellArea > 100)
+            if (cellArea > 100) {
                 EXPECT_LT(r.Fastighetsel_ÄrVärde, made);
-            else
+            } else {
                 EXPECT_GT(r.Fastighetsel_ÄrVärde, made);
+            }
             std::printf("%.0f m2, %.0f m2 of cells: heat %.2f + cooling %.2f + property %.2f - cells %.2f (of %.2f made) = %.2f kWh/m2\n",
                         area, cellArea * area / 600.0, heat, cool, property, credited, made, total);
             w.close();
 
-            // The older window: its property sum is less the same credit, never below 0.
+            // The older window: its property sum is less the same credit (its shares are the report's
+            // here), never below 0.
             choose("MNU_OldSpecEn");
             BBRText12& old = app->regulationWindows().specificEnergy();
             ASSERT_TRUE(old.isVisible());
             const double oldCells = number(child<QLabel>(old, "Value0_19"));
             const double oldProperty = number(child<QLabel>(old, "Value0_6"));
-            EXPECT_NEAR(oldCells, std::min(made, oldProperty + oldCells), 0.011);
+            EXPECT_NEAR(oldCells, hand, 0.006);
             EXPECT_GE(oldProperty, -0.005);
             old.close();
         }

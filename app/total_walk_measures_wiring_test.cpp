@@ -381,10 +381,12 @@ void PutMeasureCellsFirst(ProjectModel& m, float area)
         supply.UnitNr = supply.NrOfUnits;
 }
 
-// "Solceller 100 m2" for 200 kkr on the school with 200 m² of its own solar cells held to its use: the
-// result window lists it as saving too little and says why, with the figures of the run: the cells save
-// what the same cells put up by hand save, far less per m² than the building's own cells make, whose use
-// they already cover. Each measure alone tells the same.
+// "Solceller 100 m2" for 200 kkr on the school with 600 m² of its own solar cells per 600 m² of floor held
+// to its use: the result window lists it as saving too little and says why, with the figures of the run:
+// the cells save what the same cells put up by hand save, far less per m² than the building's own cells
+// make, whose use they already cover. (The cells cover each month's use only as far as that month's sun
+// goes: 200 m² of own cells leave the winter's use to the measure's cells, which then pay.) Each measure
+// alone tells the same.
 TEST_F(TotalWalkMeasures, CellsBesideTheBuildingsOwnSayWhyTheySaveTooLittle)
 {
     const Texts& texts = app->settings().Language();
@@ -393,10 +395,10 @@ TEST_F(TotalWalkMeasures, CellsBesideTheBuildingsOwnSayWhyTheySaveTooLittle)
         newBuilding("MNUFile_new3", area);
         if (HasFatalFailure())
             return;
-        ASSERT_GT(testing::PutSolarCellsLast(*app, float(200 * area / 600)), 1);
+        ASSERT_GT(testing::PutSolarCellsLast(*app, float(600 * area / 600)), 1);
         const auto [before, after] = beforeAndAfter([](ProjectModel& m) { PutMeasureCellsFirst(m, 100); });
         const double saved = before.el - after.el;
-        const double ownArea = 200 * area / 600;
+        const double ownArea = 600 * area / 600;
         const double own = app->resultSets().CalcResult.SolCellPart()->Ene(0) * area / 1000;  // kWh a year
         ASSERT_GT(saved, 0.0);
         ASSERT_LT(saved / 100, 0.5 * own / ownArea);

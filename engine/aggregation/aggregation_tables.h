@@ -15,6 +15,9 @@ struct AggregationTables {
     // Electricity of lighting, machines and extra users that falls on a case over the year (day type,
     // day part 0..2, class); only day parts 1 and 2 are written.
     Array<float, 3> Kr_ClassElUse{{1, 2}, {0, 2}, {-100, 100}};
+    // Its three parts (day type, day part 0..2, use 0 lighting, 1 machines, 2 extra users, class), which
+    // add up to it: the solar cells' electricity is shared among the uses it covers.
+    Array<float, 4> Kr_ClassElUseParts{{1, 2}, {0, 2}, {0, 2}, {-100, 100}};
     // Heating powers of every case, kept at the end of its day type (day type, kind, day part 1..2,
     // class): kind 0 heat recovery, 1 heating coil, 2 secondary heat, 3 building heat.
     Array<float, 4> Kr_ClassHeatPower{{1, 2}, {0, 3}, {1, 2}, {-100, 100}};

@@ -200,7 +200,64 @@ SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls)
     in.userEl2 = ClassElUse(ctx, ctx.USERDAY_I, 2, cls);
     in.hours1 = ctx.tables.climateStep.Kv_FikHours(1, cls);
     in.hours2 = ctx.tables.climateStep.Kv_FikHours(2, cls);
+    for (std::int16_t p = 1; p <= 2; ++p)
+        for (int k = 0; k <= 2; ++k)
+            in.userParts[std::size_t(p)][std::size_t(k)] = ClassElUsePart(ctx, ctx.USERDAY_I, p, k, cls);
     return in;
+}
+
+double SolarCellDemand::total() const
+{
+    double sum = 0;
+    for (double u : uses)
+        sum += u;
+    return sum;
+}
+
+double SolarCellDemand::left() const
+{
+    const double d = total() - covered;
+    return d < 1e-10 ? 0.0 : d;
+}
+
+SolarCellDemand SolarCellDemandOf(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
+                                  std::int16_t unit, std::int16_t dayPart)
+{
+    SolarCellDemand d;
+    const std::int16_t c = in.cls;
+    const auto p = std::size_t(dayPart == 1 ? 1 : 2);
+    // The cooling machines' class grids hold the electric power they draw in the class (W/m² of floor, as
+    // the case books it); over the class's hours it is the energy the lighting and machines term is.
+    const double hours = dayPart == 1 ? in.hours1 : in.hours2;
+    d.uses[CellsAirCooling] = double(result.CoolMachEl()->Energy(dayPart, c)) * hours;
+    d.uses[CellsWaterCooling] = double(result.CoolMachWaterEl()->Energy(dayPart, c)) * hours;
+    // The lighting, the machines and the extra users; where their parts are not known, all of it as
+    // lighting and machines together.
+    const double user = dayPart == 1 ? in.userEl1 : in.userEl2;
+    const double parts = double(in.userParts[p][0]) + in.userParts[p][1] + in.userParts[p][2];
+    if (parts > 0) {
+        d.uses[CellsLighting] = in.userParts[p][0] * (user / parts);
+        d.uses[CellsMachines] = in.userParts[p][1] * (user / parts);
+        d.uses[CellsExtraUsers] = in.userParts[p][2] * (user / parts);
+    } else {
+        d.uses[CellsLighting] = user;
+    }
+    // The fans run on the building's electricity as well.
+    d.uses[CellsFans] = in.fans[p];
+    // The electricity of the electrically driven heat producers counts, wherever they stand in the list:
+    // their table holds the power they draw (W/m² of floor) as well.
+    for (int l = 1; l <= PrimEnergi.UnitNr; ++l) {
+        const auto u = PrimEnergi.Unit(l);
+        if (u && DrawsElectricity(u->Heater_Nr))
+            d.uses[CellsHeatProducers] += double(u->DayPower(3, dayPart, 0, c)) * hours;
+    }
+    // What the solar-cell units before this one already cover is not left for it.
+    for (int i = 1; i < unit; ++i) {
+        const auto u = PrimEnergi.Unit(i);
+        if (u && u->Heater_Nr == SolarCellUnit)
+            d.covered += u->SolCellEnergy(dayPart, c);
+    }
+    return d;
 }
 
 float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
@@ -218,28 +275,8 @@ float UsableSolarCellPartEnergy(const ResultatClass& result, const Primärenergi
 {
     if (!limited)
         return share;
-
-    const std::int16_t c = in.cls;
-    // The cooling machines' class grids hold the electric power they draw in the class (W/m² of floor, as
-    // the case books it); over the class's hours it is the energy the lighting and machines term is.
-    const double hours = dayPart == 1 ? in.hours1 : in.hours2;
-    double demand = (double(result.CoolMachEl()->Energy(dayPart, c)) + result.CoolMachWaterEl()->Energy(dayPart, c)) *
-                        hours +
-                    (dayPart == 1 ? in.userEl1 : in.userEl2);
-    // What the solar-cell units before this one already cover is not left for it.
-    for (int i = 1; i < unit; ++i) {
-        const auto u = PrimEnergi.Unit(i);
-        if (u && u->Heater_Nr == SolarCellUnit)
-            demand -= u->SolCellEnergy(dayPart, c);
-    }
-    // The electricity of the electrically driven heat producers counts, wherever they stand in the list:
-    // their table holds the power they draw (W/m² of floor) as well.
-    for (int l = 1; l <= PrimEnergi.UnitNr; ++l) {
-        const auto u = PrimEnergi.Unit(l);
-        if (u && DrawsElectricity(u->Heater_Nr))
-            demand += double(u->DayPower(3, dayPart, 0, c)) * hours;
-    }
-    if (demand < 1e-10)
+    const double demand = SolarCellDemandOf(result, PrimEnergi, in, unit, dayPart).left();
+    if (demand <= 0)
         return 0;
     return share / demand > 1 ? static_cast<float>(demand) : share;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/results/solar_cell_uses.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kr7 {
@@ -49,7 +51,23 @@ struct SolarCellClass {
     float W1 = 0, W2 = 0;
     float userEl1 = 0, userEl2 = 0;  // the building's electricity of the class, Wh/m² of floor
     float hours1 = 0, hours2 = 0;    // the class's hours of the day part
+    // The parts of userEl by day part 1..2 (index 0 unused): lighting, machines and extra users; and the
+    // fans' electricity of the class, Wh/m² of floor.
+    std::array<std::array<float, 3>, 3> userParts{};
+    std::array<float, 3> fans{};
 };
+
+// The building's electricity of a class and day part that the solar cells may cover, Wh/m² of floor, by
+// use (SolarCellUse), with what the solar-cell units before the unit already cover of it.
+struct SolarCellDemand {
+    std::array<double, SolarCellUseCount> uses{};
+    double covered = 0;
+    double total() const;
+    // What is left for the unit; 0 when nothing is (below 1e-10 Wh/m²).
+    double left() const;
+};
+SolarCellDemand SolarCellDemandOf(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
+                                  std::int16_t unit, std::int16_t dayPart);
 SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls);
 float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
                             float production, std::int16_t unit, std::int16_t dayPart, bool limited);

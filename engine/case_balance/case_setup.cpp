@@ -242,6 +242,18 @@ void SetupStores(CaseCall& cc)
     result.SolCellPart()->setEne(2, 0);
 
     Primärenergi& model = cc.PrimEnergi;
+    // What the solar cells do step by step starts anew with every pass, as their energy does; the steps
+    // are made here, before the class loop writes them.
+    constexpr std::int16_t solarCellUnit = 14;
+    bool solarCells = false;
+    for (int unit = 1; unit <= model.UnitNr && !solarCells; ++unit) {
+        const auto u = model.Unit(unit);
+        solarCells = u && u->Heater_Nr == solarCellUnit;
+    }
+    if (solarCells)
+        result.makeSolarCellSteps().clear();
+    else if (SolarCellSteps* steps = result.solarCellSteps())
+        steps->clear();
     if (U == 1) {
         model.ClearEnergy();
         // A plain unit buys its heat as delivered heat / (efficiency x energy content): with either at 0

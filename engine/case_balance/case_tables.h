@@ -15,6 +15,7 @@
 #include "core/base/array.h"
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -119,10 +120,15 @@ struct CaseBalanceTables {
     Array<float, 4> Lv_HeatEnergyTable{{1, 2}, {0, 2}, {1, 3}, {-100, 100}};
     // Solar-cell electricity the building uses in the class, both day parts and all units, per m².
     Array<float, 1> Lv_SolarCellByClass{{-100, 100}};
-    // The climate's sun of each class on a solar-cell unit, by the unit's tilt and direction, by day part
-    // and month, worked out from the climate's hours once per day type and plane; nothing for a climate
-    // without hours.
-    std::map<std::pair<float, float>, std::optional<SurfaceSunClasses>> Lv_CellSun;
+    // The climate's sun on a solar-cell unit's tilt and direction, worked out once per day type and
+    // plane: of each class by day part and month from the climate's hours (nothing for a climate without
+    // hours), and a clear sky's beam on the plane in each month (1..12; Wh/m² of a mid-month day), by
+    // which a climate without hours spreads a class's sun over the months it occurs in.
+    struct CellSurfaceSun {
+        std::optional<SurfaceSunClasses> hours;
+        std::array<double, 13> clearSkySun{};
+    };
+    std::map<std::pair<float, float>, CellSurfaceSun> Lv_CellSun;
     // What each production unit did in the cases of each day type, W/m²: Kvi_HeatGenW(day type 1..2)(unit
     // 1..26, slot 1..6, day part 1..2, class): slots 1..3 the power it delivered to radiator heat,
     // ventilation heating and hot water, 4..6 the power it bought for them. Only the day types the run

@@ -2,7 +2,9 @@
 
 #include "engine/aggregation/free_heat.h"
 #include "engine/aggregation/month_weighting.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/hour_sun.h"
+#include "engine/driver/solar_cell_sun.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
 #include "model/heatproduction/floor_units.h"
@@ -20,6 +22,7 @@
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/num_value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::casebalance {
@@ -41,72 +44,121 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
     const std::int16_t c = in.cls;
     const int n = cc.PrimEnergi.UnitNr;
     FysikalClass& solCell = *ctx.results.CalcResult.SolCellPart();
-    // The class's share of each month's hours, and the units' electricity of the class by day part and
-    // month (Wh/m² of floor).
+    // The class's share of each month's hours: the building's electricity of the class falls in the months
+    // by them, as the month results book it.
     const std::array<float, 13> hourShares = ClassMonthShares(ctx, c);
-    double classEnergy[3] = {0, 0, 0};
-    std::array<std::array<double, 13>, 3> monthEnergy{};
+    // The same shares as parts of the class's year: the months of the building's use are fitted to its
+    // year, so a month holds this part of the class's use.
+    std::array<double, 13> useShares{};
+    {
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m)
+            sum += hourShares[std::size_t(m)];
+        for (int m = 1; m <= 12; ++m)
+            useShares[std::size_t(m)] = sum > 0 ? hourShares[std::size_t(m)] / sum : 0.0;
+    }
     const float floorArea = ctx.project.building.Kr_Totalyta;
+    const double latitude = ctx.climateObject ? ctx.climateObject->Latitude : 0.0;
+    // The units' electricity of the class by day part and month (Wh/m² of floor), and the hours it falls on.
+    double classEnergy[3] = {0, 0, 0};
+    double sunHours[3] = {0, 0, 0};
+    bool hourSun = false;
+    std::array<std::array<double, 13>, 3> monthEnergy{};
+    // What is left of the building's electricity of the class in each day part and month for the cells
+    // held to its use: each unit covers only what the units before it left in that month, so that two
+    // arrays together never cover a month beyond what the building uses then.
+    std::array<std::array<double, 13>, 3> monthLeft{};
+    bool monthLeftKnown = false;
     for (int i = 1; i <= n; ++i) {
         const auto unit = cc.PrimEnergi.Unit(i);
         if (!unit || unit->Heater_Nr != SolarCellUnit)
             continue;
         cb.Lv_SolarCellFound = 1;
         const bool limited = unit->NoLimitSolarCell == 0;
-        // The climate's hours on the cells' tilt and direction, when it has them.
+        // The climate's sun on the cells' tilt and direction.
         const std::pair<float, float> plane{unit->InclinationWork, unit->DirectionWork};
         auto found = cb.Lv_CellSun.find(plane);
-        if (found == cb.Lv_CellSun.end())
-            found = cb.Lv_CellSun
-                        .emplace(plane, SurfaceSunByClass(ctx.climate.Kv_HourSun, plane.first, plane.second,
-                                                          t.Kv_MinTempClass(0), t.Kv_MaxTempClass(0)))
-                        .first;
-        const std::optional<SurfaceSunClasses>& sun = found->second;
-        float energy[3] = {0, 0, 0};
-        // Each day part's share of its electricity in each month.
-        std::array<std::array<double, 13>, 3> monthShare{};
-        for (int p = 1; p <= 2; ++p)
-            for (int m = 1; m <= 12; ++m)
-                monthShare[std::size_t(p)][std::size_t(m)] = hourShares[std::size_t(m)];
-        if (sun) {
-            // The class's own hours give its sun: the beam on the cells and the sky's and the ground's
-            // radiation, each with its efficiency and the horizon's shading of the class. The curves of
-            // radiation by outdoor class hold a whole day's sun in the day part and give the night part
-            // 2 hours of it more, and turned to a tilted surface they take the beam as a mean of the
-            // horizontal and the vertical and add the sky of both: 45° south in Sundsvall caught 1.165 of
-            // the hour file's sun, 45° east 1.356, flat 1.195.
-            std::array<std::array<double, 13>, 3> caught{};
-            for (int p = 1; p <= 2; ++p) {
-                const auto [beamOpen, skyOpen] = unit->SolarSurfaceComponents(p, c, cc.heatTables, false);
-                const auto [beamShaded, skyShaded] = unit->SolarSurfaceComponents(p, c, cc.heatTables, true);
-                const double beamWeight = double(unit->SolarEfficiencyDiffuse) * unit->SolarArea *
-                                          (beamOpen != 0 ? double(beamShaded) / beamOpen : 1.0);
-                const double skyWeight = double(unit->SolarEfficiencyDirect) * unit->SolarArea *
-                                         (skyOpen != 0 ? double(skyShaded) / skyOpen : 1.0);
+        if (found == cb.Lv_CellSun.end()) {
+            CaseBalanceTables::CellSurfaceSun s;
+            s.hours = SolarSurfaceSunOf(*unit, ctx.climate.Kv_HourSun, t.Kv_MinTempClass(0), t.Kv_MaxTempClass(0));
+            s.clearSkySun = ClearSkySunByMonth(latitude, plane.first, plane.second);
+            found = cb.Lv_CellSun.emplace(plane, std::move(s)).first;
+        }
+        const CaseBalanceTables::CellSurfaceSun& sun = found->second;
+        // What the cells make in each day part and month, Wh/m² of floor (month 0 the year).
+        std::array<std::array<double, 13>, 3> made{};
+        if (sun.hours) {
+            // The class's own hours give its sun, in the months it fell in.
+            const SolarClassCatch caught = SolarCatchOfClass(*unit, *sun.hours, c, cc.heatTables);
+            for (int p = 1; p <= 2; ++p)
                 for (int m = 0; m <= 12; ++m)
-                    caught[std::size_t(p)][std::size_t(m)] =
-                        sun->sun(1, p, m, c) * beamWeight + sun->sun(2, p, m, c) * skyWeight;
-            }
-            // The loss to the outdoor air and the medium's heat work on the class's mean power over its hours.
-            const double hours = sun->hours(c);
-            const double total = caught[1][0] + caught[2][0];
-            const double net =
-                hours > 0 && total > 0 ? double(unit->SolarNetOfLosses(float(total / hours), c, cc.heatTables)) * hours : 0;
-            for (int p = 1; p <= 2; ++p) {
-                const double own = caught[std::size_t(p)][0];
-                const float G = total > 0 ? float(net * own / total / floorArea) : 0.0f;
-                energy[p] = UsableSolarCellPartEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, std::int16_t(i),
-                                                      std::int16_t(p), limited);
-                if (own > 0)
-                    for (int m = 1; m <= 12; ++m)
-                        monthShare[std::size_t(p)][std::size_t(m)] = caught[std::size_t(p)][std::size_t(m)] / own;
-            }
+                    made[std::size_t(p)][std::size_t(m)] = caught[std::size_t(p)][std::size_t(m)] / floorArea;
+            hourSun = true;
+            for (int p = 1; p <= 2; ++p)
+                sunHours[p] = sun.hours->hours(p, c);
         } else {
-            // The unit's production of the class over the year, per m² of floor.
+            // The unit's production of the class over the year, per m² of floor, split between the day
+            // parts by the class's solar weights; the months take it by the class's hours in each and
+            // by a clear sky's sun on the cells then, so that a cold class's March has more of it than
+            // its December.
             const float G = (t.climateStep.Kv_FikHours(1, c) + t.climateStep.Kv_FikHours(2, c)) *
                             unit->SolarProdFast(c, cc.heatTables) / floorArea;
-            energy[1] = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 1, limited);
-            energy[2] = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 2, limited);
+            float S = in.W1 + in.W2;
+            if (S == 0)
+                S = 1;
+            double weight[13] = {0};
+            double weights = 0;
+            for (int m = 1; m <= 12; ++m) {
+                weight[m] = double(hourShares[std::size_t(m)]) * sun.clearSkySun[std::size_t(m)];
+                weights += weight[m];
+            }
+            for (int p = 1; p <= 2; ++p) {
+                const double share = double(G) * (p == 1 ? in.W1 : in.W2) / S;
+                made[std::size_t(p)][0] = share;
+                for (int m = 1; m <= 12; ++m)
+                    made[std::size_t(p)][std::size_t(m)] =
+                        weights > 0 ? share * weight[m] / weights : share * hourShares[std::size_t(m)];
+            }
+        }
+        // Held to the building's own use, the cells cover in each month at most what the building uses of
+        // the class's electricity there, and over the year at most its whole use of the class; the rest
+        // is not the building's.
+        float energy[3] = {0, 0, 0};
+        std::array<std::array<double, 13>, 3> used{};
+        for (int p = 1; p <= 2; ++p) {
+            const auto P = std::size_t(p);
+            double sum = 0;
+            if (!monthLeftKnown) {
+                for (int q = 1; q <= 2; ++q) {
+                    const double all =
+                        SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, 1, std::int16_t(q)).left();
+                    for (int m = 1; m <= 12; ++m)
+                        monthLeft[std::size_t(q)][std::size_t(m)] = all * useShares[std::size_t(m)];
+                }
+                monthLeftKnown = true;
+            }
+            if (limited) {
+                const double demand =
+                    SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, std::int16_t(i), std::int16_t(p)).left();
+                for (int m = 1; m <= 12; ++m) {
+                    const double month = std::max(0.0, monthLeft[P][std::size_t(m)]);
+                    used[P][std::size_t(m)] = std::min(made[P][std::size_t(m)], month);
+                    sum += used[P][std::size_t(m)];
+                }
+                if (sum > demand) {
+                    for (int m = 1; m <= 12; ++m)
+                        used[P][std::size_t(m)] *= demand / sum;
+                    sum = demand;
+                }
+            } else {
+                for (int m = 1; m <= 12; ++m) {
+                    used[P][std::size_t(m)] = made[P][std::size_t(m)];
+                    sum += used[P][std::size_t(m)];
+                }
+            }
+            for (int m = 1; m <= 12; ++m)
+                monthLeft[P][std::size_t(m)] -= used[P][std::size_t(m)];
+            energy[p] = float(sum);
         }
         const float E1 = energy[1];
         const float E2 = energy[2];
@@ -117,19 +169,34 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
         unit->SolCellEnergy(0, c) = E;
         unit->SolCellEnergy(1, c) = E1;
         unit->SolCellEnergy(2, c) = E2;
-        // The months take the class's electricity where the class's sun on the cells fell: by the
-        // climate's hours when it has them, else by the class's share of each month's hours.
         for (int p = 1; p <= 2; ++p) {
             classEnergy[p] += energy[p];
             for (int m = 1; m <= 12; ++m)
-                monthEnergy[std::size_t(p)][std::size_t(m)] +=
-                    double(energy[p]) * monthShare[std::size_t(p)][std::size_t(m)];
+                monthEnergy[std::size_t(p)][std::size_t(m)] += used[std::size_t(p)][std::size_t(m)];
+        }
+    }
+    // The class's steps for the regulation check, which credits the cells against the property
+    // electricity used at the same time by its own counting: by day part and month what the cells gave
+    // the building and what the building used, and each use's electricity of the class.
+    if (SolarCellSteps* steps = ctx.results.CalcResult.solarCellSteps()) {
+        for (int p = 1; p <= 2; ++p) {
+            const SolarCellDemand demand =
+                SolarCellDemandOf(ctx.results.CalcResult, cc.PrimEnergi, in, 1, std::int16_t(p));
+            SolarCellStep& step = steps->at(ctx.USERDAY_I, p, c);
+            const double total = demand.total();
+            for (int m = 1; m <= 12; ++m) {
+                step.cells[std::size_t(m)] = float(monthEnergy[std::size_t(p)][std::size_t(m)]);
+                step.building[std::size_t(m)] = float(total * useShares[std::size_t(m)]);
+            }
+            for (int k = 0; k < SolarCellUseCount; ++k)
+                step.uses[std::size_t(k)] = float(demand.uses[std::size_t(k)]);
         }
     }
     // The power of a day part: its electricity over the class's hours in it (W/m² of floor), the largest
-    // over the classes, of the year and of each month the electricity falls in.
+    // over the classes, of the year and of each month the electricity falls in. The hours are those the
+    // sun was summed over: where a climate's hours give the sun, the class's own hours of the hour file.
     for (std::int16_t p = 1; p <= 2; ++p) {
-        const float hours = t.climateStep.Kv_FikHours(p, c);
+        const double hours = hourSun ? sunHours[p] : double(t.climateStep.Kv_FikHours(p, c));
         const float power = hours > 0 ? float(classEnergy[p] / hours) : 0.0f;
         if (power > 0)
             solCell.SetMax(power, p);
@@ -164,8 +231,13 @@ void ClassEnd(CaseCall& cc)
         const auto unit = cc.PrimEnergi.Unit(i);
         solarCells = unit && unit->Heater_Nr == SolarCellUnit;
     }
-    if (solarCells)
-        BookSolarCells(cc, SolarCellClassOf(ctx, c));
+    if (solarCells) {
+        SolarCellClass in = SolarCellClassOf(ctx, c);
+        // The fans' electricity of the class, as the case booked it.
+        for (std::int16_t d = 1; d <= 2; ++d)
+            in.fans[std::size_t(d)] = t.Kv_UseHours(d, c) * cc.FanPower(d);
+        BookSolarCells(cc, in);
+    }
 
     for (int kind = 1; kind <= 3; ++kind)
         for (int d = 1; d <= 2; ++d) {

@@ -149,6 +149,34 @@ TEST_F(ClassEndTest, SolarCellsAreBookedOnlyForSolarCellUnits)
     EXPECT_EQ(cells->SolCellEnergy(0, 3), 0.0f);
 }
 
+// The class's step for the regulation check: the electricity of each use of the class in each day part,
+// written into the day type's own row, and nothing the cells did not give.
+TEST_F(ClassEndTest, SolarCellsWriteTheClassesStepOfTheDayType)
+{
+    rig.project.building.Kr_Totalyta = 600;
+    addUnit(14);
+    SolarCellSteps& steps = rig.results.CalcResult.makeSolarCellSteps();
+    ctx.USERDAY_I = 2;
+    SolarCellClass in;
+    in.cls = 5;
+    in.userEl1 = 300;
+    in.userParts[1] = {100, 150, 50};
+    in.userEl2 = 80;
+    in.fans[1] = 40;
+    in.fans[2] = 20;
+    BookSolarCells(cc, in);
+    const SolarCellStep& day = steps.at(2, 1, 5);
+    EXPECT_FLOAT_EQ(day.uses[CellsLighting], 100);
+    EXPECT_FLOAT_EQ(day.uses[CellsMachines], 150);
+    EXPECT_FLOAT_EQ(day.uses[CellsExtraUsers], 50);
+    EXPECT_FLOAT_EQ(day.uses[CellsFans], 40);
+    // Parts unknown: all of it as lighting.
+    EXPECT_FLOAT_EQ(steps.at(2, 2, 5).uses[CellsLighting], 80);
+    EXPECT_FLOAT_EQ(steps.at(2, 2, 5).uses[CellsFans], 20);
+    EXPECT_FLOAT_EQ(steps.at(1, 1, 5).uses[CellsLighting], 0);
+    EXPECT_DOUBLE_EQ(steps.cells(), 0);
+}
+
 // ---- Closing of the day type ----
 
 TEST_F(ClassEndTest, CoveredCallIsOkAndSilent)

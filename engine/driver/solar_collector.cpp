@@ -1,5 +1,7 @@
 #include "engine/driver/solar_collector.h"
 
+#include "engine/driver/solar_cell_sun.h"
+
 #include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/production_unit.h"
 
@@ -67,6 +69,23 @@ PrimärEnergiUnits workingCopy(const PrimärEnergiUnits& unit, const std::functi
 PassResult produce(const PrimärEnergiUnits& u, const SolarGainTableInputs& in, int from, int to, bool positiveOnly)
 {
     PassResult r;
+    if (in.hourSun && !in.hourSun->empty()) {
+        // The sun of the climate's hours, over the classes the calculation goes through, each class's
+        // power its catch over its own hours; the year holds the whole sun of the hours.
+        const std::optional<SurfaceSunClasses> sun =
+            SolarSurfaceSunOf(u, *in.hourSun, in.Kv_MinTempClass, in.Kv_MaxTempClass);
+        if (sun) {
+            for (int c = std::max(-100, int(in.Kv_MinTempClass)); c <= std::min(100, int(in.Kv_MaxTempClass)); ++c) {
+                const SolarClassCatch caught = SolarCatchOfClass(u, *sun, std::int16_t(c), in.tables);
+                const double e = caught[1][0] + caught[2][0];
+                r.energy += e;
+                const double hours = sun->hours(0, c);
+                if (hours > 0)
+                    r.peak = std::max(r.peak, float(e / hours));
+            }
+            return r;
+        }
+    }
     for (int c = from; c <= to; ++c) {
         const float p = u.SolarProdFast(std::int16_t(c), in.tables);
         if (positiveOnly && !(p > 0))
@@ -170,8 +189,10 @@ std::array<QString, 10> FillSolarGainTableFast(const PrimärEnergiUnits& unit, c
 {
     const Passes p = firstThree(unit, in);
     std::array<QString, 10> t = commonTexts(unit, in, p);
-    // The unit's own fast production over the real classes, Wh.
-    const double F = produce(unit, in, in.Kv_MinTempClassReal, in.Kv_MaxTempClassReal, false).energy;
+    // The unit's own fast production over the real classes, Wh (of the unit prepared as the
+    // calculation prepares it).
+    const PrimärEnergiUnits own = workingCopy(unit, [](PrimärEnergiUnits&) {});
+    const double F = produce(own, in, in.Kv_MinTempClassReal, in.Kv_MaxTempClassReal, false).energy;
     const float A = unit.SolarArea;
     if (A > 0)
         t[8] = Format(F / 1000 / A, QStringLiteral("0.0"), in.locale);

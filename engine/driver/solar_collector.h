@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/climate/hour_sun.h"
 
 #include <QLocale>
 #include <QString>
@@ -53,6 +54,9 @@ struct SolarGainTableInputs {
     const Array<float, 2>& Lv_UnitLoadC;
     HeatClassTables& tables;
     QLocale locale = QLocale::system();
+    // The climate's hours, when it has them: the solar cells' table then takes the sun of the hours, as
+    // the calculation does.
+    const ClimateHourSunTable* hourSun = nullptr;
 };
 
 // A yearly energy in kWh shown in MWh: four decimals below 10 000 MWh, three below 100 000, two below
@@ -65,7 +69,9 @@ QString CollectorYearMWh(double kWh, const QLocale& locale);
 // MWh; 8 and 9 the yearly heat the building's loads take up, kWh/m² and MWh (6 and 7 again when the
 // collector serves hot water only). The unit itself is not changed: every pass works on a copy.
 std::array<QString, 10> FillSolarGainTable(const PrimärEnergiUnits& unit, const SolarGainTableInputs& in);
-// The same, but 8 and 9 are the collector's own yearly production by the fast method.
+// The same, but 8 and 9 are the collector's own yearly production by the fast method. On a climate with
+// hours (in.hourSun) every figure is that of the sun of the hours on the surface, as the calculation
+// books the solar cells' electricity: rows 4..7 are then what the cells catch over the year.
 std::array<QString, 10> FillSolarGainTableFast(const PrimärEnergiUnits& unit, const SolarGainTableInputs& in);
 
 }  // namespace kr7

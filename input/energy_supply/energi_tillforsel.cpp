@@ -1421,6 +1421,9 @@ void EnergiTillforsel::PowerMenyLista_Click()
         const bool cells = u.COPMenyNr == 7;
         LimetedPowerLabel_->setText(t.Strings(cells ? 5318 : 5457));
         Solartext_->setText(t.Strings(cells ? 5319 : 5440));
+        if (PowerMenyLista_->count() > 3)
+            PowerMenyLista_->setItemText(3, t.Strings(cells ? 5319 : 5440));
+        labelSolarPanel(cells);
         LimetedPowerLabel_->show();
         showSolarPanel(u);
         u.Limited = 1;
@@ -1461,7 +1464,7 @@ void EnergiTillforsel::Update_Click()
     // The solar boxes hold the unit's values whatever its kind, so that OK finds numbers in them.
     showSolarPanel(u);
     if (PowerMenyLista_->count() > 3)
-        PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(5440) : QString());
+        PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(u.COPMenyNr == 7 ? 5319 : 5440) : QString());
     PowerMenyLista_->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < PowerMenyLista_->count() ? u.TypeNr : 0);
     LimetedSourcePower_->setChecked(u.LimetedSourcePower == 1);
     LimetedSourcePowerValue_v_->setText(ValueText(u.LimetedSourcePowerValue_v));

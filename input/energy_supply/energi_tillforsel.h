@@ -184,6 +184,8 @@ public:
     void PrinSolar_Click();
     void SheildSet_Click();
     void RedrawSolarViews();
+    // The solar panel's captions that name the surface: a collector's, or the solar cells' own.
+    void labelSolarPanel(bool cells);
 
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }

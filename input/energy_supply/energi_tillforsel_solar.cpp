@@ -306,8 +306,11 @@ void EnergiTillforsel::Read_SolarData(PrimärEnergiUnits& u)
 std::optional<std::array<QString, 10>> EnergiTillforsel::solarGains(const PrimärEnergiUnits& unit, bool cells)
 {
     BuildingClassDemand b = c_.buildingDemand ? c_.buildingDemand() : BuildingClassDemand{};
-    const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
-                                  b.hotWater, b.radiator,    b.ventilation,  b.tables,          locale()};
+    SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
+                            b.hotWater, b.radiator,    b.ventilation,  b.tables,          locale()};
+    // The solar cells catch the sun the calculation gives them: the climate's hours when it has them.
+    if (cells)
+        in.hourSun = b.hourSun;
     try {
         // Solar cells: the collector's figures without its heat losses and its building rows.
         return cells ? FillSolarGainTableFast(unit, in) : FillSolarGainTable(unit, in);
@@ -333,7 +336,23 @@ void EnergiTillforsel::TestSolarcolectorkn_Click()
         for (QLabel* l : {TestResLabel_[k], TestRes_[k], TestResSort_[k]})
             l->setVisible(shown);
     }
-    TestResLabel_[7]->setText(c_.texts.Strings(cells ? 5848 : 2999));
+    labelSolarPanel(cells);
+}
+
+void EnergiTillforsel::labelSolarPanel(bool cells)
+{
+    // Solar cells are no solar collector: their area, irradiance and catch say so, in the caption the
+    // translation puts back too.
+    auto caption = [this](QWidget* label, int collector, int cellsText, bool c) {
+        const int n = c ? cellsText : collector;
+        label->setProperty("Tag", n);
+        static_cast<QLabel*>(label)->setText(c_.texts.Strings(n));
+    };
+    if (QWidget* area = SolarArea_->parentWidget()->findChild<QLabel*>(QStringLiteral("Label8")))
+        caption(area, 5441, 5064, cells);
+    caption(TestResLabel_[1], 5372, 5066, cells);
+    caption(TestResLabel_[5], 5421, 5065, cells);
+    caption(TestResLabel_[7], 2999, 5848, cells);
 }
 
 void EnergiTillforsel::SheildSet_Click()
@@ -353,7 +372,13 @@ void EnergiTillforsel::PrinSolar_Click()
     PrimärEnergiUnits unit;
     Read_SolarData(unit);
     unit.Name = HeaterName_->text();
-    const std::optional<std::array<QString, 10>> gains = solarGains(unit, false);
+    // Solar cells print the figures the panel shows them: what they catch, not a collector's heat to
+    // the building.
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const int heater = HeaterType_->currentIndex() + (lib ? lib->Heaters().IndexStart : 0);
+    const bool cells = heater == SolarCellHeater;
+    unit.Heater_Nr = static_cast<std::int16_t>(cells ? SolarCellHeater : (editUnit_ ? editUnit_->Heater_Nr : heater));
+    const std::optional<std::array<QString, 10>> gains = solarGains(unit, cells);
     if (!gains)
         return;
     c_.printSolar(unit, unitIndex_, *gains);

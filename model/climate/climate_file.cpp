@@ -10,6 +10,7 @@
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_climate.h"
 #include "model/climate/sveby16_places.h"
 
 #include <QDir>
@@ -338,10 +339,8 @@ void ClimateReader::load(const Request& r)
         climate_.SiteNr = choice_.Kr_ClimateSite;
         if (r.place == 0)
             climate_.Name = r.displayName;
-        else if (r.generation == 0)
-            climate_.Name = choice_.Ps_Sveby16SiteName + QStringLiteral("(Sveby 2016)");
-        else if (r.generation == 1)
-            climate_.Name = choice_.Ps_Sveby16SiteName + QStringLiteral("(Sveby 2015 Testår)");
+        else if (r.generation == 0 || r.generation == 1)
+            climate_.Name = SvebyClimateName(choice_.Ps_Sveby16SiteName, r.generation);
         climate_.mvarFileName = r.fileName;
         climateEntry.FileName = r.fileName;
         climate_.FilenameFull = r.place == 0 ? r.path : r.pattern;
@@ -392,6 +391,19 @@ void ClimateReader::load(const Request& r)
             climate_.D.Generation = static_cast<std::int16_t>(r.generation);
             climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
         }
+
+        // A station's numbered climate gives its sun by outdoor class only; the station's hour file, which
+        // the climate files were made from, gives the sun hour by hour, for what needs the sun on a surface
+        // of its own tilt and direction (the solar cells). Without that file the classes' sun stands alone.
+        if (r.place == 0)
+            if (const std::optional<StationHours> station = StationHoursAt(climate_.Latitude, climate_.Longitude)) {
+                const QString hourPath =
+                    findFileNoCase(joinPath(s_.adress.Climate()->Dir, QStringLiteral("Sveby16")), station->hourFile);
+                if (!hourPath.isEmpty())
+                    if (std::optional<ClimateHourSunTable> sun =
+                            ReadHourFileSun(hourPath, station->latitude, station->longitude))
+                        work.Kv_HourSun = std::move(*sun);
+            }
 
         // The detailed hours go into the climate itself, so they are read last, once everything else of
         // the file has been read: a place whose own hour file fails must not leave its station's hours

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace kr7 {
 namespace {
@@ -62,14 +63,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A numbered climate file: header, body, and optionally the zone tail.
-void writeClimate(const QString& path, const QString& name, std::int16_t hours, int zone2008 = 0)
+void writeClimate(const QString& path, const QString& name, std::int16_t hours, int zone2008 = 0, float latitude = 59.3f,
+                  float longitude = 18.0f)
 {
     QDir().mkpath(QFileInfo(path).path());
     BinaryFile f;
     ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
     f.writeString(name);
-    f.writeSingle(59.3f);
-    f.writeSingle(18.0f);
+    f.writeSingle(latitude);
+    f.writeSingle(longitude);
     f.writeSingle(7.2f);
     f.writeString(name);
     f.writeString("test climate");
@@ -552,6 +554,56 @@ TEST_F(Standard, APlaceReadsItsStationFileAndItsCorrection)
     r.ReadClimateClm();
     EXPECT_EQ(tables.Kv_ClassHours(1, 1, 15), 1);
     EXPECT_EQ(climate.NrOfRead, 1);
+}
+
+// A station's numbered climate, measured where the station's hour file was, takes the sun of a whole year
+// of that file's hours; a station file that is missing, cut short or damaged (a number too large for any,
+// a month beyond the whole numbers) leaves the climate's classes alone, and the climate is read as ever,
+// without a word: the sun by the hours is for the solar cells only.
+TEST_F(Standard, ANumberedStationClimateTakesAWholeYearOfItsStationsSunOrNone)
+{
+    writeClimate(climateDir + "/57407 Stockholm.clm", "Stockholm", 2, 0, 59.283f, 18.040f);
+    const QString station = climateDir + "/Sveby16/Stockholm 81-10 SvebySMHI.csv";
+    const QByteArray whole = yearFile(5.0f, 10);
+    const qsizetype firstLine = whole.indexOf("2001;1;1;0;0;1;5;");
+    ASSERT_GT(firstLine, 0);
+    QByteArray tooLarge = whole, bigMonth = whole;
+    tooLarge.replace(firstLine, 17, "2001;1;1;0;0;1;1e400;");
+    bigMonth.replace(firstLine, 17, "2001;99999;1;0;0;1;5;");
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file;
+        std::size_t hours;
+    };
+    const Case cases[] = {
+        {"a whole year", whole, 8760},
+        {"missing", std::nullopt, 0},
+        {"cut short", whole.left(whole.indexOf("\r\n", firstLine + 4000 * 40) + 2), 0},
+        {"a temperature too large", tooLarge, 0},
+        {"a month beyond the whole numbers", bigMonth, 0},
+    };
+    choice.SVEBY16 = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(station);
+        if (c.file)
+            writeFile(station, *c.file);
+        climate.SiteNr = 0;
+        tables.Kv_HourSun.hours.assign(3, ClimateHourSun{});
+        ClimateReader r = reader();
+        r.ReadClimateFile(57407);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+        prompt.clear();
+        EXPECT_EQ(climate.SiteNr, 57407);
+        EXPECT_EQ(climate.Name, QStringLiteral("Stockholm"));
+        EXPECT_EQ(tables.Kv_ClassHours(2, 1, -10), 2);
+        EXPECT_EQ(tables.Kv_HourSun.hours.size(), c.hours);
+        if (c.hours > 0) {
+            EXPECT_FLOAT_EQ(tables.Kv_HourSun.latitude, 59.283f);
+            EXPECT_FLOAT_EQ(tables.Kv_HourSun.hours[5].beam, 10.0f);
+            EXPECT_FLOAT_EQ(tables.Kv_HourSun.hours[5].diffuse, 20.0f);
+        }
+    }
 }
 
 TEST_F(Standard, ThePlaceIsFoundAgainByItsNameOrNotReadAtAll)

@@ -51,6 +51,40 @@ SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double lo
     return {beamOn, h.diffuse * (1 + std::cos(beta)) / 2 + GroundReflectance * global * (1 - std::cos(beta)) / 2};
 }
 
+std::array<double, 13> ClearSkySunByMonth(double latitude, double tilt, double direction)
+{
+    static constexpr int MiddleDay[13] = {0, 17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344};
+    const double phi = radians(latitude);
+    const double beta = radians(tilt);
+    const double gamma = radians(-direction);  // from south, west positive
+    std::array<double, 13> out{};
+    for (int m = 1; m <= 12; ++m) {
+        const double declination = radians(23.45) * std::sin(2 * Pi * (284 + MiddleDay[m]) / 365.0);
+        const double normal = 1367.0 * (1 + 0.033 * std::cos(2 * Pi * MiddleDay[m] / 365.0));
+        // Minute by minute of solar time over the day.
+        double sum = 0;
+        for (int minute = 0; minute < 24 * 60; minute += 6) {
+            const double omega = radians(15.0 * ((minute + 3) / 60.0 - 12.0));
+            const double cosZenith =
+                std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+            if (cosZenith <= 0)
+                continue;
+            const double south = std::sin(phi) * std::cos(declination) * std::cos(omega) - std::cos(phi) * std::sin(declination);
+            const double west = std::cos(declination) * std::sin(omega);
+            const double cosIncidence =
+                cosZenith * std::cos(beta) + std::sin(beta) * (south * std::cos(gamma) + west * std::sin(gamma));
+            // Through a clear sky: the beam is weakened by the air mass it passes (Meinel's clear-sky
+            // beam), so the low winter sun gives the months much less than above the atmosphere.
+            const double zenith = std::acos(std::min(1.0, cosZenith)) * 180 / Pi;
+            const double airMass = 1 / (cosZenith + 0.50572 * std::pow(96.07995 - zenith, -1.6364));
+            if (cosIncidence > 0)
+                sum += normal * std::pow(0.7, std::pow(airMass, 0.678)) * cosIncidence * 0.1;
+        }
+        out[std::size_t(m)] = sum;
+    }
+    return out;
+}
+
 std::optional<SurfaceSunClasses> SurfaceSunByClass(const ClimateHourSunTable& sun, double tilt, double direction,
                                                    int lowClass, int highClass)
 {
@@ -71,7 +105,8 @@ std::optional<SurfaceSunClasses> SurfaceSunByClass(const ClimateHourSunTable& su
             out.sun(1, part, m, c) += v.beam;
             out.sun(2, part, m, c) += v.skyAndGround;
         }
-        out.hours(c) += 1;
+        out.hours(0, c) += 1;
+        out.hours(part, c) += 1;
     }
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include "core/base/array.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,14 +49,19 @@ struct SurfaceSunParts {
 };
 SurfaceSunParts SurfaceSunOf(const ClimateHourSun& h, double latitude, double longitude, double tilt, double direction);
 
+// The beam of a clear sky on a surface of that tilt and direction (as SurfaceSun counts them) at the
+// latitude, over the middle day of each month 1..12 (element 0 unused), Wh/m² of surface: by how it
+// changes over the months, a climate that gives its sun by outdoor class only is spread over the months.
+std::array<double, 13> ClearSkySunByMonth(double latitude, double tilt, double direction);
+
 // The sun on a surface summed over the hours of each outdoor class: sun(part 1 the beam / 2 the sky and
-// the ground, day part 1..2, month 0..12, class) in Wh/m² of surface, month 0 the year; hours(class) the
-// class's hours of both day parts. The day part 1 is the hours 8..17, 2 the others, as the climate's class
+// the ground, day part 1..2, month 0..12, class) in Wh/m² of surface, month 0 the year; hours(day part,
+// class) the class's hours of the day part, 0 both. The day part 1 is the hours 8..17, 2 the others, as the climate's class
 // hours count them. An hour of a class outside lowClass..highClass counts in the nearer end class, so
 // that the classes a calculation goes through hold all the year's sun.
 struct SurfaceSunClasses {
     Array<double, 4> sun{{1, 2}, {1, 2}, {0, 12}, {-100, 100}};
-    Array<double, 1> hours{{-100, 100}};
+    Array<double, 2> hours{{0, 2}, {-100, 100}};
 };
 // Nothing for a climate without hours.
 std::optional<SurfaceSunClasses> SurfaceSunByClass(const ClimateHourSunTable& sun, double tilt, double direction,

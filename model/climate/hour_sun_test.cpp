@@ -71,14 +71,14 @@ TEST(HourSun, EachClassTakesItsSunToTheMonthsItFellIn)
     EXPECT_EQ(all(2, 3, 10), 0);
     for (int m = 0; m <= 12; ++m)
         EXPECT_EQ(all(2, m, -20), 0) << m;
-    EXPECT_EQ(flat->hours(10), 3);
-    EXPECT_EQ(flat->hours(-20), 1);
+    EXPECT_EQ(flat->hours(0, 10), 3);
+    EXPECT_EQ(flat->hours(0, -20), 1);
     // A calculation that goes through the classes 0..10 only finds the cold hour in class 0 and the
     // sun of every hour in its classes.
     const auto narrow = SurfaceSunByClass(sun, 45, 0, 0, 10);
     ASSERT_TRUE(narrow);
-    EXPECT_EQ(narrow->hours(0), 1);
-    EXPECT_EQ(narrow->hours(-20), 0);
+    EXPECT_EQ(narrow->hours(0, 0), 1);
+    EXPECT_EQ(narrow->hours(0, -20), 0);
     EXPECT_NEAR(narrow->sun(1, 1, 3, 10) + narrow->sun(2, 1, 3, 10), SurfaceSun(march, 60, 15, 45, 0), 1e-9);
 }
 

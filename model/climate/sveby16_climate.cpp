@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kr7 {
 
@@ -21,7 +22,69 @@ namespace {
 // They are Singles: e^k is taken of the single-precision exponent.
 constexpr float SmoothingExponent[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
 
+// The sun of one line of an hour file: its month, day of the year and clock hour, the class of its
+// temperature t, and its beam and diffuse radiation on the horizontal.
+ClimateHourSun hourSunOf(const QStringList& fields, float t, float beam, float diffuse)
+{
+    ClimateHourSun sun;
+    sun.month = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[1])), std::int16_t(1), std::int16_t(12)));
+    sun.hour = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[3])), std::int16_t(0), std::int16_t(23)));
+    // The day of the year from the hour's month and day (February of 28 days).
+    static constexpr int DaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    sun.dayOfYear = static_cast<std::int16_t>(std::clamp(DaysBefore[sun.month] + int(CInt(Val(fields[2]))), 1, 365));
+    sun.cls = static_cast<std::int16_t>(std::floor(2.0 * t + 0.5));
+    sun.beam = beam;
+    sun.diffuse = diffuse;
+    return sun;
+}
+
+// The hours of an opened hour file, past its three lines of headings.
+std::optional<ClimateHourSunTable> readHourFileSun(QFile& file, float latitude, float longitude)
+{
+    ClimateHourSunTable table;
+    table.latitude = latitude;
+    table.longitude = longitude;
+    table.hours.reserve(8760);
+    for (int i = 0; i < 3 && !file.atEnd(); ++i)
+        file.readLine();
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QStringList fields = QString::fromLatin1(bytes).replace(QLatin1Char(','), QLatin1Char('.')).split(QLatin1Char(';'));
+        if (fields.size() < 12)
+            return std::nullopt;
+        const float t = static_cast<float>(Val(fields[6]));
+        const float beam = static_cast<float>(Val(fields[10]));
+        const float diffuse = static_cast<float>(Val(fields[11]));
+        // A number that is none, or an hour whose class lies outside the classes, is no hour of a year.
+        if (!std::isfinite(t) || !std::isfinite(beam) || !std::isfinite(diffuse) || std::floor(2.0 * t + 0.5) < -100 ||
+            std::floor(2.0 * t + 0.5) > 100)
+            return std::nullopt;
+        table.hours.push_back(hourSunOf(fields, t, beam, diffuse));
+    }
+    // A station's file holds a whole year: one cut short (or run on) would give the cells the sun of part
+    // of a year as if it were the year's, so the climate's classes are kept alone then.
+    if (table.hours.size() != 8760 && table.hours.size() != 8784)
+        return std::nullopt;
+    return table;
+}
+
 }  // namespace
+
+std::optional<ClimateHourSunTable> ReadHourFileSun(const QString& path, float latitude, float longitude)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A number beyond what a field takes (a temperature of 1e400, a month of 99999) is a damaged file as
+    // well: it gives nothing rather than failing the read of the climate it goes with.
+    try {
+        return readHourFileSun(file, latitude, longitude);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
 
 SVEBY16_ClimateClass::SVEBY16_ClimateClass()
     : hours_({-100, 100}, {1, 5}, {1, 2}), averageTemp_({1, 2}), strl_({1, 2})
@@ -84,18 +147,7 @@ bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QStri
         }
         strl_(1) += r1;
         strl_(2) += r2;
-        // The hour's sun: its month, day of the year and clock hour, the class of its temperature.
-        ClimateHourSun sun;
-        sun.month = static_cast<std::int8_t>(std::clamp(CInt(Val(fields[1])), std::int16_t(1), std::int16_t(12)));
-        sun.hour = static_cast<std::int8_t>(std::clamp(CInt(hour), std::int16_t(0), std::int16_t(23)));
-        // The day of the year from the hour's month and day (February of 28 days).
-        static constexpr int DaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-        sun.dayOfYear = static_cast<std::int16_t>(
-            std::clamp(DaysBefore[sun.month] + int(CInt(Val(fields[2]))), 1, 365));
-        sun.cls = static_cast<std::int16_t>(std::floor(2.0 * t + 0.5));
-        sun.beam = r1;
-        sun.diffuse = r2;
-        hourSun_.hours.push_back(sun);
+        hourSun_.hours.push_back(hourSunOf(fields, t, r1, r2));
     }
     file.close();
     if (count[1] == 0 || count[2] == 0)

@@ -292,6 +292,19 @@ void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Pro
     d.Build(prompt);
 }
 
+std::optional<StationHours> StationHoursAt(float latitude, float longitude)
+{
+    // A station's climate files give the position of its row: a file measured elsewhere is no station's.
+    constexpr float Within = 0.01f;
+    for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
+        const Sveby16PlaceRow& row = Sveby16PlaceRows[i];
+        if (row.stationFlag != 1 || std::fabs(row.latitude - latitude) + std::fabs(row.longitude - longitude) > Within)
+            continue;
+        return StationHours{QString::fromUtf8(row.stationHourFile), row.latitude, row.longitude};
+    }
+    return std::nullopt;
+}
+
 std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, float longitude)
 {
     if (svebyPlace > 0 && svebyPlace <= Sveby16PlaceRowCount)
@@ -311,6 +324,27 @@ std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, fl
         }
     }
     return zone;
+}
+
+namespace {
+const QString SvebyNameEnd[2] = {QStringLiteral("(Sveby 2016)"), QStringLiteral("(Sveby 2015 Testår)")};
+}  // namespace
+
+QString SvebyClimateName(const QString& place, std::int16_t set)
+{
+    return set == 0 || set == 1 ? place + SvebyNameEnd[set] : place;
+}
+
+bool SvebyPlaceOfClimateName(const QString& name, QString& place, std::int16_t& set)
+{
+    for (std::int16_t g = 0; g <= 1; ++g) {
+        if (name.size() > SvebyNameEnd[g].size() && name.endsWith(SvebyNameEnd[g])) {
+            place = name.left(name.size() - SvebyNameEnd[g].size());
+            set = g;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kr7

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -121,10 +122,27 @@ private:
     Array<QString, 2> fileName_;
 };
 
+// The hour file (its file name, in the folder of the 2016 set) of the station whose climate file was
+// measured at latitude and longitude (degrees north and east, as a climate file's head gives them), with
+// the station's position; nothing for a climate that is no station's.
+struct StationHours {
+    QString hourFile;
+    float latitude = 0;
+    float longitude = 0;
+};
+std::optional<StationHours> StationHoursAt(float latitude, float longitude);
+
 // Makes the Sveby place table of the current climate ready: built from the program's list with the
 // package folders of the climate folder, once. Places without hour files are reported once, when the
 // table is made; such a place is read from its station's climate file. The climate reader and the site
 // windows both need the table; neither may find it empty.
 void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt);
+
+// The name of the climate read for a Sveby place (its name as the place table gives it) of set 0 (2016)
+// or 1 (the 2015 test year), and the place and its set back from such a name: false for any other name,
+// among them a station climate's. Files that keep the climate only by its name (templates) name the
+// place this way.
+QString SvebyClimateName(const QString& place, std::int16_t set);
+bool SvebyPlaceOfClimateName(const QString& name, QString& place, std::int16_t& set);
 
 }  // namespace kr7

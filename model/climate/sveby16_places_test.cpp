@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -271,6 +273,47 @@ TEST(HourFile, MissingAndDamagedFiles)
         EXPECT_THROW(reader.ReadHourFile(dir.filePath("bad.csv"), ",", climate, prompt), RuntimeError);
         EXPECT_EQ(climate.MaxTempDag, 99.0f);
     }
+}
+
+// The sun of a station's hour file, which the solar cells of a numbered climate take: a whole year of
+// hours is read; a file that is missing, damaged or cut short gives nothing, and the climate's classes
+// stand alone, rather than the sun of part of a year standing for the year's.
+TEST(HourFile, TheStationsSunIsOnlyAWholeYearsSun)
+{
+    QTemporaryDir dir;
+    const auto year = [](int hours, const QString& temperature) {
+        QByteArray text = "h1\r\nh2\r\nh3\r\n";
+        for (int i = 0; i < hours; ++i)
+            text += hourLine(i % 24, temperature, "100", "50");
+        return text;
+    };
+    const QString path = dir.filePath("station.csv");
+    touch(path, year(8760, "1,5"));
+    const std::optional<ClimateHourSunTable> whole = ReadHourFileSun(path, 62.4f, 17.3f);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->hours.size(), 8760u);
+    EXPECT_EQ(whole->hours[9].hour, 9);
+    EXPECT_EQ(whole->hours[9].cls, 3);
+    EXPECT_FLOAT_EQ(whole->hours[9].beam, 100.0f);
+    EXPECT_FLOAT_EQ(whole->hours[9].diffuse, 50.0f);
+    EXPECT_FLOAT_EQ(whole->latitude, 62.4f);
+
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"half a year", year(4380, "1")},
+        {"a year and an hour", year(8761, "1")},
+        {"headings only", year(0, "1")},
+        {"a short line", year(8759, "1") + "2001;12;31;23;0;8760;5\r\n"},
+        {"a number too large", year(8759, "1") + hourLine(23, "1e400")},
+        {"a month beyond the whole numbers", year(8759, "1") + "2001;99999;1;23;0;1;1;80;0;0;0;0\r\n"},
+        {"a class outside the classes", year(8759, "1") + hourLine(23, "60")},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        touch(path, text);
+        EXPECT_FALSE(ReadHourFileSun(path, 62.4f, 17.3f));
+    }
+    EXPECT_FALSE(ReadHourFileSun(dir.filePath("none.csv"), 62.4f, 17.3f));
+    EXPECT_FALSE(ReadHourFileSun(dir.path(), 62.4f, 17.3f));
 }
 
 // The radiation correction of a place reads its station's hour file only for the radiation: the climate

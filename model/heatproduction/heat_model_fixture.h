@@ -85,11 +85,11 @@ inline std::shared_ptr<PrimärEnergiUnits> collector()
 }
 
 // Radiation that makes a flat 1 m² collector deliver collectorPower (in thousands of W) at every
-// class: component 1 on the horizontal plane only, caught over 12 of 24 hours.
+// class: the beam (component 1) on the horizontal plane only, caught over the day part's 10 of 24 hours.
 inline void radiationFor(HeatClassTables& tables, float collectorPower)
 {
     tables.GetVstreck = [collectorPower](int g, int c, float) {
-        return g == 0 && c == 1 ? collectorPower * 2000.0f : 0.0f;
+        return g == 0 && c == 1 ? collectorPower * 2400.0f : 0.0f;
     };
 }
 

@@ -15,6 +15,8 @@
 
 namespace kr7 {
 
+struct ClimateHourSunTable;
+
 class PrimärEnergiUnits;
 
 // What the last calculation left for the building tests: the building's heating power demand in kW
@@ -29,6 +31,8 @@ struct BuildingClassDemand {
     // The class range of the climate's real (not smoothed) temperatures.
     std::int16_t lowestRealClass = 0, highestRealClass = 0;
     HeatClassTables tables;
+    // The loaded climate's hours, when it has them (for the solar cells' sun); null when unknown.
+    const ClimateHourSunTable* hourSun = nullptr;
     // Classes outside lowestClass..highestClass take the values of the nearer edge class.
     void fillEdges();
     float demand(int dayPart, int consumer, int tempClass) const;

@@ -227,7 +227,9 @@ float PrimärEnergiUnits::GetHeatPumpYearFactor(float HeatpumpFact, float /*OutD
 void PrimärEnergiUnits::Right()
 {
     InclinationWork = angleIn360(SolarInClin);
-    DirectionWork = angleIn360(SolarDirection);
+    // The surface's direction is typed from south towards west (90 west, -90 east); the sun on it is
+    // worked out from south towards east (90 east, 270 west), as the reference surfaces stand.
+    DirectionWork = angleIn360(-SolarDirection);
     InclinationPart2 = Cosinus(InclinationWork);
     InclinationPart3 = Sinus(InclinationWork);
     const float x = InclinationWork;

@@ -218,8 +218,12 @@ TEST_F(HeatPumpPerformance, PreparingAUnit)
     struct Row {
         std::int16_t inclination;
         float work, fak5s;
+        float direction;  // the direction worked with, of a direction typed inclination + 360
     };
-    const Row rows[] = {{-30, 330, 30.0f / 90}, {720, 360, 0}, {100, 100, 80.0f / 90}, {-360, 0, 1}, {45, 45, 0.5f}};
+    // The direction is typed from south towards west and worked with from south towards east, both
+    // brought into 0..360: 330 (30 east of south) is 30, 460 (100 west) is 260.
+    const Row rows[] = {{-30, 330, 30.0f / 90, 30},  {720, 360, 0, 0}, {100, 100, 80.0f / 90, 260},
+                        {-360, 0, 1, 0},             {45, 45, 0.5f, 315}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.inclination);
         unit.SolarInClin = r.inclination;
@@ -228,7 +232,13 @@ TEST_F(HeatPumpPerformance, PreparingAUnit)
         EXPECT_FLOAT_EQ(unit.InclinationWork, r.work);
         EXPECT_FLOAT_EQ(unit.InclinationFak5s, r.fak5s);
         EXPECT_FLOAT_EQ(unit.InclinationPart2, Cosinus(r.work));
-        EXPECT_FLOAT_EQ(unit.DirectionWork, r.inclination + 360 > 360 ? r.work : r.inclination + 360);
+        EXPECT_FLOAT_EQ(unit.DirectionWork, r.direction);
+    }
+    // West is west: 90 typed is the reference surface of the west at 270, -90 the east's at 90.
+    for (const auto& [typed, work] : {std::pair<std::int16_t, float>{90, 270}, {-90, 90}, {180, 180}, {0, 0}}) {
+        unit.SolarDirection = typed;
+        unit.Right();
+        EXPECT_FLOAT_EQ(unit.DirectionWork, work) << typed;
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -250,5 +251,11 @@ private:
     const Texts* texts_ = nullptr;
     QString currency_;
 };
+
+// The units' solar-cell option "all caught electricity counts" (NoLimitSolarCell) of units 1..UnitNr, as
+// the project file carries it beside the heat-supply section; empty when no unit has it set.
+std::vector<std::int16_t> SolarCellOptionsOf(const Primärenergi& model);
+// Puts such a list back on the units it names; entries beyond the model's units are passed over.
+void SetSolarCellOptions(Primärenergi& model, const std::vector<std::int16_t>& options);
 
 }  // namespace kr7

@@ -156,4 +156,26 @@ HeatSectionReport Primärenergi::FileIt(BinaryFile& file, const QString& mode, f
     return report;
 }
 
+std::vector<std::int16_t> SolarCellOptionsOf(const Primärenergi& model)
+{
+    std::vector<std::int16_t> options;
+    bool any = false;
+    for (int i = 1; i <= model.UnitNr; ++i) {
+        const auto u = model.Unit(i);
+        const std::int16_t v = u ? u->NoLimitSolarCell : std::int16_t(0);
+        any = any || v != 0;
+        options.push_back(v);
+    }
+    if (!any)
+        options.clear();
+    return options;
+}
+
+void SetSolarCellOptions(Primärenergi& model, const std::vector<std::int16_t>& options)
+{
+    for (int i = 1; i <= model.UnitNr && i <= int(options.size()); ++i)
+        if (const auto u = model.Unit(i))
+            u->NoLimitSolarCell = options[std::size_t(i - 1)];
+}
+
 }  // namespace kr7

@@ -30,8 +30,11 @@ std::pair<float, float> PrimärEnergiUnits::SolarSurfaceComponents(int p, std::i
             Fd = tables.interpolateTwoPoints(T, horizon->ShadingFactors(2, g, 2), horizon->ShadingFactors(2, g, 1));
             Fr = tables.interpolateTwoPoints(T, horizon->ShadingFactors(1, g, 2), horizon->ShadingFactors(1, g, 1));
         }
-        D[g] = tables.vstreck(g, 1, T) * Sd * Fd;
-        R[g] = tables.vstreck(g, 2, T) * Sr * Fr;
+        // The reference surfaces' sun is the beam in kind 1 and the sky's radiation in kind 2: the sky's,
+        // with the diffuse efficiency and shading, is turned to the surface's tilt between the upright
+        // and the flat; the beam, with the direct ones, by the sine and cosine of the tilt.
+        D[g] = tables.vstreck(g, 2, T) * Sd * Fd;
+        R[g] = tables.vstreck(g, 1, T) * Sr * Fr;
     }
     const float I = InclinationWork;
     const float A = DirectionWork;
@@ -74,13 +77,10 @@ float PrimärEnergiUnits::SolarNetOfLosses(float E, std::int16_t FTempI, const H
 
 float PrimärEnergiUnits::SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const
 {
-    float E[3] = {0.0f, 0.0f, 0.0f};
-    for (int p = 1; p <= 2; ++p) {
-        const auto [Dt, Rt] = SolarSurfaceComponents(p, FTempI, tables, true);
-        // The night part weighs 2 of 24 hours here, not its 14.
-        E[p] = (Dt + Rt) * (p == 1 ? 10.0f : 2.0f) / 24.0f;
-    }
-    return SolarNetOfLosses(E[1] + E[2], FTempI, tables);
+    // The class's sun of the day part holds the whole day's sun over its 10 hours (as the windows take
+    // it): the night part adds none.
+    const auto [Dt, Rt] = SolarSurfaceComponents(1, FTempI, tables, true);
+    return SolarNetOfLosses((Dt + Rt) * 10.0f / 24.0f, FTempI, tables);
 }
 
 void PrimärEnergiUnits::SetSolarCellPower(float SolarPower, std::int16_t FTempI)

@@ -9,7 +9,8 @@
 namespace kr7 {
 namespace {
 
-// Radiation per m² of surface: component 1 on direction g is 100 + 10 g, component 2 is 50 + 10 g.
+// Radiation per m² of surface: the beam (component 1) on direction g is 100 + 10 g, the sky's
+// radiation (component 2) is 50 + 10 g.
 float radiation(int g, int component, float /*T*/) { return component == 1 ? 100.0f + 10.0f * g : 50.0f + 10.0f * g; }
 
 class SolarProduction : public ::testing::Test {
@@ -43,12 +44,24 @@ protected:
     PrimärEnergiUnits unit;
 };
 
-TEST_F(SolarProduction, FlatSurfaceCatchesTheHorizontalRadiationOverTwelveOfTwentyFourHours)
+TEST_F(SolarProduction, FlatSurfaceCatchesTheHorizontalRadiationOfTheDayPartOnce)
 {
-    // Tilt 0: Dt = D(0) = 200, Rt = R(0) = 100 in both day parts; (300 x 10 + 300 x 2) / 24.
-    EXPECT_NEAR(prod(), 300.0f * 12.0f / 24.0f, 1e-3f);
+    // Tilt 0: the sky's D(0) = 100 and the beam R(0) = 200 for 2 m²; the day part's 10 hours hold the
+    // whole day's sun, the night part adds none: 300 x 10 / 24.
+    EXPECT_NEAR(prod(), 300.0f * 10.0f / 24.0f, 1e-3f);
     tilt(360, 0);
-    EXPECT_NEAR(prod(), 150.0f, 1e-2f);
+    EXPECT_NEAR(prod(), 125.0f, 1e-2f);
+}
+
+TEST_F(SolarProduction, TheBeamTakesTheDirectEfficiencyAndTheSkyTheDiffuseOne)
+{
+    unit.SolarEfficiencyDirect = 0.2f;
+    unit.SolarEfficiencyDiffuse = 0.1f;
+    // Flat: the beam 100 x 0.2 x 2 = 40, the sky 50 x 0.1 x 2 = 10.
+    EXPECT_NEAR(prod(), 50.0f * 10.0f / 24.0f, 1e-3f);
+    const auto [sky, beam] = unit.SolarSurfaceComponents(1, 0, tables, false);
+    EXPECT_NEAR(sky, 10.0f, 1e-4f);
+    EXPECT_NEAR(beam, 40.0f, 1e-4f);
 }
 
 TEST_F(SolarProduction, OrientationTurnsTheReferenceSurfaces)
@@ -57,8 +70,8 @@ TEST_F(SolarProduction, OrientationTurnsTheReferenceSurfaces)
         float inclination, direction;
         float expected;
     } cases[] = {
-        // Vertical toward 45°: the mean of directions 1 and 2 (D 230, R 130 for 2 m²) at sine 1.
-        {90, 45, (230.0f + 130.0f) * 12.0f / 24.0f},
+        // Vertical toward 45°: the mean of directions 1 and 2 (the beam 230, the sky 130 for 2 m²) at sine 1.
+        {90, 45, (230.0f + 130.0f) * 10.0f / 24.0f},
         {180, 0, 0.0f},
     };
     for (const Case& c : cases) {
@@ -82,16 +95,16 @@ TEST_F(SolarProduction, LossAndMediumAreTakenFromTheDaySum)
 {
     unit.SolarUValue = 1.0f;
     unit.SolarMediaTemp = 29.0f;  // dT 24 at 5 °C: loss 2 x 1 x 24 x 10 / 24 = 20
-    EXPECT_NEAR(prod(), 150.0f - 20.0f, 1e-3f);
+    EXPECT_NEAR(prod(), 125.0f - 20.0f, 1e-3f);
     unit.SolarMediaMass = 24.0f;  // and dT x mass / 24 = 24
-    EXPECT_NEAR(prod(), 150.0f - 20.0f - 24.0f, 1e-3f);
+    EXPECT_NEAR(prod(), 125.0f - 20.0f - 24.0f, 1e-3f);
 
     // Hours of the loss by the day part's temperature: 6 below -10, 8 from -10, 10 from 0.
     unit.SolarMediaMass = 0;
     for (const auto& [T, hours] : {std::pair{-10.5f, 6.0f}, std::pair{-10.0f, 8.0f}, std::pair{0.0f, 10.0f}}) {
         tables.ClassPartTemperature(1, 0) = T;
         unit.SolarMediaTemp = T + 24.0f;
-        EXPECT_NEAR(prod(), 150.0f - 2.0f * hours, 1e-3f) << T;
+        EXPECT_NEAR(prod(), 125.0f - 2.0f * hours, 1e-3f) << T;
     }
 
     // A loss above the catch leaves nothing, and never less than nothing.
@@ -101,7 +114,7 @@ TEST_F(SolarProduction, LossAndMediumAreTakenFromTheDaySum)
     unit.SolarUValue = 1.0f;
     unit.SolarMediaTemp = -24.0f;
     tables.ClassPartTemperature(1, 0) = 0.0f;
-    EXPECT_NEAR(prod(), 150.0f + 20.0f, 1e-3f);
+    EXPECT_NEAR(prod(), 125.0f + 20.0f, 1e-3f);
 }
 
 TEST_F(SolarProduction, HorizonShadesOnlyOnceTheBuildingsHorizonIsCalculated)
@@ -110,13 +123,13 @@ TEST_F(SolarProduction, HorizonShadesOnlyOnceTheBuildingsHorizonIsCalculated)
     tables.CollectorHorizon.ShadingFactors = [](int, int, int) { return 0.25f; };
     tables.InterpolateTwoPoints = [](float, float low, float) { return low; };
     unit.UseHorisont = 1;
-    EXPECT_NEAR(prod(), 150.0f, 1e-3f);  // not calculated yet
+    EXPECT_NEAR(prod(), 125.0f, 1e-3f);  // not calculated yet
     tables.BuildingHorizon.Actual = 1;
-    EXPECT_NEAR(prod(), 75.0f, 1e-3f);
+    EXPECT_NEAR(prod(), 62.5f, 1e-3f);
     unit.UseHorisont = 2;  // the collectors' own, whatever their own flag
-    EXPECT_NEAR(prod(), 37.5f, 1e-3f);
+    EXPECT_NEAR(prod(), 31.25f, 1e-3f);
     unit.UseHorisont = 0;
-    EXPECT_NEAR(prod(), 150.0f, 1e-3f);
+    EXPECT_NEAR(prod(), 125.0f, 1e-3f);
 }
 
 TEST_F(SolarProduction, ClassOutsideTheTablesRaisesAndSolarCellPowerSetsTwelveEntries)

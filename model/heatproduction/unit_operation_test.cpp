@@ -237,7 +237,7 @@ TEST_F(UnitOperation, CollectorInHotWaterModePlacesWhatTheDayNeedsAndGathersTheR
 
 TEST_F(UnitOperation, ACollectorsPowerIsSharedOverTheFloorLikeTheDemand)
 {
-    // 10 m² of collector catching 1200 W/m² for 12 of 24 hours: 6000 W over the day, which is
+    // 10 m² of collector catching 1440 W/m² for 10 of 24 hours: 6000 W over the day, which is
     // 10 W/m² of a 600 m² floor and 2.5 W/m² of a 2400 m² floor.
     for (const auto& [floor, perM2] : {std::pair{600.0f, 10.0f}, std::pair{2400.0f, 2.5f}}) {
         tables.FloorArea = floor;

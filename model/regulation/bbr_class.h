@@ -98,6 +98,9 @@ public:
     std::int16_t NormalStorlek = 0;
     std::int16_t NormalStorlek_Auto = 1;
     float Solceller_ÄrVärde = 0;
+    // What the check credits of the cells' electricity: the property electricity it met at the same
+    // time (kWh/m²). Worked out by every check, not filed.
+    float Solceller_Fastighetsel_ÄrVärde = 0;
     float Solfångare_ÄrVärde = 0;
     float SpecifikEnergi_ÄrVärde = 0;
     float SpecifikEnergi_Max = 0;
@@ -185,7 +188,8 @@ public:
 
 // The solar cells' electricity the specific energy use is credited with (kWh/m²): what the building uses
 // of it, and no more than its property electricity, as the regulation credits electricity made on the
-// building only against its own property electricity, never against the users' electricity.
+// building only against its own property electricity, never against the users' electricity. For a result
+// that does not tell when the cells gave it (SolarCellPropertyCredit credits time step by time step).
 inline float SolarCellCredit(float cells, float propertyElectricity)
 {
     return cells <= 0 || propertyElectricity <= 0 ? 0.0f : (cells < propertyElectricity ? cells : propertyElectricity);

@@ -297,6 +297,7 @@ void ResultatClass::Reset()
 {
     // Every quantity that exists from construction; Vent 3..5 stay as they are.
     forEachQuantity(AllGroups, [](FysikalClass& f) { f.SetNew(); });
+    clearSolarCellSteps();
 }
 
 void ResultatClass::Rename(const Texts& texts)
@@ -446,9 +447,56 @@ void ResultatClass::combine(unsigned groups, Op&& op)
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 
+SolarCellSteps& ResultatClass::makeSolarCellSteps()
+{
+    if (!solarCellSteps_)
+        solarCellSteps_ = std::make_unique<SolarCellSteps>();
+    return *solarCellSteps_;
+}
+
+void ResultatClass::combineSolarCellSteps(const ResultatClass& a, const ResultatClass& b, double factor, bool keepA)
+{
+    const SolarCellSteps* A = a.solarCellSteps_.get();
+    const SolarCellSteps* B = keepA ? nullptr : b.solarCellSteps_.get();
+    if (!A && !B) {
+        clearSolarCellSteps();
+        return;
+    }
+    // b may be this set itself: its steps are read before a's are copied over them.
+    std::unique_ptr<SolarCellSteps> bCopy;
+    if (B && B == solarCellSteps_.get() && A != B) {
+        bCopy = std::make_unique<SolarCellSteps>(*B);
+        B = bCopy.get();
+    }
+    SolarCellSteps& own = makeSolarCellSteps();
+    if (!A)
+        own.clear();
+    else if (A != &own)
+        own = *A;
+    if (B)
+        own.add(*B, factor);
+}
+
+void ResultatClass::copySolarCellSteps(const ResultatClass& from)
+{
+    if (&from == this)
+        return;
+    if (from.solarCellSteps_)
+        makeSolarCellSteps() = *from.solarCellSteps_;
+    else
+        clearSolarCellSteps();
+}
+
+void ResultatClass::clearSolarCellSteps()
+{
+    if (solarCellSteps_)
+        solarCellSteps_->clear();
+}
+
 void ResultatClass::Zero()
 {
     forEachQuantity(AllGroups, [](FysikalClass& f) { f.Zero(); });
+    clearSolarCellSteps();
 }
 
 void ResultatClass::ZeroEffect()
@@ -459,23 +507,28 @@ void ResultatClass::ZeroEffect()
 void ResultatClass::MultiplyEnergy(float Multiplic)
 {
     forEachQuantity(AllGroups, [Multiplic](FysikalClass& f) { f.MultiplyEnergy(Multiplic); });
+    if (solarCellSteps_)
+        solarCellSteps_->multiply(Multiplic);
 }
 
 void ResultatClass::AddOneTime(const ResultatClass& Source, float Time)
 {
     combine(AllGroups & ~PrimGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddOneTime(*Source.at(s), Time); });
+    combineSolarCellSteps(*this, Source, Time, false);
 }
 
 void ResultatClass::AddOne(const ResultatClass& Source)
 {
     combine(AllGroups & ~PrimGroup, [&](FysikalClass& own, const Slot& s) { own.AddOne(*Source.at(s)); });
+    combineSolarCellSteps(*this, Source, 1.0, false);
 }
 
 void ResultatClass::SetResultat(const ResultatClass& Matrix2)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.SetTo(*Matrix2.at(s)); });
+    copySolarCellSteps(Matrix2);
 }
 
 void ResultatClass::Add(const ResultatClass& InData_2, const ResultatClass& InData_3, double TimeMulti,
@@ -490,18 +543,21 @@ void ResultatClass::AddTime(const ResultatClass& InData_2, const ResultatClass& 
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddTime(*InData_2.at(s), *InData_3.at(s), TimeMulti); });
+    combineSolarCellSteps(InData_2, InData_3, TimeMulti, TimeMulti == 0.0);
 }
 
 void ResultatClass::AddArea(const ResultatClass& InData_2, const ResultatClass& InData_3, double AreaMulti)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.AddArea(*InData_2.at(s), *InData_3.at(s), AreaMulti); });
+    combineSolarCellSteps(InData_2, InData_3, AreaMulti, false);
 }
 
 void ResultatClass::SET_ALL(const ResultatClass& InData_2)
 {
     combine(MainGroup | SolCellGroup | HotElGroup | GridGroup | WasteGroup,
             [&](FysikalClass& own, const Slot& s) { own.SET_ONE(*InData_2.at(s)); });
+    copySolarCellSteps(InData_2);
 }
 
 void ResultatClass::SetMin(float NU)
@@ -513,6 +569,7 @@ void ResultatClass::SetMin(float NU)
 void ResultatClass::CopyOf(const ResultatClass& Source)
 {
     forEachSlot(AllGroups & ~WasteGroup, [&](const Slot& s) { at(s)->CopyOf(*Source.at(s)); });
+    copySolarCellSteps(Source);
 }
 
 void ResultatClass::SumDay()
@@ -573,6 +630,7 @@ void ResultatClass::SetNew()
             quantity(q)->setEne(i, 0.0);
         }
     }
+    clearSolarCellSteps();
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 
@@ -583,6 +641,7 @@ void ResultatClass::SetNewX()
         SolCellPart()->setEne(i, 0.0);
         HeatWaterWaist()->setEne(i, 0.0);
     }
+    clearSolarCellSteps();
     forEachQuantity(PrimGroup, [](FysikalClass& f) { f.ZeroEffect(); });
 }
 

@@ -14,11 +14,13 @@
 #pragma once
 
 #include "model/results/fysikal.h"
+#include "model/results/solar_cell_steps.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 namespace kr7 {
@@ -118,6 +120,12 @@ public:
     KR7_RESULT_QUANTITY(ElTotal)
     KR7_RESULT_QUANTITY(ExtraEl)
     KR7_RESULT_QUANTITY(SolCellPart)
+    // What the solar cells did step by step (SolarCellSteps), nullptr while no calculation with solar
+    // cells has written it; the whole-set operations treat it as SolCellPart's energies.
+    const SolarCellSteps* solarCellSteps() const { return solarCellSteps_.get(); }
+    SolarCellSteps* solarCellSteps() { return solarCellSteps_.get(); }
+    // The steps, made (all 0) when missing.
+    SolarCellSteps& makeSolarCellSteps();
     KR7_RESULT_QUANTITY(HeatWaterWaist)
     KR7_RESULT_QUANTITY(PrimEnergy_Radiator)
     KR7_RESULT_QUANTITY(PrimEnergy_Ventilation)
@@ -186,7 +194,7 @@ public:
     // Groups of quantities that the whole-set operations cover.
     enum Group : unsigned {
         MainGroup = 1u << 0,       // the 25 main quantities
-        SolCellGroup = 1u << 1,    // SolCellPart
+        SolCellGroup = 1u << 1,    // SolCellPart (and the solar-cell steps with it)
         HotElGroup = 1u << 2,      // HotWater, ElTotal, ExtraEl
         GridGroup = 1u << 3,       // user and Exch
         TransGroup = 1u << 4,      // Transmission
@@ -243,6 +251,12 @@ private:
     mutable Array<FysikalPtr, 2> transmission_;
     mutable Array<FysikalPtr, 1> vent_;
     mutable Array<FysikalPtr, 1> ofriVent_;
+    // own = a + factor x b for the solar-cell steps (a or b may be this set's own); with keepA own = a.
+    void combineSolarCellSteps(const ResultatClass& a, const ResultatClass& b, double factor, bool keepA);
+    void copySolarCellSteps(const ResultatClass& from);
+    void clearSolarCellSteps();
+
+    std::unique_ptr<SolarCellSteps> solarCellSteps_;
 };
 
 }  // namespace kr7

@@ -384,6 +384,65 @@ TEST(MultiResult, CombinesDayTypesByTheProjectsWeek)
     EXPECT_EQ(multi.FactValue(), 5.0 / 7.0);
 }
 
+// The solar cells' steps go with the cells' energy through the whole-set operations: the week's day types
+// each keep their own rows at their share of the week (the weekday's run wrote row 1, the holiday's row
+// 2), zones add by their share of the floor, a copy is whole, and a new calculation starts from none.
+TEST(ResultatClass, TheSolarCellStepsCombineAsTheCellsEnergyDoes)
+{
+    Array<float, 1> week({0, 3});
+    week(1) = 5;
+    week(2) = 2;
+    CalcResultSets sets;
+    MultiResult& multi = sets.Multi;
+    multi.res().SetNew();
+    EXPECT_EQ(multi.res().solarCellSteps(), nullptr);
+    ResultatClass work, holiday, none;
+    work.makeSolarCellSteps().at(1, 1, 10).cells[6] = 700;
+    work.solarCellSteps()->at(1, 1, 10).uses[CellsLighting] = 70;
+    holiday.makeSolarCellSteps().at(2, 1, 10).cells[6] = 1400;
+    holiday.solarCellSteps()->at(2, 2, -4).building[12] = 350;
+    multi.AddResult(work, 1, week);
+    multi.AddResult(holiday, 2, week);
+    const SolarCellSteps* week_ = multi.res().solarCellSteps();
+    ASSERT_NE(week_, nullptr);
+    EXPECT_FLOAT_EQ(week_->at(1, 1, 10).cells[6], 500);
+    EXPECT_FLOAT_EQ(week_->at(1, 1, 10).uses[CellsLighting], 50);
+    EXPECT_FLOAT_EQ(week_->at(2, 1, 10).cells[6], 400);
+    EXPECT_FLOAT_EQ(week_->at(2, 2, -4).building[12], 100);
+    EXPECT_NEAR(week_->cells(), 900, 1e-3);
+
+    // The year set takes the week's.
+    sets.CalcResult.SET_ALL(multi.res());
+    ASSERT_NE(sets.CalcResult.solarCellSteps(), nullptr);
+    EXPECT_NEAR(sets.CalcResult.solarCellSteps()->cells(), 900, 1e-3);
+
+    // Two zones, 60 and 40 % of the floor; a zone without cells adds nothing.
+    ResultatClass zones;
+    zones.AddArea(none, none, 0);
+    zones.AddArea(zones, work, 0.6);
+    zones.AddArea(zones, holiday, 0.4);
+    zones.AddArea(zones, none, 0.5);
+    ASSERT_NE(zones.solarCellSteps(), nullptr);
+    EXPECT_FLOAT_EQ(zones.solarCellSteps()->at(1, 1, 10).cells[6], 420);
+    EXPECT_FLOAT_EQ(zones.solarCellSteps()->at(2, 1, 10).cells[6], 560);
+    // Own steps given as the second set are read before they are written.
+    zones.AddTime(work, zones, 0.5);
+    EXPECT_FLOAT_EQ(zones.solarCellSteps()->at(1, 1, 10).cells[6], 700 + 210);
+    EXPECT_FLOAT_EQ(zones.solarCellSteps()->at(2, 1, 10).cells[6], 280);
+
+    ResultatClass copy;
+    copy.CopyOf(work);
+    EXPECT_DOUBLE_EQ(copy.solarCellSteps()->cells(), 700);
+    copy.MultiplyEnergy(2);
+    EXPECT_DOUBLE_EQ(copy.solarCellSteps()->cells(), 1400);
+    copy.SetResultat(none);
+    EXPECT_DOUBLE_EQ(copy.solarCellSteps()->cells(), 0);
+    work.SetNew();
+    EXPECT_DOUBLE_EQ(work.solarCellSteps()->cells(), 0);
+    EXPECT_THROW(holiday.solarCellSteps()->at(3, 1, 0), SubscriptError);
+    EXPECT_THROW(holiday.solarCellSteps()->at(1, 1, 101), SubscriptError);
+}
+
 TEST(MultiResult, SummerAndWinterWeights)
 {
     MultiResult multi;

@@ -39,6 +39,13 @@ constexpr double SolarTwipsPerCm = 567.0;
 constexpr double SolarPanelLeft = 1.6;
 constexpr double SolarPixelsPerCm = 80;
 
+// The solar cells' own captions of the rows that name the collector, and their rows.
+constexpr int CellsText = 5319, CellsAreaText = 5064, CellsCaughtText = 5065, CellsIrradianceText = 5066,
+              CellsAllText = 5848;
+constexpr int CellsGainText[10] = {5411, CellsIrradianceText, 5412, 5413, 5423, CellsCaughtText, 5422, CellsAllText,
+                                   5426, 5394};
+constexpr bool CellsGainShown[10] = {true, true, true, false, true, true, false, true, false, false};
+
 QString plain(float v) { return PlainText(DynamicValue(v)); }
 
 QString horizonLine(const ShadingFactor& h, int pointer, const Texts& t)
@@ -50,13 +57,18 @@ QString horizonLine(const ShadingFactor& h, int pointer, const Texts& t)
 
 }  // namespace
 
+bool IsSolarCellUnit(const PrimärEnergiUnits& unit) { return unit.Heater_Nr == 14; }
+
+int SolarUnitTitle(const PrimärEnergiUnits& unit) { return IsSolarCellUnit(unit) ? CellsText : CollectorText; }
+
 SolarCollectorPage SolarCollectorPageOf(const PrimärEnergiUnits& u, int nr, const PrimEnergyData* library,
                                         const std::array<QString, 10>& gains, const ShadingFactor& buildingHorizon,
                                         const ShadingFactor& collectorHorizon, const Texts& t)
 {
     SolarCollectorPage p;
+    p.cells = IsSolarCellUnit(u);
     p.identity = t.Strings(IdentityText) + QLatin1Char(' ') + QString::number(nr);
-    p.name = t.Strings(CollectorText) + QLatin1Char(' ') + u.Name;
+    p.name = t.Strings(SolarUnitTitle(u)) + QLatin1Char(' ') + u.Name;
     p.area = plain(u.SolarArea);
     p.direction = QString::number(u.SolarDirection);
     p.tilt = QString::number(u.SolarInClin);
@@ -110,14 +122,14 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
         line(value, 5280, upper, 1215);
         line(unit, 6600, upper, 3300);
     };
-    row(t.Strings(AreaText), p.area, t.Strings(SquareMetres), 840);
+    row(t.Strings(p.cells ? CellsAreaText : AreaText), p.area, t.Strings(SquareMetres), 840);
     row(t.Strings(DirectionText), p.direction, t.Strings(Degrees), 1200);
     row(t.Strings(TiltText), p.tilt, t.Strings(Degrees), 1560);
     for (std::size_t i = 0; i < 6; ++i)
         row(p.detailLabel[i], p.detailValue[i], p.detailUnit[i], 1920 + 360.0 * double(i));
 
     // The two views, each a picture with its compass words inside.
-    line(t.Strings(CollectorText), 360, 4440, 3495, 18, 480);
+    line(t.Strings(p.cells ? CellsText : CollectorText), 360, 4440, 3495, 18, 480);
     std::int16_t slot = 1;
     auto picture = [&](double left, double upper, double w, double h, const std::function<void(QPainter&, const QRectF&)>& draw) {
         const double wc = w / SolarTwipsPerCm, hc = h / SolarTwipsPerCm;
@@ -150,8 +162,10 @@ void PrintSolarCollectorPage(PrintEngine& engine, const SolarCollectorPage& p, d
     // The gains: the captions end where the figures begin.
     line(t.Strings(GainsTitle), 8280, 4560, 975, 8.25, 495);
     for (std::size_t k = 0; k < 10; ++k) {
+        if (p.cells && !CellsGainShown[k])
+            continue;
         const double upper = GainTop[k];
-        line(t.Strings(GainText[k]), 5700, upper, 8175 - 5700);
+        line(t.Strings(p.cells ? CellsGainText[k] : GainText[k]), 5700, upper, 8175 - 5700);
         line(p.gains[k], 8280, upper, 975);
         line(t.Strings(GainUnit[k]), 9360, upper, 975);
     }

@@ -16,6 +16,12 @@ class ShadingFactor;
 class Texts;
 
 // What the page shows, filled from the unit (the print form's DrawData).
+// Solar cells (the library's heater 14) among the solar units: their page shows what they catch, under
+// their own name, without a collector's heat losses and heat to the building.
+bool IsSolarCellUnit(const PrimärEnergiUnits& unit);
+// The language text of the page's title: solar cells or solar collector.
+int SolarUnitTitle(const PrimärEnergiUnits& unit);
+
 struct SolarCollectorPage {
     QString identity;  // "Unit no. 3"
     QString name;      // "Solar collector" and the unit's name
@@ -28,6 +34,9 @@ struct SolarCollectorPage {
     float directionAngle = 0, tiltAngle = 0;
     QString front, back;
     std::array<QString, 10> gains;
+    // The solar cells' page: their own captions, and the rows of a collector's losses and heat to the
+    // building left out.
+    bool cells = false;
     // The two lines on the horizon shading; both empty for a horizon choice other than 0, 1 or 2.
     std::array<QString, 2> horizon;
 };

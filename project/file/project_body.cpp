@@ -5,6 +5,7 @@
 #include "model/climate/sveby16_places.h"
 
 #include "project/file/body_walk.h"
+#include "project/file/id_texts.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
@@ -21,6 +22,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/input_ranges.h"
 #include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
@@ -711,6 +713,8 @@ void Body::fifthSection()
             c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
         if (c.services.supplyCurvesToSection)
             c.services.supplyCurvesToSection(m.heatProduction.curveBytes());
+        if (c.services.solarCellOptionsToSection)
+            c.services.solarCellOptionsToSection(SolarCellOptionsOf(m.heatProduction));
         c.services.archFile.save(f, v);
     }
     sectionMark();
@@ -753,6 +757,9 @@ void Body::fifthSection()
         if (c.services.supplyCurvesFromSection)
             if (const auto curves = c.services.supplyCurvesFromSection())
                 m.heatProduction.readCurveBytes(*curves);  // a damaged block raises as a damaged section does
+        if (c.services.solarCellOptionsFromSection)
+            if (const auto options = c.services.solarCellOptionsFromSection())
+                SetSolarCellOptions(m.heatProduction, *options);
         const std::int16_t firstHalf = f.readInteger();
         f.readInteger();
         if (firstHalf == 0)
@@ -1951,6 +1958,7 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                     }
             }
             RestoreCoolDispFlags(ctx.model.lv);
+            ClearFieldNamesFromIdTexts(ctx.model, ctx.texts);
             if (b.solTableReplaced && fs.Pl_Unattended == 0) {
                 const QString text = ctx.texts.Strings(TextSolTableReplaced);
                 if (ctx.services.ReportMessage)

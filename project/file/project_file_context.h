@@ -55,6 +55,10 @@ struct ProjectFileServices {
     // (none when the section carried none).
     std::function<void(const QByteArray&)> supplyCurvesToSection;
     std::function<std::optional<QByteArray>()> supplyCurvesFromSection;
+    // The units' solar-cell option "all caught electricity counts" (units 1..n) too (none when the
+    // section carried none; nothing is carried when no unit has it).
+    std::function<void(const std::vector<std::int16_t>&)> solarCellOptionsToSection;
+    std::function<std::optional<std::vector<std::int16_t>>()> solarCellOptionsFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long. Reading, false when
     // the section's own markers are not the file's version: the file is out of step there.
     std::function<bool(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;

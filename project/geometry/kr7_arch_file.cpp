@@ -33,6 +33,9 @@ const QString kRefEconomy = QStringLiteral("RefKalkylExtra");
 const QString kSupplyCurves = QStringLiteral("SupplyCurves");
 // Far above the two curves of 256 points each.
 constexpr std::int32_t kSupplyCurvesMaxBytes = 65536;
+// Its value: the count of units as an Integer, then an Integer for each unit.
+const QString kSolarCellOptions = QStringLiteral("SolarCellOptions");
+constexpr int kSolarCellOptionsMax = 999;
 const QString kDateForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // Password codec. Saving takes character i of the scrambled text from position kSave[i] of the
@@ -274,6 +277,12 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
             f.writeLong(static_cast<std::int32_t>(SupplyCurves.size()));
             f.writeBytes(SupplyCurves);
         }
+        if (!SolarCellOptions.empty()) {
+            f.writeCodedString(kSolarCellOptions);
+            f.writeInteger(static_cast<std::int16_t>(SolarCellOptions.size()));
+            for (const std::int16_t v : SolarCellOptions)
+                f.writeInteger(v);
+        }
         f.writeCodedString(kEnd);
         LockMall = 1;
         return 0;
@@ -364,7 +373,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
                              {"SubName", &SubName},
                              {"SubDescript", &SubDescript}};
 
-    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, kRefEconomy, kSupplyCurves, QStringLiteral("ConstructList"),
+    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, kRefEconomy, kSupplyCurves, kSolarCellOptions, QStringLiteral("ConstructList"),
                       QStringLiteral("FasadeDataList"), QStringLiteral("LeakageList"), QStringLiteral("Verification")};
     for (const auto& k : longs)
         known << QLatin1String(k.key);
@@ -411,6 +420,13 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
             if (count < 0 || count > kSupplyCurvesMaxBytes || count > f.size() - f.pos())
                 throw SubscriptError(QStringLiteral("SupplyCurves count %1").arg(count));
             SupplyCurves = f.readBytes(count);
+        } else if (key == kSolarCellOptions) {
+            const int count = f.readInteger();
+            if (count < 0 || count > kSolarCellOptionsMax || 2 * qint64(count) > f.size() - f.pos())
+                throw SubscriptError(QStringLiteral("SolarCellOptions count %1").arg(count));
+            SolarCellOptions.assign(std::size_t(count), 0);
+            for (auto& v : SolarCellOptions)
+                v = f.readInteger();
         } else if (key == kCombi) {
             const int first = f.readInteger();
             const int count = f.readInteger();

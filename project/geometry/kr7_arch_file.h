@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kr7 {
 class BinaryFile;
@@ -90,6 +91,9 @@ public:
     // The heat-production model's supply-temperature curves, as that model files them, likewise:
     // the heat-supply section holds none of them (empty: none carried).
     QByteArray SupplyCurves;
+    // The heat-supply units' solar-cell option "all caught electricity counts" (NoLimitSolarCell of units
+    // 1..n), which the heat-supply section has no room for, likewise (empty: none carried).
+    std::vector<std::int16_t> SolarCellOptions;
 
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);

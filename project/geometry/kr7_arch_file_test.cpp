@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace kr7::geometry {
 namespace {
@@ -281,6 +282,60 @@ TEST(KR7ArchFile, UnknownKeyIsPassedOverWithItsValue)
     EXPECT_EQ(b.Lot_Length, 33.0f);
     EXPECT_EQ(b.Lot_Width, 44.0f);
     EXPECT_EQ(b.LockMall, 1);
+}
+
+// The heat-supply units' solar-cell options ride in a record of their own: read back as saved; none when
+// no unit has one; a reader that does not know the record (one of before it) passes it over and reads
+// all else as saved, telling of one damaged place; a count beyond the record's room raises.
+TEST(KR7ArchFile, TheSolarCellOptionsRecordComesBackAndIsPassedOverWhereItIsUnknown)
+{
+    GraphMenuModel editor;
+    ScriptedPrompt prompt;
+    KR7ArchFile a;
+    a.Lot_Length = 33.0f;
+    a.Lot_Width = 44.0f;
+    a.SolarCellOptions = {0, 0, 1};
+    const QByteArray bytes = saved(a, editor, prompt);
+    const QByteArray key = coded(QStringLiteral("SolarCellOptions"));
+    const int at = bytes.indexOf(key);
+    ASSERT_GT(at, 0);
+
+    TableTexts texts;
+    KR7ArchFile b(&texts);
+    ASSERT_EQ(load(b, bytes, editor, prompt), 0);
+    EXPECT_EQ(b.SolarCellOptions, (std::vector<std::int16_t>{0, 0, 1}));
+    EXPECT_EQ(b.Lot_Width, 44.0f);
+    b.ReportDamage(prompt, QStringLiteral("hus.kr7"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+
+    KR7ArchFile none;
+    none.Lot_Length = 33.0f;
+    const QByteArray without = saved(none, editor, prompt);
+    EXPECT_EQ(without.indexOf(key), -1);
+    KR7ArchFile c(&texts);
+    ASSERT_EQ(load(c, without, editor, prompt), 0);
+    EXPECT_TRUE(c.SolarCellOptions.empty());
+
+    // The same bytes under a key of the same length that no reader knows.
+    QByteArray unknown = bytes;
+    const QByteArray other = coded(QStringLiteral("SolarCellOptionZ"));
+    ASSERT_EQ(other.size(), key.size());
+    unknown.replace(at, key.size(), other);
+    KR7ArchFile d(&texts);
+    ASSERT_EQ(load(d, unknown, editor, prompt), 0);
+    EXPECT_TRUE(d.SolarCellOptions.empty());
+    EXPECT_EQ(d.Lot_Length, 33.0f);
+    EXPECT_EQ(d.Lot_Width, 44.0f);
+    EXPECT_EQ(d.LockMall, 1);
+    d.ReportDamage(prompt, QStringLiteral("hus.kr7"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8475 hus.kr7\nT8476 1")});
+
+    for (const QByteArray& count : {QByteArray("\xe8\x03", 2), QByteArray("\xff\xff", 2), QByteArray("\x10\x00", 2)}) {
+        QByteArray damaged = bytes;
+        damaged.replace(at + key.size(), 2, count);
+        KR7ArchFile e(&texts);
+        EXPECT_THROW(load(e, damaged, editor, prompt), SubscriptError);
+    }
 }
 
 // Damage in many places (here an unknown record in every body and one in the head) gives one message,

@@ -68,6 +68,16 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
             return std::nullopt;
         return g->pendingArch->SupplyCurves;
     };
+    services.solarCellOptionsToSection = [g, t](const std::vector<std::int16_t>& options) {
+        if (!g->arch)
+            g->arch = std::make_unique<geometry::KR7ArchFile>(t);
+        g->arch->SolarCellOptions = options;
+    };
+    services.solarCellOptionsFromSection = [g]() -> std::optional<std::vector<std::int16_t>> {
+        if (!g->pendingArch || g->pendingArch->SolarCellOptions.empty())
+            return std::nullopt;
+        return g->pendingArch->SolarCellOptions;
+    };
     services.readBegins = [g]() {
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();

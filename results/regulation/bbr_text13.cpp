@@ -265,8 +265,8 @@ void BBRText13::FillData()
         {"Fläktar", r.Fastighetsel_Fläktar_ÄrVärde},
         {"Extra", r.Fastighetsel_Extra_ÄrVärde},
         {"Köpt_Fastighetsel", r.Fastighetsel_ÄrVärde},
-        // What the sum takes off: the cells' electricity as far as the property electricity goes.
-        {"Solceller", SolarCellCredit(r.Solceller_ÄrVärde, r.Fastighetsel_ÄrVärde)},
+        // What the sum takes off: what the cells' electricity covered of the property electricity.
+        {"Solceller", r.Solceller_Fastighetsel_ÄrVärde},
         {"SpecEnergi", r.SpecifikEnergi_ÄrVärde},
         {"SpecEnergi_Krav", r.SpecifikEnergi_Max},
         {"UM_Ärvärde", r.UM_Ärvärde},

@@ -32,6 +32,63 @@ float kWhPerM2(float whPerM2) { return float(floor_units::kWhPerM2(whPerM2)); }
 
 }  // namespace
 
+float SolarCellPropertyCredit(const ResultatClass& result, const PropertyElectricityWeights& weights,
+                              float propertyElectricity)
+{
+    const FysikalPtr& cells = result.quantity(Q::SolCellPart);
+    const float made = cells ? cells->Ene(0) / 1000.0f : 0.0f;
+    if (!(propertyElectricity > 0) || !(made > 0))
+        return 0.0f;
+    const SolarCellSteps* steps = result.solarCellSteps();
+    if (!steps || !(steps->cells() > 0))
+        return SolarCellCredit(made, propertyElectricity);
+
+    // The result's quantity of each use; the heat producers' electricity is no property electricity.
+    static constexpr Q useQuantity[SolarCellUseCount - 1] = {Q::LightPart, Q::AuxPart,    Q::ExtraEl,
+                                                             Q::FanPart,   Q::CoolMachEl, Q::CoolMachWaterEl};
+    // Property electricity per Wh of each use's steps, by day part: the use's weight times its year figure
+    // over the sum of its steps.
+    double stepSum[SolarCellUseCount][3] = {};
+    steps->forEachStep([&stepSum](int, int p, int, const SolarCellStep& s) {
+        for (int k = 0; k < SolarCellUseCount; ++k)
+            stepSum[k][p] += s.uses[std::size_t(k)];
+    });
+    // The credit is the cells' electricity that met property electricity, Wh for Wh: the part of the
+    // lighting, machines and extra users that is property electricity, the fans, and all the cooling
+    // machines' electricity, whatever weight the view gives it (three times in the check). Weighed first,
+    // a cooling machine's electricity would let the users' own electricity raise the credit: the cells left
+    // over beside the users' machines would be credited against three times what the cooling machines
+    // used, though no more of the cooling machines' electricity was met.
+    double perStepWh[SolarCellUseCount][3] = {};
+    for (int k = 0; k < SolarCellUseCount - 1; ++k) {
+        const FysikalPtr& q = result.quantity(useQuantity[k]);
+        const double weight = weights[std::size_t(k)];
+        const bool cooling = k == CellsAirCooling || k == CellsWaterCooling;
+        const double part = weight > 0 ? (cooling ? 1.0 : std::min(weight, 1.0)) : 0.0;
+        for (int p = 1; p <= 2; ++p)
+            if (q && stepSum[k][p] > 0)
+                perStepWh[k][p] = part * q->Ene(p) / stepSum[k][p];
+    }
+
+    double credit = 0;
+    steps->forEachStep([&](int, int p, int, const SolarCellStep& s) {
+        double property = 0;
+        for (int k = 0; k < SolarCellUseCount; ++k)
+            property += s.uses[std::size_t(k)] * perStepWh[k][p];
+        double building = 0;
+        for (int m = 1; m <= 12; ++m)
+            building += s.building[std::size_t(m)];
+        if (!(property > 0) || !(building > 0))
+            return;
+        // The property electricity falls in the class's months as the building's electricity does.
+        for (int m = 1; m <= 12; ++m) {
+            const double inMonth = property * s.building[std::size_t(m)] / building;
+            credit += std::max(0.0, std::min(double(s.cells[std::size_t(m)]), inMonth));
+        }
+    });
+    return std::clamp(float(credit / 1000.0), 0.0f, propertyElectricity);
+}
+
 float GetLuftflöde(const BbrCheckInputs& in, int kind)
 {
     return kind >= 0 && kind <= 3 ? in.averageFlows[std::size_t(kind)] : 0.0f;
@@ -128,9 +185,19 @@ void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
     // The heat the solar collectors (heater 10) delivered over the whole day and year. (Energy type 0,
     // which the combined table never fills, would give every building 0.)
     c.Solfångare_ÄrVärde = kWhPerM2(combined(10, 0, 0, 2));
-    // The solar cells' electricity lowers the property electricity it stands for, as far as that goes.
-    c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde -
-                               SolarCellCredit(c.Solceller_ÄrVärde, c.Fastighetsel_ÄrVärde);
+    // The solar cells' electricity lowers the property electricity used at the same time. Where the
+    // property electricity is given as fixed figures, each is that part of its use's electricity.
+    const auto part = [](float property, float all) { return all > 0 ? property / all : 0.0f; };
+    const PropertyElectricityWeights weights = {part(c.Fastighetsel_Belysning_ÄrVärde, light),
+                                                part(c.Fastighetsel_Maskiner_ÄrVärde, aux),
+                                                part(c.Fastighetsel_Extra_ÄrVärde, extra),
+                                                1.0f,
+                                                3.0f,
+                                                3.0f,
+                                                0.0f};
+    c.Solceller_Fastighetsel_ÄrVärde = SolarCellPropertyCredit(res, weights, c.Fastighetsel_ÄrVärde);
+    c.SpecifikEnergi_ÄrVärde =
+        c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde - c.Solceller_Fastighetsel_ÄrVärde;
     c.UM_Ärvärde = float(in.UM);
     CheckEdition(c, A);
     r = c;
@@ -168,12 +235,16 @@ std::int16_t CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const Bb
     c.Fastighetsel_Maskiner = *c.FastighetselAndel_Maskiner * dayEnergy(res, Q::AuxPart) / 1000.0f;
     c.Fastighetsel_Fläktar = dayEnergy(res, Q::FanPart) / 1000.0f;
     c.ExtraElAnvändare = dayEnergy(res, Q::ExtraEl) / 1000.0f;
-    const FysikalPtr& cells = res.quantity(Q::SolCellPart);
-    c.Solceller = cells ? cells->Ene(0) / 1000.0f : 0.0f;
     c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
                      + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
     c.Solfångare = kWhPerM2(combined(10, 0, 0, 2));
-    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - SolarCellCredit(*c.Solceller, *c.Fastighetsel);
+    // All the extra users' electricity is property electricity here, and the cooling machines' three times.
+    // The cells' figure beside the specific energy (the Excel export's "Solceller") is what it takes off,
+    // as the regulation report's row is: the property electricity the cells met, not all the building
+    // used of them.
+    const PropertyElectricityWeights weights = {legacy(0) / 100.0f, legacy(1) / 100.0f, 1.0f, 1.0f, 3.0f, 3.0f, 0.0f};
+    c.Solceller = SolarCellPropertyCredit(res, weights, *c.Fastighetsel);
+    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel - *c.Solceller;
     c.MaxInstEffekt = legacy(3);
     c.Tillägg_Luftflöde = 0.0f;
     c.Tillägg_Area = 0.0f;

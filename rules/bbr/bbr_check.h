@@ -9,6 +9,7 @@
 
 #include "model/regulation/bbr24_class.h"
 #include "model/regulation/bbr_class.h"
+#include "model/results/solar_cell_uses.h"
 
 #include "core/base/array.h"
 
@@ -41,6 +42,27 @@ struct BbrCheckInputs {
     // The Sveby place chosen for the project's climate (SelectedSvebyPlace); 0 when none is.
     std::int16_t svebyPlace = 0;
 };
+
+// How a regulation view counts the property electricity of each use of the building's electricity
+// (SolarCellUse): kWh of property electricity per kWh of the use's electricity (its share of the lighting,
+// the machines and the extra users, 1 for the fans, the cooling machines' weight). The electricity the
+// heat production buys (heat pumps, electric boilers) every view counts as heating, never as property
+// electricity: its weight is 0.
+using PropertyElectricityWeights = std::array<float, SolarCellUseCount>;
+
+// The solar cells' electricity a view takes off its property electricity, kWh/m² of floor and year. The
+// cells' electricity made at a time goes first to the property electricity used at that time: at each
+// time step of the calculation (SolarCellSteps: day type, day part, outdoor class and month) the credit is
+// the smaller of what the building used of the cells there and the electricity of the property
+// electricity used there (a cooling machine's electricity once, whatever weight the view counts it with),
+// and the credit is their sum: never more than the cells gave the building. The property electricity of a step is that of each use there by its weight, the
+// uses' steps brought to the result's year figure of each use and day part, so that the steps add up to
+// what the view counts. Whatever the users' own electricity is, the credit stays, as long as the building's
+// whole use leaves the cells' electricity no smaller than the property electricity. Never below 0 nor above
+// propertyElectricity (kWh/m²). A result without steps is credited with what the building used of the
+// cells, as far as the property electricity goes (SolarCellCredit).
+float SolarCellPropertyCredit(const ResultatClass& result, const PropertyElectricityWeights& weights,
+                              float propertyElectricity);
 
 // The mean flow of kind 0..3; any other kind gives 0.
 float GetLuftflöde(const BbrCheckInputs& in, int kind);

@@ -217,5 +217,127 @@ TEST(BBRCheck, The2016FiguresTakeTheWindowsChoices)
     }
 }
 
+// The cells' electricity is credited step by step against the property electricity used then. One class
+// of the day part, its electricity half in June and half in December: lighting 1, machines 3, fans 0.5,
+// the air-cooling machines 0.1 and a heat pump 2 kWh/m². The view counts half the lighting, no machines,
+// the fans whole and the cooling machines three times: 1.3 kWh/m² of property electricity, of 1.1 kWh/m²
+// of electricity (the cooling machines' once), 0.55 in each month. Cells of 2 kWh/m² in June and 0.1 in
+// December meet 0.55 + 0.1 of it, not the year's smaller 1.1.
+struct CellsStep {
+    float lighting = 1000, machines = 3000, heatPump = 2000, june = 2000, december = 100;
+};
+void putCellsStep(ResultatClass& r, const CellsStep& c)
+{
+    SolarCellStep& s = r.makeSolarCellSteps().at(1, 1, 30);
+    s.uses = {c.lighting, c.machines, 0, 500, 100, 0, c.heatPump};
+    const float all = c.lighting + c.machines + 500 + 100 + c.heatPump;
+    s.building[6] = s.building[12] = all / 2;
+    s.cells[6] = c.june;
+    s.cells[12] = c.december;
+    r.quantity(Q::LightPart)->setEne(1, c.lighting);
+    r.quantity(Q::AuxPart)->setEne(1, c.machines);
+    r.quantity(Q::FanPart)->setEne(1, 500);
+    r.quantity(Q::CoolMachEl)->setEne(1, 100);
+    r.quantity(Q::SolCellPart)->setEne(1, c.june + c.december);
+    r.quantity(Q::SolCellPart)->setEne(0, c.june + c.december);
+}
+
+TEST(SolarCellPropertyCredit, EachStepCreditsTheSmallerOfTheCellsAndThePropertyElectricity)
+{
+    const PropertyElectricityWeights view = {0.5f, 0, 1, 1, 3, 3, 0};
+    struct Case {
+        const char* what;
+        CellsStep step;
+        PropertyElectricityWeights weights;
+        float property;  // the view's property electricity, kWh/m²
+        float credit;    // by hand, kWh/m²
+    };
+    const Case cases[] = {
+        {"as above", {}, view, 1.3f, 0.55f + 0.1f},
+        {"the users' machines twice as large", {1000, 6000}, view, 1.3f, 0.65f},
+        {"no heat pump", {1000, 3000, 0}, view, 1.3f, 0.65f},
+        // 1.85 kWh/m² of electricity, 0.925 a month (counted as 2.05).
+        {"a quarter of the machines property electricity", {}, {0.5f, 0.25f, 1, 1, 3, 3, 0}, 2.05f, 0.925f + 0.1f},
+        {"the heat pump's electricity is heating", {}, {0.5f, 0, 1, 1, 3, 3, 1}, 1.3f, 0.65f},
+        {"cells below the property electricity in both months", {1000, 3000, 2000, 300, 200}, view, 1.3f, 0.5f},
+        {"cells above it in both months: all its electricity", {1000, 3000, 2000, 5000, 700}, view, 1.3f, 1.1f},
+        {"a view's sum smaller than its steps", {1000, 3000, 2000, 5000, 700}, view, 1.0f, 1.0f},
+        // No lighting: the fans 0.5 and the cooling machines 0.1 kWh/m² of electricity, 0.3 a month (counted
+        // as 0.5 + 0.3). Cells that meet all of it are credited all of it, beside the users' machines or
+        // not: the users' machines leave more of the cells, not more of the cooling machines' electricity.
+        {"the cells meet the fans and cooling machines, no users' machines", {0, 0, 0, 300, 300}, view, 0.8f, 0.6f},
+        {"the cells meet them beside the users' machines", {0, 3000, 0, 400, 400}, view, 0.8f, 0.6f},
+        {"the cells meet them beside more users' machines", {0, 6000, 0, 2000, 2000}, view, 0.8f, 0.6f},
+        {"the cells meet a third of them", {0, 0, 0, 100, 100}, view, 0.8f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultatClass r;
+        putCellsStep(r, c.step);
+        EXPECT_NEAR(SolarCellPropertyCredit(r, c.weights, c.property), c.credit, 1e-6);
+    }
+    // Without steps: what the building used of the cells, as far as the property electricity goes.
+    ResultatClass old;
+    old.quantity(Q::SolCellPart)->setEne(0, 2100);
+    EXPECT_FLOAT_EQ(SolarCellPropertyCredit(old, view, 1.3f), 1.3f);
+    EXPECT_FLOAT_EQ(SolarCellPropertyCredit(old, view, 0), 0);
+}
+
+// The week's two day types are steps of their own: the weekday's cells meet the weekday's property
+// electricity, the holiday's the holiday's, each at its share of the week.
+TEST(SolarCellPropertyCredit, TheDayTypesAreStepsOfTheirOwn)
+{
+    const PropertyElectricityWeights view = {0.5f, 0, 1, 1, 3, 3, 0};
+    ResultatClass work, holiday, week;
+    putCellsStep(work, {});
+    // The holiday: no lighting, cells as large.
+    putCellsStep(holiday, {0, 3000, 2000, 2000, 100});
+    SolarCellSteps& moved = holiday.makeSolarCellSteps();
+    moved.at(2, 1, 30) = moved.at(1, 1, 30);
+    moved.at(1, 1, 30) = SolarCellStep{};
+    week.SetNew();
+    week.AddTime(week, work, 5.0 / 7);
+    week.AddTime(week, holiday, 2.0 / 7);
+    // Weekday 0.55 + 0.1; holiday 0.3 + 0.1 (fans 0.5 and the cooling machines' 0.1 of electricity, 0.3
+    // a month).
+    const float hand = 5.0f / 7 * 0.65f + 2.0f / 7 * 0.4f;
+    EXPECT_NEAR(SolarCellPropertyCredit(week, view, 10), hand, 1e-6);
+}
+
+// The check and the 2016 figures credit the cells by their own counting: the check by its shares, the
+// 2016 figures with all extra users.
+TEST(SolarCellPropertyCredit, TheCheckAndThe2016FiguresTakeOffTheirOwnCredit)
+{
+    YearRun run;
+    putCellsStep(run.result, {});
+    BBR_Class r;
+    r.Fastighetsel_Sort = 1;
+    r.Fastighetsel_Belysning_Andel = 50;
+    r.Fastighetsel_Maskiner_Andel = 0;
+    r.Fastighetsel_Extra_Andel = 100;
+    CalcBBR(r, run.in);
+    EXPECT_NEAR(r.Fastighetsel_ÄrVärde, 1.3f, 1e-6);
+    EXPECT_NEAR(r.Solceller_Fastighetsel_ÄrVärde, 0.65f, 1e-6);
+    EXPECT_NEAR(r.SpecifikEnergi_ÄrVärde, 65 + 1.3f - 0.65f, 1e-5);
+    // Fixed property electricity: each its part of its use's electricity, here the same.
+    r.Fastighetsel_Sort = 0;
+    r.Fastighetsel_Belysning = 500;
+    r.Fastighetsel_Maskiner = 0;
+    r.Fastighetsel_Extra = 0;
+    CalcBBR(r, run.in);
+    EXPECT_NEAR(r.Solceller_Fastighetsel_ÄrVärde, 0.65f, 1e-6);
+
+    Array<float, 1> legacy({1, 15});
+    legacy(1) = 50;  // lighting share
+    legacy(2) = 25;  // machines share
+    BBR24_Class b;
+    CalcBBR24(b, legacy, run.in);
+    // 0.5 + 0.75 + 0.5 + 0.3 = 2.05 kWh/m², of 1.85 kWh/m² of electricity, 0.925 a month: 0.925 + 0.1.
+    EXPECT_NEAR(BBR24_Class::read(b.Fastighetsel), 2.05f, 1e-5);
+    EXPECT_NEAR(BBR24_Class::read(b.SpecifikEnergi), 70 + 2.05f - 1.025f, 1e-5);
+    // Its cells' figure is what the specific energy takes off, not the 2.1 kWh/m² the building used.
+    EXPECT_NEAR(BBR24_Class::read(b.Solceller), 1.025f, 1e-6);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,5 +1,7 @@
 #include "rules/bbr/specific_energy.h"
 
+#include "rules/bbr/bbr_check.h"
+
 #include "core/base/errors.h"
 #include "model/heatproduction/floor_units.h"
 #include "model/heatproduction/primar_energi.h"
@@ -294,8 +296,16 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
             property[std::size_t(k)] += v;
             set(p.row, k, v);
         }
-    // The solar cells lower the year's property electricity by what it holds of theirs, never below 0.
-    const float solar = SolarCellCredit(energyOf(r, Q::SolCellPart, 0), property[0]);
+    // The solar cells lower the year's property electricity by the property electricity they met at the
+    // same time, counted as the rows count it; never below 0.
+    const PropertyElectricityWeights weights = {in.estonia ? 1.0f : in.lightShare / 100.0f,
+                                                in.estonia ? 1.0f : in.auxShare / 100.0f,
+                                                1.0f,
+                                                1.0f,
+                                                coolingWeight,
+                                                coolingWeight,
+                                                0.0f};
+    const float solar = SolarCellPropertyCredit(r, weights, property[0]);
     property[0] -= solar;
     set(19, 0, solar);
     for (int k = 0; k <= 2; ++k)

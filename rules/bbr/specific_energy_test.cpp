@@ -382,6 +382,46 @@ TEST(SpecificEnergyBreakdown, EstonianRules)
     EXPECT_FLOAT_EQ(cooled(13, 0), 85);
 }
 
+// The breakdown credits the cells step by step against its own property electricity's electricity: the
+// cooling machines' once, though it counts them three times (once for a house heated directly by
+// electricity and under the Estonian rules),
+// lighting and machines by the window's shares, or whole under the Estonian rules. One class, its
+// electricity half in June and half in December; the cells 5 kWh/m² in June, none in December.
+TEST(SpecificEnergyBreakdown, TheCellsMeetThePropertyElectricityAsTheWindowCountsIt)
+{
+    ResultatClass r;
+    setParts(r, Q::LightPart, 1000, 0);   // 1
+    setParts(r, Q::AuxPart, 3000, 0);     // 3
+    setParts(r, Q::FanPart, 500, 0);      // 0.5
+    setParts(r, Q::CoolMachEl, 1000, 0);  // 1
+    setParts(r, Q::SolCellPart, 5000, 0);
+    SolarCellStep& s = r.makeSolarCellSteps().at(1, 1, 36);
+    s.uses = {1000, 3000, 0, 500, 1000, 0, 0};
+    s.building[6] = s.building[12] = 2750;
+    s.cells[6] = 5000;
+    EnergyBreakdownInputs in;
+    in.lightShare = 100;
+    in.auxShare = 25;
+    struct Case {
+        const char* what;
+        bool electric, estonia;
+        float property;  // as the breakdown counts it
+        float credit;    // half the property electricity's own electricity (the cooling machines' once):
+                         // all of June's, none of December's
+    };
+    for (const Case& c : {Case{"cooling three times", false, false, 1 + 0.75f + 0.5f + 3, (1 + 0.75f + 0.5f + 1) / 2},
+                          Case{"a house heated by electricity", true, false, 1 + 0.75f + 0.5f + 1, (1 + 0.75f + 0.5f + 1) / 2},
+                          Case{"the Estonian rules", false, true, 1 + 3 + 0.5f + 1, (1 + 3 + 0.5f + 1) / 2}}) {
+        SCOPED_TRACE(c.what);
+        in.electric = c.electric;
+        in.estonia = c.estonia;
+        in.coolingFactorOne = true;
+        const EnergyBreakdown b = CalcEnergyBreakdown(r, in);
+        EXPECT_NEAR(b(19, 0), c.credit, 1e-6);
+        EXPECT_NEAR(c.estonia ? b(18, 0) : b(6, 0), c.property - c.credit, 1e-5);
+    }
+}
+
 TEST(SpecificEnergyBreakdown, HeatFromTheUnitsIsTheirBoughtEnergyPerM2)
 {
     ResultatClass r;

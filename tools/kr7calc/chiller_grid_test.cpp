@@ -66,6 +66,10 @@ ChillerFigures RunOffice(const QString& bin, Cooling kind, bool cooled, double s
         }
     }
     EXPECT_TRUE(r.useClimate(57407));
+    // The cells are to stand ready in every class and day part the machines run in: the climate's sun
+    // by class gives them that. The station's hours would leave them the nights without sun, when the
+    // water-borne cooling still runs.
+    r.climate.tables.Kv_HourSun = {};
     EXPECT_TRUE(r.run().complete);
     if (!r.context())
         return f;
