@@ -289,12 +289,14 @@ bool GainsWorkingCopy::store(ProjectModel& project, ShemaGrupp& GS, const GainsW
                     for (int k : {1, 2, 3, 0, -1, -2}) {
                         if (k == 2 && Lvt_PersonAntal == 1) {
                             // A counted persons row goes to kind 5, and kind 2 holds the persons' load the
-                            // calculation makes of it, so that what the project shows is what it calculates.
+                            // calculation makes of it, so that what the project shows is what it calculates:
+                            // none for a room type without floor.
                             SetIfChanged(lv.Lv_Load(d, 5, dp, s, I), Lvt_Load(d, 2, dp, s, I), changed);
-                            if (const std::optional<float> load =
-                                    PersonsLoadOfCount(Lvt_PersonVärmeValue, Lvt_Load(d, 2, dp, s, I),
-                                                       project.building.Kr_Totalyta, lv.Lv_diff_area(I)))
-                                SetIfChanged(lv.Lv_Load(d, 2, dp, s, I), *load, changed);
+                            SetIfChanged(lv.Lv_Load(d, 2, dp, s, I),
+                                         PersonsLoadOfCount(Lvt_PersonVärmeValue, Lvt_Load(d, 2, dp, s, I),
+                                                            project.building.Kr_Totalyta, lv.Lv_diff_area(I))
+                                             .value_or(0.0f),
+                                         changed);
                         } else {
                             SetIfChanged(lv.Lv_Load(d, k, dp, s, I), Lvt_Load(d, k, dp, s, I), changed);
                         }
