@@ -760,7 +760,10 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
     choose("MNUBuilding_user");
     User& gains = app->internalGains();
     ASSERT_TRUE(gains.isVisible());
+    // The schedule goes to the room type shown: the building is split into two and the second shown.
+    child<QPushButton>(gains, "Command1")->click();
     child<QLineEdit>(gains, "Rumstypsnr")->setText(QStringLiteral("2"));
+    ASSERT_EQ(gains.Rumstypsnr(), QStringLiteral("2"));
     child<QLineEdit>(gains, "bvarde_0")->setText(QStringLiteral("10"));
     child<QLineEdit>(gains, "bvarde_1")->setText(QStringLiteral("1"));
     child<QPushButton>(gains, "tid_0")->click();

@@ -50,8 +50,6 @@ public:
     // Fills the working copy from the project, shows room type 1 of the working day and the window in
     // the chosen language.
     void Show();
-    // Another language chosen while the window is open: the schedule buttons' hints follow it.
-    void followLanguage() override;
 
     // Where the row frames of lighting (0), persons (1) and machines (2) take their colours: the
     // diagram line colours of these gains (Windows colour values, 0xBBGGRR), read at each opening.
@@ -97,18 +95,22 @@ public:
     // Shows the schedule of that load kind, season and room type in its slot, with the values it stands for.
     void VisaShema(int kind, int season, int room);
 
+    // After a change of language: the tooltips, the curves' means and the schedule list in the new one.
+    void followLanguage() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void scheduleHints();
     // Building the controls.
     void buildRoomControls();
     void buildGrid();
     void buildCoolingPanel();
     void buildSpecialPanel();
     QPushButton* helpButton(int index);
+    // Leaving the box shows the number it holds in the user's form.
+    void showNumberOnLeaving(QLineEdit* box);
 
     // Moving values between the controls and the working copy for the room type and day type.
     void las(int room);
@@ -119,6 +121,8 @@ private:
 
     // Handlers.
     void VScroll1_Change();
+    // Stores the room type shown as leaving it does: its name, grid and cooling-cabinet box.
+    void storeShownRoom();
     void Aktyta_Change();
     void gridBox_Change(int kind, int row, int i);
     void vbel_Click(int v);
@@ -152,6 +156,7 @@ private:
     void layoutCoolingPanel();
     void colourDayType();
     void colourRowFrames();
+    void scheduleTips();
     void showShare(int room);
     // The shown room type's share in the unit chosen, and as the area box shows it.
     double shownShare() const;
