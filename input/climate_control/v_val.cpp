@@ -1139,7 +1139,9 @@ void V_VAL::sortClick(int index)
 
 void V_VAL::workMode()
 {
-    if (!CheckTemperatures())
+    // The unit window starts from these temperatures: a box that holds no number is told, as OK tells it,
+    // and the unit window does not open on it (an infinity would reach its working copy).
+    if (!fields_.checkAll() || !CheckTemperatures())
         return;
     const int d = WeekType;
     ProjectHvac& s = set_.hvac;
