@@ -138,6 +138,31 @@ TEST_F(ClimateLanguageWiring, TheWindWindowsFollowALanguageChosenWhileTheyAreOpe
     climateChild<QPushButton>(*pressure, "Ok")->click();
 }
 
+// The climate-control window, open while the user chooses another language, shows it at once in the
+// lines it composes: the systems of the working day and the holiday, the warning and the day type shown.
+TEST_F(ClimateLanguageWiring, TheClimateControlWindowFollowsALanguageChosenWhileItIsOpen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    const QString swedishDay = climateChild<QLabel>(*w, "HelgVarL")->text();
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    EXPECT_TRUE(climateChild<QLabel>(*w, "SystemInfo_0")->text().startsWith(t.Strings(3927)))
+        << climateChild<QLabel>(*w, "SystemInfo_0")->text().toStdString();
+    EXPECT_TRUE(climateChild<QLabel>(*w, "SystemInfo_1")->text().startsWith(t.Strings(3928)))
+        << climateChild<QLabel>(*w, "SystemInfo_1")->text().toStdString();
+    EXPECT_EQ(climateChild<QLabel>(*w, "FrameOfWarning_Label")->text(), t.Strings(3929) + QLatin1Char('\n') + t.Strings(3930));
+    if (!swedishDay.isEmpty()) {
+        EXPECT_NE(climateChild<QLabel>(*w, "HelgVarL")->text(), swedishDay);
+    }
+    const QStringList unbound = testing::UnboundTexts(*w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    w->reject();
+}
+
 // The design-flow proposal of the air-handling windows reads the highest temperature typed in the open
 // climate-control window as every typed number is read: a number too large to hold with the other
 // decimal sign is told and the proposal still comes, where an unread overflow would end it.

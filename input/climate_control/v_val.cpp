@@ -729,6 +729,21 @@ void V_VAL::showVentCool()
     ventcool_->setText(powerText(x));
 }
 
+void V_VAL::followLanguage()
+{
+    // The day-type names are kept for the day shown; a working day without a name of its own (no split)
+    // stays without one.
+    if (!memory_.DayTypeText(1).isEmpty())
+        memory_.DayTypeText(1) = texts_.Strings(WorkdayText);
+    if (!memory_.DayTypeText(2).isEmpty())
+        memory_.DayTypeText(2) = texts_.Strings(HolidayText);
+    HelgVarL_->setText(memory_.DayTypeText(WeekType));
+    if (!FrameOfWarning_->text().isEmpty())
+        FrameOfWarning_->setText(texts_.Strings(WarningText1) + QLatin1Char('\n') + texts_.Strings(WarningText2));
+    if (wasActivated_)
+        writeSystemInfo();
+}
+
 void V_VAL::writeSystemInfo()
 {
     auto caption = [this](int d) {
