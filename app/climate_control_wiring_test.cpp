@@ -163,6 +163,32 @@ TEST_F(ClimateLanguageWiring, TheClimateControlWindowFollowsALanguageChosenWhile
     w->reject();
 }
 
+// The window-airing form, open while the user chooses another language, names its lowest temperature
+// in the new one, with the temperature it holds.
+TEST_F(ClimateLanguageWiring, TheWindowAiringFollowsALanguageChosenWhileItIsOpen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 5;
+    app->project().hvac.Kr_Systemval(2) = 5;
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "extrem_knapp")->click();
+    QWidget* form = visibleTopLevel("FönsteröppningarForm");
+    ASSERT_NE(form, nullptr);
+    climateChild<QLineEdit>(*form, "TempLow")->setText(QStringLiteral("40"));
+    ASSERT_EQ(climateChild<QRadioButton>(*form, "tmode_1")->text(),
+              app->settings().Language().Strings(1161) + QStringLiteral("40") + app->settings().Language().Strings(3938));
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(climateChild<QRadioButton>(*form, "tmode_1")->text(), t.Strings(1161) + QStringLiteral("40") + t.Strings(3938));
+    const QStringList unbound = testing::UnboundTexts(*form, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    climateChild<QPushButton>(*form, "cancel")->click();
+    w->reject();
+}
+
 // The design-flow proposal of the air-handling windows reads the highest temperature typed in the open
 // climate-control window as every typed number is read: a number too large to hold with the other
 // decimal sign is told and the proposal still comes, where an unread overflow would end it.
