@@ -193,6 +193,36 @@ TEST_F(StandardValuesOverASwitch, TheOpenWindowShowsTheLanguageChosen)
     standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
+struct TypeBuildingStartOverASwitch : kr7::testing::LanguageChoosingProgram {
+    static QStringList libraryData()
+    {
+        QStringList folders = basicData();
+        for (const char* type : {"Svenska/Bostad", "English/Dwelling"})
+            folders << QStringLiteral("TypicalBuildings/") + QString::fromLatin1(type);
+        return folders;
+    }
+    TypeBuildingStartOverASwitch() : LanguageChoosingProgram(libraryData()) {}
+};
+
+// The type-building start, open while the user chooses another language, names the description it shows
+// in the new one; the construction's own name stays as its library spells it.
+TEST_F(TypeBuildingStartOverASwitch, TheOpenWindowNamesItsDescriptionInTheLanguageChosen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUTypicalBuilding");
+    EasyInput& start = app->typeBuildingStart();
+    ASSERT_TRUE(start.isVisible());
+    auto* info = start.findChild<QLabel*>(QStringLiteral("InfoLabel"));
+    const QString swedish = app->settings().Language().Strings(5032) + QLatin1Char(' ');
+    ASSERT_GT(start.findChild<QListWidget*>(QStringLiteral("I_Constr"))->count(), 0);
+    ASSERT_TRUE(info->text().startsWith(swedish)) << info->text().toStdString();
+    const QString name = info->text().mid(swedish.size());
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(info->text(), app->settings().Language().Strings(5032) + QLatin1Char(' ') + name) << info->text().toStdString();
+    start.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)
 {
     choose("MNUFile_new1");
