@@ -681,6 +681,27 @@ TEST_F(V_VALTest, TheParametersButtonOpensTheUnitWindowOfEveryKind)
     }
 }
 
+// "Ändra Parametrar i systemet" with a highest temperature that holds no number (or none a Single holds)
+// tells it as OK does and opens no unit window; the working copy keeps the temperature it had.
+TEST_F(V_VALTest, TheParametersButtonRefusesATemperatureThatIsNoNumber)
+{
+    for (const char* bad : {"1e40", "1e400", "tjugo"}) {
+        unitOpenings.clear();
+        auto w = open();
+        ASSERT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked()) << bad;
+        const QString shown = box(*w, 1)->text();
+        const float kept = w->systemSet().hvac.Lv_MaxTillatenTemp(1, 1);
+        box(*w, 1)->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        click(*w, "WorkMode_0");
+        EXPECT_TRUE(unitOpenings.empty()) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(box(*w, 1)->text(), shown) << bad;
+        EXPECT_EQ(w->systemSet().hvac.Lv_MaxTillatenTemp(1, 1), kept) << bad;
+        click(*w, "Cancel");
+    }
+}
+
 TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLanguage)
 {
     for (const auto* language : {&swedish, &english}) {
