@@ -1519,6 +1519,13 @@ float EnergiTillforsel::numberOf(QLineEdit* box) const
 
 void EnergiTillforsel::SaveEdits_Click()
 {
+    // A box the user left by turning to another tab was no longer shown when it was left, so nothing
+    // checked it: a text there that is no number in range is refused now, before anything is stored,
+    // and the box and the unit get back the value the box held before. Each refusal puts an accepted
+    // text back, so every box is refused at most once.
+    for (std::size_t refused = 0; refused <= HPtext_.size() + DetailDataText_.size() + 16 && !fields_.checkAll();
+         ++refused) {
+    }
     PrimärEnergiUnits& u = *editUnit_;
     readPriorPage();
     StorePriorPage(priorPage_, u);

@@ -1738,5 +1738,40 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
 }
 
+TEST_F(EnergySupplyEditorTest, ABadNumberLeftByTurningTheTabIsRefusedWhenTheUnitIsStored)
+{
+    // Turning to another tab hides the box being typed in before it is left: the text is checked when
+    // the unit is stored on leaving it, and the unit keeps its value.
+    const struct {
+        const char* box;
+        int tab;
+        int name;
+    } boxes[] = {{"PropertySimple_FuelPrice", 4, 5377}, {"PropertySimple_FuelEnergy", 3, 6953}};
+    for (const auto& b : boxes)
+        for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(b.box) + " " + text);
+            const float before = b.tab == 4 ? supply.Unit(3)->Price().Value(0) : supply.Unit(3)->Energy;
+            auto w = open(swedish.texts());
+            const qsizetype seen = prompt.messages().size();
+            auto* tabs = find<QTabWidget>(*w, "SSTab2");
+            tabs->setCurrentIndex(b.tab);
+            QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(b.box));
+            box->setFocus();
+            box->selectAll();
+            box->insert(QString::fromLatin1(text));
+            tabs->setCurrentIndex(0);
+            ASSERT_EQ(prompt.messages().size(), seen);
+            prompt.answer(Answer::Yes);  // store the edits of unit 3
+            find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+            const QStringList shown = prompt.messages().mid(seen);
+            ASSERT_EQ(shown.size(), 2);
+            EXPECT_TRUE(shown[1].contains(swedish.texts().Strings(b.name))) << shown[1].toStdString();
+            const PrimärEnergiUnits& kept = *w->WorkPrim().Unit(3);
+            EXPECT_FLOAT_EQ(b.tab == 4 ? kept.Price().Value(0) : kept.Energy, before);
+            click(*w, "ok");
+            EXPECT_FLOAT_EQ(b.tab == 4 ? supply.Unit(3)->Price().Value(0) : supply.Unit(3)->Energy, before);
+        }
+}
+
 }  // namespace
 }  // namespace kr7
