@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -996,6 +997,10 @@ void EnergiTillforsel::build()
             SelectSystem_Click();
     });
     onChange(NrOfUnits_, [this] {
+        // What the window writes into the box, and what the box holds once left, is the count that a
+        // text that is no number gives way to; what the user is typing is not yet.
+        if (!NrOfUnits_->hasFocus())
+            countAccepted_ = NrOfUnits_->text();
         if (!loading_)
             NrOfUnits_Change();
     });
@@ -1188,8 +1193,26 @@ void EnergiTillforsel::NrOfUnits_Change()
     SelectSystem_Click();
 }
 
+bool EnergiTillforsel::unitCountIsNumber() const
+{
+    return ReadNumberField(NrOfUnits_->text(), -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::max())
+        .has_value();
+}
+
 void EnergiTillforsel::NrOfUnits_LostFocus()
 {
+    // A text that is no number would count as no units at all, and OK would then drop every unit of
+    // the heat supply: it is refused, and the box shows the count it held before.
+    if (!unitCountIsNumber()) {
+        const QString name = NumberFields::withoutAccelerators(c_.texts.Strings(5213));
+        c_.prompt.message(NumberFieldMessage(c_.texts, name, NrOfUnits_->text(), 0, Primärenergi::MaxUnits),
+                          Buttons::Ok, Icon::Exclamation, c_.texts.Strings(NumberFieldTitleText));
+        const QString before = countAccepted_;
+        if (NrOfUnits_->text() != before)
+            NrOfUnits_->setText(before);
+        return;
+    }
     const UnitCountEntry e = ReadUnitCountOnLeaving(NrOfUnits_->text());
     if (e.message != 0)
         c_.prompt.message(c_.texts.Strings(e.message), Buttons::Ok, Icon::None, windowTitle());
@@ -1806,6 +1829,12 @@ void EnergiTillforsel::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    // OK pressed with Enter leaves the count box unchecked: a text there that is no number is refused
+    // before anything is handed back.
+    if (!unitCountIsNumber()) {
+        NrOfUnits_LostFocus();
+        return;
+    }
     // The shown unit is stored: after a Yes to its marked edits, or as it stands when nothing is marked
     // (choices that mark nothing, the tariff kind, reach it so); a No drops the marked edits.
     const bool pending = editsPending_;

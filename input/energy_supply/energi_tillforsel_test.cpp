@@ -192,6 +192,46 @@ TEST_F(EnergySupplyEditorTest, TheUnitCountBoxHoldsZeroTo25)
     EXPECT_FALSE(find<QPushButton>(*w, "AddUnit")->isVisible() && w->WorkPrim().NrOfUnits >= 25);
 }
 
+// A count that is no number would hand back no units at all: it is refused and the box shows the count
+// it held; a number too large for the box is the Part's 25 with its message.
+TEST_F(EnergySupplyEditorTest, AUnitCountThatIsNoNumberIsRefusedAndTheUnitsKept)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } cases[] = {{"x", "3", true}, {"NaN", "3", true}, {"", "3", true}, {"1e400", "3", true}, {"1e40", "25", false}};
+    for (const auto& c : cases)
+        for (bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (enter ? " Enter" : " left"));
+            auto w = open(swedish.texts());
+            const qsizetype seen = prompt.messages().size();
+            QLineEdit* box = find<QLineEdit>(*w, "NrOfUnits");
+            w->activateWindow();
+            box->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            box->setText(QString::fromLatin1(c.typed));
+            if (enter)
+                w->Ok_Click();  // Enter presses OK with the focus still in the box
+            else
+                w->NrOfUnits_LostFocus();
+            const QStringList shown = prompt.messages().mid(seen);
+            ASSERT_EQ(shown.size(), 1);
+            if (c.refused) {
+                EXPECT_TRUE(shown[0].contains(swedish.texts().Strings(5213))) << shown[0].toStdString();
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(find<QListWidget>(*w, "SelectSystem")->count(), 3);
+                EXPECT_TRUE(w->isVisible());
+                click(*w, "ok");
+                EXPECT_EQ(supply.UnitNr, 3);
+            } else if (!enter) {
+                EXPECT_EQ(shown[0], swedish.texts().Strings(5505));
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            }
+        }
+}
+
 // A new unit is named after the word for a unit, its number and its type, in the window's language.
 TEST_F(EnergySupplyEditorTest, ANewUnitIsNamedAUnitInEitherLanguage)
 {
