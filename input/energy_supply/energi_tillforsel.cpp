@@ -2336,6 +2336,14 @@ FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension)
     choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
     choice.fileName = QStringLiteral("*.") + extension;
     choice.filter = c_.texts.Strings(2981);
+    // The dialog opens on the files of the command's own kind, as its proposed name "*.hsu" asks: the
+    // filter's first entry would show only single units when a set is loaded or saved.
+    const int entries = int(choice.filter.count(QStringLiteral(";;"))) + 1;
+    for (int i = 0; i < entries; ++i)
+        if (FilterExtension(choice.filter, i).compare(extension, Qt::CaseInsensitive) == 0) {
+            choice.filterIndex = i;
+            break;
+        }
     return choice;
 }
 

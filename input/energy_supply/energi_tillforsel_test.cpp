@@ -1074,6 +1074,41 @@ TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
     EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Value(0), 0.7f);
 }
 
+// Each file command's dialog shows the files of its own kind first, and a name typed without an
+// extension gets that kind's.
+TEST_F(EnergySupplyEditorTest, EachFileCommandShowsItsOwnKindOfFile)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* command;
+        const char* pattern;
+        int filter;
+        const char* written;
+    } commands[] = {{"MNUFile_SaveUnit", "*.huu", 0, "u.huu"}, {"MNUFile_SaveUnits", "*.hsu", 1, "u.hsu"},
+                    {"MNUFile_LoadUnit", "*.huu", 0, nullptr}, {"MNUFile_LoadUnits", "*.hsu", 1, nullptr}};
+    for (const kr7::testing::ShippedLanguage* language : {&swedish, &english})
+        for (const auto& c : commands) {
+            SCOPED_TRACE(c.command);
+            auto w = open(language->texts());
+            const std::size_t seen = prompt.shown().size();
+            if (c.written)
+                QFile::remove(dir.filePath(QString::fromLatin1(c.written)));
+            else
+                prompt.answer(Answer::Yes);  // replace the shown unit's data
+            prompt.file(c.written ? std::optional<QString>(dir.filePath(QStringLiteral("u"))) : std::nullopt);
+            w->findChild<QAction*>(QString::fromLatin1(c.command))->trigger();
+            const auto& shown = prompt.shown();
+            ASSERT_GT(shown.size(), seen);
+            const auto& dialog = shown.back();
+            EXPECT_EQ(dialog.choices.value(0), QString::fromLatin1(c.pattern));
+            EXPECT_EQ(dialog.filterIndex, c.filter);
+            EXPECT_TRUE(dialog.choices.value(1).split(QStringLiteral(";;")).value(c.filter).contains(QString::fromLatin1(c.pattern)));
+            if (c.written) {
+                EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.written))));
+            }
+        }
+}
+
 TEST_F(EnergySupplyEditorTest, AUnitSetFileHoldsTheListedUnits)
 {
     QTemporaryDir dir;
