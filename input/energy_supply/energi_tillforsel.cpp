@@ -999,7 +999,7 @@ void EnergiTillforsel::build()
     onChange(NrOfUnits_, [this] {
         // What the window writes into the box, and what the box holds once left, is the count that a
         // text that is no number gives way to; what the user is typing is not yet.
-        if (!NrOfUnits_->hasFocus())
+        if (!NrOfUnits_->hasFocus() && unitCountIsNumber())
             countAccepted_ = NrOfUnits_->text();
         if (!loading_)
             NrOfUnits_Change();
@@ -1195,9 +1195,16 @@ void EnergiTillforsel::NrOfUnits_Change()
 
 bool EnergiTillforsel::unitCountIsNumber() const
 {
-    return ReadNumberField(NrOfUnits_->text(), -std::numeric_limits<double>::max(),
-                           std::numeric_limits<double>::max())
-        .has_value();
+    const QString text = NrOfUnits_->text();
+    const double most = std::numeric_limits<double>::max();
+    if (ReadNumberField(text, -most, most))
+        return true;
+    // A number too large to hold is a count above 25, which the box holds to 25 with its message.
+    try {
+        return !std::isfinite(NumValueSimple(text));
+    } catch (const RuntimeError&) {
+        return true;
+    }
 }
 
 void EnergiTillforsel::NrOfUnits_LostFocus()
