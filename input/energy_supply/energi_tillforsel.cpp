@@ -1547,15 +1547,20 @@ float EnergiTillforsel::numberOf(QLineEdit* box) const
     return static_cast<float>(fields_.value(box).value_or(NumValueOrZero(box->text())));
 }
 
-void EnergiTillforsel::SaveEdits_Click()
+void EnergiTillforsel::refuseBoxesLeftUnchecked()
 {
     // A box the user left by turning to another tab was no longer shown when it was left, so nothing
-    // checked it: a text there that is no number in range is refused now, before anything is stored,
-    // and the box and the unit get back the value the box held before. Each refusal puts an accepted
-    // text back, so every box is refused at most once.
+    // checked it: a text there that is no number in range is refused now, and the box and the unit get
+    // back the value the box held before. Each refusal puts an accepted text back, so every box is
+    // refused at most once.
     for (std::size_t refused = 0; refused <= HPtext_.size() + DetailDataText_.size() + 16 && !fields_.checkAll();
          ++refused) {
     }
+}
+
+void EnergiTillforsel::SaveEdits_Click()
+{
+    refuseBoxesLeftUnchecked();
     PrimärEnergiUnits& u = *editUnit_;
     readPriorPage();
     StorePriorPage(priorPage_, u);
@@ -2534,6 +2539,8 @@ QWidget* EnergiTillforsel::buildBuildingTestPanel(QWidget* parent)
 
 void EnergiTillforsel::TakeTestUnit(PrimärEnergiUnits& u)
 {
+    // The tests run on the numbers the boxes hold, never on a text they refuse.
+    refuseBoxesLeftUnchecked();
     u.LimitedPower = static_cast<float>(NumValueOrZero(LimetedPower_->text()));
     u.LimitedPowerTypeData = static_cast<float>(NumValueOrZero(LimetedPowerInputTypeData_->text()));
     if (LimetedPowerInputType_[0]->isChecked()) {

@@ -207,6 +207,7 @@ private:
     void SelectANewUnitTypelist_Click();
     void showListControls(int n);
     bool unitCountIsNumber() const;
+    void refuseBoxesLeftUnchecked();
     int listedCount() const;
     float numberOf(QLineEdit* box) const;
     void markOnEdit(QLineEdit* box);

@@ -1236,6 +1236,45 @@ TEST_F(EnergySupplyEditorTest, TheBuildingTestShowsThePumpAgainstTheLastDemand)
     EXPECT_EQ(calculations, 0);
 }
 
+// A power left behind on the power tab as a text the box refuses is refused when the building test
+// starts, and the test runs on the power the box held.
+TEST_F(EnergySupplyEditorTest, TheBuildingTestRefusesAPowerLeftOnAnotherTab)
+{
+    makeHeatPump(*supply.Unit(3), 2);
+    for (int d = 1; d <= 2; ++d)
+        for (int t = -100; t <= 100; ++t)
+            demand.tables.ClassPartTemperature(d, t) = float(t) / 2;
+    demand.lowestClass = -4;
+    demand.highestClass = 4;
+    demand.radiator(1, 0) = demand.radiator(2, 0) = 6;
+    demand.hours(1, 0) = 100;
+    demand.hours(2, 0) = 200;
+    demand.fillEdges();
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(text);
+        auto w = open(swedish.texts());
+        auto* tabs = find<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
+        ASSERT_TRUE(power->isVisible());
+        const QString held = power->text();
+        power->setFocus();
+        power->selectAll();
+        power->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(1);
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "VPTest2_0");
+        const QStringList shown = prompt.messages().mid(seen);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(swedish.texts().Strings(8009))) << shown[0].toStdString();
+        EXPECT_EQ(power->text(), held);
+        EXPECT_EQ(find<QLabel>(*w, "ResVPt_1")->text(), Format(8.0, QStringLiteral("0.0")));  // 2 kW × COP 4
+        EXPECT_FLOAT_EQ(w->oMyUnit().LimitedPower, 2.0f);
+        click(*w, "VPTest2Cancel");
+        click(*w, "cancel");
+    }
+}
+
 TEST_F(EnergySupplyEditorTest, TheBuildingTestInEnglishAndWithAHeatFactorOfZero)
 {
     makeHeatPump(*supply.Unit(3), 9);
