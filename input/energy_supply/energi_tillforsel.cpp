@@ -888,16 +888,20 @@ void EnergiTillforsel::build()
         }
         ShowSortCaptions();
     });
+    // A typed number no Single holds ("1e40") reaches no field of the unit: the box's own check refuses
+    // it when the box is left, and the field keeps its value meanwhile.
     onChange(FuelEnergy_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelEnergy_);
-            editUnit_->Energy = static_cast<float>(NumValueOrZero(text));
+            if (const double v = NumValueOrZero(text); std::fabs(v) <= input_ranges::SingleMax)
+                editUnit_->Energy = static_cast<float>(v);
         }
     });
     onChange(FuelPrice_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelPrice_);
-            editUnit_->Price().setValue(0, static_cast<float>(NumValueOrZero(text)));
+            if (const double v = NumValueOrZero(text); std::fabs(v) <= input_ranges::SingleMax)
+                editUnit_->Price().setValue(0, static_cast<float>(v));
         }
     });
     markOnEdit(FuelCO2_);

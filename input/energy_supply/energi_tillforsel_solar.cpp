@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -201,7 +202,11 @@ void EnergiTillforsel::connectSolarPanel()
         if (showing_.isSet() || !editUnit_)
             return;
         SetEdit(SolarArea_);
-        editUnit_->SolarArea = static_cast<float>(NumValueOrZero(text));
+        // A typed area no Single holds ("1e40") is no area of the unit; the box refuses it when left.
+        const double area = NumValueOrZero(text);
+        if (!(std::fabs(area) <= input_ranges::SingleMax))
+            return;
+        editUnit_->SolarArea = static_cast<float>(area);
         TestSolarcolectorkn_Click();
     });
     onChange(RiktningDegree_, [this](const QString& text) {

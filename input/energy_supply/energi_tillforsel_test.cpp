@@ -1411,6 +1411,39 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
 
 // The collector's area is shown as every other value box of the editor shows a Single: all seven digits,
 // with the decimal sign of the user's locale; OK without a change keeps it to the last digit.
+// A number no Single holds, typed into a box the editor takes into the unit as it is typed, reaches
+// no field of the unit; leaving the box refuses it and the unit keeps its value.
+TEST_F(EnergySupplyEditorTest, ANumberTooLargeTypedIntoTheFuelOrTheAreaReachesNoField)
+{
+    supply.Unit(3)->Energy = 2.5f;
+    const struct {
+        const char* box;
+        int tab;
+        std::function<float(const PrimärEnergiUnits&)> field;
+    } boxes[] = {{"PropertySimple_FuelPrice", 4, [](const PrimärEnergiUnits& u) { return u.Price().Value(0); }},
+                 {"PropertySimple_FuelEnergy", 3, [](const PrimärEnergiUnits& u) { return u.Energy; }},
+                 {"SolarArea", 0, [](const PrimärEnergiUnits& u) { return u.SolarArea; }}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        if (b.tab == 0)
+            makeCollector(*supply.Unit(3), 10);
+        auto w = open(swedish.texts());
+        find<QTabWidget>(*w, "SSTab2")->setCurrentIndex(b.tab);
+        QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(b.box));
+        ASSERT_TRUE(box->isVisible());
+        const float before = b.field(w->EditUnit());
+        box->setFocus();
+        box->selectAll();
+        box->insert(QStringLiteral("1e40"));
+        EXPECT_FLOAT_EQ(b.field(w->EditUnit()), before);
+        const qsizetype seen = prompt.messages().size();
+        box->clearFocus();
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_FLOAT_EQ(b.field(w->EditUnit()), before);
+    }
+}
+
 TEST_F(EnergySupplyEditorTest, TheSolarAreaShowsTheLocalesDecimalSign)
 {
     makeCollector(*supply.Unit(3), 10);
