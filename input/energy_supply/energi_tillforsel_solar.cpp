@@ -238,8 +238,16 @@ void EnergiTillforsel::connectSolarPanel()
         TestSolarcolectorkn_Click();
     });
     onClick(SheildSet_, [this] { SheildSet_Click(); });
-    onClick(TestSolarcolectorkn_, [this] { TestSolarcolectorkn_Click(); });
-    onClick(PrinSolar_, [this] { PrinSolar_Click(); });
+    // The user's test and printout run on the numbers the boxes hold, never on a text they refuse that
+    // was left behind on another tab.
+    onClick(TestSolarcolectorkn_, [this] {
+        refuseBoxesLeftUnchecked();
+        TestSolarcolectorkn_Click();
+    });
+    onClick(PrinSolar_, [this] {
+        refuseBoxesLeftUnchecked();
+        PrinSolar_Click();
+    });
     // The solar cells' options reach the unit at once.
     for (int i = 0; i < 2; ++i)
         onClick(SolarCell_[std::size_t(i)], [this] {

@@ -1444,6 +1444,34 @@ TEST_F(EnergySupplyEditorTest, ANumberTooLargeTypedIntoTheFuelOrTheAreaReachesNo
     }
 }
 
+// A collector figure left behind on another tab as a text the box refuses is refused when the user
+// starts the collector's test, which runs on the figure the box held.
+TEST_F(EnergySupplyEditorTest, TheSolarTestRefusesAFigureLeftOnAnotherTab)
+{
+    makeCollector(*supply.Unit(3), 10);
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(text);
+        auto w = open(swedish.texts());
+        auto* tabs = find<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        const QString gain = find<QLabel>(*w, "TestRes_5")->text();
+        ASSERT_NE(gain, QStringLiteral("-"));
+        tabs->setCurrentIndex(1);
+        QLineEdit* direct = find<QLineEdit>(*w, "DetailDataText_3");
+        ASSERT_TRUE(direct->isVisible() && direct->isEnabled());
+        const QString held = direct->text();
+        direct->setFocus();
+        direct->selectAll();
+        direct->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(0);
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "TestSolarcolectorkn");
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(direct->text(), held);
+        EXPECT_EQ(find<QLabel>(*w, "TestRes_5")->text(), gain);
+    }
+}
+
 TEST_F(EnergySupplyEditorTest, TheSolarAreaShowsTheLocalesDecimalSign)
 {
     makeCollector(*supply.Unit(3), 10);
