@@ -1230,6 +1230,9 @@ void EnergiTillforsel::NrOfUnits_LostFocus()
     const QString text = QString::number(e.count);
     if (NrOfUnits_->text() != text)
         NrOfUnits_->setText(text);
+    // The count the box is left with is the one a later text that is no number gives way to, also when
+    // the box kept the text the user typed.
+    countAccepted_ = text;
 }
 
 bool EnergiTillforsel::eventFilter(QObject* watched, QEvent* event)

@@ -232,6 +232,41 @@ TEST_F(EnergySupplyEditorTest, AUnitCountThatIsNoNumberIsRefusedAndTheUnitsKept)
         }
 }
 
+// A count the user typed and left the box with is the count a later text that is no number gives way
+// to, not the one the window showed before it.
+TEST_F(EnergySupplyEditorTest, ARefusedUnitCountGivesWayToTheCountLastLeft)
+{
+    for (const char* typed : {"2", "30"}) {
+        SCOPED_TRACE(typed);
+        auto w = open(swedish.texts());
+        QLineEdit* box = find<QLineEdit>(*w, "NrOfUnits");
+        QLineEdit* name = find<QLineEdit>(*w, "HeaterName");
+        w->activateWindow();
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        box->insert(QString::fromLatin1(typed));
+        name->setFocus();  // leaving the box accepts the count
+        QApplication::processEvents();
+        ASSERT_FALSE(box->hasFocus());
+        const QString left = box->text();
+        const int units = find<QListWidget>(*w, "SelectSystem")->count();
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        box->insert(QStringLiteral("x"));
+        const qsizetype seen = prompt.messages().size();
+        name->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(box->text(), left);
+        EXPECT_EQ(find<QListWidget>(*w, "SelectSystem")->count(), units);
+        click(*w, "ok");
+        EXPECT_EQ(supply.UnitNr, units);
+    }
+}
+
 // A new unit is named after the word for a unit, its number and its type, in the window's language.
 TEST_F(EnergySupplyEditorTest, ANewUnitIsNamedAUnitInEitherLanguage)
 {
