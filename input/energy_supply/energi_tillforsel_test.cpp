@@ -1444,8 +1444,6 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
-// The collector's area is shown as every other value box of the editor shows a Single: all seven digits,
-// with the decimal sign of the user's locale; OK without a change keeps it to the last digit.
 // A number no Single holds, typed into a box the editor takes into the unit as it is typed, reaches
 // no field of the unit; leaving the box refuses it and the unit keeps its value.
 TEST_F(EnergySupplyEditorTest, ANumberTooLargeTypedIntoTheFuelOrTheAreaReachesNoField)
@@ -1505,8 +1503,36 @@ TEST_F(EnergySupplyEditorTest, TheSolarTestRefusesAFigureLeftOnAnotherTab)
         EXPECT_EQ(direct->text(), held);
         EXPECT_EQ(find<QLabel>(*w, "TestRes_5")->text(), gain);
     }
+    // The printout the same: its page gets the gains of the figure the box held.
+    std::optional<std::array<QString, 10>> printed;
+    printSolar = [&](const PrimärEnergiUnits&, int, const std::array<QString, 10>& gains) { printed = gains; };
+    auto w = open(swedish.texts());
+    auto* tabs = find<QTabWidget>(*w, "SSTab2");
+    tabs->setCurrentIndex(0);
+    click(*w, "PrinSolar");
+    ASSERT_TRUE(printed);
+    const std::array<QString, 10> page = *printed;
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(std::string("print ") + text);
+        tabs->setCurrentIndex(1);
+        QLineEdit* direct = find<QLineEdit>(*w, "DetailDataText_3");
+        const QString held = direct->text();
+        direct->setFocus();
+        direct->selectAll();
+        direct->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(0);
+        printed.reset();
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "PrinSolar");
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(direct->text(), held);
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(*printed, page);
+    }
 }
 
+// The collector's area is shown as every other value box of the editor shows a Single: all seven digits,
+// with the decimal sign of the user's locale; OK without a change keeps it to the last digit.
 TEST_F(EnergySupplyEditorTest, TheSolarAreaShowsTheLocalesDecimalSign)
 {
     makeCollector(*supply.Unit(3), 10);
