@@ -25,6 +25,7 @@ public:
         QString folder;       // the starting folder of a file dialog
         std::optional<Answer> defaultAnswer;  // the answer of the default button, when the caller set one
         int disabledChoice = -1;  // the index of the choice shown but not to be pressed
+        int filterIndex = 0;      // the filter a file dialog shows first
     };
 
     // Queues the answer to the next question.
