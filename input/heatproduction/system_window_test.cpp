@@ -4,6 +4,7 @@
 #include "input/heatproduction/supply_curve_chart.h"
 #include "input/heatproduction/system_print.h"
 
+#include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/production_unit.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -16,6 +17,8 @@
 #include <QKeyEvent>
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -464,6 +467,50 @@ TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
     EXPECT_EQ(save.text, QStringLiteral("LAGRA Värmeproduktionsenhetsdata"));
     ASSERT_EQ(save.choices.size(), 2);
     EXPECT_EQ(save.choices.at(1), QStringLiteral("KR7 Heatplant files (*.kr7heatp);;Alla filer (*.*)"));
+}
+
+// A unit stored under a name typed without an extension is stored as a heat-plant file, so that the next
+// opening lists it; a name whose heat-plant file exists asks first, and No stores nothing.
+TEST_F(SystemWindow, AUnitStoredUnderABareNameGetsTheHeatPlantExtensionAndIsListedAgain)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    project.Unit(2)->Name = QStringLiteral("Panna");
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 1);
+
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.file(dir.filePath(QStringLiteral("Panna")));
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    const QString stored = dir.filePath(QStringLiteral("Panna.kr7heatp"));
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Panna"))));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    w->Form_Load();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toString(), QFileInfo(stored).absoluteFilePath());
+
+    // The same bare name again: the file exists, and No leaves it as it was.
+    const QDateTime written = QFileInfo(stored).lastModified();
+    project.Unit(2)->Name = QStringLiteral("Annan");
+    w->Form_Load();
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("Panna")));
+    prompt.answer(Answer::No);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_EQ(prompt.messages(), QStringList({swedish.texts().Strings(2359), swedish.texts().Strings(9010)}));
+    EXPECT_EQ(heat::HeatPlantFileName(stored), QStringLiteral("Panna"));
+    EXPECT_EQ(QFileInfo(stored).lastModified(), written);
+    EXPECT_EQ(list->count(), 2);
 }
 
 // The window's energy tables, with a calculation that books known energies: unit u's figure of
