@@ -25,7 +25,7 @@ struct DesignPowerRig {
     {
         project.building.Kr_Totalyta = 100;
         project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
-        DesignPowerWindowContext c{prompt, texts, project, [] { return std::int16_t(1); }, {}, {}, {}, {}, {}, {}};
+        DesignPowerWindowContext c{prompt, texts, project, [] { return std::int16_t(1); }, {}, {}, {}, {}, {}, {}, {}};
         c.designPower = [this](const DimEffektData& in) -> std::optional<DimEffektData> {
             ++calculations;
             last = in;
