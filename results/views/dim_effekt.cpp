@@ -542,10 +542,11 @@ double DimEffekt::number(const QWidget* control) const
         text = b->text();
     else if (const auto* l = qobject_cast<const QLabel*>(control))
         text = l->text();
-    // Read as the user types: the leading number, 0 for no number (a "-" for no value) and for one too
-    // large for the calculation; the box's own check refuses such a text when the user leaves it or locks.
+    // Read as the user types: the leading number, 0 for no number (a "-" for no value) and for one no
+    // Single holds; the box's own check refuses such a text when the user leaves it or locks. Any value
+    // the box takes counts as typed.
     const double v = NumValueOrZero(text);
-    return std::isfinite(v) && std::fabs(v) <= 1e30 ? v : 0.0;
+    return std::fabs(v) <= input_ranges::SingleMax ? v : 0.0;
 }
 
 std::int16_t DimEffekt::gainFlags() const

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -154,6 +156,36 @@ TEST(DimEffektWindow, HelpShowsItsTextAndLeavesTheNextOpeningWhole)
     EXPECT_GT(rig.calculations, before);
     EXPECT_EQ(rig.control<QLineEdit>("I_Temp")->text(), QStringLiteral("19"));
     rig.window->Cancel_Click();
+}
+
+// A number box refuses a number no Single holds, one too large for a Double, "NaN" and a letter with a
+// message and shows its value again; the calculation meanwhile takes no infinity. Any temperature it
+// takes counts as typed: 1E+35 °C is calculated and locked as 1E+35, where it counted as 0 °C.
+TEST(DimEffektWindow, ABoxRefusesWhatNoSingleHoldsAndCountsWhatItTakes)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    DesignPowerRig rig(language.texts());
+    rig.window->Form_Load();
+    rig.window->show();
+    QLineEdit* box = rig.control<QLineEdit>("I_Temp");
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+        SCOPED_TRACE(refused);
+        rig.prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(refused));
+        EXPECT_TRUE(std::isfinite(rig.last.IndoorTemp));
+        emit box->editingFinished();
+        EXPECT_EQ(rig.prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), QStringLiteral("21"));
+        EXPECT_FLOAT_EQ(rig.last.IndoorTemp, 21.0f);
+    }
+    rig.prompt.clear();
+    testing::TypeInto(box, QStringLiteral("1E+35"));
+    emit box->editingFinished();
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(rig.last.IndoorTemp, 1e35f);
+    rig.control<QPushButton>("ok")->click();
+    EXPECT_EQ(rig.project.designPower.Bl_DimLocked, 1);
+    EXPECT_FLOAT_EQ(rig.project.designPower.Kr_DimInTemp, 1e35f);
 }
 
 TEST(DimEffektWindow, LockStoresTheShownValuesAndUnlockResets)
