@@ -514,10 +514,12 @@ void GraphOption::connectHandlers()
                 });
     for (int i = 0; i < 4; ++i) {
         // A place of the chart or of its plot may lie outside the window; a width or a height is above 0.
+        // The boxes' own handlers take their texts into the definition, so a refused text's accepted
+        // text brings its value back there too.
         fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? -MaxTwips : input_ranges::SmallestPositive,
-                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
+                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, {});
         fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), -MaxTwips, MaxTwips,
-                    [this, i] { return double(graph_->Scales(i + 1)); }, [](double) {});
+                    [this, i] { return double(graph_->Scales(i + 1)); }, {});
         // An axis value is any number a Single holds (the definition keeps it as one). The box's own
         // handler takes its text into the definition: a refused text gives the box its accepted text
         // back, and the definition follows it, not the keystroke on the way ("1E+4" of "1E+40").

@@ -509,6 +509,36 @@ TEST_F(GraphOptionTest, AnAxisTakesAnyValueASingleHolds)
     }
 }
 
+// A size or a scale refused ("1E+40", beyond the window's 45 000 twips) leaves the chart where it was, not
+// at a keystroke on the way ("1E+4", 10 000 twips).
+TEST_F(GraphOptionTest, ARefusedSizeOrScaleLeavesTheChartWhereItWas)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Graph& g = w->graph();
+    page(*w, "OptionsTab");
+    QLineEdit* width = control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"));
+    TypeInto(width, QStringLiteral("6000"));
+    emit width->editingFinished();
+    ASSERT_EQ(g.Size(3), 6000.0f);
+    QLineEdit* scale = control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"));
+    TypeInto(scale, QStringLiteral("-50"));
+    emit scale->editingFinished();
+    ASSERT_EQ(g.Scales(1), -50.0f);
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+        SCOPED_TRACE(refused);
+        for (QLineEdit* box : {width, scale}) {
+            prompt.clear();
+            TypeInto(box, QString::fromLatin1(refused));
+            emit box->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        }
+        EXPECT_EQ(g.Size(3), 6000.0f);
+        EXPECT_EQ(g.Scales(1), -50.0f);
+        EXPECT_EQ(w->mschart().width(), 400);
+    }
+}
+
 TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
