@@ -73,6 +73,8 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
     if (!reply)
         return std::nullopt;
     std::optional<QString> path = reply->path;
+    if (reply->filter)
+        tellChosenFilter(*reply->filter);
     queue_.pop_front();
     return path;
 }

@@ -34,7 +34,13 @@ public:
     // Queues the text typed into the next input box, or a cancel (std::nullopt).
     ScriptedPrompt& input(std::optional<QString> text) { queue_.push_back(InputReply{std::move(text)}); return *this; }
     // Queues the file chosen in the next file dialog, or a cancel (std::nullopt).
-    ScriptedPrompt& file(std::optional<QString> path) { queue_.push_back(FileReply{std::move(path)}); return *this; }
+    ScriptedPrompt& file(std::optional<QString> path) { queue_.push_back(FileReply{std::move(path), std::nullopt}); return *this; }
+    // Queues the file chosen in the next file dialog with the filter the user left chosen there (0 the first).
+    ScriptedPrompt& file(std::optional<QString> path, int filter)
+    {
+        queue_.push_back(FileReply{std::move(path), filter});
+        return *this;
+    }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts of all messages shown, in order.
@@ -59,7 +65,10 @@ protected:
 
 private:
     struct InputReply { std::optional<QString> text; };
-    struct FileReply { std::optional<QString> path; };
+    struct FileReply {
+        std::optional<QString> path;
+        std::optional<int> filter;  // the filter chosen; the one shown first when not given
+    };
     using Reply = std::variant<Answer, InputReply, FileReply>;
 
     // The front of the queue when it answers this kind of question, else a test failure and null.
