@@ -513,6 +513,47 @@ TEST_F(SystemWindow, AUnitStoredUnderABareNameGetsTheHeatPlantExtensionAndIsList
     EXPECT_EQ(list->count(), 2);
 }
 
+// Heat-plant files stored by the program's earlier versions carry the extension in either case
+// ("KR7HeatP" as their store dialog added it, or "kr7heatp"): each is listed at the opening and read into
+// the chosen unit, and a bare name of the same unit stored now joins them as "kr7heatp".
+TEST_F(SystemWindow, AHeatPlantFileIsListedAndReadWhateverTheCaseOfItsExtension)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* file;
+        const char* name;
+        std::int16_t powerType;
+    } files[] = {{"Gammal.KR7HeatP", "Gammal panna", 1}, {"liten.kr7heatp", "Liten panna", 2}, {"STOR.KR7HEATP", "Stor panna", 3}};
+    for (const auto& f : files) {
+        PrimärEnergiUnits stored;
+        stored.Name = QString::fromUtf8(f.name);
+        stored.Advance = 1;
+        stored.PowerType = f.powerType;
+        ASSERT_EQ(stored.SaveLong(dir.filePath(QString::fromLatin1(f.file))), 1);
+    }
+    withUnits(2, 1);
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    w->show();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 4);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const QList<QListWidgetItem*> found = list->findItems(QString::fromUtf8(f.name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(QFileInfo(found.first()->data(Qt::UserRole).toString()).fileName(), QString::fromLatin1(f.file));
+        click(QStringLiteral("Change_1"));
+        list->setCurrentItem(found.first());
+        click(QStringLiteral("ChangeOk"));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(w->Working().Unit(2)->Name, QString::fromUtf8(f.name));
+        EXPECT_EQ(w->Working().Unit(2)->PowerType, f.powerType);
+        click(QStringLiteral("UnitOptionCancel"));
+    }
+}
+
 // The window's energy tables, with a calculation that books known energies: unit u's figure of
 // (part, use, kind) is 1000 u + 100 part + 10 use + kind + 0.6, unit 0 the same with u = 0.
 struct SystemTables : SystemWindow {
