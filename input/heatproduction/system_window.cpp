@@ -975,8 +975,9 @@ void System::SavePrimSource_Click()
 {
     // A name typed without an extension gets the heat-plant files' own, in the case of the listing's
     // pattern: the unit stored is listed at the next opening and offered by the fetch dialog's filter.
-    const std::optional<QString> path = SaveFileWithExtension(c_.prompt, heatPlantChoice(TextStoreTitle),
-                                                              QStringLiteral("kr7heatp"), c_.texts.Strings(TextReplaceFile));
+    // A dot in a unit's name ("Panna 2.5 MW") makes no extension of what follows it.
+    const std::optional<QString> path = SaveFileOfChosenKind(c_.prompt, heatPlantChoice(TextStoreTitle),
+                                                             QStringLiteral("kr7heatp"), c_.texts.Strings(TextReplaceFile));
     // The unit as it stands in the working copy; what the panel holds comes in with its OK.
     if (!path || unitAt(current_).SaveLong(*path) != 1) {
         c_.prompt.message(c_.texts.Strings(TextNoFileSaved), Buttons::Ok);

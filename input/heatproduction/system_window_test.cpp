@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -511,6 +512,41 @@ TEST_F(SystemWindow, AUnitStoredUnderABareNameGetsTheHeatPlantExtensionAndIsList
     EXPECT_EQ(heat::HeatPlantFileName(stored), QStringLiteral("Panna"));
     EXPECT_EQ(QFileInfo(stored).lastModified(), written);
     EXPECT_EQ(list->count(), 2);
+}
+
+// A name with a dot that is no extension ("Panna 2.5 MW", "Kv. Tallen") is a bare name too: it is stored
+// with the heat-plant extension and listed again; a name typed with the extension keeps it as typed.
+TEST_F(SystemWindow, ANameWithADotThatIsNoExtensionGetsTheHeatPlantExtensionToo)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"Panna 2.5 MW", "Panna 2.5 MW.kr7heatp"}, {"Kv. Tallen", "Kv. Tallen.kr7heatp"},
+                 {"Egen.KR7HeatP", "Egen.KR7HeatP"}};
+    int listed = 1;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.typed);
+        project.Unit(2)->Name = QString::fromLatin1(t.typed);
+        w->Form_Load();
+        click(QStringLiteral("UnitOptionSet_4"));
+        prompt.clear();
+        prompt.file(dir.filePath(QString::fromLatin1(t.typed)));
+        click(QStringLiteral("SavePrimSource"));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QString::fromLatin1(t.typed)),
+                  QStringList(QString::fromLatin1(t.stored)));
+        click(QStringLiteral("UnitOptionCancel"));
+        w->Form_Load();
+        auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+        EXPECT_EQ(list->count(), ++listed);
+        EXPECT_EQ(list->findItems(QString::fromLatin1(t.typed), Qt::MatchExactly).size(), 1);
+    }
 }
 
 // Heat-plant files stored by the program's earlier versions carry the extension in either case
