@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 
 using namespace kr7;
@@ -249,16 +248,21 @@ TEST_F(MonthTable, TheDaysTypedCountInATableBuiltBeforeOk)
     EXPECT_DOUBLE_EQ(cell(1, 1), 0.30);
     EXPECT_NEAR(cell(1, 0), 7.5 - 0.625 * 16 / 31, 0.006);
 
-    // 40 days are no January's: "ok" tells it, and the box then shows the days that count.
+    // 40 days are no January's: "ok" tells it, and the box then shows the days that count, the 15 it
+    // took when the user left it, not the keystroke "4" on the way.
+    emit january->editingFinished();
     january->selectAll();
     kr7::testing::TypeInto(january, QStringLiteral("40"));
-    EXPECT_LE(window->operatingDays()[1], 31.0f);
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 4.0f);
     prompt.clear();
     control<QPushButton>(QStringLiteral("ok"))->click();
     EXPECT_EQ(prompt.shown().size(), 1u);
     EXPECT_TRUE(control<QWidget>(QStringLiteral("Part"))->isVisible());
-    std::cerr << "after the refusal: box " << january->text().toStdString() << ", days " << window->operatingDays()[1] << '\n';
-    EXPECT_EQ(january->text(), QString::number(window->operatingDays()[1]));
+    EXPECT_EQ(january->text(), QStringLiteral("15"));
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 15.0f);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("349"));
+    rebuild();
+    EXPECT_DOUBLE_EQ(cell(1, 1), 0.30);
 
     control<QPushButton>(QStringLiteral("reset"))->click();
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("365"));
