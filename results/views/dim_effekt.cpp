@@ -78,6 +78,7 @@ enum : int {
     LsPerM2UnitText = 4853,
     KwPerDegreeText = 4854,
     NothingToLockText = 4855,
+    TooLargeToLockText = 6588,
     PerM2UnitText = 9862,
     DegreeUnitText = 3140,
 };
@@ -842,7 +843,12 @@ void DimEffekt::Ok_Click()
         c_.prompt.message(c_.texts.Strings(NothingToLockText), Buttons::Ok, Icon::Information);
         return;
     }
-    LockDesignPower(c_.project.designPower, shown(), c_.project.building.Kr_Totalyta);
+    // A power too large to be stored in both its units (per m² of floor and for the whole building) is
+    // told, and nothing is locked.
+    if (!LockDesignPower(c_.project.designPower, shown(), c_.project.building.Kr_Totalyta)) {
+        c_.prompt.message(c_.texts.Strings(TooLargeToLockText), Buttons::Ok, Icon::Information);
+        return;
+    }
     closeWindow();
     if (c_.recalculate)
         c_.recalculate(QStringLiteral("Lås dim effekt"));
