@@ -171,6 +171,11 @@ QWidget* System::buildMain()
                 SystemOption_Click(i);
         });
     }
+    // The one-source system is chosen until a unit count of 1 to 3 chooses its own; a count of four or
+    // more leaves the choice as it stands.
+    loading_ = true;
+    SystemOption_[0]->setChecked(true);
+    loading_ = false;
     frame->addWidget(Named(new QLabel(SystemFrame_), QStringLiteral("UnitNrLabel"), TextUnitCount), 3, 0);
     UnitNr_ = Named(new QLineEdit(SystemFrame_), QStringLiteral("UnitNr"));
     UnitNr_->setMaximumWidth(60);

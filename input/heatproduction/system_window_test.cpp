@@ -115,6 +115,23 @@ TEST_F(SystemWindow, TheUnitCountChoosesTheOptionAndTheTable)
     EXPECT_EQ(project.UnitNr, 3);
 }
 
+// Four units or more choose no system option: no table is shown and the options stand as the window
+// made them, with the one-source system chosen.
+TEST_F(SystemWindow, FourOrMoreUnitsShowNoTableAndKeepTheFirstOption)
+{
+    withUnits(4, 1);
+    w->Form_Load();
+    w->show();
+    EXPECT_FALSE(shown("System1"));
+    EXPECT_FALSE(shown("System2"));
+    EXPECT_FALSE(shown("System3"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("SystemOption_0"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_1"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_2"))->isChecked());
+    EXPECT_EQ(w->Working().UnitNr, 4);
+    EXPECT_EQ(find(QStringLiteral("UnitNr"))->text(), QStringLiteral("4"));
+}
+
 TEST_F(SystemWindow, AUnitCountTheModelCannotHoldIsRefused)
 {
     withUnits(3, 1);
@@ -406,6 +423,40 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenshot(window, QStringLiteral("System_choice_") + lang);
+    }
+}
+
+// The window's own buttons speak the language the program runs in: "Ok", "Avbryt" and "Skriv ut" in
+// Swedish, "Ok", "Cancel" and "Print" in English, on the window and on every one of its panels.
+TEST_F(SystemWindow, TheButtonsReadInTheProgramsLanguage)
+{
+    struct Caption {
+        const char* button;
+        const char* swedish;
+        const char* english;
+    };
+    const Caption captions[] = {{"OkGen", "Ok", "Ok"},
+                                {"Cancelgen", "Avbryt", "Cancel"},
+                                {"UnitOptionOkSim", "Ok", "Ok"},
+                                {"UnitOptionCancelSim", "Avbryt", "Cancel"},
+                                {"UnitOptionOk", "Ok", "Ok"},
+                                {"UnitOptionCancel", "Avbryt", "Cancel"},
+                                {"FramledningOk", "Ok", "Ok"},
+                                {"FramledningCancel", "Avbryt", "Cancel"},
+                                {"FramWaterOk", "Ok", "Ok"},
+                                {"FramWaterCancel", "Avbryt", "Cancel"},
+                                {"PrintBuild", "Skriv ut", "Print"}};
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        System window(SystemWindowContext{prompt, language.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}});
+        window.Form_Load();
+        const bool swedishFile = QLatin1String(file) == QLatin1String("Svenska.cod");
+        for (const Caption& c : captions) {
+            auto* b = window.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(b, nullptr) << c.button;
+            EXPECT_EQ(b->text(), QString::fromLatin1(swedishFile ? c.swedish : c.english)) << file << " " << c.button;
+        }
     }
 }
 

@@ -665,9 +665,7 @@ void User::Show()
 
     colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
-    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
-    for (int k : {0, 6, 7})
-        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+    scheduleHints();
     roomLayout();
     Ll_RoomTypeShown = 1;
     Ll_RoomTypeCurrent = 1;
@@ -693,6 +691,15 @@ void User::Show()
     raise();
     Form_Activate();
 }
+
+void User::scheduleHints()
+{
+    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
+    for (int k : {0, 6, 7})
+        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+}
+
+void User::followLanguage() { scheduleHints(); }
 
 void User::Form_Activate()
 {

@@ -13,6 +13,7 @@
 #include "model/internal_gains/gains_working_copy.h"
 #include "model/project/project_model.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QWidget>
@@ -38,7 +39,7 @@ class Prompt;
 class SchedulePictureWidget;
 class Texts;
 
-class User : public QWidget, public ScheduleEditorCaller {
+class User : public QWidget, public ScheduleEditorCaller, public LanguageFollower {
     Q_OBJECT
 public:
     // GS: the project's schedule set; editor: the schedule editor window; project: the internal gains
@@ -49,6 +50,8 @@ public:
     // Fills the working copy from the project, shows room type 1 of the working day and the window in
     // the chosen language.
     void Show();
+    // Another language chosen while the window is open: the schedule buttons' hints follow it.
+    void followLanguage() override;
 
     // Where the row frames of lighting (0), persons (1) and machines (2) take their colours: the
     // diagram line colours of these gains (Windows colour values, 0xBBGGRR), read at each opening.
@@ -99,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void scheduleHints();
     // Building the controls.
     void buildRoomControls();
     void buildGrid();
