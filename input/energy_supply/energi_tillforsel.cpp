@@ -803,7 +803,10 @@ void EnergiTillforsel::build()
         onChange(box, [this, box, store] {
             if (!showing_.isSet() && editUnit_) {
                 SetEdit(box);
-                store(static_cast<float>(NumValueOrZero(box->text())));
+                // A number no Single holds ("1e40") reaches no field of the unit: the box's own check
+                // refuses it when the box is left.
+                if (const double v = NumValueOrZero(box->text()); std::fabs(v) <= input_ranges::SingleMax)
+                    store(static_cast<float>(v));
             }
             if (editUnit_)
                 DescribePower();
@@ -852,7 +855,12 @@ void EnergiTillforsel::build()
                 TestSolarcolectorkn_Click();
             if (mode < 0 || mode > 2)
                 return;
-            const float v = static_cast<float>(NumValueOrZero(text));
+            // A number no Single holds ("1e40") is no value of the unit's field; the box's own check
+            // refuses it when the box is left, and the field keeps its value meanwhile.
+            const double typed = NumValueOrZero(text);
+            if (!(std::fabs(typed) <= input_ranges::SingleMax))
+                return;
+            const float v = static_cast<float>(typed);
             if (n == 1)
                 editUnit_->Efficiency = v;
             else if (n == 2 && mode >= 1)

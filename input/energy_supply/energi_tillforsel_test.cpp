@@ -979,6 +979,54 @@ TEST_F(EnergySupplyEditorTest, TheCopModeLaysOutItsValueRows)
     EXPECT_FLOAT_EQ(supply.Unit(3)->SolarEfficiencyDiffuse, 0.4f);
 }
 
+// "1e40" is a number, but none a Single holds: typed key by key into a value row or the power limit, no
+// keystroke puts an infinity into the unit, and leaving the box refuses it with a message and gives the
+// field its value back; so too for a number too large for a Double, "NaN" and a letter.
+TEST_F(EnergySupplyEditorTest, ANumberNoSingleHoldsNeverReachesTheUnitWhileTyped)
+{
+    supply.Unit(1)->COPMenyNr = 1;
+    supply.Unit(1)->Efficiency = 0.9f;
+    supply.Unit(1)->OutdoorTempMin = -20;
+    supply.Unit(1)->OutdoorTempMax = 15;
+    supply.Unit(1)->TypeNr = 2;
+    supply.Unit(1)->Limited = 1;
+    supply.Unit(1)->LimitedPower = 12;
+    auto w = open(swedish.texts());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+    const struct {
+        const char* box;
+        int tab;
+        float PrimärEnergiUnits::*field;
+        float before;
+    } rows[] = {{"DetailDataText_1", 1, &PrimärEnergiUnits::Efficiency, 0.9f},
+                {"DetailDataText_2", 1, &PrimärEnergiUnits::OutdoorTempMin, -20.0f},
+                {"DetailDataText_3", 1, &PrimärEnergiUnits::OutdoorTempMax, 15.0f},
+                {"LimetedPower", 0, &PrimärEnergiUnits::LimitedPower, 12.0f}};
+    for (const auto& r : rows)
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(r.box) + " " + typed);
+            w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(r.tab);
+            QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(r.box));
+            ASSERT_TRUE(box->isVisible());
+            box->setFocus();
+            box->selectAll();
+            for (const QChar key : QString::fromLatin1(typed)) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+                QApplication::sendEvent(box, &press);
+                EXPECT_TRUE(std::isfinite(w->EditUnit().*r.field)) << box->text().toStdString();
+            }
+            ASSERT_EQ(box->text(), QString::fromLatin1(typed));
+            prompt.clear();
+            emit box->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_FLOAT_EQ(w->EditUnit().*r.field, r.before);
+        }
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FLOAT_EQ(supply.Unit(1)->Efficiency, 0.9f);
+    EXPECT_FLOAT_EQ(supply.Unit(1)->LimitedPower, 12.0f);
+}
+
 TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
 {
     supply.Unit(3)->SysTempMenyNr = 3;
