@@ -59,6 +59,7 @@
 #include "model/climate/climate_tables.h"
 #include "input/air_treatment/air_flow_profile.h"
 #include "model/climate/own_climate.h"
+#include "model/envelope/ground_input.h"
 #include "model/envelope/material.h"
 #include "model/envelope/omgivning.h"
 #include "model/library/description_libraries.h"
@@ -930,6 +931,11 @@ void Application::installUValueWindows()
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;
+    slabHooks.projectGround = [this](float u) {
+        ProjectModel& p = *project_;
+        envelope::PutSlabUValue(p.envelope.ProjectEnvelope.Base,
+                                {p.building.Kr_Base, p.kr.Kr_CellarWall, p.kr.Kr_BaseFloor_AirInfluence}, u);
+    };
     slabHooks.groundWindow = [this, constructionOpen](const QString& text) {
         return constructionOpen() && constructionWindows_->madeConstruction()->putSlabUValue(text);
     };

@@ -5,8 +5,12 @@
 #include "core/testing/locale_numbers.h"
 #include "input/construction/bygg_kon.h"
 #include "input/ground/ground_window.h"
+#include "input/uvalue/uvalplatta.h"
+#include "input/uvalue/uvalue_windows.h"
 #include "model/project/project_model.h"
 #include "project/backup/program_backup.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QFile>
@@ -136,6 +140,48 @@ TEST_F(GroundWiring, ANewProjectsGroundWindowShowsItsOwnSlab)
     ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
+}
+
+// The slab U-value calculator of the main menu puts its value into the ground the project holds, so
+// that the slab-on-ground window opened afterwards shows that value, not the slab it stored before;
+// with the construction window closed and with it open (its ground window closed).
+TEST_F(GroundWiring, TheSlabCalculatorsValueShowsInTheGroundWindowOpenedAfterIt)
+{
+    for (const bool constructionOpen : {false, true}) {
+        SCOPED_TRACE(constructionOpen ? "construction window open" : "construction window closed");
+        choose("MNUFile_new1");
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        auto* slabButton = construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"));
+        slabButton->click();
+        GroundWindow* ground = construction.groundWindow();
+        ASSERT_NE(ground, nullptr);
+        auto* uBox = ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"));
+        uBox->setText(kr7::testing::InLocale("0.45"));
+        ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+        ASSERT_FALSE(ground->isVisible());
+        if (!constructionOpen) {
+            construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            ASSERT_FLOAT_EQ(app->project().building.Kr_Base(2), 0.45f);
+        }
+
+        choose("MNUEdit_UcalcBase");
+        Uvalplatta* calculator = app->uvalueWindows().slabCalculator();
+        ASSERT_NE(calculator, nullptr);
+        const double computed = QLocale::system().toDouble(calculator->findChild<QLineEdit*>(QStringLiteral("Uval"))->text());
+        ASSERT_GT(std::fabs(computed - 0.45), 0.01);
+        calculator->findChild<QPushButton*>(QStringLiteral("store"))->click();
+
+        if (!constructionOpen)
+            choose("MNUBuilding_kon");
+        slabButton->click();
+        ASSERT_TRUE(ground->isVisible());
+        EXPECT_NEAR(QLocale().toDouble(uBox->text()), computed, 1e-5);
+        ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+        construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_NEAR(app->project().building.Kr_Base(2), computed, 1e-5);
+        prompt.answer(Answer::No);  // the changed project is not saved
+    }
 }
 
 // The ground construction window's slab, air influence and both basement wall rows reach the project

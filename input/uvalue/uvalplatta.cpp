@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "model/envelope/building_values.h"
+#include "model/envelope/ground_input.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/construction_working_copy.h"
@@ -294,7 +295,11 @@ void Uvalplatta::store_Click()
     } else if (hooks_.groundWindow && hooks_.groundWindow(result)) {
         // taken as typed into the open ground window, whose OK stores it
     } else if (ConstructionWorkingCopy* copy = hooks_.workingCopy ? hooks_.workingCopy() : nullptr) {
-        copy->edit.Kr_BaseEdit(2) = value;
+        envelope::PutSlabUValue(copy->LocalBuildingSheild.Base,
+                                {copy->edit.Kr_BaseEdit, copy->Kr_CellarWallEdit, copy->Kr_BaseFloor_AirInfluenceEdit},
+                                value);
+    } else if (hooks_.projectGround) {
+        hooks_.projectGround(value);
     } else {
         building_.Kr_Base(2) = value;
     }

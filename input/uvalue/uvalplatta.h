@@ -34,6 +34,8 @@ struct UvalplattaHooks {
     std::function<bool(const QString& text)> groundWindow;
     // The working copy of the open construction window, or none.
     std::function<ConstructionWorkingCopy*()> workingCopy;
+    // With neither open: the project's ground takes the slab U-value; unset, only its U-value is written.
+    std::function<void(float uValue)> projectGround;
 };
 
 class Uvalplatta : public QDialog {

@@ -129,6 +129,24 @@ bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues w)
     return true;
 }
 
+void PutSlabUValue(BaseOfBuilding_Class& base, GroundWorkingValues w, float uValue)
+{
+    // A record that never held the ground first takes the ground the project calculates with.
+    GroundFromWorkingValues(base, w);
+    base.GroundSlab.Uval = uValue;
+    const Basement_Class& b = base.Basement;
+    if (!(base.GroundSlab.Area > 0) && !(b.Outdoor.Area > 0) && !(b.Ground.Area > 0)) {
+        // No ground area to average over: the value is the ground's U-value as it stands.
+        w.Kr_BaseEdit(2) = uValue;
+        return;
+    }
+    const GroundSplit split = SplitGround(base);
+    w.Kr_BaseFloor_AirInfluenceEdit = split.airShare;
+    w.Kr_BaseEdit(0) = split.area;
+    w.Kr_BaseEdit(1) = split.meanU;
+    w.Kr_BaseEdit(2) = split.meanU;
+}
+
 bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& loaded, BaseOfBuilding_Class& base,
                         GroundWorkingValues w)
 {

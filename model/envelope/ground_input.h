@@ -62,6 +62,11 @@ struct GroundWorkingValues {
 // rest of the outdoor share. True when the record was filled.
 bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues working);
 
+// A slab U-value worked out outside the ground windows (the slab U-value calculator) goes into the
+// ground record's slab, and the working values follow it as the ground windows' OK would leave them, so
+// that those windows show the value the project calculates with.
+void PutSlabUValue(BaseOfBuilding_Class& base, GroundWorkingValues working, float uValue);
+
 // Stores the entries into the ground record and the working values, derives the ground's total area,
 // mean U-value and outdoor share, and tells whether the ground changed compared with `loaded`, the
 // ground as the window received it. A basement that is switched off (entries.basement 0) has no walls.
