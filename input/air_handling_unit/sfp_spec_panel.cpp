@@ -138,10 +138,15 @@ SfpSpecPanel::SfpSpecPanel(const Texts& texts, QWidget* window) : QFrame(window)
 
     for (int i = 0; i < 3; ++i)
         onChange(SFP_FlowData_M_[i], [this] { DrawFanel(); });
-    // While the fan power at a hygiene flow follows the curve its box is no input.
+    // While the fan power at a hygiene flow follows the curve its box is no input. Taken off the curve, a
+    // box that holds no number (the "-" of a value that followed it) starts from the curve's value at its
+    // flow: the user sees what the unit ran with, and the unit's OK does not refuse a text never typed.
     for (int i = 1; i <= 2; ++i)
-        connect(SFP_FlowData_MCH_[i], &QCheckBox::toggled, SFP_FlowData_M_[i], [box = SFP_FlowData_M_[i]](bool byCurve) {
+        connect(SFP_FlowData_MCH_[i], &QCheckBox::toggled, SFP_FlowData_M_[i], [this, i](bool byCurve) {
+            QLineEdit* box = SFP_FlowData_M_[std::size_t(i)];
             box->setEnabled(!byCurve);
+            if (!byCurve && !WholeNumber(box->text()))
+                box->setText(PlainText(DynamicValue(curveSfpAtRow(i))));
         });
     onChange(SFP_ZeroFlow_M_, [this] { DrawFanel(); });
     onChange(SFP_Exponent_M_, [this] { DrawFanel(); });
@@ -232,6 +237,22 @@ float SfpSpecPanel::sfpHygDay() const
 float SfpSpecPanel::sfpHygNight() const
 {
     return SFP_FlowData_MCH_[2]->isChecked() ? -999.0f : hygieneFanPower(Read(SFP_FlowData_M_[2]));
+}
+
+float SfpSpecPanel::curveSfpAtRow(int row) const
+{
+    // The SFP the curve gives at the row's flow as a share of the maximum flow; the SFP at the maximum
+    // flow where there is no maximum flow to share, and 0 where the boxes give no finite value.
+    try {
+        const double S = Read(SFP_FlowData_M_[0]), V1 = Read(SFP_ZeroFlow_M_), n = Read(SFP_Exponent_M_);
+        const double q = SpecFanFlow[0];
+        const double f = q > 0 ? SpecFanFlow[std::size_t(row)] / q : 1.0;
+        const double sfp = std::isfinite(f) && f >= 0 ? ahu::SfpAtShare(S, V1, n, f) : S;
+        const float value = float(sfp);
+        return std::isfinite(value) ? value : 0.0f;
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
 }
 
 void SfpSpecPanel::DrawFanel()

@@ -50,6 +50,7 @@ public:
 private:
     void exponentType(int option);
     void drawCurve();
+    float curveSfpAtRow(int row) const;
     void captions();
 
     const Texts& texts_;

@@ -756,6 +756,53 @@ TEST_F(UnitWindow, TheFlowDiagramFollowsTheFlowsAndShowsItsExamples)
     EXPECT_FALSE(get<QWidget>("Forkl1")->isVisible());
 }
 
+// A hygiene-flow SFP that followed the curve, taken off it, starts from the curve's value at that flow:
+// with S 2, Val1 0.2 and n 2 the day's hygiene flow 1 of the full 2 gives 2 × (0.2 + 0.8 × 0.5²) = 0.8 and
+// the night's 0.5 of 2 gives 2 × (0.2 + 0.8 × 0.25²) = 0.5 kW/(m³/s). The unit's OK, after the panel was
+// closed with its Cancel, stores that value without a message.
+TEST_F(UnitWindow, AHygieneSfpTakenOffTheCurveStartsFromTheCurvesValue)
+{
+    struct Case {
+        const char* box;
+        const char* byCurve;
+        const char* shown;
+        float day, night;
+    };
+    const std::array<Case, 2> cases{{{"SFP_FlowData_M_1", "SFP_FlowData_MCH_1", "0.8", 0.8f, -999.0f},
+                                     {"SFP_FlowData_M_2", "SFP_FlowData_MCH_2", "0.5", -999.0f, 0.5f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        hvac.Kr_SFPAdvanced(1, 0) = 1;
+        hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+        hvac.Kr_SFP_ExponentType(1) = 0;
+        hvac.Kr_SFP_Exponent(1) = 2;
+        hvac.Kr_Sfp_HygDay(1) = -999;
+        hvac.Kr_SFP_HygNight(1) = -999;
+        hvac.Kr_FlowExcSort(1, 1) = 0;
+        hvac.Kr_FlowExcData(1, 1) = QStringLiteral("2");
+        hvac.Kr_SupplyAirFlow_Max(1) = 2;
+        hvac.Kr_FlowExcSort(1, 3) = 0;
+        hvac.Kr_FlowExcData(1, 3) = QStringLiteral("1");
+        hvac.Kr_FlowExcSort(1, 4) = 0;
+        hvac.Kr_FlowExcData(1, 4) = QStringLiteral("0.5");
+        hvac.Kr_HygienFlow(1, 1) = 1;
+        hvac.Kr_HygienFlow(1, 2) = 0.5f;
+        open();
+        get<QPushButton>("SFPAdvancedCom")->click();
+        ASSERT_TRUE(get<QWidget>("SFPSpec")->isVisible());
+        ASSERT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("2"));
+        ASSERT_EQ(get(c.box)->text(), QStringLiteral("-"));
+        get<QCheckBox>(c.byCurve)->click();
+        EXPECT_TRUE(get(c.box)->isEnabled());
+        EXPECT_EQ(get(c.box)->text(), kr7::testing::InLocale(c.shown));
+        get<QPushButton>("SpecFanCancel")->click();
+        ok();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FLOAT_EQ(hvac.Kr_Sfp_HygDay(1), c.day);
+        EXPECT_FLOAT_EQ(hvac.Kr_SFP_HygNight(1), c.night);
+    }
+}
+
 TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
 {
     hvac.Kr_SFPAdvanced(1, 0) = 1;
