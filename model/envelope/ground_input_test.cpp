@@ -503,3 +503,39 @@ TEST(GroundGraphs, PowerTexts)
         EXPECT_EQ(FKM_Format(v, c), QString::fromLatin1(text)) << v;
     EXPECT_EQ(FKM_Format(2500, QLocale(QLocale::Swedish)), QStringLiteral("2,5k"));
 }
+
+// A slab U-value from the calculator replaces the slab's own and the ground's totals follow, worked by
+// hand: slab 100 m² at 0.2 W/(m²·°C) with 10 % to outdoor air, walls above ground 20 m² at 0.5 and below
+// 30 m² at 0.3: to the ground 0.9 × 100 × 0.2 + 30 × 0.3 = 27 W/°C over 120 m², to the air
+// 0.1 × 100 × 0.2 + 20 × 0.5 = 12 W/°C over 30 m²; mean U 39 / 150 = 0.26 W/(m²·°C), air share 12 / 39.
+TEST(GroundSlabUValue, TheSlabTakesItAndTheTotalsFollow)
+{
+    GroundEntries walls = slab(100, 0.4f, 0.1f);
+    walls.aboveArea = 20, walls.aboveUval = 0.5f, walls.belowArea = 30, walls.belowUval = 0.3f;
+    walls.basement = 1;
+    for (const bool emptyRecord : {false, true}) {
+        SCOPED_TRACE(emptyRecord ? "record empty" : "record kept");
+        BaseOfBuilding_Class loaded, base;
+        Working w;
+        StoreGroundEntries(walls, loaded, base, w.values());
+        if (emptyRecord) {
+            base.GroundSlab.Zero();
+            base.Basement.Outdoor.Zero();
+            base.Basement.Ground.Zero();
+        }
+        PutSlabUValue(base, w.values(), 0.2f);
+        EXPECT_FLOAT_EQ(base.GroundSlab.Uval, 0.2f);
+        EXPECT_NEAR(base.GroundSlab.Area, 100, 1e-3);
+        EXPECT_NEAR(w.base(0) / 150, 1, 1e-6);
+        EXPECT_NEAR(w.base(2) / 0.26, 1, 1e-5);
+        EXPECT_NEAR(w.base(1) / 0.26, 1, 1e-5);
+        EXPECT_NEAR(w.share / (12.0 / 39.0), 1, 1e-5);
+        EXPECT_FLOAT_EQ(w.base(3), 10);
+    }
+    // No ground area at all: the value is the ground's U-value as it stands.
+    BaseOfBuilding_Class none;
+    Working w;
+    PutSlabUValue(none, w.values(), 0.2f);
+    EXPECT_FLOAT_EQ(w.base(2), 0.2f);
+    EXPECT_FLOAT_EQ(w.base(0), 0);
+}
