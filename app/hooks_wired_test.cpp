@@ -11,6 +11,7 @@
 #include "input/runs/parametric_windows.h"
 #include "input/runs/scenario_window.h"
 #include "input/totalanalysis/total_analysis_window.h"
+#include "input/uvalue/uvalue_windows.h"
 #include "results/totalanalysis/service_life_window.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
@@ -75,6 +76,8 @@ TEST(HooksWired, EveryHookOfTheRunTheFileAndTheSharedRoutinesIsSetOnceTheProgram
     collect("regulation", HookStates(app.regulationWindows().context()));
     // The construction window and the windows of its parts.
     collect("construction", HookStates(app.buildingConstruction().hooks()));
+    // Where the slab U-value calculator of the main menu puts its value.
+    collect("slabCalculator", HookStates(app.uvalueWindows().context().slabHooks));
     // The building editor, as its entry first makes it.
     collect("geometryEditor", HookStates(app.geometryEditor().context()));
     // The passive-house, mini-energy-house and zero-energy windows.

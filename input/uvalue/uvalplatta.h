@@ -12,6 +12,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -37,6 +39,14 @@ struct UvalplattaHooks {
     // With neither open: the project's ground takes the slab U-value; unset, only its U-value is written.
     std::function<void(float uValue)> projectGround;
 };
+
+// Whether each hook of the slab calculator is set, by name.
+inline std::vector<std::pair<const char*, bool>> HookStates(const UvalplattaHooks& h)
+{
+    return {{"groundWindow", bool(h.groundWindow)},
+            {"workingCopy", bool(h.workingCopy)},
+            {"projectGround", bool(h.projectGround)}};
+}
 
 class Uvalplatta : public QDialog {
 public:

@@ -64,6 +64,7 @@ public:
     // The slab-on-ground calculator, shown modeless without a sender.
     Uvalplatta& openSlabCalculator();
     Uvalplatta* slabCalculator() const { return slabCalculator_.data(); }
+    const UValueWindowsContext& context() const { return ctx_; }
     // The window type list, shown without a supervisor; none when the library holds no window type.
     WinList* openWindowList();
     WinList* windowList() const { return windowList_.data(); }
