@@ -767,12 +767,14 @@ void Application::makeProgramObjects()
         // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go, once
         // the events the window system still holds for them (an activation, say) have been delivered: a
         // window deleted under such an event takes the program down with it.
-        std::erase_if(printPreviews_, [](std::unique_ptr<PrintPreviewWindow>& w) {
-            if (w->isVisible())
-                return false;
-            w.release()->deleteLater();
-            return true;
-        });
+        for (auto it = printPreviews_.begin(); it != printPreviews_.end();) {
+            if ((*it)->isVisible()) {
+                ++it;
+                continue;
+            }
+            it->release()->deleteLater();
+            it = printPreviews_.erase(it);
+        }
         auto window = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_, mainWindow_.get());
         window->setWindowFlag(Qt::Window);
         // Saved as PDF, the pages are offered under the project's name.
