@@ -1,6 +1,5 @@
 // The results window's two diagrams in the started program: drawn after the first calculation in the
 // building temperatures, named under the pointer, redrawn in another kind from the main menu.
-#include "core/ui/number_fields.h"
 #include "app/wiring_fixture.h"
 #include "model/results/result_set_store.h"
 #include "app/test_function_form.h"

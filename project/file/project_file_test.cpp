@@ -485,9 +485,6 @@ QByteArray savedProject(const QString& folder, const QString& target)
     return readAll(target);
 }
 
-// The unit's support ventilation, supply-air control by cooling demand and detailed fan data come after
-// the last section: a file without them (older, or cut there) opens with the new-project values, whatever
-// the model held before, and a natural-draught building's hygiene flows follow the switch read.
 // A project file holding a count of shown result columns the results window cannot show (a damaged file,
 // or one from elsewhere) opens with the nearest count it can show, 1 to 25, so that the window's next
 // redisplay does not fail; a count it can show is kept as the file holds it.
@@ -514,9 +511,21 @@ TEST_F(ProjectFileTest, AResultColumnCountBeyondTheWindowsOpensAsTheNearestItCan
         ASSERT_EQ(LoadProject(cb, 1), 1);
         EXPECT_EQ(b.model.file.Pl_FileError, 0);
         EXPECT_EQ(b.settings.StaplesPropNrOfCol, c.opened);
+        // A count it can show is saved as it was read, and a project read once saves the same bytes.
+        if (c.inFile == c.opened) {
+            ASSERT_TRUE(SaveProject(cb));
+            const QByteArray first = readAll(b.model.file.Ps_AktuelProjectFile);
+            ASSERT_EQ(LoadProject(cb, 1), 1);
+            EXPECT_EQ(b.settings.StaplesPropNrOfCol, c.inFile);
+            ASSERT_TRUE(SaveProject(cb));
+            EXPECT_EQ(readAll(b.model.file.Ps_AktuelProjectFile), first);
+        }
     }
 }
 
+// The unit's support ventilation, supply-air control by cooling demand and detailed fan data come after
+// the last section: a file without them (older, or cut there) opens with the new-project values, whatever
+// the model held before, and a natural-draught building's hygiene flows follow the switch read.
 TEST_F(ProjectFileTest, TheUnitsLaterValuesReadBackAndOlderFilesGiveTheirStartValues)
 {
     const QString folder = dir.filePath(QStringLiteral("unit"));
