@@ -5,6 +5,7 @@
 #include "app/test_function_form.h"
 
 #include "core/settings/program_settings.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "output/charts/bar_chart.h"
 #include "core/ui/test_window_texts.h"
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
 #include <iostream>
 #include <map>
 
@@ -1168,6 +1170,72 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowTakesAnyPositiveFontSize)
     }
     w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
     EXPECT_FALSE(w.isVisible());
+}
+
+// A number too large for the copy-graph window's font size, height or width (1e40) is refused with a
+// message on the options' OK and on storing a size set: the box shows its accepted value again, the window
+// keeps its size, no set is added and no infinity reaches the sets kept at closing.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    auto* options = w.findChild<QAction*>(QStringLiteral("MNUOption"));
+    auto* optionsOk = w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"));
+    const struct {
+        const char* boxName;
+        int nameText;  // the caption beside the box
+    } cases[] = {{"FontSizeData", 6003}, {"HeightData", 6164}, {"WidthData", 6165}};
+    for (const auto& c : cases) {
+        const char* boxName = c.boxName;
+        SCOPED_TRACE(boxName);
+        options->trigger();
+        w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"))->setText(QStringLiteral("12"));
+        w.findChild<QLineEdit*>(QStringLiteral("WidthData"))->setText(QStringLiteral("4800"));
+        w.findChild<QLineEdit*>(QStringLiteral("HeightData"))->setText(QStringLiteral("3600"));
+        optionsOk->click();
+        QApplication::processEvents();
+        const QSize before = w.frameGeometry().size();
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(boxName));
+        const QString accepted = box->text();
+
+        options->trigger();
+        box->setText(QStringLiteral("1e40"));
+        prompt.clear();
+        optionsOk->click();
+        QApplication::processEvents();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages().first().contains(NumberFields::withoutAccelerators(s.Language().Strings(c.nameText))))
+            << prompt.messages().first().toStdString();
+        EXPECT_EQ(box->text(), accepted);
+        EXPECT_EQ(w.frameGeometry().size(), before);
+
+        // Storing a new set with the refused text asks nothing and adds nothing.
+        const int sets = s.stapleSizeDataNrOf;
+        box->setText(QStringLiteral("1e40"));
+        w.SaveData_Click();
+        prompt.clear();
+        prompt.answer(Answer::Yes);
+        w.findChild<QPushButton*>(QStringLiteral("SavePicOk"))->click();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), accepted);
+        EXPECT_EQ(s.stapleSizeDataNrOf, sets);
+        w.OptionHolderCancel_Click();
+
+        // Closing with the refused text in the box keeps finite figures in the set of the last close.
+        options->trigger();
+        box->setText(QStringLiteral("1e40"));
+        w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+        ASSERT_TRUE(s.StapleSizeDataIs(0));
+        EXPECT_TRUE(std::isfinite(s.StapleSizeData(0)->Fontsize));
+        EXPECT_TRUE(std::isfinite(s.StapleSizeData(0)->Height));
+        EXPECT_TRUE(std::isfinite(s.StapleSizeData(0)->Width));
+        EXPECT_TRUE(std::isfinite(s.VarakPropFontsize));
+        choose("MNU_CopyGraph");
+        ASSERT_TRUE(w.isVisible());
+    }
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
 }
 
 // The options panel lies over the window as it is: opening it from its menu leaves the window's size and

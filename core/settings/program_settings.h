@@ -146,6 +146,10 @@ public:
     float PowerCostCool = 1.0f;
     std::int16_t StaplesPropMaxCol = 12;
     std::int16_t StaplesPropNrOfCol = 1;
+    // The most result columns the results window can show: its kept result sets 1 to 25.
+    static constexpr std::int16_t LastResultColumn = 25;
+    // A count of shown result columns as the results window can show it: the nearest of 1 to 25.
+    static std::int16_t ShownColumns(std::int16_t count) { return count < 1 ? 1 : count > LastResultColumn ? LastResultColumn : count; }
     std::int16_t StaplesPropAutoStore = 1;
     std::int16_t StaplesPropAutoStoreInCol = 1;
     QString StaplesPropAutoStoreName;

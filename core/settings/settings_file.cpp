@@ -265,6 +265,10 @@ void ProgramSettings::rows(Rows& r, TypedValueFile& file, std::int16_t direction
     r.row("PowerCostCool", PowerCostCool, "Single");
     r.row("StaplesPropMaxCol", StaplesPropMaxCol, "Long");
     r.row("StaplesPropNrOfCol", StaplesPropNrOfCol, "Long");
+    // A damaged or edited file may hold any count: it is read as the nearest count of columns the
+    // results window can show, as a project file's count is.
+    if (reading)
+        StaplesPropNrOfCol = ShownColumns(StaplesPropNrOfCol);
     r.row("StaplesPropAutoStore", StaplesPropAutoStore, "Long");
     r.row("StaplesPropAutoStoreInCol", StaplesPropAutoStoreInCol, "Long");
     r.row("StaplesPropAutoStoreName", StaplesPropAutoStoreName, "String");

@@ -257,6 +257,7 @@ TEST_F(SettingsFile, ValuesAreReadByTheMembersKind)
     set("Tidskonstant", "abc");         // no number: 0
     set("StaplesPropEMax", "2.5E+3");
     set("StandardPrint(2)", "9x1");     // a missing or non-digit character gives 0
+    set("StaplesPropNrOfCol", "30");    // more columns than the results window shows: its last, 25
     const qsizetype mode = indexOfKey(lines, QStringLiteral("Indata_Mode"));
     lines[mode] = QStringLiteral("Indata_Mode\t4");
     lines[mode + 1] = QStringLiteral("Indata_Mode\t5");
@@ -276,6 +277,7 @@ TEST_F(SettingsFile, ValuesAreReadByTheMembersKind)
     EXPECT_EQ(t.StdPr2a(2), 1);
     EXPECT_EQ(t.StdPr3(2), 0);
     EXPECT_EQ(t.Indata_Mode, 5);
+    EXPECT_EQ(t.StaplesPropNrOfCol, 25);
     QString again = folder;
     t.SaveIniFile(again, prompt);
     EXPECT_EQ(valueOf(linesOf(readAll(path)), QStringLiteral("StaplesPropRefName")), QString());

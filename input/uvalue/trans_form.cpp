@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace kr7 {
 
 namespace {
@@ -36,6 +38,8 @@ constexpr int TransSumText = 479;
 constexpr int TransBuildingDataText = 4701;
 constexpr int TransCalculateText = 59;
 constexpr int TransYearlyUnitText = 4702;
+// Shown in place of a figure that is too large for the table of results to hold.
+constexpr int TransTooLargeText = 9510;
 
 }  // namespace
 
@@ -148,13 +152,18 @@ void TransForm::Calc_Click()
     in.buildingUA = source_.buildingUA;
     in.totalArea = source_.totalArea;
     const Array<float, 2> table = envelope::TransmissionTable(in, t);
+    // A figure beyond the table's single-precision range is infinite there, and would show as 0.0: it says
+    // that it is too large instead.
+    const auto figure = [this](double wh, const QString& unit) {
+        return std::isfinite(wh) ? Format(wh / 1000.0, QStringLiteral("0.0")) + unit : texts_.Strings(TransTooLargeText);
+    };
     for (int i = 0; i <= 2; ++i) {
         double sum = 0;
         for (int k = 0; k <= 3; ++k) {
-            results_[k][i]->setText(Format(table(i, k) / 1000.0, QStringLiteral("0.0")) + texts_.Strings(TransYearlyUnitText));
+            results_[k][i]->setText(figure(table(i, k), texts_.Strings(TransYearlyUnitText)));
             sum += table(i, k);
         }
-        results_[4][i]->setText(Format(sum / 1000, QStringLiteral("0.0")) + QStringLiteral(" kWh/m2"));
+        results_[4][i]->setText(figure(sum, QStringLiteral(" kWh/m2")));
     }
 }
 

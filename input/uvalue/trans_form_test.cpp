@@ -97,6 +97,24 @@ TEST_F(TransmissionWindow, ZeroConductancesGiveZeroAndTheBuildingModeHidesTheInp
     EXPECT_NE(result("Trans_1_0"), QString("0.0 kWh/m².år"));
 }
 
+// A conductance the window accepts but whose heat loss is beyond what its table of results holds never
+// shows as 0.0 kWh/m².år: a figure too large says so, a figure that fits is the number it is.
+TEST_F(TransmissionWindow, AHeatLossTooLargeForItsTableSaysSoInsteadOfZero)
+{
+    const QString tooLarge = swedish.texts().Strings(9510);
+    for (int i : {0, 2, 4})
+        box(QStringLiteral("UA_%1").arg(i))->setText("0");
+    box("UA_1")->setText(kr7::testing::InLocale("1e38"));
+    // Damped by day: 1e38 × 20 K × 1000 h = 2e42 Wh per m² of floor, beyond single precision.
+    EXPECT_EQ(result("Trans_1_1"), tooLarge);
+    EXPECT_EQ(result("Trans_1_0"), tooLarge);
+    EXPECT_EQ(result("Trans_s_0"), tooLarge);
+    // 1e30 × 20 K × 1000 h = 2e34 Wh = 2e31 kWh per m² of floor fits, and shows as that number.
+    box("UA_1")->setText(kr7::testing::InLocale("1e30"));
+    EXPECT_NE(result("Trans_1_1"), tooLarge);
+    EXPECT_TRUE(result("Trans_1_1").startsWith(QStringLiteral("2")) && result("Trans_1_1").size() > 20) << result("Trans_1_1").toStdString();
+}
+
 TEST_F(TransmissionWindow, ABadNumberIsNamed)
 {
     window->show();

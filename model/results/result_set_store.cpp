@@ -38,6 +38,8 @@ constexpr DetailRow DetailRows[] = {
     {37, Q::SolarPart, 0},
 };
 
+static_assert(ResultSetStore::LastSlot == ProgramSettings::LastResultColumn, "every shown column is a kept result set");
+
 bool inSlots(int slot) { return slot >= 0 && slot <= ResultSetStore::LastSlot; }
 
 }  // namespace

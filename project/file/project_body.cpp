@@ -719,6 +719,10 @@ void Body::fifthSection()
     }
     sectionMark();
     I(c.settings.StaplesPropNrOfCol);
+    // A file from elsewhere or a damaged one may hold any count: it is read as the nearest count of
+    // columns the results window can show, so that the window does not fail at each redisplay.
+    if (rd)
+        c.settings.StaplesPropNrOfCol = ProgramSettings::ShownColumns(c.settings.StaplesPropNrOfCol);
     for (int z = 1; z <= 12; ++z) {
         auto& set = m.keptResults(z);
         T(set.name);

@@ -74,7 +74,7 @@ ProgramFileStateSnapshot::ProgramFileStateSnapshot(const ProgramSettings& settin
 void ProgramFileStateSnapshot::restore(ProgramSettings& settings) const
 {
     settings.FileVersion = fileVersion;
-    settings.StaplesPropNrOfCol = columns;
+    settings.StaplesPropNrOfCol = ProgramSettings::ShownColumns(columns);
     for (int i = 0; i <= 5; ++i)
         settings.setPartdesk(i, partdesk[i]);
     for (int V = -1; V <= 12; ++V)

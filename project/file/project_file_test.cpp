@@ -485,6 +485,44 @@ QByteArray savedProject(const QString& folder, const QString& target)
     return readAll(target);
 }
 
+// A project file holding a count of shown result columns the results window cannot show (a damaged file,
+// or one from elsewhere) opens with the nearest count it can show, 1 to 25, so that the window's next
+// redisplay does not fail; a count it can show is kept as the file holds it.
+TEST_F(ProjectFileTest, AResultColumnCountBeyondTheWindowsOpensAsTheNearestItCanShow)
+{
+    const struct {
+        std::int16_t inFile;
+        std::int16_t opened;
+    } cases[] = {{26, 25}, {30000, 25}, {25, 25}, {13, 13}, {1, 1}, {0, 1}, {-7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inFile);
+        const QString folder = dir.filePath(QStringLiteral("c%1").arg(c.inFile));
+        QDir().mkpath(folder);
+        Program a(folder);
+        fill(a);
+        a.settings.StaplesPropNrOfCol = c.inFile;
+        auto ca = a.context();
+        a.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Kolumner%1.kr7").arg(c.inFile));
+        ASSERT_TRUE(SaveProject(ca));
+        Program b(folder);
+        b.settings.StaplesPropNrOfCol = 3;
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = a.model.file.Ps_AktuelProjectFile;
+        ASSERT_EQ(LoadProject(cb, 1), 1);
+        EXPECT_EQ(b.model.file.Pl_FileError, 0);
+        EXPECT_EQ(b.settings.StaplesPropNrOfCol, c.opened);
+        // A count it can show is saved as it was read, and a project read once saves the same bytes.
+        if (c.inFile == c.opened) {
+            ASSERT_TRUE(SaveProject(cb));
+            const QByteArray first = readAll(b.model.file.Ps_AktuelProjectFile);
+            ASSERT_EQ(LoadProject(cb, 1), 1);
+            EXPECT_EQ(b.settings.StaplesPropNrOfCol, c.inFile);
+            ASSERT_TRUE(SaveProject(cb));
+            EXPECT_EQ(readAll(b.model.file.Ps_AktuelProjectFile), first);
+        }
+    }
+}
+
 // The unit's support ventilation, supply-air control by cooling demand and detailed fan data come after
 // the last section: a file without them (older, or cut there) opens with the new-project values, whatever
 // the model held before, and a natural-draught building's hygiene flows follow the switch read.

@@ -9,6 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/main_module.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 #include "output/charts/bar_chart.h"
 
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kr7 {
@@ -193,6 +195,13 @@ void CopyGraphForm::build()
     WidthData_ = Named(new QLineEdit(QStringLiteral("0"), sizeFrame), QStringLiteral("WidthData"));
     sizeGrid->addWidget(WidthData_, 1, 1);
     left->addWidget(sizeFrame);
+    // The three numbers are stored as single-precision figures: a text beyond that range is refused with
+    // a message and the box shows its last accepted value, so no infinity reaches the stored size sets.
+    constexpr double SingleLargest = double(std::numeric_limits<float>::max());
+    fields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts, this);
+    fields_->addHeld(FontSizeData_, CgFontSize, -SingleLargest, SingleLargest);
+    fields_->addHeld(HeightData_, CgHeight, -SingleLargest, SingleLargest);
+    fields_->addHeld(WidthData_, CgWidth, -SingleLargest, SingleLargest);
 
     Frame6_ = Named(new QGroupBox(OptionHolder_), QStringLiteral("Frame6"), CgBars);
     auto* bars = new QVBoxLayout(Frame6_);
@@ -289,8 +298,10 @@ void CopyGraphForm::setOuterTwips(float height, float width)
 {
     // The frame is part of the outer size; a size that is no positive number keeps the present one.
     const QSize frame = frameGeometry().size() - size();
-    const int h = std::isfinite(height) && height > 0 ? int(std::lround(height / TwipsPerPixel)) - frame.height() : this->height();
-    const int w = std::isfinite(width) && width > 0 ? int(std::lround(width / TwipsPerPixel)) - frame.width() : this->width();
+    // A size beyond what a window can have is the largest one it can have.
+    const auto pixels = [](float twips) { return int(std::lround(std::min(double(twips) / TwipsPerPixel, double(QWIDGETSIZE_MAX)))); };
+    const int h = std::isfinite(height) && height > 0 ? pixels(height) - frame.height() : this->height();
+    const int w = std::isfinite(width) && width > 0 ? pixels(width) - frame.width() : this->width();
     resize(std::max(w, 200), std::max(h, 150));
 }
 
@@ -396,7 +407,7 @@ void CopyGraphForm::ScreenGraph(std::int16_t layout)
     Varak_->Cls();
     s.VarakPropFontName = FontNameData_->text();
     s.VarakPropFontBold = FontBoldData_->isChecked();
-    s.VarakPropFontsize = float(NumValueOrZero(FontSizeData_->text()));
+    s.VarakPropFontsize = float(fields_->value(FontSizeData_).value_or(s.VarakPropFontsize));
     s.VarakPropFontitalic = FontItalicData_->isChecked();
     // The day parts of the layout in drawing order, each with the day part its frame is drawn for.
     struct Step {
@@ -528,8 +539,10 @@ void CopyGraphForm::TypeOfVarak_Click(int index)
 
 void CopyGraphForm::OptionHolderOk_Click()
 {
+    if (!fields_->checkAll())
+        return;
     HoldSize_ = true;
-    setOuterTwips(float(NumValueOrZero(HeightData_->text())), float(NumValueOrZero(WidthData_->text())));
+    setOuterTwips(float(*fields_->value(HeightData_)), float(*fields_->value(WidthData_)));
     DrawIt();
     OptionHolderCancel_Click();
 }
@@ -623,6 +636,9 @@ void CopyGraphForm::SavePicOk_Click()
     case SetMode::Save: {
         if (i == 0 && s.stapleSizeDataNrOf >= 100)
             return;  // every place of the table is taken
+        // A refused number is told before the question, and nothing is stored.
+        if (!fields_->checkAll())
+            return;
         const QString question = i != 0 ? t.Strings(CgAskOverwrite) + QString::number(i)
                                         : t.Strings(CgAskSaveNew) + QString::number(s.stapleSizeDataNrOf + 1);
         yes = c_.prompt.message(question, Buttons::YesNo, Icon::Question, t.Strings(CgTitleSave)) == Answer::Yes;
@@ -636,12 +652,12 @@ void CopyGraphForm::SavePicOk_Click()
         }
         if (const std::shared_ptr<CopySizeClass> set = s.StapleSizeData(SetIndex_)) {
             set->Name = SavePicName_->text();
-            set->Fontsize = float(NumValueOrZero(FontSizeData_->text()));
+            set->Fontsize = float(*fields_->value(FontSizeData_));
             set->FontName = FontNameData_->text();
             set->FontBold = FontBoldData_->isChecked();
             set->FontItalic = FontItalicData_->isChecked();
-            set->Height = float(NumValueOrZero(HeightData_->text()));
-            set->Width = float(NumValueOrZero(WidthData_->text()));
+            set->Height = float(*fields_->value(HeightData_));
+            set->Width = float(*fields_->value(WidthData_));
             set->Legend = LegendData_->isChecked();
         }
         if (s.stapleSizeDataNrOf < SetIndex_)
@@ -698,7 +714,7 @@ void CopyGraphForm::storeSlotZero()
     if (!own)
         return;
     own->Name = SavePicName_->text();
-    own->Fontsize = float(NumValueOrZero(FontSizeData_->text()));
+    own->Fontsize = float(fields_->value(FontSizeData_).value_or(own->Fontsize));
     own->FontName = FontNameData_->text();
     own->FontBold = FontBoldData_->isChecked();
     own->FontItalic = FontItalicData_->isChecked();

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include <memory>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -26,6 +28,7 @@ class QRadioButton;
 namespace kr7 {
 
 class MainModule;
+class NumberFields;
 class PictureBox;
 class ProgramSettings;
 class Prompt;
@@ -103,6 +106,7 @@ private:
     SetMode setMode() const;
 
     CopyGraphContext c_;
+    std::unique_ptr<NumberFields> fields_;
     bool HoldSize_ = true;
     bool SavedBW_ = false;
     std::int16_t SavedDiagramKind_ = 0;
