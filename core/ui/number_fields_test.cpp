@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -195,8 +196,8 @@ TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)
 
 // Given up, a window shows its model again only where a box holds what would be refused; a box typed
 // with an accepted number keeps it, and nothing is told.
-// A box on a tab page is hidden before its focus goes when the user turns to another page: it is
-// checked all the same while its window is shown, and is not when the window closes.
+// A box on a tab or stacked page is hidden before its focus goes when the user turns to another page:
+// it is checked all the same while its window is shown, and is not when the window closes.
 TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
 {
     testing::MapTexts texts{{9801, QStringLiteral("Wrong number")},
@@ -209,19 +210,28 @@ TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
     };
     for (const Case& c : {Case{"1e40", true}, Case{"1e400", true}, Case{"NaN", true}, Case{"x", true},
                           Case{"-1", true}, Case{"250.5", false}}) {
+        for (const bool stacked : {false, true})
         for (const bool closing : {false, true}) {
             testing::ScriptedPrompt prompt;
             double consumption = 12.5;
             double temperature = 55;
             QWidget window;
-            auto* tabs = new QTabWidget(&window);
-            (new QVBoxLayout(&window))->addWidget(tabs);
+            auto* tabs = new QTabWidget;
+            auto* stack = new QStackedWidget;
+            (new QVBoxLayout(&window))->addWidget(stacked ? static_cast<QWidget*>(stack) : tabs);
             auto* page1 = new QWidget;
             auto* page2 = new QWidget;
             auto* a = new QLineEdit(page1);
             auto* b = new QLineEdit(page2);
-            tabs->addTab(page1, QStringLiteral("1"));
-            tabs->addTab(page2, QStringLiteral("2"));
+            if (stacked) {
+                stack->addWidget(page1);
+                stack->addWidget(page2);
+                delete tabs;
+            } else {
+                tabs->addTab(page1, QStringLiteral("1"));
+                tabs->addTab(page2, QStringLiteral("2"));
+                delete stack;
+            }
             NumberFields fields{prompt, texts};
             fields.add(a, 500, 0, 1000, [&] { return consumption; }, [&](double v) { consumption = v; });
             fields.add(b, 501, 5, 95, [&] { return temperature; }, [&](double v) { temperature = v; });
@@ -234,15 +244,15 @@ TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
             if (closing)
                 window.close();
             else
-                tabs->setCurrentIndex(1);
+                stacked ? stack->setCurrentIndex(1) : tabs->setCurrentIndex(1);
             QApplication::processEvents();
             const bool told = c.refused && !closing;
-            ASSERT_EQ(prompt.messages().size(), told ? 1 : 0) << c.typed << closing;
+            ASSERT_EQ(prompt.messages().size(), told ? 1 : 0) << c.typed << stacked << closing;
             if (told) {
                 EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000."));
             }
-            EXPECT_EQ(a->text(), told ? testing::InLocale("12.5") : testing::InLocale(c.typed)) << c.typed << closing;
-            EXPECT_EQ(consumption, 12.5) << c.typed << closing;
+            EXPECT_EQ(a->text(), told ? testing::InLocale("12.5") : testing::InLocale(c.typed)) << c.typed << stacked << closing;
+            EXPECT_EQ(consumption, 12.5) << c.typed << stacked << closing;
             EXPECT_EQ(temperature, 55);
         }
     }
