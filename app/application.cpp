@@ -764,8 +764,15 @@ void Application::makeProgramObjects()
     printEngine_ = std::make_unique<PrintEngine>(*settings_, *prompt_, mainWindow_.get());
     printEngine_->printer().setSink([this](const PrintDocument& document) {
         // Every ended job shows its pages in a window of its own, so a printout of one job per page can be
-        // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go.
-        std::erase_if(printPreviews_, [](const std::unique_ptr<PrintPreviewWindow>& w) { return !w->isVisible(); });
+        // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go, once
+        // the events the window system still holds for them (an activation, say) have been delivered: a
+        // window deleted under such an event takes the program down with it.
+        std::erase_if(printPreviews_, [](std::unique_ptr<PrintPreviewWindow>& w) {
+            if (w->isVisible())
+                return false;
+            w.release()->deleteLater();
+            return true;
+        });
         auto window = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_, mainWindow_.get());
         window->setWindowFlag(Qt::Window);
         // Saved as PDF, the pages are offered under the project's name.
