@@ -194,8 +194,6 @@ TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)
     EXPECT_EQ(consumption, 12.5);
 }
 
-// Given up, a window shows its model again only where a box holds what would be refused; a box typed
-// with an accepted number keeps it, and nothing is told.
 // A box on a tab or stacked page is hidden before its focus goes when the user turns to another page:
 // it is checked all the same while its window is shown, and is not when the window closes.
 TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
@@ -258,6 +256,48 @@ TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
     }
 }
 
+// The check of a box left on a turned page comes once the turning is over: by then the box, its fields
+// or its window may be gone or closing, and nothing is told nor stored.
+TEST(NumberFieldsOnPages, ABoxGoneOrAWindowClosedBeforeTheCheckComesChecksNothing)
+{
+    testing::MapTexts texts{{9801, QStringLiteral("Wrong number")},
+                            {9802, QStringLiteral("The field \"%1\" takes a number from %2 to %3.")},
+                            {500, QStringLiteral("Consumption")}};
+    enum class Gone { Box, Page, Fields, Window };
+    for (const Gone gone : {Gone::Box, Gone::Page, Gone::Fields, Gone::Window}) {
+        testing::ScriptedPrompt prompt;
+        double consumption = 12.5;
+        QWidget window;
+        auto* tabs = new QTabWidget;
+        (new QVBoxLayout(&window))->addWidget(tabs);
+        auto* page1 = new QWidget;
+        auto* a = new QLineEdit(page1);
+        tabs->addTab(page1, QStringLiteral("1"));
+        tabs->addTab(new QWidget, QStringLiteral("2"));
+        auto* fields = new NumberFields(prompt, texts);
+        fields->add(a, 500, 0, 1000, [&] { return consumption; }, [&](double v) { consumption = v; });
+        fields->showAll();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        a->setFocus();
+        ASSERT_TRUE(a->hasFocus());
+        a->setText(QStringLiteral("x"));
+        tabs->setCurrentIndex(1);
+        switch (gone) {
+        case Gone::Box: delete a; break;
+        case Gone::Page: delete page1; break;
+        case Gone::Fields: delete fields; fields = nullptr; break;
+        case Gone::Window: window.close(); break;
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << int(gone);
+        EXPECT_EQ(consumption, 12.5) << int(gone);
+        delete fields;
+    }
+}
+
+// Given up, a window shows its model again only where a box holds what would be refused; a box typed
+// with an accepted number keeps it, and nothing is told.
 TEST_F(NumberFieldsTest, ShowRefusedPutsTheModelBackOnlyWhereTheTextWouldBeRefused)
 {
     for (const char* refused : {"1e40", "abc", "NaN", "1e400"}) {
