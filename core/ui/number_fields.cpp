@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -104,12 +105,28 @@ void NumberFields::addField(Field field)
     track(fields_.back());
     // Leaving the field (or pressing Enter in it) checks it; not when the window closes or the focus goes
     // to a control that throws the input away (a Cancel button with the property "CancelsInput").
-    connect(box, &QLineEdit::editingFinished, this, [this, box] {
-        if (!box->isVisible())
+    // A box on a tab or stacked page that the user turns away from is hidden before its focus goes,
+    // while its window stays shown: it is left all the same, and what it holds is checked once the
+    // page has been turned, so that the message does not come in the middle of the turning.
+    // A closing window loses its focus while it is being hidden, before it stops counting as visible:
+    // it is closing once it has been told to hide.
+    const auto shown = [](const QWidget* window) { return window->isVisible() && !window->isHidden(); };
+    connect(box, &QLineEdit::editingFinished, this, [this, box, shown] {
+        if (!shown(box->window()))
             return;
         if (const QWidget* next = QApplication::focusWidget(); next && next->property("CancelsInput").toBool())
             return;
-        check(box);
+        if (box->isVisible()) {
+            check(box);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown, left = QPointer<QLineEdit>(box)] {
+                if (left && shown(left->window()))
+                    check(left);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -189,6 +192,108 @@ TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)
     cancel->setFocus();
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_EQ(consumption, 12.5);
+}
+
+// A box on a tab or stacked page is hidden before its focus goes when the user turns to another page:
+// it is checked all the same while its window is shown, and is not when the window closes.
+TEST(NumberFieldsOnPages, TurningAwayFromAPageChecksTheBoxLeftThere)
+{
+    testing::MapTexts texts{{9801, QStringLiteral("Wrong number")},
+                            {9802, QStringLiteral("The field \"%1\" takes a number from %2 to %3.")},
+                            {500, QStringLiteral("Consumption")},
+                            {501, QStringLiteral("Temperature")}};
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    for (const Case& c : {Case{"1e40", true}, Case{"1e400", true}, Case{"NaN", true}, Case{"x", true},
+                          Case{"-1", true}, Case{"250.5", false}}) {
+        for (const bool stacked : {false, true})
+        for (const bool closing : {false, true}) {
+            testing::ScriptedPrompt prompt;
+            double consumption = 12.5;
+            double temperature = 55;
+            QWidget window;
+            auto* tabs = new QTabWidget;
+            auto* stack = new QStackedWidget;
+            (new QVBoxLayout(&window))->addWidget(stacked ? static_cast<QWidget*>(stack) : tabs);
+            auto* page1 = new QWidget;
+            auto* page2 = new QWidget;
+            auto* a = new QLineEdit(page1);
+            auto* b = new QLineEdit(page2);
+            if (stacked) {
+                stack->addWidget(page1);
+                stack->addWidget(page2);
+                delete tabs;
+            } else {
+                tabs->addTab(page1, QStringLiteral("1"));
+                tabs->addTab(page2, QStringLiteral("2"));
+                delete stack;
+            }
+            NumberFields fields{prompt, texts};
+            fields.add(a, 500, 0, 1000, [&] { return consumption; }, [&](double v) { consumption = v; });
+            fields.add(b, 501, 5, 95, [&] { return temperature; }, [&](double v) { temperature = v; });
+            fields.showAll();
+            window.show();
+            QApplication::setActiveWindow(&window);
+            a->setFocus();
+            ASSERT_TRUE(a->hasFocus());
+            a->setText(testing::InLocale(c.typed));
+            if (closing)
+                window.close();
+            else
+                stacked ? stack->setCurrentIndex(1) : tabs->setCurrentIndex(1);
+            QApplication::processEvents();
+            const bool told = c.refused && !closing;
+            ASSERT_EQ(prompt.messages().size(), told ? 1 : 0) << c.typed << stacked << closing;
+            if (told) {
+                EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000."));
+            }
+            EXPECT_EQ(a->text(), told ? testing::InLocale("12.5") : testing::InLocale(c.typed)) << c.typed << stacked << closing;
+            EXPECT_EQ(consumption, 12.5) << c.typed << stacked << closing;
+            EXPECT_EQ(temperature, 55);
+        }
+    }
+}
+
+// The check of a box left on a turned page comes once the turning is over: by then the box, its fields
+// or its window may be gone or closing, and nothing is told nor stored.
+TEST(NumberFieldsOnPages, ABoxGoneOrAWindowClosedBeforeTheCheckComesChecksNothing)
+{
+    testing::MapTexts texts{{9801, QStringLiteral("Wrong number")},
+                            {9802, QStringLiteral("The field \"%1\" takes a number from %2 to %3.")},
+                            {500, QStringLiteral("Consumption")}};
+    enum class Gone { Box, Page, Fields, Window };
+    for (const Gone gone : {Gone::Box, Gone::Page, Gone::Fields, Gone::Window}) {
+        testing::ScriptedPrompt prompt;
+        double consumption = 12.5;
+        QWidget window;
+        auto* tabs = new QTabWidget;
+        (new QVBoxLayout(&window))->addWidget(tabs);
+        auto* page1 = new QWidget;
+        auto* a = new QLineEdit(page1);
+        tabs->addTab(page1, QStringLiteral("1"));
+        tabs->addTab(new QWidget, QStringLiteral("2"));
+        auto* fields = new NumberFields(prompt, texts);
+        fields->add(a, 500, 0, 1000, [&] { return consumption; }, [&](double v) { consumption = v; });
+        fields->showAll();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        a->setFocus();
+        ASSERT_TRUE(a->hasFocus());
+        a->setText(QStringLiteral("x"));
+        tabs->setCurrentIndex(1);
+        switch (gone) {
+        case Gone::Box: delete a; break;
+        case Gone::Page: delete page1; break;
+        case Gone::Fields: delete fields; fields = nullptr; break;
+        case Gone::Window: window.close(); break;
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << int(gone);
+        EXPECT_EQ(consumption, 12.5) << int(gone);
+        delete fields;
+    }
 }
 
 // Given up, a window shows its model again only where a box holds what would be refused; a box typed
