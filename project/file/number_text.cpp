@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -14,6 +15,11 @@ QString zeros(int n) { return n > 0 ? QString(n, QLatin1Char('0')) : QString(); 
 
 // Int: the largest whole number not above the argument.
 double Int(double x) { return std::floor(x); }
+
+// The whole number nearest x, halves upward. The results are Singles, and a Single that stands for a
+// half may lie a rounding step below it: within one step of a half counts as the half. Taken from a
+// Single mantissa, 3.5 showed as 3 and 0.35 with one decimal as 0.3.
+double HalfUp(double x) { return Int(x + 0.5 + std::fabs(x) * std::numeric_limits<float>::epsilon()); }
 
 }  // namespace
 
@@ -31,7 +37,7 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
     if (mode == 40) {
         const double t = c - referenceExponent;
         if (decimals == 0)
-            return Format(Int(g * std::pow(10.0, t) + 0.5), QStringLiteral("0"), locale);
+            return Format(HalfUp(value / std::pow(10.0, referenceExponent)), QStringLiteral("0"), locale);
         if (decimals < 0) {
             const double u = std::pow(10.0, -decimals - 1);
             const double v = std::pow(10.0, t) * Int(g * u + 0.5) / u;
@@ -47,7 +53,8 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
         }
         if (decimals < 20) {
             const double u = std::pow(10.0, decimals);
-            return Format(Int(std::pow(10.0, t) * g * u + 0.5) / u, QStringLiteral("0.") + zeros(decimals), locale);
+            return Format(HalfUp(value / std::pow(10.0, referenceExponent) * u) / u, QStringLiteral("0.") + zeros(decimals),
+                          locale);
         }
         return QStringLiteral("?");
     }
