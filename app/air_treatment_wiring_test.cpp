@@ -1,3 +1,4 @@
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 
 #include "input/air_treatment/air_treatment_windows.h"
@@ -8,6 +9,7 @@
 #include "model/climate/climate_tables.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +161,45 @@ TEST_F(AirTreatmentWiring, TheAirFlowProfileFollowsEveryCalculation)
     const int closed = view.drawings;
     app->mainModule().hooks.calculate();
     EXPECT_EQ(view.drawings, closed);
+}
+
+class AirTreatmentLanguage : public testing::LanguageChoosingProgram {};
+
+// The moisture window and the air-flow profile view stay open beside the main window, whose options
+// window may meanwhile choose the other language: what they put together from texts and figures (the
+// ratio and look-point lines, the profile's titles and legend) then speaks it too, not only the captions.
+TEST_F(AirTreatmentLanguage, TheOpenMoistureWindowAndProfileViewFollowAnotherLanguage)
+{
+    for (const char* first : {"Svenska", "English"}) {
+        const QString other = QLatin1String(first) == QLatin1String("Svenska") ? QStringLiteral("English")
+                                                                                : QStringLiteral("Svenska");
+        chooseLanguage(QString::fromLatin1(first));
+        choose("MNUFile_new1");
+        choose("mnuHumValues");
+        HumInAir& w = app->airTreatment().humInAir();
+        ASSERT_TRUE(w.isVisible());
+        choose("MNU_FlowProfil");
+        HVAC_ShowAirFlow& view = app->airTreatment().airFlowView();
+        ASSERT_TRUE(view.isVisible());
+        const QImage before = view.Graf().picture().copy();
+
+        chooseLanguage(other);
+        const Texts& texts = app->settings().Language();
+        ASSERT_TRUE(w.isVisible());
+        const QString ratio = w.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+        EXPECT_TRUE(ratio.startsWith(texts.Strings(6725))) << ratio.toStdString();
+        for (const char* name : {"Label_2", "Label7"}) {
+            const QString line = w.findChild<QLabel*>(QString::fromLatin1(name))->text();
+            EXPECT_TRUE(line.startsWith(texts.Strings(QLatin1String(name) == QLatin1String("Label7") ? 6735 : 6730)))
+                << name << ": " << line.toStdString();
+        }
+        EXPECT_TRUE(testing::UnboundTexts(w, texts).isEmpty()) << testing::UnboundTexts(w, texts).join(u'|').toStdString();
+        // The same flows, drawn again with the titles and legend of the language chosen now.
+        ASSERT_TRUE(view.isVisible());
+        EXPECT_NE(view.Graf().picture(), before);
+        w.close();
+        view.close();
+    }
 }
 
 }  // namespace

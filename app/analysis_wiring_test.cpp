@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QKeyEvent>
@@ -80,6 +81,38 @@ TEST_F(AnalysisWiring, DesignPowerEntriesOpenTheWindowAndCancelChangesNothing)
     app->openers().open(QStringLiteral("MNUData_dim"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(control<QCheckBox>(w, "I_Temp_Kr")->isChecked());
+    control<QPushButton>(w, "cancel")->click();
+}
+
+// A language file that lacks the window's captions and help texts (3564-3584, 5299-5311): the window shows
+// its own wording of them; a text the file has stays the file's.
+TEST_F(AnalysisWiring, TheDesignPowerWindowFillsTheTextsALanguageFileLacks)
+{
+    choose("MNUFile_new1");
+    Language& language = app->settings().Language();
+    for (int n = 3564; n <= 3584; ++n)
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    for (int n = 5299; n <= 5311; ++n)
+        language.setStrings(n, QStringLiteral("<%1>").arg(n));
+    language.setStrings(3571, QStringLiteral("Bottenplattans tillskott"));
+    DimEffekt& w = openDesignPower();
+    EXPECT_EQ(control<QRadioButton>(w, "DUT_1")->text(), QString::fromUtf8("Egen vald dimensionerande utetemperatur"));
+    EXPECT_EQ(control<QRadioButton>(w, "DUT_2")->text(), QString::fromUtf8("Ange lägsta 1 timmes temperatur för byggnad"));
+    EXPECT_EQ(control<QLabel>(w, "Label_3569")->text(), QString::fromUtf8("Utetemperaturberoende Effekt(Transmission + läckage)"));
+    EXPECT_EQ(control<QCheckBox>(w, "FreeEff_EGS_1")->text(), QString::fromUtf8("Värmeeffekttillskott av ventilation"));
+    EXPECT_EQ(control<QGroupBox>(w, "Frame_Vent")->title(), QString::fromUtf8("Uppvärmning av ventilationsluften med värmebatteri"));
+    EXPECT_EQ(control<QLabel>(w, "Label_3584")->text(), QString::fromUtf8("Luftflöde"));
+    EXPECT_EQ(control<QCheckBox>(w, "FreeEff_EGS_0")->text(), QString::fromUtf8("Bottenplattans tillskott"));
+    prompt.clear();
+    control<QPushButton>(w, "hlp_12")->click();
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text,
+              QString::fromUtf8("Här väljer du om du vill återgå till standardläget då programmet beräknar största effekt."));
+    control<QPushButton>(w, "hlp_0")->click();
+    EXPECT_TRUE(prompt.shown().back().text.startsWith(
+        QString::fromUtf8("När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande värde vid")));
+    const QStringList unbound = testing::UnboundTexts(w, language);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'|').toStdString();
     control<QPushButton>(w, "cancel")->click();
 }
 

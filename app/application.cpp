@@ -45,6 +45,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/files/path_helpers.h"
 #include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
@@ -656,7 +657,14 @@ void Application::makeProgramObjects()
                        sun);
         StoreSunFactors(sun, project_->kr);
     };
-    module_->hooks.SaveProject = [this] { return saveProjectFile(); };
+    module_->hooks.SaveProject = [this] {
+        // A file that could not be written is not the project's: its copy here keeps the file it had.
+        const QString before = project_->file.Ps_AktuelProjectFile;
+        const bool written = saveProjectFile();
+        if (!written)
+            project_->file.Ps_AktuelProjectFile = before;
+        return written;
+    };
     // The installation's user identity, which a change, a new project and a start from a type building
     // stamp on the project: this installation has no registered user, so it is the unregistered one, the
     // same a new project's creator stamp takes.
@@ -756,8 +764,15 @@ void Application::makeProgramObjects()
     printEngine_ = std::make_unique<PrintEngine>(*settings_, *prompt_, mainWindow_.get());
     printEngine_->printer().setSink([this](const PrintDocument& document) {
         // Every ended job shows its pages in a window of its own, so a printout of one job per page can be
-        // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go.
-        std::erase_if(printPreviews_, [](const std::unique_ptr<PrintPreviewWindow>& w) { return !w->isVisible(); });
+        // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go, once
+        // the events the window system still holds for them (an activation, say) have been delivered: a
+        // window deleted under such an event takes the program down with it.
+        std::erase_if(printPreviews_, [](std::unique_ptr<PrintPreviewWindow>& w) {
+            if (w->isVisible())
+                return false;
+            w.release()->deleteLater();
+            return true;
+        });
         auto window = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_, mainWindow_.get());
         window->setWindowFlag(Qt::Window);
         // Saved as PDF, the pages are offered under the project's name.
@@ -830,7 +845,9 @@ bool Application::mainWindowClosing()
             if (answer != Answer::Yes)
                 break;
             // A project without a file of its own (a new one, or one made from a type building) asks for
-            // a name first.
+            // a name first; a name whose file cannot be written is not the project's, and the next Yes
+            // asks again.
+            const ActiveProject named = activeProject_;
             if (activeProject_.Ps_AktuelProjectFile.isEmpty()) {
                 FileChoice choice;
                 choice.title = texts.Strings(216);
@@ -838,14 +855,21 @@ bool Application::mainWindowClosing()
                 choice.fileName = activeProject_.ProjectFileTitle;
                 choice.filter = texts.Strings(214);
                 // A name typed without its extension is a project file all the same.
-                const std::optional<QString> chosen =
+                std::optional<QString> chosen =
                     SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), texts.Strings(2359));
                 if (!chosen || chosen->isEmpty())
                     continue;
+                // The exit saves the project: a name of another kind ("Kv. Tallen", "Huset.kri") would be
+                // written as a template, which holds a part of it only, and the program would end.
+                if (chosen->right(3).toUpper() != QLatin1String("KR7")) {
+                    *chosen += QStringLiteral(".kr7");
+                    if (QFileInfo::exists(*chosen) &&
+                        prompt_->message(texts.Strings(2359), Buttons::YesNo, Icon::Question) != Answer::Yes)
+                        continue;
+                }
                 activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
                 activeProject_.ProjectName = *chosen;
                 activeProject_.Ps_AktuelProjectFile = *chosen;
-                SetMemory(*settings_, *chosen);
             }
             // A project that cannot be written is reported by the writer; the question comes again.
             const double savedBefore = activeProject_.SavedStamp;
@@ -853,9 +877,15 @@ bool Application::mainWindowClosing()
             mainWindow_->setCursor(Qt::WaitCursor);
             const bool saved = saveProjectFile();
             mainWindow_->unsetCursor();
-            if (saved)
+            if (saved) {
+                recordSavedProject();
                 break;
+            }
             activeProject_.SavedStamp = savedBefore;
+            activeProject_.ProjectFileTitle = named.ProjectFileTitle;
+            activeProject_.ProjectName = named.ProjectName;
+            activeProject_.Ps_AktuelProjectFile = named.Ps_AktuelProjectFile;
+            activeToModel();
         }
     } catch (const std::exception& e) {
         // Whatever went wrong is told, and the program goes on with the project as it is: nothing is lost.
@@ -1062,19 +1092,21 @@ void Application::saveCorrectedProjectAs()
     FileChoice choice;
     choice.title = settings_->Language().Strings(216);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
-    choice.filter = settings_->Language().Strings(215);
+    choice.filter = QtFileFilter(settings_->Language().Strings(215));
+    // A name typed without an extension is of the kind of the filter chosen.
     const std::optional<QString> chosen =
-        SaveFileWithExtension(*prompt_, choice, QStringLiteral("kr7"), settings_->Language().Strings(2359));
+        SaveFileOfChosenKind(*prompt_, choice, QStringLiteral("kr7"), settings_->Language().Strings(2359));
     if (!chosen || chosen->isEmpty())
         return;
     const QString target = *chosen;
     mainWindow_->setCursor(Qt::WaitCursor);
     activeToModel();
-    // A name of the project kind is a project file; any other (a template name) a template file.
+    // A name of the project kind is a project file; any other (a template name) a template file, whose
+    // save says what a template holds.
     if (target.right(3).toUpper() == QLatin1String("KR7"))
         WriteProjectFile(*fileCtx_, target);
     else
-        WriteTemplateFile(*fileCtx_, *geometry_, target);
+        module_->writeTemplate(target);
     mainWindow_->unsetCursor();
 }
 
@@ -1517,8 +1549,9 @@ bool Application::saveProjectFile()
 {
     activeToModel();
     project_->file.Pl_WritingBackup = 0;
-    // The open project was saved as, or opened from, a template: Save writes the template again. A
-    // project written under a template's name would open as a template that cannot be read.
+    // A project never takes a template's name (Save As of a template and an opened template leave it
+    // under its own); should it have one all the same, Save writes a template there: a project written
+    // under such a name would open as a template that cannot be read.
     const QString path = project_->file.Ps_AktuelProjectFile;
     if (!path.isEmpty() && path.right(3).toUpper() != QLatin1String("KR7"))
         return WriteTemplateFile(*fileCtx_, *geometry_, path);
@@ -1527,6 +1560,15 @@ bool Application::saveProjectFile()
     if (written)
         activeProject_.PendingChange = project_->bs.PendingChange;
     return written;
+}
+
+void Application::recordSavedProject()
+{
+    // The project saved last stands first in the recent list: it is the next start's "last saved", also
+    // when this run never opened or saved it by name (a project resumed after the program was stopped).
+    const QString& path = activeProject_.Ps_AktuelProjectFile;
+    if (!path.isEmpty() && path.right(3).toUpper() == QLatin1String("KR7"))
+        SetMemory(*settings_, path);
 }
 
 void Application::readClimateFile(std::int32_t& n)
@@ -1698,8 +1740,10 @@ void Application::MNUFile_save_Click()
     }
     const double savedBefore = activeProject_.SavedStamp;
     activeProject_.SavedStamp = activeProject_.ChangeStamp;
-    if (saveProjectFile())
+    if (saveProjectFile()) {
+        recordSavedProject();
         return;
+    }
     // A file that could not be written (read-only, a folder in its place, a full disk) leaves the project
     // changed, the writer having said why; the user may save it under another name, as a side file that
     // cannot be written is offered another name.

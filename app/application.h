@@ -708,6 +708,8 @@ private:
     void forgetNotesWorkingCopy(const QString& next);
     QString notesWorkingCopy_;
     bool saveProjectFile();
+    // Puts the project just saved first in the recent list.
+    void recordSavedProject();
     // Opens a file the user named (project or template) and shows it.
     void openUserFile(const QString& path, std::int16_t clearStoredResults = -1);
     void saveCorrectedProjectAs();

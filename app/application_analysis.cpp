@@ -4,6 +4,7 @@
 
 #include "app/grunden.h"
 #include "core/base/errors.h"
+#include "core/ui/form_translation.h"
 #include "engine/driver/design_power.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/engine_steps.h"
@@ -29,7 +30,7 @@ namespace kr7 {
 void Application::installAnalysisWindows()
 {
     DesignPowerWindowContext design{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
-                                    {}, {}, {}, {}, {}, {}};
+                                    {}, {}, {}, {}, {}, {}, {}};
     design.designPower = [this](const DimEffektData& record) -> std::optional<DimEffektData> {
         // Nothing calculated yet, or no floor area to give powers per m²: nothing to show.
         if (!calculated_ || project_->building.Kr_Totalyta == 0)
@@ -54,6 +55,9 @@ void Application::installAnalysisWindows()
         mainWindow_->unsetCursor();
     };
     design.centerInMain = [this](QWidget& window) { module_->CenterFormInMain(window); };
+    design.defaultText = [this](int n, const QString& text) {
+        SetMissingLanguageText(settings_->Language(), std::int16_t(n), text);
+    };
     design.closed = [this] {
         module_->UnlockMainMenus(&analysisWindows_->designPower());
         mainWindow_->setEnabled(true);

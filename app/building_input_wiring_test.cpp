@@ -1,5 +1,6 @@
 // The building-input entries of the main window: the average U-value window, the thermal bridges of the
 // construction window, the standard input values and the type-building quick start with its library.
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 #include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
@@ -165,6 +166,61 @@ TEST_F(BuildingInputWiring, TheStandardValuesAndTypeBuildingWindowsSpeakTheLangu
         ASSERT_EQ(app->settings().Language().SetLanguage(english), 2);
     }
     ASSERT_EQ(app->settings().Language().SetLanguage(swedish), 2);
+}
+
+using StandardValuesOverASwitch = kr7::testing::LanguageChoosingProgram;
+
+// The standard values, open while the user chooses another language in the options window, show it at
+// once: the sources and sizes of the apartment statistics, the norm and the person heat it works out.
+TEST_F(StandardValuesOverASwitch, TheOpenWindowShowsTheLanguageChosen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUTypeIndata");
+    SetIndata& standard = app->standardValues();
+    ASSERT_TRUE(standard.isVisible());
+    standard.findChild<QTableWidget*>(QStringLiteral("List_3"))->selectRow(1);
+    auto* result = standard.findChild<QLabel*>(QStringLiteral("ResultToRoom"));
+    ASSERT_TRUE(result->text().startsWith(app->settings().Language().Strings(9794)));
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(standard.findChild<QComboBox*>(QStringLiteral("Källa_BoendestatestikSelect"))->itemText(0),
+              t.Strings(9776).section(u'|', 0, 0));
+    EXPECT_EQ(standard.findChild<QLabel*>(QStringLiteral("AntalPersonerDescript_0"))->text(),
+              t.Strings(9777).section(u'|', 0, 0));
+    EXPECT_EQ(standard.findChild<QComboBox*>(QStringLiteral("SelectNorm"))->itemText(0), t.Strings(9788));
+    EXPECT_TRUE(result->text().startsWith(t.Strings(9794))) << result->text().toStdString();
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+struct TypeBuildingStartOverASwitch : kr7::testing::LanguageChoosingProgram {
+    static QStringList libraryData()
+    {
+        QStringList folders = basicData();
+        for (const char* type : {"Svenska/Bostad", "English/Dwelling"})
+            folders << QStringLiteral("TypicalBuildings/") + QString::fromLatin1(type);
+        return folders;
+    }
+    TypeBuildingStartOverASwitch() : LanguageChoosingProgram(libraryData()) {}
+};
+
+// The type-building start, open while the user chooses another language, names the description it shows
+// in the new one; the construction's own name stays as its library spells it.
+TEST_F(TypeBuildingStartOverASwitch, TheOpenWindowNamesItsDescriptionInTheLanguageChosen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUTypicalBuilding");
+    EasyInput& start = app->typeBuildingStart();
+    ASSERT_TRUE(start.isVisible());
+    auto* info = start.findChild<QLabel*>(QStringLiteral("InfoLabel"));
+    const QString swedish = app->settings().Language().Strings(5032) + QLatin1Char(' ');
+    ASSERT_GT(start.findChild<QListWidget*>(QStringLiteral("I_Constr"))->count(), 0);
+    ASSERT_TRUE(info->text().startsWith(swedish)) << info->text().toStdString();
+    const QString name = info->text().mid(swedish.size());
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(info->text(), app->settings().Language().Strings(5032) + QLatin1Char(' ') + name) << info->text().toStdString();
+    start.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)

@@ -138,6 +138,57 @@ TEST_F(ClimateLanguageWiring, TheWindWindowsFollowALanguageChosenWhileTheyAreOpe
     climateChild<QPushButton>(*pressure, "Ok")->click();
 }
 
+// The climate-control window, open while the user chooses another language, shows it at once in the
+// lines it composes: the systems of the working day and the holiday, the warning and the day type shown.
+TEST_F(ClimateLanguageWiring, TheClimateControlWindowFollowsALanguageChosenWhileItIsOpen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    const QString swedishDay = climateChild<QLabel>(*w, "HelgVarL")->text();
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    EXPECT_TRUE(climateChild<QLabel>(*w, "SystemInfo_0")->text().startsWith(t.Strings(3927)))
+        << climateChild<QLabel>(*w, "SystemInfo_0")->text().toStdString();
+    EXPECT_TRUE(climateChild<QLabel>(*w, "SystemInfo_1")->text().startsWith(t.Strings(3928)))
+        << climateChild<QLabel>(*w, "SystemInfo_1")->text().toStdString();
+    EXPECT_EQ(climateChild<QLabel>(*w, "FrameOfWarning_Label")->text(), t.Strings(3929) + QLatin1Char('\n') + t.Strings(3930));
+    if (!swedishDay.isEmpty()) {
+        EXPECT_NE(climateChild<QLabel>(*w, "HelgVarL")->text(), swedishDay);
+    }
+    const QStringList unbound = testing::UnboundTexts(*w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    w->reject();
+}
+
+// The window-airing form, open while the user chooses another language, names its lowest temperature
+// in the new one, with the temperature it holds.
+TEST_F(ClimateLanguageWiring, TheWindowAiringFollowsALanguageChosenWhileItIsOpen)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 5;
+    app->project().hvac.Kr_Systemval(2) = 5;
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "extrem_knapp")->click();
+    QWidget* form = visibleTopLevel("FönsteröppningarForm");
+    ASSERT_NE(form, nullptr);
+    climateChild<QLineEdit>(*form, "TempLow")->setText(QStringLiteral("40"));
+    ASSERT_EQ(climateChild<QRadioButton>(*form, "tmode_1")->text(),
+              app->settings().Language().Strings(1161) + QStringLiteral("40") + app->settings().Language().Strings(3938));
+    chooseLanguage(QStringLiteral("English"));
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(climateChild<QRadioButton>(*form, "tmode_1")->text(), t.Strings(1161) + QStringLiteral("40") + t.Strings(3938));
+    const QStringList unbound = testing::UnboundTexts(*form, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    climateChild<QPushButton>(*form, "cancel")->click();
+    w->reject();
+}
+
 // The design-flow proposal of the air-handling windows reads the highest temperature typed in the open
 // climate-control window as every typed number is read: a number too large to hold with the other
 // decimal sign is told and the proposal still comes, where an unread overflow would end it.

@@ -187,6 +187,33 @@ TEST_F(ClimateWindowsInProgram, TheTestFunctionWindowOpensTheLocalityLookUpAndTh
     EXPECT_TRUE(found);
 }
 
+// The Sveby site window, open while the user chooses another language, tells in the new one that the
+// test-year package is missing.
+TEST_F(ClimateWindowsInProgram, TheSvebyWindowsPackageNoteFollowsTheLanguage)
+{
+    choose("MNUFile_new1");
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    choose("mnusveby16");
+    QWidget* sveby = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("sel_ort_sveby") && top->isVisible())
+            sveby = top;
+    ASSERT_NE(sveby, nullptr);
+    auto* note = sveby->findChild<QLabel*>(QStringLiteral("SVEBY2015_WText"));
+    ASSERT_NE(note, nullptr);
+    const auto composed = [this] {
+        const Texts& t = app->settings().Language();
+        return t.Strings(8368) + QLatin1Char('\n') + t.Strings(8369) + QLatin1Char('\n') + t.Strings(8370) +
+               QLatin1Char('\n') + t.Strings(8371);
+    };
+    ASSERT_EQ(note->text(), composed());
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    EXPECT_EQ(note->text(), composed());
+    sveby->close();
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+}
+
 // The locality look-up, made once for the run, and the open window of own climate curves follow a change
 // of language: the look-up's methods and the shown locality's data, the levels of the level list, in the
 // language chosen now, with the method, the row and the level chosen kept.

@@ -384,9 +384,12 @@ TEST_P(TemplateDrawing, TheDrawingOfATemplateNeverDrawnStartsFromItsNumbers)
     prompt.file(path);
     choose("MNUFile_save_as");
     ASSERT_TRUE(QFile::exists(path));
+    // A template saved leaves the project changed and under its own name: the open asks first.
+    ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
     prompt.clear();
-    prompt.file(path);
+    prompt.answer(Answer::No).file(path);
     choose("MNUFile_load");
+    EXPECT_EQ(prompt.unused(), 0u);
     ASSERT_EQ(app->geometry().arch->CubeNr, 0) << "the template carries a drawing";
 
     choose("MNUOptionB");

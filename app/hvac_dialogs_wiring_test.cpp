@@ -1,6 +1,7 @@
 // The air-handling dialog hub, opened by its name (no entry of the program opens it) while the climate-control window is
 // open: it works on that window's copy, its OK hands the settings back, and the climate-control window's OK
 // stores them with the project; Cancel and a refused time hand nothing back.
+#include "app/language_choice_fixture.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/testing/locale_numbers.h"
@@ -9,8 +10,11 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/units.h"
 #include "engine/driver/run_tables.h"
+#include "input/air_handling_unit/v_cav.h"
 #include "input/air_treatment/air_treatment_windows.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 #include "input/air_treatment/hvac_dialogs.h"
 #include "input/air_treatment/hvac_losses.h"
 #include "input/climate_control/climate_control_windows.h"
@@ -20,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +235,73 @@ TEST_F(HvacDialogsWiring, TheLossesWindowFromTheHubSpeaksTheUsersLanguage)
     }
 }
 
+struct HvacDialogsLanguage : kr7::testing::LanguageChoosingProgram {
+    HvacDialogsLanguage() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+// While the climate-control window is open the options window may still choose another language. The
+// air-handling dialogs and the hygiene flow calculator beside it then name their flow units, the
+// supply-air sensor and their flow lines in it, as their captions do.
+TEST_F(HvacDialogsLanguage, TheOpenAirHandlingDialogsFollowAnotherLanguage)
+{
+    for (const char* first : {"Svenska", "English"}) {
+        const QString other = QLatin1String(first) == QLatin1String("Svenska") ? QStringLiteral("English")
+                                                                                : QStringLiteral("Svenska");
+        chooseLanguage(QString::fromLatin1(first));
+        choose("MNUFile_new1");
+        app->project().hvac.Kr_Systemval(1) = 2;
+        app->project().hvac.Kr_Systemval(2) = 2;
+        choose("MNUVkv");
+        V_VAL* system = climateWindow();
+        ASSERT_NE(system, nullptr);
+        ASSERT_TRUE(app->openers().open(QStringLiteral("HVAC")));
+        HVAC& hub = app->airTreatment().hvac();
+        in<QPushButton>(hub, "Flow_0")->click();
+        HVAC_AirFlow& flow = hub.airFlow();
+        ASSERT_TRUE(flow.isVisible());
+        in<QPushButton>(flow, "ControlPoints")->click();
+        HVAC_AirFlow_Control& points = flow.control();
+        ASSERT_TRUE(points.isVisible());
+        in<QPushButton>(hub, "Command5")->click();
+        HVAC_Losses& losses = hub.losses();
+        ASSERT_TRUE(losses.isVisible());
+        in<QPushButton>(*system, "WorkMode_0")->click();
+        V_CAV* unit = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("V_CAV") && top->isVisible())
+                unit = static_cast<V_CAV*>(top);
+        ASSERT_NE(unit, nullptr);
+        in<QPushButton>(*unit, "CalcHygFlow")->click();
+        auto* hygiene = unit->findChild<HygFlowCalcForm*>(QStringLiteral("HygFlowCalcForm"));
+        ASSERT_NE(hygiene, nullptr);
+        ASSERT_TRUE(hygiene->isVisible());
+        const int unitShown = in<QComboBox>(flow, "SelSortMaxFlow")->currentIndex();
+
+        chooseLanguage(other);
+        const Texts& texts = app->settings().Language();
+        // The share of the design flow is a text of its own; the unit chosen stays.
+        const QString share = AirFlowSortText(9, texts);
+        for (const char* list : {"SelSortMaxFlow", "SelSortMinFlow", "SelSortHygFlow"})
+            EXPECT_EQ(in<QComboBox>(flow, list)->itemText(9), share) << list;
+        EXPECT_EQ(in<QComboBox>(flow, "SelSortMaxFlow")->currentIndex(), unitShown);
+        EXPECT_EQ(points.SelSortFlow->itemText(9), share);
+        EXPECT_EQ(points.SelSortFlow->currentIndex(), unitShown);
+        EXPECT_EQ(in<QComboBox>(losses, "SelSort")->itemText(9), share);
+        EXPECT_EQ(in<QComboBox>(losses, "SelSort")->currentIndex(), 0);
+        EXPECT_EQ(in<QLabel>(losses, "DiffTemp_11")->text(), texts.Strings(5553) + QStringLiteral(" 16 °C"));
+        const QString line = in<QLabel>(*hygiene, "ResText_0")->text();
+        EXPECT_TRUE(line.startsWith(texts.Strings(6707) + texts.Strings(6709) + texts.Strings(6711) + texts.Strings(6712)))
+            << line.toStdString();
+        hygiene->close();
+        in<QPushButton>(losses, "CANCEL")->click();
+        points.close();
+        flow.close();
+        in<QPushButton>(hub, "Cancel")->click();
+        in<QPushButton>(*unit, "cancel_0")->click();
+        in<QPushButton>(*system, "Cancel")->click();
+    }
+}
+
 }  // namespace
 }  // namespace kr7
 
@@ -276,6 +348,7 @@ TEST_F(HvacDialogsWiring, TheHubAndItsDialogsCarryTheirOwnSwedishTexts)
         const char* text;
     };
     const Caption captions[] = {
+        {&hub, "Desc", "SYSTEM"},
         {&recovery, "AdvancedVVX_1", "Avanserad"},
         {&recovery, "FullUse", "Kör alltid värmeåtervinning fullt"},
         {&recovery, "NoHeat", "Ingen värme efter värmeåtervinning"},

@@ -1,3 +1,4 @@
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 
 #include "core/testing/locale_numbers.h"
@@ -204,6 +205,33 @@ TEST_F(InternalGainsWiring, AScheduleOfTheWindowLeavesTheMainMenusLockedUntilThe
         gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
         for (QAction* m : menus)
             EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
+    }
+}
+
+class InternalGainsLanguage : public testing::LanguageChoosingProgram {};
+
+// The options window may choose another language while the internal-gains window is open: the window's
+// captions follow, and so do the hints of its schedule buttons.
+TEST_F(InternalGainsLanguage, TheOpenWindowsScheduleHintsFollowAnotherLanguage)
+{
+    for (const char* first : {"Svenska", "English"}) {
+        const QString other = QLatin1String(first) == QLatin1String("Svenska") ? QStringLiteral("English")
+                                                                                : QStringLiteral("Svenska");
+        chooseLanguage(QString::fromLatin1(first));
+        choose("MNUFile_new1");
+        choose("MNUBuilding_user");
+        User& gains = app->internalGains();
+        ASSERT_TRUE(gains.isVisible());
+        chooseLanguage(other);
+        const Texts& texts = app->settings().Language();
+        for (const char* name : {"tid_0", "tid_6", "tid_7"}) {
+            auto* button = gains.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->toolTip(), texts.Strings(5748)) << name;
+        }
+        EXPECT_EQ(gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->text(), texts.Strings(596));
+        gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click();
+        EXPECT_FALSE(gains.isVisible());
     }
 }
 

@@ -2,10 +2,21 @@
 // to the system's viewer; a program without its manual says so. The manual names the menus as the
 // program shows them.
 #include "app/wiring_fixture.h"
+#include "app/heat_pump_fixture.h"
 #include "app/windows/document_viewer.h"
 
 #include "core/settings/program_settings.h"
 #include "core/testing/shipped_language.h"
+#include "core/testing/locale_numbers.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_scale.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_windows.h"
+#include "economy/total/total_run.h"
+#include "economy/total/total_texts.h"
+#include "model/totalanalysis/total_analys_atgard.h"
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
@@ -15,6 +26,9 @@
 #include "project/services/project_services.h"
 
 #include <QPushButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QApplication>
 #include <QAction>
 #include <QCoreApplication>
@@ -25,14 +39,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
+QString manualSection(const QString& manual, const QString& heading);
+
 class ManualWiring : public testing::WiredProgram {
 protected:
-    ManualWiring()
-        : WiredProgram({QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
-                        QStringLiteral("Manual")})
+    explicit ManualWiring(QStringList folders = {QStringLiteral("Language"), QStringLiteral("People_Descript"),
+                                                 QStringLiteral("Climate"), QStringLiteral("Manual")})
+        : WiredProgram(std::move(folders))
     {
     }
     // The manual's message with the folder its second line names.
@@ -310,6 +328,35 @@ TEST_F(ManualWiring, TheManualGivesTheRoadToTheGeometryEditorAndTheRoadWorks)
         choose("MNUBuilding_kon");
         QWidget* editor = visibleWindowNamed("Graph_Menu");
         ASSERT_NE(editor, nullptr);
+        // The office never drawn starts as one body made from its numbers, of the size the manual gives.
+        {
+            geometry::KR7ArchFile& arch = *app->geometry().arch;
+            ASSERT_EQ(arch.CubeNr, 1);
+            const geometry::CubeClass& body = arch.Cube(1);
+            const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+            const QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+            auto f = [&locale](double x) { return locale.toString(x, 'f', 1); };
+            const QString drawn = (swedish ? QStringLiteral("en byggnadskropp på %1 m × %2 m, %3 m hög")
+                                           : QStringLiteral("one building body of %1 m × %2 m, %3 m high"))
+                                      .arg(f(body.XL), f(body.YL), f(body.Height));
+            // By hand: two facade groups of areas a and b on a slab of s m² give a body of height √(a·b / s)
+            // and lengths a and b over that height.
+            const auto& b = app->project().building;
+            ASSERT_EQ(b.Bl_Wall(0), 2);
+            const double height = std::sqrt(double(b.Kr_Wall(0, 0)) * b.Kr_Wall(1, 0) / b.Kr_Floor(0));
+            EXPECT_NEAR(body.Height, height, 1e-4);
+            EXPECT_NEAR(body.XL, b.Kr_Wall(0, 0) / height, 1e-4);
+            EXPECT_NEAR(body.YL, b.Kr_Wall(1, 0) / height, 1e-4);
+            auto g = [&locale](double x) { return locale.toString(x, 'g', 6); };
+            const QString hand = QStringLiteral("√(%1 × %2 / %3) = %4 m").arg(g(b.Kr_Wall(0, 0)), g(b.Kr_Wall(1, 0)), g(b.Kr_Floor(0)),
+                                                                            locale.toString(height, 'f', 2));
+            std::printf("%s: %s, %s\n", language, drawn.toUtf8().constData(), hand.toUtf8().constData());
+            const QString section = manualSection(manual, QString::fromUtf8(swedish ? "Geometriredigeringen" : "The geometry editor"));
+            EXPECT_TRUE(section.contains(drawn)) << drawn.toStdString();
+            EXPECT_TRUE(section.contains(hand)) << hand.toStdString();
+            // Its walls hold the office's U-value, not the 1 of an empty drawing.
+            EXPECT_NEAR(arch.Construct(3).Uval, app->project().building.Kr_Wall(0, 2), 1e-6);
+        }
         editor->close();
         // Back to the numeric input, the menus as they were.
         option->trigger();
@@ -356,8 +403,8 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
         std::vector<int> captions;
     };
     const Step steps[] = {
-        {"Mallfiler", "Templates", {37, 32, 36}},
-        {"Ångra", "Undo", {8166, 9714, 52}},
+        {"Mallfiler", "Templates", {37, 32, 36, 2359}},
+        {"Ångra", "Undo", {8166, 9714, 52, 8165}},
         {"Klimatskärmen", "The building envelope", {62, 9603, 9605, 9606, 9600, 3214, 3217, 3218, 2755, 3614}},
         {"Köldbryggor och medel-U-värdet", "Thermal bridges and the average U-value",
          {75, 3604, 4134, 4135, 4136, 4137, 4176, 4178, 4179, 9741, 4377, 4378, 4379, 4132, 3614}},
@@ -365,7 +412,9 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
          {7031, 3546, 3548, 3549, 3552, 3553, 3554, 3547, 4012, 2298, 4100, 4013, 4076, 4085, 4079, 4082, 4081, 3563,
           2378, 8213, 32, 8227, 3604}},
         {"Solceller", "Solar cells",
-         {2538, 6934, 5370, 5472, 5430, 5441, 5435, 5393, 691, 805, 806, 807, 5847, 5353, 5848, 7284, 1625, 6963}},
+         {2538, 6934, 5370, 5472, 5430, 5435, 5393, 691, 805, 806, 807, 5847, 5353, 5848, 7284, 1625, 6963, 2967, 3611,
+          5423}},
+        {"Ekonomi och totalanalys", "Economy and total analysis", {9348, 4727, 4780, 4728, 8963}},
         {"Rapporter", "Reports", {4278, 8483}},
     };
     for (const char* language : {"Svenska", "English"}) {
@@ -387,11 +436,30 @@ TEST_F(ManualWiring, TheManualTellsEachStepOfANewProjectWithTheProgramsCaptions)
         ASSERT_TRUE(templates.contains(QStringLiteral("(*.kri)"))) << templates.toStdString();
         EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates")).contains(templates))
             << templates.toStdString();
-        // Undo's message, as the program words it around the moment of the change.
-        const QString undone = texts.Strings(9712);
+        // Undo's question, as the program words it around the moment of the change; no message follows
+        // the undo any more.
+        const QString question = texts.Strings(5111);
         const QString undo = manualSection(manual, QString::fromUtf8(swedish ? "Ångra" : "Undo"));
-        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 0, 0))) << undone.toStdString();
-        EXPECT_TRUE(undo.contains(undone.section(QStringLiteral("%1"), 1))) << undone.toStdString();
+        EXPECT_TRUE(undo.contains(question.section(QStringLiteral("%1"), 0, 0))) << question.toStdString();
+        EXPECT_TRUE(undo.contains(question.section(QStringLiteral("%1"), 1))) << question.toStdString();
+        const QString undone = texts.Strings(9712);
+        EXPECT_FALSE(undo.contains(undone.section(QStringLiteral("%1"), 1))) << undone.toStdString();
+        // The file types of the project dialogs, as they offer them.
+        const QString templateSection = manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates"));
+        for (int entry : {0, 4})
+            EXPECT_TRUE(templateSection.contains(QLatin1Char('"') + texts.Strings(215).split(u'|').value(entry) + QLatin1Char('"')))
+                << entry;
+        // The manual measure of the total analysis: its type, its three savings and their units.
+        const QString total = manualSection(manual, QString::fromUtf8(swedish ? "Ekonomi och totalanalys" : "Economy and total analysis"));
+        EXPECT_TRUE(total.contains(texts.Strings(5187).split(u'|').value(0) + QLatin1String(" (") + texts.Strings(8963)));
+        for (const QString& saving : texts.Strings(9577).split(u'|'))
+            EXPECT_TRUE(total.contains(QLatin1Char('"') + saving + QLatin1Char('"'))) << saving.toStdString();
+        const QStringList units = texts.Strings(9578).split(u'|');
+        ASSERT_EQ(units.size(), 3);
+        const QString inUnits = QStringLiteral("%1, %2 %3 %4").arg(units[0], units[1], swedish ? QStringLiteral("eller") : QStringLiteral("or"), units[2]);
+        EXPECT_TRUE(total.contains(inUnits)) << inUnits.toStdString();
+        EXPECT_TRUE(total.contains(QLatin1Char('"') + texts.Strings(4776).trimmed() + QLatin1Char('"')));
+        EXPECT_TRUE(total.contains(texts.Strings(5623).section(QStringLiteral(": "), 1))) << texts.Strings(5623).toStdString();
         // A picture of the template that names no diagram of the report is said in the program's words.
         EXPECT_TRUE(texts.Strings(7186).contains(QStringLiteral("\"idname:%1\"")));
         EXPECT_TRUE(manualSection(manual, QString::fromUtf8(swedish ? "Rapporter" : "Reports")).contains(QStringLiteral("*.KR7ReportDiagram")));
@@ -503,6 +571,8 @@ TEST_F(ManualWiring, TheRoadsOfTheNewSectionsWorkInTheProgram)
         EXPECT_EQ(titles.indexOf(QStringLiteral("MNUFile_id")), undo + 1);
         QAction* undoTitle = app->mainWindow().menuBar()->actions().at(undo);
         EXPECT_EQ(undoTitle->menu(), nullptr);
+        // No keyboard shortcut reaches it, as the manual says.
+        EXPECT_TRUE(undoTitle->shortcut().isEmpty());
         EXPECT_EQ(quoted(undoTitle->text()).toStdString(), quoted(texts.Strings(8166)).toStdString());
 
         choose("MNUBuilding_kon");
@@ -527,6 +597,184 @@ TEST_F(ManualWiring, TheRoadsOfTheNewSectionsWorkInTheProgram)
         EXPECT_EQ(entries.join(u'|').toStdString(),
                   (QStringList{quoted(texts.Strings(9605)), quoted(texts.Strings(9606)), quoted(texts.Strings(9600))}).join(u'|').toStdString());
         calculator->close();
+    }
+}
+
+// The total analysis's figures the manual works out are the program's: a manual heat saving of 10 MWh a
+// year with district heating alone and beside a heat pump that delivers 60 % of 100 MWh, and the results
+// window's rounding of 139 701 and 104 838 kWh.
+TEST_F(ManualWiring, TheManualsTotalAnalysisFiguresAreThoseTheProgramWorksOut)
+{
+    TotalAnalysÅtgärdClass measure;
+    measure.typ = 1;
+    // 10 MWh of heat a year, nothing of electricity or cooling.
+    for (const auto& [k, v] : {std::pair{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "0"}, {7, "0"}})
+        measure.setData(k, QString::fromLatin1(v));
+    const float area = 600;
+    // District heating alone: 100 000 kWh bought for 100 000 kWh delivered.
+    ManualEnergies district{20000, 100000, 0, 0, 100000, 0};
+    ApplyManualMeasure(measure, district, area, QLocale::c());
+    EXPECT_NEAR(100000 - district.heat, 10000, 0.5);
+    // A heat pump delivers 60 000 of the 100 000 kWh for 20 000 kWh of electricity; district heating 40 000.
+    ManualEnergies pump{40000, 40000, 0, 20000, 100000, 60000};
+    ApplyManualMeasure(measure, pump, area, QLocale::c());
+    EXPECT_NEAR(40000 - pump.heat, 4000, 0.5);
+    EXPECT_NEAR(pump.unitEl / 20000, 0.9, 1e-6);
+    EXPECT_NEAR(40000 - pump.el, 2000, 0.5);
+
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        const QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+        const QString total = manualSection(manualSource(language), QString::fromUtf8(swedish ? "Ekonomi och totalanalys" : "Economy and total analysis"));
+        const QString saves = swedish ? QStringLiteral("10 MWh/år 10 000 kWh fjärrvärme om året") : QStringLiteral("10 MWh/year saves 10 000 kWh of district heating a year");
+        const QString less = swedish ? QStringLiteral("10 % mindre el och fjärrvärmen 4 000 kWh mindre (10 000 kWh × 0,4)")
+                                     : QStringLiteral("10 % less electricity and the district heating 4 000 kWh less (10 000 kWh × 0.4)");
+        for (const QString& figure : {saves, less})
+            EXPECT_TRUE(total.contains(figure)) << figure.toStdString();
+        const QString shows = swedish ? QStringLiteral("(139 701 kWh visas som %1") : QStringLiteral("(139 701 kWh shows as %1");
+        const QString as = swedish ? QStringLiteral(", 104 838 kWh som %1)") : QStringLiteral(", 104 838 kWh as %1)");
+        const QString hundreds = swedish ? QStringLiteral("(12 345 kWh som %1)") : QStringLiteral("(12 345 kWh as %1)");
+        for (const QString& figure : {shows.arg(GetRough(139701, locale)), as.arg(GetRough(104838, locale)),
+                                      hundreds.arg(GetRough(12345, locale))})
+            EXPECT_TRUE(total.contains(figure)) << figure.toStdString();
+        EXPECT_EQ(GetRough(139701, locale), QStringLiteral("140000"));
+    }
+}
+
+// The manual quotes what the program says when it saves a template, and names the solar cells' rows by
+// the cells' own captions, as the language files give them: the message of a template's save (where it
+// lies, what it holds, what it does not) and the refusal of a file that is neither a project nor a
+// template; the cells' area, their irradiance and their catch, no longer under a collector's names.
+TEST_F(ManualWiring, TheManualQuotesTheTemplatesMessagesAndTheCellsCaptions)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        testing::ShippedLanguageTable table{QString::fromLatin1(language) + QStringLiteral(".cod")};
+        const Texts& texts = table.texts();
+        const QString manual = manualSource(language);
+        ASSERT_FALSE(manual.isEmpty());
+        // Texts the language files hold (a number they lack reads as "<number>").
+        for (int n : {5143, 5144, 5146, 5148, 5064, 5065, 5066})
+            ASSERT_NE(texts.Strings(n), QStringLiteral("<%1>").arg(n)) << n;
+        const QString templates = manualSection(manual, QString::fromUtf8(swedish ? "Mallfiler" : "Templates"));
+        const QString saved = texts.Strings(5143);
+        for (const QString& quote : {QLatin1Char('"') + saved.section(QStringLiteral("%1"), 0, 0).trimmed() + QStringLiteral(" …"),
+                                     QStringLiteral("… ") + saved.section(QStringLiteral("%1."), 1).trimmed() + QLatin1Char('"'),
+                                     QLatin1Char('"') + texts.Strings(5144) + QLatin1Char('"'),
+                                     QLatin1Char('"') + texts.Strings(5146) + QLatin1Char('"'),
+                                     QStringLiteral("… ") + texts.Strings(5148).section(QStringLiteral("%1 "), 1).section(u'.', 0, 0) + QLatin1Char('.')})
+            EXPECT_TRUE(templates.contains(quote)) << quote.toStdString();
+
+        const QString cells = manualSection(manual, QString::fromUtf8(swedish ? "Solceller" : "Solar cells"));
+        EXPECT_TRUE(cells.contains(QLatin1Char('(') + texts.Strings(5064) + QStringLiteral(", m²)")));
+        for (int n : {5065, 5066, 5848})
+            EXPECT_TRUE(cells.contains(QLatin1Char('"') + texts.Strings(n) + QLatin1Char('"'))) << n;
+        // The collector's captions the cells no longer show.
+        for (int n : {5441, 5372, 5421, 2999, 5394})
+            EXPECT_FALSE(cells.contains(texts.Strings(n), Qt::CaseInsensitive)) << n;
+    }
+}
+
+// The program with the heat plants' library, for the solar cells of the heat supply.
+class ManualSolarCells : public ManualWiring {
+protected:
+    ManualSolarCells() : ManualWiring(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Manual")) {}
+};
+
+// The manual's example of solar cells is what the program gives: 200 m² of cells facing south at 45°, both
+// efficiencies 0.16, on the type office of 600 m² of floor in the climate of the numbered station 57408
+// (Sundsvall) with the station's hour file beside it: what Calculate in the heat-supply window shows, what
+// the building uses of the cells (kWh per m² of floor and year, and kWh of the building) and what
+// Data > Specific energy use credits (kWh per m² of floor and year).
+TEST_F(ManualSolarCells, TheManualsExampleIsWhatTheProgramGives)
+{
+    choose("MNUFile_new1");
+    prompt.clear();
+    const QDir from(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Climate/Sveby16")));
+    const QDir to(QDir(data).filePath(QStringLiteral("Climate/Sveby16")));
+    ASSERT_TRUE(QDir().mkpath(to.path()));
+    for (const QString& f : from.entryList({QStringLiteral("*SvebySMHI.csv")}, QDir::Files))
+        ASSERT_TRUE(QFile::exists(to.filePath(f)) || QFile::copy(from.filePath(f), to.filePath(f))) << f.toStdString();
+    const double area = 600;
+    ASSERT_TRUE(ScaleProject(app->project(), area / app->project().building.Kr_Totalyta));
+    const int cells = testing::PutSolarCellsLast(*app, 200.0f);
+    ASSERT_GT(cells, 1);
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(cells);
+    u.SolarEfficiencyDirect = u.SolarEfficiencyDiffuse = 0.16f;
+    u.SolarInClin = 45;
+    u.SolarDirection = 0;
+    app->project().kv.SVEBY16 = 0;
+    std::int32_t station = 57408;
+    app->project().kv.Kr_ClimateSite = station;
+    app->readClimateFile(station);
+    app->calculate();
+    // What the building uses of the cells, kWh per m² of floor and year.
+    const double used = app->resultSets().CalcResult.SolCellPart()->Ene(0) / 1000.0;
+
+    // Building > Heat production, the cells' unit, Calculate.
+    choose("MNU_HeatGeneration");
+    QWidget* w = visibleWindowNamed<QWidget>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    w->findChild<QListWidget*>(QStringLiteral("SelectSystem"))->setCurrentRow(cells - 1);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    w->findChild<QPushButton*>(QStringLiteral("TestSolarcolectorkn"))->click();
+    const auto shown = [w](int r) {
+        const QLabel* l = w->findChild<QLabel*>(QStringLiteral("TestRes_%1").arg(r));
+        return l ? testing::ShownNumber(l->text()) : -1.0;
+    };
+    const double sun = shown(4), caught = shown(5), all = shown(7);
+    // The window has no box for the option that all caught electricity counts.
+    QWidget* option = w->findChild<QWidget*>(QStringLiteral("SellEl"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->isVisibleTo(w));
+    prompt.answer(Answer::No);
+    w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    prompt.clear();
+
+    // Data > Specific energy use.
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    report.FillData();
+    const QLabel* creditLabel = report.value(QStringLiteral("Solceller"));
+    ASSERT_NE(creditLabel, nullptr);
+    const double credit = testing::ShownNumber(creditLabel->text());
+    report.close();
+    std::printf("window: %.0f kWh/m2 on the cells, %.0f kWh/m2 caught, %.1f MWh; used %.2f kWh/m2 of floor (%.0f kWh); "
+                "credited %.2f kWh/m2\n", sun, caught, all, used, used * area, credit);
+
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        const bool swedish = QLatin1String(language) == QLatin1String("Svenska");
+        QLocale locale = swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        auto f = [&locale](double x, int decimals) { return locale.toString(x, 'f', decimals); };
+        // A whole number of thousands with a space between, as the manual writes it.
+        auto whole = [](double x) {
+            QString t = QString::number(qRound64(x));
+            for (qsizetype i = t.size() - 3; i > 0; i -= 3)
+                t.insert(i, u' ');
+            return t;
+        };
+        const QString section = manualSection(manualSource(language), QString::fromUtf8(swedish ? "Solceller" : "Solar cells"));
+        const QString figures[] = {
+            (swedish ? QStringLiteral("en möjlig total instrålad energi på %1 kWh/m² celler, en möjlig infångad energi på %2 kWh/m² (%1 × %3) och %4 MWh för alla celler (alla 200 m²")
+                     : QStringLiteral("a possible total irradiated energy of %1 kWh/m² of cells, a possible collected energy of %2 kWh/m² (%1 × %3) and %4 MWh for all the cells (all 200 m²"))
+                .arg(f(sun, 0), f(caught, 0), f(0.16, 2), f(all, 1)),
+            (swedish ? QStringLiteral("byggnaden använder %1 kWh/m² golvarea av den (%2 kWh under året)")
+                     : QStringLiteral("the building uses %1 kWh/m² of floor area of it (%2 kWh of the year)"))
+                .arg(f(used, 2), whole(used * area)),
+            (swedish ? QStringLiteral("tillgodoräknar %1 kWh/m² mot fastighetselen") : QStringLiteral("credits %1 kWh/m² against the property electricity"))
+                .arg(f(credit, 2)),
+        };
+        for (const QString& figure : figures)
+            EXPECT_TRUE(section.contains(figure)) << figure.toStdString();
+        // The caught energy is the sun on the cells times their efficiency, and all the cells' the caught
+        // energy per m² times their area.
+        EXPECT_NEAR(caught, sun * 0.16, 0.5 + 1e-3 * caught);
+        EXPECT_NEAR(all, caught * 200 / 1000, 0.05 + 0.5 * 200 / 1000.0);
     }
 }
 

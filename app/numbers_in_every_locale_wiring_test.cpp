@@ -301,6 +301,8 @@ TEST_F(NumbersInEveryLocale, AScheduleValueComesBackAsShownAndAsEdited)
         choose("MNUBuilding_user");
         User& gains = app->internalGains();
         ASSERT_TRUE(gains.isVisible());
+        // The schedule goes to the room type shown: the building is split into two and the second shown.
+        control<QPushButton>(gains, QStringLiteral("Command1"))->click();
         control<QLineEdit>(gains, QStringLiteral("Rumstypsnr"))->setText(QStringLiteral("2"));
         control<QLineEdit>(gains, QStringLiteral("bvarde_0"))->setText(QStringLiteral("10"));
         control<QLineEdit>(gains, QStringLiteral("bvarde_1"))->setText(QStringLiteral("1"));

@@ -110,5 +110,61 @@ TEST_F(PersonHeat, TheChosenHeatReachesThePersonHeatOfTheCalculationPerSquareMet
     }
 }
 
+// Persons given as a number in a building of two room types, the second of which has no floor (share 0,
+// which the window accepts) and a persons' schedule of its own, 5 persons all day. Calculating from the
+// menu runs through: the second room type holds no persons, so the persons' power is that of the first's
+// 10 persons of 80 W by day (none at night) over the whole floor, 800 / A W per m² of floor by day (A the
+// floor area), and the year's person heat follows as in the test above.
+TEST_F(PersonHeat, PersonsCountedInARoomTypeWithoutFloorStillLetTheProjectCalculate)
+{
+    choose("MNUFile_new1");
+    ProjectModel& project = app->project();
+    project.kr.USERDAY = 0;
+    project.kr.HVACDAY = 0;
+    project.kr.Lv_PersonAntal = 1;
+    project.kr.Lv_PersonVärmeValue = 80;
+    project.lv.Ll_Max_rumstyper = 2;
+    project.lv.Lv_diff_area(1) = 100;
+    project.lv.Lv_diff_area(2) = 0;
+    for (int r = 1; r <= 2; ++r)
+        for (int d = 1; d <= 2; ++d) {
+            project.lv.LI_Different_in_Year(d, 2, r) = 0;
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s) {
+                    project.lv.Lv_Load(d, 5, p, s, r) = r == 1 && p == 1 ? 10 : 0;
+                    project.lv.Lv_SamEne(d, 2, p, s, r) = 1;
+                    project.lv.Lv_SamEff(d, 2, p, s, r) = 1;
+                }
+        }
+    Shema persons;
+    persons.Ntal = 0;
+    persons.Mat(0, 0) = 0;
+    persons.Mat(0, 1) = 5;
+    persons.Mat(1, 0) = 1440;
+    persons.Mat(1, 1) = 5;
+    ASSERT_TRUE(app->scheduleSet().Tilldela_PShema(prompt, app->settings().Language(), 1, 2, 1, 2, persons));
+
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        project.building.Kr_Totalyta = area;
+        prompt.clear();
+        choose("MNU_recalc");
+        EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
+        const double e = app->runTables().Pv_StoreEfficiency;
+        const double t = app->runTables().Pv_StoreLossShare;
+        ASSERT_GT(e, 0);
+        const double personsByDay = 800.0 / area;  // W/m² of floor
+        const double dayHand = e * personsByDay * 3650 / 1000;
+        const double nightHand = t * personsByDay / 1.4 * 5110 / 1000;
+        const auto& year = app->runTables().freeHeat.Kr_FreeHeatYear;
+        const int u = app->uiState().USERDAY_I;
+        EXPECT_NEAR(year(u, 4, 1) / 1000, dayHand, 1e-3 * dayHand) << "ratio " << year(u, 4, 1) / 1000 / dayHand;
+        EXPECT_NEAR(year(u, 4, 2) / 1000, nightHand, 1e-3 * nightHand) << "ratio " << year(u, 4, 2) / 1000 / nightHand;
+        std::printf("counted persons, room type without floor, at %g m2: day %.4f / hand %.4f, night %.4f / hand %.4f "
+                    "kWh/m2\n",
+                    area, year(u, 4, 1) / 1000, dayHand, year(u, 4, 2) / 1000, nightHand);
+    }
+}
+
 }  // namespace person_heat_wiring_test
 }  // namespace kr7

@@ -504,15 +504,17 @@ protected:
     }
 };
 
-// The allowance of the mean flow is worked from the combined building's mean flow itself, not from the
-// two decimals its box shows (0.5347 l/s,m² gives 12.93 kWh/m², 0.53 would give 12.60).
-TEST_F(CombinedRunRegulation, TheMeanFlowAllowanceTakesTheCombinedBuildingsFlowItself)
+// The allowance of the mean flow is worked from the combined building's mean flow as its box shows it,
+// with two decimals (0.5347 l/s,m² shows 0.53 and gives 70 × 0.18 = 12.60 kWh/m², where the unrounded
+// flow gave 12.93 beside a line that quoted 0.53).
+TEST_F(CombinedRunRegulation, TheMeanFlowAllowanceTakesTheCombinedBuildingsFlowAsItsBoxShowsIt)
 {
     BBRText12* check = openCheck();
     ASSERT_NE(check, nullptr);
     ASSERT_GT(meanFlow, 0.35);
-    ASSERT_GT(std::abs(meanFlow - std::round(meanFlow * 100) / 100), 1e-3);  // two decimals would differ
+    ASSERT_GT(std::abs(meanFlow - std::round(meanFlow * 100) / 100), 1e-3);  // two decimals differ
     EXPECT_EQ(check->findChild<QLineEdit*>(QStringLiteral("AvFlow"))->text(), Format(meanFlow, QStringLiteral("0.00")));
+    const double shown = std::round(meanFlow * 100) / 100;
     const RequirementFigures& f = check->figures();
     // The specific energy's requirement, kWh per m² of floor and year, BBR 24, premises, zone IV: the
     // limit + the coefficient × (mean flow − 0.35), 65 and 70 heated otherwise, 45 and 45 electrically.
@@ -521,12 +523,18 @@ TEST_F(CombinedRunRegulation, TheMeanFlowAllowanceTakesTheCombinedBuildingsFlowI
     for (const auto& [heatedElectrically, limit, coefficient] : {std::tuple{false, 65, 70.0}, std::tuple{true, 45, 45.0}}) {
         if (electric->isChecked() != heatedElectrically)
             electric->click();
-        const double addition = coefficient * (std::min(meanFlow, 1.0) - 0.35);
+        const double addition = coefficient * (std::min(shown, 1.0) - 0.35);
         EXPECT_EQ(f.EnergyLimitValue, limit) << heatedElectrically;
         EXPECT_NEAR(f.FlowEnergyAddition / addition, 1.0, 1e-5) << heatedElectrically;
         EXPECT_NEAR(f.energyRequirement() / (limit + addition), 1.0, 1e-6) << heatedElectrically;
+        // The settings panel's line quotes the box and gives the allowance of what it quotes.
+        const QString line = check->findChild<QLabel*>(QStringLiteral("FlowSelLa_3"))->text();
+        EXPECT_TRUE(line.contains(QStringLiteral(" * ( ") + Format(meanFlow, QStringLiteral("0.00")) + QStringLiteral(" - ")))
+            << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" = ") + Format(addition, QStringLiteral("0.00")) + QStringLiteral(" kWh/m2")))
+            << line.toStdString();
         std::cerr << (heatedElectrically ? "electric" : "other heating") << ", mean flow " << meanFlow
-                  << " l/s,m2: allowance " << f.FlowEnergyAddition << " kWh/m2, by hand " << addition << ", ratio "
+                  << " l/s,m2 shown " << shown << ": allowance " << f.FlowEnergyAddition << " kWh/m2, by hand " << addition << ", ratio "
                   << f.FlowEnergyAddition / addition << "; requirement " << f.energyRequirement() << " kWh/m2, by hand "
                   << limit + addition << ", ratio " << f.energyRequirement() / (limit + addition) << '\n';
     }

@@ -314,11 +314,10 @@ TEST_F(PrintWiring, TheHorizonPageOfANewProjectDrawsTheSitesSunPathsUnderItsAxis
     EXPECT_GT(path, 0);
 }
 
-// A new project's identification texts are the names of their fields in the language the project was
-// started in, and the sheet header prints them as the project holds them until the user fills them in:
-// a project started in Swedish keeps its Swedish texts when it is printed in English, under the English
-// captions, and a project started in English prints the English names.
-TEST_F(PrintWiring, ANewProjectsHeaderPrintsTheFieldNamesOfTheLanguageItWasStartedIn)
+// A new project's identification texts are empty until the user fills them in: the sheet header prints
+// each field's caption in the language printed in with no value after it, never the caption as its value
+// ("Kunder  Kunder"); a text the user gives prints under its caption.
+TEST_F(PrintWiring, ANewProjectsHeaderPrintsTheCaptionsAndNoFieldNamesAsValues)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext is missing: install poppler-utils (tools/dev.sh installs it)";
@@ -333,24 +332,26 @@ TEST_F(PrintWiring, ANewProjectsHeaderPrintsTheFieldNamesOfTheLanguageItWasStart
         SCOPED_TRACE(std::string(c.startedIn) + " printed in " + c.printedIn);
         QString started = QString::fromLatin1(c.startedIn);
         ASSERT_EQ(app->settings().switchLanguage(started), 2);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
         choose("MNUFile_new1");
-        QStringList held;
-        for (int k = 0; k < 7; ++k) {
-            held << app->project().bs.Bs_beskriv(k);
-            EXPECT_EQ(held.back(), T(names[k])) << k;
-        }
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_TRUE(app->project().bs.Bs_beskriv(k).isEmpty()) << k;
         QString printed = QString::fromLatin1(c.printedIn);
         ASSERT_EQ(app->settings().switchLanguage(printed), 2);
         const std::size_t before = app->printPreviews().size();
         printKinds({QStringLiteral("Qption_0")});
         ASSERT_EQ(app->printPreviews().size(), before + 1);
         const QString read = PdfReadingText(app->printPreview()->document(), root.filePath(QStringLiteral("header_%1.pdf").arg(++n)));
-        // Each field prints its caption in the language printed in, then its value as the project holds it.
-        for (int k = 0; k < 7; ++k) {
-            EXPECT_EQ(app->project().bs.Bs_beskriv(k), held[k]) << k;
-            const QString row = T(names[k]) + u' ' + held[k];
-            EXPECT_TRUE(read.contains(row)) << row.toStdString() << "\n" << read.toStdString();
+        for (int k = 0; k < 7; k += 2) {
+            EXPECT_TRUE(read.contains(T(names[k]))) << k << "\n" << read.toStdString();
+            EXPECT_FALSE(read.contains(T(names[k]) + u' ' + T(names[k]))) << k << "\n" << read.toStdString();
         }
+        // The customer the user gives prints under its caption.
+        app->project().bs.Bs_beskriv(2) = QStringLiteral("Bygg AB");
+        printKinds({QStringLiteral("Qption_0")});
+        const QString filled = PdfReadingText(app->printPreview()->document(), root.filePath(QStringLiteral("header_%1.pdf").arg(++n)));
+        EXPECT_TRUE(filled.contains(T(2476) + QStringLiteral(" Bygg AB"))) << filled.toStdString();
     }
 }
 

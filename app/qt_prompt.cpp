@@ -456,12 +456,17 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
     const QString filter = dialogFilter(c.filter);
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString selected = c.filterIndex >= 0 && c.filterIndex < filters.size() ? filters[c.filterIndex] : QString();
     const BackInFront owner(this->owner(), lastOwner_);
     const FitsTheTitlesOfItsBoxes fitted;
-    const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter)
-                              : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter);
+    const QString path = save ? QFileDialog::getSaveFileName(owner.owner(), c.title, startPath(c), filter, &selected)
+                              : QFileDialog::getOpenFileName(owner.owner(), c.title, startPath(c), filter, &selected);
     if (path.isEmpty())
         return std::nullopt;
+    // The filter the user left chosen decides the kind of a file named without an extension.
+    if (const qsizetype index = filters.indexOf(selected); index >= 0)
+        tellChosenFilter(int(index));
     return path;
 }
 

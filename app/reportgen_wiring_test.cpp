@@ -589,13 +589,13 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         ASSERT_TRUE(doc.open(out));
         const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
         ASSERT_GE(p.size(), 5);
-        // The heading and the page header give the project's identity text as it stands, even the field's
-        // label a new project holds; the lines after the figures are the marker and the chart, no
+        // The heading and the page header name the project: a new one, with no project text and no file,
+        // by the name the program gives it; the lines after the figures are the marker and the chart, no
         // instruction of the template's.
         const QString heading = QString::fromLatin1(sample) == QLatin1String("Sample") ? QStringLiteral("Energy report for ")
                                                                                        : QStringLiteral("Energirapport för ");
-        const QString identity = app->project().bs.Bs_beskriv(1);
-        ASSERT_NE(identity, app->activeProject().ProjectName);
+        ASSERT_TRUE(app->project().bs.Bs_beskriv(1).isEmpty());
+        const QString identity = app->settings().Language().Strings(222);
         EXPECT_EQ(p[0].trimmed(), heading + identity) << p[0].toStdString();
         EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")).join(u'|').trimmed(), identity);
         for (qsizetype i = 5; i < p.size(); ++i)
@@ -636,6 +636,52 @@ TEST_F(ReportGeneratorWired, TheSamplesAddTheirFiguresAndKeepOnlyASmallMarker)
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cx=\"5715000\""))) << chartExtent.toStdString();
         EXPECT_TRUE(chartExtent.contains(QStringLiteral("cy=\"3810000\""))) << chartExtent.toStdString();
     }
+}
+
+// The report's heading and page header name the project: its project text where the user gave one, else
+// its file's name without ".kr7"; a project saved by an earlier version, whose project text is the
+// field's own name "Projekt", is named after its file too.
+TEST_F(ReportGeneratorWired, TheReportNamesTheProjectByItsTextOrItsFile)
+{
+    choose("MNUFile_new1");
+    const QString saved = QDir(root.path()).filePath(QStringLiteral("Lulea_kontor.kr7"));
+    prompt.file(saved);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, saved) << prompt.messages().join(u'|').toStdString();
+    app->calculate();
+    struct Case { QString text; QString named; };
+    const Case cases[] = {{QString(), QStringLiteral("Lulea_kontor")},
+                          {QStringLiteral("Kv. Tallen"), QStringLiteral("Kv. Tallen")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        app->project().bs.Bs_beskriv(1) = c.text;
+        const QString out = writtenSample("Sample");
+        ASSERT_FALSE(out.isEmpty());
+        office::DocxTemplate doc(prompt, app->settings().Language());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList p = doc.paragraphs(QStringLiteral("word/document.xml"));
+        ASSERT_FALSE(p.isEmpty());
+        EXPECT_EQ(p[0].trimmed(), QStringLiteral("Energy report for ") + c.named) << p[0].toStdString();
+        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")).join(u'|').trimmed(), c.named);
+    }
+    // A file whose project text is the field's name, as earlier versions gave every new project, opens
+    // with an empty text.
+    app->project().bs.Bs_beskriv(1) = app->settings().Language().Strings(833);
+    app->project().bs.Bs_beskriv(2) = app->settings().Language().Strings(2476);
+    app->mainModule().StampProjectChange();
+    choose("MNUFile_save");
+    prompt.clear();
+    prompt.file(saved);
+    choose("MNUFile_load");
+    ASSERT_EQ(app->project().file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(app->project().bs.Bs_beskriv(1).isEmpty());
+    EXPECT_TRUE(app->project().bs.Bs_beskriv(2).isEmpty());
+    app->calculate();
+    const QString out = writtenSample("Sample");
+    office::DocxTemplate doc(prompt, app->settings().Language());
+    ASSERT_TRUE(doc.open(out));
+    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")).value(0).trimmed(),
+              QStringLiteral("Energy report for Lulea_kontor"));
 }
 
 // The shipped "Standard" diagram, chosen for a report that holds the building's heat and electricity (as

@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -175,6 +176,14 @@ TEST_F(FiguresWired, ChangeResultsSavesATemplateNameAsATemplateFile)
     ASSERT_EQ(head(templ).size(), 8) << prompt.messages().join(u'|').toStdString();
     // A project file starts with its version, a template file with the template's heading.
     EXPECT_NE(head(templ), head(project));
+    // A bare name with the template filter chosen is a template too, and its save says what it holds.
+    const QString bare = QDir(root.path()).filePath(QStringLiteral("rättad"));
+    prompt.clear();
+    prompt.file(bare, 1);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    EXPECT_EQ(head(bare + QStringLiteral(".kri")), head(templ)) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bare + QStringLiteral(".kr7")));
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(5146)));
     w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 

@@ -22,12 +22,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
@@ -119,6 +125,46 @@ TEST_F(TypeBuildingFiles, EachFileGivesTheBuiltInTypeBuildingAndStartsUnnamed)
         // A project of no file of its own, which counts as changed.
         EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
         EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    }
+}
+
+// The shipped type buildings hold, in every identification field, the field's own name ("Uppdrag nr",
+// "Kunder", "Commission no."): a project started from one, in either language, has those fields empty,
+// and File > Project id shows them empty, for the user to fill in.
+TEST_F(TypeBuildingFiles, AProjectFromATypeBuildingHasEmptyIdentificationTexts)
+{
+    Grunden& main = app->mainWindow();
+    for (const char* language : {"Svenska.cod", "English.cod"}) {
+        QString file = QString::fromLatin1(language);
+        ASSERT_EQ(app->settings().switchLanguage(file), 2);
+        for (std::int16_t type : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(type));
+            const auto [name, path] = slot(QDir(data).filePath(QStringLiteral("KR7start.ini")), type);
+            (type == 1 ? main.File1N : type == 2 ? main.File2N : main.File3N) = name;
+            (type == 1 ? main.File1F : type == 2 ? main.File2F : main.File3F) = path;
+            app->activeProject().SavedStamp = app->activeProject().ChangeStamp;
+            app->newFromTypeBuilding(type);
+            for (int k = 0; k <= 10; ++k)
+                EXPECT_TRUE(app->project().bs.Bs_beskriv(k).isEmpty()) << k << " " << app->project().bs.Bs_beskriv(k).toStdString();
+            bool shown = false;
+            // The window lets pending events run while it places itself: it is looked for until it is up.
+            std::function<void()> poll = [&] {
+                auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!w) {
+                    QTimer::singleShot(10, qApp, poll);
+                    return;
+                }
+                shown = w->objectName() == QStringLiteral("set_id");
+                for (int k = 0; k <= 10; ++k) {
+                    auto* box = w->findChild<QLineEdit*>(QStringLiteral("Texter_%1").arg(k));
+                    EXPECT_TRUE(box && box->text().isEmpty()) << k << " " << (box ? box->text().toStdString() : "");
+                }
+                w->reject();
+            };
+            QTimer::singleShot(0, qApp, poll);
+            menuItem(main, QStringLiteral("MNUFile_id0"))->trigger();
+            EXPECT_TRUE(shown);
+        }
     }
 }
 

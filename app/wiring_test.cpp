@@ -12,6 +12,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -595,6 +596,66 @@ TEST_F(Wired, ClosingSavesANameTypedWithoutItsExtensionAsAProjectFile)
     EXPECT_EQ(head(path), head(written));
 }
 
+// Closing a new project whose name, chosen at the exit, names a file that cannot be written: the writer
+// says why, the project stays without a file, and the next Yes asks for a name again; saved there, the
+// project stands first in the recent list for the next start's "last saved".
+TEST_F(Wired, ClosingAsksForANameAgainWhenTheFirstCannotBeWritten)
+{
+    choose("MNUFile_new1");
+    app->project().kr.Lv_PersonVärmeValue = 70.0f;
+    app->mainModule().StampProjectChange();
+    main().show();
+    const QString blocked = QDir(root.path()).filePath(QStringLiteral("ro"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString first = QDir(blocked).filePath(QStringLiteral("Huset.kr7"));
+    const QString second = QDir(root.path()).filePath(QStringLiteral("Huset.kr7"));
+    prompt.clear();
+    prompt.answer(Answer::Yes).file(first).answer(Answer::Yes).file(second);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, second);
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 1), second);
+    const auto dialogs = std::count_if(prompt.shown().begin(), prompt.shown().end(),
+                                       [](const ScriptedPrompt::Shown& s) { return s.kind == ScriptedPrompt::Kind::Save; });
+    EXPECT_EQ(dialogs, 2);
+}
+
+// Closing a new project, Yes to saving it, and a name typed with a dot or another extension ("Kv. Tallen",
+// "Huset.kri"): the exit saves the project, as a project file of that name with ".kr7", which opens with
+// all of it; it never writes a template, which holds a part of it only, before the program ends.
+TEST_F(Wired, ClosingSavesTheProjectUnderANameOfAnotherKindAsAProjectFile)
+{
+    for (const char* typed : {"Kv. Tallen", "Huset.kri"}) {
+        SCOPED_TRACE(typed);
+        choose("MNUFile_new1");
+        app->project().kr.Lv_PersonVärmeValue = 70.0f;
+        app->mainModule().StampProjectChange();
+        main().show();
+        const QString name = QDir(root.path()).filePath(QString::fromLatin1(typed));
+        const QString project = name + QStringLiteral(".kr7");
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(name);
+        main().close();
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(name));
+        ASSERT_TRUE(QFileInfo::exists(project));
+        EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, project);
+        EXPECT_EQ(ProjectFileMemory(app->settings(), 1), project);
+        // A project file starts with its version, as one the file commands write does.
+        const QString written = QDir(root.path()).filePath(QStringLiteral("reference.kr7"));
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), written));
+        QFile a(project), b(written);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.read(8), b.read(8));
+    }
+}
+
 TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
 {
     choose("MNUMonthLimit");
@@ -699,7 +760,10 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
     choose("MNUBuilding_user");
     User& gains = app->internalGains();
     ASSERT_TRUE(gains.isVisible());
+    // The schedule goes to the room type shown: the building is split into two and the second shown.
+    child<QPushButton>(gains, "Command1")->click();
     child<QLineEdit>(gains, "Rumstypsnr")->setText(QStringLiteral("2"));
+    ASSERT_EQ(gains.Rumstypsnr(), QStringLiteral("2"));
     child<QLineEdit>(gains, "bvarde_0")->setText(QStringLiteral("10"));
     child<QLineEdit>(gains, "bvarde_1")->setText(QStringLiteral("1"));
     child<QPushButton>(gains, "tid_0")->click();
@@ -1313,6 +1377,59 @@ TEST_F(Wired, ASaveThatCannotBeWrittenOffersAnotherName)
             EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
         }
     }
+}
+
+// File > Save As into a folder where nothing can be written (a file stands where its folder should be):
+// the writer says why and nothing of the project's naming moves. It keeps its name and file, its copy in
+// the program its file, the recent list its own file first (the next start's "last saved"), the file
+// dialogs their folder, and its change unsaved: the exit asks, and Yes saves the project into its own file.
+TEST_F(Wired, AFailedSaveAsLeavesTheProjectUnderItsOwnFile)
+{
+    choose("MNUFile_new1");
+    const QString own = QDir(root.path()).filePath(QStringLiteral("Flats base.kr7"));
+    prompt.file(own);
+    choose("MNUFile_save_as");
+    ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+    const QString dialogs = app->settings().Adress().Project()->Dir;
+    app->project().kr.Lv_PersonVärmeValue = 61.0f;
+    app->mainModule().StampProjectChange();
+    const QByteArray bytes = [&] {
+        QFile f(own);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString blocked = QDir(root.path()).filePath(QStringLiteral("ro"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString target = QDir(blocked).filePath(QStringLiteral("New.kr7"));
+    const ActiveProject before = app->activeProject();
+    prompt.clear();
+    prompt.file(target);
+    choose("MNUFile_save_as");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(prompt.showed(QDir::toNativeSeparators(target))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, own);
+    EXPECT_EQ(app->activeProject().ProjectName, before.ProjectName);
+    EXPECT_EQ(app->activeProject().ProjectFileTitle, before.ProjectFileTitle);
+    EXPECT_EQ(app->activeProject().LastSaveAsFile, before.LastSaveAsFile);
+    EXPECT_EQ(app->project().file.Ps_AktuelProjectFile, own);
+    EXPECT_EQ(ProjectFileMemory(app->settings(), 1), own);
+    EXPECT_NE(ProjectFileMemory(app->settings(), 2), target);
+    EXPECT_EQ(app->settings().Adress().Project()->Dir, dialogs);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    // The exit asks; Yes saves into the project's own file and the program ends.
+    main().show();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_TRUE(app->endRequested()) << prompt.messages().join(u'|').toStdString();
+    QFile f(own);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), bytes);
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 // The results' column picked last is the open project's: opening a project, from the file menu or the

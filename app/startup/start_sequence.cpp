@@ -54,6 +54,8 @@ constexpr int LibraryIncompleteText = 6231;
 constexpr int PeopleLibraryText = 3692;
 constexpr int StageText = 4355;
 constexpr int TestEditionText = 6233, PreReleaseText = 6234, MadeText = 6235;
+// The start menu's "last saved" with no project saved yet.
+constexpr int NoLastSavedText = 5149;
 
 }  // namespace
 
@@ -440,6 +442,13 @@ bool Application::loadStartProject(int entry)
         return true;
     }
     case Present::LastSaved:
+        // With no project saved yet there is nothing to reopen: the user hears so and chooses the project
+        // to open, as with the start menu's open, rather than going on with a project nobody made.
+        if (ProjectFileMemory(*settings_, 1).isEmpty()) {
+            prompt_->message(texts.Strings(NoLastSavedText), Buttons::Ok, Icon::Information);
+            MNUFile_load_Click(QStringLiteral("*.kr7"), 1, 0);
+            return true;
+        }
         MNUFile_last_Click(1);
         return true;
     case Present::Reset: {

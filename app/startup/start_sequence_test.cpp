@@ -483,6 +483,79 @@ TEST_F(StartSequence, AKilledRunIsResumedAsTheUserLastHadItUnderItsOwnName)
     }
 }
 
+// A run killed before it ever ended as it should leaves no list of recent projects; the run that resumes
+// its project and saves it at the exit (Return on the question) puts that project first in the list, so
+// that the next start's "last saved" opens it, not a new project.
+TEST_F(StartSequence, AResumedProjectSavedAtTheExitIsTheLastSavedOfTheNextStart)
+{
+    const QString mine = QDir(root.path()).filePath(QStringLiteral("Kontor sv.kr7"));
+    {
+        Application killed(program, &prompt, setup());
+        ASSERT_TRUE(killed.start()) << messages().toStdString();
+        prompt.file(mine);
+        menuItem(killed.mainWindow(), QStringLiteral("MNUFile_save_as"))->trigger();
+        ASSERT_EQ(killed.activeProject().Ps_AktuelProjectFile, mine) << messages().toStdString();
+        kr7::testing::RaiseTheLighting(killed, prompt, 5);
+        // No exit: the marker stays and the settings file is never written, as after kill -9.
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    float lighting = 0;
+    {
+        prompt.clear();
+        kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_6"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        ASSERT_EQ(app.activeProject().Ps_AktuelProjectFile, mine);
+        kr7::testing::RaiseTheLighting(app, prompt, 2);
+        lighting = app.resultSets().CalcResult.LightPart()->Ene(0);
+        prompt.clear();
+        prompt.answer(Answer::Yes);  // the exit's save question
+        menuItem(app.mainWindow(), QStringLiteral("MNUEdit_exit"))->trigger();
+        ASSERT_TRUE(app.endRequested()) << messages().toStdString();
+        ASSERT_FALSE(app.activeProject().hasUnsavedChanges());
+    }
+    prompt.clear();
+    kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_3"));
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, mine) << messages().toStdString();
+    EXPECT_EQ(ProjectFileMemory(app.settings(), 1), mine);
+    EXPECT_FLOAT_EQ(app.resultSets().CalcResult.LightPart()->Ene(0), lighting);
+    EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+    app.removeRunMarker();
+}
+
+// "last saved" on an installation where no project has been saved yet says so and asks which project to
+// open, as the start menu's open does; the project chosen there is opened.
+TEST_F(StartSequence, LastSavedWithNoProjectSavedYetSaysSoAndAsksForTheProject)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Annat kontor.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start()) << messages().toStdString();
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.saveProjectTo(path);
+        ASSERT_TRUE(QFile::exists(path));
+        first.removeRunMarker();
+    }
+    // The run that saved it never ended as it should: no list was kept.
+    clearUserFolders();
+    StartSetup s = setup();
+    s.interactive = true;
+    prompt.clear();
+    prompt.file(path);
+    kr7::testing::ClickStartMenuEntryWhenShown(QStringLiteral("TextIn_3"));
+    Application app(program, &prompt, s);
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    const Texts& texts = app.settings().Language();
+    EXPECT_TRUE(prompt.showed(texts.Strings(5149))) << messages().toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(ProjectFileMemory(app.settings(), 1), path);
+    app.removeRunMarker();
+}
+
 // Without the start menu an interrupted run is not resumed: the office starts, nothing is asked.
 TEST_F(StartSequence, AfterAnInterruptedRunAStartWithoutTheMenuStartsTheOfficeAndANormalEndPrunesAgain)
 {

@@ -23,6 +23,7 @@ struct FileChoice {
     QString folder;       // starting folder
     QString fileName;     // proposed name
     QString filter;       // "Project (*.kr7);;All files (*)"
+    int filterIndex = 0;  // the filter shown first (0 the first of `filter`)
 };
 
 // A help text with the texts of its box: the heading and the frame's title above the text, the closing
@@ -62,6 +63,15 @@ public:
     // choice that names no folder that exists starts in the start folder.
     std::optional<QString> openFile(const FileChoice& choice) { return chooseFile(false, startingIn(choice)); }
     std::optional<QString> saveFile(const FileChoice& choice) { return chooseFile(true, startingIn(choice)); }
+    // A file name to save to, and the filter the user left chosen in `chosenFilter` (0 the first of the
+    // choice's filters; the filter shown first when the dialog cannot tell).
+    std::optional<QString> saveFile(const FileChoice& choice, int& chosenFilter)
+    {
+        chosenFilter_ = -1;
+        std::optional<QString> chosen = chooseFile(true, startingIn(choice));
+        chosenFilter = chosenFilter_ >= 0 ? chosenFilter_ : choice.filterIndex;
+        return chosen;
+    }
     // The folder the file windows start in when their caller names none that exists or none at all (the
     // user's projects folder). It is made when a window first starts in it.
     void setStartFolder(std::function<QString()> folder) { startFolder_ = std::move(folder); }
@@ -127,6 +137,9 @@ protected:
     }
     virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
     virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
+    // A file dialog that can tell which of the choice's filters the user left chosen says so here (0 the
+    // first); one that does not leaves the filter shown first as the one chosen.
+    void tellChosenFilter(int index) { chosenFilter_ = index; }
     virtual void makeBeep() {}
     // A prompt without boxes of the program's own look asks and tells through its standard ones; the help
     // boxes are then messages that wait, titled by the caption or else the frame's title, or the heading
@@ -165,6 +178,7 @@ protected:
 
 private:
     std::function<QString()> startFolder_;
+    int chosenFilter_ = -1;
 };
 
 // Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The
@@ -177,6 +191,55 @@ inline std::optional<QString> SaveFileWithExtension(Prompt& prompt, const FileCh
     if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
         return chosen;
     const QString path = *chosen + QLatin1Char('.') + extension;
+    if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return std::nullopt;
+    return path;
+}
+
+// The extension the filter `index` of a dialog filter ("Projekt (*.kr7);;Mallfiler (*.kri);;Alla filer (*.*)")
+// gives a file: the one of its first pattern, empty for a pattern that names none ("*.*", "*").
+inline QString FilterExtension(const QString& filter, int index)
+{
+    const QStringList entries = filter.split(QStringLiteral(";;"));
+    if (index < 0 || index >= entries.size())
+        return {};
+    QString patterns = entries[index];
+    const int open = patterns.lastIndexOf(QLatin1Char('('));
+    const int close = patterns.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open)
+        patterns = patterns.mid(open + 1, close - open - 1);
+    const QString first = patterns.trimmed().section(QLatin1Char(' '), 0, 0);
+    if (!first.startsWith(QStringLiteral("*.")))
+        return {};
+    const QString extension = first.mid(2);
+    for (const QChar c : extension)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
+            return {};
+    return extension;
+}
+
+// As SaveFileWithExtension, where a name typed without an extension takes the extension of the filter the
+// user chose (`extension` when that filter names none): the file's kind is then the one the user chose in
+// the dialog.
+inline std::optional<QString> SaveFileOfChosenKind(Prompt& prompt, const FileChoice& choice, const QString& extension,
+                                                   const QString& replaceQuestion)
+{
+    int filter = choice.filterIndex;
+    const std::optional<QString> chosen = prompt.saveFile(choice, filter);
+    if (!chosen || chosen->isEmpty())
+        return chosen;
+    // What follows the last dot of a name is its extension only when it is a word with a letter in it:
+    // "Kv. Tallen" and "Etapp 2.1" are bare names, which a file of another kind would take for its own.
+    const QString suffix = QFileInfo(*chosen).suffix();
+    bool letter = false, word = !suffix.isEmpty();
+    for (const QChar c : suffix) {
+        letter = letter || c.isLetter();
+        word = word && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    }
+    if (word && letter)
+        return chosen;
+    const QString own = FilterExtension(choice.filter, filter);
+    const QString path = *chosen + QLatin1Char('.') + (own.isEmpty() ? extension : own);
     if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
         return std::nullopt;
     return path;

@@ -68,11 +68,13 @@ std::optional<QString> ScriptedPrompt::chooseFile(bool save, const FileChoice& c
 {
     // A file dialog's choices: the proposed name and the filter.
     shown_.push_back({save ? Kind::Save : Kind::Open, choice.title, choice.title, Buttons::Ok, Icon::None,
-                      {choice.fileName, choice.filter}, choice.folder, {}});
+                      {choice.fileName, choice.filter}, choice.folder, {}, -1, choice.filterIndex});
     const FileReply* reply = next<FileReply>(choice.title);
     if (!reply)
         return std::nullopt;
     std::optional<QString> path = reply->path;
+    if (reply->filter)
+        tellChosenFilter(*reply->filter);
     queue_.pop_front();
     return path;
 }

@@ -25,6 +25,7 @@ public:
         QString folder;       // the starting folder of a file dialog
         std::optional<Answer> defaultAnswer;  // the answer of the default button, when the caller set one
         int disabledChoice = -1;  // the index of the choice shown but not to be pressed
+        int filterIndex = 0;      // the filter a file dialog shows first
     };
 
     // Queues the answer to the next question.
@@ -34,7 +35,13 @@ public:
     // Queues the text typed into the next input box, or a cancel (std::nullopt).
     ScriptedPrompt& input(std::optional<QString> text) { queue_.push_back(InputReply{std::move(text)}); return *this; }
     // Queues the file chosen in the next file dialog, or a cancel (std::nullopt).
-    ScriptedPrompt& file(std::optional<QString> path) { queue_.push_back(FileReply{std::move(path)}); return *this; }
+    ScriptedPrompt& file(std::optional<QString> path) { queue_.push_back(FileReply{std::move(path), std::nullopt}); return *this; }
+    // Queues the file chosen in the next file dialog with the filter the user left chosen there (0 the first).
+    ScriptedPrompt& file(std::optional<QString> path, int filter)
+    {
+        queue_.push_back(FileReply{std::move(path), filter});
+        return *this;
+    }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts of all messages shown, in order.
@@ -59,7 +66,10 @@ protected:
 
 private:
     struct InputReply { std::optional<QString> text; };
-    struct FileReply { std::optional<QString> path; };
+    struct FileReply {
+        std::optional<QString> path;
+        std::optional<int> filter;  // the filter chosen; the one shown first when not given
+    };
     using Reply = std::variant<Answer, InputReply, FileReply>;
 
     // The front of the queue when it answers this kind of question, else a test failure and null.

@@ -77,3 +77,34 @@ TEST(SaveFileWithExtension, ANameTypedWithoutItsExtensionIsAskedAboutBeforeItRep
         EXPECT_EQ(p.unused(), 0u) << c.typed;
     }
 }
+
+// A bare name takes the extension of the filter chosen in the dialog (the first pattern of that filter;
+// the caller's extension for a filter of all files); a name typed with an extension keeps it.
+TEST(SaveFileOfChosenKind, ABareNameTakesTheExtensionOfTheFilterChosen)
+{
+    QTemporaryDir dir;
+    const QString filter = QStringLiteral("KR7-projekt (*.kr7);;Mallfiler (*.kri);;Alla filer (*.*)");
+    EXPECT_EQ(kr7::FilterExtension(filter, 0), QStringLiteral("kr7"));
+    EXPECT_EQ(kr7::FilterExtension(filter, 1), QStringLiteral("kri"));
+    EXPECT_EQ(kr7::FilterExtension(filter, 2), QString());
+    EXPECT_EQ(kr7::FilterExtension(filter, 3), QString());
+    EXPECT_EQ(kr7::FilterExtension(QStringLiteral("Bilder (*.png *.jpg)"), 0), QStringLiteral("png"));
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* result;
+    };
+    const Case cases[] = {{"mall", 1, "mall.kri"}, {"projekt", 0, "projekt.kr7"}, {"alla", 2, "alla.kr7"},
+                          {"typad.kri", 0, "typad.kri"}, {"typad.kr7", 1, "typad.kr7"},
+                          // A dot in a bare name makes no extension of what follows it.
+                          {"Kv. Tallen", 0, "Kv. Tallen.kr7"}, {"Kv. Tallen", 1, "Kv. Tallen.kri"},
+                          {"Etapp 2.1", 0, "Etapp 2.1.kr7"}, {"Etapp 2.1", 2, "Etapp 2.1.kr7"}};
+    for (const Case& c : cases) {
+        ScriptedPrompt p;
+        p.file(dir.filePath(QString::fromLatin1(c.typed)), c.filter);
+        kr7::FileChoice choice;
+        choice.filter = filter;
+        const std::optional<QString> got = kr7::SaveFileOfChosenKind(p, choice, QStringLiteral("kr7"), QStringLiteral("?"));
+        EXPECT_EQ(got, std::optional<QString>(dir.filePath(QString::fromLatin1(c.result)))) << c.typed;
+    }
+}

@@ -36,6 +36,12 @@ QString errorText(const std::exception& e) { return QString::fromUtf8(e.what());
 // The step an activation failed at.
 constexpr int TextAtStep = 9210;
 
+// A template saved: where, what it holds and what it does not; a template that could not be written.
+constexpr int TemplateWrittenText = 5143;
+constexpr int TemplateKeepsText = 5144;
+constexpr int TemplateLacksText = 5146;
+constexpr int TemplateNotWrittenText = 5147;
+
 }  // namespace
 
 MainModule::MainModule(UiState& s, ActiveProject& p, const Texts& t, Prompt& pr)
@@ -330,9 +336,14 @@ bool MainModule::SaveChangesFirst(const QString& question, const QString& title,
         return true;
     // A project without a file of its own (a new one, one made from a type building or resumed from a
     // backup) asks for its name: written to no file, it would count as saved and be lost.
-    if ((project.ProjectName == texts.Strings(222) || project.Ps_AktuelProjectFile.isEmpty()) &&
-        !SaveProjectAs(proposedName, mode))
-        return false;
+    if (project.ProjectName == texts.Strings(222) || project.Ps_AktuelProjectFile.isEmpty()) {
+        if (!SaveProjectAs(proposedName, mode))
+            return false;
+        // A template chosen in the name dialog holds only a part of the project, which still has no file
+        // of its own: the caller does not go on to replace it, and it stays marked as changed.
+        if (project.Ps_AktuelProjectFile.isEmpty())
+            return false;
+    }
     const double savedBefore = project.SavedStamp;
     recordInRecentList();
     QString failure;
@@ -358,44 +369,47 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     choice.filter = QtFileFilter(texts.Strings(215));
     choice.title = texts.Strings(216);
     choice.fileName = fileName;
-    // "Filen finns redan. Vill du ersätta den?" when the added extension names a file that exists.
-    std::optional<QString> chosen = SaveFileWithExtension(prompt, choice, QStringLiteral("kr7"), texts.Strings(2359));
+    // A name typed without an extension is of the kind of the filter chosen (a project, or a template
+    // with "*.kri"); "Filen finns redan. Vill du ersätta den?" when the name so made is a file that exists.
+    std::optional<QString> chosen = SaveFileOfChosenKind(prompt, choice, QStringLiteral("kr7"), texts.Strings(2359));
     if (!chosen)
         return false;
     setPointer(true);
     bool result = false;
     if (!chosen->isEmpty()) {
         const QString full = *chosen;
+        if (full.right(3).toUpper() != QLatin1String("KR7")) {
+            // A template is a copy of a part of the project: the open project stays itself, under its own
+            // name and file, changed as it was, and the template never enters the recent list (whose
+            // entries open as projects).
+            result = writeTemplate(full);
+            setPointer(false);
+            return result;
+        }
+        // The project is written under the new name first; it takes that name, and the name enters the
+        // recent list, only once the file is there. A file that cannot be written leaves the project
+        // under its old name and file, with the list and the folder of the file dialogs as they were.
         const ActiveProject before = project;
-        project.ProjectFileTitle = QFileInfo(full).fileName();
-        project.LastSaveAsFile = full;
-        project.ProjectName = full;
         project.Ps_AktuelProjectFile = full;
-        if (settings && settings->Adress().Project()->Update != 0)
-            settings->Adress().Project()->Dir = PathFolderPart(full);
-        recordInRecentList();
         QString failure;
         try {
-            bool written = false;
-            if (full.right(3).toUpper() == QLatin1String("KR7"))
-                written = hooks.SaveProject && hooks.SaveProject();
-            else
-                written = hooks.WriteArchFile && hooks.WriteArchFile(full);
-            if (!written)
+            if (!hooks.SaveProject || !hooks.SaveProject())
                 failure = texts.Strings(7901);
         } catch (const std::exception& e) {
             failure = texts.Strings(7901) + QLatin1Char('\n') + errorText(e);
         }
         if (!failure.isEmpty()) {
-            // Nothing was written: the project keeps its old name and file and stays marked as changed.
-            project.ProjectFileTitle = before.ProjectFileTitle;
-            project.ProjectName = before.ProjectName;
             project.Ps_AktuelProjectFile = before.Ps_AktuelProjectFile;
-            project.SavedStamp = before.SavedStamp;
             setPointer(false);
             prompt.message(failure + QLatin1Char('\n') + full, Buttons::Ok, Icon::Exclamation);
             return false;
         }
+        project.ProjectFileTitle = QFileInfo(full).fileName();
+        project.LastSaveAsFile = full;
+        project.ProjectName = full;
+        if (settings && settings->Adress().Project()->Update != 0)
+            settings->Adress().Project()->Dir = PathFolderPart(full);
+        recordInRecentList();
         if (mode == 2)
             AktivateProjPresent(-1, false);
         else
@@ -407,6 +421,32 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
     setResultsCaption(project.ProjectName);
     setPointer(false);
     return result;
+}
+
+bool MainModule::writeTemplate(const QString& path)
+{
+    // The template writer tells itself why a file it could not write failed.
+    QString failure;
+    try {
+        if (!hooks.WriteArchFile)
+            failure = texts.Strings(TemplateNotWrittenText);
+        else if (!hooks.WriteArchFile(path))
+            return false;
+    } catch (const std::exception& e) {
+        failure = texts.Strings(TemplateNotWrittenText) + QLatin1Char('\n') + errorText(e);
+    }
+    if (!failure.isEmpty()) {
+        prompt.message(failure + QLatin1Char('\n') + QDir::toNativeSeparators(path), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    if (settings && settings->Adress().Project()->Update != 0)
+        settings->Adress().Project()->Dir = PathFolderPart(path);
+    // The template holds less than the project: the user hears what it keeps and what a project opened
+    // from it takes from the project open then.
+    prompt.message(texts.Strings(TemplateWrittenText).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n") +
+                       texts.Strings(TemplateKeepsText) + QStringLiteral("\n\n") + texts.Strings(TemplateLacksText),
+                   Buttons::Ok, Icon::Information);
+    return true;
 }
 
 bool MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,

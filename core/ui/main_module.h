@@ -241,7 +241,13 @@ public:
     // dialog of a project without a file proposing `proposedName`.
     bool SaveChangesFirst(const QString& question, const QString& title, QString& proposedName, std::int16_t mode,
                           std::int16_t answer = 0);
+    // Save As: a name ending in "kr7" (or typed bare with the project filter) writes the project and makes
+    // it the project's file; any other name (or a bare one with the template filter) writes a template
+    // and leaves the open project as it is.
     bool SaveProjectAs(QString& fileName, std::int16_t mode);
+    // Writes the project as a template to path and says what the template holds and what it does not; the
+    // open project stays as it is. False after a message.
+    bool writeTemplate(const QString& path);
     bool CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
 
     // ---- Result diagrams ----

@@ -36,7 +36,8 @@ struct Fixture : ::testing::Test {
                    {1192, QStringLiteral("Aktiveringen misslyckades")}, {1360, QStringLiteral("Referens")},
                    {9210, QStringLiteral("Läge är")},
                    {1742, QStringLiteral("Spara ändringar?")}, {1757, QStringLiteral("[h]")},
-                   {7901, QStringLiteral("Projektet kunde inte sparas.")}};
+                   {7901, QStringLiteral("Projektet kunde inte sparas.")}, {5143, QStringLiteral("Mallen är sparad i %1.")},
+                   {5144, QStringLiteral("Den har klimatskärmen.")}, {5146, QStringLiteral("Den har inte köldbryggorna.")}};
     ScriptedPrompt prompt;
     TestMainWindow main;
     TestResultsWindow res;
@@ -283,34 +284,60 @@ TEST_F(ChangeStamps, AProjectWithoutAFileGoesThroughSaveAs)
 TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
 {
     QTemporaryDir dir;
-    struct Case { QString name; QString call; };
-    const Case cases[] = {{QStringLiteral("Kontor.KR7"), QStringLiteral("save ")},
-                          {QStringLiteral("Skola.kr7"), QStringLiteral("save ")},
-                          {QStringLiteral("Mall.kri"), QStringLiteral("template ")}};
+    // The name typed, the filter left chosen (0 projects, 1 templates), the file written, a project?
+    struct Case { QString typed; int filter; QString written; bool project; };
+    const Case cases[] = {{QStringLiteral("Kontor.KR7"), 1, QStringLiteral("Kontor.KR7"), true},
+                          {QStringLiteral("Skola.kr7"), 0, QStringLiteral("Skola.kr7"), true},
+                          {QStringLiteral("Bostad"), 0, QStringLiteral("Bostad.kr7"), true},
+                          {QStringLiteral("Mall.kri"), 0, QStringLiteral("Mall.kri"), false},
+                          {QStringLiteral("Lulea_mall"), 1, QStringLiteral("Lulea_mall.kri"), false}};
+    mm.hooks.SaveProject = [&] {
+        QFile f(project.Ps_AktuelProjectFile);
+        calls << QStringLiteral("save ") + project.Ps_AktuelProjectFile;
+        return f.open(QIODevice::WriteOnly);
+    };
+    mm.hooks.WriteArchFile = [&](const QString& f) {
+        QFile file(f);
+        calls << QStringLiteral("template ") + f;
+        return file.open(QIODevice::WriteOnly);
+    };
+    QString lastProject, lastName;
+    int activations = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         calls.clear();
-        const QString path = dir.filePath(c.name);
-        prompt.file(path);
-        mm.hooks.SaveProject = [&] {
-            QFile f(project.Ps_AktuelProjectFile);
-            calls << QStringLiteral("save ") + project.Ps_AktuelProjectFile;
-            return f.open(QIODevice::WriteOnly);
-        };
-        mm.hooks.WriteArchFile = [&](const QString& f) {
-            QFile file(f);
-            calls << QStringLiteral("template ") + f;
-            return file.open(QIODevice::WriteOnly);
-        };
+        prompt.clear();
+        project.ChangeStamp = 5;
+        project.SavedStamp = 4;
+        const QString path = dir.filePath(c.written);
+        prompt.file(dir.filePath(c.typed), c.filter);
         QString proposed = QStringLiteral("x");
         EXPECT_TRUE(mm.SaveProjectAs(proposed, 1));
-        EXPECT_TRUE(calls.contains(c.call + path)) << calls.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(project.ProjectName, c.name);
-        EXPECT_EQ(project.LastSaveAsFile, path);
-        EXPECT_EQ(settings.projectFileMemoryEntry(1), path);
-        EXPECT_EQ(res.windowTitle(), c.name);
-        EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 1);
+        EXPECT_TRUE(calls.contains((c.project ? QStringLiteral("save ") : QStringLiteral("template ")) + path))
+            << calls.join(QLatin1Char('|')).toStdString();
+        if (c.project) {
+            lastProject = path;
+            lastName = c.written;
+            ++activations;
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_FALSE(project.hasUnsavedChanges());
+            EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 1);
+        } else {
+            // A template: the project keeps its name, file and change, and is neither recorded nor activated.
+            EXPECT_TRUE(project.hasUnsavedChanges());
+            EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 0);
+            EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Mallen är sparad i %1.\n\nDen har klimatskärmen.\n\n"
+                                                                    "Den har inte köldbryggorna.")
+                                                         .arg(QDir::toNativeSeparators(path))});
+            EXPECT_EQ(prompt.shown().back().icon, Icon::Information);
+        }
+        EXPECT_EQ(project.ProjectName, lastName);
+        EXPECT_EQ(project.Ps_AktuelProjectFile, lastProject);
+        EXPECT_EQ(project.LastSaveAsFile, lastProject);
+        EXPECT_EQ(settings.projectFileMemoryEntry(1), lastProject);
+        EXPECT_EQ(res.windowTitle(), lastName);
     }
-    EXPECT_EQ(main.activated, 3);
+    EXPECT_EQ(main.activated, activations);
     // The project folder follows the saves while its update flag is set.
     EXPECT_EQ(settings.Adress().Project()->Dir, QFileInfo(dir.path()).absoluteFilePath());
 }
@@ -318,15 +345,31 @@ TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
 TEST_F(ChangeStamps, FailedSaveAsKeepsTheOldName)
 {
     project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.ProjectFileTitle = QStringLiteral("Kontor.kr7");
     project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
+    project.LastSaveAsFile = QStringLiteral("/p/Kontor.kr7");
     project.ChangeStamp = 2;
     project.SavedStamp = 1;
-    mm.hooks.SaveProject = [] { return false; };
+    settings.projectFileMemoryEntry(1) = QStringLiteral("/p/Kontor.kr7");
+    settings.ProjectFileMemoryNrAct = 1;
+    settings.Adress().Project()->Dir = QStringLiteral("/p");
+    QString written;
+    mm.hooks.SaveProject = [&] {
+        written = project.Ps_AktuelProjectFile;
+        return false;
+    };
     prompt.file(QStringLiteral("/nowhere/Nytt.kr7"));
     QString proposed;
     EXPECT_FALSE(mm.SaveProjectAs(proposed, 1));
+    // It was written to the new name, and failed there: nothing of the naming moved.
+    EXPECT_EQ(written, QStringLiteral("/nowhere/Nytt.kr7"));
     EXPECT_EQ(project.ProjectName, QStringLiteral("Kontor.kr7"));
+    EXPECT_EQ(project.ProjectFileTitle, QStringLiteral("Kontor.kr7"));
     EXPECT_EQ(project.Ps_AktuelProjectFile, QStringLiteral("/p/Kontor.kr7"));
+    EXPECT_EQ(project.LastSaveAsFile, QStringLiteral("/p/Kontor.kr7"));
+    EXPECT_EQ(settings.projectFileMemoryEntry(1), QStringLiteral("/p/Kontor.kr7"));
+    EXPECT_EQ(settings.ProjectFileMemoryNrAct, 1);
+    EXPECT_EQ(settings.Adress().Project()->Dir, QStringLiteral("/p"));
     EXPECT_TRUE(project.hasUnsavedChanges());
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Projektet kunde inte sparas.\n/nowhere/Nytt.kr7")});
 }

@@ -350,4 +350,11 @@ void NumberFields::showAll()
         showField(f);
 }
 
+void NumberFields::showRefused()
+{
+    for (const Field& f : fields_)
+        if (!read(f))
+            showField(f);
+}
+
 }  // namespace kr7

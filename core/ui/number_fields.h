@@ -152,6 +152,9 @@ public:
     // The model's values into the boxes.
     void show(QLineEdit* box);
     void showAll();
+    // The model's value into every box whose text would be refused, the others left as typed: a window
+    // given up with Cancel shows next time what it holds, not the keystrokes on the way to a refused text.
+    void showRefused();
 
     // The field's name as the message gives it.
     QString name(const QLineEdit* box) const;

@@ -191,6 +191,22 @@ TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)
     EXPECT_EQ(consumption, 12.5);
 }
 
+// Given up, a window shows its model again only where a box holds what would be refused; a box typed
+// with an accepted number keeps it, and nothing is told.
+TEST_F(NumberFieldsTest, ShowRefusedPutsTheModelBackOnlyWhereTheTextWouldBeRefused)
+{
+    for (const char* refused : {"1e40", "abc", "NaN", "1e400"}) {
+        a->setText(QString::fromLatin1(refused));
+        b->setText(testing::InLocale("60.5"));
+        fields.showRefused();
+        EXPECT_EQ(a->text(), testing::InLocale("12.5")) << refused;
+        EXPECT_EQ(b->text(), testing::InLocale("60.5")) << refused;
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(consumption, 12.5);
+    EXPECT_EQ(temperature, 55);
+}
+
 TEST_F(NumberFieldsTest, LeavingAGoodFieldSaysNothingAndStoresNothingBeforeOk)
 {
     showActive();

@@ -339,13 +339,12 @@ TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)
 TEST_F(DriverTest, AnErrorOfTheUsageStepIsReportedAsStep5_5AndTheRunReturns)
 {
     oneRoomType();
-    // Persons given as a number per room type, in a room type without floor area.
-    project.kr.Lv_PersonAntal = 1;
-    project.lv.Lv_diff_area(1) = 0;
+    // The lighting of the room type refers to a slot past the schedule set's 0..100.
+    GS.setExistShema(1, 1, 1, 1, 101);
     record(ctx.hooks.PresetClassTemps, "preset");
     run();
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown().front().text, errorText("Division by zero", "5.5"));
+    EXPECT_EQ(prompt.shown().front().text, errorText("Subscript out of range", "5.5"));
     EXPECT_EQ(prompt.shown().front().title, "Module:GLOBAL-D____M_A_I_N");
     EXPECT_EQ(prompt.shown().front().icon, Icon::Exclamation);
     // No later step and no common tail.
@@ -353,7 +352,7 @@ TEST_F(DriverTest, AnErrorOfTheUsageStepIsReportedAsStep5_5AndTheRunReturns)
     EXPECT_EQ(count("BBR_Calc"), 0);
     EXPECT_EQ(keep.Pv_LastCalcTime, 0);
     // A run after the input is put right succeeds.
-    project.lv.Lv_diff_area(1) = 100;
+    GS.setExistShema(1, 1, 1, 1, 0);
     prompt.clear();
     run();
     EXPECT_TRUE(prompt.shown().empty());

@@ -186,6 +186,13 @@ void HumInAir::CalcAndDraw()
     busy_ = false;
 }
 
+void HumInAir::followLanguage()
+{
+    // The lines put together from texts and figures are no captions the translation can find.
+    if (isVisible())
+        showFigures();
+}
+
 void HumInAir::showFigures()
 {
     const MoistureResult& r = result_;

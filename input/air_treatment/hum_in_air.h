@@ -7,6 +7,7 @@
 
 #include "input/air_treatment/moisture.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "input/air_treatment/air_diagram.h"
 
@@ -24,7 +25,7 @@ struct ClimateTables;
 class Prompt;
 class Texts;
 
-class HumInAir : public QWidget {
+class HumInAir : public QWidget, public LanguageFollower {
 public:
     // climate: the loaded climate's tables, whose hours by temperature and relative humidity it weighs.
     HumInAir(Prompt& prompt, const Texts& texts, std::function<const ClimateTables&()> climate, QWidget* parent = nullptr);
@@ -35,6 +36,9 @@ public:
     void CalcAndDraw();
     // A click in the diagram at moisture content x and temperature y.
     void Diagram_MouseDown(double x, double y);
+
+    // Another language chosen while the window is open: its figure lines are written again in it.
+    void followLanguage() override;
 
     const MoistureResult& result() const { return result_; }
     AirDiagram& diagram() { return *Diagram_; }

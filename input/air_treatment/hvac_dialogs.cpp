@@ -108,6 +108,13 @@ void fillUnits(QComboBox* box, const Texts& texts)
     box->setProperty("DataText", true);
 }
 
+// The unit lists in the language in force, the chosen unit kept: the share of the design flow is a text.
+void renameUnits(QComboBox* box, const Texts& texts)
+{
+    for (std::int16_t k = 0; k <= 11 && k < box->count(); ++k)
+        box->setItemText(k, AirFlowSortText(k, texts));
+}
+
 void setUnit(QComboBox* box, int sort)
 {
     box->setCurrentIndex(sort >= 0 && sort < box->count() ? sort : -1);
@@ -250,7 +257,8 @@ void HVAC::build()
     bold.setBold(true);
     sysnamn_->setFont(bold);
     g->addWidget(sysnamn_, 0, 0, 1, 4);
-    g->addWidget(Named(new QLabel(this), QStringLiteral("Desc")), 1, 0, 1, 4);
+    // Its designer caption, which the hub never changes.
+    g->addWidget(Named(new QLabel(this), QStringLiteral("Desc"), SystemText), 1, 0, 1, 4);
 
     auto timeBox = [this](const QString& name) {
         auto* box = Named(new QLineEdit(this), name);
@@ -673,6 +681,14 @@ HVAC_AirFlow::HVAC_AirFlow(HVAC& hub, QWidget* parent) : QDialog(parent), hub_(h
 }
 
 HVAC_AirFlow::~HVAC_AirFlow() = default;
+
+void HVAC_AirFlow::followLanguage()
+{
+    for (QComboBox* box : {SelSortMaxFlow_, SelSortMinFlow_, SelSortHygFlow_})
+        renameUnits(box, texts_);
+    if (control_)
+        renameUnits(control_->SelSortFlow, texts_);
+}
 
 void HVAC_AirFlow::showEvent(QShowEvent* event)
 {

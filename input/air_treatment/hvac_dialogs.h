@@ -6,6 +6,7 @@
 // the hub holds and store nothing.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/hvac/hvac_day_settings.h"
 
@@ -138,7 +139,7 @@ public:
     AirDiagram* FlowCurve = nullptr;
 };
 
-class HVAC_AirFlow : public QDialog {
+class HVAC_AirFlow : public QDialog, public LanguageFollower {
 public:
     HVAC_AirFlow(HVAC& hub, QWidget* parent);
     ~HVAC_AirFlow() override;
@@ -150,6 +151,8 @@ public:
     void Form_Activate();
     HVAC_AirFlow_Control& control();
     QLabel* Dayperiod = nullptr;
+    // Another language chosen while the dialog is open: the unit lists name their units in it.
+    void followLanguage() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

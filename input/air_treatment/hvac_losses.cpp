@@ -675,9 +675,10 @@ void HVAC_Losses::Form_Load()
     auto item = [s, d](int part, int it) { return s ? s->Kr_Details(d, part, it) : 0.0f; };
     auto text = [](float v) { return PlainText(DynamicValue(v)); };
     auto option = [](auto& buttons, float v) {
-        const long k = std::lround(double(v));
+        // The nearest whole number, halves to the even one, as every conversion to a whole number.
+        const double k = std::nearbyint(double(v));
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            buttons[i]->setChecked(long(i) == k);
+            buttons[i]->setChecked(double(i) == k);
     };
     for (std::size_t f = 0; f < 2; ++f) {
         const int part = f == 0 ? 3 : 4;
@@ -721,6 +722,15 @@ void HVAC_Losses::Form_Load()
     loading_ = false;
     RecalcLosses(0);
     ShowCalculatedTemps();
+}
+
+void HVAC_Losses::followLanguage()
+{
+    // Texts put together with a figure or a unit, which the translation cannot find by their caption.
+    if (DiffTemp_[11]->text().endsWith(QStringLiteral(" 16 °C")))
+        DiffTemp_[11]->setText(texts_.Strings(SensorHoldsText) + QStringLiteral(" 16 °C"));
+    for (std::int16_t k = 0; k <= 11 && k < SelSort_->count(); ++k)
+        SelSort_->setItemText(k, AirFlowSortText(k, texts_));
 }
 
 void HVAC_Losses::SetFans()
@@ -788,7 +798,9 @@ void HVAC_Losses::RecalcLosses(int index)
 
 void HVAC_Losses::ShowCalculatedTemps()
 {
-    const int c = LossesDisplayClass(float(NumValueOrZero(FtempT_->text())));
+    // A number beyond what a Single holds is brought within it before it becomes one: like any temperature
+    // beyond ±50 °C it shows the first or last class.
+    const int c = LossesDisplayClass(float(std::clamp(NumValueOrZero(FtempT_->text()), -1e6, 1e6)));
     using Values = ahu::UnitClassTemperatures;
     const std::optional<Values> v = c_.runValues ? c_.runValues(day(), c) : std::nullopt;
     auto put = [](QLabel* l, std::optional<double> x) { l->setText(x ? Format(*x, QStringLiteral("0.00")) : QStringLiteral("-")); };

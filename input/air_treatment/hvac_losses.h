@@ -9,6 +9,8 @@
 #include "input/air_treatment/system_losses.h"
 #include "model/hvac/loss_panel.h"
 
+#include "core/ui/form_translation.h"
+
 #include <QDialog>
 #include <QLineF>
 #include <QRectF>
@@ -63,7 +65,7 @@ struct LossDiagramShape {
 // The outdoor-temperature class of the display: twice the temperature, rounded down, within -100..100.
 int LossesDisplayClass(float outdoorTemp);
 
-class HVAC_Losses : public QDialog {
+class HVAC_Losses : public QDialog, public LanguageFollower {
 public:
     HVAC_Losses(Prompt& prompt, const Texts& texts, HvacLossesContext context, QWidget* parent = nullptr);
 
@@ -73,6 +75,8 @@ public:
 
     void SetFans();
     static bool IsThereTex2(int index);
+    // Another language chosen while the window is open: the sensor's caption and the flow units follow.
+    void followLanguage() override;
     // The shapes of the diagram as the window now shows it.
     std::vector<LossDiagramShape> diagramShapes() const;
 

@@ -140,6 +140,13 @@ TEST_F(HvacLossesTest, TheFiguresOfTheStandardUnitAreThoseOfTheHandCalculation)
     EXPECT_EQ(classesAsked.back(), 0);
     EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-"));
     EXPECT_EQ(label(*w, "ChTemp_0"), QStringLiteral("1%=-"));
+    // Beyond ±50 °C the first or last class; a text that is no number, or too large for one, counts as 0.
+    for (const auto& [typed, cls] : {std::pair{"60", 100}, std::pair{"-50.5", -100}, std::pair{"1e40", 100},
+                                     std::pair{"-1e40", -100}, std::pair{"1e400", 0}, std::pair{"NaN", 0},
+                                     std::pair{"abc", 0}}) {
+        box(*w, "FtempT")->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(classesAsked.back(), cls) << typed;
+    }
 }
 
 TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
@@ -217,6 +224,31 @@ TEST_F(HvacLossesTest, AFanPowerTemperatureFlowOrWallBeyondTheUsualStillGivesIts
     // A flow of 2e7 l/s m² still gives a figure.
     box(*w, "V2u")->setText(QStringLiteral("2e7"));
     EXPECT_NE(label(*w, "V1_6"), QStringLiteral("-"));
+}
+
+// A stored place of a fan or its motor that lies halfway between two is taken as the even one, as every
+// number is made whole: a place 0.5 is "före", a motor at 1.5 or 2.5 "i ouppvärmt utrymme".
+TEST_F(HvacLossesTest, AStoredPlaceHalfwayBetweenTwoOptionsTakesTheEvenOne)
+{
+    struct Case {
+        float position, motor;
+        int positionShown, motorShown;
+    };
+    for (const Case c : {Case{0.5f, 2.5f, 0, 2}, Case{1.4f, 1.5f, 1, 2}, Case{0.4f, 0.5f, 0, 0}, Case{1.0f, 1.0f, 1, 1}}) {
+        copy.Kr_Details(1, 3, 3) = copy.Kr_Details(1, 4, 3) = c.position;
+        copy.Kr_Details(1, 3, 4) = copy.Kr_Details(1, 4, 4) = c.motor;
+        auto w = open();
+        for (const char* fan : {"InFan_", "ExhaustFan_"}) {
+            const QString f = QString::fromLatin1(fan);
+            for (int k = 0; k <= 1; ++k)
+                EXPECT_EQ(control<QRadioButton>(*w, f + QStringLiteral("position_%1").arg(k))->isChecked(),
+                          k == c.positionShown)
+                    << fan << c.position << " position " << k;
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_EQ(control<QRadioButton>(*w, f + QStringLiteral("EngHeat_%1").arg(k))->isChecked(), k == c.motorShown)
+                    << fan << c.motor << " motor " << k;
+        }
+    }
 }
 
 TEST_F(HvacLossesTest, OpeningAgainStartsFromTheDesignValuesNotWhatWasTypedBefore)

@@ -61,6 +61,12 @@ void HVAC_ShowAirFlow::Form_Load()
     draw();
 }
 
+void HVAC_ShowAirFlow::followLanguage()
+{
+    if (isVisible())
+        draw();
+}
+
 void HVAC_ShowAirFlow::draw()
 {
     AirDiagram& g = *Graf_;

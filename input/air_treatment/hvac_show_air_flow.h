@@ -5,6 +5,8 @@
 
 #include "input/air_treatment/air_flow_profile.h"
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace kr7 {
 class AirDiagram;
 class Texts;
 
-class HVAC_ShowAirFlow : public QWidget {
+class HVAC_ShowAirFlow : public QWidget, public LanguageFollower {
 public:
     HVAC_ShowAirFlow(const Texts& texts, std::function<AirFlowProfileData()> source, QWidget* parent = nullptr);
 
@@ -22,6 +24,9 @@ public:
     void Show();
     // Draws the view anew from the last calculation.
     void Form_Load();
+
+    // Another language chosen while the view is open: the same flows are drawn with its titles and legend.
+    void followLanguage() override;
 
     AirDiagram& Graf() { return *Graf_; }
     // The scale of the last drawing.

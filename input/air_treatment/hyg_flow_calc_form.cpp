@@ -85,6 +85,18 @@ QString HygFlowCalcForm::flowText(float flow) const { return Format(double(flow)
 void HygFlowCalcForm::SelOption_Click(int index)
 {
     HygFlow_ = WorkdayHygieneFlows(loads_, totalArea_ ? totalArea_() : 0.0f, index);
+    showFlows();
+}
+
+void HygFlowCalcForm::followLanguage()
+{
+    // The case lines are put together from texts and figures: no caption the translation can find.
+    if (isVisible())
+        showFlows();
+}
+
+void HygFlowCalcForm::showFlows()
+{
     // Season 1 of the loads is summer, season 2 winter; each label names its own season.
     for (int s = 1; s <= 2; ++s)
         for (int p = 1; p <= 2; ++p) {

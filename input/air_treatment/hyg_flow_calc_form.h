@@ -6,6 +6,8 @@
 
 #include "input/air_treatment/hygiene_flow.h"
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,7 +23,7 @@ namespace kr7 {
 struct ProjectLoads;
 class Texts;
 
-class HygFlowCalcForm : public QWidget {
+class HygFlowCalcForm : public QWidget, public LanguageFollower {
 public:
     // handOver receives the day and night flows as texts in l/s m² with two decimals.
     using HandOver = std::function<void(const QString& day, const QString& night)>;
@@ -34,10 +36,13 @@ public:
     void SelOption_Click(int index);
     // The flows shown, none when the floor area gives none.
     const std::optional<HygieneFlows>& HygFlow() const { return HygFlow_; }
+    // Another language chosen while the window is open: the case lines name the same flows in it.
+    void followLanguage() override;
 
 private:
     void Command1_Click();
     QString flowText(float flow) const;
+    void showFlows();
 
     const Texts& texts_;
     const ProjectLoads& loads_;

@@ -80,7 +80,7 @@ TEST_F(LatentCoolTest, OkStoresTheChosenFactorAndCancelNothing)
 
 TEST_F(LatentCoolTest, ABadOwnValueIsRefusedAndTheFactorStays)
 {
-    for (const char* bad : {"", "abc", "1e40"}) {
+    for (const char* bad : {"", "abc", "1e40", "1e400", "NaN"}) {
         open(0.3f);
         option(2)->setChecked(true);
         own()->setText(QString::fromLatin1(bad));

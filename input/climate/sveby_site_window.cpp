@@ -201,6 +201,18 @@ const SVEBY16_DataClass& SelOrtSveby::table() const
     return ctx_.climate.D;
 }
 
+void SelOrtSveby::noTestYearNote()
+{
+    SVEBY2015_WText->setText(ctx_.texts.Strings(8368) + QLatin1Char('\n') + ctx_.texts.Strings(8369) + QLatin1Char('\n') +
+                             ctx_.texts.Strings(8370) + QLatin1Char('\n') + ctx_.texts.Strings(8371));
+}
+
+void SelOrtSveby::followLanguage()
+{
+    if (!testYear_)
+        noTestYearNote();
+}
+
 void SelOrtSveby::Form_Load()
 {
     PrepareSvebyPlaces(ctx_.climate, ctx_.climateFolder(), ctx_.prompt);
@@ -210,9 +222,7 @@ void SelOrtSveby::Form_Load()
     ClimateTypeOption_1->setEnabled(testYear_);
     SVEBY2015_WText->setVisible(!testYear_);
     if (!testYear_)
-        SVEBY2015_WText->setText(ctx_.texts.Strings(8368) + QLatin1Char('\n') + ctx_.texts.Strings(8369) +
-                                 QLatin1Char('\n') + ctx_.texts.Strings(8370) + QLatin1Char('\n') +
-                                 ctx_.texts.Strings(8371));
+        noTestYearNote();
     SetFormLanguageTexts(*this, ctx_.texts);
     SVEBY2015_PictureDoc->setVisible(false);
 

@@ -5,6 +5,7 @@
 // sets the climate zone of the place, marks the project as changed and recalculates it.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "input/climate/climate_window_context.h"
 
 #include <QColor>
@@ -23,9 +24,11 @@ namespace kr7 {
 class ClimateMap;
 class SVEBY16_DataClass;
 
-class SelOrtSveby : public QDialog {
+class SelOrtSveby : public QDialog, public LanguageFollower {
 public:
     SelOrtSveby(ClimateWindowContext& context, QWidget* parent = nullptr);
+    // The package note, in the language chosen while the window is open.
+    void followLanguage() override;
 
     // The load sequence: the package check, the list and the preselection of the project's place.
     void Form_Load();
@@ -59,6 +62,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void noTestYearNote();
     const SVEBY16_DataClass& table() const;
     int rowOf(int place) const;
     void showSelected();

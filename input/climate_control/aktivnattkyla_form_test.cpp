@@ -1,6 +1,7 @@
 #include "input/climate_control/aktivnattkyla_form.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -124,6 +125,90 @@ TEST_F(ActiveNightCoolingWindow, ALowerLimitAboveItsUpperIsCorrectedWhenLeft)
     // A number too large to hold on its way into a box redraws the sketch without stopping anything.
     EXPECT_NO_THROW(get("MaxTempUte")->setText("1e400"));
     EXPECT_NO_THROW(get("MinInAirTemp")->setText("1e400"));
+}
+
+// Every number box refuses, when it is left, a text that is no number a Single holds: one message, the
+// box back on its number, and OK stores that number.
+TEST_F(ActiveNightCoolingWindow, EachBoxRefusesWhatIsNoNumberAndKeepsItsLastOne)
+{
+    open(english.texts());
+    get<QRadioButton>("IndoorTempStartSet_5")->setChecked(true);
+    get<QCheckBox>("IndoorTempMinSet")->setChecked(false);
+    get<QCheckBox>("UseCoolingset")->setChecked(true);
+    get<QCheckBox>("MinInAirTempSet")->setChecked(false);
+    get<QCheckBox>("MaxInAirTempSet")->setChecked(false);
+    for (const char* name : {"IndoorTempStart", "IndoorTempMin", "MinInAirTemp", "MaxInAirTemp", "MinTempUte", "MaxTempUte"}) {
+        QLineEdit* b = get(name);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+        const QString before = b->text();
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            kr7::testing::TypeInto(b, QString::fromLatin1(typed));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << name << " " << typed;
+            EXPECT_EQ(b->text(), before) << name << " " << typed;
+        }
+    }
+    get<QPushButton>("ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(record.IndoorTempStart, 10.0f);
+    EXPECT_EQ(record.IndoorTempMin, 20.0f);
+    EXPECT_EQ(record.MinInAirTemp, 16.0f);
+    EXPECT_EQ(record.MaxInAirTemp, 16.0f);
+    EXPECT_EQ(record.MinTempUte, 10.0f);
+    EXPECT_EQ(record.MaxTempUte, 30.0f);
+}
+
+// The sketch shows the segments of each case of the outdoor and supply-air limits, and the chiller's
+// upper part only while the chiller may run.
+TEST_F(ActiveNightCoolingWindow, TheSketchShowsTheSegmentsOfEachCase)
+{
+    open(english.texts());
+    auto* sketch = static_cast<NightCoolingSketch*>(get<QWidget>("Sketch"));
+    auto shown = [sketch](std::initializer_list<int> lines) {
+        QList<int> l;
+        for (int line : lines)
+            if (sketch->isShown(line))
+                l << line;
+        return l;
+    };
+    const std::initializer_list<int> lower = {5, 15, 8, 9, 13, 14, 7, 22, 18, 19, 23};
+    const std::initializer_list<int> upper = {16, 10, 11, 24, 17, 20, 21, 25};
+    // The supply air's lowest is 16 °C (the system's).
+    struct Case { const char* outdoor; QList<int> lines; };
+    for (const Case& c : {Case{"10", {5, 15, 8, 9}}, Case{"16", {13, 14, 7, 22}}, Case{"17", {13, 18, 19}}}) {
+        get("MinTempUte")->setText(QString::fromLatin1(c.outdoor));
+        EXPECT_EQ(shown(lower), c.lines) << c.outdoor;
+    }
+    EXPECT_EQ(shown(upper), QList<int>{});
+    // With the chiller: the outdoor highest 30 °C above the supply air's 18 °C, then 18 °C, not above.
+    get<QCheckBox>("UseCoolingset")->setChecked(true);
+    EXPECT_EQ(shown(upper), (QList<int>{16, 10, 11, 24}));
+    get("MaxTempUte")->setText("18");
+    EXPECT_EQ(shown(upper), (QList<int>{17, 20, 21, 25}));
+    get<QCheckBox>("UseCoolingset")->setChecked(false);
+    EXPECT_EQ(shown(upper), QList<int>{17});
+    EXPECT_FALSE(get("MaxInAirTemp")->isVisible());
+    EXPECT_FALSE(get<QCheckBox>("MaxInAirTempSet")->isVisible());
+    EXPECT_FALSE(get<QLabel>("Label6")->isVisible());
+}
+
+// Letting the chiller run at night is an edit of the project like any other: OK marks it as changed.
+TEST_F(ActiveNightCoolingWindow, TheChillerAloneIsAChangeOfTheProject)
+{
+    // Once stored as the window stores them (-999 for the limits taken from the system), an OK without
+    // an edit changes nothing.
+    open(english.texts());
+    get<QPushButton>("ok")->click();
+    changes = 0;
+    open(english.texts());
+    get<QPushButton>("ok")->click();
+    EXPECT_EQ(changes, 0);
+    open(english.texts());
+    get<QCheckBox>("UseCoolingset")->setChecked(true);
+    get<QPushButton>("ok")->click();
+    EXPECT_EQ(record.UseCoolingset, 1.0f);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ActiveNightCoolingWindow, TheSupplyAirTicksAreRefusedWhereTheSystemCannotGiveTheLimit)

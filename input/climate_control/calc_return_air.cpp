@@ -398,6 +398,19 @@ void Calc_ReturnAir::RecalcReturnAir()
     schematic_->update();
 }
 
+void Calc_ReturnAir::reject()
+{
+    // The keystrokes on the way to a refused text (1e4 on the way to 1e40) are not what was typed.
+    fields_.showRefused();
+    QDialog::reject();
+}
+
+void Calc_ReturnAir::followLanguage()
+{
+    if (isVisible())
+        RecalcReturnAir();
+}
+
 void Calc_ReturnAir::ok()
 {
     if (!fields_.checkAll())

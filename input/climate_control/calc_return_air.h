@@ -6,6 +6,7 @@
 // kept for the whole run.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "engine/hvac/return_air.h"
 
@@ -50,7 +51,7 @@ struct ReturnAirHooks {
     std::function<void()> stored;   // the project's heat recovery changed: stamp and calculate
 };
 
-class Calc_ReturnAir : public QDialog {
+class Calc_ReturnAir : public QDialog, public LanguageFollower {
 public:
     Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
@@ -59,6 +60,11 @@ public:
     RetAir_Class& model() { return model_; }
     const ReturnAirSchematic& schematic() const { return *schematic_; }
     void ok();
+    // Cancel, Escape and the close box: the model keeps what each box holds, or the box's last number
+    // where its text would be refused.
+    void reject() override;
+    // After a change of language: the result sentence in the language chosen now.
+    void followLanguage() override;
 
 private:
     void load();

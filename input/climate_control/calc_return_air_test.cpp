@@ -4,7 +4,9 @@
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
 
 #include <QCheckBox>
@@ -46,6 +48,42 @@ protected:
     float climateWindowValue = -1;
     int stores = 0;
 };
+
+// Open in Swedish, the window tells its result in English once English is chosen.
+TEST_F(ReturnAirTest, AChangeOfLanguageReachesTheResultSentence)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    auto w = open(language.texts());
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(),
+              swedish.texts().Strings(7565).arg(PlainText(DynamicValue(50.0f), QLocale())));
+    QString name = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(name), 2);
+    QWidget main;
+    FollowLanguageInWindows(main, language.texts(), {});
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), result(50));
+}
+
+// What the model keeps for the next opening after Cancel or the close box is what the boxes hold, and a
+// box's last number where its text is no number it takes (not 1e4, typed on the way to 1e40).
+TEST_F(ReturnAirTest, CancelKeepsTheTypedNumbersButNoneARefusedTextPassedOn)
+{
+    for (const bool closeBox : {false, true}) {
+        auto w = open(english.texts());
+        kr7::testing::TypeInto(edit(*w, "SupFlow_Text"), QStringLiteral("3"));
+        kr7::testing::TypeInto(edit(*w, "ExtTemp_Text"), QStringLiteral("1e40"));
+        if (closeBox)
+            w->close();
+        else
+            w->findChild<QPushButton*>("Cancel")->click();
+        EXPECT_EQ(w->model().SupFlow, 3.0f) << closeBox;
+        EXPECT_EQ(w->model().ExtTemp, 23.0f) << closeBox;
+        w->Show();
+        EXPECT_EQ(edit(*w, "ExtTemp_Text")->text(), "23") << closeBox;
+        EXPECT_EQ(edit(*w, "SupFlow_Text")->text(), "3") << closeBox;
+        edit(*w, "SupFlow_Text")->setText("2");
+        w->reject();
+    }
+}
 
 TEST_F(ReturnAirTest, TheFirstOpeningShowsHalfTheAirReturned)
 {

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace kr7 {
 
 namespace {
@@ -25,6 +28,7 @@ enum : int {
     FpTextCaption = 4670, FpTextMedium = 4671, FpTextFlow = 4672, FpTextHighTemp = 4673, FpTextLowTemp = 4674,
     FpTextHighMoist = 4675, FpTextLowMoist = 4676, FpTextDefrosting = 4677, FpTextEfficiency = 4678,
     FpTextResult = 4679, FpTextWinter = 4680, FpTextSummer = 4681, FpTextOk = 286, FpTextCancel = 287,
+    FpTextFetchFlow = 6854, FpTextComesLater = 8200,
 };
 
 }  // namespace
@@ -47,6 +51,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
     };
     auto box = [this, g](const QString& name, int r) {
         auto* b = Named(new QLineEdit(this), name);
+        b->setMinimumWidth(70);
         b->setMaximumWidth(90);
         g->addWidget(b, r, 1);
         return b;
@@ -64,7 +69,12 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
     Media_ = list(QStringLiteral("Media"), row++, CalculateMaxPFF_Class::Set_Medialist(texts_), false);
     label(QStringLiteral("FlowLabel"), FpTextFlow, row);
     Flow_ = box(QStringLiteral("Flow"), row);
-    Flowsort_ = list(QStringLiteral("Flowsort"), row++, CalculateMaxPFF_Class::Set_Flowsortlist(), true);
+    Flowsort_ = list(QStringLiteral("Flowsort"), row, CalculateMaxPFF_Class::Set_Flowsortlist(), true);
+    // Fetching a flow of the project into the box has no action yet.
+    FetrchFlow_ = Named(new QPushButton(this), QStringLiteral("FetrchFlow"), FpTextFetchFlow);
+    FetrchFlow_->setEnabled(false);
+    FetrchFlow_->setProperty("ComesLater", true);
+    g->addWidget(FetrchFlow_, row++, 3);
     const struct { const char* name; int text; const char* unit; } rows[] = {
         {"High_temp", FpTextHighTemp, "[°C]"}, {"High_temp_moister", FpTextHighMoist, "[%]"},
         {"Low_temp", FpTextLowTemp, "[°C]"}, {"Low_temp_moister", FpTextLowMoist, "[%]"}};
@@ -123,7 +133,14 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(CalculateMaxPFF_Class& 
         onChange(b, [this, b = b, member = member] {
             if (loading_)
                 return;
-            calc_.*member = float(NumValueOrZero(b->text()));
+            // A number beyond a Single is kept out of the calculator, which the next opening shows: the
+            // box refuses it when it is left, and Cancel keeps the value before it.
+            const double v = NumValueOrZero(b->text());
+            if (!(std::fabs(v) <= std::numeric_limits<float>::max())) {
+                Result_->setText(QStringLiteral("-"));
+                return;
+            }
+            calc_.*member = float(v);
             showResult();
         });
     const std::pair<QComboBox*, std::int16_t CalculateMaxPFF_Class::*> lists[] = {
@@ -164,7 +181,18 @@ void CalculateMaxPower_fromFluid::Form_Load()
         SetFormLanguageTexts(*this, texts_);
         windowTexts_(*this);
     }
+    FetrchFlow_->setToolTip(texts_.Strings(FpTextComesLater));
     loading_ = true;
+    // The lists are filled at each opening, in the language chosen now.
+    const std::pair<QComboBox*, QStringList> lists[] = {
+        {Media_, CalculateMaxPFF_Class::Set_Medialist(texts_)},
+        {Flowsort_, CalculateMaxPFF_Class::Set_Flowsortlist()},
+        {DefrostingSort_, CalculateMaxPFF_Class::Set_DefrostingSortlist(texts_)},
+        {ResultSort_, CalculateMaxPFF_Class::Set_ResultSortlist()}};
+    for (const auto& [list, items] : lists) {
+        list->clear();
+        list->addItems(items);
+    }
     Media_->setCurrentIndex(calc_.Media);
     Flowsort_->setCurrentIndex(calc_.Flowsort);
     DefrostingSort_->setCurrentIndex(calc_.DefrostingSort);
@@ -186,6 +214,12 @@ std::pair<std::optional<float>, std::optional<float>> CalculateMaxPower_fromFlui
     Form_Load();
     exec();
     return {winter_, summer_};
+}
+
+void CalculateMaxPower_fromFluid::reject()
+{
+    fields_.showRefused();
+    QDialog::reject();
 }
 
 void CalculateMaxPower_fromFluid::Ok_Click()

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QPushButton;
 
 namespace kr7 {
 
@@ -35,6 +36,9 @@ public:
     // Shows the window and waits: the winter and the summer power (kW) to enter, each when ticked.
     std::pair<std::optional<float>, std::optional<float>> Ask();
     void Ok_Click();
+    // Cancel, Escape and the close box: the calculator keeps what each box holds, or the box's last
+    // number where its text would be refused.
+    void reject() override;
     // The language text tool that a right click on the window opens for it.
     void setLanguageTool(std::function<void(QWidget&)> tool) { languageTool_ = std::move(tool); }
     // Translates the window from its own language file when it has one; applied at each opening.
@@ -59,6 +63,7 @@ private:
               *Low_temp_moister_ = nullptr, *Defrosting_ = nullptr, *Effichency_ = nullptr;
     QLabel* Result_ = nullptr;
     QCheckBox *Winter_Check_ = nullptr, *Summer_Check_ = nullptr;
+    QPushButton* FetrchFlow_ = nullptr;
 };
 
 }  // namespace kr7

@@ -5,6 +5,7 @@
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kr7 {
 namespace {
@@ -163,6 +166,82 @@ TEST_F(FluidPowerWindowTest, TheListsShowTheProgramsOwnWords)
         EXPECT_EQ(items("ResultSort"), QStringList({"KW", "W/m²"}));
         w->reject();
     }
+}
+
+// A typed number that no Single holds never reaches the calculator, whose values the next opening shows:
+// the result shows none meanwhile, leaving the box refuses it and brings the last number back, and
+// Cancel, or the close box, leaves the calculator on that number too.
+TEST_F(FluidPowerWindowTest, ANumberBeyondASingleNeverReachesTheCalculator)
+{
+    open(english.texts());
+    for (const char* name : {"Flow", "High_temp", "Defrosting"}) {
+        const QString shown = get(name)->text();
+        prompt.clear();
+        kr7::testing::TypeInto(get(name), QStringLiteral("1e40"));
+        EXPECT_EQ(result(), QStringLiteral("-")) << name;
+        for (float v : {calc.Flow, calc.High_temp, calc.Defrosting})
+            EXPECT_TRUE(std::isfinite(v)) << name;
+        emit get(name)->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << name;
+        EXPECT_EQ(get(name)->text(), shown) << name;
+        EXPECT_EQ(result(), two(9.59)) << name;
+    }
+    EXPECT_EQ(calc.Flow, 0.35f);
+    EXPECT_EQ(calc.High_temp, 22.0f);
+    EXPECT_EQ(calc.Defrosting, 3.0f);
+    for (const bool closeBox : {false, true}) {
+        kr7::testing::TypeInto(get("Flow"), QStringLiteral("-1e40"));
+        if (closeBox)
+            w->close();
+        else
+            get<QPushButton>("Cancel")->click();
+        EXPECT_EQ(calc.Flow, 0.35f) << closeBox;
+        w->Form_Load();
+        w->show();
+        EXPECT_EQ(get("Flow")->text(), kr7::testing::InLocale("0.35")) << closeBox;
+        EXPECT_EQ(result(), two(9.59)) << closeBox;
+    }
+    // A number typed and not yet left is what the calculator keeps at Cancel.
+    kr7::testing::TypeInto(get("Flow"), QStringLiteral("0"));
+    get<QPushButton>("Cancel")->click();
+    EXPECT_EQ(calc.Flow, 0.0f);
+}
+
+// The lists are filled at each opening: after a change of language they speak the language chosen, on
+// the choices made before.
+TEST_F(FluidPowerWindowTest, EachOpeningFillsTheListsInTheLanguageChosenNow)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    open(language.texts());
+    get<QComboBox>("Media")->setCurrentIndex(1);
+    get<QComboBox>("DefrostingSort")->setCurrentIndex(1);
+    EXPECT_EQ(get<QComboBox>("Media")->currentText(), QStringLiteral("Vatten"));
+    w->reject();
+    QString name = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(name), 2);
+    w->Form_Load();
+    EXPECT_EQ(get<QComboBox>("Media")->count(), 2);
+    EXPECT_EQ(get<QComboBox>("Media")->currentText(), QStringLiteral("Water"));
+    EXPECT_EQ(get<QComboBox>("DefrostingSort")->currentText(), QStringLiteral("0 - 1 depending on efficency"));
+    EXPECT_EQ(calc.Media, 1);
+    EXPECT_EQ(calc.DefrostingSort, 1);
+}
+
+// "Fetch flow" is there, and says that it comes in a later version, in the language of each opening.
+TEST_F(FluidPowerWindowTest, FetchFlowSaysItComesLater)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    open(language.texts());
+    auto* fetch = get<QPushButton>("FetrchFlow");
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_FALSE(fetch->isEnabled());
+    EXPECT_EQ(fetch->text(), QString::fromUtf8("Hämta flöde"));
+    EXPECT_EQ(fetch->toolTip(), swedish.texts().Strings(8200));
+    w->reject();
+    QString name = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(name), 2);
+    w->Form_Load();
+    EXPECT_EQ(fetch->toolTip(), english.texts().Strings(8200));
 }
 
 TEST_F(FluidPowerWindowTest, EveryTextComesFromTheLanguageFiles)

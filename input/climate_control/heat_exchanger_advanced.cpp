@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -134,7 +135,12 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     auto* cv = new QVBoxLayout(cold);
     Desi_ = Named(new QCheckBox(cold), QStringLiteral("Desi"), HxTextReduced);
     cv->addWidget(Desi_);
-    DesiRow_ = Named(new QWidget(cold), QStringLiteral("DesiRow"));
+    // The row of the reduction and the panel that covers it while no reduction is used.
+    auto* desiPlace = new QStackedWidget(cold);
+    DesiFr_ = Named(new QWidget(desiPlace), QStringLiteral("DesiFr"));
+    DesiRow_ = Named(new QWidget(desiPlace), QStringLiteral("DesiRow"));
+    desiPlace->addWidget(DesiFr_);
+    desiPlace->addWidget(DesiRow_);
     {
         auto* g = new QGridLayout(DesiRow_);
         g->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +153,7 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
         g->addWidget(VGRAD_[5], 1, 1);
         g->addWidget(unitLabel(DesiRow_, QStringLiteral("[%]")), 1, 2);
     }
-    cv->addWidget(DesiRow_);
+    cv->addWidget(desiPlace);
     {
         auto* h = new QHBoxLayout;
         FiLimit_ = Named(new QCheckBox(cold), QStringLiteral("FiLimit"), HxTextLowestExhaust);
@@ -173,35 +179,41 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     auto* lv = new QVBoxLayout(losses);
     HeatLossings_ = Named(new QCheckBox(losses), QStringLiteral("HeatLossings"), HxTextDuctWalls);
     lv->addWidget(HeatLossings_);
-    HeatLoss_ = Named(new QWidget(losses), QStringLiteral("HeatLoss"));
+    // The loss rows and the panel that covers them while the duct walls are not in use, in one place so
+    // that the window keeps its size.
+    auto* lossPlace = new QStackedWidget(losses);
+    HeatLoss_ = Named(new QWidget(lossPlace), QStringLiteral("HeatLoss"));
+    HeatLossRows_ = Named(new QWidget(lossPlace), QStringLiteral("HeatLossRows"));
+    lossPlace->addWidget(HeatLoss_);
+    lossPlace->addWidget(HeatLossRows_);
     {
-        auto* g = new QGridLayout(HeatLoss_);
+        auto* g = new QGridLayout(HeatLossRows_);
         g->setContentsMargins(0, 0, 0, 0);
-        g->addWidget(Named(new QLabel(HeatLoss_), QStringLiteral("LabelUa"), HxTextSumUa), 0, 1);
-        g->addWidget(Named(new QLabel(HeatLoss_), QStringLiteral("LabelTemp"), HxTextTemperature), 0, 2);
-        g->addWidget(Named(new QLabel(HeatLoss_), QStringLiteral("Label2"), HxTextDrop), 0, 3);
+        g->addWidget(Named(new QLabel(HeatLossRows_), QStringLiteral("LabelUa"), HxTextSumUa), 0, 1);
+        g->addWidget(Named(new QLabel(HeatLossRows_), QStringLiteral("LabelTemp"), HxTextTemperature), 0, 2);
+        g->addWidget(Named(new QLabel(HeatLossRows_), QStringLiteral("Label2"), HxTextDrop), 0, 3);
         for (int i = 0; i < 6; ++i) {
             const auto k = std::size_t(i);
-            Trans_If_[k] = Named(new QCheckBox(HeatLoss_), QStringLiteral("Trans_If_%1").arg(i), HxTextLosses + i);
+            Trans_If_[k] = Named(new QCheckBox(HeatLossRows_), QStringLiteral("Trans_If_%1").arg(i), HxTextLosses + i);
             g->addWidget(Trans_If_[k], i + 1, 0);
-            Trans_Val_[k] = box(HeatLoss_, QStringLiteral("Trans_Val_%1").arg(i));
+            Trans_Val_[k] = box(HeatLossRows_, QStringLiteral("Trans_Val_%1").arg(i));
             g->addWidget(Trans_Val_[k], i + 1, 1);
             if (i == 2 || i == 5) {
-                Trans_Temp_[k] = box(HeatLoss_, QStringLiteral("Trans_Temp_%1").arg(i));
+                Trans_Temp_[k] = box(HeatLossRows_, QStringLiteral("Trans_Temp_%1").arg(i));
                 g->addWidget(Trans_Temp_[k], i + 1, 2);
             }
-            V1_[k] = Named(new QLabel(QStringLiteral("0"), HeatLoss_), QStringLiteral("V1_%1").arg(i));
+            V1_[k] = Named(new QLabel(QStringLiteral("0"), HeatLossRows_), QStringLiteral("V1_%1").arg(i));
             V1_[k]->setMinimumWidth(50);
             g->addWidget(V1_[k], i + 1, 3);
         }
         for (int j = 0; j < 2; ++j) {
-            g->addWidget(Named(new QLabel(HeatLoss_), QStringLiteral("V2text_%1").arg(j),
+            g->addWidget(Named(new QLabel(HeatLossRows_), QStringLiteral("V2text_%1").arg(j),
                                j == 0 ? HxTextSumSupply : HxTextSumExhaust), 7 + j, 0, 1, 3, Qt::AlignRight);
-            V2_[std::size_t(j)] = Named(new QLabel(HeatLoss_), QStringLiteral("V2_%1").arg(j));
+            V2_[std::size_t(j)] = Named(new QLabel(HeatLossRows_), QStringLiteral("V2_%1").arg(j));
             g->addWidget(V2_[std::size_t(j)], 7 + j, 3);
         }
     }
-    lv->addWidget(HeatLoss_);
+    lv->addWidget(lossPlace);
     right->addWidget(losses);
 
     // The test values, at the lower right.
@@ -296,7 +308,7 @@ void HeatExchangerAdvanced::Show()
     Trans_Temp_[2]->setText(numberText(w.data(1, 7)));
     Trans_Temp_[5]->setText(numberText(w.data(1, 10)));
     HeatLossings_->setChecked(tick(w.data(1, 5)));
-    HeatLoss_->setVisible(HeatLossings_->isChecked());
+    showCovered(HeatLoss_, HeatLossRows_, HeatLossings_->isChecked());
     loading_ = false;
     VariVerk_Click();
     Desi_Click();
@@ -325,12 +337,17 @@ void HeatExchangerAdvanced::Desi_Click()
         VGRAD_[5]->setText(QStringLiteral("0"));
         VGRAD_[4]->setText(QStringLiteral("-99"));
     }
-    DesiRow_->setVisible(Desi_->isChecked());
+    showCovered(DesiFr_, DesiRow_, Desi_->isChecked());
+}
+
+void HeatExchangerAdvanced::showCovered(QWidget* cover, QWidget* rows, bool used)
+{
+    static_cast<QStackedWidget*>(cover->parentWidget())->setCurrentWidget(used ? rows : cover);
 }
 
 void HeatExchangerAdvanced::HeatLossings_Click()
 {
-    HeatLoss_->setVisible(HeatLossings_->isChecked());
+    showCovered(HeatLoss_, HeatLossRows_, HeatLossings_->isChecked());
     testAll();
 }
 

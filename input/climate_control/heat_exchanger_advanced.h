@@ -38,6 +38,8 @@ private:
     void VariVerk_Click();
     void Desi_Click();
     void HeatLossings_Click();
+    // Shows the rows when they are in use, else the panel that covers them.
+    static void showCovered(QWidget* cover, QWidget* rows, bool used);
     // The drop of loss i, and the sums.
     void Trans_Val_Change(int i);
     void testAll();
@@ -58,8 +60,10 @@ private:
     std::array<QLineEdit*, 8> VGRAD_{};
     QWidget* VariVerkFr_ = nullptr;     // the constant efficiency, shown while VariVerk is clear
     QWidget* VariVerkInputs_ = nullptr; // T1, T2 and their efficiencies, with the sketch
+    QWidget* DesiFr_ = nullptr;         // covers the reduction's row while Desi is clear
     QWidget* DesiRow_ = nullptr;
-    QWidget* HeatLoss_ = nullptr;       // the six loss rows
+    QWidget* HeatLoss_ = nullptr;       // covers the six loss rows while HeatLossings is clear
+    QWidget* HeatLossRows_ = nullptr;
     std::array<QCheckBox*, 6> Trans_If_{};
     std::array<QLineEdit*, 6> Trans_Val_{};
     std::array<QLineEdit*, 6> Trans_Temp_{};  // only 2 and 5

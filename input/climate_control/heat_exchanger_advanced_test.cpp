@@ -1,6 +1,7 @@
 #include "input/climate_control/heat_exchanger_advanced.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/number_fields.h"
@@ -75,6 +76,41 @@ TEST_F(HeatExchangerAdvancedTest, AnyTemperatureIsTakenAndAShareBeyondTheWholeRe
                                {{"VGRAD_2", -150, true}, {"VGRAD_3", 120, true}, {"VGRAD_0", 101, false}, {"VGRAD_1", -1, false}});
 }
 
+// Every number box refuses, when it is left, a text that is no number a Single holds (1e40, 1e400, NaN, a
+// letter): one message and the box back on its number.
+TEST_F(HeatExchangerAdvancedTest, EachBoxRefusesWhatIsNoNumberAndKeepsItsLastOne)
+{
+    open(english.texts());
+    for (const char* s : {"VariVerk", "Desi", "HeatLossings"})
+        get<QCheckBox>(s)->setChecked(true);
+    QStringList names = {"VGRAD_0", "VGRAD_1", "VGRAD_2", "VGRAD_3", "VGRAD_4", "VGRAD_5", "VGRAD_6",
+                         "Trans_Temp_2", "Trans_Temp_5", "V2u", "V1u_0", "V1u_1", "V1u_2", "V1u_3"};
+    for (int i = 0; i < 6; ++i)
+        names << QStringLiteral("Trans_Val_%1").arg(i);
+    for (const QString& name : names) {
+        QLineEdit* b = get(name.toUtf8().constData());
+        ASSERT_TRUE(b->isVisible()) << name.toStdString();
+        const QString before = b->text();
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            kr7::testing::TypeInto(b, QString::fromLatin1(typed));
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << name.toStdString() << " " << typed;
+            EXPECT_EQ(b->text(), before) << name.toStdString() << " " << typed;
+        }
+    }
+    get<QCheckBox>("VariVerk")->setChecked(false);
+    QLineEdit* efficiency = get("VGRAD_7");
+    ASSERT_TRUE(efficiency->isVisible());
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        kr7::testing::TypeInto(efficiency, QString::fromLatin1(typed));
+        emit efficiency->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(efficiency->text(), "70") << typed;
+    }
+}
+
 TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
 {
     open(english.texts());
@@ -90,21 +126,29 @@ TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
     EXPECT_EQ(get("VGRAD_1")->text(), "70");
     EXPECT_EQ(get("VGRAD_2")->text(), "0");
     EXPECT_EQ(get("VGRAD_3")->text(), "20");
-    // Clearing the reduction sets it to 0 % below -99 °C.
+    // Clearing the reduction sets it to 0 % below -99 °C; the panel DesiFr covers its row meanwhile.
+    EXPECT_TRUE(get<QWidget>("DesiFr")->isVisible());
+    EXPECT_FALSE(get<QWidget>("DesiRow")->isVisible());
     get<QCheckBox>("Desi")->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("DesiFr")->isVisible());
+    EXPECT_TRUE(get<QWidget>("DesiRow")->isVisible());
     get("VGRAD_5")->setText("10");
     get<QCheckBox>("Desi")->setChecked(false);
     EXPECT_EQ(get("VGRAD_5")->text(), "0");
     EXPECT_EQ(get("VGRAD_4")->text(), "-99");
     EXPECT_FALSE(get<QWidget>("DesiRow")->isVisible());
+    EXPECT_TRUE(get<QWidget>("DesiFr")->isVisible());
 }
 
 TEST_F(HeatExchangerAdvancedTest, TheDuctLossesTestAtTheNewProjectsValues)
 {
     open(english.texts());
-    EXPECT_FALSE(get<QWidget>("HeatLoss")->isVisible());
-    get<QCheckBox>("HeatLossings")->setChecked(true);
+    // The panel HeatLoss covers the loss rows while the duct walls are not in use.
     EXPECT_TRUE(get<QWidget>("HeatLoss")->isVisible());
+    EXPECT_FALSE(get<QWidget>("HeatLossRows")->isVisible());
+    get<QCheckBox>("HeatLossings")->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("HeatLoss")->isVisible());
+    EXPECT_TRUE(get<QWidget>("HeatLossRows")->isVisible());
     // 1 l/s m² on 600 m² carries 729.36 W/°C: 10 W/°C from 18 °C to -20 °C is 0.52 K, from 24 °C 0.60 K.
     get<QCheckBox>("Trans_If_0")->setChecked(true);
     get("Trans_Val_0")->setText("10");

@@ -88,6 +88,8 @@ void SetSfpLegend(QLabel* const (&desc)[2], const SfpLegend& c, bool shown, cons
             t = texts.Strings(c.legend[i]);
             if (c.legendMark[i])
                 t = (c.legendChecked[i] ? texts.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
+            if (c.legendBlank[i])
+                t += QLatin1Char(' ');
         }
         desc[i]->setText(t);
     }
@@ -209,7 +211,9 @@ SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl,
     case 4:
     case 5:
         c.curve = curve;
+        // The first line goes on in the second: it ends with a blank.
         c.legend[0] = mode == 4 ? SfpTextPower15 : SfpTextPower1;
+        c.legendBlank[0] = true;
         c.legend[1] = SfpTextAbove25;
         break;
     default:

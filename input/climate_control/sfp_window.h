@@ -36,6 +36,7 @@ struct SfpLegend {
     int legend[2] = {0, 0};   // language texts of the two legend lines (0: none)
     bool legendMark[2] = {false, false};  // the line begins with "(X)" or "( )" (mode 0 of a VAV system)
     bool legendChecked[2] = {false, false};
+    bool legendBlank[2] = {false, false};  // the line ends with a blank (the first line of modes 4 and 5)
 };
 
 // What the chart shows: the axes, the curve (or line) in flow and SFP, and the tested point.

@@ -249,6 +249,39 @@ TEST_F(SfpWindowTest, FlowsInCubicMetresPerHourArePerSquareMetreOfTheFloorArea)
     }
 }
 
+// The two legend lines of each mode, in the chart's own words; the first line of modes 4 and 5 goes on
+// in the second and ends with a blank.
+TEST_F(SfpWindowTest, EachModeNamesItsCurveInTheLegend)
+{
+    open(swedish.texts());
+    const QString power15 = QString::fromUtf8("SFP varierar med flödet upphöjt till 1.5");
+    const QString power1 = QString::fromUtf8("SFP varierar med flödet upphöjt till 1");
+    const QString constant = QString::fromUtf8("SFP är konstant");
+    const QString above25 = QString::fromUtf8("då flödet är större än 25% av dim flöde");
+    struct Case { int kind, mode; bool speed; QString first, second; };
+    const Case cases[] = {
+        {2, 0, true, "(X) " + power15, "( ) " + power1},
+        {2, 0, false, "( ) " + power15, "(X) " + power1},
+        {1, 0, false, constant, ""},
+        {1, 1, false, QString::fromUtf8("SFP varierar linjärt"), ""},
+        {1, 2, false, power15, ""},
+        {1, 3, false, power1, ""},
+        {1, 4, false, power15 + " ", above25},
+        {1, 5, false, power1 + " ", above25},
+        {1, 6, false, constant, ""},
+    };
+    for (const Case& c : cases) {
+        V_CAV_SFP_12 w(*unit, c.kind, prompt, swedish.texts());
+        w.Show();
+        get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(c.mode);
+        if (c.mode == 0)
+            get<QCheckBox>(w, "FreqContr")->setChecked(c.speed);
+        EXPECT_EQ(get<QLabel>(w, "Desc_0")->text(), c.first) << c.kind << " " << c.mode;
+        EXPECT_EQ(get<QLabel>(w, "Desc_1")->text(), c.second) << c.kind << " " << c.mode;
+        w.reject();
+    }
+}
+
 TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
 {
     open(english.texts());

@@ -8,6 +8,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "engine/hvac/return_air.h"
+#include "model/project/input_ranges.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,7 +37,7 @@ constexpr int UnbalTextOk = 286;
 }  // namespace
 
 UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), prompt_(prompt), texts_(texts)
+    : QDialog(parent), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("UnbalFlows"));
     setProperty("Tag", UnbalTextCaption);
@@ -49,8 +50,7 @@ UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
     SelSortMinFlow_ = Named(new QComboBox(this), QStringLiteral("SelSortMinFlow"));
     // Unit symbols read the same in every language.
     SelSortMinFlow_->setProperty("DataText", true);
-    for (std::int16_t sort = 0; sort <= 11; ++sort)
-        SelSortMinFlow_->addItem(AirFlowSortText(sort, texts_));
+    fillUnits();
     Label2_ = Named(new QLabel(this), QStringLiteral("Label2"));
     Label2_->setProperty("DataText", true);
     grid->addWidget(Named(new QLabel(this), QStringLiteral("Label1_0"), UnbalTextSupply), 0, 0);
@@ -77,6 +77,11 @@ UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
     grid->addLayout(buttons, 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
+    // No value is out of reach (a flow's sign and an efficiency beyond 0..100 % go into the formula as
+    // typed), but a box must hold a number a Single can: the same three numbers the formula reads.
+    fields_.addHeld(SF_, UnbalTextSupply, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
+    fields_.addHeld(EF_, UnbalTextExhaust, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
+    fields_.addHeld(Eff_, UnbalTextEfficiency, input_ranges::AnyFinite.min, input_ranges::AnyFinite.max);
     for (QLineEdit* b : {SF_, EF_, Eff_})
         onChange(b, [this] { Eff_Change(); });
     onChange(SelSortMinFlow_, [this] {
@@ -90,11 +95,15 @@ UnbalFlows::UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent)
 void UnbalFlows::Show()
 {
     // Only an opening starts from the defaults: shown again while open, it keeps what the user has typed.
+    // Each opening fills the unit list anew, in the language chosen now.
+    // The boxes are written as the window writes them, so that each keeps its default as the number it
+    // goes back to.
     if (!isVisible()) {
-        const QSignalBlocker a(SF_), b(EF_), c(Eff_), d(SelSortMinFlow_);
+        const QSignalBlocker units(SelSortMinFlow_);
         SF_->setText(QStringLiteral("5"));
         EF_->setText(QStringLiteral("5"));
         Eff_->setText(QStringLiteral("80"));
+        fillUnits();
         SelSortMinFlow_->setCurrentIndex(0);
     }
     Label2_->setText(SelSortMinFlow_->currentText());
@@ -104,12 +113,29 @@ void UnbalFlows::Show()
     activateWindow();
 }
 
+void UnbalFlows::fillUnits()
+{
+    const QSignalBlocker block(SelSortMinFlow_);
+    const int chosen = std::max(0, SelSortMinFlow_->currentIndex());
+    SelSortMinFlow_->clear();
+    for (std::int16_t sort = 0; sort <= 11; ++sort)
+        SelSortMinFlow_->addItem(AirFlowSortText(sort, texts_));
+    SelSortMinFlow_->setCurrentIndex(chosen);
+}
+
+void UnbalFlows::followLanguage()
+{
+    fillUnits();
+    Label2_->setText(SelSortMinFlow_->currentText());
+    Eff_Change();
+}
+
 void UnbalFlows::Eff_Change()
 {
-    // Read as every input box is read, so that a number too large to hold stops nothing; a number beyond
-    // the single range counts as its largest value.
-    auto value = [this](const QLineEdit* b) {
-        const double v = NumValue(b->text(), prompt_, texts_).toDouble();
+    // Read as the user types: a text that is no number, or too large to hold, counts as 0 until the box
+    // refuses it when it is left; a number beyond the single range counts as its largest value.
+    auto value = [](const QLineEdit* b) {
+        const double v = NumValueOrZero(b->text());
         constexpr double largest = std::numeric_limits<float>::max();
         return float(std::isnan(v) ? 0.0 : std::clamp(v, -largest, largest));
     };

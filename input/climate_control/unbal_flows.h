@@ -3,6 +3,9 @@
 // nothing back. Every opening starts from the defaults.
 #pragma once
 
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+
 #include <QDialog>
 
 #include <array>
@@ -16,7 +19,7 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-class UnbalFlows : public QDialog {
+class UnbalFlows : public QDialog, public LanguageFollower {
 public:
     UnbalFlows(Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
@@ -24,10 +27,15 @@ public:
     void Show();
     // Recomputes the result line from the boxes.
     void Eff_Change();
+    // After a change of language: the unit list and the result lines in the language chosen now.
+    void followLanguage() override;
 
 private:
-    Prompt& prompt_;
+    // The unit list, the labels of air-flow sorts 0 to 11, keeping the unit chosen.
+    void fillUnits();
+
     const Texts& texts_;
+    NumberFields fields_;
     QLineEdit* SF_ = nullptr;
     QLineEdit* EF_ = nullptr;
     QLineEdit* Eff_ = nullptr;

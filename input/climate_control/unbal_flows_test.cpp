@@ -2,7 +2,9 @@
 
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +83,60 @@ TEST_F(UnbalFlowsTest, ShownAgainWhileOpenItKeepsItsInputsAndAfterClosingStartsF
     w.close();
     w.Show();
     EXPECT_EQ(box(w, "SF")->text(), QStringLiteral("5"));
+}
+
+// A typed text that is no number a Single holds is refused when the box is left: a message naming the
+// box, and the box and the result keep the last number.
+TEST_F(UnbalFlowsTest, EachBoxRefusesWhatIsNoNumberAndKeepsItsLastOne)
+{
+    UnbalFlows w(prompt, t);
+    w.Show();
+    for (const char* name : {"SF", "EF", "Eff"}) {
+        QLineEdit* b = box(w, name);
+        const QString before = b->text();
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            kr7::testing::TypeInto(b, QString::fromLatin1(typed));
+            emit b->editingFinished();
+            ASSERT_EQ(prompt.messages().size(), 1) << name << " " << typed;
+            const int field = QLatin1String(name) == QLatin1String("SF") ? 7588 : QLatin1String(name) == QLatin1String("EF") ? 7589 : 3258;
+            EXPECT_TRUE(prompt.messages()[0].contains(t.Strings(field))) << prompt.messages()[0].toStdString();
+            EXPECT_EQ(b->text(), before) << name << " " << typed;
+            EXPECT_EQ(label(w, "reslab"), result(80, 7588)) << name << " " << typed;
+        }
+    }
+    // A number is taken as typed, a negative one too: the larger and the smaller flow are picked before
+    // their signs go, so 5 and -10 count as balanced.
+    for (const auto& [typed, eta] : {std::pair{"10", 49.5}, std::pair{"-10", 80.0}}) {
+        prompt.clear();
+        kr7::testing::TypeInto(box(w, "EF"), QString::fromLatin1(typed));
+        emit box(w, "EF")->editingFinished();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << typed;
+        EXPECT_EQ(label(w, "reslab"), result(eta, 7589)) << typed;
+    }
+}
+
+// Chosen in Swedish, the window speaks English after a change of language: the unit list, the unit
+// shown and both result lines, open or opened again.
+TEST_F(UnbalFlowsTest, AChangeOfLanguageReachesTheUnitListAndTheResultLines)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    UnbalFlows w(prompt, language.texts());
+    w.Show();
+    w.findChild<QComboBox*>("SelSortMinFlow")->setCurrentIndex(9);
+    ASSERT_EQ(label(w, "Label2"), QStringLiteral("% ") + swedish.texts().Strings(3850));
+    QString name = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(name), 2);
+    QWidget main;
+    FollowLanguageInWindows(main, language.texts(), {});
+    const QString unit = QStringLiteral("% ") + t.Strings(3850);
+    EXPECT_EQ(w.findChild<QComboBox*>("SelSortMinFlow")->itemText(9), unit);
+    EXPECT_EQ(label(w, "Label2"), unit);
+    EXPECT_EQ(label(w, "reslab"), result(80, 7588));
+    EXPECT_EQ(label(w, "Label3"), QStringLiteral("% ") + t.Strings(7592) + QStringLiteral(" 5 ") + unit);
+    w.findChild<QPushButton*>("ok")->click();
+    w.Show();
+    EXPECT_EQ(w.findChild<QComboBox*>("SelSortMinFlow")->itemText(9), unit);
 }
 
 TEST_F(UnbalFlowsTest, EveryTextComesFromTheLanguageFiles)

@@ -729,6 +729,21 @@ void V_VAL::showVentCool()
     ventcool_->setText(powerText(x));
 }
 
+void V_VAL::followLanguage()
+{
+    // The day-type names are kept for the day shown; a working day without a name of its own (no split)
+    // stays without one.
+    if (!memory_.DayTypeText(1).isEmpty())
+        memory_.DayTypeText(1) = texts_.Strings(WorkdayText);
+    if (!memory_.DayTypeText(2).isEmpty())
+        memory_.DayTypeText(2) = texts_.Strings(HolidayText);
+    HelgVarL_->setText(memory_.DayTypeText(WeekType));
+    if (!FrameOfWarning_->text().isEmpty())
+        FrameOfWarning_->setText(texts_.Strings(WarningText1) + QLatin1Char('\n') + texts_.Strings(WarningText2));
+    if (wasActivated_)
+        writeSystemInfo();
+}
+
 void V_VAL::writeSystemInfo()
 {
     auto caption = [this](int d) {
@@ -1139,7 +1154,9 @@ void V_VAL::sortClick(int index)
 
 void V_VAL::workMode()
 {
-    if (!CheckTemperatures())
+    // The unit window starts from these temperatures: a box that holds no number is told, as OK tells it,
+    // and the unit window does not open on it (an infinity would reach its working copy).
+    if (!fields_.checkAll() || !CheckTemperatures())
         return;
     const int d = WeekType;
     ProjectHvac& s = set_.hvac;

@@ -5,6 +5,7 @@
 // recalculates, Cancel and the title bar's close leave the project as it was.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/hvac/climate_system.h"
 #include "model/schedules/shema.h"
@@ -65,10 +66,12 @@ struct V_VALHooks {
     std::function<QString()> systemFolder;
 };
 
-class V_VAL : public QDialog {
+class V_VAL : public QDialog, public LanguageFollower {
 public:
     V_VAL(V_VALHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
     ~V_VAL() override;
+    // The lines the window composes of language texts, in the language chosen while it is open.
+    void followLanguage() override;
 
     // Fills the window from the project and shows it (not modal).
     void Show();

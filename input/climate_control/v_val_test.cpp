@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,85 @@ TEST_F(V_VALTest, TheFixDialogMendsAPairOrGivesUp)
         project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
         project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
     }
+}
+
+// Each question of the fix dialog in its own words, with the fourth option hidden; a fix starts the checks
+// again, so that with the day and the night both out of order the night is asked about next instead of
+// being stored with its lowest above its highest (21 and 19 °C).
+TEST_F(V_VALTest, EveryFixStartsTheChecksAgainUntilBothColumnsAreInOrder)
+{
+    struct Asked { QString question; QStringList options; bool fourthHidden; };
+    std::vector<Asked> asked;
+    std::function<void(std::vector<int>)> answer = [&](std::vector<int> answers) {
+        QTimer::singleShot(0, [&, answers] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("Fixit") && top->isVisible()) {
+                    Asked a{top->findChild<QLabel*>(QStringLiteral("Texts"))->text(), {},
+                            top->findChild<QRadioButton*>(QStringLiteral("Select_3"))->isHidden()};
+                    for (int i : {0, 1, 2, 4})
+                        a.options << top->findChild<QRadioButton*>(QStringLiteral("Select_%1").arg(i))->text();
+                    asked.push_back(a);
+                    if (answers.size() > 1)
+                        answer(std::vector<int>(answers.begin() + 1, answers.end()));
+                    top->findChild<QRadioButton*>(QStringLiteral("Select_%1").arg(answers.front()))->click();
+                    return;
+                }
+        });
+    };
+    const Texts& t = english.texts();
+    auto texts = [&t](std::initializer_list<int> numbers) {
+        QStringList l;
+        for (int n : numbers)
+            l << t.Strings(n);
+        return l;
+    };
+
+    {
+        auto w = open(t);
+        box(*w, 0)->setText("22");
+        box(*w, 1)->setText("20");
+        box(*w, 10)->setText("21");
+        box(*w, 11)->setText("19");
+        control<QRadioButton>(*w, "Setpoint_on_1")->click();
+        answer({0, 0});
+        click(*w, "OK_0");
+        ASSERT_EQ(asked.size(), 2u);
+        for (const Asked& a : asked) {
+            EXPECT_EQ(a.question, t.Strings(3357));
+            EXPECT_EQ(a.options, texts({3358, 3359, 3360, 3361}));
+            EXPECT_TRUE(a.fourthHidden);
+        }
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 2), 19.0f);
+        EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 2), 19.0f);
+    }
+
+    // In set-point mode: the lowest above the highest by day, then the set point above the highest the
+    // fix left, then the lowest above the set point at night, each question in its words; the last answer
+    // gives up.
+    asked.clear();
+    stores.clear();
+    auto w = open(t);
+    box(*w, 0)->setText("24");
+    box(*w, 1)->setText("22");
+    box(*w, 2)->setText("26");
+    box(*w, 10)->setText("20");
+    box(*w, 11)->setText("27");
+    box(*w, 12)->setText("19");
+    control<QRadioButton>(*w, "Setpoint_on_0")->click();
+    answer({0, 1, 4});
+    click(*w, "OK_0");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].question, t.Strings(3357));
+    EXPECT_EQ(asked[1].question, t.Strings(3362));
+    EXPECT_EQ(asked[1].options, texts({3363, 3364, 3365, 3361}));
+    EXPECT_EQ(asked[2].question, t.Strings(3366));
+    EXPECT_EQ(asked[2].options, texts({3367, 3368, 3369, 3361}));
+    EXPECT_EQ(box(*w, 0)->text(), "22");
+    EXPECT_EQ(box(*w, 1)->text(), "26");
+    EXPECT_EQ(box(*w, 10)->text(), "20");
+    EXPECT_TRUE(stores.empty());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(V_VALTest, AGiveUpOnTheHolidayStoresNeitherDayType)
@@ -601,6 +681,27 @@ TEST_F(V_VALTest, TheParametersButtonOpensTheUnitWindowOfEveryKind)
     }
 }
 
+// "Ändra Parametrar i systemet" with a highest temperature that holds no number (or none a Single holds)
+// tells it as OK does and opens no unit window; the working copy keeps the temperature it had.
+TEST_F(V_VALTest, TheParametersButtonRefusesATemperatureThatIsNoNumber)
+{
+    for (const char* bad : {"1e40", "1e400", "tjugo"}) {
+        unitOpenings.clear();
+        auto w = open();
+        ASSERT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked()) << bad;
+        const QString shown = box(*w, 1)->text();
+        const float kept = w->systemSet().hvac.Lv_MaxTillatenTemp(1, 1);
+        box(*w, 1)->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        click(*w, "WorkMode_0");
+        EXPECT_TRUE(unitOpenings.empty()) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(box(*w, 1)->text(), shown) << bad;
+        EXPECT_EQ(w->systemSet().hvac.Lv_MaxTillatenTemp(1, 1), kept) << bad;
+        click(*w, "Cancel");
+    }
+}
+
 TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLanguage)
 {
     for (const auto* language : {&swedish, &english}) {
@@ -790,6 +891,47 @@ TEST_F(V_VALTest, AFetchedSystemBringsItsNightTemperaturesToo)
     click(*w, "OK_0");
     EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 2), 16.0f);
     EXPECT_EQ(project.hvac.Lv_BörTemp(1, 2), 23.0f);
+}
+
+// A system with cooling fetched into a window on a system without: the window's own handlers stay out of
+// the way while it is shown (ticking the requirement would put 22 °C into both highest-temperature
+// boxes), the set-point choice shows again, and the ventilation's share is that of the system fetched.
+TEST_F(V_VALTest, ASystemWithCoolingFetchedOverOneWithoutKeepsItsOwnTemperatures)
+{
+    const QString path = folder.filePath(QStringLiteral("kyla.krs"));
+    for (int d = 1; d <= 2; ++d) {
+        project.hvac.Lv_MaxTillatenTemp(d, 1) = 25;
+        project.hvac.Lv_MaxTillatenTemp(d, 2) = 28;
+        project.hvac.Lv_BörTemp(d, 1) = 23;
+        project.hvac.Lv_BörTemp(d, 2) = 26;
+    }
+    {
+        auto w = open(english.texts());
+        prompt.file(path);
+        click(*w, "Adm_0");
+        w->reject();
+    }
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+            project.hvac.Lv_MaxTillatenTemp(d, p) = project.hvac.Lv_BörTemp(d, p) = 999;
+    auto w = open(english.texts());
+    ASSERT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked());
+    ASSERT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isHidden());
+    prompt.file(path);
+    click(*w, "Adm_1");
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
+    EXPECT_EQ(box(*w, 1)->text(), "25");
+    EXPECT_EQ(box(*w, 11)->text(), "28");
+    EXPECT_EQ(box(*w, 2)->text(), "23");
+    EXPECT_FALSE(control<QRadioButton>(*w, "Setpoint_on_0")->isHidden());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Setpoint_on_1")->isHidden());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isChecked());
+    // (25 - 16) K x 2 l/s m² x 1.2156 = 21.88 W/m², to the tenth above; the project's 999 °C would give 2390.
+    EXPECT_EQ(control<QLabel>(*w, "ventcool")->text(), kr7::testing::InLocale("21.9"));
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 25.0f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 2), 28.0f);
+    EXPECT_EQ(project.hvac.Lv_BörTemp(1, 1), 23.0f);
 }
 
 // The file panel: "Spara" and "Hämta" ask in the climate-control folder for system files, and a file of

@@ -191,6 +191,8 @@ void FönsteröppningarForm::Load()
     drawDiagrams();
 }
 
+void FönsteröppningarForm::followLanguage() { tempLowChange(); }
+
 void FönsteröppningarForm::tempLowChange()
 {
     const auto low = fields_.value(TempLow_);

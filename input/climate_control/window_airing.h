@@ -4,6 +4,7 @@
 // nothing. While either is open the climate-control window waits for it.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/project/project_model.h"
 
@@ -32,7 +33,7 @@ struct AiringHooks {
     std::function<void(QWidget&)> centerInMain;  // over the middle of the main window
 };
 
-class FönsteröppningarForm : public QDialog {
+class FönsteröppningarForm : public QDialog, public LanguageFollower {
 public:
     FönsteröppningarForm(AiringHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
 
@@ -41,6 +42,8 @@ public:
     void Load();
     void ok();
     void reject() override;
+    // The caption that names the lowest temperature, in the language chosen while the window is open.
+    void followLanguage() override;
 
 private:
     void tempLowChange();

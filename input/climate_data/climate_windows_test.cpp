@@ -1410,7 +1410,8 @@ TEST(UserClimate, LevelCountList)
         int entries;
         bool hint;
     } cases[] = {{"2", 2, false}, {"999", 999, false}, {"3.6", 4, false}, {"1", 4, true}, {"0", 4, true},
-                 {"1000", 4, true}, {"abc", 4, true}, {"99999999999", 4, true}};
+                 {"1000", 4, true}, {"abc", 4, true}, {"99999999999", 4, true}, {"1e400", 4, true},
+                 {"-1e400", 4, true}};
     for (const Case& c : cases) {
         count->setText(QString::fromLatin1(c.text));
         EXPECT_EQ(list->count(), c.entries) << c.text;

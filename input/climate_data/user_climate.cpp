@@ -1,5 +1,6 @@
 #include "input/climate_data/user_climate.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -274,8 +275,14 @@ std::vector<std::pair<int, int>> UserClimate::chosenPairs() const
 void UserClimate::levelList()
 {
     // The leading number of the text, rounded halves to even; no number or a count outside 2..999 shows
-    // the hint and leaves the list as it is.
-    const double v = std::nearbyint(Val(text3_->text()));
+    // the hint and leaves the list as it is, as does a number too large to hold (typed key by key on the
+    // way to a smaller one, or a slip).
+    double v = 0;
+    try {
+        v = std::nearbyint(Val(text3_->text()));
+    } catch (const OverflowError&) {
+        v = 0;
+    }
     if (v >= 2 && v <= 999) {
         nivanr_->clear();
         for (int k = 1; k <= int(v); ++k)

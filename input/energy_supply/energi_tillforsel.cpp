@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -807,7 +808,10 @@ void EnergiTillforsel::build()
         onChange(box, [this, box, store] {
             if (!showing_.isSet() && editUnit_) {
                 SetEdit(box);
-                store(static_cast<float>(NumValueOrZero(box->text())));
+                // A number no Single holds ("1e40") reaches no field of the unit: the box's own check
+                // refuses it when the box is left.
+                if (const double v = NumValueOrZero(box->text()); std::fabs(v) <= input_ranges::SingleMax)
+                    store(static_cast<float>(v));
             }
             if (editUnit_)
                 DescribePower();
@@ -856,7 +860,12 @@ void EnergiTillforsel::build()
                 TestSolarcolectorkn_Click();
             if (mode < 0 || mode > 2)
                 return;
-            const float v = static_cast<float>(NumValueOrZero(text));
+            // A number no Single holds ("1e40") is no value of the unit's field; the box's own check
+            // refuses it when the box is left, and the field keeps its value meanwhile.
+            const double typed = NumValueOrZero(text);
+            if (!(std::fabs(typed) <= input_ranges::SingleMax))
+                return;
+            const float v = static_cast<float>(typed);
             if (n == 1)
                 editUnit_->Efficiency = v;
             else if (n == 2 && mode >= 1)
@@ -892,16 +901,20 @@ void EnergiTillforsel::build()
         }
         ShowSortCaptions();
     });
+    // A typed number no Single holds ("1e40") reaches no field of the unit: the box's own check refuses
+    // it when the box is left, and the field keeps its value meanwhile.
     onChange(FuelEnergy_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelEnergy_);
-            editUnit_->Energy = static_cast<float>(NumValueOrZero(text));
+            if (const double v = NumValueOrZero(text); std::fabs(v) <= input_ranges::SingleMax)
+                editUnit_->Energy = static_cast<float>(v);
         }
     });
     onChange(FuelPrice_, [this](const QString& text) {
         if (!showing_.isSet() && editUnit_) {
             SetEdit(FuelPrice_);
-            editUnit_->Price().setValue(0, static_cast<float>(NumValueOrZero(text)));
+            if (const double v = NumValueOrZero(text); std::fabs(v) <= input_ranges::SingleMax)
+                editUnit_->Price().setValue(0, static_cast<float>(v));
         }
     });
     markOnEdit(FuelCO2_);
@@ -1001,6 +1014,10 @@ void EnergiTillforsel::build()
             SelectSystem_Click();
     });
     onChange(NrOfUnits_, [this] {
+        // What the window writes into the box, and what the box holds once left, is the count that a
+        // text that is no number gives way to; what the user is typing is not yet.
+        if (!NrOfUnits_->hasFocus() && unitCountIsNumber())
+            countAccepted_ = NrOfUnits_->text();
         if (!loading_)
             NrOfUnits_Change();
     });
@@ -1193,14 +1210,42 @@ void EnergiTillforsel::NrOfUnits_Change()
     SelectSystem_Click();
 }
 
+bool EnergiTillforsel::unitCountIsNumber() const
+{
+    const QString text = NrOfUnits_->text();
+    const double most = std::numeric_limits<double>::max();
+    if (ReadNumberField(text, -most, most))
+        return true;
+    // A number too large to hold is a count above 25, which the box holds to 25 with its message.
+    try {
+        return !std::isfinite(NumValueSimple(text));
+    } catch (const RuntimeError&) {
+        return true;
+    }
+}
+
 void EnergiTillforsel::NrOfUnits_LostFocus()
 {
+    // A text that is no number would count as no units at all, and OK would then drop every unit of
+    // the heat supply: it is refused, and the box shows the count it held before.
+    if (!unitCountIsNumber()) {
+        const QString name = NumberFields::withoutAccelerators(c_.texts.Strings(5213));
+        c_.prompt.message(NumberFieldMessage(c_.texts, name, NrOfUnits_->text(), 0, Primärenergi::MaxUnits),
+                          Buttons::Ok, Icon::Exclamation, c_.texts.Strings(NumberFieldTitleText));
+        const QString before = countAccepted_;
+        if (NrOfUnits_->text() != before)
+            NrOfUnits_->setText(before);
+        return;
+    }
     const UnitCountEntry e = ReadUnitCountOnLeaving(NrOfUnits_->text());
     if (e.message != 0)
         c_.prompt.message(c_.texts.Strings(e.message), Buttons::Ok, Icon::None, windowTitle());
     const QString text = QString::number(e.count);
     if (NrOfUnits_->text() != text)
         NrOfUnits_->setText(text);
+    // The count the box is left with is the one a later text that is no number gives way to, also when
+    // the box kept the text the user typed.
+    countAccepted_ = text;
 }
 
 bool EnergiTillforsel::eventFilter(QObject* watched, QEvent* event)
@@ -1522,8 +1567,20 @@ float EnergiTillforsel::numberOf(QLineEdit* box) const
     return static_cast<float>(fields_.value(box).value_or(NumValueOrZero(box->text())));
 }
 
+void EnergiTillforsel::refuseBoxesLeftUnchecked()
+{
+    // A box the user left by turning to another tab was no longer shown when it was left, so nothing
+    // checked it: a text there that is no number in range is refused now, and the box and the unit get
+    // back the value the box held before. Each refusal puts an accepted text back, so every box is
+    // refused at most once.
+    for (std::size_t refused = 0; refused <= HPtext_.size() + DetailDataText_.size() + 16 && !fields_.checkAll();
+         ++refused) {
+    }
+}
+
 void EnergiTillforsel::SaveEdits_Click()
 {
+    refuseBoxesLeftUnchecked();
     PrimärEnergiUnits& u = *editUnit_;
     readPriorPage();
     StorePriorPage(priorPage_, u);
@@ -1804,6 +1861,12 @@ void EnergiTillforsel::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    // OK pressed with Enter leaves the count box unchecked: a text there that is no number is refused
+    // before anything is handed back.
+    if (!unitCountIsNumber()) {
+        NrOfUnits_LostFocus();
+        return;
+    }
     // The shown unit is stored: after a Yes to its marked edits, or as it stands when nothing is marked
     // (choices that mark nothing, the tariff kind, reach it so); a No drops the marked edits.
     const bool pending = editsPending_;
@@ -2305,6 +2368,14 @@ FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension)
     choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
     choice.fileName = QStringLiteral("*.") + extension;
     choice.filter = c_.texts.Strings(2981);
+    // The dialog opens on the files of the command's own kind, as its proposed name "*.hsu" asks: the
+    // filter's first entry would show only single units when a set is loaded or saved.
+    const int entries = int(choice.filter.count(QStringLiteral(";;"))) + 1;
+    for (int i = 0; i < entries; ++i)
+        if (FilterExtension(choice.filter, i).compare(extension, Qt::CaseInsensitive) == 0) {
+            choice.filterIndex = i;
+            break;
+        }
     return choice;
 }
 
@@ -2488,6 +2559,8 @@ QWidget* EnergiTillforsel::buildBuildingTestPanel(QWidget* parent)
 
 void EnergiTillforsel::TakeTestUnit(PrimärEnergiUnits& u)
 {
+    // The tests run on the numbers the boxes hold, never on a text they refuse.
+    refuseBoxesLeftUnchecked();
     u.LimitedPower = static_cast<float>(NumValueOrZero(LimetedPower_->text()));
     u.LimitedPowerTypeData = static_cast<float>(NumValueOrZero(LimetedPowerInputTypeData_->text()));
     if (LimetedPowerInputType_[0]->isChecked()) {

@@ -206,6 +206,8 @@ private:
     bool SetStd_Click();
     void SelectANewUnitTypelist_Click();
     void showListControls(int n);
+    bool unitCountIsNumber() const;
+    void refuseBoxesLeftUnchecked();
     int listedCount() const;
     float numberOf(QLineEdit* box) const;
     void markOnEdit(QLineEdit* box);
@@ -245,6 +247,8 @@ private:
     bool nameEdited_ = false;
     bool loading_ = false;
     int shownOnce_ = 0;
+    // The count box's text as last written by the window or accepted on leaving the box.
+    QString countAccepted_ = QStringLiteral("0");
     bool debugMode_ = false;
     std::unique_ptr<PrimärEnergiUnits> oMyUnit_;
 

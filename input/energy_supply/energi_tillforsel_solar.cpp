@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -201,7 +202,11 @@ void EnergiTillforsel::connectSolarPanel()
         if (showing_.isSet() || !editUnit_)
             return;
         SetEdit(SolarArea_);
-        editUnit_->SolarArea = static_cast<float>(NumValueOrZero(text));
+        // A typed area no Single holds ("1e40") is no area of the unit; the box refuses it when left.
+        const double area = NumValueOrZero(text);
+        if (!(std::fabs(area) <= input_ranges::SingleMax))
+            return;
+        editUnit_->SolarArea = static_cast<float>(area);
         TestSolarcolectorkn_Click();
     });
     onChange(RiktningDegree_, [this](const QString& text) {
@@ -233,8 +238,16 @@ void EnergiTillforsel::connectSolarPanel()
         TestSolarcolectorkn_Click();
     });
     onClick(SheildSet_, [this] { SheildSet_Click(); });
-    onClick(TestSolarcolectorkn_, [this] { TestSolarcolectorkn_Click(); });
-    onClick(PrinSolar_, [this] { PrinSolar_Click(); });
+    // The user's test and printout run on the numbers the boxes hold, never on a text they refuse that
+    // was left behind on another tab.
+    onClick(TestSolarcolectorkn_, [this] {
+        refuseBoxesLeftUnchecked();
+        TestSolarcolectorkn_Click();
+    });
+    onClick(PrinSolar_, [this] {
+        refuseBoxesLeftUnchecked();
+        PrinSolar_Click();
+    });
     // The solar cells' options reach the unit at once.
     for (int i = 0; i < 2; ++i)
         onClick(SolarCell_[std::size_t(i)], [this] {

@@ -192,6 +192,81 @@ TEST_F(EnergySupplyEditorTest, TheUnitCountBoxHoldsZeroTo25)
     EXPECT_FALSE(find<QPushButton>(*w, "AddUnit")->isVisible() && w->WorkPrim().NrOfUnits >= 25);
 }
 
+// A count that is no number would hand back no units at all: it is refused and the box shows the count
+// it held; a number too large for the box is the Part's 25 with its message.
+TEST_F(EnergySupplyEditorTest, AUnitCountThatIsNoNumberIsRefusedAndTheUnitsKept)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    } cases[] = {{"x", "3", true}, {"NaN", "3", true}, {"", "3", true}, {"1e40", "25", false}, {"1e400", "25", false}};
+    for (const auto& c : cases)
+        for (bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (enter ? " Enter" : " left"));
+            auto w = open(swedish.texts());
+            const qsizetype seen = prompt.messages().size();
+            QLineEdit* box = find<QLineEdit>(*w, "NrOfUnits");
+            w->activateWindow();
+            box->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(box->hasFocus());
+            box->setText(QString::fromLatin1(c.typed));
+            if (enter)
+                w->Ok_Click();  // Enter presses OK with the focus still in the box
+            else
+                w->NrOfUnits_LostFocus();
+            const QStringList shown = prompt.messages().mid(seen);
+            ASSERT_EQ(shown.size(), 1);
+            if (c.refused) {
+                EXPECT_TRUE(shown[0].contains(swedish.texts().Strings(5213))) << shown[0].toStdString();
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(find<QListWidget>(*w, "SelectSystem")->count(), 3);
+                EXPECT_TRUE(w->isVisible());
+                click(*w, "ok");
+                EXPECT_EQ(supply.UnitNr, 3);
+            } else if (!enter) {
+                EXPECT_EQ(shown[0], swedish.texts().Strings(5505));
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            }
+        }
+}
+
+// A count the user typed and left the box with is the count a later text that is no number gives way
+// to, not the one the window showed before it.
+TEST_F(EnergySupplyEditorTest, ARefusedUnitCountGivesWayToTheCountLastLeft)
+{
+    for (const char* typed : {"2", "30"}) {
+        SCOPED_TRACE(typed);
+        auto w = open(swedish.texts());
+        QLineEdit* box = find<QLineEdit>(*w, "NrOfUnits");
+        QLineEdit* name = find<QLineEdit>(*w, "HeaterName");
+        w->activateWindow();
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        box->insert(QString::fromLatin1(typed));
+        name->setFocus();  // leaving the box accepts the count
+        QApplication::processEvents();
+        ASSERT_FALSE(box->hasFocus());
+        const QString left = box->text();
+        const int units = find<QListWidget>(*w, "SelectSystem")->count();
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        box->insert(QStringLiteral("x"));
+        const qsizetype seen = prompt.messages().size();
+        name->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(box->text(), left);
+        EXPECT_EQ(find<QListWidget>(*w, "SelectSystem")->count(), units);
+        click(*w, "ok");
+        EXPECT_EQ(supply.UnitNr, units);
+    }
+}
+
 // A new unit is named after the word for a unit, its number and its type, in the window's language.
 TEST_F(EnergySupplyEditorTest, ANewUnitIsNamedAUnitInEitherLanguage)
 {
@@ -904,6 +979,54 @@ TEST_F(EnergySupplyEditorTest, TheCopModeLaysOutItsValueRows)
     EXPECT_FLOAT_EQ(supply.Unit(3)->SolarEfficiencyDiffuse, 0.4f);
 }
 
+// "1e40" is a number, but none a Single holds: typed key by key into a value row or the power limit, no
+// keystroke puts an infinity into the unit, and leaving the box refuses it with a message and gives the
+// field its value back; so too for a number too large for a Double, "NaN" and a letter.
+TEST_F(EnergySupplyEditorTest, ANumberNoSingleHoldsNeverReachesTheUnitWhileTyped)
+{
+    supply.Unit(1)->COPMenyNr = 1;
+    supply.Unit(1)->Efficiency = 0.9f;
+    supply.Unit(1)->OutdoorTempMin = -20;
+    supply.Unit(1)->OutdoorTempMax = 15;
+    supply.Unit(1)->TypeNr = 2;
+    supply.Unit(1)->Limited = 1;
+    supply.Unit(1)->LimitedPower = 12;
+    auto w = open(swedish.texts());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+    const struct {
+        const char* box;
+        int tab;
+        float PrimärEnergiUnits::*field;
+        float before;
+    } rows[] = {{"DetailDataText_1", 1, &PrimärEnergiUnits::Efficiency, 0.9f},
+                {"DetailDataText_2", 1, &PrimärEnergiUnits::OutdoorTempMin, -20.0f},
+                {"DetailDataText_3", 1, &PrimärEnergiUnits::OutdoorTempMax, 15.0f},
+                {"LimetedPower", 0, &PrimärEnergiUnits::LimitedPower, 12.0f}};
+    for (const auto& r : rows)
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(r.box) + " " + typed);
+            w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(r.tab);
+            QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(r.box));
+            ASSERT_TRUE(box->isVisible());
+            box->setFocus();
+            box->selectAll();
+            for (const QChar key : QString::fromLatin1(typed)) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+                QApplication::sendEvent(box, &press);
+                EXPECT_TRUE(std::isfinite(w->EditUnit().*r.field)) << box->text().toStdString();
+            }
+            ASSERT_EQ(box->text(), QString::fromLatin1(typed));
+            prompt.clear();
+            emit box->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_FLOAT_EQ(w->EditUnit().*r.field, r.before);
+        }
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FLOAT_EQ(supply.Unit(1)->Efficiency, 0.9f);
+    EXPECT_FLOAT_EQ(supply.Unit(1)->LimitedPower, 12.0f);
+}
+
 TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
 {
     supply.Unit(3)->SysTempMenyNr = 3;
@@ -1034,6 +1157,41 @@ TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
     EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Value(0), 0.7f);
 }
 
+// Each file command's dialog shows the files of its own kind first, and a name typed without an
+// extension gets that kind's.
+TEST_F(EnergySupplyEditorTest, EachFileCommandShowsItsOwnKindOfFile)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* command;
+        const char* pattern;
+        int filter;
+        const char* written;
+    } commands[] = {{"MNUFile_SaveUnit", "*.huu", 0, "u.huu"}, {"MNUFile_SaveUnits", "*.hsu", 1, "u.hsu"},
+                    {"MNUFile_LoadUnit", "*.huu", 0, nullptr}, {"MNUFile_LoadUnits", "*.hsu", 1, nullptr}};
+    for (const kr7::testing::ShippedLanguage* language : {&swedish, &english})
+        for (const auto& c : commands) {
+            SCOPED_TRACE(c.command);
+            auto w = open(language->texts());
+            const std::size_t seen = prompt.shown().size();
+            if (c.written)
+                QFile::remove(dir.filePath(QString::fromLatin1(c.written)));
+            else
+                prompt.answer(Answer::Yes);  // replace the shown unit's data
+            prompt.file(c.written ? std::optional<QString>(dir.filePath(QStringLiteral("u"))) : std::nullopt);
+            w->findChild<QAction*>(QString::fromLatin1(c.command))->trigger();
+            const auto& shown = prompt.shown();
+            ASSERT_GT(shown.size(), seen);
+            const auto& dialog = shown.back();
+            EXPECT_EQ(dialog.choices.value(0), QString::fromLatin1(c.pattern));
+            EXPECT_EQ(dialog.filterIndex, c.filter);
+            EXPECT_TRUE(dialog.choices.value(1).split(QStringLiteral(";;")).value(c.filter).contains(QString::fromLatin1(c.pattern)));
+            if (c.written) {
+                EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.written))));
+            }
+        }
+}
+
 TEST_F(EnergySupplyEditorTest, AUnitSetFileHoldsTheListedUnits)
 {
     QTemporaryDir dir;
@@ -1159,6 +1317,45 @@ TEST_F(EnergySupplyEditorTest, TheBuildingTestShowsThePumpAgainstTheLastDemand)
     EXPECT_TRUE(find<QTabWidget>(*w, "SSTab2")->isVisible());
     click(*w, "cancel");
     EXPECT_EQ(calculations, 0);
+}
+
+// A power left behind on the power tab as a text the box refuses is refused when the building test
+// starts, and the test runs on the power the box held.
+TEST_F(EnergySupplyEditorTest, TheBuildingTestRefusesAPowerLeftOnAnotherTab)
+{
+    makeHeatPump(*supply.Unit(3), 2);
+    for (int d = 1; d <= 2; ++d)
+        for (int t = -100; t <= 100; ++t)
+            demand.tables.ClassPartTemperature(d, t) = float(t) / 2;
+    demand.lowestClass = -4;
+    demand.highestClass = 4;
+    demand.radiator(1, 0) = demand.radiator(2, 0) = 6;
+    demand.hours(1, 0) = 100;
+    demand.hours(2, 0) = 200;
+    demand.fillEdges();
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(text);
+        auto w = open(swedish.texts());
+        auto* tabs = find<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        QLineEdit* power = find<QLineEdit>(*w, "LimetedPower");
+        ASSERT_TRUE(power->isVisible());
+        const QString held = power->text();
+        power->setFocus();
+        power->selectAll();
+        power->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(1);
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "VPTest2_0");
+        const QStringList shown = prompt.messages().mid(seen);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(swedish.texts().Strings(8009))) << shown[0].toStdString();
+        EXPECT_EQ(power->text(), held);
+        EXPECT_EQ(find<QLabel>(*w, "ResVPt_1")->text(), Format(8.0, QStringLiteral("0.0")));  // 2 kW × COP 4
+        EXPECT_FLOAT_EQ(w->oMyUnit().LimitedPower, 2.0f);
+        click(*w, "VPTest2Cancel");
+        click(*w, "cancel");
+    }
 }
 
 TEST_F(EnergySupplyEditorTest, TheBuildingTestInEnglishAndWithAHeatFactorOfZero)
@@ -1293,6 +1490,93 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_EQ(supply.Unit(3)->UseHorisont, 1);
     EXPECT_EQ(supply.Unit(3)->Limited, 0);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
+}
+
+// A number no Single holds, typed into a box the editor takes into the unit as it is typed, reaches
+// no field of the unit; leaving the box refuses it and the unit keeps its value.
+TEST_F(EnergySupplyEditorTest, ANumberTooLargeTypedIntoTheFuelOrTheAreaReachesNoField)
+{
+    supply.Unit(3)->Energy = 2.5f;
+    const struct {
+        const char* box;
+        int tab;
+        std::function<float(const PrimärEnergiUnits&)> field;
+    } boxes[] = {{"PropertySimple_FuelPrice", 4, [](const PrimärEnergiUnits& u) { return u.Price().Value(0); }},
+                 {"PropertySimple_FuelEnergy", 3, [](const PrimärEnergiUnits& u) { return u.Energy; }},
+                 {"SolarArea", 0, [](const PrimärEnergiUnits& u) { return u.SolarArea; }}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        if (b.tab == 0)
+            makeCollector(*supply.Unit(3), 10);
+        auto w = open(swedish.texts());
+        find<QTabWidget>(*w, "SSTab2")->setCurrentIndex(b.tab);
+        QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(b.box));
+        ASSERT_TRUE(box->isVisible());
+        const float before = b.field(w->EditUnit());
+        box->setFocus();
+        box->selectAll();
+        box->insert(QStringLiteral("1e40"));
+        EXPECT_FLOAT_EQ(b.field(w->EditUnit()), before);
+        const qsizetype seen = prompt.messages().size();
+        box->clearFocus();
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_FLOAT_EQ(b.field(w->EditUnit()), before);
+    }
+}
+
+// A collector figure left behind on another tab as a text the box refuses is refused when the user
+// starts the collector's test, which runs on the figure the box held.
+TEST_F(EnergySupplyEditorTest, TheSolarTestRefusesAFigureLeftOnAnotherTab)
+{
+    makeCollector(*supply.Unit(3), 10);
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(text);
+        auto w = open(swedish.texts());
+        auto* tabs = find<QTabWidget>(*w, "SSTab2");
+        tabs->setCurrentIndex(0);
+        const QString gain = find<QLabel>(*w, "TestRes_5")->text();
+        ASSERT_NE(gain, QStringLiteral("-"));
+        tabs->setCurrentIndex(1);
+        QLineEdit* direct = find<QLineEdit>(*w, "DetailDataText_3");
+        ASSERT_TRUE(direct->isVisible() && direct->isEnabled());
+        const QString held = direct->text();
+        direct->setFocus();
+        direct->selectAll();
+        direct->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(0);
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "TestSolarcolectorkn");
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(direct->text(), held);
+        EXPECT_EQ(find<QLabel>(*w, "TestRes_5")->text(), gain);
+    }
+    // The printout the same: its page gets the gains of the figure the box held.
+    std::optional<std::array<QString, 10>> printed;
+    printSolar = [&](const PrimärEnergiUnits&, int, const std::array<QString, 10>& gains) { printed = gains; };
+    auto w = open(swedish.texts());
+    auto* tabs = find<QTabWidget>(*w, "SSTab2");
+    tabs->setCurrentIndex(0);
+    click(*w, "PrinSolar");
+    ASSERT_TRUE(printed);
+    const std::array<QString, 10> page = *printed;
+    for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(std::string("print ") + text);
+        tabs->setCurrentIndex(1);
+        QLineEdit* direct = find<QLineEdit>(*w, "DetailDataText_3");
+        const QString held = direct->text();
+        direct->setFocus();
+        direct->selectAll();
+        direct->insert(QString::fromLatin1(text));
+        tabs->setCurrentIndex(0);
+        printed.reset();
+        const qsizetype seen = prompt.messages().size();
+        click(*w, "PrinSolar");
+        EXPECT_EQ(prompt.messages().size(), seen + 1);
+        EXPECT_EQ(direct->text(), held);
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(*printed, page);
+    }
 }
 
 // The collector's area is shown as every other value box of the editor shows a Single: all seven digits,
@@ -1756,6 +2040,41 @@ TEST_F(EnergySupplyEditorTest, AChosenHeatPumpShowsItsPowerPageInAWindowThatKeep
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 12);
     EXPECT_EQ(supply.Unit(3)->Limited, 1);
     EXPECT_EQ(supply.Unit(3)->TypeNr, 2);
+}
+
+TEST_F(EnergySupplyEditorTest, ABadNumberLeftByTurningTheTabIsRefusedWhenTheUnitIsStored)
+{
+    // Turning to another tab hides the box being typed in before it is left: the text is checked when
+    // the unit is stored on leaving it, and the unit keeps its value.
+    const struct {
+        const char* box;
+        int tab;
+        int name;
+    } boxes[] = {{"PropertySimple_FuelPrice", 4, 5377}, {"PropertySimple_FuelEnergy", 3, 6953}};
+    for (const auto& b : boxes)
+        for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(b.box) + " " + text);
+            const float before = b.tab == 4 ? supply.Unit(3)->Price().Value(0) : supply.Unit(3)->Energy;
+            auto w = open(swedish.texts());
+            const qsizetype seen = prompt.messages().size();
+            auto* tabs = find<QTabWidget>(*w, "SSTab2");
+            tabs->setCurrentIndex(b.tab);
+            QLineEdit* box = find<QLineEdit>(*w, QString::fromLatin1(b.box));
+            box->setFocus();
+            box->selectAll();
+            box->insert(QString::fromLatin1(text));
+            tabs->setCurrentIndex(0);
+            ASSERT_EQ(prompt.messages().size(), seen);
+            prompt.answer(Answer::Yes);  // store the edits of unit 3
+            find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+            const QStringList shown = prompt.messages().mid(seen);
+            ASSERT_EQ(shown.size(), 2);
+            EXPECT_TRUE(shown[1].contains(swedish.texts().Strings(b.name))) << shown[1].toStdString();
+            const PrimärEnergiUnits& kept = *w->WorkPrim().Unit(3);
+            EXPECT_FLOAT_EQ(b.tab == 4 ? kept.Price().Value(0) : kept.Energy, before);
+            click(*w, "ok");
+            EXPECT_FLOAT_EQ(b.tab == 4 ? supply.Unit(3)->Price().Value(0) : supply.Unit(3)->Energy, before);
+        }
 }
 
 }  // namespace

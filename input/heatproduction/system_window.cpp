@@ -96,6 +96,7 @@ constexpr int TextStoreTitle = 7958;
 constexpr int TextHeatPlantFiles = 7959;
 constexpr int TextAllFiles = 7828;
 constexpr int TextNoFileSaved = 9010;
+constexpr int TextReplaceFile = 2359;
 constexpr int TextFuelUnit = 5910;
 constexpr int TextSimpleInput = 5909;
 constexpr int TextChange = 3625;
@@ -170,6 +171,11 @@ QWidget* System::buildMain()
                 SystemOption_Click(i);
         });
     }
+    // The one-source system is chosen until a unit count of 1 to 3 chooses its own; a count of four or
+    // more leaves the choice as it stands.
+    loading_ = true;
+    SystemOption_[0]->setChecked(true);
+    loading_ = false;
     frame->addWidget(Named(new QLabel(SystemFrame_), QStringLiteral("UnitNrLabel"), TextUnitCount), 3, 0);
     UnitNr_ = Named(new QLineEdit(SystemFrame_), QStringLiteral("UnitNr"));
     UnitNr_->setMaximumWidth(60);
@@ -972,7 +978,11 @@ bool System::fetchInto(int n, const QString& path)
 
 void System::SavePrimSource_Click()
 {
-    const std::optional<QString> path = c_.prompt.saveFile(heatPlantChoice(TextStoreTitle));
+    // A name typed without an extension gets the heat-plant files' own, in the case of the listing's
+    // pattern: the unit stored is listed at the next opening and offered by the fetch dialog's filter.
+    // A dot in a unit's name ("Panna 2.5 MW") makes no extension of what follows it.
+    const std::optional<QString> path = SaveFileOfChosenKind(c_.prompt, heatPlantChoice(TextStoreTitle),
+                                                             QStringLiteral("kr7heatp"), c_.texts.Strings(TextReplaceFile));
     // The unit as it stands in the working copy; what the panel holds comes in with its OK.
     if (!path || unitAt(current_).SaveLong(*path) != 1) {
         c_.prompt.message(c_.texts.Strings(TextNoFileSaved), Buttons::Ok);

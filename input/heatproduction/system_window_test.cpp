@@ -4,6 +4,7 @@
 #include "input/heatproduction/supply_curve_chart.h"
 #include "input/heatproduction/system_print.h"
 
+#include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/production_unit.h"
 
 #include "core/ui/typed_values_test_support.h"
@@ -16,6 +17,9 @@
 #include <QKeyEvent>
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -109,6 +113,23 @@ TEST_F(SystemWindow, TheUnitCountChoosesTheOptionAndTheTable)
     EXPECT_FALSE(shown("SamePrimEnergi"));
     EXPECT_EQ(w->Working().UnitNr, 1);
     EXPECT_EQ(project.UnitNr, 3);
+}
+
+// Four units or more choose no system option: no table is shown and the options stand as the window
+// made them, with the one-source system chosen.
+TEST_F(SystemWindow, FourOrMoreUnitsShowNoTableAndKeepTheFirstOption)
+{
+    withUnits(4, 1);
+    w->Form_Load();
+    w->show();
+    EXPECT_FALSE(shown("System1"));
+    EXPECT_FALSE(shown("System2"));
+    EXPECT_FALSE(shown("System3"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("SystemOption_0"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_1"))->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(QStringLiteral("SystemOption_2"))->isChecked());
+    EXPECT_EQ(w->Working().UnitNr, 4);
+    EXPECT_EQ(find(QStringLiteral("UnitNr"))->text(), QStringLiteral("4"));
 }
 
 TEST_F(SystemWindow, AUnitCountTheModelCannotHoldIsRefused)
@@ -405,6 +426,40 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
     }
 }
 
+// The window's own buttons speak the language the program runs in: "Ok", "Avbryt" and "Skriv ut" in
+// Swedish, "Ok", "Cancel" and "Print" in English, on the window and on every one of its panels.
+TEST_F(SystemWindow, TheButtonsReadInTheProgramsLanguage)
+{
+    struct Caption {
+        const char* button;
+        const char* swedish;
+        const char* english;
+    };
+    const Caption captions[] = {{"OkGen", "Ok", "Ok"},
+                                {"Cancelgen", "Avbryt", "Cancel"},
+                                {"UnitOptionOkSim", "Ok", "Ok"},
+                                {"UnitOptionCancelSim", "Avbryt", "Cancel"},
+                                {"UnitOptionOk", "Ok", "Ok"},
+                                {"UnitOptionCancel", "Avbryt", "Cancel"},
+                                {"FramledningOk", "Ok", "Ok"},
+                                {"FramledningCancel", "Avbryt", "Cancel"},
+                                {"FramWaterOk", "Ok", "Ok"},
+                                {"FramWaterCancel", "Avbryt", "Cancel"},
+                                {"PrintBuild", "Skriv ut", "Print"}};
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        System window(SystemWindowContext{prompt, language.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}});
+        window.Form_Load();
+        const bool swedishFile = QLatin1String(file) == QLatin1String("Svenska.cod");
+        for (const Caption& c : captions) {
+            auto* b = window.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(b, nullptr) << c.button;
+            EXPECT_EQ(b->text(), QString::fromLatin1(swedishFile ? c.swedish : c.english)) << file << " " << c.button;
+        }
+    }
+}
+
 TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
 {
     QTemporaryDir dir;
@@ -464,6 +519,126 @@ TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
     EXPECT_EQ(save.text, QStringLiteral("LAGRA Värmeproduktionsenhetsdata"));
     ASSERT_EQ(save.choices.size(), 2);
     EXPECT_EQ(save.choices.at(1), QStringLiteral("KR7 Heatplant files (*.kr7heatp);;Alla filer (*.*)"));
+}
+
+// A unit stored under a name typed without an extension is stored as a heat-plant file, so that the next
+// opening lists it; a name whose heat-plant file exists asks first, and No stores nothing.
+TEST_F(SystemWindow, AUnitStoredUnderABareNameGetsTheHeatPlantExtensionAndIsListedAgain)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    project.Unit(2)->Name = QStringLiteral("Panna");
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 1);
+
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.file(dir.filePath(QStringLiteral("Panna")));
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    const QString stored = dir.filePath(QStringLiteral("Panna.kr7heatp"));
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Panna"))));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    w->Form_Load();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toString(), QFileInfo(stored).absoluteFilePath());
+
+    // The same bare name again: the file exists, and No leaves it as it was.
+    const QDateTime written = QFileInfo(stored).lastModified();
+    project.Unit(2)->Name = QStringLiteral("Annan");
+    w->Form_Load();
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("Panna")));
+    prompt.answer(Answer::No);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_EQ(prompt.messages(), QStringList({swedish.texts().Strings(2359), swedish.texts().Strings(9010)}));
+    EXPECT_EQ(heat::HeatPlantFileName(stored), QStringLiteral("Panna"));
+    EXPECT_EQ(QFileInfo(stored).lastModified(), written);
+    EXPECT_EQ(list->count(), 2);
+}
+
+// A name with a dot that is no extension ("Panna 2.5 MW", "Kv. Tallen") is a bare name too: it is stored
+// with the heat-plant extension and listed again; a name typed with the extension keeps it as typed.
+TEST_F(SystemWindow, ANameWithADotThatIsNoExtensionGetsTheHeatPlantExtensionToo)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"Panna 2.5 MW", "Panna 2.5 MW.kr7heatp"}, {"Kv. Tallen", "Kv. Tallen.kr7heatp"},
+                 {"Egen.KR7HeatP", "Egen.KR7HeatP"}};
+    int listed = 1;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.typed);
+        project.Unit(2)->Name = QString::fromLatin1(t.typed);
+        w->Form_Load();
+        click(QStringLiteral("UnitOptionSet_4"));
+        prompt.clear();
+        prompt.file(dir.filePath(QString::fromLatin1(t.typed)));
+        click(QStringLiteral("SavePrimSource"));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QString::fromLatin1(t.typed)),
+                  QStringList(QString::fromLatin1(t.stored)));
+        click(QStringLiteral("UnitOptionCancel"));
+        w->Form_Load();
+        auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+        EXPECT_EQ(list->count(), ++listed);
+        EXPECT_EQ(list->findItems(QString::fromLatin1(t.typed), Qt::MatchExactly).size(), 1);
+    }
+}
+
+// Heat-plant files stored by the program's earlier versions carry the extension in either case
+// ("KR7HeatP" as their store dialog added it, or "kr7heatp"): each is listed at the opening and read into
+// the chosen unit, and a bare name of the same unit stored now joins them as "kr7heatp".
+TEST_F(SystemWindow, AHeatPlantFileIsListedAndReadWhateverTheCaseOfItsExtension)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* file;
+        const char* name;
+        std::int16_t powerType;
+    } files[] = {{"Gammal.KR7HeatP", "Gammal panna", 1}, {"liten.kr7heatp", "Liten panna", 2}, {"STOR.KR7HEATP", "Stor panna", 3}};
+    for (const auto& f : files) {
+        PrimärEnergiUnits stored;
+        stored.Name = QString::fromUtf8(f.name);
+        stored.Advance = 1;
+        stored.PowerType = f.powerType;
+        ASSERT_EQ(stored.SaveLong(dir.filePath(QString::fromLatin1(f.file))), 1);
+    }
+    withUnits(2, 1);
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    w->show();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 4);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const QList<QListWidgetItem*> found = list->findItems(QString::fromUtf8(f.name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(QFileInfo(found.first()->data(Qt::UserRole).toString()).fileName(), QString::fromLatin1(f.file));
+        click(QStringLiteral("Change_1"));
+        list->setCurrentItem(found.first());
+        click(QStringLiteral("ChangeOk"));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(w->Working().Unit(2)->Name, QString::fromUtf8(f.name));
+        EXPECT_EQ(w->Working().Unit(2)->PowerType, f.powerType);
+        click(QStringLiteral("UnitOptionCancel"));
+    }
 }
 
 // The window's energy tables, with a calculation that books known energies: unit u's figure of

@@ -31,6 +31,17 @@ constexpr int Rows = 5;
 QString rowName(const char* name, int i) { return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i); }
 QString number(float v) { return PlainText(DynamicValue(v)); }
 
+// The energy a row shows, MWh per year: the single quotient for the power and the fan users; for a power
+// and factor user the text of the single product of power and hours, read back and divided by 1000.
+QString energyText(const ExtraElUser& u)
+{
+    if (u.typ != 1)
+        return number(EntryEnergy(u));
+    const float product = u.Effekt * u.Drifttid;
+    const double shown = PlainText(DynamicValue(product), QLocale::c()).toDouble();
+    return PlainText(DynamicValue(shown / 1000.0));
+}
+
 // The number boxes of a row: Antal, Drifttid, Data_1..Data_3, their headings and accepted ranges. A count,
 // a power or a time below 0 is none, a year has no more than 8784 hours and a share no more than 100 %;
 // above that any number a Single holds.
@@ -119,7 +130,14 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
     }
     layout->addLayout(rowsBox, 1);
     Scroll_ = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("Scroll"));
-    layout->addWidget(Scroll_);
+    auto* scrollColumn = new QVBoxLayout;
+    scrollColumn->addWidget(Scroll_, 1);
+    // The slot of the first row.
+    scv_ = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("scv"));
+    scv_->setReadOnly(true);
+    scv_->setMaximumWidth(40);
+    scrollColumn->addWidget(scv_);
+    layout->addLayout(scrollColumn);
 
     auto* side = new QVBoxLayout;
     Antnamn_ = Named(new QLabel(this), QStringLiteral("Antnamn"));
@@ -201,12 +219,7 @@ void ExtraElWindow::Show()
     // Edit > Delete removes until a row is entered.
     Act_Index = -1;
     list_.copyIn(project_.kr);
-    ++filling_;
-    for (Row& row : rows_) {
-        row.Combo1->clear();
-        row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
-    }
-    --filling_;
+    fillKinds();
     // The view stays where the last opening left it, as far as the list now reaches.
     scrollLayout();
     sco_upp();
@@ -222,9 +235,41 @@ void ExtraElWindow::projectReplaced()
         Show();
 }
 
+void ExtraElWindow::fillKinds()
+{
+    ++filling_;
+    for (Row& row : rows_) {
+        const int kind = row.Combo1->currentIndex();
+        row.Combo1->clear();
+        row.Combo1->addItems({texts_.Strings(1108), texts_.Strings(1109), texts_.Strings(1110)});
+        row.Combo1->setCurrentIndex(kind);
+    }
+    --filling_;
+}
+
+void ExtraElWindow::followLanguage()
+{
+    fillKinds();
+    ownTexts();
+}
+
+bool ExtraElWindow::event(QEvent* event)
+{
+    // Each time the window becomes active it is translated and becomes the current form again.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QWidget::event(event);
+}
+
 void ExtraElWindow::Form_Activate()
 {
     SetFormLanguageTexts(*this, texts_);
+    ownTexts();
+    host_.SetCurrentForm(this);
+}
+
+void ExtraElWindow::ownTexts()
+{
     // The headings' tooltips name the columns, the data headings by their general names, whatever type
     // their row shows.
     static const std::pair<const char*, int> headingTips[] = {{"Label1", 983}, {"Label2", 984}, {"Label3", 1094},
@@ -237,7 +282,6 @@ void ExtraElWindow::Form_Activate()
     totstr_->setToolTip(texts_.Strings(1093));
     countText();
     sco_upp();
-    host_.SetCurrentForm(this);
 }
 
 void ExtraElWindow::closeEvent(QCloseEvent* event)
@@ -269,6 +313,7 @@ void ExtraElWindow::sco_upp()
 {
     ++filling_;
     const int p = Scroll_->value();
+    scv_->setText(QString::number(p));
     for (int r = 0; r < Rows; ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         const int slot = p + r;
@@ -299,7 +344,7 @@ void ExtraElWindow::sco_upp()
         if (u.typ >= 0 && u.typ <= 2) {
             ApplyPowerRule(u);
             row.Text7->setText(number(u.Effekt));
-            row.Text8->setText(number(EntryEnergy(u)));
+            row.Text8->setText(energyText(u));
         }
     }
     const ExtraElTotals t = list_.totals();

@@ -11,6 +11,7 @@
 #include "model/internal_gains/extra_el_list.h"
 #include "model/project/project_model.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-class ExtraElWindow : public QWidget {
+class ExtraElWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ProjectModel& project,
@@ -54,7 +55,11 @@ public:
     int Act_Rad = 0;
     int Old_Scroll = 0;
 
+    // After a change of language: the kinds of input, the tooltips, the count and the totals in the new one.
+    void followLanguage() override;
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,6 +74,8 @@ private:
         QLabel* Text8 = nullptr;
     };
     void Form_Activate();
+    void fillKinds();
+    void ownTexts();
     void scrollLayout();
     void countText();
     void colourRows();
@@ -87,6 +94,7 @@ private:
     ExtraElList list_;
     std::array<Row, 5> rows_{};
     QScrollBar* Scroll_ = nullptr;
+    QLineEdit* scv_ = nullptr;
     QLabel* Antnamn_ = nullptr;
     QLabel* totstr_ = nullptr;
     QPushButton* remov_ = nullptr;

@@ -4,6 +4,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/settings/language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +24,10 @@ class ElHost : public ScheduleWindowsHost {
 public:
     QStringList calculations;
     int stamps = 0;
+    QList<QWidget*> currentForms;
     void calculate(const QString& origin) override { calculations << origin; }
     void StampProjectChange() override { ++stamps; }
+    void SetCurrentForm(QWidget* window) override { currentForms << window; }
 };
 
 struct ElWindow {
@@ -201,6 +204,38 @@ TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 5);
 }
 
+// A power and factor user shows its energy as the text of the product of power and hours read back and
+// divided by 1000: 1.111 kW for 6000 h shows 6.666 MWh (by hand 6666 kWh), where the quotient of the
+// single values gave 6.665999. A power user shows the single quotient.
+TEST(ExtraElWindow, APowerAndFactorUserShowsTheEnergyOfTheProductShown)
+{
+    ElWindow t(2);
+    for (int k = 0; k < 2; ++k) {
+        ExtraElUser& u = t.project.kr.Kr_ExtraEl(k);
+        u.typ = static_cast<std::int16_t>(1 - k);
+        u.Data_1 = 1.111f;
+        u.Data_2 = 1;
+        u.Drifttid = 6000;
+    }
+    t.w.Show();
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), kr7::testing::InLocale("1.111"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), kr7::testing::InLocale("6.666"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_1"))->text(), kr7::testing::InLocale("6.665999"));
+}
+
+// The box beside the scroll bar shows the slot of the first row.
+TEST(ExtraElWindow, TheScrollPositionIsShown)
+{
+    ElWindow t(7);
+    t.w.Show();
+    auto* position = t.find(QStringLiteral("scv"));
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->text(), QStringLiteral("0"));
+    t.find<QScrollBar>(QStringLiteral("Scroll"))->setValue(2);
+    EXPECT_EQ(position->text(), QStringLiteral("2"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label0_0"))->text(), QStringLiteral("2"));
+}
+
 // Opening again keeps the scroll position of the last opening while the list reaches it; a shorter list
 // brings the view back as far as it reaches.
 TEST(ExtraElWindow, OpeningAgainKeepsTheScrollPosition)
@@ -256,6 +291,77 @@ TEST(ExtraElWindow, TheHeadingsCarryTheTooltipsOfTheirColumns)
     for (const auto& tip : tips)
         EXPECT_EQ(t.find<QWidget>(QString::fromLatin1(tip.heading))->toolTip(), t.texts.Strings(tip.text)) << tip.heading;
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("Label5_1"))->text(), t.texts.Strings(1102));
+}
+
+// A change of language while the window is open reaches the texts the window sets itself: the kinds of
+// input, the headings' tooltips, the count and the totals.
+TEST(ExtraElWindow, ItsOwnTextsFollowAChangeOfLanguage)
+{
+    testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    ElWindow t(3);
+    t.project.kr.Kr_ExtraEl(1).typ = 2;
+    ExtraElWindow w{t.prompt, language.texts(), t.host, t.project};
+    w.Show();
+    auto* kind = w.findChild<QComboBox*>(QStringLiteral("Combo1_1"));
+    ASSERT_EQ(kind->currentText(), QStringLiteral("Fläkt"));
+
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(w, language.texts(), former);
+
+    EXPECT_EQ(kind->currentIndex(), 2);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("Fan"));
+    EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("Combo1_0"))->itemText(1), QStringLiteral("Power and factor"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1_0"))->toolTip(), QStringLiteral("Description"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Antnamn"))->text(), QStringLiteral("3 users"));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("totstr"))->text().startsWith(QStringLiteral("Total energy ")))
+        << w.findChild<QLabel*>(QStringLiteral("totstr"))->text().toStdString();
+    EXPECT_EQ(t.project.kr.Kr_ExtraEl(1).typ, 2);
+    EXPECT_EQ(w.workingList().Krt_ExtraEl(1).typ, 2);
+}
+
+// Each time the window becomes active it is the current form again, which the main window's
+// Edit > Delete acts on.
+TEST(ExtraElWindow, BecomingActiveMakesItTheCurrentForm)
+{
+    ElWindow t(3);
+    t.w.Show();
+    QWidget other;
+    t.host.currentForms << &other << &other;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&t.w, &activate);
+    ASSERT_FALSE(t.host.currentForms.isEmpty());
+    EXPECT_EQ(t.host.currentForms.last(), &t.w);
+}
+
+// Every number box of a row refuses a number too large for a single, one too large for any number,
+// "NaN" and a letter with one message at OK, shows its value again and leaves the project's list alone.
+TEST(ExtraElWindow, EveryNumberBoxRefusesWhatItCannotHold)
+{
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"})
+        for (const char* name : {"Text2_0", "Text3_0", "Text4_0", "Text5_0", "Text6_0"}) {
+            SCOPED_TRACE(std::string(name) + " " + bad);
+            ElWindow t(3);
+            t.project.kr.Kr_ExtraEl(0).typ = 2;
+            t.project.kr.Kr_ExtraEl(0).Data_3 = 50;
+            const ExtraElUser before = t.project.kr.Kr_ExtraEl(0);
+            t.w.Show();
+            QLineEdit* box = t.find(QString::fromLatin1(name));
+            ASSERT_TRUE(box->isVisible());
+            const QString shown = box->text();
+            t.enter(QString::fromLatin1(name));
+            box->setText(QString::fromLatin1(bad));
+            t.find<QPushButton>(QStringLiteral("ok"))->click();
+            ASSERT_EQ(t.prompt.messages().size(), 1);
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_TRUE(t.w.isVisible());
+            EXPECT_TRUE(t.project.kr.Kr_ExtraEl(0) == before);
+            EXPECT_TRUE(t.host.calculations.isEmpty());
+        }
 }
 
 TEST(ExtraElWindow, ShowsOneLanguage)

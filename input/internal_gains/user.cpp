@@ -224,6 +224,7 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
             if (!filling_)
                 InputEdited = true;
         });
+        showNumberOnLeaving(tvarde_[static_cast<std::size_t>(i)]);
     }
     bottom->addWidget(heaton_);
     bottom->addWidget(tvardeLabel_[0]);
@@ -272,6 +273,18 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
         InputEdited = true;
         if (const auto v = fields_.value(LPersonVärmeVal_))
             w_.Lvt_PersonVärmeValue = float(*v);
+    });
+}
+
+void User::showNumberOnLeaving(QLineEdit* box)
+{
+    // Written as the window writes a number, so that the boxes that follow this one follow it too.
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (const auto v = fields_.value(box)) {
+            const QString shown = PlainText(DynamicValue(float(*v)));
+            if (box->text() != shown)
+                box->setText(shown);
+        }
     });
 }
 
@@ -367,6 +380,10 @@ void User::buildRoomControls()
         if (!filling_)
             InputEdited = true;
     });
+    // Only a room type of the window is taken; anything else is refused when the box is left.
+    fields_.addHeld(
+        Rumstypsnr_, [](const Texts& t) { return t.Strings(2641); },
+        [this] { return std::pair{1.0, double(std::max(1, w_.N()))}; });
     // Typing a room type's number shows that room type.
     onChange(Rumstypsnr_, [this] {
         if (filling_)
@@ -465,6 +482,10 @@ void User::buildGrid()
                 // A load box takes a new value by typing over the old one.
                 if (row == 0)
                     SelectTextOnFocus(box);
+                // Left, a load or energy coincidence box shows the number it holds (a power coincidence
+                // box keeps what was typed).
+                if (row <= 1)
+                    showNumberOnLeaving(box);
             }
         wa_[K] = Named(new QLabel(QStringLiteral("[W/m²]"), gridPage_), indexed("wa", k), TextPersonsUnit);
         grid->addWidget(wa_[K], base, 6);
@@ -665,9 +686,7 @@ void User::Show()
 
     colourRowFrames();
     SetFormLanguageTexts(*this, texts_);
-    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
-    for (int k : {0, 6, 7})
-        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+    scheduleTips();
     roomLayout();
     Ll_RoomTypeShown = 1;
     Ll_RoomTypeCurrent = 1;
@@ -705,6 +724,31 @@ void User::Form_Activate()
     VScroll1_Change();
 }
 
+void User::scheduleTips()
+{
+    // The schedule buttons of the first lighting slot and of the cooling cabinets say what they do.
+    for (int k : {0, 6, 7})
+        tid_[static_cast<std::size_t>(k)]->setToolTip(texts_.Strings(TextUseAndEditSchedule));
+}
+
+void User::followLanguage()
+{
+    scheduleTips();
+    if (!isVisible() || noRoomShown_)
+        return;
+    // The curves on show print their means again in the new language; the list of schedules is made
+    // again if it was.
+    for (int k = 0; k < 8; ++k) {
+        const int kind = k < 6 ? k / 2 + 1 : -1;
+        const int s = k < 6 ? k % 2 + 1 : k - 5;
+        if (!Shedule_[static_cast<std::size_t>(k)]->isHidden()
+            && w_.GSt.ExistShema(USERDAY_I_, kind, s, Ll_RoomTypeShown) != 0)
+            VisaShema(kind, s, Ll_RoomTypeShown);
+    }
+    if (Infolist_->count() > 0)
+        DelAllSc_Click(1);
+}
+
 void User::colourRowFrames()
 {
     for (int k = 0; k < 3; ++k) {
@@ -740,7 +784,8 @@ void User::closeWindow()
     host_.enableFiguresEntry();
 }
 
-QString User::Rumstypsnr() const { return Rumstypsnr_->text(); }
+// The room type shown, which the schedule editor opens for, whatever the box holds while it is typed in.
+QString User::Rumstypsnr() const { return QString::number(Ll_RoomTypeCurrent); }
 std::int16_t User::TWOZONE() const { return TWOZONE_->isChecked() ? 1 : 0; }
 std::int16_t User::vbel(int i) const { return vbel_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0; }
 std::int16_t User::Lv_PersonAntal() const { return vbel_[4]->isChecked() ? 1 : 0; }
@@ -780,21 +825,8 @@ void User::VScroll1_Change()
     ++filling_;
     Rumstypsnr_->setText(QString::number(r));
     --filling_;
-    if (!noRoomShown_) {
-        if (typnamn_->text() != QStringLiteral("*"))
-            w_.Pst_Typename(Ll_RoomTypeShown) = typnamn_->text();
-        skriv(Ll_RoomTypeShown);
-        CoolDispFlags& flags = w_.Llt_CoolDisp(Ll_RoomTypeShown);
-        flags.Active = CoolDisp_->isChecked() ? 1 : 0;
-        if (flags.Active != 1) {
-            flags.Different_in_Year = 0;
-            for (int j = -2; j <= 0; ++j)
-                for (int p = 1; p <= 2; ++p)
-                    for (int s = 1; s <= 2; ++s)
-                        w_.Lvt_Load(USERDAY_I_, j, p, s, Ll_RoomTypeShown) = 0.0f;
-        }
-        // The share was taken from the user's edits of the area box as they came.
-    }
+    if (!noRoomShown_)
+        storeShownRoom();
     noRoomShown_ = false;
     Ll_RoomTypeShown = r;
     showShare(r);
@@ -803,6 +835,23 @@ void User::VScroll1_Change()
     --filling_;
     Ll_RoomTypeCurrent = r;
     las(r);
+}
+
+void User::storeShownRoom()
+{
+    if (typnamn_->text() != QStringLiteral("*"))
+        w_.Pst_Typename(Ll_RoomTypeShown) = typnamn_->text();
+    skriv(Ll_RoomTypeShown);
+    CoolDispFlags& flags = w_.Llt_CoolDisp(Ll_RoomTypeShown);
+    flags.Active = CoolDisp_->isChecked() ? 1 : 0;
+    if (flags.Active != 1) {
+        flags.Different_in_Year = 0;
+        for (int j = -2; j <= 0; ++j)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s)
+                    w_.Lvt_Load(USERDAY_I_, j, p, s, Ll_RoomTypeShown) = 0.0f;
+    }
+    // The share was taken from the user's edits of the area box as they came.
 }
 
 double User::shownShare() const
@@ -886,6 +935,10 @@ void User::meas_Click(int index)
 
 void User::Command1_Click()
 {
+    // Room type 1 is stored as leaving it stores it (its grid and cooling-cabinet box) before it is
+    // given the name of a new room type, which the store would otherwise overwrite.
+    if (!noRoomShown_)
+        storeShownRoom();
     w_.Llt_Max_rumstyper = 2;
     HighestRoomType = std::max(HighestRoomType, 2);
     InputEdited = true;
@@ -899,8 +952,6 @@ void User::Command1_Click()
                 w_.Lvt_SamEff(USERDAY_I_, k, dp, s, 2) = 1.0f;
             }
     roomLayout();
-    // The grid of room type 1 is stored before the name it is given now would be overwritten.
-    skriv(Ll_RoomTypeShown);
     noRoomShown_ = true;
     ++filling_;
     setRoomScroll(2, 1);
@@ -1058,7 +1109,10 @@ void User::layoutGrid()
         }
         const bool energyHeading = energyRow && !energyHeadingHeld_[K];
         sam_[2 * K]->setVisible(energyHeading);
-        sam_[2 * K]->setText(texts_.Strings(powerTied_ ? TextCoincidence : TextCoincidenceEnergy));
+        // The heading's text number goes with it, so that a change of language keeps the heading.
+        const int heading = powerTied_ ? TextCoincidence : TextCoincidenceEnergy;
+        sam_[2 * K]->setText(texts_.Strings(heading));
+        sam_[2 * K]->setProperty("Tag", heading);
         sam_[2 * K + 1]->setVisible(powerRow);
         hlp_[static_cast<std::size_t>(7 + 2 * k)]->setVisible(energyHeading);
         hlp_[static_cast<std::size_t>(8 + 2 * k)]->setVisible(powerRow);
@@ -1254,6 +1308,13 @@ void User::colourDayType()
 {
     const QRgb colour = !TWOZONE_->isChecked() ? PlainGrey : USERDAY_I_ == 1 ? WorkingDayColour : WeekendColour;
     setFrameColour(ShapeBac_, colour);
+    // The year boxes of the rows stand on the grid, outside the background: they take the colour themselves.
+    for (int k = 0; k < 3; ++k) {
+        QCheckBox* box = vbel_[static_cast<std::size_t>(k)];
+        box->setStyleSheet(QStringLiteral("QCheckBox#%1 { background-color: #%2; }")
+                               .arg(box->objectName())
+                               .arg(colour, 6, 16, QLatin1Char('0')));
+    }
 }
 
 void User::TWOZONE_Click()

@@ -13,6 +13,7 @@
 #include "model/internal_gains/gains_working_copy.h"
 #include "model/project/project_model.h"
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QWidget>
@@ -38,7 +39,7 @@ class Prompt;
 class SchedulePictureWidget;
 class Texts;
 
-class User : public QWidget, public ScheduleEditorCaller {
+class User : public QWidget, public ScheduleEditorCaller, public LanguageFollower {
     Q_OBJECT
 public:
     // GS: the project's schedule set; editor: the schedule editor window; project: the internal gains
@@ -94,6 +95,9 @@ public:
     // Shows the schedule of that load kind, season and room type in its slot, with the values it stands for.
     void VisaShema(int kind, int season, int room);
 
+    // After a change of language: the tooltips, the curves' means and the schedule list in the new one.
+    void followLanguage() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +109,8 @@ private:
     void buildCoolingPanel();
     void buildSpecialPanel();
     QPushButton* helpButton(int index);
+    // Leaving the box shows the number it holds in the user's form.
+    void showNumberOnLeaving(QLineEdit* box);
 
     // Moving values between the controls and the working copy for the room type and day type.
     void las(int room);
@@ -115,6 +121,8 @@ private:
 
     // Handlers.
     void VScroll1_Change();
+    // Stores the room type shown as leaving it does: its name, grid and cooling-cabinet box.
+    void storeShownRoom();
     void Aktyta_Change();
     void gridBox_Change(int kind, int row, int i);
     void vbel_Click(int v);
@@ -148,6 +156,7 @@ private:
     void layoutCoolingPanel();
     void colourDayType();
     void colourRowFrames();
+    void scheduleTips();
     void showShare(int room);
     // The shown room type's share in the unit chosen, and as the area box shows it.
     double shownShare() const;

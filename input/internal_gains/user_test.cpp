@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 
 #include "core/base/message_boxes.h"
+#include "core/settings/language.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,27 @@ TEST(InternalGainsLoads, TheDayTypeCopiesTakeAndShowTheBoxesOnScreen)
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 1, 1, 1, 1), 9.0f);
 }
 
+// The day type shown colours the window's background and the year boxes of the three rows: light green
+// for the working day, light orange for the weekend, light grey once the weekend is turned off.
+TEST(InternalGainsDayTypes, TheDayTypeShownColoursTheYearBoxesToo)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.gains.Show();
+    const auto coloured = [&](const char* name, const char* colour) {
+        return w.gains.findChild<QWidget*>(QString::fromLatin1(name))->styleSheet().contains(QLatin1String(colour));
+    };
+    w.click("WorkingDay_Weekend_1");
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "ffc080")) << name;
+    w.click("WorkingDay_Weekend_0");
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "c0ffc0")) << name;
+    w.check("TWOZONE")->setChecked(false);
+    for (const char* name : {"ShapeBac", "vbel_0", "vbel_1", "vbel_2"})
+        EXPECT_TRUE(coloured(name, "c0c0c0")) << name;
+}
+
 TEST(InternalGainsDayTypes, TurningTheWeekendOffShowsTheWorkingDayAndClearsTheWeekendOnOk)
 {
     GainsWindow w;
@@ -378,6 +401,43 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
     }
+}
+
+// A change of language while the window is open reaches the texts it composes or sets itself: the row
+// heading of tied coincidence factors, the tooltips of the schedule buttons, the means printed on a
+// schedule's curve and the lines of the schedule list.
+TEST(InternalGainsWindow, TheTextsItSetsItselfFollowAChangeOfLanguage)
+{
+    testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 1;
+    w.project.kr.Kr_A_Sam = 1;
+    ASSERT_TRUE(w.GS.LShema(w.prompt, language.texts(), 1, 1, 1, 1));
+    User gains{w.prompt, language.texts(), w.host, w.GS, w.editor, w.project};
+    gains.Show();
+    gains.findChild<QPushButton*>(QStringLiteral("Special"))->click();
+    gains.findChild<QPushButton*>(QStringLiteral("DelAllSc_1"))->click();
+    auto* list = gains.findChild<QListWidget*>(QStringLiteral("Infolist"));
+    ASSERT_EQ(list->count(), 1);
+    auto* heading = gains.findChild<QLabel*>(QStringLiteral("sam_0"));
+    ASSERT_EQ(heading->text(), language.texts().Strings(3139));
+
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(gains, language.texts(), former);
+
+    EXPECT_EQ(heading->text(), QStringLiteral("Coincidence"));
+    EXPECT_EQ(gains.findChild<QPushButton*>(QStringLiteral("tid_0"))->toolTip(), QStringLiteral("Use and edit the schedule"));
+    const QStringList printed = gains.findChild<SchedulePictureWidget*>(QStringLiteral("SheduleCurve_0"))->texts();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Day ") + Format(1.0, QStringLiteral("0.00")))) << printed.join(u'|').toStdString();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Room=1 Season=1 Kind=1 Holiday/Workday=1 Index=1"));
+    // The loads shown are not touched by the change.
+    EXPECT_FLOAT_EQ(gains.workingCopy().Lvt_Load(1, 1, 1, 1, 1), 1);
 }
 
 TEST(InternalGainsWindow, TheScheduleListSpeaksTheWindowsLanguage)
@@ -598,6 +658,98 @@ TEST(InternalGainsShares, SquareMetresAreWholeSquareMetresOfTheFloorArea)
         EXPECT_EQ(w.gains.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("<3158>"));
         EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
     }
+}
+
+// The bar of the shares shows the room type's part of their sum: the second of 50, 30 and 20 covers
+// three tenths; with every share 0 there is no bar, while the unit options stay.
+TEST(InternalGainsShares, TheBarShowsTheRoomTypesPartOfTheShares)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.scroll()->setValue(2);
+    auto* bar = w.gains.findChild<QProgressBar*>(QStringLiteral("HAndelvalue"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(double(bar->value() - bar->minimum()) / (bar->maximum() - bar->minimum()), 0.3);
+    for (int room : {3, 2, 1}) {
+        w.scroll()->setValue(room);
+        w.box("Aktyta")->setText(QStringLiteral("0"));
+    }
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(w.gains.findChild<QRadioButton*>(QStringLiteral("meas_1"))->isVisible());
+}
+
+// A summer box of a kind with one set of values for the year writes its winter box, by its kind's own
+// "Varierande under året"; an energy coincidence box with "Energi = Effekt" writes its power box, and that
+// one its winter box in turn; a winter box or a power box writes nothing else.
+TEST(InternalGainsLoads, TheWinterAndPowerBoxesFollowAsTheyShould)
+{
+    GainsWindow w;
+    w.project.kr.Kr_A_Sam = 1;
+    w.project.kr.Kr_Ene_Eff = 1;
+    w.project.lv.LI_Different_in_Year(1, 1, 1) = 1;  // lighting varies, machines do not
+    w.gains.Show();
+    w.box("bsvarde_0")->setText(QStringLiteral("1"));
+    w.box("msvarde_0")->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msvarde_2")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msevarde_0")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(w.box("msevarde_2")->text(), QStringLiteral("0.5"));
+    w.box("mvarde_0")->setText(QStringLiteral("5"));
+    EXPECT_EQ(w.box("mvarde_2")->text(), QStringLiteral("5"));
+    w.box("bvarde_0")->setText(QStringLiteral("6"));
+    EXPECT_EQ(w.box("bvarde_2")->text(), QStringLiteral("0"));
+    w.box("bvarde_2")->setText(QStringLiteral("7"));
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("6"));
+    // Untied, a power box is its own.
+    w.check("Ene_Eff")->setChecked(false);
+    const QString energyNight = w.box("msvarde_1")->text();
+    w.box("msevarde_1")->setText(QStringLiteral("0.7"));
+    EXPECT_EQ(w.box("msvarde_1")->text(), energyNight);
+    EXPECT_EQ(w.box("msevarde_3")->text(), QStringLiteral("0.7"));
+}
+
+// The window holds at most 99 room types: with 98 "Lägg till" adds the 99th, with 99 it does nothing.
+TEST(InternalGainsRoomTypes, NinetyNineRoomTypesAreTheMost)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 98;
+    w.gains.Show();
+    w.click("New_rt_0");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 99);
+    EXPECT_EQ(w.box("Rumstypsnr")->text(), QStringLiteral("99"));
+    w.click("New_rt_0");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 99);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 99);
+}
+
+// Leaving a load box, an energy coincidence box or a temperature box shows the number it holds in the
+// user's form: "1.5" and "1,5" both show as one and a half with the locale's decimal sign, " 2 " as "2";
+// a power coincidence box keeps what was typed.
+TEST(InternalGainsLoads, LeavingABoxShowsTheNumberItHolds)
+{
+    GainsWindow w;
+    w.project.kr.Kr_Ene_Eff = 0;
+    w.gains.Show();
+    w.check("heaton")->click();
+    const auto leave = [&](const char* name, const char* typed) {
+        QLineEdit* box = w.box(name);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+        box->setText(QString::fromLatin1(typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+        return box->text();
+    };
+    for (const char* name : {"bvarde_0", "psvarde_1", "tvarde_0"}) {
+        EXPECT_EQ(leave(name, "1.5"), kr7::testing::InLocale("1.5")) << name;
+        EXPECT_EQ(leave(name, "1,5"), kr7::testing::InLocale("1.5")) << name;
+        EXPECT_EQ(leave(name, " 2 "), QStringLiteral("2")) << name;
+    }
+    EXPECT_EQ(leave("msevarde_1", " 2 "), QStringLiteral(" 2 "));
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    // The winter box of a load with one set a year follows the number shown.
+    EXPECT_EQ(w.box("bvarde_2")->text(), QStringLiteral("2"));
 }
 
 TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
@@ -836,6 +988,121 @@ TEST(InternalGainsPersons, TheCountOfARoomTypeNotShownFollowsItsShareOfTheFloor)
     }
 }
 
+// A room type without floor holds no persons: turned into a count its 10 W/m² become 0 persons (10 x 0
+// / 80), as the boxes of a room type shown do; turned back, a room type without floor keeps its value.
+TEST(InternalGainsPersons, ARoomTypeWithoutFloorCountsNoPersons)
+{
+    GainsWindow w;
+    ProjectLoads& lv = w.project.lv;
+    w.project.building.Kr_Totalyta = 600;
+    lv.Ll_Max_rumstyper = 3;
+    lv.Lv_diff_area(1) = 50;
+    lv.Lv_diff_area(2) = 50;
+    lv.Lv_diff_area(3) = 0;
+    w.project.kr.Lv_PersonVärmeValue = 80;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s) {
+            lv.Lv_Load(1, 2, p, s, 2) = 10;
+            lv.Lv_Load(1, 2, p, s, 3) = 10;
+        }
+    w.gains.Show();
+    w.check("vbel_4")->click();
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 2), 37.5f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 3), 0.0f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 2, 2, 3), 0.0f);
+    // Shown, the room type's boxes say the same.
+    w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(3);
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("0"));
+    w.gains.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(2);
+    w.check("vbel_4")->click();
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 3), 0.0f);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 2, 1, 1, 2), 10.0f);
+}
+
+// The schedule buttons open the editor for the room type shown, whatever the room-type box holds while
+// the user types in it; a text that is no room type of the window is refused with a message when the box
+// is left, and the box shows the room type shown again. A number past the room types (200) stopped the
+// schedule button with a subscript error.
+TEST(InternalGainsRoomTypes, TheScheduleButtonsTakeTheRoomTypeShown)
+{
+    for (const char* typed : {"200", "4", "1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        ThreeRooms w;
+        w.gains.Show();
+        w.scroll()->setValue(2);
+        w.box("Rumstypsnr")->setText(QString::fromLatin1(typed));
+        EXPECT_NO_THROW(w.click("tid_0"));
+        EXPECT_TRUE(w.editor.isVisible());
+        EXPECT_EQ(w.editor.ScheRum(), 2);
+        w.editor.hide();
+        w.click("OK_knapp");
+        EXPECT_TRUE(w.gains.isVisible());
+        ASSERT_EQ(w.prompt.messages().size(), 1);
+        EXPECT_EQ(w.box("Rumstypsnr")->text(), QStringLiteral("2"));
+        EXPECT_TRUE(w.host.calculations.isEmpty());
+    }
+}
+
+// Every number box of the window, with every row, column and panel on show, refuses a number too large
+// for a single, one too large for any number, "NaN" and a letter with one message, shows its value again
+// and leaves the project and the run alone.
+TEST(InternalGainsLoads, EveryNumberBoxRefusesWhatItCannotHold)
+{
+    QStringList boxes;
+    for (const char* row : {"bvarde", "bsvarde", "bsevarde", "pvarde", "psvarde", "psevarde", "mvarde", "msvarde", "msevarde"})
+        for (int i = 0; i < 4; ++i)
+            boxes << QString::fromLatin1(row) + QLatin1Char('_') + QString::number(i);
+    boxes << QStringLiteral("Aktyta") << QStringLiteral("LPersonVärmeVal") << QStringLiteral("tvarde_0") << QStringLiteral("tvarde_1")
+          << QStringLiteral("Rumstypsnr");
+    QStringList cabinets;
+    for (const char* row : {"KYvalueEl", "KYvalueCool", "KYvalueTime"})
+        for (int i = 0; i < 4; ++i)
+            cabinets << QString::fromLatin1(row) + QLatin1Char('_') + QString::number(i);
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+        for (const QString& name : boxes + cabinets) {
+            SCOPED_TRACE(name.toStdString() + " " + bad);
+            ThreeRooms w;
+            w.project.kr.Kr_A_Sam = 1;
+            w.project.kr.Kr_Ene_Eff = 0;
+            w.project.hvac.Kr_CoolPowerLimit(1) = 100;
+            for (int j = 1; j <= 3; ++j)
+                w.project.lv.LI_Different_in_Year(1, j, 1) = 1;
+            w.project.lv.Lv_Load(1, 2, 1, 1, 1) = 4;
+            const ProjectLoads before = w.project.lv;
+            w.gains.Show();
+            if (name == QStringLiteral("LPersonVärmeVal"))
+                w.check("vbel_4")->click();
+            if (name == QStringLiteral("tvarde_0"))
+                w.check("heaton")->click();
+            if (name == QStringLiteral("tvarde_1"))
+                w.check("coolon")->click();
+            const bool cabinet = cabinets.contains(name);
+            if (cabinet) {
+                w.check("CoolDisp")->setChecked(true);
+                w.click("EditCoolDisp");
+                w.check("vbel_3")->setChecked(true);
+            }
+            QLineEdit* box = w.box(name.toUtf8().constData());
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            const QString shown = box->text();
+            box->setText(QString::fromLatin1(bad));
+            w.click(cabinet ? "CoolDishVOk" : "OK_knapp");
+            ASSERT_EQ(w.prompt.messages().size(), 1);
+            EXPECT_FALSE(w.prompt.messages().front().isEmpty());
+            EXPECT_EQ(box->text(), shown);
+            EXPECT_TRUE(w.gains.isVisible());
+            if (cabinet) {
+                EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("CoolDishV"))->isVisible());
+            }
+            EXPECT_TRUE(w.host.calculations.isEmpty());
+            EXPECT_EQ(w.host.stamps, 0);
+            EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 2, 1, 1, 1), before.Lv_Load(1, 2, 1, 1, 1));
+            EXPECT_FLOAT_EQ(w.project.kr.Lv_PersonVärmeValue, 80.0f);
+        }
+    }
+}
+
 TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
 {
     GainsWindow w;
@@ -901,6 +1168,26 @@ TEST(InternalGainsCabinets, StoredCabinetsSurviveShowingAndLeavingTheirRoomType)
     w.scroll()->setValue(1);
     w.click("OK_knapp");
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 2), 0);
+}
+
+// Splitting a one-room building keeps what its cooling-cabinet box says, as leaving a room type does: a
+// box cleared before "Olika internlaster..." clears the room type's cabinets, where they came back.
+TEST(InternalGainsCabinets, SplittingTheBuildingKeepsTheCabinetBoxOfTheRoomType)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.project.lv.Ll_CoolDisp(1).Active = 1;
+    w.project.lv.Lv_Load(1, 0, 1, 1, 1) = 3;
+    w.gains.Show();
+    ASSERT_TRUE(w.check("CoolDisp")->isChecked());
+    w.check("CoolDisp")->setChecked(false);
+    w.click("Command1");
+    EXPECT_FALSE(w.check("CoolDisp")->isChecked());
+    EXPECT_EQ(w.gains.workingCopy().Llt_CoolDisp(1).Active, 0);
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_Load(1, 0, 1, 1, 1), 0);
+    // Both room types carry the name of a new room type.
+    EXPECT_EQ(w.gains.workingCopy().Pst_Typename(1), w.texts.Strings(3133));
+    EXPECT_EQ(w.gains.workingCopy().Pst_Typename(2), w.texts.Strings(3133));
 }
 
 TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)

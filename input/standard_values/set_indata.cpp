@@ -158,6 +158,12 @@ void SetIndata::translate()
 
 SetIndata::~SetIndata() = default;
 
+void SetIndata::followLanguage()
+{
+    translate();
+    PersonPerM2_Change();
+}
+
 QString SetIndata::part(int text, int index) const
 {
     return texts_.Strings(text).split(QLatin1Char('|')).value(index);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QDialog>
@@ -61,11 +62,13 @@ struct SetIndataHooks {
     std::function<bool(int target, bool uValue, float value)> putWindowValue;
 };
 
-class SetIndata : public QDialog {
+class SetIndata : public QDialog, public LanguageFollower {
 public:
     SetIndata(ProjectModel& project, Prompt& prompt, const Texts& texts, const WindowTypeTable& windows,
               const PeopleTable& people, const ShemaGrupp* schedules, SetIndataHooks hooks, QWidget* parent = nullptr);
     ~SetIndata() override;
+    // The lists, captions and the person heat worked out, in the language chosen while the window is open.
+    void followLanguage() override;
 
     // Fills the pages afresh from the project and the libraries and shows the window.
     void Show();

@@ -350,6 +350,20 @@ void EasyInput::typeChosen()
     PrintAllConstruction(0);
 }
 
+void EasyInput::followLanguage()
+{
+    // The description shown, and the empty-folder line, named again; the library's own names and texts
+    // are the data they are.
+    const int row = I_Constr_->currentRow();
+    if (row >= 0 && I_Constr_->item(row) && !currentConstrPath_.isEmpty() &&
+        QFileInfo::exists(currentConstrPath_ + QStringLiteral(".kri")))
+        InfoLabel_->setText(texts_.Strings(TextDescriptionOf) + QLatin1Char(' ') + I_Constr_->item(row)->text());
+    if (constrPaths_.isEmpty() && !currentTypePath_.isEmpty())
+        I_ConstrZerLabel_->setText(texts_.Strings(TextNoFiles) + QLatin1Char(' ') + QDir::toNativeSeparators(currentTypePath_));
+    if (sites_.empty() && I_Site_->count() == 1)
+        I_Site_->item(0)->setText(texts_.Strings(TextNoFiles));
+}
+
 void EasyInput::constructionChosen()
 {
     const int row = I_Constr_->currentRow();

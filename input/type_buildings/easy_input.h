@@ -5,6 +5,7 @@
 // stays the library's: the new project has no file until it is saved.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/library/type_building_summary.h"
 
@@ -60,10 +61,12 @@ struct EasyInputHooks {
 // or "..", no path separator and none of the characters file systems refuse, no blank at either end.
 bool IsLibraryEntryName(const QString& name);
 
-class EasyInput : public QDialog {
+class EasyInput : public QDialog, public LanguageFollower {
 public:
     EasyInput(Prompt& prompt, const Texts& texts, EasyInputHooks hooks, QWidget* parent = nullptr);
     ~EasyInput() override;
+    // The lines the window composes of language texts, in the language chosen while it is open.
+    void followLanguage() override;
 
     // The opening steps: the dimensions back to 40 x 20 x 3, the lists afresh; then shows the window.
     void Show();

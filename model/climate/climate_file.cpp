@@ -339,10 +339,8 @@ void ClimateReader::load(const Request& r)
         climate_.SiteNr = choice_.Kr_ClimateSite;
         if (r.place == 0)
             climate_.Name = r.displayName;
-        else if (r.generation == 0)
-            climate_.Name = choice_.Ps_Sveby16SiteName + QStringLiteral("(Sveby 2016)");
-        else if (r.generation == 1)
-            climate_.Name = choice_.Ps_Sveby16SiteName + QStringLiteral("(Sveby 2015 Testår)");
+        else if (r.generation == 0 || r.generation == 1)
+            climate_.Name = SvebyClimateName(choice_.Ps_Sveby16SiteName, r.generation);
         climate_.mvarFileName = r.fileName;
         climateEntry.FileName = r.fileName;
         climate_.FilenameFull = r.place == 0 ? r.path : r.pattern;

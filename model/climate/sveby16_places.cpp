@@ -326,4 +326,25 @@ std::int16_t RegulationZoneOfClimate(std::int16_t svebyPlace, float latitude, fl
     return zone;
 }
 
+namespace {
+const QString SvebyNameEnd[2] = {QStringLiteral("(Sveby 2016)"), QStringLiteral("(Sveby 2015 Testår)")};
+}  // namespace
+
+QString SvebyClimateName(const QString& place, std::int16_t set)
+{
+    return set == 0 || set == 1 ? place + SvebyNameEnd[set] : place;
+}
+
+bool SvebyPlaceOfClimateName(const QString& name, QString& place, std::int16_t& set)
+{
+    for (std::int16_t g = 0; g <= 1; ++g) {
+        if (name.size() > SvebyNameEnd[g].size() && name.endsWith(SvebyNameEnd[g])) {
+            place = name.left(name.size() - SvebyNameEnd[g].size());
+            set = g;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace kr7

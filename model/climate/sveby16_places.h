@@ -138,4 +138,11 @@ std::optional<StationHours> StationHoursAt(float latitude, float longitude);
 // windows both need the table; neither may find it empty.
 void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder, Prompt& prompt);
 
+// The name of the climate read for a Sveby place (its name as the place table gives it) of set 0 (2016)
+// or 1 (the 2015 test year), and the place and its set back from such a name: false for any other name,
+// among them a station climate's. Files that keep the climate only by its name (templates) name the
+// place this way.
+QString SvebyClimateName(const QString& place, std::int16_t set);
+bool SvebyPlaceOfClimateName(const QString& name, QString& place, std::int16_t& set);
+
 }  // namespace kr7

@@ -61,6 +61,14 @@ TEST(TariffBill, TheModeBillsTheDailyMeanOrTheHigherPart)
     t.EffektberäkningsTyp = 1;
     t.Calc(OneClass(30, 0), 1);
     EXPECT_FLOAT_EQ(t.MaxEffekt_Resultat, 30.0f);
+    // A mode that is neither (a project record written by hand) is billed as the daily mean, as the
+    // tariff window shows it and as a tariff file reads it, never as the part power the window hides.
+    for (std::int16_t mode : {std::int16_t(2), std::int16_t(-1), std::int16_t(255)}) {
+        t.EffektberäkningsTyp = mode;
+        t.Calc(OneClass(30, 0), 1);
+        EXPECT_FLOAT_EQ(t.MaxEffekt_Resultat, 12.5f) << mode;
+        EXPECT_FLOAT_EQ(t.Effektavgift_Resultat, 1100.0f * 12.5f) << mode;
+    }
 }
 
 TEST(TariffBill, TheEnergyIsBilledByTheSeasonOfEachMonth)

@@ -151,7 +151,9 @@ void Taxesystem_Class::Calc(const TariffPassData& pass, std::int16_t dayType)
         // The night part weighs its 14 hours and the day part its 10.
         const float mean = (14.0f * B + 10.0f * A) / 24.0f;
         const float part = A > B ? A : B;
-        const float billed = EffektberäkningsTyp == 0 ? mean : part;
+        // Only mode 1 bills the part power; any other mode is billed, shown and read from a file as the
+        // daily mean.
+        const float billed = EffektberäkningsTyp == 1 ? part : mean;
         if (billed > own.maxPower)
             own.maxPower = billed;
     }

@@ -146,7 +146,8 @@ void GainsWorkingCopy::convertPersons(int d, bool toCount, float H, float totalA
     const int n = std::min(N(), LastRoom);
     for (int I = 1; I <= n; ++I) {
         const float A = roomArea(I, totalArea);
-        if (!(A > 0.0f))
+        // A room type without floor holds no persons; a count of it cannot be turned back into W/m².
+        if (!toCount && !(A > 0.0f))
             continue;
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s) {
@@ -288,12 +289,14 @@ bool GainsWorkingCopy::store(ProjectModel& project, ShemaGrupp& GS, const GainsW
                     for (int k : {1, 2, 3, 0, -1, -2}) {
                         if (k == 2 && Lvt_PersonAntal == 1) {
                             // A counted persons row goes to kind 5, and kind 2 holds the persons' load the
-                            // calculation makes of it, so that what the project shows is what it calculates.
+                            // calculation makes of it, so that what the project shows is what it calculates:
+                            // none for a room type without floor.
                             SetIfChanged(lv.Lv_Load(d, 5, dp, s, I), Lvt_Load(d, 2, dp, s, I), changed);
-                            if (const std::optional<float> load =
-                                    PersonsLoadOfCount(Lvt_PersonVärmeValue, Lvt_Load(d, 2, dp, s, I),
-                                                       project.building.Kr_Totalyta, lv.Lv_diff_area(I)))
-                                SetIfChanged(lv.Lv_Load(d, 2, dp, s, I), *load, changed);
+                            SetIfChanged(lv.Lv_Load(d, 2, dp, s, I),
+                                         PersonsLoadOfCount(Lvt_PersonVärmeValue, Lvt_Load(d, 2, dp, s, I),
+                                                            project.building.Kr_Totalyta, lv.Lv_diff_area(I))
+                                             .value_or(0.0f),
+                                         changed);
                         } else {
                             SetIfChanged(lv.Lv_Load(d, k, dp, s, I), Lvt_Load(d, k, dp, s, I), changed);
                         }

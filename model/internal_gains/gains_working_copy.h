@@ -75,7 +75,7 @@ public:
 
     // Converts the persons rows of day type d of every room type between W/m² and a count of persons
     // (toCount), with heat H per person and the building's floor area; a room type without floor area
-    // keeps its value. H must be positive.
+    // counts no persons, and its count keeps its value when turned back. H must be positive.
     void convertPersons(int d, bool toCount, float H, float totalArea);
 
     // The floor area of a room type, m².

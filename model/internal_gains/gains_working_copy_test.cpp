@@ -100,11 +100,42 @@ TEST_F(Copy, PersonsTurnIntoACountAndBack)
     EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 2), 37.5f);
     w.convertPersons(1, false, 80, 600);
     EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 2, 2, 2), 10);
-    // A room type without floor area keeps its value.
+    // A room type without floor area counts no persons (4 x 0 / 80), and its count keeps its value when
+    // turned back into W/m².
     w.Lvt_diff_area(1) = 0;
     w.Lvt_Load(1, 2, 1, 1, 1) = 4;
     w.convertPersons(1, true, 80, 600);
-    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 4);
+    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 0);
+    w.Lvt_Load(1, 2, 1, 1, 1) = 3;
+    w.convertPersons(1, false, 80, 600);
+    EXPECT_FLOAT_EQ(w.Lvt_Load(1, 2, 1, 1, 1), 3);
+}
+
+TEST_F(Copy, CountedPersonsStoreTheLoadTheCalculationMakesOfThem)
+{
+    // 10 persons of 80 W in room type 1 (all the floor) and 5 in room type 2 (no floor): the persons' load
+    // stored beside the counts is 80 x 10 / A W/m² for room type 1 (1.3333 at 600 m², 0.3333 at 2400) and
+    // 0 for room type 2, as the calculation takes them, whatever room type 2 held before.
+    for (const float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        project = ProjectModel();
+        project.building.Kr_Totalyta = floor;
+        rooms(2, {100, 0});
+        project.lv.Lv_Load(1, 2, 1, 1, 2) = 7;
+        w.fill(project, GS, prompt, texts);
+        w.Lvt_PersonAntal = 1;
+        w.Lvt_PersonVärmeValue = 80;
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s) {
+                w.Lvt_Load(1, 2, p, s, 1) = 10;
+                w.Lvt_Load(1, 2, p, s, 2) = 5;
+            }
+        w.store(project, GS, GainsWindowState{}, prompt, texts);
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 5, 1, 1, 1), 10);
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 5, 1, 1, 2), 5);
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 1, 1, 1), 800 / floor);
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 1, 1, 2), 0);
+    }
 }
 
 TEST_F(Copy, OneSeasonTakesTheSummerValuesOrTheSummerSchedule)

@@ -57,8 +57,9 @@ std::optional<float> Totaleffekt(float valuePerSquareMetre, float totalArea);
 std::optional<float> PerSquarMeter(float totalPower, float totalArea);
 
 // Stores `data` of day part `index` in both units of the matrix: `data` is kW when wholeBuilding is not
-// 0, else W/m². With no floor area the other unit gets 0.
-void GiveData(Array<float, 2>& matrix, int index, float data, std::int16_t wholeBuilding, float totalArea);
+// 0, else W/m². With no floor area the other unit gets 0. False when a unit holds no finite value (a
+// power whose other unit no Single holds gets 0 there).
+bool GiveData(Array<float, 2>& matrix, int index, float data, std::int16_t wholeBuilding, float totalArea);
 
 // One value column of the design-power window (day part 0 or 1) as the window shows it, read back from
 // its texts, so the values carry the display's rounding.
@@ -89,8 +90,10 @@ struct DesignPowerShown {
 // night are separate, else column 1. The heat-recovery power is the coil power times the share of the
 // coil inlet's rise over the ventilation design temperature in the span up to the indoor temperature (0
 // for no span); the net heating power of the building (unit 0 of Kr_DimBuildingHeat) is the
-// outdoor-dependent power less the slab, sun and internal gains, per m².
-void LockDesignPower(DesignPowerSettings& s, const DesignPowerShown& shown, float totalArea);
+// outdoor-dependent power less the slab, sun and internal gains, per m². All or nothing: false, with s
+// as it was, when a value would be stored that no Single holds (a power per m² whose kW for the whole
+// building, or the reverse, is beyond a Single).
+bool LockDesignPower(DesignPowerSettings& s, const DesignPowerShown& shown, float totalArea);
 
 // Back to the program's design power: its choices, separate day and night, values per m², all program
 // gains counted.

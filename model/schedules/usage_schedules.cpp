@@ -54,12 +54,12 @@ constexpr int TextMissingRoom = 9226;
 // The floor of room type r, m²: the total area times its share in percent.
 float roomTypeFloor(float totalArea, float sharePercent) { return totalArea * sharePercent / 100; }
 
-float personArea(const UsageScheduleInputs& in, int r)
+// The heat of one person spread over the floor of room type r, W/m² per person. A room type without
+// floor holds no persons, so none of its persons' load reaches the building: 0 where the floor is 0, as
+// the window counts it, rather than a division by zero that would stop every calculation.
+float heatPerPersonOfFloor(const UsageScheduleInputs& in, int r)
 {
-    const float area = roomTypeFloor(in.Kr_Totalyta, in.Lv_diff_area(r));
-    if (area == 0)
-        throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
-    return area;
+    return PersonsLoadOfCount(in.Lv_PersonVärmeValue, 1.0f, in.Kr_Totalyta, in.Lv_diff_area(r)).value_or(0.0f);
 }
 
 QString missingScheduleText(const Texts& texts, int k, int scheduleSeason, bool seasonal, int r, int N)
@@ -104,13 +104,11 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, Usa
     if (in.Lv_PersonAntal == 1)
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s)
-                for (int r = 1; r <= N; ++r) {
-                    const std::optional<float> load = PersonsLoadOfCount(
-                        in.Lv_PersonVärmeValue, in.Lv_Load(U, 5, p, s, r), in.Kr_Totalyta, in.Lv_diff_area(r));
-                    if (!load)
-                        throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
-                    out.Load(U, 2, p, s, r) = *load;
-                }
+                for (int r = 1; r <= N; ++r)
+                    // A room type without floor carries no persons' load.
+                    out.Load(U, 2, p, s, r) = PersonsLoadOfCount(in.Lv_PersonVärmeValue, in.Lv_Load(U, 5, p, s, r),
+                                                                 in.Kr_Totalyta, in.Lv_diff_area(r))
+                                                  .value_or(0.0f);
 
     for (int k = 1; k <= 3; ++k) {
         for (int p = 1; p <= 2; ++p) {
@@ -141,7 +139,7 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, Usa
                     // its peak are both turned into W per m² of the room type's floor, as the constant
                     // count is, so that the load, the mean power and the peak share one unit.
                     const bool counted = k == 2 && in.Lv_PersonAntal == 1;
-                    const float perPerson = counted ? in.Lv_PersonVärmeValue / personArea(in, r) : 1.0f;
+                    const float perPerson = counted ? heatPerPersonOfFloor(in, r) : 1.0f;
                     out.Load(D, k, p, s, r) = sh.Avg(p) * perPerson;
                     out.SamEff(D, k, p, s, r) = 1.0f;
                     Pmax += A * schedulePeak(sh, p) * perPerson;

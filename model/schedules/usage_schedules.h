@@ -80,8 +80,8 @@ struct UsageScheduleResult {
 std::optional<float> PersonsLoadOfCount(float personHeat, float persons, float totalArea, float sharePercent);
 
 // Runs the step for the pass's day type. MissingScheduleMsgCount counts missing schedules of the
-// calculation; a message is shown while it is below 2. Errors (a zero area in person-count mode)
-// reach the caller.
+// calculation; a message is shown while it is below 2. Persons counted in a room type without floor
+// give it no persons' load (0 W/m²); errors reach the caller.
 void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace kr7 {
 namespace {
 
@@ -135,8 +137,43 @@ TEST_F(UsageTest, PersonCountModeConvertsCountsAndPeaks)
     run();
     EXPECT_FLOAT_EQ(out.user(2, 1).Maxeff(1), 4.8f * 20 / 100);
 
+    // A room type without floor holds no persons: its count gives 0 W/m², its schedule's peak too.
     in.Lv_diff_area(1) = 0;
-    EXPECT_THROW(run(), DivisionByZeroError);
+    run();
+    EXPECT_FLOAT_EQ(out.Load(1, 2, 1, 1, 1), 0);
+    EXPECT_FLOAT_EQ(out.user(2, 1).Eff(1), 0);
+    EXPECT_FLOAT_EQ(out.user(2, 1).Maxeff(1), 0);
+}
+
+TEST_F(UsageTest, CountedPersonsOfARoomTypeWithoutFloorAddNothing)
+{
+    // 10 persons of 80 W in room type 1 (all the floor), 5 in room type 2 (share 0) by a schedule and by
+    // the constant count. By hand the building's persons' power is 80 x 10 / A W per m² of floor (A the
+    // floor area), all of it room type 1's: 1.3333 at 600 m², 0.3333 at 2400 m².
+    for (const float floor : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(floor);
+        gs = ShemaGrupp();
+        in.Ll_Max_rumstyper = 2;
+        in.Lv_diff_area(1) = 100;
+        in.Lv_diff_area(2) = 0;
+        in.Kr_Totalyta = floor;
+        in.Lv_PersonAntal = 1;
+        in.Lv_PersonVärmeValue = 80;
+        setLoad(5, 1, 10);
+        setLoad(5, 2, 5);
+        schedule(2, 1, 2, {{0, 5}, {1440, 5}});
+        run();
+        const float hand = 80 * 10 / floor;
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_FLOAT_EQ(out.Load(1, 2, p, 1, 1), hand);
+            EXPECT_FLOAT_EQ(out.Load(1, 2, p, 2, 2), 0);
+            EXPECT_FLOAT_EQ(out.user(2, 0).Eff(p), hand);
+            EXPECT_FLOAT_EQ(out.user(2, 0).Maxeff(p), hand);
+            EXPECT_FLOAT_EQ(out.user(2, 1).Ene(p), hand);
+            EXPECT_FLOAT_EQ(out.PersonPart.Eff(p), hand);
+        }
+        std::printf("counted persons at %g m2: %.4f W/m2 of floor, by hand %.4f\n", floor, out.PersonPart.Eff(1), hand);
+    }
 }
 
 TEST_F(UsageTest, ScheduledPersonCountsGiveWattsPerSquareMetreAtEveryFloorArea)

@@ -18,7 +18,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -335,8 +337,16 @@ void Graph::DrawGraph(charts::ChartControl& chart, Legends& legends, Prompt& pro
             scale.Auto = false;
             scale.Maximum = v(1);
             scale.Minimum = v(2);
-            scale.MajorDivision = int(std::nearbyint(double(v(3))));
-            scale.MinorDivision = int(std::nearbyint(double(v(4))));
+            // The chart counts its divisions in whole numbers: a count beyond them is the most it counts,
+            // and one that is no number none.
+            auto count = [](float d) {
+                const double whole = std::nearbyint(double(d));
+                if (std::isnan(whole))
+                    return 0;
+                return int(std::clamp(whole, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+            };
+            scale.MajorDivision = count(v(3));
+            scale.MinorDivision = count(v(4));
         };
         if (UsePrimAxis != 0)
             fix(1, PrimAxisValue);

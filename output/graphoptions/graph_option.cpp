@@ -514,16 +514,23 @@ void GraphOption::connectHandlers()
                 });
     for (int i = 0; i < 4; ++i) {
         // A place of the chart or of its plot may lie outside the window; a width or a height is above 0.
+        // The boxes' own handlers take their texts into the definition, so a refused text's accepted
+        // text brings its value back there too.
         fields_.add(PictureboxSize[std::size_t(i)], name(T::SizeNames, i), i < 2 ? -MaxTwips : input_ranges::SmallestPositive,
-                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, [](double) {});
+                    MaxTwips, [this, i] { return std::nearbyint(double(graph_->Size(i + 1))); }, {});
         fields_.add(PictureBoxScale[std::size_t(i)], name(T::ScaleNames, i), -MaxTwips, MaxTwips,
-                    [this, i] { return double(graph_->Scales(i + 1)); }, [](double) {});
+                    [this, i] { return double(graph_->Scales(i + 1)); }, {});
+        // An axis value is any number a Single holds (the definition keeps it as one). The box's own
+        // handler takes its text into the definition: a refused text gives the box its accepted text
+        // back, and the definition follows it, not the keystroke on the way ("1E+4" of "1E+40").
         for (int a = 0; a < 2; ++a)
-            fields_.add(axis_[std::size_t(a)][std::size_t(i)], name(T::AxisValues, i), -1e30, 1e30,
+            fields_.add(axis_[std::size_t(a)][std::size_t(i)], name(T::AxisValues, i), input_ranges::AnyFinite.min,
+                        input_ranges::AnyFinite.max,
                         [this, a, i] { return double(a == 0 ? graph_->PrimAxisValue(i + 1) : graph_->SecAxisValue(i + 1)); },
-                        [](double) {});
+                        {});
     }
-    fields_.add(GFontSize, name(T::EditorFontSize), input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(graph_->FontSize); }, [](double) {});
+    fields_.add(GFontSize, name(T::EditorFontSize), input_ranges::SmallestPositive, input_ranges::SingleMax,
+                [this] { return double(graph_->FontSize); }, {});
 
     // A handler of a group works while the user works in the group; while the definition rewrites
     // the group's controls the flag is down, and it is up again afterwards unless told otherwise.

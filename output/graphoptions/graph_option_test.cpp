@@ -1,4 +1,5 @@
 #include "output/graphoptions/graph_option.h"
+#include "core/ui/number_fields.h"
 #include "core/testing/locale_numbers.h"
 #include "output/graphoptions/option_legend.h"
 
@@ -29,6 +30,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace kr7 {
 namespace {
@@ -439,6 +443,100 @@ TEST_F(GraphOptionTest, AxesTakeTheChartsAutomaticValuesAndTypedOnes)
     control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->setFocus();
     EXPECT_TRUE(prompt.showed(QStringLiteral("Height"))) << prompt.messages().join(u'|').toStdString();
     EXPECT_GT(g.Size(4), 0.0f);
+}
+
+// An axis value is any number a Single holds, however unusual (1E+35 as a maximum, -1E+35 as a minimum, as
+// many divisions): each is taken and fixes the chart's scale, whose division count then is the most the
+// chart counts. A number no Single holds, one too large for a Double, "NaN" and a letter are refused with
+// a message, and the value stays.
+TEST_F(GraphOptionTest, AnAxisTakesAnyValueASingleHolds)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Graph& g = w->graph();
+    page(*w, "FilesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("FileCount")), QStringLiteral("2"));
+    page(*w, "SeriesTab");
+    choose(control<QComboBox>(*w, QStringLiteral("VariableList")), 2);
+    page(*w, "PrimAxisTab");
+    tick(control<QCheckBox>(*w, QStringLiteral("UsePrimAxis")), true);
+    const struct {
+        const char* box;
+        const char* text;
+        float value;
+    } taken[] = {{"Axis1_0", "1E+35", 1e35f}, {"Axis1_1", "-1E+35", -1e35f}, {"Axis1_2", "1E+35", 1e35f}};
+    for (const auto& t : taken) {
+        SCOPED_TRACE(t.box);
+        QLineEdit* box = control<QLineEdit>(*w, QString::fromLatin1(t.box));
+        prompt.clear();
+        TypeInto(box, QString::fromLatin1(t.text));
+        emit box->editingFinished();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    }
+    EXPECT_EQ(g.PrimAxisValue(1), 1e35f);
+    EXPECT_EQ(g.PrimAxisValue(2), -1e35f);
+    EXPECT_EQ(g.PrimAxisValue(3), 1e35f);
+    const charts::ChartControl::Valuescale& scale = w->mschart().valueScale(1);
+    EXPECT_FALSE(scale.Auto);
+    EXPECT_EQ(scale.Maximum, double(1e35f));
+    EXPECT_EQ(scale.Minimum, double(-1e35f));
+    EXPECT_EQ(scale.MajorDivision, std::numeric_limits<int>::max());
+
+    QLineEdit* max = control<QLineEdit>(*w, QStringLiteral("Axis1_0"));
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+        SCOPED_TRACE(refused);
+        prompt.clear();
+        TypeInto(max, QString::fromLatin1(refused));
+        emit max->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(g.PrimAxisValue(1), 1e35f);
+        EXPECT_EQ(w->mschart().valueScale(1).Maximum, double(1e35f));
+    }
+    // The font size likewise: above 0, as large as a Single holds; the keystrokes on the way to a refused
+    // size leave none behind.
+    page(*w, "FontTab");
+    QLineEdit* size = control<QLineEdit>(*w, QStringLiteral("GFontSize"));
+    TypeInto(size, QStringLiteral("12.5"));
+    emit size->editingFinished();
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x", "0"}) {
+        SCOPED_TRACE(refused);
+        prompt.clear();
+        TypeInto(size, QString::fromLatin1(refused));
+        emit size->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(g.FontSize, 12.5f);
+        EXPECT_EQ(ReadNumberField(size->text(), 0, 100), 12.5);
+    }
+}
+
+// A size or a scale refused ("1E+40", beyond the window's 45 000 twips) leaves the chart where it was, not
+// at a keystroke on the way ("1E+4", 10 000 twips).
+TEST_F(GraphOptionTest, ARefusedSizeOrScaleLeavesTheChartWhereItWas)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    Graph& g = w->graph();
+    page(*w, "OptionsTab");
+    QLineEdit* width = control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"));
+    TypeInto(width, QStringLiteral("6000"));
+    emit width->editingFinished();
+    ASSERT_EQ(g.Size(3), 6000.0f);
+    QLineEdit* scale = control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"));
+    TypeInto(scale, QStringLiteral("-50"));
+    emit scale->editingFinished();
+    ASSERT_EQ(g.Scales(1), -50.0f);
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+        SCOPED_TRACE(refused);
+        for (QLineEdit* box : {width, scale}) {
+            prompt.clear();
+            TypeInto(box, QString::fromLatin1(refused));
+            emit box->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        }
+        EXPECT_EQ(g.Size(3), 6000.0f);
+        EXPECT_EQ(g.Scales(1), -50.0f);
+        EXPECT_EQ(w->mschart().width(), 400);
+    }
 }
 
 TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)

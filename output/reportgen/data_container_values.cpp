@@ -15,6 +15,8 @@
 #include "model/results/result_set_store.h"
 #include "model/results/resultat.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace kr7 {
@@ -23,6 +25,8 @@ namespace {
 
 // The heaviness words by heaviness class: light, medium, heavy.
 constexpr int HeavinessWords[] = {369, 370, 371};
+// The name of a project that has no file of its own ("Nytt projekt").
+constexpr int NewProjectNameText = 222;
 
 // A Single of the model as the decimal number it shows (0.29f is 0.29, not 0.28999999...), so that a cut
 // to decimals gives the figure the user typed.
@@ -142,7 +146,18 @@ QString DataContainer::FormatedSortStatus(int Index, const QString& StatusString
 QString DataContainer::identityText(int Index) const
 {
     const ProjectModel* p = src_.project;
-    return p ? p->bs.Bs_beskriv(Index - 1) : QString();
+    if (!p)
+        return {};
+    const QString text = p->bs.Bs_beskriv(Index - 1);
+    // A project whose project field is empty is named after its file (without ".kr7"), a project without
+    // one by the name the program gives it: a report never reads "Energy report for " and no project.
+    if (Index == 2 && text.trimmed().isEmpty()) {
+        const QString file = QFileInfo(p->file.Ps_AktuelProjectFile).completeBaseName();
+        if (!file.isEmpty())
+            return file;
+        return src_.texts ? src_.texts->Strings(NewProjectNameText) : QString();
+    }
+    return text;
 }
 
 QString DataContainer::FormatedValue(int Index, int Timepart, int PerSqM, int PE, int SortIndex, int NrOfDec,

@@ -170,8 +170,11 @@ QString BlanketHeaderValue(PrintEngine& engine, const SheetHeaderSource& source,
         return projectOf(source).file.Ps_AktuelProjectFile;
     case 1: {
         const double stamp = projectOf(source).bs.ChangeStamp;
-        return Format(source.UserNumber, QStringLiteral("00000")) + QStringLiteral(":") +
-               (stamp == NeverChanged ? texts.Strings(2470) : PlainText(DynamicValue(stamp)));
+        const QString changed = stamp == NeverChanged ? texts.Strings(2470) : PlainText(DynamicValue(stamp));
+        // An installation without a user number (-1, the mark of no number) prints no "-00001:" before it.
+        if (source.UserNumber < 0)
+            return changed;
+        return Format(source.UserNumber, QStringLiteral("00000")) + QStringLiteral(":") + changed;
     }
     case 2:
         return source.UserName;

@@ -201,15 +201,14 @@ TEST_F(SheetHeaderTest, LongDescriptionsKeepInsideTheirRows)
 
 TEST_F(SheetHeaderTest, AnIdentificationTextPrintsAsTheProjectHoldsIt)
 {
-    // A new project's identification texts are the captions of their fields until the user fills them
-    // in; the row prints the text the project holds, the caption too.
+    // A new project's identification texts are empty until the user fills them in: the rows print their
+    // captions with no value, never the caption as the value ("Kunder  Kunder").
     defaults::SetDefaultIdTexts(project, engine.settings().Language());
     settings.setBlanketHeaderVisible(3, 1);
     settings.setBlanketHeader(3, QStringLiteral("Uppdrag nr"));
     settings.setBlanketHeaderIndex(3, 0, 4);
     for (int k = 0; k <= 10; ++k)
-        EXPECT_EQ(BlanketHeaderValue(engine, source(), 4 + k, 0, 0), project.bs.Bs_beskriv(k)) << k;
-    EXPECT_EQ(BlanketHeaderValue(engine, source(), 11, 0, 0), QStringLiteral("ID1"));
+        EXPECT_EQ(BlanketHeaderValue(engine, source(), 4 + k, 0, 0), QString()) << k;
     project.bs.Bs_beskriv(0) = QStringLiteral("A-1234");
     EXPECT_EQ(BlanketHeaderValue(engine, source(), 4, 0, 0), QStringLiteral("A-1234"));
 }
@@ -225,6 +224,11 @@ TEST_F(SheetHeaderTest, RowTextsOfTheFieldKinds)
 
     project.bs.ChangeStamp = 999999999999.0;
     EXPECT_EQ(BlanketHeaderValue(engine, s, 1, 0, 0), QStringLiteral("00042:Ej ändrad"));
+    // An installation without a user number (-1) prints the change stamp alone.
+    SheetHeaderSource unregistered = s;
+    unregistered.UserNumber = -1;
+    project.bs.ChangeStamp = 270101115301.0;
+    EXPECT_EQ(BlanketHeaderValue(engine, unregistered, 1, 0, 0), QStringLiteral("270101115301"));
     project.bs.ChangeStamp = 230115143005.0;
     const struct {
         int kind;

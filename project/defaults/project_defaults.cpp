@@ -1,4 +1,5 @@
 #include "project/defaults/project_defaults.h"
+#include "project/file/id_texts.h"
 #include "core/files/system_helpers.h"
 
 #include "core/base/conversions.h"
@@ -450,16 +451,18 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
 
 QString DefaultIdText(int k, const Texts& texts)
 {
-    static constexpr int numbers[7] = {832, 833, 2476, 835, 836, 983, 2475};
-    return k >= 0 && k <= 6 ? texts.Strings(numbers[k]) : QStringLiteral("ID%1").arg(k - 6);
+    return IdFieldName(k, texts);
 }
 
-void SetDefaultIdTexts(ProjectModel& model, const Texts& texts)
+void SetDefaultIdTexts(ProjectModel& model, const Texts&)
 {
+    // A new project has no commission number, customer or date yet: its texts are empty until the user
+    // gives them. Given the fields' own names, the printed header and the reports would show "Kunder"
+    // as the customer and "Projekt" as the project's name.
     for (int k = 0; k <= 10; ++k) {
         if (model.bs.Bl_beskriv(k) != 0)
             continue;
-        model.bs.Bs_beskriv(k) = DefaultIdText(k, texts);
+        model.bs.Bs_beskriv(k).clear();
     }
 }
 

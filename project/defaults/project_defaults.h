@@ -83,9 +83,9 @@ struct DefaultsContext {
     DefaultsServices services;
 };
 
-// Identification texts whose keep mark Bl_beskriv(k) is 0 take their default texts.
+// Identification texts whose keep mark Bl_beskriv(k) is 0 become empty.
 void SetDefaultIdTexts(ProjectModel& model, const Texts& texts);
-// The default of project identification text k (0..10): the caption of its field, or "ID1".."ID4".
+// The default name of the field of project identification text k (0..10): its caption, or "ID1".."ID4".
 QString DefaultIdText(int k, const Texts& texts);
 
 // The general defaults (type General) and the type buildings; any other type number gives the

@@ -155,8 +155,9 @@ TEST(ProjectDefaults, NewGeneralProject)
     EXPECT_EQ(m.kr.KR_TimePart(2), 2.0f);
     EXPECT_EQ(m.lv.Ps_Typename(1), QStringLiteral("T1169"));
     EXPECT_EQ(m.lv.Ps_Typename(5), QStringLiteral("T1173"));
-    EXPECT_EQ(m.bs.Bs_beskriv(0), QStringLiteral("T832"));
-    EXPECT_EQ(m.bs.Bs_beskriv(10), QStringLiteral("ID4"));
+    // A new project's identification texts are empty until the user gives them.
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_TRUE(m.bs.Bs_beskriv(k).isEmpty()) << k;
     EXPECT_EQ(m.bs.Ps_ChangeUser, QStringLiteral("Användare"));
     EXPECT_EQ(m.bs.Ps_EkonomiKommentar, QStringLiteral("T723"));
     EXPECT_EQ(m.keptResults(3).name, QStringLiteral("Min körning"));
@@ -373,8 +374,10 @@ TEST(ProjectDefaults, KeptIdentificationTextsSurvive)
     f.model.bs.Bs_beskriv(2) = QStringLiteral("Gammal kund");
     NewProject(f.ctx, School);
     EXPECT_EQ(f.model.bs.Bs_beskriv(1), QStringLiteral("Mitt projekt"));
-    EXPECT_EQ(f.model.bs.Bs_beskriv(2), QStringLiteral("T2476"));
-    EXPECT_EQ(f.model.bs.Bs_beskriv(7), QStringLiteral("ID1"));
+    EXPECT_TRUE(f.model.bs.Bs_beskriv(2).isEmpty());
+    EXPECT_TRUE(f.model.bs.Bs_beskriv(7).isEmpty());
+    EXPECT_EQ(DefaultIdText(2, f.texts), QStringLiteral("T2476"));
+    EXPECT_EQ(DefaultIdText(7, f.texts), QStringLiteral("ID1"));
 }
 
 TEST(ProjectDefaults, FailedClimateOffersAClimateFileOnce)

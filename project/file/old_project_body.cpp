@@ -1,6 +1,7 @@
 // Project files of 1996 and 1997: one day type only; every per-day-type value goes to the current day
 // type, the other keeps its values.
 #include "project/file/project_body.h"
+#include "project/file/id_texts.h"
 #include "project/file/body_walk.h"
 
 #include "core/base/errors.h"
@@ -251,6 +252,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
                                Buttons::Ok, Icon::Exclamation);
             return 2;
         }
+        ClearFieldNamesFromIdTexts(m, ctx.texts);
         return 0;
     } catch (const std::exception&) {
         return 1;

@@ -5,6 +5,7 @@
 #include "model/climate/sveby16_places.h"
 
 #include "project/file/body_walk.h"
+#include "project/file/id_texts.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
@@ -1957,6 +1958,7 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                     }
             }
             RestoreCoolDispFlags(ctx.model.lv);
+            ClearFieldNamesFromIdTexts(ctx.model, ctx.texts);
             if (b.solTableReplaced && fs.Pl_Unattended == 0) {
                 const QString text = ctx.texts.Strings(TextSolTableReplaced);
                 if (ctx.services.ReportMessage)

@@ -444,7 +444,10 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
         // before the read, the electricity, hot water and internal loads would be 0 beside the heat).
         if (ctx.services.resetResultSet)
             ctx.services.resetResultSet();
-        SetMemory(ctx.settings, path);
+        // A template is read into the open project, which stays without a file of its own: the list,
+        // whose entries open as projects, names project files only.
+        if (path.right(3).toUpper() == QLatin1String("KR7"))
+            SetMemory(ctx.settings, path);
         if (ctx.services.activateProject)
             ctx.services.activateProject(clearStoredResults);
         if (projectEntry && projectEntry->Update == 1)

@@ -1141,7 +1141,7 @@ public:
 
 // The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
 QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
-                   const QByteArray& angle = {})
+                   const QByteArray& angle = {}, const QStringList& idTexts = {})
 {
     OldBody b;
     b.S(version);
@@ -1198,7 +1198,7 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
         b.S(4.0f, 2);
     }
     b.S(0.5f); b.I(1); b.I(0);
-    for (int i = 0; i < 10; ++i) b.T(QStringLiteral("B%1").arg(i));
+    for (int i = 0; i < 10; ++i) b.T(i < idTexts.size() ? idTexts[i] : QStringLiteral("B%1").arg(i));
     b.I(0, 2);
     b.I(site);
     b.I(4); b.S(0.0f); b.S(0.0f); b.S(0.0f);
@@ -1233,6 +1233,22 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
     // The other day type keeps its values.
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+}
+
+// A 1996 file holds, in every identification field the user never filled in, the field's own name, in
+// Swedish or English: such a text reads as empty; the user's texts stay, also the name of another field.
+TEST_F(Reader, TheFieldNamesInTheIdentificationTextsOfA1996FileReadAsEmpty)
+{
+    const QStringList held{QStringLiteral("Uppdrag nr"), QStringLiteral("Kv. Tallen"), QStringLiteral("Customer"),
+                           QStringLiteral("Kunds ref."),  QStringLiteral("Our ref."),   QStringLiteral("Beskrivning"),
+                           QStringLiteral("Date"),        QStringLiteral("Projekt"),    QStringLiteral("ID3"),
+                           QStringLiteral("ID3")};
+    open(oldFile(199601.0f, 4, -1, 199601.0f, 10.0f, {}, held));
+    ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(QStringLiteral("|")).toStdString();
+    const QStringList read{QString(), QStringLiteral("Kv. Tallen"), QString(), QString(), QString(), QString(),
+                           QString(), QStringLiteral("Projekt"), QStringLiteral("ID3"), QString()};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(model.bs.Bs_beskriv(k), read[k]) << k;
 }
 
 // The angle of a 1996 file is a tagged value of any number type; each is read as its number, in its

@@ -37,6 +37,7 @@ constexpr int TextOpenTitle = 1446;
 constexpr int TextBadPath = 1447;
 constexpr int TextSaveError = 1727;
 constexpr int TextNotTemplate = 7163;
+constexpr int TextNeitherProjectNorTemplate = 5148;
 constexpr int TextGeometryUnreadable = 8479;
 constexpr int TextGeometryNotSaved = 8481;
 
@@ -421,20 +422,28 @@ void LoadTemplateFile(TemplateContext& t)
     float v = 0.0f;
     int code = 1;
     BinaryFile file;
+    bool template_ = false;
     try {
         if (!file.open(path, BinaryFile::Mode::Read))
             throw FileError(FileError::PathFileAccessError, file.errorString());
-        file.readCodedString();
-        if (section->Fileing(file, QStringLiteral("Read"), editor, c.prompt) == 0) {
+        // Every template begins with its header; a file that does not (a project or a text file under
+        // another name) is no template, and nothing of it is read.
+        template_ = file.readCodedString() == TemplateHeader;
+        if (template_ && section->Fileing(file, QStringLiteral("Read"), editor, c.prompt) == 0) {
             v = file.readSingle();
             code = ReadTemplateBody(file, c, v);
-        } else {
-            section->ReportNotGeometry(c.prompt);
         }
     } catch (const RuntimeError&) {
         code = 1;
     }
     file.close();
+
+    if (!template_) {
+        c.prompt.message(c.texts.Strings(TextNeitherProjectNorTemplate).arg(QDir::toNativeSeparators(path)),
+                         Buttons::Ok, Icon::Exclamation, c.texts.Strings(TextOpenTitle));
+        fs.Pl_FileError = -1;
+        return;
+    }
 
     if (code != 0) {
         // The program's own words, then the file they are about.
@@ -449,6 +458,11 @@ void LoadTemplateFile(TemplateContext& t)
         return;
     }
     section->ReportDamage(c.prompt, path);
+    // A template holds the leakage and its growth with the temperature difference, not the leakage at a
+    // large difference the growth was worked out from: that is the one the growth gives, so that the
+    // construction window shows the leakage calculated with and its OK keeps it.
+    if (auto& b = c.model.building; std::fabs(b.Kr_Leaking) > 0.01f)
+        b.Kr_Leaking2 = float(b.Kr_Leaking * (1.0 + b.Kr_Leakfakt * std::sqrt(20.0) / 100.0));
     BringReadInputsIntoRange(c);
     t.arch = std::move(section);
     t.editor = std::move(editor);
@@ -457,8 +471,27 @@ void LoadTemplateFile(TemplateContext& t)
     // opens the editor on it rather than on a default box made from the numbers.
     if (t.arch->CubeNr > 0)
         c.model.kr.BL_ArchFileUsed = 1;
-    if (c.climate.SiteNr != c.model.kv.Kr_ClimateSite && c.services.ReadClimateFile)
-        c.services.ReadClimateFile(c.model.kv.Kr_ClimateSite);
+    // The template's climate is the one it names: a Sveby place by its place name and set, any other
+    // climate by its station number alone. The open project's place is no longer the project's.
+    auto& kv = c.model.kv;
+    QString place;
+    std::int16_t set = 0;
+    if (SvebyPlaceOfClimateName(kv.Ps_ClimateText(1), place, set)) {
+        kv.Ps_Sveby16SiteName = place;
+        kv.SVEBY16_Generation = set;
+        // A place unknown to the table here is looked up by its name when its climate is read.
+        kv.SVEBY16 = 1;
+        for (std::int16_t p = 1; p <= c.climate.D.NrOfSite; ++p)
+            if (c.climate.D.SiteName(p, set) == place)
+                kv.SVEBY16 = p;
+    } else {
+        kv.SVEBY16 = 0;
+    }
+    const auto& kvBefore = modelBefore.kv;
+    const bool otherPlace = kv.SVEBY16 != kvBefore.SVEBY16 || kv.SVEBY16_Generation != kvBefore.SVEBY16_Generation ||
+                            kv.Ps_Sveby16SiteName != kvBefore.Ps_Sveby16SiteName;
+    if ((c.climate.SiteNr != kv.Kr_ClimateSite || otherPlace) && c.services.ReadClimateFile)
+        c.services.ReadClimateFile(kv.Kr_ClimateSite);
     // A template has no project file of its own: the next Save asks for a project name instead of
     // writing the project form under the template's name.
     fs.Ps_AktuelProjectFile.clear();

@@ -204,6 +204,103 @@ TEST(TemplateFile, MissingFileChangesNothing)
     EXPECT_EQ(p.model.building.Kr_Wall(2, 0), before.building.Kr_Wall(2, 0));
 }
 
+// A template keeps its climate by the station number and the climate's name; a Sveby place is named
+// "<place>(Sveby 2016)" or "<place>(Sveby 2015 Testår)". Read into a project of another place, the
+// project takes the template's climate: the Sveby place of that name, or the station with no place, and
+// the climate is read again; a template of the climate already read reads none.
+TEST(TemplateFile, TheProjectTakesTheClimateTheTemplateNames)
+{
+    struct Case {
+        QString writtenName;  // the climate read when the template was written
+        std::int16_t openPlace;  // the Sveby place of the project it is read into (0 none)
+        QString openName;
+        std::int16_t place;  // what the project has then
+        QString placeName;
+        std::int16_t set;
+        bool read;  // the climate read again
+    };
+    const Case cases[] = {
+        {QStringLiteral("Luleå(Sveby 2016)"), 0, QString(), 1, QStringLiteral("Luleå"), 0, true},
+        {QStringLiteral("Kiruna SVEBY TESTÅR 2015(Sveby 2015 Testår)"), 0, QString(), 1,
+         QStringLiteral("Kiruna SVEBY TESTÅR 2015"), 1, true},
+        {QStringLiteral("Göteborg"), 142, QStringLiteral("Luleå"), 0, QStringLiteral("Luleå"), 0, true},
+        {QStringLiteral("Göteborg"), 0, QString(), 0, QString(), 0, false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writtenName.toStdString());
+        Program p(dir.path());
+        p.newOffice();
+        p.model.kv.Kr_ClimateSite = 37405;
+        p.climate.Name = c.writtenName;
+        const QString path = write(p, dir.filePath(QStringLiteral("ort.kri")));
+        ASSERT_EQ(p.model.file.Pl_FileError, 0);
+
+        Program q(dir.path());
+        q.newOffice();
+        q.model.kv.Kr_ClimateSite = 37405;
+        q.model.kv.SVEBY16 = c.openPlace;
+        q.model.kv.Ps_Sveby16SiteName = c.openName;
+        load(q, path);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(q.model.kv.SVEBY16, c.place);
+        EXPECT_EQ(q.model.kv.Ps_Sveby16SiteName, c.placeName);
+        EXPECT_EQ(q.model.kv.SVEBY16_Generation, c.set);
+        EXPECT_EQ(q.climatesRead.size(), c.read ? 1u : 0u);
+    }
+}
+
+// What the save of a template tells the user it holds and what it leaves to the project it is opened
+// into, field by field: a value of each is changed in the project written and read into a project whose
+// values differ. The fans' specific power and the roof windows' area travel with the template; the
+// fans' part-load curve, the variable heat recovery, the system losses and the roof windows' U-value,
+// solar factor and shading stay those of the project it is opened into.
+TEST(TemplateFile, ATemplateHoldsWhatItsSaveSaysAndLeavesTheRest)
+{
+    struct Field {
+        const char* name;
+        float& (*at)(ProjectModel&);
+        bool held;
+    };
+    const Field fields[] = {
+        {"floor area", [](ProjectModel& m) -> float& { return m.building.Kr_Totalyta; }, true},
+        {"volume", [](ProjectModel& m) -> float& { return m.building.Kr_VOLYM; }, true},
+        {"roof-window area", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(3); }, true},
+        {"door U-value", [](ProjectModel& m) -> float& { return m.building.Kr_PortUVal(1); }, true},
+        {"fans' specific power", [](ProjectModel& m) -> float& { return m.hvac.Kr_Fantal(1); }, true},
+        {"heat recovery", [](ProjectModel& m) -> float& { return m.hvac.Kr_Verkningsgrad(1); }, true},
+        {"roof-window glass share", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(4); }, false},
+        {"window shading", [](ProjectModel& m) -> float& { return m.building.Kr_Window(0, 4); }, false},
+        {"leakage", [](ProjectModel& m) -> float& { return m.building.Kr_Leaking; }, true},
+        {"ground temperature", [](ProjectModel& m) -> float& { return m.building.Kr_Base(3); }, true},
+        {"roof-window solar factor", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(5); }, false},
+        {"roof-window U-value", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(6); }, false},
+        {"roof-window shading", [](ProjectModel& m) -> float& { return m.building.Kr_Roof(8); }, false},
+        {"fans' zero-flow share", [](ProjectModel& m) -> float& { return m.hvac.Kr_SFP_ZeroFlow(1); }, false},
+        {"fans' part-load exponent", [](ProjectModel& m) -> float& { return m.hvac.Kr_SFP_Exponent(1); }, false},
+        {"variable heat recovery", [](ProjectModel& m) -> float& { return m.hvac.Kr_VerkningsgradVariabel(1, 0, 2); },
+         false},
+        {"system losses", [](ProjectModel& m) -> float& { return m.hvac.Kr_Details(1, 2, 3); }, false},
+        {"regulation values", [](ProjectModel& m) -> float& { return m.kr.BBRMinne(3); }, false},
+    };
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    for (const Field& f : fields)
+        f.at(p.model) = 0.625f;
+    const QString path = write(p, dir.filePath(QStringLiteral("innehall.kri")));
+    ASSERT_EQ(p.model.file.Pl_FileError, 0);
+
+    Program q(dir.path());
+    q.newOffice();
+    for (const Field& f : fields)
+        f.at(q.model) = 0.375f;
+    load(q, path);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+    for (const Field& f : fields)
+        EXPECT_EQ(f.at(q.model), f.held ? 0.625f : 0.375f) << f.name;
+}
+
 TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
 {
     QTemporaryDir dir;
@@ -215,8 +312,8 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    // The last two hold no geometry section: the reader says so with the identity it found (none), and
-    // then that the file is no template.
+    // The last two do not begin as a template does: one message says the file is neither a project nor
+    // a template, and nothing of it is read.
     const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 30), QByteArray(3000, '\x5a'),
                                 QByteArray()};
     int i = 0;
@@ -243,9 +340,8 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        QStringList expected{QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
-        if (noSection)
-            expected.prepend(QStringLiteral("T5110"));
+        const QStringList expected{noSection ? QStringLiteral("T5148")
+                                             : QStringLiteral("T7163\n") + QDir::toNativeSeparators(bad)};
         EXPECT_EQ(q.prompt.messages(), expected);
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));

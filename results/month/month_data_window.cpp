@@ -432,7 +432,14 @@ void MonthData::buildDaysPanel(QWidget* panel)
             box, [m](const Texts& texts) { return texts.Strings(MonthHeaderTexts[std::size_t(m)]); }, 0.0,
             MonthTableValues::OperatingDays(m), [this, index] { return double(days_[index]); },
             [this, index](double v) { days_[index] = float(v); });
-        connect(box, &QLineEdit::textChanged, this, [this] { updateDaysTotal(); });
+        // A month's days count as soon as they are typed, as the total beside them does: a table built
+        // before "ok" (by a choice above) takes the days the panel shows. A text that is no number of
+        // days for the month keeps the month's last days until "ok" or leaving the box refuses it.
+        connect(box, &QLineEdit::textChanged, this, [this, box, index] {
+            if (const std::optional<double> v = dayFields_->value(box))
+                days_[index] = float(*v);
+            updateDaysTotal();
+        });
     }
     auto* reset = Named(new QPushButton(panel), QStringLiteral("reset"), 9843);
     auto* ok = Named(new QPushButton(panel), QStringLiteral("ok"), 247);
@@ -450,14 +457,18 @@ void MonthData::buildDaysPanel(QWidget* panel)
 void MonthData::updateDaysTotal()
 {
     double total = 0.0;
-    for (int m = 1; m <= 12; ++m)
+    float counted = 0.0f;
+    for (int m = 1; m <= 12; ++m) {
         total += dayFields_->value(tPart_[std::size_t(m)]).value_or(0.0);
+        counted += days_[std::size_t(m)];
+    }
+    days_[0] = counted;
     tPart_[0]->setText(EditableNumberText(total, 'g', 6, QLocale::system()));
 }
 
 void MonthData::storeDays()
 {
-    // All months or none: a refused month keeps the panel open and the table as it was.
+    // A refused month is told and keeps the panel open, the table unbuilt.
     if (!dayFields_->acceptAll())
         return;
     float total = 0.0f;

@@ -85,7 +85,8 @@ public:
     // The value label of a row (0..25, 36, 37, 38) and column 0..12; null for any other row.
     QLabel* TextPlace(int row, int column) const;
     const MonthTableValues& values() const { return values_; }
-    // The days of operation of months 1..12 (index 0: the year's sum) as the panel last stored them.
+    // The days of operation of months 1..12 (index 0: the year's sum): each month's days as typed in the
+    // panel, the last that were a number of days for the month.
     const std::array<float, 13>& operatingDays() const { return days_; }
 
     // The export: asks for a workbook file and writes the shown table into it.

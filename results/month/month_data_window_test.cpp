@@ -6,6 +6,7 @@
 #include "core/testing/settings_environment.h"
 #include "core/testing/shipped_language.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
@@ -180,7 +181,7 @@ TEST_F(MonthTable, TheCoolingElBoxFollowsTheCoolingFactors)
     }
 }
 
-TEST_F(MonthTable, TheDaysOfOperationCountOnlyOnOk)
+TEST_F(MonthTable, TheDaysOfOperationPanelBuildsTheTableOnOk)
 {
     open(swedish.texts());
     // "Data" is shown until the first choice of a period, then only for the second period.
@@ -194,7 +195,7 @@ TEST_F(MonthTable, TheDaysOfOperationCountOnlyOnOk)
     QLineEdit* january = control<QLineEdit>(QStringLiteral("TPart_1"));
     january->setText(QStringLiteral("15"));
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("349"));
-    // Nothing counts before ok.
+    // The days alone build no table.
     EXPECT_NEAR(cell(1, 1), 0.625, 0.006);
     control<QPushButton>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(control<QWidget>(QStringLiteral("Part"))->isVisible());
@@ -220,6 +221,56 @@ TEST_F(MonthTable, TheDaysOfOperationCountOnlyOnOk)
     control<QRadioButton>(QStringLiteral("Periody_0"))->click();
     EXPECT_FALSE(data->isVisible());
     EXPECT_DOUBLE_EQ(cell(1, 0), 7.5);
+}
+
+// A month's days count as they are typed: a table built by a choice before "ok" takes 15 days in January
+// as the panel shows them (0.625 kWh × 15/31 = 0.30 kWh), and "Återställ orginal" gives every month its
+// whole length again at once. A text that is no number of days keeps the month's last days.
+TEST_F(MonthTable, TheDaysTypedCountInATableBuiltBeforeOk)
+{
+    open(swedish.texts());
+    control<QRadioButton>(QStringLiteral("Periody_1"))->click();
+    control<QPushButton>(QStringLiteral("PartSet"))->click();
+    QLineEdit* january = control<QLineEdit>(QStringLiteral("TPart_1"));
+    january->setFocus();
+    january->selectAll();
+    kr7::testing::TypeInto(january, QStringLiteral("15"));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("349"));
+    EXPECT_NEAR(cell(1, 1), 0.625, 0.006);  // the days alone build no table
+    auto rebuild = [this] {
+        control<QRadioButton>(QStringLiteral("Sort__1"))->click();
+        control<QRadioButton>(QStringLiteral("Sort__0"))->click();
+    };
+    rebuild();
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("Part"))->isVisible());
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 15.0f);
+    EXPECT_FLOAT_EQ(window->operatingDays()[0], 349.0f);
+    EXPECT_DOUBLE_EQ(cell(1, 1), 0.30);
+    EXPECT_NEAR(cell(1, 0), 7.5 - 0.625 * 16 / 31, 0.006);
+
+    // 40 days are no January's: "ok" tells it, and the box then shows the days that count, the 15 it
+    // took when the user left it, not the keystroke "4" on the way.
+    emit january->editingFinished();
+    january->selectAll();
+    kr7::testing::TypeInto(january, QStringLiteral("40"));
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 4.0f);
+    prompt.clear();
+    control<QPushButton>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("Part"))->isVisible());
+    EXPECT_EQ(january->text(), QStringLiteral("15"));
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 15.0f);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("349"));
+    rebuild();
+    EXPECT_DOUBLE_EQ(cell(1, 1), 0.30);
+
+    control<QPushButton>(QStringLiteral("reset"))->click();
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("TPart_0"))->text(), QStringLiteral("365"));
+    EXPECT_DOUBLE_EQ(cell(1, 1), 0.30);  // reset builds no table
+    rebuild();
+    EXPECT_FLOAT_EQ(window->operatingDays()[1], 31.0f);
+    EXPECT_NEAR(cell(1, 1), 0.625, 0.006);
+    EXPECT_NEAR(cell(1, 0), 7.5, 0.006);
 }
 
 // Opening the table again loads it afresh: the operating days are the month lengths again and the days

@@ -900,8 +900,8 @@ void BBRText12::composeRequirement()
     const float At = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
 
     // The derived boxes: the installed power of the heat production, the project's area, the mean flow.
-    // A derived flow counts as it is; its box shows it with two decimals.
-    std::optional<float> meanFlowOfRun;
+    // A derived flow is shown with two decimals and counts as its box shows it, so that the lines that
+    // quote the box work from the figure they quote.
     const std::optional<float> dvutOfRun = dvutFlowOfRun();
     {
         const QSignalBlocker b1(InstallPower), b2(Atemp), b3(q), b4(AvFlow);
@@ -919,8 +919,7 @@ void BBRText12::composeRequirement()
                 kind = i;
         if (kind < 3) {
             const std::array<float, 3> flows = c_.averageFlows ? c_.averageFlows() : std::array<float, 3>{};
-            meanFlowOfRun = flows[std::size_t(kind)];
-            AvFlow->setText(Format(*meanFlowOfRun, QStringLiteral("0.00")));
+            AvFlow->setText(Format(flows[std::size_t(kind)], QStringLiteral("0.00")));
         } else if (flowKind_ != 3) {
             // Back to the own value: the box shows what the user gave, not the last calculated flow.
             AvFlow->setText(NumberFieldText(ownMeanFlow_));
@@ -945,8 +944,8 @@ void BBRText12::composeRequirement()
     in.electric = electric;
     in.Kr_Totalyta = At;
     in.windowArea = number(Atemp, -1);
-    in.meanFlow = meanFlowOfRun ? *meanFlowOfRun : number(AvFlow, 11);
-    in.dvutFlow = qsame->isChecked() ? in.meanFlow : dvutOfRun ? *dvutOfRun : number(q, 10);
+    in.meanFlow = number(AvFlow, 11);
+    in.dvutFlow = qsame->isChecked() ? in.meanFlow : number(q, 10);
     figures_ = EvaluateRequirement(in, tables_);
     if (estonia && zoneOption_ <= 1) {
         // The Estonian rules set one limit for every building.

@@ -589,10 +589,12 @@ TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
     EXPECT_EQ(f.project.choice[2], 3);
 }
 
-// The mean flow and the flow at DVUT as the requirement takes them: a flow the window derives counts as
-// it is while its box shows it with two decimals; a flow the user typed counts as typed. The flow at
+// The mean flow and the flow at DVUT as the requirement takes them: a flow the window derives is shown
+// with two decimals and counts as its box shows it; a flow the user typed counts as typed. The flow at
 // DVUT of a combined building is shown in its box, read only, and OK leaves the project's own as it was.
-TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItIsAndATypedOneAsTyped)
+// The settings panel's line quotes the box and gives the allowance of the figure it quotes
+// (0.5347 l/s,m² shows 0.53: 70 × (0.53 − 0.35) = 12.60 kWh/m², not the 12.93 of the unrounded flow).
+TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItsBoxShowsItAndATypedOneAsTyped)
 {
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     ASSERT_TRUE(language.loaded());
@@ -606,11 +608,11 @@ TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItIsAndATypedOneAsTyped)
         float stored;                   // the flow at DVUT the project holds after OK
     };
     const Case cases[] = {
-        {"derived mean, typed DVUT", 0, {}, QStringLiteral("2.5"), false, {}, 0.5347f, 2.5f, 2.5f},
+        {"derived mean, typed DVUT", 0, {}, QStringLiteral("2.5"), false, {}, 0.53f, 2.5f, 2.5f},
         {"own mean, typed DVUT", 3, QStringLiteral("0.6"), QStringLiteral("1.25"), false, {}, 0.6f, 1.25f, 1.25f},
-        {"DVUT as the derived mean", 1, {}, {}, true, {}, 0.6183f, 0.6183f, 0.62f},
-        {"combined building", 0, {}, {}, false, 0.8734f, 0.5347f, 0.8734f, 0.3f},
-        {"combined building, DVUT as the mean", 0, {}, {}, true, 0.8734f, 0.5347f, 0.5347f, 0.3f},
+        {"DVUT as the derived mean", 1, {}, {}, true, {}, 0.62f, 0.62f, 0.62f},
+        {"combined building", 0, {}, {}, false, 0.8734f, 0.53f, 0.87f, 0.3f},
+        {"combined building, DVUT as the mean", 0, {}, {}, true, 0.8734f, 0.53f, 0.53f, 0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -634,7 +636,7 @@ TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItIsAndATypedOneAsTyped)
             child<QCheckBox>(w, "qsame")->click();
         EXPECT_EQ(mean->text(), c.kind < 3 ? Format(c.mean, QStringLiteral("0.00")) : c.typedMean);
         if (c.combined && !c.same) {
-            EXPECT_EQ(dvut->text(), Format(*c.combined, QStringLiteral("0.00")));
+            EXPECT_EQ(dvut->text(), Format(c.dvut, QStringLiteral("0.00")));
             EXPECT_TRUE(dvut->isReadOnly());
         }
         const RequirementFigures& r = w.figures();
@@ -644,6 +646,13 @@ TEST(SpecificEnergyWindow, ADerivedFlowCountsAsItIsAndATypedOneAsTyped)
         EXPECT_NEAR(r.FlowEnergyAddition, (c.mean - 0.35f) * r.FlowEnergyCoefficient, 1e-4);
         EXPECT_NEAR(r.flowAddition, r.PowerLimit - r.powerBase - r.areaAddition, 1e-3);
         EXPECT_GT(r.flowAddition, 0);
+        // The line quotes the box and its allowance is the product of the numbers it quotes.
+        const QString line = child<QLabel>(w, "FlowSelLa_3")->text();
+        const QString quoted = QStringLiteral(" * ( ") + mean->text() + QStringLiteral(" - ");
+        EXPECT_TRUE(line.contains(quoted)) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" = ") + Format(r.FlowEnergyCoefficient * (c.mean - 0.35), QStringLiteral("0.00")) +
+                                  QStringLiteral(" kWh/m2")))
+            << line.toStdString();
         child<QPushButton>(w, "ok")->click();
         EXPECT_FLOAT_EQ(f.project.values[10], c.stored);
     }

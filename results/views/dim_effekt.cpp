@@ -78,6 +78,7 @@ enum : int {
     LsPerM2UnitText = 4853,
     KwPerDegreeText = 4854,
     NothingToLockText = 4855,
+    TooLargeToLockText = 6588,
     PerM2UnitText = 9862,
     DegreeUnitText = 3140,
 };
@@ -85,6 +86,68 @@ enum : int {
 constexpr int Columns = 2;
 const QColor CountedColour(255, 255, 128);
 const QColor NotCountedColour(224, 224, 224);
+
+// The window's own wording of its captions and help texts, for a language file that lacks them.
+struct DefaultText {
+    int number;
+    const char* text;
+};
+const DefaultText DefaultTexts[] = {
+    {3564, "Egen vald dimensionerande utetemperatur"},
+    {3565, "eget värde, dynamisk utetemperatur"},
+    {3566, "Ange lägsta 1 timmes temperatur för byggnad"},
+    {3567, "Temp för UA-beräkning blir"},
+    {3568, "Temp för läckage-beräkning blir"},
+    {3569, "Utetemperaturberoende Effekt(Transmission + läckage)"},
+    {3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"},
+    {3571, "Värmeeffekttillskott från bottenplattan"},
+    {3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."},
+    {3573, "Värmeeffekttillskott av ventilation"},
+    {3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."},
+    {3575, "Värmeeffekttillskott från solen"},
+    {3576, "Värmeeffekttillskott från internvärmedata"},
+    {3577, "Värmeeffekttillskott som skall medräknas"},
+    {3578, "Eget valt värmeeffekttillskott som skall medräknas"},
+    {3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)"},
+    {3580, "Uppvärmning av ventilationsluften med värmebatteri"},
+    {3581, "Temperatur höjning av återvinnare"},
+    {3582, "Temperaturhöjning pga friktionsvärme"},
+    {3583, "Temperatur före värmebatteri"},
+    {3584, "Luftflöde"},
+    {5299, "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande "
+           "värde vid beräkning av dimensionerande värmeeffekt för uppvärmning. Här görs ingen dämpning av "
+           "de naturliga utetemperaturvariationerna. d.v.s samma temperatur väljs för UA beräkning "
+           "som för beräkning av luftläckage, detta är normalt inte påverkat av tröghet fasader "},
+    {5300, "Här anges den lägsta inomhustemperatur som angivits i indatarutan Klimathållningssystem. Om annan "
+           "temperatur skall gälla vid värmeeffektdimensionering så ändras temperaturen här av användaren."},
+    {5301, "Här anges det medel UA-värde som KR7 beräknat utifrån givna indata. Om annat UA-värde skall gälla vid "
+           "värmeeffektdimensionering så ändras det här av användaren."},
+    {5302, "När denna knapp är aktiverad väljs den lägsta utetemperatur som används av KR7 "
+           "(för energiberäkning av radiatorsystemet) som dimensionerande utetemperatur. "
+           "Om annan dimensionerande utetemperatur skall gälla vid värmeeffektdimensionering så klicka "
+           "på alternativet under denna knapp (Egen vald dimensionerande utetemperatur, då visas de temperaturer som valts här)."},
+    {5303, "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande "
+           "värde vid beräkning av dimensionerande värmeeffekt för uppvärmning. Här används samma dämpning som "
+           "de naturliga utetemperaturvariationerna för vald klimat fil."},
+    {5304, "När denna knapp är aktiverad utnyttjas de värmeeffekttillskott som används av KR7 vid energiberäkning. "
+           "(vid lägsta utetemperaturen). De olika tillskotten redovisas ovanför inmatningsrutan."},
+    {5305, "När denna knapp är aktiverad kan användaren själv välja nivå på eventuella värmetillskott som skall "
+           "medräknas vid dimensionerande värmeeffekt."},
+    {5306, "Här redovisas dimensionerande värmeeffekt för uppvärmning till dimensionerande inomhustemperatur. "
+           "Värmeeffekten som redovisas motsvarar värmeeffekt för transmission och ofrivillig ventilation "},
+    {5307, "När denna knapp är aktiverad väljs den lägsta utetemperatur som används av KR7 (för energiberäkning av "
+           "ventilationssystemet) som dimensionerande utetemperatur. Om annan dimensionerande utetemperatur skall "
+           "gälla vid värmeeffektdimensionering så klicka på alternativet under denna knapp (Egen vald "
+           "dimensionerande utetemperatur)."},
+    {5308, "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande värde "
+           "vid beräkning av dimensionerande värmeeffekt för värmning av ventilationsluft. "},
+    {5309, "Här redovisas dimensionerande värmeeffekt för uppvärmning av ventilationsluft. Värmeeffekten som "
+           "redovisas motsvarar den värmeeffekt som måste tillföras efter eventuell värmeåtervinning för att uppnå "
+           "den tilluftstemperatur med det luftflödet som angivits i indata under 'Klimathållningssystem'"},
+    {5310, "Här redovisas den totala dimensionerande värmeeffekt som måste tillföras byggnaden för att värma upp "
+           "byggnad och ventilationsluft. "},
+    {5311, "Här väljer du om du vill återgå till standardläget då programmet beräknar största effekt."},
+};
 
 QString fixed2(double v) { return Format(v, QStringLiteral("0.00")); }
 QString fixed1(double v) { return Format(v, QStringLiteral("0.0")); }
@@ -480,10 +543,11 @@ double DimEffekt::number(const QWidget* control) const
         text = b->text();
     else if (const auto* l = qobject_cast<const QLabel*>(control))
         text = l->text();
-    // Read as the user types: the leading number, 0 for no number (a "-" for no value) and for one too
-    // large for the calculation; the box's own check refuses such a text when the user leaves it or locks.
+    // Read as the user types: the leading number, 0 for no number (a "-" for no value) and for one no
+    // Single holds; the box's own check refuses such a text when the user leaves it or locks. Any value
+    // the box takes counts as typed.
     const double v = NumValueOrZero(text);
-    return std::isfinite(v) && std::fabs(v) <= 1e30 ? v : 0.0;
+    return std::fabs(v) <= input_ranges::SingleMax ? v : 0.0;
 }
 
 std::int16_t DimEffekt::gainFlags() const
@@ -497,6 +561,11 @@ std::int16_t DimEffekt::gainFlags() const
 
 void DimEffekt::Form_Load()
 {
+    // A language file that lacks the window's texts shows the window's own wording; the captions are
+    // written again at every opening, so they show it too.
+    if (c_.defaultText)
+        for (const DefaultText& d : DefaultTexts)
+            c_.defaultText(d.number, QString::fromUtf8(d.text));
     closing_ = false;
     LoadState = 0;
     // A help text shown at the last opening leaves no mark behind.
@@ -508,6 +577,7 @@ void DimEffekt::Form_Load()
     DiffDay->setChecked(s.Bl_DimDiffDay != 0);
     TempDUT_Kr[0]->setText(QStringLiteral("0"));
     TempDUT_Kr[1]->setText(QStringLiteral("0"));
+    SetFormLanguageTexts(*this, c_.texts);
     Label2_0->setText(c_.texts.Strings(SummedLoadText));
     Temptyp->setChecked(true);
     Sort->blockSignals(true);
@@ -773,7 +843,12 @@ void DimEffekt::Ok_Click()
         c_.prompt.message(c_.texts.Strings(NothingToLockText), Buttons::Ok, Icon::Information);
         return;
     }
-    LockDesignPower(c_.project.designPower, shown(), c_.project.building.Kr_Totalyta);
+    // A power too large to be stored in both its units (per m² of floor and for the whole building) is
+    // told, and nothing is locked.
+    if (!LockDesignPower(c_.project.designPower, shown(), c_.project.building.Kr_Totalyta)) {
+        c_.prompt.message(c_.texts.Strings(TooLargeToLockText), Buttons::Ok, Icon::Information);
+        return;
+    }
     closeWindow();
     if (c_.recalculate)
         c_.recalculate(QStringLiteral("Lås dim effekt"));

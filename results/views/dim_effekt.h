@@ -46,6 +46,8 @@ struct DesignPowerWindowContext {
     std::function<void()> closed;
     // Places the window over the middle of the main window.
     std::function<void(QWidget&)> centerInMain;
+    // Gives text n the window's own wording where the language file lacks the number.
+    std::function<void(int n, const QString& text)> defaultText;
 };
 
 class DimEffekt : public QDialog {

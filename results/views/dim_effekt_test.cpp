@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -25,7 +27,7 @@ struct DesignPowerRig {
     {
         project.building.Kr_Totalyta = 100;
         project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
-        DesignPowerWindowContext c{prompt, texts, project, [] { return std::int16_t(1); }, {}, {}, {}, {}, {}, {}};
+        DesignPowerWindowContext c{prompt, texts, project, [] { return std::int16_t(1); }, {}, {}, {}, {}, {}, {}, {}};
         c.designPower = [this](const DimEffektData& in) -> std::optional<DimEffektData> {
             ++calculations;
             last = in;
@@ -33,7 +35,7 @@ struct DesignPowerRig {
             for (int i = 0; i < 2; ++i) {
                 out.DutShown[std::size_t(4 + i)] = -12.35f - float(i);
                 out.DutShown[std::size_t(2 + i)] = -20.0f - float(i);
-                out.BuildingPower[std::size_t(i)] = i == 0 ? -950.0f : 31.5f;
+                out.BuildingPower[std::size_t(i)] = i == 0 ? -950.0f : buildingPower;
                 out.BuildingPower[std::size_t(2 + i)] = 40;
                 out.CoilPower[std::size_t(i)] = 10;
             }
@@ -54,6 +56,7 @@ struct DesignPowerRig {
     testing::ScriptedPrompt prompt;
     ProjectModel project;
     int calculations = 0;
+    float buildingPower = 31.5f;  // the night column's summed power, W/m² of floor
     DimEffektData last;
     QStringList origins;
     std::unique_ptr<DimEffekt> window;
@@ -154,6 +157,73 @@ TEST(DimEffektWindow, HelpShowsItsTextAndLeavesTheNextOpeningWhole)
     EXPECT_GT(rig.calculations, before);
     EXPECT_EQ(rig.control<QLineEdit>("I_Temp")->text(), QStringLiteral("19"));
     rig.window->Cancel_Click();
+}
+
+// A number box refuses a number no Single holds, one too large for a Double, "NaN" and a letter with a
+// message and shows its value again; the calculation meanwhile takes no infinity. Any temperature it
+// takes counts as typed: 1E+35 °C is calculated and locked as 1E+35, where it counted as 0 °C.
+TEST(DimEffektWindow, ABoxRefusesWhatNoSingleHoldsAndCountsWhatItTakes)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    DesignPowerRig rig(language.texts());
+    rig.window->Form_Load();
+    rig.window->show();
+    QLineEdit* box = rig.control<QLineEdit>("I_Temp");
+    for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+        SCOPED_TRACE(refused);
+        rig.prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(refused));
+        EXPECT_TRUE(std::isfinite(rig.last.IndoorTemp));
+        emit box->editingFinished();
+        EXPECT_EQ(rig.prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), QStringLiteral("21"));
+        EXPECT_FLOAT_EQ(rig.last.IndoorTemp, 21.0f);
+    }
+    rig.prompt.clear();
+    testing::TypeInto(box, QStringLiteral("1E+35"));
+    emit box->editingFinished();
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(rig.last.IndoorTemp, 1e35f);
+    rig.control<QPushButton>("ok")->click();
+    EXPECT_EQ(rig.project.designPower.Bl_DimLocked, 1);
+    EXPECT_FLOAT_EQ(rig.project.designPower.Kr_DimInTemp, 1e35f);
+}
+
+// A locked power is stored in both units, per m² of floor and for the whole building: a large power per
+// m² is stored as the whole building's kW it is (1E+36 W/m² at 600 m² is 6E+35 kW, at 2400 m² 2.4E+36 kW),
+// not as an infinity; one whose kW no Single holds (3E+38 W/m² at 2400 m², 7.2E+38 kW) is not locked, and
+// the user is told why.
+TEST(DimEffektWindow, ALockStoresEveryPowerAsAFiniteValueInBothUnits)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        DesignPowerRig rig(language.texts());
+        rig.project.building.Kr_Totalyta = area;
+        rig.buildingPower = 1e36f;
+        rig.window->Form_Load();
+        rig.control<QPushButton>("ok")->click();
+        const DesignPowerSettings& s = rig.project.designPower;
+        EXPECT_EQ(s.Bl_DimLocked, 1);
+        EXPECT_FLOAT_EQ(s.Kr_DimBuildingPower(1, 0), 1e36f);
+        EXPECT_FLOAT_EQ(s.Kr_DimBuildingPower(1, 1), area * 1e33f);
+        for (const DesignPowerSettings::Matrix* m :
+             {&s.Kr_DimOwnGain, &s.Kr_DimBuildingHeat, &s.Kr_DimBuildingPower, &s.Kr_DimVentPower, &s.Kr_DimRecoveryPower})
+            for (int i = 0; i <= 1; ++i)
+                for (int u = 0; u <= 1; ++u)
+                    EXPECT_TRUE(std::isfinite((*m)(i, u))) << i << ' ' << u;
+    }
+    DesignPowerRig rig(language.texts());
+    rig.project.building.Kr_Totalyta = 2400;
+    rig.buildingPower = 3e38f;
+    rig.window->Form_Load();
+    rig.window->show();
+    const DesignPowerSettings before = rig.project.designPower;
+    rig.control<QPushButton>("ok")->click();
+    EXPECT_EQ(rig.prompt.messages(), QStringList(language.texts().Strings(6588)));
+    EXPECT_EQ(rig.project.designPower, before);
+    EXPECT_TRUE(rig.window->isVisible());
+    EXPECT_TRUE(rig.origins.isEmpty());
 }
 
 TEST(DimEffektWindow, LockStoresTheShownValuesAndUnlockResets)

@@ -1572,7 +1572,7 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
             bbrReady_)
             BBR_Calc();
     }
-    if (watched == serie_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (serie_ && watched == serie_->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         openNameEditor();
         return true;

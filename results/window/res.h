@@ -344,58 +344,58 @@ private:
     ResultsSources sources_;
     std::unique_ptr<CopyGraphForm> copyGraph_;
 
-    QPushButton* viewButtons_[4];
+    QPushButton* viewButtons_[4]{};
     bool showButton_ = true;
-    QFrame* typeOfDuration_;
-    QPushButton* durSelV_[5];
-    QPushButton* durSelH_[5];
-    QScrollArea* numberScroll_;
-    QListWidget* serie_;
-    QLabel* serieLabel_;
-    QWidget* tableHolder_;
+    QFrame* typeOfDuration_ = nullptr;
+    QPushButton* durSelV_[5]{};
+    QPushButton* durSelH_[5]{};
+    QScrollArea* numberScroll_ = nullptr;
+    QListWidget* serie_ = nullptr;
+    QLabel* serieLabel_ = nullptr;
+    QWidget* tableHolder_ = nullptr;
     NumberTableView* numberTable_ = nullptr;
     EnergySupplyPanel* supply_ = nullptr;
     ResultatClass noResult_;  // what the results file's table shows before the first calculation
-    QLabel* siteShowLabel_;
+    QLabel* siteShowLabel_ = nullptr;
     // The project's file and how it came to be, at the top of the number panel.
-    QLabel* text1_;
-    QLabel* text2_;
-    QLabel* incomplete_;
-    QStackedWidget* chartHolder_;
-    charts::BarChartView* chartEP_;
-    QWidget* durationPage_;
-    PictureBox* varak_[2];
-    PictureBox* drawHP_;
+    QLabel* text1_ = nullptr;
+    QLabel* text2_ = nullptr;
+    QLabel* incomplete_ = nullptr;
+    QStackedWidget* chartHolder_ = nullptr;
+    charts::BarChartView* chartEP_ = nullptr;
+    QWidget* durationPage_ = nullptr;
+    PictureBox* varak_[2]{};
+    PictureBox* drawHP_ = nullptr;
     bool drawHPPending_ = false;  // a redraw of the check diagram after a resize is on its way
-    QWidget* figureSwitch_;
-    QPushButton* viewEnergy_;
-    QPushButton* viewPower_;
-    QFrame* viewEnergyFr_;
-    QFrame* viewPowerFr_;
-    QCheckBox* viewInput_;
-    QFrame* tighily_;
-    QTimer* starter_;
-    QTimer* timerToViewBBR_;
+    QWidget* figureSwitch_ = nullptr;
+    QPushButton* viewEnergy_ = nullptr;
+    QPushButton* viewPower_ = nullptr;
+    QFrame* viewEnergyFr_ = nullptr;
+    QFrame* viewPowerFr_ = nullptr;
+    QCheckBox* viewInput_ = nullptr;
+    QFrame* tighily_ = nullptr;
+    QTimer* starter_ = nullptr;
+    QTimer* timerToViewBBR_ = nullptr;
     bool bbrViewReady_ = false;
     OptionRes* optionRes_ = nullptr;
     QFrame* descriptionBox_ = nullptr;
-    QLabel* descriptionText_[5];
+    QLabel* descriptionText_[5]{};
     QDialog* inoomdiagram_ = nullptr;
     QLabel* ftemp_[6] = {};
     void buildInformationWindow();
 
     // Building-regulation panel.
-    QFrame* bbrFrame_;
-    QLabel* bbrVersion_;
-    QLabel* bbrDemand_[3];
-    QLabel* bbrSimulated_[3];
-    QLabel* bbrNote_;
-    QLabel* bbrCategory_;
-    QLabel* bbrZone_;
-    QLabel* bbrElCheck_;
-    QLabel* bbrStorCheck_;
-    QFrame* bbrShowHelp_;
-    QLabel* bbrShowHelpText_;
+    QFrame* bbrFrame_ = nullptr;
+    QLabel* bbrVersion_ = nullptr;
+    QLabel* bbrDemand_[3]{};
+    QLabel* bbrSimulated_[3]{};
+    QLabel* bbrNote_ = nullptr;
+    QLabel* bbrCategory_ = nullptr;
+    QLabel* bbrZone_ = nullptr;
+    QLabel* bbrElCheck_ = nullptr;
+    QLabel* bbrStorCheck_ = nullptr;
+    QFrame* bbrShowHelp_ = nullptr;
+    QLabel* bbrShowHelpText_ = nullptr;
     bool bbrReady_ = false;
     // What the last check showed, for the help box: the specific energy and its limit, the power and
     // its limit (kW), the average U-value and its limit; the last two pairs only once judged.
@@ -403,9 +403,9 @@ private:
     std::optional<std::array<float, 4>> bbrPowerAndUm_;
 
     // Column chooser.
-    QDialog* chooser_;
-    QPushButton* stapleName_[18];
-    QCheckBox* autoGraphSelect_;
+    QDialog* chooser_ = nullptr;
+    QPushButton* stapleName_[18]{};
+    QCheckBox* autoGraphSelect_ = nullptr;
     int chosenStaple_ = 0;
 
     // The hidden print panel of the figures: the marker of figures locked to the design power and the
@@ -415,23 +415,23 @@ private:
     QLabel* description_ = nullptr;
 
     // Copy panel.
-    QDialog* copyPanel_;
-    charts::BarChartView* myCopyChart_;
+    QDialog* copyPanel_ = nullptr;
+    charts::BarChartView* myCopyChart_ = nullptr;
     bool copyChartPlain_ = false;  // the copy chart was copied once: its look of the copy stays
     void plainCopyChart();
-    QRadioButton* selection_[2];
-    QRadioButton* wop_[2];
+    QRadioButton* selection_[2]{};
+    QRadioButton* wop_[2]{};
 
     // Name editor.
-    QDialog* editNameBase_;
-    QListWidget* editNameList_;
-    QLineEdit* editNameText_;
-    QLabel* editNameDesc_;
+    QDialog* editNameBase_ = nullptr;
+    QListWidget* editNameList_ = nullptr;
+    QLineEdit* editNameText_ = nullptr;
+    QLabel* editNameDesc_ = nullptr;
 
     // Move panel.
-    QFrame* flyttaruta_;
-    QPushButton* flytta_[12];
-    QTimer* flyttaTimer_;
+    QFrame* flyttaruta_ = nullptr;
+    QPushButton* flytta_[12]{};
+    QTimer* flyttaTimer_ = nullptr;
     int moveSourceColumn_ = 0;
 };
 
