@@ -25,6 +25,10 @@ TEST(NumberToText, DecimalsSignificantDigitsAndZero)
         // result that stands for a half (0.35f) counts as it; a value below the half stays below.
         {0, 3.5, "4"}, {0, 4.5, "5"}, {0, 6.5, "7"}, {0, -3.5, "-3"}, {1, double(0.35f), "0,4"}, {2, 1.005, "1,01"},
         {0, 3.4999, "3"}, {1, 0.3499, "0,3"},
+        // Whole and short figures keep their digits, large ones too (a building's kWh, a result in Wh).
+        {2, 48000.0, "48000,00"}, {1, 500000.0, "500000,0"}, {0, 5000000.0, "5000000"}, {3, 5000.0, "5000,000"},
+        {2, 123456.0, "123456,00"}, {0, 1e20, "100000000000000000000"}, {1, -3.41, "-3,4"}, {1, -3.46, "-3,5"},
+        {0, -3.51, "-4"}, {0, double(3.4999998f), "3"}, {2, 12345.5, "12345,50"}, {0, 12345.5, "12346"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumberToText(c.decimals, c.value, 0, 40, sv), QString::fromUtf8(c.text)) << c.decimals << " " << c.value;
