@@ -236,6 +236,31 @@ TEST_F(FiguresWired, TheNumberTableShowsTheCalculatedOffice)
     kr7::testing::SaveScreenshot(view, QStringLiteral("number_table_office"));
 }
 
+// A kept result of 3.5 kWh/m² (the hot water a user typed) shows in the number table as 4, halves
+// upward, in both languages: it showed as 3.
+TEST_F(FiguresWired, TheNumberTableRoundsAKeptHalfUpward)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNUFile_new1");
+        app->calculate();
+        ProgramSettings& settings = app->settings();
+        settings.StaplesPropESortText = QStringLiteral("kWh/m²");
+        ASSERT_EQ(settings.ResDecimals, 0);
+        figures::NumberTableSource source;
+        source.settings = &settings;
+        source.latest = &app->resultSets().CalcResult;
+        source.totalArea = app->project().building.Kr_Totalyta;
+        source.storedValue = [](int, int, int) { return 3500.0; };  // Wh/m², kept as the results hold it
+        source.numberText = [](int decimals, double v) { return NumberToText(decimals, v, 0, 40); };
+        NumberTableView view(prompt, settings.Language());
+        view.Dataval_Click(source, 0, figures::HeadWithSort(settings, settings.Language(), 1, 1));
+        EXPECT_EQ(view.cell("Restot_E", 2)->text(), QStringLiteral("4"));
+        EXPECT_EQ(view.cell("Resdag_E", 2)->text(), QStringLiteral("4"));
+    }
+}
+
 TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
 {
     choose("MNUFile_new1");

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
@@ -329,6 +330,10 @@ void EnergiTillforsel::build()
     // The hint shown once the user edits: a heater type gives the components their standard values.
     Help2_ = Named(new QLabel(property), QStringLiteral("Help2"), 1591);
     Help2_->setWordWrap(true);
+    // Its line is kept while it is hidden, so that its showing moves no control under the pointer.
+    QSizePolicy hintPolicy = Help2_->sizePolicy();
+    hintPolicy.setRetainSizeWhenHidden(true);
+    Help2_->setSizePolicy(hintPolicy);
     Help2_->hide();
     propertyLayout->addWidget(Help2_);
 

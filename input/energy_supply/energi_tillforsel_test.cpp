@@ -1695,6 +1695,26 @@ TEST_F(EnergySupplyEditorTest, ThePowerDependentTableHidesBothHeatPumpTests)
     }
 }
 
+// The hint on standard values that shows with the first edit takes no room from the controls: the
+// unit's tabs stay where the user's pointer found them, in either language (they moved down a line).
+TEST_F(EnergySupplyEditorTest, TheHintOnStandardValuesMovesNoControl)
+{
+    for (const Texts* texts : {&swedish.texts(), &english.texts()}) {
+        auto w = open(*texts);
+        auto* tabs = find<QTabWidget>(*w, "SSTab2");
+        auto* hint = find<QLabel>(*w, "Help2");
+        QCoreApplication::processEvents();
+        const QPoint before = tabs->mapTo(w.get(), QPoint(0, 0));
+        ASSERT_FALSE(hint->isVisible());
+        type(*w, "HeaterName", QStringLiteral("Top-up"));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(hint->isVisible());
+        EXPECT_EQ(tabs->mapTo(w.get(), QPoint(0, 0)), before);
+        click(*w, "cancel");
+        prompt.clear();
+    }
+}
+
 // Marks: a control array is one control to them (the first element marked is yellow, the others
 // are not); the hint on standard values shows with the first edit; a control that holds no value is
 // a slip that is said.

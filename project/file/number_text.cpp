@@ -4,7 +4,9 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace kr7 {
 
@@ -14,6 +16,40 @@ QString zeros(int n) { return n > 0 ? QString(n, QLatin1Char('0')) : QString(); 
 
 // Int: the largest whole number not above the argument.
 double Int(double x) { return std::floor(x); }
+
+// value rounded to the given decimals, halves upward, as its decimal digits read. A result kept as a
+// Single is read as the shortest decimal that gives back that Single (0.35f reads 0.35, not
+// 0.3499999940), any other value as the shortest decimal of the double (1.005 reads 1.005). Rounding
+// the binary value instead, 3.5 showed as 3 and 0.35 with one decimal as 0.3; a tolerance on it
+// instead moved whole figures (48000 with two decimals showed as 48000.01).
+double HalfUp(double value, int decimals)
+{
+    char digits[400];
+    const float single = static_cast<float>(value);
+    const std::to_chars_result written = static_cast<double>(single) == value
+        ? std::to_chars(digits, digits + sizeof digits, single, std::chars_format::fixed)
+        : std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return Int(value * std::pow(10.0, decimals) + 0.5) / std::pow(10.0, decimals);
+    const std::string_view text(digits, written.ptr - digits);
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || text.size() - point - 1 <= static_cast<std::size_t>(decimals))
+        return value;
+    const std::string_view kept = text.substr(0, decimals > 0 ? point + 1 + decimals : point);
+    const std::string_view dropped = text.substr(point + 1 + decimals);
+    double cut = 0.0;
+    std::from_chars(kept.data(), kept.data() + kept.size(), cut);
+    const bool negative = text.front() == '-';
+    const bool halfOrMore = dropped.front() >= '5';
+    const bool aboveHalf =
+        dropped.front() > '5' || (dropped.front() == '5' && dropped.find_first_not_of('0', 1) != std::string_view::npos);
+    // Cutting the digits moves toward zero: upward for a negative value, downward for a positive one.
+    const bool away = negative ? aboveHalf : halfOrMore;
+    if (!away)
+        return cut == 0.0 ? 0.0 : cut;
+    const double step = std::pow(10.0, -decimals);
+    return negative ? cut - step : cut + step;
+}
 
 }  // namespace
 
@@ -31,7 +67,7 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
     if (mode == 40) {
         const double t = c - referenceExponent;
         if (decimals == 0)
-            return Format(Int(g * std::pow(10.0, t) + 0.5), QStringLiteral("0"), locale);
+            return Format(HalfUp(value / std::pow(10.0, referenceExponent), 0), QStringLiteral("0"), locale);
         if (decimals < 0) {
             const double u = std::pow(10.0, -decimals - 1);
             const double v = std::pow(10.0, t) * Int(g * u + 0.5) / u;
@@ -46,8 +82,7 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
             return whole;
         }
         if (decimals < 20) {
-            const double u = std::pow(10.0, decimals);
-            return Format(Int(std::pow(10.0, t) * g * u + 0.5) / u, QStringLiteral("0.") + zeros(decimals), locale);
+            return Format(HalfUp(value / std::pow(10.0, referenceExponent), decimals), QStringLiteral("0.") + zeros(decimals), locale);
         }
         return QStringLiteral("?");
     }
