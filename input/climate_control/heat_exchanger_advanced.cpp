@@ -69,6 +69,19 @@ protected:
 
 QString numberText(double v) { return PlainText(DynamicValue(float(v))); }
 
+// Rows and the panel that covers them while their switch is clear, in one place, so that the window keeps
+// its size whichever is shown.
+QStackedWidget* coveredRows(QWidget* parent, const QString& coverName, const QString& rowsName, QWidget*& cover,
+                            QWidget*& rows)
+{
+    auto* place = new QStackedWidget(parent);
+    cover = Named(new QWidget(place), coverName);
+    rows = Named(new QWidget(place), rowsName);
+    place->addWidget(cover);
+    place->addWidget(rows);
+    return place;
+}
+
 }  // namespace
 
 HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& building, Prompt& prompt,
@@ -135,12 +148,8 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     auto* cv = new QVBoxLayout(cold);
     Desi_ = Named(new QCheckBox(cold), QStringLiteral("Desi"), HxTextReduced);
     cv->addWidget(Desi_);
-    // The row of the reduction and the panel that covers it while no reduction is used.
-    auto* desiPlace = new QStackedWidget(cold);
-    DesiFr_ = Named(new QWidget(desiPlace), QStringLiteral("DesiFr"));
-    DesiRow_ = Named(new QWidget(desiPlace), QStringLiteral("DesiRow"));
-    desiPlace->addWidget(DesiFr_);
-    desiPlace->addWidget(DesiRow_);
+    // The row of the reduction, covered while no reduction is used.
+    auto* desiPlace = coveredRows(cold, QStringLiteral("DesiFr"), QStringLiteral("DesiRow"), DesiFr_, DesiRow_);
     {
         auto* g = new QGridLayout(DesiRow_);
         g->setContentsMargins(0, 0, 0, 0);
@@ -179,13 +188,8 @@ HeatExchangerAdvanced::HeatExchangerAdvanced(V_CAV& unit, ProjectBuilding& build
     auto* lv = new QVBoxLayout(losses);
     HeatLossings_ = Named(new QCheckBox(losses), QStringLiteral("HeatLossings"), HxTextDuctWalls);
     lv->addWidget(HeatLossings_);
-    // The loss rows and the panel that covers them while the duct walls are not in use, in one place so
-    // that the window keeps its size.
-    auto* lossPlace = new QStackedWidget(losses);
-    HeatLoss_ = Named(new QWidget(lossPlace), QStringLiteral("HeatLoss"));
-    HeatLossRows_ = Named(new QWidget(lossPlace), QStringLiteral("HeatLossRows"));
-    lossPlace->addWidget(HeatLoss_);
-    lossPlace->addWidget(HeatLossRows_);
+    // The loss rows, covered while the duct walls are not in use.
+    auto* lossPlace = coveredRows(losses, QStringLiteral("HeatLoss"), QStringLiteral("HeatLossRows"), HeatLoss_, HeatLossRows_);
     {
         auto* g = new QGridLayout(HeatLossRows_);
         g->setContentsMargins(0, 0, 0, 0);
