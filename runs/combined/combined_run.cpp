@@ -157,7 +157,8 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator
         }
     out.heat = ZeroedCopy(*timeHeat[1]);
     for (int t = 1; t <= T; ++t) {
-        const double g = zonelist::TimeFactor(zones, t);
+        // The share the results took: a zone of a kind other than days or percent counts nowhere.
+        const double g = TimeZoneShare(zones, t);
         for (int k = 0; k < 4; ++k)
             out.airFlows[std::size_t(k)] += float(g * timeFlows[std::size_t(t)][std::size_t(k)]);
         out.dvutFlow += float(g * timeDvutFlows[std::size_t(t)]);

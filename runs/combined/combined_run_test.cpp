@@ -148,6 +148,30 @@ TEST(CombinedRun, TimeZonesWeighEnergiesByTheirDaysAndTakeTheLargerPower)
     EXPECT_FLOAT_EQ(zero.results->CalcResult.HeatRad()->Ene(1), 50);
 }
 
+// A time zone whose share is of neither kind the setup window offers (a zone list file may hold any
+// number there) counts nowhere, as the time check counts it: not in the results and not in the air
+// flows or the heat production either, so that the combined figures stay of one building.
+TEST(CombinedRun, ATimeZoneOfAnUnknownKindCountsNowhere)
+{
+    Zones z;
+    z.list.Kr_ZonAntalTime = 2;
+    z.list.Kr_ZonAntalArea = 1;
+    z.list.Kr_BatchFiler(1, 0).Time = 7;
+    z.list.Kr_BatchFiler(2, 0).Time = 50;
+    z.list.Kr_BatchFiler(2, 0).TimeSort = 2;
+    z.zone(1, 1, QStringLiteral("week.kr7"));
+    z.zone(2, 1, QStringLiteral("other.kr7"));
+    z.files[QStringLiteral("week.kr7")] = {70, 30, 0, 1, 500, 700};
+    z.files[QStringLiteral("other.kr7")] = {140, 12, 0, 3, 500, 1400};
+    const CombinedOutcome out = z.run();
+    ASSERT_TRUE(out.complete) << out.message.toStdString();
+    EXPECT_FLOAT_EQ(out.results->CalcResult.HeatRad()->Ene(1), 70);
+    EXPECT_FLOAT_EQ(out.airFlows[0], 1);
+    EXPECT_FLOAT_EQ(out.airFlows[1], 2);
+    EXPECT_FLOAT_EQ(out.dvutFlow, 1.5f);
+    EXPECT_FLOAT_EQ(out.heat->Energy(0, 0, 1, 1), 700);
+}
+
 TEST(CombinedRun, AnAreaZoneOfAHundredPercentKeepsItsFilesFloorArea)
 {
     Zones z;

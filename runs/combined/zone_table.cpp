@@ -146,7 +146,7 @@ Combination CombineResults(ResultatClass& out, const zonelist::ZoneList& zones, 
     for (int t = 1; t <= T; ++t) {
         if (pendingEvents)
             pendingEvents();
-        const double s = T == 1 ? 1.0 : double(float(TimeShare(zones.Kr_BatchFiler(t, 0))));
+        const double s = TimeZoneShare(zones, t);
         // A time zone without a share takes no part, not even in the largest power.
         if (s == 0.0)
             continue;
@@ -167,6 +167,11 @@ void TakeCombinedResult(ResultatClass& shown, const ResultatClass& combined)
 Combination CombineStoredResults(ResultatClass& out, const zonelist::ZoneList& zones, const CellResult& cell)
 {
     return CombineResults(out, zones, cell, [&zones](int, int a) { return zones.Kr_BatchFiler(0, a).TotArea; });
+}
+
+double TimeZoneShare(const zonelist::ZoneList& zones, int t)
+{
+    return TimeZoneCount(zones) == 1 ? 1.0 : double(float(TimeShare(zones.Kr_BatchFiler(t, 0))));
 }
 
 double TimeShareSum(const zonelist::ZoneList& zones)

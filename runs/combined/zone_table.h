@@ -50,6 +50,11 @@ void TakeCombinedResult(ResultatClass& shown, const ResultatClass& combined);
 // combined-run window keeps them.
 Combination CombineStoredResults(ResultatClass& out, const zonelist::ZoneList& zones, const CellResult& cell);
 
+// The share of time zone t that its figures weigh by: 1 alone, else its days of 7 or its percent, 0 for a
+// zone of any other kind, as the time check counts it. The results, the air flows and the heat production
+// all take this one share.
+double TimeZoneShare(const zonelist::ZoneList& zones, int t);
+
 // The sum of the time shares (kinds other than days and percent add nothing), and whether it misses a
 // whole week by more than 0.005 with several time zones.
 double TimeShareSum(const zonelist::ZoneList& zones);
