@@ -1570,5 +1570,53 @@ TEST(NormalUseWindow, EveryNumberBoxRefusesAnInfinityANaNAndALetterAndKeepsItsVa
         }
 }
 
+// The area box shows the project's area again when its own value is given up: a refused text then brings
+// back that area, not the one typed before.
+TEST(SpecificEnergyWindow, ARefusedAreaBringsBackTheProjectsAreaAfterTheOwnAreaIsGivenUp)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    QCheckBox* own = child<QCheckBox>(w, "Edi_1");
+    QLineEdit* area = child<QLineEdit>(w, "Atemp");
+    own->setChecked(true);
+    area->setText(QStringLiteral("500"));
+    own->setChecked(false);
+    EXPECT_EQ(area->text(), QStringLiteral("1130"));
+    own->setChecked(true);
+    area->setText(QStringLiteral("x"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(f.prompt.messages().isEmpty());
+    EXPECT_EQ(f.stores, 0);
+    EXPECT_EQ(area->text(), QStringLiteral("1130"));
+}
+
+// Each opening of the normal-use window starts with no apartments: a refused count then brings back
+// that 0, not the count given at an earlier opening.
+TEST(NormalUseWindow, ARefusedCountBringsBackTheCountOfThisOpening)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    NormalUseFixture f;
+    BEN_Form w(f.context(language.texts()));
+    w.Form_Load();
+    w.show();
+    QLineEdit* count = child<QLineEdit>(w, "AntalLägenheter_2");
+    count->setText(QStringLiteral("3"));
+    child<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(f.put.has_value());
+    ASSERT_FALSE(w.isVisible());
+    f.put.reset();
+    w.Form_Load();
+    w.show();
+    EXPECT_EQ(count->text(), QStringLiteral("0"));
+    count->setText(QStringLiteral("x"));
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(f.prompt.messages().isEmpty());
+    EXPECT_FALSE(f.put.has_value());
+    EXPECT_EQ(count->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("AntalPersoner_7"))->text(), Format(0.0, QStringLiteral("0.00")));
+}
+
 }  // namespace
 }  // namespace kr7
