@@ -16,6 +16,7 @@
 #include "results/window/energy_supply_panel.h"
 #include "results/window/res.h"
 #include "results/regulation/bbr_text13.h"
+#include "results/regulation/bbr_text_window.h"
 #include "results/regulation/regulation_windows.h"
 #include "input/construction/bygg_kon.h"
 
@@ -255,6 +256,39 @@ TEST_F(LanguageSwitchWiring, TheRegulationTextAndNormalUseWindowsOpenedAgainShow
         ASSERT_NE(cancel, nullptr);
         cancel->click();
     }
+}
+
+// The regulation text window left open over a change of language shows its topics and their text in
+// the language chosen, on the topic it showed.
+TEST_F(LanguageSwitchWiring, TheRegulationTextWindowLeftOpenShowsItsTopicInTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    auto* bbrview = app->buildingConstruction().findChild<QPushButton*>(QStringLiteral("bbrview"));
+    ASSERT_NE(bbrview, nullptr);
+    bbrview->click();
+    QWidget& text = app->regulationWindows().regulationText();
+    ASSERT_TRUE(text.isVisible());
+    auto* topics = text.findChild<QComboBox*>(QStringLiteral("SelText"));
+    ASSERT_NE(topics, nullptr);
+    topics->setCurrentIndex(2);
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        ASSERT_TRUE(text.isVisible());
+        EXPECT_EQ(topics->currentIndex(), 2);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(topics->itemText(i), t.Strings(6304 + i)) << i;
+        auto* shown = text.findChild<QLabel*>(QStringLiteral("TextImage_2"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisibleTo(&text));
+        // The fan-power topic's paragraphs.
+        for (int n : {6314, 6315})
+            EXPECT_TRUE(shown->text().contains(t.Strings(n).toHtmlEscaped())) << n;
+    }
+    text.close();
 }
 
 // The reason why the last run is incomplete, told in the language of the run, is named in the language

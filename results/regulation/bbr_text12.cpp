@@ -644,8 +644,9 @@ void BBRText12::Form_Load()
     ownMeanFlow_ = work_.values[11];
     flowKind_ = -1;
     {
+        // The area box is written with its signal, so that a refused text later brings back this area.
         const QSignalBlocker b1(LightPartFVal), b2(AuxPartFVal), b3(InstallPower), b4(q), b5(AvFlow), b6(MyCool),
-            b7(Atemp), b8(ElectricHeat), b9(BBRhelp), b10(Primenergy), b11(Site), b12(Edi[0]), b13(Edi[1]), b14(qsame);
+            b8(ElectricHeat), b9(BBRhelp), b10(Primenergy), b11(Site), b12(Edi[0]), b13(Edi[1]), b14(qsame);
         fields_->showAll();
         Atemp->setText(NumberFieldText(area));
         ElectricHeat->setChecked(work_.values[7] != 0);
@@ -904,7 +905,8 @@ void BBRText12::composeRequirement()
     // quote the box work from the figure they quote.
     const std::optional<float> dvutOfRun = dvutFlowOfRun();
     {
-        const QSignalBlocker b1(InstallPower), b2(Atemp), b3(q), b4(AvFlow);
+        // The area box keeps its signal: the project's area it shows is the one a refused text brings back.
+        const QSignalBlocker b1(InstallPower), b3(q), b4(AvFlow);
         // The last calculation's units know the power they bought; before one, the project's units.
         const Primärenergi* units = c_.heatOfRun && c_.heatOfRun() ? c_.heatOfRun() : c_.heat ? c_.heat() : nullptr;
         if (Edi[0]->isChecked() && units)

@@ -77,7 +77,7 @@ BBR::BBR(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)
     resize(760, 560);
 }
 
-void BBR::Form_Load()
+void BBR::fillTopics()
 {
     for (int i = 0; i <= TopicMax; ++i) {
         QString html;
@@ -89,14 +89,31 @@ void BBR::Form_Load()
         }
         TextImage[std::size_t(i)]->setText(html);
     }
+    const QSignalBlocker block(SelText);
+    if (SelText->count() == TopicMax + 1) {
+        for (int i = 0; i <= TopicMax; ++i)
+            SelText->setItemText(i, texts_.Strings(RegulationTextTopic0 + i));
+        return;
+    }
+    SelText->clear();
+    for (int i = 0; i <= TopicMax; ++i)
+        SelText->addItem(texts_.Strings(RegulationTextTopic0 + i));
+}
+
+void BBR::Form_Load()
+{
+    fillTopics();
     {
         const QSignalBlocker block(SelText);
-        SelText->clear();
-        for (int i = 0; i <= TopicMax; ++i)
-            SelText->addItem(texts_.Strings(RegulationTextTopic0 + i));
         SelText->setCurrentIndex(-1);
     }
     SelText->setCurrentIndex(0);
+}
+
+void BBR::followLanguage()
+{
+    // The topic shown and the place it is scrolled to stay.
+    fillTopics();
 }
 
 void BBR::SelText_Click()

@@ -320,13 +320,14 @@ void BEN_Form::Form_Load()
         BenVariant->setCurrentIndex(0);
     }
     {
-        const QSignalBlocker b1(PersonDygnsFördelning[0]), b2(PersonDygnsFördelning[1]);
+        // Written with their signals, so that a refused text later brings back these values; the two
+        // shares are written as they are, neither driving the other.
+        sharing_ = true;
         PersonDygnsFördelning[0]->setText(QStringLiteral("50"));
         PersonDygnsFördelning[1]->setText(QStringLiteral("50"));
-        for (QLineEdit* box : AntalLägenheter) {
-            const QSignalBlocker b(box);
+        sharing_ = false;
+        for (QLineEdit* box : AntalLägenheter)
             box->setText(QStringLiteral("0"));
-        }
     }
     {
         const QSignalBlocker b(BType);

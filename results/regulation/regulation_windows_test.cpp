@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -1491,6 +1493,129 @@ TEST(RegulationRecordTexts, TheMissingLinkFileIsToldInTheProgramsOwnWords)
         EXPECT_FALSE(rules.LoadLinkFile({QStringLiteral("/nonexistent/Standard_Link.prn")}, prompt, language.texts()));
         EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(text)}) << file;
     }
+}
+
+// Every number box of the two windows refuses a figure beyond any Single, one beyond any double, "NaN"
+// and a letter: a message, nothing stored, the box showing its old value again, and no figure of the
+// window reading as an infinity meanwhile (a line that quotes the box's text as typed quotes it).
+bool ShowsNoInfinity(QWidget& w, const QString& typed = QString())
+{
+    static const QRegularExpression infinity(QStringLiteral("\\b(inf|nan)\\b|\u221e"), QRegularExpression::CaseInsensitiveOption);
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (infinity.match(typed.isEmpty() ? l->text() : QString(l->text()).remove(typed)).hasMatch()) {
+            ADD_FAILURE() << l->objectName().toStdString() << ": " << l->text().toStdString();
+            return false;
+        }
+    return true;
+}
+
+TEST(SpecificEnergyWindow, EveryNumberBoxRefusesAnInfinityANaNAndALetterAndKeepsItsValue)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    for (const char* box : {"LightPartFVal", "AuxPartFVal", "InstallPower", "Atemp", "q", "AvFlow", "MyCool"})
+        for (const char* button : {"ok", "OK_Settings"})
+            for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(std::string(box) + " " + button + " " + bad);
+                Fixture f;
+                int settingsStores = 0;
+                BBRText12Context c = f.context(language.texts());
+                c.storeChoices = [&settingsStores](const SpecificEnergyChoices&) { ++settingsStores; };
+                BBRText12 w(c);
+                w.Show();
+                child<QCheckBox>(w, "Edi_1")->setChecked(true);
+                child<QRadioButton>(w, "FlowSel_3")->click();
+                QLineEdit* field = child<QLineEdit>(w, box);
+                ASSERT_TRUE(field->isEnabled() && !field->isReadOnly());
+                const QString old = field->text();
+                field->setText(QString::fromLatin1(bad));
+                EXPECT_TRUE(ShowsNoInfinity(w, QString::fromLatin1(bad)));
+                child<QPushButton>(w, button)->click();
+                EXPECT_FALSE(f.prompt.messages().isEmpty());
+                EXPECT_EQ(f.stores, 0);
+                EXPECT_EQ(settingsStores, 0);
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(field->text(), old);
+                EXPECT_TRUE(ShowsNoInfinity(w));
+            }
+}
+
+TEST(NormalUseWindow, EveryNumberBoxRefusesAnInfinityANaNAndALetterAndKeepsItsValue)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    QStringList boxes;
+    for (int i = 0; i < 7; ++i)
+        boxes << QStringLiteral("AntalLägenheter_%1").arg(i);
+    boxes << QStringLiteral("PersonDygnsFördelning_0") << QStringLiteral("PersonDygnsFördelning_1");
+    for (const QString& box : boxes)
+        for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(box.toStdString() + " " + bad);
+            NormalUseFixture f;
+            BEN_Form w(f.context(language.texts()));
+            w.Form_Load();
+            w.show();
+            QLineEdit* field = w.findChild<QLineEdit*>(box);
+            ASSERT_NE(field, nullptr);
+            // The box is typed in, so it has the focus: a share box with the focus drives the other.
+            QFocusEvent in(QEvent::FocusIn);
+            QCoreApplication::sendEvent(field, &in);
+            const QString old = field->text();
+            field->setText(QString::fromLatin1(bad));
+            EXPECT_TRUE(ShowsNoInfinity(w));
+            child<QPushButton>(w, "Command1")->click();
+            EXPECT_FALSE(f.prompt.messages().isEmpty());
+            EXPECT_FALSE(f.put.has_value());
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(field->text(), old);
+            EXPECT_TRUE(ShowsNoInfinity(w));
+        }
+}
+
+// The area box shows the project's area again when its own value is given up: a refused text then brings
+// back that area, not the one typed before.
+TEST(SpecificEnergyWindow, ARefusedAreaBringsBackTheProjectsAreaAfterTheOwnAreaIsGivenUp)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    QCheckBox* own = child<QCheckBox>(w, "Edi_1");
+    QLineEdit* area = child<QLineEdit>(w, "Atemp");
+    own->setChecked(true);
+    area->setText(QStringLiteral("500"));
+    own->setChecked(false);
+    EXPECT_EQ(area->text(), QStringLiteral("1130"));
+    own->setChecked(true);
+    area->setText(QStringLiteral("x"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(f.prompt.messages().isEmpty());
+    EXPECT_EQ(f.stores, 0);
+    EXPECT_EQ(area->text(), QStringLiteral("1130"));
+}
+
+// Each opening of the normal-use window starts with no apartments: a refused count then brings back
+// that 0, not the count given at an earlier opening.
+TEST(NormalUseWindow, ARefusedCountBringsBackTheCountOfThisOpening)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    NormalUseFixture f;
+    BEN_Form w(f.context(language.texts()));
+    w.Form_Load();
+    w.show();
+    QLineEdit* count = child<QLineEdit>(w, "AntalLägenheter_2");
+    count->setText(QStringLiteral("3"));
+    child<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(f.put.has_value());
+    ASSERT_FALSE(w.isVisible());
+    f.put.reset();
+    w.Form_Load();
+    w.show();
+    EXPECT_EQ(count->text(), QStringLiteral("0"));
+    count->setText(QStringLiteral("x"));
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(f.prompt.messages().isEmpty());
+    EXPECT_FALSE(f.put.has_value());
+    EXPECT_EQ(count->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("AntalPersoner_7"))->text(), Format(0.0, QStringLiteral("0.00")));
 }
 
 }  // namespace
