@@ -366,12 +366,24 @@ TEST_F(TariffWired, TheSolarCurveEditorSavesTheClimateBaseFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("egen.klm"));
     prompt.file(path);
+    // The curves live with the climate, not in the project: writing them calculates anew but leaves the
+    // project as saved, so closing it asks nothing.
+    app->activeProject().SavedStamp = app->activeProject().ChangeStamp;
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    int runs = 0;
+    auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<editsun*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     });
     choose("MNUData_editsun");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
