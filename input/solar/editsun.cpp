@@ -13,6 +13,7 @@
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -315,11 +316,15 @@ void editsun::Command2_Click()
     choice.title = NumberFields::withoutAccelerators(c_.texts.Strings(TextSaveFile));
     choice.fileName = QStringLiteral("*.klm");
     choice.filter = c_.texts.Strings(TextClimateFilter);
-    const auto path = c_.prompt.saveFile(choice);
-    if (!path || path->isEmpty())
+    const auto chosen = c_.prompt.saveFile(choice);
+    if (!chosen || chosen->isEmpty())
         return;
+    // The dialog offers climate files: a name without an ending becomes one.
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".klm");
     store();
-    if (c_.saveClimateFile && !c_.saveClimateFile(*path))
+    if (c_.saveClimateFile && !c_.saveClimateFile(path))
         return;
     accept();
     if (c_.recalculate)

@@ -171,6 +171,19 @@ TEST_F(SunEditor, SavingToAFileStoresWritesAndCalculatesOnce)
     EXPECT_EQ(calculations, 1);
 }
 
+// The dialog offers climate files: a name typed without an ending is written as one, so that the file
+// appears among the climate files when the user later picks it; a name with its own ending keeps it.
+TEST_F(SunEditor, ANameWithoutEndingIsSavedAsAClimateFile)
+{
+    for (auto [typed, written] : {std::pair{"/tmp/egen", "/tmp/egen.klm"}, std::pair{"/tmp/egen.dat", "/tmp/egen.dat"}}) {
+        saved.clear();
+        w->Form_Load();
+        prompt.file(QString::fromLatin1(typed));
+        click("Command2");
+        EXPECT_EQ(saved, QStringList{QString::fromLatin1(written)}) << typed;
+    }
+}
+
 TEST_F(SunEditor, EveryTextComesFromTheLanguageInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
