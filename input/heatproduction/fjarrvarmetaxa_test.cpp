@@ -116,7 +116,8 @@ TEST_F(TariffWindow, CancelAndBadValuesLeaveTheTariffAsItWas)
     click("Avbryt");
     EXPECT_TRUE(unit.sameData(before));
     for (auto [box, bad] : {std::pair{"FAST_AVGIFT_3", "abc"}, std::pair{"FAST_AVGIFT_3", ""},
-                            std::pair{"FAST_AVGIFT_3", "1e40"}, std::pair{"EFFEKT_NIVÅ_1", "-5"}}) {
+                            std::pair{"FAST_AVGIFT_3", "1e40"}, std::pair{"ENERGI_SOMMAR_AVGIFT_4", "1e400"},
+                            std::pair{"EFFEKT_NIVÅ_5", "NaN"}, std::pair{"EFFEKT_NIVÅ_1", "-5"}}) {
         prompt.clear();
         w->Edit(unit, QStringLiteral("Res"));
         type(QStringLiteral("EFFEKT_AVGIFT_2"), QStringLiteral("7"));

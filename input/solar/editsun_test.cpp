@@ -95,6 +95,29 @@ TEST_F(SunEditor, ClearingAndABadFieldStoreNothingUntilOk)
     EXPECT_EQ(curves(2, 2, 4, -4), 0.0f);
 }
 
+// A number no Single holds, one too large for a Double, "NaN" and a letter: OK says so once, stores
+// nothing, and the field shows the curve's value again; the save button writes no file.
+TEST_F(SunEditor, ANumberTooLargeOrNoNumberIsToldAndTheCurveKept)
+{
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(bad);
+        prompt.clear();
+        saved.clear();
+        w->Form_Load();
+        typeOverField(field("vb3_6"), QString::fromLatin1(bad));
+        click("Command3D1_3");
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(curves(2, 2, 3, -2), 1.0f);
+        EXPECT_EQ(field("vb3_6")->text(), QStringLiteral("1"));
+        typeOverField(field("vb3_6"), QString::fromLatin1(bad));
+        prompt.file(QStringLiteral("/tmp/egen.klm"));
+        click("Command2");
+        EXPECT_TRUE(saved.isEmpty());
+        EXPECT_EQ(curves(2, 2, 3, -2), 1.0f);
+        EXPECT_EQ(calculations, 0);
+    }
+}
+
 TEST_F(SunEditor, RestoreWritesTheDefaultsAtOnceAndKeepsTheHorizontalCurves)
 {
     curves(2, 1, 0, 0) = 77;
