@@ -205,6 +205,32 @@ TEST_F(TariffWindow, SaveAsWritesWhatTheWindowShowsAndSaveThenWritesThere)
     EXPECT_EQ(back.Data(2, 0, 0), 6.0f);
 }
 
+// The dialog asked about replacing the name as typed; a tariff file that the added ending names is
+// replaced only when the user says yes.
+TEST_F(TariffWindow, SaveAsReplacesATariffFileTheEndingNamesOnlyWhenTheUserSaysSo)
+{
+    w->Edit(unit, QString());
+    const QString path = favourites.filePath(QStringLiteral("ny"));
+    QFile existing(path + QStringLiteral(".xml"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    prompt.file(path).answer(Answer::No);
+    w->MnusaveAs_Click();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(2359)});
+    EXPECT_TRUE(w->FileName.isEmpty());
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("kept"));
+    existing.close();
+    prompt.file(path).answer(Answer::Yes);
+    w->MnusaveAs_Click();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(w->FileName, path + QStringLiteral(".xml"));
+    Taxesystem_Class back;
+    EXPECT_TRUE(back.LoadTextFile(w->FileName));
+}
+
 TEST_F(TariffWindow, FavouritesAreListedLoadedAndLimitedToFifteen)
 {
     w->Edit(unit, QString());

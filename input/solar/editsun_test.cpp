@@ -6,10 +6,12 @@
 #include "core/ui/typing_test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "core/ui/picture_box.h"
 
@@ -198,13 +200,44 @@ TEST_F(SunEditor, SavingToAFileStoresWritesAndCalculatesOnce)
 // appears among the climate files when the user later picks it; a name with its own ending keeps it.
 TEST_F(SunEditor, ANameWithoutEndingIsSavedAsAClimateFile)
 {
-    for (auto [typed, written] : {std::pair{"/tmp/egen", "/tmp/egen.klm"}, std::pair{"/tmp/egen.dat", "/tmp/egen.dat"}}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (auto [typed, written] : {std::pair{"egen", "egen.klm"}, std::pair{"egen.dat", "egen.dat"}}) {
         saved.clear();
         w->Form_Load();
-        prompt.file(QString::fromLatin1(typed));
+        prompt.file(dir.filePath(QString::fromLatin1(typed)));
         click("Command2");
-        EXPECT_EQ(saved, QStringList{QString::fromLatin1(written)}) << typed;
+        EXPECT_EQ(saved, QStringList{dir.filePath(QString::fromLatin1(written))}) << typed;
     }
+}
+
+// The dialog asked about replacing the name as typed; a climate file that the added ending names is
+// replaced only when the user says yes, and a no stores and writes nothing and leaves the window open.
+TEST_F(SunEditor, AClimateFileTheEndingNamesIsReplacedOnlyWhenTheUserSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("egen.klm")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    w->Form_Load();
+    w->show();
+    typeOverField(field("vd1_0"), QStringLiteral("5"));
+    prompt.file(dir.filePath(QStringLiteral("egen"))).answer(Answer::No);
+    click("Command2");
+    EXPECT_EQ(prompt.unused(), 0u);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), swedish.texts().Strings(2359));
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(curves(2, 1, 1, 0), 1.0f);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_TRUE(w->isVisible());
+    prompt.file(dir.filePath(QStringLiteral("egen"))).answer(Answer::Yes);
+    click("Command2");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(saved, QStringList{dir.filePath(QStringLiteral("egen.klm"))});
+    EXPECT_EQ(curves(2, 1, 1, 0), 5.0f);
+    EXPECT_EQ(calculations, 1);
 }
 
 TEST_F(SunEditor, EveryTextComesFromTheLanguageInBothLanguages)
