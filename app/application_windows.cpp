@@ -1112,7 +1112,9 @@ SunEditorContext Application::sunEditorContext()
                             save,
                             [this] {
                                 module_->UnlockMainMenus();
-                                calculateAfterInput(QStringLiteral("Editsun"), 1);
+                                // The curves belong to the climate file just written, not to the
+                                // project: the project stays as saved.
+                                calculateAfterInput(QStringLiteral("Editsun"), 1, false);
                             }};
 }
 

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,12 +367,24 @@ TEST_F(TariffWired, TheSolarCurveEditorSavesTheClimateBaseFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("egen.klm"));
     prompt.file(path);
+    // The curves live with the climate, not in the project: writing them calculates anew but leaves the
+    // project as saved, so closing it asks nothing.
+    app->activeProject().SavedStamp = app->activeProject().ChangeStamp;
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    int runs = 0;
+    auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<editsun*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     });
     choose("MNUData_editsun");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
@@ -506,6 +519,40 @@ TEST_F(TariffWired, TheSupplyCurvePanelsAndTheirPrintPageInBothLanguages)
 }
 
 // The sun display and the solar curve editor from the data menu, in each language.
+// The solar graph and the solar-load window stay open beside the main window; a change of language made
+// meanwhile renames their lists and guidance texts at once.
+TEST_F(TariffWired, TheOpenSolarWindowsFollowAChangeOfLanguage)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->mainWindow().show();
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    choose("MNU_FlowSun");
+    choose("MNUSolFlyttning");
+    QWidget* graph = nullptr;
+    QWidget* load = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (t->objectName() == QLatin1String("SolarGraph") && t->isVisible())
+            graph = t;
+        if (t->objectName() == QLatin1String("Sollastfordelning") && t->isVisible())
+            load = t;
+    }
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(load, nullptr);
+    auto* type = graph->findChild<QComboBox*>(QStringLiteral("TypSolar"));
+    auto* info = load->findChild<QLabel*>(QStringLiteral("Infotext"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(type->itemText(0), QStringLiteral("Värme i huset"));
+    EXPECT_TRUE(info->text().startsWith(QStringLiteral("Orginal, solens del på dagtid = "))) << info->text().toStdString();
+    app->settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    EXPECT_EQ(type->itemText(0), QStringLiteral("Heat in the building"));
+    EXPECT_TRUE(info->text().startsWith(QStringLiteral("Original, the sun's share in the day = "))) << info->text().toStdString();
+    app->settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    graph->close();
+    load->close();
+}
+
 TEST_F(TariffWired, TheSunWindowsFromTheDataMenuInBothLanguages)
 {
     choose("MNUFile_new1");

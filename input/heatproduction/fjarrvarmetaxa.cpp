@@ -58,6 +58,7 @@ constexpr int TextFilter = 7827;
 constexpr int TextAllFiles = 7828;
 constexpr int TextBadFile = 7831;
 constexpr int TextNoFavourite = 7832;
+constexpr int TextReplaceFile = 2359;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -330,12 +331,12 @@ void Fjarrvarmetaxa::MnusaveAs_Click()
     choice.folder = FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath();
     choice.fileName = QStringLiteral("*.xml");
     choice.filter = t.Strings(TextFilter) + QStringLiteral(";;") + t.Strings(TextAllFiles);
-    if (const auto chosen = c_.prompt.saveFile(choice); chosen && !chosen->isEmpty()) {
-        QString path = *chosen;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".xml");
-        if (saveShown(path))
-            FileName = path;
+    // A name typed without an ending becomes a tariff file; one of that name, which the dialog did not
+    // ask about, is replaced only when the user says so.
+    if (const auto path = SaveFileWithExtension(c_.prompt, choice, QStringLiteral("xml"), t.Strings(TextReplaceFile));
+        path && !path->isEmpty()) {
+        if (saveShown(*path))
+            FileName = *path;
     }
     Mnusave_->setEnabled(!FileName.isEmpty());
 }

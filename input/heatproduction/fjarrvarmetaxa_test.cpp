@@ -116,7 +116,8 @@ TEST_F(TariffWindow, CancelAndBadValuesLeaveTheTariffAsItWas)
     click("Avbryt");
     EXPECT_TRUE(unit.sameData(before));
     for (auto [box, bad] : {std::pair{"FAST_AVGIFT_3", "abc"}, std::pair{"FAST_AVGIFT_3", ""},
-                            std::pair{"FAST_AVGIFT_3", "1e40"}, std::pair{"EFFEKT_NIVÅ_1", "-5"}}) {
+                            std::pair{"FAST_AVGIFT_3", "1e40"}, std::pair{"ENERGI_SOMMAR_AVGIFT_4", "1e400"},
+                            std::pair{"EFFEKT_NIVÅ_5", "NaN"}, std::pair{"EFFEKT_NIVÅ_1", "-5"}}) {
         prompt.clear();
         w->Edit(unit, QStringLiteral("Res"));
         type(QStringLiteral("EFFEKT_AVGIFT_2"), QStringLiteral("7"));
@@ -202,6 +203,32 @@ TEST_F(TariffWindow, SaveAsWritesWhatTheWindowShowsAndSaveThenWritesThere)
     EXPECT_EQ(prompt.unused(), 0u);
     ASSERT_TRUE(back.LoadTextFile(w->FileName));
     EXPECT_EQ(back.Data(2, 0, 0), 6.0f);
+}
+
+// The dialog asked about replacing the name as typed; a tariff file that the added ending names is
+// replaced only when the user says yes.
+TEST_F(TariffWindow, SaveAsReplacesATariffFileTheEndingNamesOnlyWhenTheUserSaysSo)
+{
+    w->Edit(unit, QString());
+    const QString path = favourites.filePath(QStringLiteral("ny"));
+    QFile existing(path + QStringLiteral(".xml"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    prompt.file(path).answer(Answer::No);
+    w->MnusaveAs_Click();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(2359)});
+    EXPECT_TRUE(w->FileName.isEmpty());
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("kept"));
+    existing.close();
+    prompt.file(path).answer(Answer::Yes);
+    w->MnusaveAs_Click();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(w->FileName, path + QStringLiteral(".xml"));
+    Taxesystem_Class back;
+    EXPECT_TRUE(back.LoadTextFile(w->FileName));
 }
 
 TEST_F(TariffWindow, FavouritesAreListedLoadedAndLimitedToFifteen)

@@ -38,6 +38,7 @@ constexpr int TextClear = 646;
 constexpr int TextOk = 286;
 constexpr int TextRestore = 643;
 constexpr int TextClimateFilter = 1469;
+constexpr int TextReplaceFile = 2359;
 constexpr int TextCancel = 15;
 
 // The curve parameter of field row r: the polynomial's coefficients, then the levels and breaks.
@@ -315,7 +316,10 @@ void editsun::Command2_Click()
     choice.title = NumberFields::withoutAccelerators(c_.texts.Strings(TextSaveFile));
     choice.fileName = QStringLiteral("*.klm");
     choice.filter = c_.texts.Strings(TextClimateFilter);
-    const auto path = c_.prompt.saveFile(choice);
+    // The dialog offers climate files: a name without an ending becomes one, and a climate file of that
+    // name, which the dialog did not ask about, is replaced only when the user says so.
+    const auto path =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("klm"), c_.texts.Strings(TextReplaceFile));
     if (!path || path->isEmpty())
         return;
     store();

@@ -6,10 +6,12 @@
 #include "core/ui/typing_test_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "core/ui/picture_box.h"
 
@@ -95,6 +97,29 @@ TEST_F(SunEditor, ClearingAndABadFieldStoreNothingUntilOk)
     EXPECT_EQ(curves(2, 2, 4, -4), 0.0f);
 }
 
+// A number no Single holds, one too large for a Double, "NaN" and a letter: OK says so once, stores
+// nothing, and the field shows the curve's value again; the save button writes no file.
+TEST_F(SunEditor, ANumberTooLargeOrNoNumberIsToldAndTheCurveKept)
+{
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(bad);
+        prompt.clear();
+        saved.clear();
+        w->Form_Load();
+        typeOverField(field("vb3_6"), QString::fromLatin1(bad));
+        click("Command3D1_3");
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(curves(2, 2, 3, -2), 1.0f);
+        EXPECT_EQ(field("vb3_6")->text(), QStringLiteral("1"));
+        typeOverField(field("vb3_6"), QString::fromLatin1(bad));
+        prompt.file(QStringLiteral("/tmp/egen.klm"));
+        click("Command2");
+        EXPECT_TRUE(saved.isEmpty());
+        EXPECT_EQ(curves(2, 2, 3, -2), 1.0f);
+        EXPECT_EQ(calculations, 0);
+    }
+}
+
 TEST_F(SunEditor, RestoreWritesTheDefaultsAtOnceAndKeepsTheHorizontalCurves)
 {
     curves(2, 1, 0, 0) = 77;
@@ -167,6 +192,50 @@ TEST_F(SunEditor, SavingToAFileStoresWritesAndCalculatesOnce)
     prompt.file(QStringLiteral("/tmp/egen.klm"));
     click("Command2");
     EXPECT_EQ(saved, QStringList{QStringLiteral("/tmp/egen.klm")});
+    EXPECT_EQ(curves(2, 1, 1, 0), 5.0f);
+    EXPECT_EQ(calculations, 1);
+}
+
+// The dialog offers climate files: a name typed without an ending is written as one, so that the file
+// appears among the climate files when the user later picks it; a name with its own ending keeps it.
+TEST_F(SunEditor, ANameWithoutEndingIsSavedAsAClimateFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (auto [typed, written] : {std::pair{"egen", "egen.klm"}, std::pair{"egen.dat", "egen.dat"}}) {
+        saved.clear();
+        w->Form_Load();
+        prompt.file(dir.filePath(QString::fromLatin1(typed)));
+        click("Command2");
+        EXPECT_EQ(saved, QStringList{dir.filePath(QString::fromLatin1(written))}) << typed;
+    }
+}
+
+// The dialog asked about replacing the name as typed; a climate file that the added ending names is
+// replaced only when the user says yes, and a no stores and writes nothing and leaves the window open.
+TEST_F(SunEditor, AClimateFileTheEndingNamesIsReplacedOnlyWhenTheUserSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("egen.klm")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    w->Form_Load();
+    w->show();
+    typeOverField(field("vd1_0"), QStringLiteral("5"));
+    prompt.file(dir.filePath(QStringLiteral("egen"))).answer(Answer::No);
+    click("Command2");
+    EXPECT_EQ(prompt.unused(), 0u);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), swedish.texts().Strings(2359));
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(curves(2, 1, 1, 0), 1.0f);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_TRUE(w->isVisible());
+    prompt.file(dir.filePath(QStringLiteral("egen"))).answer(Answer::Yes);
+    click("Command2");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(saved, QStringList{dir.filePath(QStringLiteral("egen.klm"))});
     EXPECT_EQ(curves(2, 1, 1, 0), 5.0f);
     EXPECT_EQ(calculations, 1);
 }

@@ -134,6 +134,15 @@ TEST_F(SunWindow, TheAngleAndReflectanceReachTheProjectOnlyThroughOk)
         EXPECT_EQ(prompt.messages().size(), 1) << bad;
         EXPECT_EQ(stores, 1) << bad;
     }
+    // The angle likewise: a number no Single holds, one beyond a Double, NaN and a letter.
+    for (const char* bad : {"1e40", "1e400", "NaN", "x"}) {
+        w->Form_Load();
+        prompt.clear();
+        typeOver(box(QStringLiteral("Inpa")), QString::fromLatin1(bad));
+        w->Command1_Click();
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(stores, 1) << bad;
+    }
 }
 
 // The grid is W per m² of floor: the radiation on the direction (W/m² of surface) times the facade's

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace kr7 {
@@ -107,6 +108,14 @@ float typedValue(const QString& text)
 {
     const double v = NumValueOrZero(text);
     return std::isfinite(v) && std::fabs(v) <= 1e6 ? float(v) : 0.0f;
+}
+
+// A temperature box as the user types in it: its leading number as a Single, 0 for none. The picture
+// places no line by the temperatures, so any number the box accepts is the one OK writes.
+float typedTemperature(const QString& text)
+{
+    const double v = NumValueOrZero(text);
+    return std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
 }
 
 }  // namespace
@@ -440,13 +449,13 @@ void SolSkPar::build()
     onChange(Temp_Low, [this](const QString& text) {
         if (loading_)
             return;
-        set_.start = typedValue(text);
+        set_.start = typedTemperature(text);
         redraw();
     });
     onChange(Temp_High, [this](const QString& text) {
         if (loading_)
             return;
-        set_.stop = typedValue(text);
+        set_.stop = typedTemperature(text);
         redraw();
     });
     Same = Named(new QCheckBox(advanced), QStringLiteral("Same"), SameText);

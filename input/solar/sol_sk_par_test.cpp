@@ -87,6 +87,24 @@ TEST(SolSkParWindow, OkWithTheSameSetWritesAllFacadesAndStamps)
     EXPECT_EQ(rig.changes, 1);
 }
 
+// A start or stop temperature the box accepts is the one OK writes, however far outside the drawing it
+// lies; the drawing cuts it off at its edge.
+TEST(SolSkParWindow, OkWritesTheTemperaturesTheBoxesAccepted)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    for (const char* typed : {"2000000", "1e30"}) {
+        SCOPED_TRACE(typed);
+        ShadingRig rig(language.texts());
+        testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_High")), QString::fromLatin1(typed));
+        Q_EMIT rig.control<QLineEdit>(QStringLiteral("Temp_High"))->editingFinished();
+        EXPECT_TRUE(rig.prompt.messages().isEmpty()) << rig.prompt.messages().join(u'|').toStdString();
+        rig.clickOk();
+        EXPECT_EQ(rig.window->result(), QDialog::Accepted);
+        for (int f = 0; f <= 4; ++f)
+            EXPECT_FLOAT_EQ(rig.on(f, 1), QString::fromLatin1(typed).toFloat()) << f;
+    }
+}
+
 TEST(SolSkParWindow, AStandardOptionClearsTheSameBoxAndOkWritesOnlyTheChecked)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};

@@ -211,6 +211,33 @@ bool SolarGraph::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void SolarGraph::fillLists(int direction, int type, int sort)
+{
+    Vstr->clear();
+    for (int d = 0; d <= 5; ++d)
+        Vstr->addItem(c_.texts.Strings(DirectionTextOf(d)));
+    Vstr->setCurrentIndex(direction);
+    TypSolar->clear();
+    for (int n : {HeatText, TotalText, DirectText, DiffuseText})
+        TypSolar->addItem(c_.texts.Strings(n));
+    TypSolar->setCurrentIndex(type);
+    Sort->clear();
+    Sort->addItem(c_.texts.Strings(PowerText));
+    Sort->addItem(c_.texts.Strings(PowerPerAreaText));
+    Sort->setCurrentIndex(sort);
+}
+
+void SolarGraph::followLanguage()
+{
+    // A window not yet opened fills its lists when it opens.
+    if (!FormLoaded)
+        return;
+    FormLoaded = false;
+    fillLists(std::max(0, Vstr->currentIndex()), std::max(0, TypSolar->currentIndex()), std::max(0, Sort->currentIndex()));
+    FormLoaded = true;
+    rita();
+}
+
 void SolarGraph::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
@@ -219,18 +246,7 @@ void SolarGraph::Form_Load()
     for (QCheckBox* box : PrintVal)
         box->setChecked(false);
     FormLoaded = false;
-    Vstr->clear();
-    for (int d = 0; d <= 5; ++d)
-        Vstr->addItem(c_.texts.Strings(DirectionTextOf(d)));
-    Vstr->setCurrentIndex(5);
-    TypSolar->clear();
-    for (int n : {HeatText, TotalText, DirectText, DiffuseText})
-        TypSolar->addItem(c_.texts.Strings(n));
-    TypSolar->setCurrentIndex(0);
-    Sort->clear();
-    Sort->addItem(c_.texts.Strings(PowerText));
-    Sort->addItem(c_.texts.Strings(PowerPerAreaText));
-    Sort->setCurrentIndex(0);
+    fillLists(5, 0, 0);
     FormLoaded = true;
     show();
     raise();

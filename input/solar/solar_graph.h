@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 
 #include <QDialog>
 
@@ -62,13 +63,15 @@ struct SolarGraphContext {
     std::function<SheetHeaderSource()> header;
 };
 
-class SolarGraph : public QDialog {
+class SolarGraph : public QDialog, public LanguageFollower {
 public:
     explicit SolarGraph(SolarGraphContext context, QWidget* parent = nullptr);
 
     void Form_Load();
     // Draws the graph of the lists' choices.
     void rita();
+    // The lists and the graph speak the language chosen now; the choices stay.
+    void followLanguage() override;
     // Draws one graph into a picture; on paper with a white ground, a font by the picture's width and
     // the direction in the title.
     void ritaOn(PictureBox& box, int kind, int direction, int sort, bool paper);
@@ -87,6 +90,8 @@ private:
     void PrintPage_2(int direction);
     void EndPrintPage(int& sheetsLeft);
     void PrintSolarHeader();
+    // The lists' entries in the current language, the chosen entries kept.
+    void fillLists(int direction, int type, int sort);
 
     SolarGraphContext c_;
     bool FormLoaded = false;

@@ -1,5 +1,7 @@
 #include "input/solar/solar_graph.h"
 
+#include "core/ui/form_translation.h"
+
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
@@ -113,6 +115,35 @@ TEST_F(GraphWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         testing::SaveScreenshot(*w, QStringLiteral("SolarGraph_print_") + base);
     }
+}
+
+// A change of language while the window stands open: the lists name their entries in the new language,
+// keep the entries chosen, and the graph is drawn again with them.
+TEST_F(GraphWindow, AChangeOfLanguageRenamesTheListsAndKeepsTheChoices)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    auto w = make(language.texts());
+    w->Form_Load();
+    auto* type = w->findChild<QComboBox*>(QStringLiteral("TypSolar"));
+    auto* direction = w->findChild<QComboBox*>(QStringLiteral("Vstr"));
+    auto* sort = w->findChild<QComboBox*>(QStringLiteral("Sort"));
+    direction->setCurrentIndex(2);
+    sort->setCurrentIndex(1);
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(*w, language.texts(), former);
+    const QStringList unbound = testing::UnboundTexts(*w, language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(direction->currentIndex(), 2);
+    EXPECT_EQ(type->currentIndex(), 0);
+    EXPECT_EQ(sort->currentIndex(), 1);
+    EXPECT_EQ(type->itemText(0), QStringLiteral("Heat in the building"));
+    EXPECT_EQ(sort->itemText(0), QStringLiteral("Daily mean power [W]"));
+    EXPECT_EQ(direction->itemText(2), language.texts().Strings(4182));
 }
 
 // The lists and the print choices carry the window's own Swedish words, as the users know them.

@@ -237,15 +237,36 @@ void Sollastfordelning::Form_Load()
     showing_ = false;
     latitude_ = c_.latitude ? c_.latitude() : 0.0f;
     placeLatitudeMarker();
-    const std::array<float, 6> aperture = SolarAperture(c_.project.building);
-    for (int k = 1; k <= 5; ++k)
-        DirInfo[std::size_t(k)]->setText(c_.texts.Strings(ApertureShareText)
-                                         + Format(ApertureShare(aperture, k), QStringLiteral("0%")));
+    aperture_ = SolarAperture(c_.project.building);
+    showApertureShares();
     // The building's storage class is chosen first; its click shows the values.
     StorageCho[std::size_t(DefaultStorageClass(c_.project.building.Lv_MaxStoreEffekt))]->setChecked(true);
     ShowSelectedDistribution();
     show();
     raise();
+}
+
+void Sollastfordelning::showApertureShares()
+{
+    for (int k = 1; k <= 5; ++k)
+        DirInfo[std::size_t(k)]->setText(c_.texts.Strings(ApertureShareText)
+                                         + Format(ApertureShare(aperture_, k), QStringLiteral("0%")));
+}
+
+void Sollastfordelning::showOriginalShare(int storageClass, int direction)
+{
+    Infotext->setText(c_.texts.Strings(OriginalShareText) + QString::number(OldAlgorithmDayShare(storageClass, direction))
+                      + QStringLiteral(" %"));
+}
+
+void Sollastfordelning::followLanguage()
+{
+    // Only the composed texts: the boxes keep what the user typed in them.
+    if (!work_)
+        return;
+    showApertureShares();
+    if (const int k = selectedClass(); k >= 0)
+        showOriginalShare(k, selectedDirection());
 }
 
 void Sollastfordelning::placeLatitudeMarker()
@@ -290,7 +311,7 @@ void Sollastfordelning::ShowSelectedDistribution()
     }
     SolarStorage->setText(PlainText(DynamicValue(work_->storageFactor(k, d))));
     showing_ = false;
-    Infotext->setText(c_.texts.Strings(OriginalShareText) + QString::number(OldAlgorithmDayShare(k, d)) + QStringLiteral(" %"));
+    showOriginalShare(k, d);
     const float shade = c_.internalShade ? c_.internalShade(d) : 0.0f;
     const int recommended = RecommendedStorageClass(shade, c_.project.building.Lv_MaxStoreEffekt);
     for (int i = 0; i <= 3; ++i) {

@@ -6,6 +6,7 @@
 // the project and calculates once.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "model/project/sol_load_distribution.h"
 
@@ -47,7 +48,7 @@ struct SolLoadWindowContext {
     std::function<void()> committed;
 };
 
-class Sollastfordelning : public QDialog {
+class Sollastfordelning : public QDialog, public LanguageFollower {
 public:
     explicit Sollastfordelning(SolLoadWindowContext context, QWidget* parent = nullptr);
 
@@ -60,6 +61,8 @@ public:
     // Another project was opened or made while the window stood: an open window starts again on the
     // values of the project now open, so that its Ok never writes the closed project's table into it.
     void projectReplaced();
+    // The guidance texts put together from language texts speak the language chosen now.
+    void followLanguage() override;
 
     const SolLoadDistribution* workingCopy() const { return work_.get(); }
     int selectedDirection() const;
@@ -77,11 +80,14 @@ private:
     // The marker beside the latitude rows at the climate's latitude, between two rows where it falls
     // between them.
     void placeLatitudeMarker();
+    void showApertureShares();
+    void showOriginalShare(int storageClass, int direction);
 
     SolLoadWindowContext c_;
     NumberFields fields_;
     std::unique_ptr<SolLoadDistribution> work_;
     bool showing_ = false;
+    std::array<float, 6> aperture_{};
 
     std::array<QRadioButton*, 6> DirCho{};      // 1..5
     std::array<QLabel*, 6> DirInfo{};           // 1..5

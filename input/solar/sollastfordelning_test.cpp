@@ -2,6 +2,7 @@
 
 #include "core/testing/locale_numbers.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
@@ -69,6 +70,29 @@ TEST(SollastfordelningWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
         testing::SaveScreenshot(*rig.window, QStringLiteral("Sollastfordelning_") + QString::fromLatin1(file).section(u'.', 0, 0));
         rig.window->Cancel_Click();
     }
+}
+
+// The window stands open while the user changes the language: its guidance texts follow, and the cell
+// the user typed in keeps what was typed.
+TEST(SollastfordelningWindow, AChangeOfLanguageRenamesTheGuidanceTextsAndKeepsTheEdits)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    SolLoadRig rig(language.texts());
+    rig.window->Form_Load();
+    testing::TypeInto(rig.cell("DataSX1", 3), QStringLiteral("55"));
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    FollowLanguageInWindows(*rig.window, language.texts(), former);
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Infotext"))->text(), QStringLiteral("Original, the sun's share in the day = 68 %"));
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("DirInfo_1"))->text(), QStringLiteral("Share of sun = 100%"));
+    EXPECT_EQ(rig.cell("DataSX1", 3)->text(), QStringLiteral("55"));
+    const QStringList unbound = testing::UnboundTexts(*rig.window, language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    rig.window->Cancel_Click();
 }
 
 TEST(SollastfordelningWindow, OpensOnTheBuildingsClassWithItsGuidanceFigures)
