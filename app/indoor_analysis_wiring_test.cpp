@@ -196,7 +196,7 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithTwoCalculations)
     EXPECT_EQ(runs, 0);
     // A bad value is refused and nothing is stored.
     choose("MNU_INdoortemp_2");
-    for (const char* bad : {"abc", "1e40", "1e400"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "NaN"}) {
         prompt.clear();
         testing::TypeInto(control<QLineEdit>(w, "Value_0"), QString::fromLatin1(bad));
         control<QPushButton>(w, "Ok")->click();

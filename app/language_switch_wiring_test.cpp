@@ -19,6 +19,8 @@
 #include "results/regulation/bbr_text_window.h"
 #include "results/regulation/regulation_windows.h"
 #include "input/construction/bygg_kon.h"
+#include "results/views/analysis_windows.h"
+#include "results/views/duration_of_power.h"
 
 #include <QAction>
 #include "app/startup/present.h"
@@ -638,6 +640,75 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
     expectCaptions(w, false);
     EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOPP"));
     w.close();
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The power duration window stays open while the user switches the language: its lists, the kind captions
+// beside the colours and the graph follow, and every choice stays as it was.
+TEST_F(LanguageSwitchWiring, ThePowerDurationWindowOpenOverASwitchNamesItsListsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    choose("MNU_DurationOfPower");
+    DurationOfPower& w = app->analysisWindows().powerDuration();
+    ASSERT_TRUE(w.isVisible());
+    auto* type = w.findChild<QComboBox*>(QStringLiteral("TypeOfPower"));
+    auto* year = w.findChild<QComboBox*>(QStringLiteral("YearPeriod"));
+    auto* day = w.findChild<QComboBox*>(QStringLiteral("DayPeriod"));
+    ASSERT_TRUE(type && year && day);
+    type->setCurrentIndex(2);
+    year->setCurrentIndex(7);
+    day->setCurrentIndex(1);
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w.isVisible());
+        const Texts& texts = app->settings().Language();
+        const QStringList left = unbound(w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        EXPECT_EQ(type->currentIndex(), 2);
+        EXPECT_EQ(year->currentIndex(), 7);
+        EXPECT_EQ(day->currentIndex(), 1);
+        EXPECT_EQ(year->currentText(), texts.Strings(3821 + 6));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label_7"))->text(), texts.Strings(4923));
+    }
+    w.hide();
+}
+
+// The mean indoor temperatures left open over a switch name the periods, and the heading of the chosen one,
+// in the new language; the month chosen stays chosen.
+TEST_F(LanguageSwitchWiring, TheMeanIndoorTemperatureWindowOpenOverASwitchNamesItsPeriodsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    choose("MNU_IndoorTempAverageShow");
+    QWidget* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("IndoorTempAverageShow") && top->isVisible())
+            w = top;
+    ASSERT_NE(w, nullptr);
+    auto* period = w->findChild<QComboBox*>(QStringLiteral("PeriodInd"));
+    auto* head = w->findChild<QLabel*>(QStringLiteral("MedelinomhustemperaturHead_2"));
+    ASSERT_TRUE(period && head);
+    period->setCurrentIndex(4);
+    const QString april = w->findChild<QLabel*>(QStringLiteral("MedelinomhustemperaturValue_8"))->text();
+    for (const char* language : {"Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        ASSERT_TRUE(w->isVisible());
+        const Texts& texts = app->settings().Language();
+        const QStringList left = unbound(*w);
+        EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+        EXPECT_EQ(period->currentIndex(), 4);
+        EXPECT_EQ(head->text(), texts.Strings(5934) + QLatin1Char(' ') + period->currentText());
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("MedelinomhustemperaturValue_8"))->text(), april);
+    }
+    w->close();
 }
 
 }  // namespace

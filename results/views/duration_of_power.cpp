@@ -354,6 +354,29 @@ void DurationOfPower::Form_Load()
     redraw();
 }
 
+void DurationOfPower::followLanguage()
+{
+    // A closed window takes the language chosen at its next opening.
+    if (!FormLoaded)
+        return;
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
+    FormLoaded = false;
+    QComboBox* lists[] = {YearPeriod, SortToShow, DayPeriod, TypeOfPower, WeekPeriod};
+    int chosen[std::size(lists)];
+    for (std::size_t i = 0; i < std::size(lists); ++i)
+        chosen[i] = lists[i]->currentIndex();
+    fillLists();
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const QSignalBlocker quiet(lists[i]);
+        lists[i]->setCurrentIndex(chosen[i]);
+    }
+    TypeOfPower_Click();
+    SortToShow_Click();
+    FormLoaded = true;
+    redraw();
+}
+
 PowerDurationSelection DurationOfPower::selection() const
 {
     PowerDurationSelection s;

@@ -5,6 +5,7 @@
 // settings live for the run: the window takes them when it opens and keeps what it shows on "Ok".
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "engine/driver/power_duration.h"
 
@@ -84,13 +85,16 @@ struct PowerDurationWindowContext {
     std::function<void(QWidget&)> windowTexts;
 };
 
-class DurationOfPower : public QDialog {
+class DurationOfPower : public QDialog, public LanguageFollower {
 public:
     explicit DurationOfPower(PowerDurationWindowContext context, QWidget* parent = nullptr);
     ~DurationOfPower() override;
 
     // Fills the window from the run's settings and shows it.
     void Form_Load();
+    // A window left open over a language switch names its lists, the kinds and the graph's labels in the
+    // new language, with the same choices.
+    void followLanguage() override;
 
     // The per-class powers of the current selection and the hours of a class in it.
     void SetPrimP();

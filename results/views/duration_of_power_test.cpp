@@ -209,7 +209,7 @@ TEST(DurationOfPowerWindow, ABadScaleOrPercentageIsRefused)
     rig.window->Form_Load();
     const DurationOfPower_Class before = rig.settings;
     rig.control<QCheckBox>("FixValuescale")->click();
-    for (const char* bad : {"abc", "1e40", "1e400", "-5"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "NaN", "-5"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         testing::TypeInto(rig.control<QLineEdit>("Valuescale"), QString::fromLatin1(bad));

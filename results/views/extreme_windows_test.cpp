@@ -176,7 +176,7 @@ TEST(ExtremeWindows, ABadLimitIsRefusedAndTheStoredOneStays)
     QLineEdit* box = ExtremeRig::control<QLineEdit>(*rig.show, "inputv_1");
     const float before = rig.settings.LimitValue(2, 1);
     const QString shown = rig.text(*rig.show, "dvarde_1");
-    for (const char* bad : {"abc", "1e40", "1e400"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "NaN"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         testing::TypeInto(box, QString::fromLatin1(bad));

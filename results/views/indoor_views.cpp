@@ -145,12 +145,7 @@ void IndoorTempAverageShow::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
     const QSignalBlocker quiet(PeriodInd);
-    PeriodInd->clear();
-    PeriodInd->addItem(c_.texts.Strings(WholeYearText));
-    for (int m = 1; m <= 12; ++m)
-        PeriodInd->addItem(c_.texts.Strings(FirstMonthText + m - 1));
-    PeriodInd->addItem(c_.texts.Strings(SummerText));
-    PeriodInd->addItem(c_.texts.Strings(WinterText));
+    fillPeriods();
     PeriodInd->setCurrentIndex(0);
     {
         // Each opening starts with one decimal.
@@ -160,6 +155,37 @@ void IndoorTempAverageShow::Form_Load()
     showPeriod();
     show();
     raise();
+}
+
+void IndoorTempAverageShow::fillPeriods()
+{
+    PeriodInd->clear();
+    PeriodInd->addItem(c_.texts.Strings(WholeYearText));
+    for (int m = 1; m <= 12; ++m)
+        PeriodInd->addItem(c_.texts.Strings(FirstMonthText + m - 1));
+    PeriodInd->addItem(c_.texts.Strings(SummerText));
+    PeriodInd->addItem(c_.texts.Strings(WinterText));
+}
+
+void IndoorTempAverageShow::followLanguage()
+{
+    const int p = PeriodInd->currentIndex();
+    const QSignalBlocker quiet(PeriodInd);
+    fillPeriods();
+    PeriodInd->setCurrentIndex(p >= 0 && p < PeriodCount ? p : -1);
+    if (p >= 0 && p < PeriodCount)
+        Head[2]->setText(periodHeading(p));
+}
+
+QString IndoorTempAverageShow::periodHeading(int p) const
+{
+    if (p == 0)
+        return c_.texts.Strings(YearMeanText);
+    if (p == 13)
+        return c_.texts.Strings(SummerMeanText);
+    if (p == 14)
+        return c_.texts.Strings(WinterMeanText);
+    return c_.texts.Strings(MonthMeanText) + QLatin1Char(' ') + c_.texts.Strings(FirstMonthText + p - 1);
 }
 
 void IndoorTempAverageShow::showEvent(QShowEvent* event)
@@ -198,14 +224,7 @@ void IndoorTempAverageShow::showPeriod()
     if (p < 0 || p >= PeriodCount)
         return;
     const QString pattern = dec->isChecked() ? QStringLiteral("0.00") : QStringLiteral("0.0");
-    if (p == 0)
-        Head[2]->setText(c_.texts.Strings(YearMeanText));
-    else if (p == 13)
-        Head[2]->setText(c_.texts.Strings(SummerMeanText));
-    else if (p == 14)
-        Head[2]->setText(c_.texts.Strings(WinterMeanText));
-    else
-        Head[2]->setText(c_.texts.Strings(MonthMeanText) + QLatin1Char(' ') + c_.texts.Strings(FirstMonthText + p - 1));
+    Head[2]->setText(periodHeading(p));
     const RunTables* t = c_.results ? c_.results() : nullptr;
     // Element (day type, day part) of each value label.
     const int element[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};

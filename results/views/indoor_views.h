@@ -4,6 +4,7 @@
 // indoor temperatures of the climate-control system (KlomatTemperaturer).
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 
 #include <QDialog>
@@ -37,13 +38,16 @@ struct IndoorViewsContext {
     std::function<void(const QString& origin, bool changed)> limitsStored;
 };
 
-class IndoorTempAverageShow : public QDialog {
+class IndoorTempAverageShow : public QDialog, public LanguageFollower {
 public:
     explicit IndoorTempAverageShow(IndoorViewsContext context, QWidget* parent = nullptr);
 
     void Form_Load();
     // Shows the means of the chosen period.
     void showPeriod();
+    // A window left open over a language switch names its periods and the heading of the chosen one in
+    // the new language; the means it shows stay those it showed.
+    void followLanguage() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +56,8 @@ protected:
 
 private:
     void Form_Activate();
+    void fillPeriods();
+    QString periodHeading(int p) const;
     IndoorViewsContext c_;
     QComboBox* PeriodInd = nullptr;
     QCheckBox* dec = nullptr;

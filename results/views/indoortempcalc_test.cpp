@@ -184,7 +184,7 @@ TEST(LimitedCooling, ABadPowerIsRefusedAndNothingIsCalculated)
     testing::ShippedLanguage language{QStringLiteral("English.cod")};
     CoolingRig rig(language.texts());
     rig.window->Form_Load();
-    for (const char* bad : {"abc", "1e40", "1e400", "-5"}) {
+    for (const char* bad : {"abc", "1e40", "1e400", "NaN", "-5"}) {
         SCOPED_TRACE(bad);
         rig.prompt.clear();
         rig.search(QString::fromLatin1(bad));
