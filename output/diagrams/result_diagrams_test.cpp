@@ -1,6 +1,8 @@
 #include "output/diagrams/diagram_target.h"
 #include "output/diagrams/result_diagrams.h"
 
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -765,6 +767,32 @@ TEST_F(ClimateSystem, InStepStyleTheIndoorBandIsStriped)
     for (std::size_t i = 0; i < pink.size(); ++i) {
         EXPECT_NEAR(pink[i].first, pinkWanted[i].first, 1e-5);
         EXPECT_NEAR(pink[i].second, pinkWanted[i].second, 1e-5);
+    }
+}
+
+// The design flow is written as the user typed it, cut to two decimals (five below 0.2 l/s·m²): a typed
+// 0.35 is stored as the nearest single, a hair under 0.35, and must still read 0.35, not 0.34.
+TEST_F(ClimateSystem, TheDesignFlowReadsAsTypedCutToItsDecimals)
+{
+    in.Kr_Systemval(1) = 1;
+    const QString sign = PlainText(DynamicValue(1.5)).mid(1, 1);
+    const struct {
+        float dim;
+        const char* shown;
+    } cases[] = {{0.35f, "0.35"}, {0.45f, "0.45"}, {0.7f, "0.7"}, {2.0f, "2"},      {1.999f, "1.99"},
+                 {0.15f, "0.15"}, {0.123456f, "0.12345"},         {0.19999f, "0.19999"}, {0.0f, "0"}};
+    for (const auto& c : cases) {
+        target.ops.clear();
+        in.Kr_SupplyAirFlow_Dim(1) = c.dim;
+        draw(-1);
+        QString shown;
+        for (const Op& op : target.ops)
+            if (op.kind == Op::Kind::Text && op.x1 == 50 && op.y1 == 38)
+                shown = op.text;
+        EXPECT_EQ(shown.toStdString(),
+                  (QStringLiteral("<2717>") + QString::fromLatin1(c.shown).replace(u'.', sign) + QStringLiteral(" l/s·m²"))
+                      .toStdString())
+            << c.dim;
     }
 }
 
