@@ -1428,6 +1428,39 @@ TEST(ResultsWindow, TheResultOptionsBarCountKeepsTheAutomaticBarAndNamesTheNewBa
     EXPECT_EQ(s.StaplesPropNrOfCol, 15);
 }
 
+// A fixed axis opens with its stored figures whole, as a single holds them: OK without a change keeps
+// them, a maximum of 1 234 567 kWh and a minimum of 7 654 321 W with them.
+TEST(ResultsWindow, TheResultOptionsShowAndKeepTheFixedAxesWhole)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("English.cod"));
+    ASSERT_TRUE(language.loaded());
+    Window w(language.texts());
+    w.res.show();
+    w.calculate(10000);
+    ProgramSettings& s = w.settings;
+    s.StaplesPropEAuto = 0;
+    s.StaplesPropPAuto = 0;
+    s.StaplesPropEMax = 1234567.0f;
+    s.StaplesPropEMin = -0.1234567f;
+    s.StaplesPropPMax = 98765.43f;
+    s.StaplesPropPMin = 7654321;
+    s.StaplesPropELab = 1234567;
+    s.StaplesPropPTic = 20;
+    w.res.OptionRes_Show();
+    OptionRes* options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    w.prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(s.StaplesPropEMax, 1234567.0f);
+    EXPECT_EQ(s.StaplesPropEMin, -0.1234567f);
+    EXPECT_EQ(s.StaplesPropPMax, 98765.43f);
+    EXPECT_EQ(s.StaplesPropPMin, 7654321);
+    EXPECT_EQ(s.StaplesPropELab, 1234567);
+    EXPECT_EQ(s.StaplesPropPTic, 20);
+}
+
 TEST(ResultsWindow, TheDigitsHelpShowsTheRuleInForceWithItsExampleLine)
 {
     for (const char* file : {"English.cod", "Svenska.cod"}) {
