@@ -2,6 +2,7 @@
 // there with the report's variables and the values of its data memory, and saves a diagram the report
 // generator lists.
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 
 #include "app/test_function_form.h"
 #include "core/settings/adress.h"
@@ -23,12 +24,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace kr7 {
 namespace {
 
 class GraphOptionWired : public testing::WiredProgram {
-protected:
+public:
     GraphOptionWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 
     static GraphOption* editor()
@@ -133,6 +135,51 @@ TEST_F(GraphOptionWired, TheGraphPanelsOptionsOpenTheEditorOnTheChosenDiagramWit
     EXPECT_EQ(e->mschart().seriesCount(), 4);
     e->close();
     w->close();
+}
+
+
+class GraphOptionLanguage : public testing::LanguageChoosingProgram {
+protected:
+    GraphOptionLanguage() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+// The editor is made once a run; opened again after the user chose another language it names its tabs,
+// boxes, lists and menus in that language, as it does when made in it.
+TEST_F(GraphOptionLanguage, TheEditorOpenedAgainAfterASwitchIsInTheChosenLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports).filePath(QStringLiteral("Bars.KR7ReportDiagram")), Graph(), Legends()));
+    GraphOption* first = nullptr;
+    for (const char* language : {"Svenska", "English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        w->InstrucFileList_Click(0);
+        control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        control<QPushButton>(*w, QStringLiteral("DiagramListAdd"))->click();
+        QListWidget* diagrams = control<QListWidget>(*w, QStringLiteral("Graphlist"));
+        ASSERT_GE(diagrams->count(), 1);
+        diagrams->setCurrentRow(0);
+        control<QPushButton>(*w, QStringLiteral("GraphOptions"))->click();
+        GraphOption* e = GraphOptionWired::editor();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->isVisible());
+        if (!first)
+            first = e;
+        EXPECT_EQ(e, first);
+        const QStringList unbound = testing::UnboundTexts(*e, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(control<QTabWidget>(*e, QStringLiteral("SSTab"))->tabText(0),
+                  ListText(app->settings().Language(), ChartEditorText::TabNames).value(0));
+        EXPECT_EQ(e->windowTitle(), app->settings().Language().Strings(ChartEditorText::Caption));
+        e->close();
+        w->close();
+    }
 }
 
 }  // namespace

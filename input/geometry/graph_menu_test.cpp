@@ -1281,6 +1281,21 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_EQ(stamped, 1);
 }
 
+// Every n-th guide line is bold, n a whole number: a half goes to the even neighbour.
+TEST_F(GraphMenuTest, TheBoldLineCountRoundsAHalfToTheEvenNeighbour)
+{
+    click("NewSquar");
+    for (const auto& [typed, stored] : {std::pair{2.5, 2}, std::pair{3.5, 4}, std::pair{-2.5, -2}}) {
+        click("options");
+        auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+        ASSERT_NE(options, nullptr);
+        find<QLineEdit>(*options, "GridDrawThick")->setText(QLocale::system().toString(typed));
+        find<QPushButton>(*options, "OK")->click();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+        EXPECT_EQ(arch.Lot_GridDrawThick, stored) << typed;
+    }
+}
+
 TEST_F(GraphMenuTest, TheBuildingTabSetsTheInnerMassAndTheLeakage)
 {
     struct Case { float stored; int opensAs; bool choose; float kept; };

@@ -172,7 +172,10 @@ void DrawKlimatTemp(DiagramContext& ctx, std::int16_t subArea)
         for (int e = 4; e <= 7; ++e)
             t.GraphLine(in.Lv_DiagramMarks(e), 40, in.Lv_DiagramMarks(e), 45, Red);
         if (flowSystem) {
-            const double d = dim < 0.2 ? std::floor(dim * 100000) / 100000 : std::floor(dim * 100) / 100;
+            // Cut in the stored single's own precision: a typed 0.35 is held a hair under 0.35, and the
+            // product in double would cut it to 0.34.
+            const float stored = in.Kr_SupplyAirFlow_Dim(U);
+            const double d = stored < 0.2f ? std::floor(stored * 100000.0f) / 100000.0 : std::floor(stored * 100.0f) / 100.0;
             t.GraphText(1, 50, 38, ctx.texts.Strings(2717) + PlainText(DynamicValue(d)) + QStringLiteral(" l/s·m²"));
         }
 

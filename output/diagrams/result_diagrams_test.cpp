@@ -1,6 +1,8 @@
 #include "output/diagrams/diagram_target.h"
 #include "output/diagrams/result_diagrams.h"
 
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace kr7 {
 namespace {
@@ -765,6 +769,103 @@ TEST_F(ClimateSystem, InStepStyleTheIndoorBandIsStriped)
     for (std::size_t i = 0; i < pink.size(); ++i) {
         EXPECT_NEAR(pink[i].first, pinkWanted[i].first, 1e-5);
         EXPECT_NEAR(pink[i].second, pinkWanted[i].second, 1e-5);
+    }
+}
+
+// Each sub-area is one vertical line per class with air flow, between its own two temperatures, in its
+// colour; a system that does not treat the supply air marks only the supply air's cooling of the building.
+TEST_F(ClimateSystem, EachSubAreaMarksItsOwnSpanInEveryClassWithFlow)
+{
+    using Line = std::tuple<double, double, std::uint32_t>;
+    const std::uint32_t red = 0x0000FF, blue = 0xFF0000;
+    const struct {
+        std::int16_t system, subArea;
+        int coolRegen;
+        float out, rec, flow;
+        std::vector<Line> lines;
+    } cases[] = {
+        {1, 0, 0, 22, 25, 1, {{25, 22, red}}},
+        {1, 0, 1, 26, 25, 1, {{25, 26, blue}}},
+        {1, 0, 0, 26, 25, 1, {}},
+        {1, 1, 0, 22, 15, 1, {{18, 15, red}}},
+        {1, 2, 1, 26, 15, 1, {{18, 24.8, blue}, {26, 27, blue}}},  // at or above indoor: after the cold's recovery
+        {1, 2, 1, 22, 15, 1, {{18, 27, blue}}},
+        {1, 2, 0, 26, 15, 1, {{18, 27, blue}}},
+        {1, 2, 1, 17, 15, 1, {}},
+        {1, 3, 0, 22, 15, 1, {{19, 18, red}}},
+        {1, 4, 0, 22, 15, 1, {{19, 24, blue}}},
+        {4, 4, 0, 22, 15, 1, {{19, 24, blue}}},
+        {5, 4, 0, 22, 15, 1, {{19, 24, blue}}},
+        {4, 0, 0, 22, 25, 1, {}},
+        {4, 2, 0, 26, 15, 1, {}},
+        {1, 4, 0, 22, 15, 0, {}},
+        {0, 4, 0, 22, 15, 1, {}},
+        {1, -1, 1, 26, 15, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "system " << c.system << " sub-area " << c.subArea << " regen "
+                                          << c.coolRegen << " out " << c.out << " flow " << c.flow);
+        target.ops.clear();
+        in.Kr_Systemval(1) = c.system;
+        in.Kr_CoolRegen(1) = std::int16_t(c.coolRegen);
+        for (int k = -100; k <= 100; ++k) {
+            in.Kv_MeanOutTemp(1, k) = c.out;
+            in.Lv_SupplyTemp2(1, 1, k) = c.rec;
+            in.Lv_SupplyAirTemp(1, 1, k) = 18;
+            in.Lv_InDoorTempCase(1, 1, k) = 24;
+            in.Lv_CoilInTemp(1, 1, k) = 27;
+            in.Lv_ReheatTemp(1, 1, k) = 19;
+            in.Lv_VerkningsgradClass(1, k) = 60;
+            in.Lv_AirFlowCase(1, 1, k) = c.flow;
+        }
+        draw(c.subArea);
+        EXPECT_TRUE(prompt.messages().isEmpty());
+        // The sub-area's lines are the only red or blue verticals below the flow band that stand at a
+        // class's x and are not the minimum-temperature mark; each expected line is found at every class.
+        std::map<Line, std::vector<double>> found;
+        for (const Op& op : target.ops) {
+            if (op.kind != Op::Kind::Line || op.x1 != op.x2 || (op.color != red && op.color != blue) || op.y1 >= 40)
+                continue;
+            if (std::abs(op.y1 - op.y2) == 10 && op.y1 + op.y2 == 2 * in.Lv_MinTillatenTemp(1, 1))
+                continue;
+            found[{std::round(op.y1 * 1e4) / 1e4, std::round(op.y2 * 1e4) / 1e4, op.color}].push_back(op.x1);
+        }
+        std::vector<Line> lines;
+        for (const auto& [line, xs] : found) {
+            lines.push_back(line);
+            ASSERT_EQ(xs.size(), 41u);
+            for (int k = -20; k <= 20; ++k)
+                EXPECT_FLOAT_EQ(xs[std::size_t(k + 20)], in.Kv_FikPartOfYear(1, k));
+        }
+        std::vector<Line> wanted = c.lines;
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(lines, wanted);
+    }
+}
+
+// The design flow is written as the user typed it, cut to two decimals (five below 0.2 l/s·m²): a typed
+// 0.35 is stored as the nearest single, a hair under 0.35, and must still read 0.35, not 0.34.
+TEST_F(ClimateSystem, TheDesignFlowReadsAsTypedCutToItsDecimals)
+{
+    in.Kr_Systemval(1) = 1;
+    const QString sign = PlainText(DynamicValue(1.5)).mid(1, 1);
+    const struct {
+        float dim;
+        const char* shown;
+    } cases[] = {{0.35f, "0.35"}, {0.45f, "0.45"}, {0.7f, "0.7"}, {2.0f, "2"},      {1.999f, "1.99"},
+                 {0.15f, "0.15"}, {0.123456f, "0.12345"},         {0.19999f, "0.19999"}, {0.0f, "0"}};
+    for (const auto& c : cases) {
+        target.ops.clear();
+        in.Kr_SupplyAirFlow_Dim(1) = c.dim;
+        draw(-1);
+        QString shown;
+        for (const Op& op : target.ops)
+            if (op.kind == Op::Kind::Text && op.x1 == 50 && op.y1 == 38)
+                shown = op.text;
+        EXPECT_EQ(shown.toStdString(),
+                  (QStringLiteral("<2717>") + QString::fromLatin1(c.shown).replace(u'.', sign) + QStringLiteral(" l/s·m²"))
+                      .toStdString())
+            << c.dim;
     }
 }
 

@@ -82,6 +82,17 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
     setProperty("Tag", T::Caption);
     reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::EditorFileMissing).arg(path); });
     build();
+    applyLanguage();
+    connectHandlers();
+    Preview->setVisible(false);
+    ProgramStatus = 1;
+}
+
+GraphOption::~GraphOption() = default;
+
+void GraphOption::applyLanguage()
+{
+    // The window lives for the run: each opening names its parts in the language chosen by then.
     SetFormLanguageTexts(*this, ctx_.texts);
     // Texts that are entries of a list text.
     const QStringList tabs = ListText(ctx_.texts, T::TabNames);
@@ -100,12 +111,7 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
             b->setText(text);
     }
-    connectHandlers();
-    Preview->setVisible(false);
-    ProgramStatus = 1;
 }
-
-GraphOption::~GraphOption() = default;
 
 void GraphOption::build()
 {
@@ -858,6 +864,7 @@ bool GraphOption::reported(const std::function<void()>& work)
 
 void GraphOption::InitMe()
 {
+    applyLanguage();
     FontNameList->clear();
     FontNameList->addItems(QFontDatabase::families());
     reported([this] {

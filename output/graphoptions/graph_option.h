@@ -127,6 +127,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void applyLanguage();
     void build();
     QWidget* buildAxisTab(int axis);
     QWidget* buildCatAxisTab();

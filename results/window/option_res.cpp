@@ -61,7 +61,15 @@ QPushButton* helpButton(QWidget* parent, int topic)
     return b;
 }
 
-QString numberText(double value) { return EditableNumberText(value, 'g', 6, QLocale::system()); }
+// A figure as the settings hold it: a whole number with all its digits (the divisions, the power minimum,
+// a large axis end), any other with the seven digits a single keeps, so that an OK without a change
+// stores what it showed.
+QString numberText(double value)
+{
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return EditableNumberText(value, 'f', 0, QLocale::system());
+    return EditableNumberText(value, 'g', 7, QLocale::system());
+}
 
 }  // namespace
 

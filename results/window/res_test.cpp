@@ -1356,6 +1356,111 @@ TEST(ResultsWindow, TheResultOptionsShowSeveralColumnsAndTheirNamesReachTheSerie
     EXPECT_EQ(w.res.optionRes(), nullptr);
 }
 
+// The bar count keeps the automatic-store bar where the new count still has it and moves it to the last
+// bar where not; bars beyond the twelve the results window names start unnamed; OK names the
+// automatic-store bar after the latest calculation over a typed name; one bar always takes the latest
+// calculation. A digit rule of three significant digits opens on its own option.
+TEST(ResultsWindow, TheResultOptionsBarCountKeepsTheAutomaticBarAndNamesTheNewBars)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("English.cod"));
+    ASSERT_TRUE(language.loaded());
+    Window w(language.texts());
+    w.res.show();
+    w.calculate(10000);
+    ProgramSettings& s = w.settings;
+    s.StaplesPropMaxCol = 15;
+    s.StaplesPropNrOfCol = 6;
+    s.StaplesPropAutoStore = 1;
+    s.StaplesPropAutoStoreInCol = 4;
+    s.StaplesPropAutoStoreName = QStringLiteral("Latest");
+    s.ResDecimals = -3;
+    for (int bar = 1; bar <= 12; ++bar)
+        w.store.SetStaplename(bar, QStringLiteral("Bar %1").arg(bar));
+    w.res.OptionRes_Show();
+    OptionRes* options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->findChild<QRadioButton*>(QStringLiteral("DigOption_2"))->isChecked());
+    EXPECT_EQ(options->findChild<QLineEdit*>(QStringLiteral("NrOfDigit"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->text(), QStringLiteral("1"));
+    auto* count = options->findChild<QComboBox*>(QStringLiteral("TotNrC"));
+    auto* automatic = options->findChild<QComboBox*>(QStringLiteral("AutotNrC"));
+    auto* names = options->findChild<QComboBox*>(QStringLiteral("Selectserie"));
+    auto* name = options->findChild<QLineEdit*>(QStringLiteral("Nameto"));
+    ASSERT_EQ(count->count(), 15);
+    EXPECT_EQ(automatic->currentIndex(), 3);
+    count->setCurrentIndex(7);  // 8 bars: bar 4 stays
+    EXPECT_EQ(automatic->count(), 8);
+    EXPECT_EQ(automatic->currentIndex(), 3);
+    count->setCurrentIndex(2);  // 3 bars: the last one
+    EXPECT_EQ(automatic->currentIndex(), 2);
+    count->setCurrentIndex(14);  // 15 bars: 13 to 15 unnamed
+    ASSERT_EQ(names->count(), 15);
+    EXPECT_EQ(names->itemText(11), QStringLiteral("Bar 12"));
+    for (int i = 12; i < 15; ++i)
+        EXPECT_TRUE(names->itemText(i).isEmpty()) << i;
+    automatic->setCurrentIndex(1);
+    names->setCurrentIndex(13);
+    typeInto(name, QStringLiteral("Fourteen"));
+    names->setCurrentIndex(1);
+    name->clear();
+    typeInto(name, QStringLiteral("Typed"));
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.StaplesPropNrOfCol, 15);
+    EXPECT_EQ(s.StaplesPropAutoStoreInCol, 2);
+    EXPECT_EQ(s.ResDecimals, -3);
+    EXPECT_EQ(w.store.GetStaplename(2), QStringLiteral("Latest"));
+    EXPECT_EQ(w.store.GetStaplename(13), QString());
+    EXPECT_EQ(w.store.GetStaplename(14), QStringLiteral("Fourteen"));
+    EXPECT_EQ(w.store.GetStaplename(15), QString());
+
+    // One bar: the automatic store is on, into bar 1.
+    w.res.OptionRes_Show();
+    options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    options->findChild<QCheckBox*>(QStringLiteral("AutoSetData"))->setChecked(false);
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(0);
+    EXPECT_TRUE(options->findChild<QCheckBox*>(QStringLiteral("AutoSetData"))->isChecked());
+    EXPECT_EQ(options->findChild<QComboBox*>(QStringLiteral("AutotNrC"))->currentIndex(), 0);
+    EXPECT_TRUE(options->findChild<QComboBox*>(QStringLiteral("AutotNrC"))->isVisible());
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.StaplesPropNrOfCol, 15);
+}
+
+// A fixed axis opens with its stored figures whole, as a single holds them: OK without a change keeps
+// them, a maximum of 1 234 567 kWh and a minimum of 7 654 321 W with them.
+TEST(ResultsWindow, TheResultOptionsShowAndKeepTheFixedAxesWhole)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("English.cod"));
+    ASSERT_TRUE(language.loaded());
+    Window w(language.texts());
+    w.res.show();
+    w.calculate(10000);
+    ProgramSettings& s = w.settings;
+    s.StaplesPropEAuto = 0;
+    s.StaplesPropPAuto = 0;
+    s.StaplesPropEMax = 1234567.0f;
+    s.StaplesPropEMin = -0.1234567f;
+    s.StaplesPropPMax = 98765.43f;
+    s.StaplesPropPMin = 7654321;
+    s.StaplesPropELab = 1234567;
+    s.StaplesPropPTic = 20;
+    w.res.OptionRes_Show();
+    OptionRes* options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    w.prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.prompt.messages().isEmpty()) << w.prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(s.StaplesPropEMax, 1234567.0f);
+    EXPECT_EQ(s.StaplesPropEMin, -0.1234567f);
+    EXPECT_EQ(s.StaplesPropPMax, 98765.43f);
+    EXPECT_EQ(s.StaplesPropPMin, 7654321);
+    EXPECT_EQ(s.StaplesPropELab, 1234567);
+    EXPECT_EQ(s.StaplesPropPTic, 20);
+}
+
 TEST(ResultsWindow, TheDigitsHelpShowsTheRuleInForceWithItsExampleLine)
 {
     for (const char* file : {"English.cod", "Svenska.cod"}) {
