@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -686,6 +687,23 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
     w.MNUSaveAs_Click();
     EXPECT_EQ(prompt.messages().last(), s.Language().Strings(6034));
     EXPECT_TRUE(w.isVisible());
+    // The same name again: the dialog saw only "graf", so replacing "graf.bmp" is asked first; No writes
+    // nothing and tells the action cancelled, Yes writes the picture anew.
+    QFile older(picture + QStringLiteral(".bmp"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(picture);
+        prompt.answer(answer);
+        w.MNUSaveAs_Click();
+        EXPECT_EQ(prompt.messages().value(0), s.Language().Strings(2359));
+        EXPECT_EQ(QFileInfo(picture + QStringLiteral(".bmp")).size() > 100, answer == Answer::Yes);
+        EXPECT_EQ(prompt.messages().last(), answer == Answer::Yes
+                                                ? s.Language().Strings(6033) + QFileInfo(picture + QStringLiteral(".bmp")).absoluteFilePath()
+                                                : s.Language().Strings(6034));
+    }
 
     // Closing gives the results window its own black-and-white choice back; set 0 keeps the window's.
     w.MNUCancel_Click();

@@ -86,6 +86,7 @@ enum CopyGraphText {
     CgOptions = 6968,
     CgBmpFilter = 6977,
     CgSaveTitle = 6978,
+    CgReplaceFile = 2359,
     // The panels' own buttons read "ok" and "cancel"; the menu's command is the common "&Avbryt".
     CgOk = 247,
     CgCancel = 8124,
@@ -485,14 +486,15 @@ void CopyGraphForm::MNUSaveAs_Click()
     FileChoice choice;
     choice.title = c_.texts.Strings(CgSaveTitle);
     choice.filter = c_.texts.Strings(CgBmpFilter);
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an extension gets ".bmp"; the dialog asked about replacing only the name as
+    // typed, so a picture file of that name is replaced only when the user says so.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("bmp"), c_.texts.Strings(CgReplaceFile));
     if (!chosen || chosen->isEmpty()) {
         c_.prompt.message(c_.texts.Strings(CgCancelled));
         return;
     }
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bmp");
+    const QString path = *chosen;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
