@@ -1228,6 +1228,20 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
             << prompt.messages().first().toStdString();
         EXPECT_EQ(box->text(), accepted);
         EXPECT_EQ(w.frameGeometry().size(), before);
+        // A figure beyond any double, and no figure at all, are refused in the same way.
+        for (const char* typed : {"1e400", "NaN", "x"}) {
+            SCOPED_TRACE(typed);
+            box->setText(QString::fromLatin1(typed));
+            prompt.clear();
+            optionsOk->click();
+            QApplication::processEvents();
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_FALSE(prompt.messages().first().contains(QStringLiteral("rror")));
+            EXPECT_EQ(box->text(), accepted);
+            EXPECT_EQ(w.frameGeometry().size(), before);
+        }
+        w.OptionHolderCancel_Click();
+        options->trigger();
 
         // Storing a new set with the refused text asks nothing and adds nothing.
         const int sets = s.stapleSizeDataNrOf;
@@ -1253,6 +1267,35 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
         choose("MNU_CopyGraph");
         ASSERT_TRUE(w.isVisible());
     }
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+}
+
+// With every place of the size-set table taken, saving on "New" tells the user so and stores nothing.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowSaysWhenEveryPlaceForASizeSetIsTaken)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    for (int n = s.stapleSizeDataNrOf + 1; n <= 100; ++n) {
+        s.StapleSizeDataNew(n);
+        s.StapleSizeData(n)->Name = QStringLiteral("Set %1").arg(n);
+    }
+    s.stapleSizeDataNrOf = 100;
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    w.MNUOption_Click();
+    w.SaveData_Click();
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+    list->setCurrentIndex(0);
+    w.Storlekslista_Click();
+    w.findChild<QLineEdit*>(QStringLiteral("SavePicName"))->setText(QStringLiteral("One more"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("SavePicOk"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().first(), s.Language().Strings(7936));
+    EXPECT_EQ(s.stapleSizeDataNrOf, 100);
+    EXPECT_EQ(s.StapleSizeData(100)->Name, QStringLiteral("Set 100"));
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("SavePic"))->isVisible());
     w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
 }
 

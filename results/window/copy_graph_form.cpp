@@ -87,6 +87,7 @@ enum CopyGraphText {
     CgBmpFilter = 6977,
     CgSaveTitle = 6978,
     CgReplaceFile = 2359,
+    CgTableFull = 7936,
     // The panels' own buttons read "ok" and "cancel"; the menu's command is the common "&Avbryt".
     CgOk = 247,
     CgCancel = 8124,
@@ -636,8 +637,11 @@ void CopyGraphForm::SavePicOk_Click()
     bool yes = false;
     switch (setMode()) {
     case SetMode::Save: {
-        if (i == 0 && s.stapleSizeDataNrOf >= 100)
-            return;  // every place of the table is taken
+        if (i == 0 && s.stapleSizeDataNrOf >= 100) {
+            // Every place of the table is taken: the user is told, and nothing is stored.
+            c_.prompt.message(t.Strings(CgTableFull), Buttons::Ok, Icon::Exclamation, t.Strings(CgTitleSave));
+            return;
+        }
         // A refused number is told before the question, and nothing is stored.
         if (!fields_->checkAll())
             return;
