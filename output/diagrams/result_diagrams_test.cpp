@@ -572,6 +572,29 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
 }
 
+// The whole day has no indoor curves of its own: its picture gets the marks at the right edge, and then the
+// message that the diagram ends there.
+TEST_F(DiagramFixture, TheIndoorDiagramOfTheWholeDayShowsItsEdgeMarksBeforeItsMessage)
+{
+    for (const bool naturalDraught : {false, true}) {
+        SCOPED_TRACE(naturalDraught);
+        target.ops.clear();
+        prompt.clear();
+        target.state.DiagramKind = std::int16_t(naturalDraught ? -3 : -2);
+        target.state.VarakIndex = 0;
+        DiagramContext c = ctx();
+        naturalDraught ? DrawIndoorTempSpec(c) : DrawIndoorTemp(c);
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("<2715>\n")))
+            << prompt.messages().first().toStdString();
+        // The outdoor temperature's end (10 °C) and the warmest class's mean, two strokes each.
+        std::size_t edge = 0;
+        for (const Op& op : target.ops)
+            edge += op.kind == Op::Kind::Line && op.x1 == 100 && op.x2 == 103;
+        EXPECT_EQ(edge, 4u);
+    }
+}
+
 // On a low picture a line of text is taller than a degree of the value axis: the frame's two titles and
 // the legend's lines keep their places, 45.5 and 44, then 43 down to 39 a degree apart, and the number at
 // the right edge, the warmest class's mean, has its caption a line above it.
