@@ -1270,6 +1270,49 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
     w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
 }
 
+// A font size with a fraction, from the last use, from a size set or from the font dialog, shows with the
+// decimal sign of the user's locale, so that OK takes it as it stands.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsAFontSizeWithTheUsersDecimalSign)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    s.StapleSizeDataNew(0);
+    s.StapleSizeData(0)->Fontsize = 10.5f;
+    s.StapleSizeData(0)->FontName = QStringLiteral("Arial");
+    s.StapleSizeData(0)->Height = 7200;
+    s.StapleSizeData(0)->Width = 9600;
+    s.StapleSizeDataNew(1);
+    s.StapleSizeData(1)->Name = QStringLiteral("Half");
+    s.StapleSizeData(1)->Fontsize = 8.5f;
+    s.StapleSizeData(1)->Height = 7200;
+    s.StapleSizeData(1)->Width = 9600;
+    s.stapleSizeDataNrOf = std::max<std::int16_t>(s.stapleSizeDataNrOf, 1);
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    auto* size = w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"));
+    EXPECT_EQ(size->text(), NumberFieldText(10.5));
+    w.MNUOption_Click();
+    prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // A set loaded: its size likewise.
+    w.MNUOption_Click();
+    w.LoadData_Click();
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+    list->setCurrentIndex(1);
+    w.Storlekslista_Click();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("SavePicOk"))->click();
+    EXPECT_EQ(size->text(), NumberFieldText(8.5));
+    prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.Chart().spec().textFont->pointSize(), 8);  // whole points, the half to the even one
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+    EXPECT_EQ(s.StapleSizeData(0)->Fontsize, 8.5f);
+}
+
 // With every place of the size-set table taken, saving on "New" tells the user so and stores nothing.
 TEST_F(ResultDiagramsWiring, TheCopyGraphWindowSaysWhenEveryPlaceForASizeSetIsTaken)
 {

@@ -106,9 +106,11 @@ constexpr double TwipsPerPixel = 15.0;
 // The name the font field starts with when no size set was kept yet.
 const QString FirstFontName = QStringLiteral("Ariel");
 
+// A figure in a box as the number boxes show one: the decimal sign of the user's locale, so that a font size
+// of 10,5 reads as the user writes it.
 QString plainNumber(double v)
 {
-    return QString::number(v, 'g', 7);
+    return NumberFieldText(v);
 }
 
 }  // namespace
