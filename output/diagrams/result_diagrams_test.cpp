@@ -379,6 +379,35 @@ TEST_F(BuildingTemperatures, TheWholeDayAndADayPartWithoutHoursShowNoMessage)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// The whole day's marks of the lowest and the highest outdoor temperature stand at the whole day's own
+// lowest and highest, where its outdoor curve begins and ends: a mean of the two day parts' extremes
+// (-11.17 and 7.08 °C here) is neither, and would point at no curve.
+TEST_F(BuildingTemperatures, TheWholeDayMarksItsOwnLowestAndHighestOutdoorTemperature)
+{
+    in.Kv_MinTempFik(1) = -10, in.Kv_MaxTempFik(1) = 10;
+    in.Kv_MinTempFik(2) = -12, in.Kv_MaxTempFik(2) = 5;
+    in.Kv_MinTempFik(0) = -12, in.Kv_MaxTempFik(0) = 10;
+    in.Kv_MinTempClass(0) = -24, in.Kv_MaxTempClass(0) = 20;
+    draw(0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // A mark is two strokes from the axis outwards: (0, y) to (-3, y ± 0.5), (100, y) to (103, y ± 0.5).
+    auto marks = [&](std::uint32_t colour, double x1, double x2) {
+        std::vector<double> ys;
+        for (const Op& op : target.lines(colour)) {
+            if (op.x1 == x1 && op.x2 == x2)
+                ys.push_back(op.y1);
+        }
+        return ys;
+    };
+    EXPECT_EQ(marks(0x0000FF, 0, -3), (std::vector<double>{-12, -12}));
+    EXPECT_EQ(marks(0xFF0000, 100, 103), (std::vector<double>{10, 10}));
+    // The outdoor curve, 0.1 K above its classes, runs from -12 to 10 °C.
+    const std::vector<Op> outdoor = target.lines(0x808080);
+    ASSERT_FALSE(outdoor.empty());
+    EXPECT_NEAR(outdoor.front().y1, -12 + 0.1, 1e-9);
+    EXPECT_NEAR(outdoor.back().y2, 10 + 0.1, 1e-9);
+}
+
 TEST_F(BuildingTemperatures, AReversedClassRangeShowsOnlyItsEndMarksAndClearsItsRow)
 {
     draw(1);
