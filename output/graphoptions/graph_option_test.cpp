@@ -694,6 +694,23 @@ TEST_F(GraphOptionTest, TheLegendEditorsNumberBoxesRefuseWhatNoSingleHolds)
     }
 }
 
+// A figure with a fraction, typed with the decimal sign of the user's locale, is the figure OK stores in the
+// style, as the box's own check read it.
+TEST_F(GraphOptionTest, TheLegendEditorStoresAFractionTypedWithTheUsersDecimalSign)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+    control<QLineEdit>(e, QStringLiteral("LegendFontsize"))->setText(NumberFieldText(12.5));
+    control<QLineEdit>(e, QStringLiteral("scal_2"))->setText(NumberFieldText(6000.5));
+    prompt.clear();
+    control<QPushButton>(e, QStringLiteral("LegendSet"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(l.style(l.Present).Fontsize, 12.5f);
+    EXPECT_EQ(l.style(l.Present).Scales[2], 6000.5f);
+}
+
 TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));

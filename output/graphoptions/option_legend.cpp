@@ -242,6 +242,15 @@ void OptionLegend::LegendSet_Click()
     if (auto* list0 = qobject_cast<QComboBox*>(owner_.findControl(QStringLiteral("LegentList_0"))))
         list0->setCurrentIndex(at);
     legends_.GetDataFromEdit(*this, at + 1);
+    // The number boxes hold figures as the user of the locale writes them, and their check has read them so:
+    // those readings go into the style, where the plain reading would stop at a decimal comma (12,5 as 12).
+    Legends::Style& chosen = legends_.style(at + 1);
+    for (int i = 0; i < 4; ++i) {
+        if (const std::optional<double> v = fields_.value(scal[std::size_t(i)]))
+            chosen.Scales[i] = float(*v);
+    }
+    if (const std::optional<double> v = fields_.value(LegendFontsize))
+        chosen.Fontsize = float(*v);
     graph_.LegendName = legends_.style(at + 1).Name;
     legends_.Present = std::int16_t(at + 1);
     // The chart now has this legend: the editor's legend box says so.
