@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -686,6 +687,23 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
     w.MNUSaveAs_Click();
     EXPECT_EQ(prompt.messages().last(), s.Language().Strings(6034));
     EXPECT_TRUE(w.isVisible());
+    // The same name again: the dialog saw only "graf", so replacing "graf.bmp" is asked first; No writes
+    // nothing and tells the action cancelled, Yes writes the picture anew.
+    QFile older(picture + QStringLiteral(".bmp"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(picture);
+        prompt.answer(answer);
+        w.MNUSaveAs_Click();
+        EXPECT_EQ(prompt.messages().value(0), s.Language().Strings(2359));
+        EXPECT_EQ(QFileInfo(picture + QStringLiteral(".bmp")).size() > 100, answer == Answer::Yes);
+        EXPECT_EQ(prompt.messages().last(), answer == Answer::Yes
+                                                ? s.Language().Strings(6033) + QFileInfo(picture + QStringLiteral(".bmp")).absoluteFilePath()
+                                                : s.Language().Strings(6034));
+    }
 
     // Closing gives the results window its own black-and-white choice back; set 0 keeps the window's.
     w.MNUCancel_Click();
@@ -1210,6 +1228,20 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
             << prompt.messages().first().toStdString();
         EXPECT_EQ(box->text(), accepted);
         EXPECT_EQ(w.frameGeometry().size(), before);
+        // A figure beyond any double, and no figure at all, are refused in the same way.
+        for (const char* typed : {"1e400", "NaN", "x"}) {
+            SCOPED_TRACE(typed);
+            box->setText(QString::fromLatin1(typed));
+            prompt.clear();
+            optionsOk->click();
+            QApplication::processEvents();
+            ASSERT_EQ(prompt.messages().size(), 1);
+            EXPECT_FALSE(prompt.messages().first().contains(QStringLiteral("rror")));
+            EXPECT_EQ(box->text(), accepted);
+            EXPECT_EQ(w.frameGeometry().size(), before);
+        }
+        w.OptionHolderCancel_Click();
+        options->trigger();
 
         // Storing a new set with the refused text asks nothing and adds nothing.
         const int sets = s.stapleSizeDataNrOf;
@@ -1235,6 +1267,78 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowRefusesASizeBeyondItsNumbers)
         choose("MNU_CopyGraph");
         ASSERT_TRUE(w.isVisible());
     }
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+}
+
+// A font size with a fraction, from the last use, from a size set or from the font dialog, shows with the
+// decimal sign of the user's locale, so that OK takes it as it stands.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowShowsAFontSizeWithTheUsersDecimalSign)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    s.StapleSizeDataNew(0);
+    s.StapleSizeData(0)->Fontsize = 10.5f;
+    s.StapleSizeData(0)->FontName = QStringLiteral("Arial");
+    s.StapleSizeData(0)->Height = 7200;
+    s.StapleSizeData(0)->Width = 9600;
+    s.StapleSizeDataNew(1);
+    s.StapleSizeData(1)->Name = QStringLiteral("Half");
+    s.StapleSizeData(1)->Fontsize = 8.5f;
+    s.StapleSizeData(1)->Height = 7200;
+    s.StapleSizeData(1)->Width = 9600;
+    s.stapleSizeDataNrOf = std::max<std::int16_t>(s.stapleSizeDataNrOf, 1);
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    auto* size = w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"));
+    EXPECT_EQ(size->text(), NumberFieldText(10.5));
+    w.MNUOption_Click();
+    prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // A set loaded: its size likewise.
+    w.MNUOption_Click();
+    w.LoadData_Click();
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+    list->setCurrentIndex(1);
+    w.Storlekslista_Click();
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("SavePicOk"))->click();
+    EXPECT_EQ(size->text(), NumberFieldText(8.5));
+    prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OptionHolderOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.Chart().spec().textFont->pointSize(), 8);  // whole points, the half to the even one
+    w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
+    EXPECT_EQ(s.StapleSizeData(0)->Fontsize, 8.5f);
+}
+
+// With every place of the size-set table taken, saving on "New" tells the user so and stores nothing.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowSaysWhenEveryPlaceForASizeSetIsTaken)
+{
+    Res& res = shownOffice();
+    ProgramSettings& s = app->settings();
+    for (int n = s.stapleSizeDataNrOf + 1; n <= 100; ++n) {
+        s.StapleSizeDataNew(n);
+        s.StapleSizeData(n)->Name = QStringLiteral("Set %1").arg(n);
+    }
+    s.stapleSizeDataNrOf = 100;
+    CopyGraphForm& w = openCopyGraph(res, 1);
+    ASSERT_TRUE(w.isVisible());
+    w.MNUOption_Click();
+    w.SaveData_Click();
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+    list->setCurrentIndex(0);
+    w.Storlekslista_Click();
+    w.findChild<QLineEdit*>(QStringLiteral("SavePicName"))->setText(QStringLiteral("One more"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w.findChild<QPushButton*>(QStringLiteral("SavePicOk"))->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().first(), s.Language().Strings(7936));
+    EXPECT_EQ(s.stapleSizeDataNrOf, 100);
+    EXPECT_EQ(s.StapleSizeData(100)->Name, QStringLiteral("Set 100"));
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("SavePic"))->isVisible());
     w.findChild<QAction*>(QStringLiteral("MNUCancel"))->trigger();
 }
 

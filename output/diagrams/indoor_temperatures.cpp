@@ -36,8 +36,6 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
     CurveRegister& reg = ctx.curves;
     const int U = in.USERDAY_I;
     const int dp = t.state.VarakIndex;
-    if (U < 1 || U > 2 || dp < 1 || dp > 2)
-        throw SubscriptError(QStringLiteral("USERDAY_I=%1 Pv_DayPart=%2").arg(U).arg(dp));
     const int k1 = in.Kv_MinTempClass(dp);
     const int k2 = in.Kv_MaxTempClass(dp);
     const bool bars = ctx.switches.Pl_DrawCurvesAsBars != 0;
@@ -74,6 +72,10 @@ void drawIndoor(DiagramContext& ctx, bool naturalDraught)
                            k2);
     }
 
+    // The curves are kept by day part 1 and 2 only: another day part (the whole day) ends here, after
+    // the marks at the right edge.
+    if (U < 1 || U > 2 || dp < 1 || dp > 2)
+        throw SubscriptError(QStringLiteral("USERDAY_I=%1 Pv_DayPart=%2").arg(U).arg(dp));
     double x = 0;
     double meanNow = in.Lv_InDoorTempCase(U, 0, int(std::floor(2 * in.Kv_MinTempReal(dp))));
     double mem0 = in.Lv_DiagIndoorTemp(dp, std::min(k1 + 1, 100));

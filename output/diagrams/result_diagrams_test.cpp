@@ -383,6 +383,35 @@ TEST_F(BuildingTemperatures, TheWholeDayAndADayPartWithoutHoursShowNoMessage)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// The whole day's marks of the lowest and the highest outdoor temperature stand at the whole day's own
+// lowest and highest, where its outdoor curve begins and ends: a mean of the two day parts' extremes
+// (-11.17 and 7.08 °C here) is neither, and would point at no curve.
+TEST_F(BuildingTemperatures, TheWholeDayMarksItsOwnLowestAndHighestOutdoorTemperature)
+{
+    in.Kv_MinTempFik(1) = -10, in.Kv_MaxTempFik(1) = 10;
+    in.Kv_MinTempFik(2) = -12, in.Kv_MaxTempFik(2) = 5;
+    in.Kv_MinTempFik(0) = -12, in.Kv_MaxTempFik(0) = 10;
+    in.Kv_MinTempClass(0) = -24, in.Kv_MaxTempClass(0) = 20;
+    draw(0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // A mark is two strokes from the axis outwards: (0, y) to (-3, y ± 0.5), (100, y) to (103, y ± 0.5).
+    auto marks = [&](std::uint32_t colour, double x1, double x2) {
+        std::vector<double> ys;
+        for (const Op& op : target.lines(colour)) {
+            if (op.x1 == x1 && op.x2 == x2)
+                ys.push_back(op.y1);
+        }
+        return ys;
+    };
+    EXPECT_EQ(marks(0x0000FF, 0, -3), (std::vector<double>{-12, -12}));
+    EXPECT_EQ(marks(0xFF0000, 100, 103), (std::vector<double>{10, 10}));
+    // The outdoor curve, 0.1 K above its classes, runs from -12 to 10 °C.
+    const std::vector<Op> outdoor = target.lines(0x808080);
+    ASSERT_FALSE(outdoor.empty());
+    EXPECT_NEAR(outdoor.front().y1, -12 + 0.1, 1e-9);
+    EXPECT_NEAR(outdoor.back().y2, 10 + 0.1, 1e-9);
+}
+
 TEST_F(BuildingTemperatures, AReversedClassRangeShowsOnlyItsEndMarksAndClearsItsRow)
 {
     draw(1);
@@ -574,6 +603,29 @@ TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
     for (int k = -20; k <= 20; ++k)
         EXPECT_EQ(curves.CurvePlotValue(1, 2, k), CurveRegister::NoPoint);
     EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
+}
+
+// The whole day has no indoor curves of its own: its picture gets the marks at the right edge, and then the
+// message that the diagram ends there.
+TEST_F(DiagramFixture, TheIndoorDiagramOfTheWholeDayShowsItsEdgeMarksBeforeItsMessage)
+{
+    for (const bool naturalDraught : {false, true}) {
+        SCOPED_TRACE(naturalDraught);
+        target.ops.clear();
+        prompt.clear();
+        target.state.DiagramKind = std::int16_t(naturalDraught ? -3 : -2);
+        target.state.VarakIndex = 0;
+        DiagramContext c = ctx();
+        naturalDraught ? DrawIndoorTempSpec(c) : DrawIndoorTemp(c);
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_TRUE(prompt.messages().first().startsWith(QStringLiteral("<2715>\n")))
+            << prompt.messages().first().toStdString();
+        // The outdoor temperature's end (10 °C) and the warmest class's mean, two strokes each.
+        std::size_t edge = 0;
+        for (const Op& op : target.ops)
+            edge += op.kind == Op::Kind::Line && op.x1 == 100 && op.x2 == 103;
+        EXPECT_EQ(edge, 4u);
+    }
 }
 
 // On a low picture a line of text is taller than a degree of the value axis: the frame's two titles and

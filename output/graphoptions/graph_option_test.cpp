@@ -663,6 +663,54 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
     EXPECT_EQ(l.Count, 1);
 }
 
+// The legend editor's number boxes (the free rectangle and the font size) refuse a number no Single holds,
+// one too large for a Double, "NaN" and a letter on OK: one message, the editor stays open and the style
+// keeps its figures.
+TEST_F(GraphOptionTest, TheLegendEditorsNumberBoxesRefuseWhatNoSingleHolds)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    const Legends::Style before = l.style(l.Present);
+    for (const char* box : {"scal_0", "scal_1", "scal_2", "scal_3", "LegendFontsize"}) {
+        for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(box) + " " + refused);
+            OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+            TypeInto(control<QLineEdit>(e, QString::fromLatin1(box)), QString::fromLatin1(refused));
+            prompt.clear();
+            control<QPushButton>(e, QStringLiteral("LegendSet"))->click();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_NE(e.result(), QDialog::Accepted);
+            // The box shows the figure the style holds, as the editor first showed it.
+            const QString shown = QString::fromLatin1(box) == QStringLiteral("LegendFontsize")
+                                      ? QString::number(double(before.Fontsize), 'f', 1)
+                                      : QString::number(double(before.Scales[QString::fromLatin1(box).back().digitValue()]), 'f', 1);
+            EXPECT_EQ(control<QLineEdit>(e, QString::fromLatin1(box))->text(), shown);
+            const Legends::Style& now = l.style(l.Present);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(now.Scales[i], before.Scales[i]) << i;
+            EXPECT_EQ(now.Fontsize, before.Fontsize);
+            e.reject();
+        }
+    }
+}
+
+// A figure with a fraction, typed with the decimal sign of the user's locale, is the figure OK stores in the
+// style, as the box's own check read it.
+TEST_F(GraphOptionTest, TheLegendEditorStoresAFractionTypedWithTheUsersDecimalSign)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+    control<QLineEdit>(e, QStringLiteral("LegendFontsize"))->setText(NumberFieldText(12.5));
+    control<QLineEdit>(e, QStringLiteral("scal_2"))->setText(NumberFieldText(6000.5));
+    prompt.clear();
+    control<QPushButton>(e, QStringLiteral("LegendSet"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(l.style(l.Present).Fontsize, 12.5f);
+    EXPECT_EQ(l.style(l.Present).Scales[2], 6000.5f);
+}
+
 TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));

@@ -121,15 +121,18 @@ void OptionLegend::build()
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
 
-    // The number boxes: a bad text is refused when the box is left, and on OK.
+    // The number boxes: a bad text is refused when the box is left, and on OK. The rectangle's boxes go
+    // into the style as they are typed, so a refused text gives the box its last accepted text back, and
+    // with it the style (no setter: the box's own change handler stores it), not a keystroke on the way
+    // ("1E+4" on the way to "1E+40").
     const Texts& t = owner_.texts();
     for (int i = 0; i < 4; ++i)
         fields_.add(
             scal[std::size_t(i)], [i](const Texts& texts) { return ListText(texts, T::ScaleNames).value(i); }, 0.0, 45000.0,
-            [this, i] { return double(legends_.style(legends_.Present).Scales[i]); }, [](double) {},
+            [this, i] { return double(legends_.style(legends_.Present).Scales[i]); }, {},
             [](double v) { return QString::number(v, 'f', 1); });
     fields_.add(LegendFontsize, T::FontSize, input_ranges::SmallestPositive, input_ranges::SingleMax, [this] { return double(legends_.style(legends_.Present).Fontsize); },
-                [](double) {}, [](double v) { return QString::number(v, 'f', 1); });
+                {}, [](double v) { return QString::number(v, 'f', 1); });
     (void)t;
 
     onChange(LegentList1, [this](int index) {
@@ -239,6 +242,15 @@ void OptionLegend::LegendSet_Click()
     if (auto* list0 = qobject_cast<QComboBox*>(owner_.findControl(QStringLiteral("LegentList_0"))))
         list0->setCurrentIndex(at);
     legends_.GetDataFromEdit(*this, at + 1);
+    // The number boxes hold figures as the user of the locale writes them, and their check has read them so:
+    // those readings go into the style, where the plain reading would stop at a decimal comma (12,5 as 12).
+    Legends::Style& chosen = legends_.style(at + 1);
+    for (int i = 0; i < 4; ++i) {
+        if (const std::optional<double> v = fields_.value(scal[std::size_t(i)]))
+            chosen.Scales[i] = float(*v);
+    }
+    if (const std::optional<double> v = fields_.value(LegendFontsize))
+        chosen.Fontsize = float(*v);
     graph_.LegendName = legends_.style(at + 1).Name;
     legends_.Present = std::int16_t(at + 1);
     // The chart now has this legend: the editor's legend box says so.

@@ -86,6 +86,8 @@ enum CopyGraphText {
     CgOptions = 6968,
     CgBmpFilter = 6977,
     CgSaveTitle = 6978,
+    CgReplaceFile = 2359,
+    CgTableFull = 7936,
     // The panels' own buttons read "ok" and "cancel"; the menu's command is the common "&Avbryt".
     CgOk = 247,
     CgCancel = 8124,
@@ -104,9 +106,11 @@ constexpr double TwipsPerPixel = 15.0;
 // The name the font field starts with when no size set was kept yet.
 const QString FirstFontName = QStringLiteral("Ariel");
 
+// A figure in a box as the number boxes show one: the decimal sign of the user's locale, so that a font size
+// of 10,5 reads as the user writes it.
 QString plainNumber(double v)
 {
-    return QString::number(v, 'g', 7);
+    return NumberFieldText(v);
 }
 
 }  // namespace
@@ -485,14 +489,15 @@ void CopyGraphForm::MNUSaveAs_Click()
     FileChoice choice;
     choice.title = c_.texts.Strings(CgSaveTitle);
     choice.filter = c_.texts.Strings(CgBmpFilter);
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an extension gets ".bmp"; the dialog asked about replacing only the name as
+    // typed, so a picture file of that name is replaced only when the user says so.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("bmp"), c_.texts.Strings(CgReplaceFile));
     if (!chosen || chosen->isEmpty()) {
         c_.prompt.message(c_.texts.Strings(CgCancelled));
         return;
     }
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bmp");
+    const QString path = *chosen;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -634,8 +639,11 @@ void CopyGraphForm::SavePicOk_Click()
     bool yes = false;
     switch (setMode()) {
     case SetMode::Save: {
-        if (i == 0 && s.stapleSizeDataNrOf >= 100)
-            return;  // every place of the table is taken
+        if (i == 0 && s.stapleSizeDataNrOf >= 100) {
+            // Every place of the table is taken: the user is told, and nothing is stored.
+            c_.prompt.message(t.Strings(CgTableFull), Buttons::Ok, Icon::Exclamation, t.Strings(CgTitleSave));
+            return;
+        }
         // A refused number is told before the question, and nothing is stored.
         if (!fields_->checkAll())
             return;
