@@ -702,6 +702,19 @@ void EnergyDistribution::Form_Load()
     keepNormalHeight();
 }
 
+void EnergyDistribution::followLanguage()
+{
+    // The day-type list was filled in the former language: its entries follow in place, the choice kept.
+    if (TypeD->count() == 3) {
+        TypeD->setItemText(0, c_.texts.Strings(EdWorkday) + QStringLiteral(" & ") + c_.texts.Strings(EdWeekend));
+        TypeD->setItemText(1, c_.texts.Strings(EdWorkday));
+        TypeD->setItemText(2, c_.texts.Strings(EdWeekend));
+    }
+    // The charts name their series and bars by the table's captions, translated now.
+    if (isVisible() && ResizeMode == 2)
+        DrawAll();
+}
+
 void EnergyDistribution::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -275,6 +275,25 @@ void Heatdiffracton::Form_Load()
     choiceChanged();
 }
 
+void Heatdiffracton::followLanguage()
+{
+    // The lists were filled in the former language: their entries follow in place, the choices kept.
+    if (SelectUnit->count() > 0)
+        SelectUnit->setItemText(0, c_.texts.Strings(HdAllUnits));
+    int i = 0;
+    for (int t : {HdAllConsumers, HdRadiators, HdVentilation, HdHotWater})
+        if (i < SelectConsumer->count())
+            SelectConsumer->setItemText(i++, c_.texts.Strings(t));
+    i = 0;
+    for (int t : {HdDelivered, HdUsed})
+        if (i < EnergyType->count())
+            EnergyType->setItemText(i++, c_.texts.Strings(t));
+    // The first column's header names what the split mode shows (the whole week and day without a split),
+    // not the day part its caption names by default.
+    TableHead_21[0]->setText(c_.texts.Strings(WeekDaySplit->isChecked() || DayAndNightSplit->isChecked() ? int(HdDay)
+                                                                                                          : int(HdTotal)));
+}
+
 void Heatdiffracton::choiceChanged()
 {
     if (loading_)
