@@ -83,6 +83,7 @@ enum EnergyDistributionText : int {
     EdExportNotCalculated = 6449,
     EdWorkbookTitle = 6450,
     EdBitmapFilter = 6451,
+    EdReplaceFile = 2359,
     EdOptions = 6452,
     EdWorkbookFilter = 8270,
     EdNotSaved = 2893,
@@ -982,10 +983,12 @@ void EnergyDistribution::CopyGraphOk_Click()
         FileChoice choice;
         choice.title = c_.texts.Strings(EdPictureFile);
         choice.filter = c_.texts.Strings(EdBitmapFilter);
-        if (const std::optional<QString> chosen = c_.prompt.saveFile(choice); chosen && !chosen->isEmpty()) {
-            QString path = *chosen;
-            if (QFileInfo(path).suffix().isEmpty())
-                path += QStringLiteral(".BMP");
+        // A name typed without an extension gets "BMP"; the dialog asked about replacing the name as typed,
+        // so a picture of the name with its extension that exists already is replaced only when the user says so.
+        if (const std::optional<QString> chosen =
+                SaveFileWithExtension(c_.prompt, choice, QStringLiteral("BMP"), c_.texts.Strings(EdReplaceFile));
+            chosen && !chosen->isEmpty()) {
+            const QString path = *chosen;
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
