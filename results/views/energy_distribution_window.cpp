@@ -1065,10 +1065,15 @@ void EnergyDistribution::EXCEL_Click()
     FileChoice choice;
     choice.title = c_.texts.Strings(EdWorkbookTitle);
     choice.filter = c_.texts.Strings(EdWorkbookFilter);
-    office::SaveWorkbookAs(book, c_.prompt, choice, [this](const QString& path, const QString& error) {
-        c_.prompt.message(c_.texts.Strings(EdPictureNotSaved) + path + QLatin1Char(' ') + error, Buttons::Ok,
+    // A name typed without an extension gets ".xlsx"; a workbook of that name that exists already is
+    // replaced only when the user says so, as the dialog asked only about the name as typed.
+    const std::optional<QString> path =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("xlsx"), c_.texts.Strings(EdReplaceFile));
+    if (!path || path->trimmed().isEmpty())
+        return;
+    if (QString error; !office::WriteXlsx(book, *path, &error))
+        c_.prompt.message(c_.texts.Strings(EdPictureNotSaved) + *path + QLatin1Char(' ') + error, Buttons::Ok,
                           Icon::Exclamation);
-    });
 }
 
 }  // namespace kr7

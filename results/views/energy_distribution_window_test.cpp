@@ -387,6 +387,39 @@ TEST_F(EnergyDistributionWindow, APictureFileNamedWithoutExtensionIsReplacedOnly
     w->close();
 }
 
+// A workbook named without an extension is an ".xlsx" file; one of that name that exists already is
+// replaced only when the user says so, since the dialog asked only about the name as typed.
+TEST_F(EnergyDistributionWindow, AWorkbookNamedWithoutExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    auto w = make();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("export");
+    const QString saved = typed + QStringLiteral(".xlsx");
+    const auto contents = [&] {
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    prompt.file(typed);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    prompt.file(typed);
+    prompt.answer(Answer::No);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(2359)));
+    EXPECT_EQ(contents(), QByteArray("kept"));
+    prompt.file(typed);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
 TEST_F(EnergyDistributionWindow, TheExportWritesTheRowsOfItsOwnCalculation)
 {
     auto w = make();
