@@ -573,5 +573,40 @@ TEST_F(BalanceViewsLanguage, TheOpenWindowsListsFollowAChangeOfLanguage)
     heat.close();
 }
 
+// The energy distribution's copy layout, open while the user chooses another language, names the copy
+// chart's series and bars in the new language at once: what "kopiera" copies or saves next is the chart
+// the new language shows, as when the copy layout is entered anew.
+TEST_F(BalanceViewsLanguage, TheCopyChartOpenOverASwitchIsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    ASSERT_TRUE(w.isVisible());
+    control<QPushButton>(w, "CopyGraph")->click();
+    ASSERT_TRUE(w.inCopyLayout());
+    auto* copy = w.findChild<charts::BarChartView*>(QStringLiteral("Chart3"));
+    ASSERT_NE(copy, nullptr);
+    const auto names = [copy] {
+        QStringList all = copy->spec().categories;
+        for (const charts::BarSeries& s : copy->spec().series)
+            all << s.name;
+        return all;
+    };
+    const QStringList english = names();
+    ASSERT_FALSE(copy->spec().series.empty());
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    ASSERT_TRUE(w.inCopyLayout());
+    const QStringList followed = names();
+    EXPECT_NE(followed, english);
+    control<QPushButton>(w, "CopyGraphCancel")->click();
+    control<QPushButton>(w, "CopyGraph")->click();
+    EXPECT_EQ(followed, names());
+    EXPECT_EQ(copy->spec().categories, QStringList({app->settings().Language().Strings(4349)}));
+    w.close();
+}
+
 }  // namespace
 }  // namespace kr7

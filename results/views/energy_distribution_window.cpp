@@ -711,8 +711,9 @@ void EnergyDistribution::followLanguage()
         TypeD->setItemText(1, c_.texts.Strings(EdWorkday));
         TypeD->setItemText(2, c_.texts.Strings(EdWeekend));
     }
-    // The charts name their series and bars by the table's captions, translated now.
-    if (isVisible() && ResizeMode == 2)
+    // The charts name their series and bars by the table's captions, translated now; in the copy layout
+    // the copy chart too, so that what is copied next is in the language shown.
+    if (isVisible() && ResizeMode != 0)
         DrawAll();
 }
 
