@@ -1,4 +1,5 @@
 #include "app/wiring_fixture.h"
+#include "app/language_choice_fixture.h"
 #include "input/uvalue/trans_form.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "core/base/texts.h"
@@ -515,6 +516,95 @@ TEST_F(BalanceViewsWiring, TheTransmissionCalculatorStartsAnewAfterItsClose)
     EXPECT_FALSE(calculator->findChild<QCheckBox*>(QStringLiteral("ADV"))->isChecked());
     EXPECT_EQ(calculator->findChild<QLineEdit*>(QStringLiteral("UA_1"))->text(), fromProject);
     calculator->close();
+    w.close();
+}
+
+
+class BalanceViewsLanguage : public testing::LanguageChoosingProgram {};
+
+// The three result windows that stay open beside the main window, open while the user chooses another
+// language in the options window, name their list entries and the table's first header in the new
+// language at once, the choices kept.
+TEST_F(BalanceViewsLanguage, TheOpenWindowsListsFollowAChangeOfLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    choose("MNUHeatProduceGraf");
+    choose("MNUEnergyDistribution");
+    choose("MNU_HeatProdDistrubition");
+    EnergyCurves& curves = app->balanceViews().heatCurves();
+    EnergyDistribution& distribution = app->balanceViews().energyDistribution();
+    Heatdiffracton& heat = app->balanceViews().heatDistribution();
+    ASSERT_TRUE(curves.isVisible() && distribution.isVisible() && heat.isVisible());
+    control<QComboBox>(curves, "Behov")->setCurrentIndex(0);
+    control<QComboBox>(distribution, "TypeD")->setCurrentIndex(2);
+    control<QComboBox>(heat, "SelectConsumer")->setCurrentIndex(1);
+    const QString englishNeed = control<QComboBox>(curves, "Behov")->itemText(0);
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& t = app->settings().Language();
+    const auto items = [](QComboBox* list) {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all << list->itemText(i);
+        return all;
+    };
+    EXPECT_NE(t.Strings(6115), englishNeed);
+    EXPECT_EQ(items(control<QComboBox>(curves, "Behov")),
+              QStringList({t.Strings(6115), t.Strings(6116), t.Strings(6117), t.Strings(6118), t.Strings(6119)}));
+    EXPECT_EQ(items(control<QComboBox>(curves, "Dagperiod")), QStringList({t.Strings(8321), t.Strings(8319), t.Strings(8320)}));
+    EXPECT_EQ(items(control<QComboBox>(curves, "Värme")),
+              QStringList({t.Strings(4349), t.Strings(3466), t.Strings(4347), t.Strings(5452)}));
+    EXPECT_EQ(control<QComboBox>(curves, "Sort")->itemText(CurveTemperature), t.Strings(544));
+    EXPECT_EQ(control<QComboBox>(curves, "Behov")->currentIndex(), 0);
+    EXPECT_EQ(items(control<QComboBox>(distribution, "TypeD")),
+              QStringList({t.Strings(7578) + QStringLiteral(" & ") + t.Strings(7579), t.Strings(7578), t.Strings(7579)}));
+    EXPECT_EQ(control<QComboBox>(distribution, "TypeD")->currentIndex(), 2);
+    EXPECT_EQ(distribution.TypeData, 2);
+    EXPECT_EQ(control<QComboBox>(heat, "SelectUnit")->itemText(0), t.Strings(2639));
+    EXPECT_EQ(items(control<QComboBox>(heat, "SelectConsumer")),
+              QStringList({t.Strings(2629), t.Strings(5431), t.Strings(5470), t.Strings(5468)}));
+    EXPECT_EQ(items(control<QComboBox>(heat, "EnergyType")), QStringList({t.Strings(7493), t.Strings(7494)}));
+    EXPECT_EQ(control<QComboBox>(heat, "SelectConsumer")->currentIndex(), 1);
+    // Without a split the one value column is the whole week and day: its header says so, not "Dag".
+    EXPECT_EQ(control<QLabel>(heat, "TableHead_21_0")->text(), t.Strings(4349));
+    curves.reject();
+    distribution.close();
+    heat.close();
+}
+
+// The energy distribution's copy layout, open while the user chooses another language, names the copy
+// chart's series and bars in the new language at once: what "kopiera" copies or saves next is the chart
+// the new language shows, as when the copy layout is entered anew.
+TEST_F(BalanceViewsLanguage, TheCopyChartOpenOverASwitchIsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    ASSERT_TRUE(w.isVisible());
+    control<QPushButton>(w, "CopyGraph")->click();
+    ASSERT_TRUE(w.inCopyLayout());
+    auto* copy = w.findChild<charts::BarChartView*>(QStringLiteral("Chart3"));
+    ASSERT_NE(copy, nullptr);
+    const auto names = [copy] {
+        QStringList all = copy->spec().categories;
+        for (const charts::BarSeries& s : copy->spec().series)
+            all << s.name;
+        return all;
+    };
+    const QStringList english = names();
+    ASSERT_FALSE(copy->spec().series.empty());
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    ASSERT_TRUE(w.inCopyLayout());
+    const QStringList followed = names();
+    EXPECT_NE(followed, english);
+    control<QPushButton>(w, "CopyGraphCancel")->click();
+    control<QPushButton>(w, "CopyGraph")->click();
+    EXPECT_EQ(followed, names());
+    EXPECT_EQ(copy->spec().categories, QStringList({app->settings().Language().Strings(4349)}));
     w.close();
 }
 

@@ -434,6 +434,35 @@ TEST_F(EnergyBalanceWiring, WithoutDailyTemperaturesTheDailyBalanceSaysWhatIsMis
 
 class EnergyBalanceLanguage : public kr7::testing::LanguageChoosingProgram {};
 
+// The temperature window, left open beside the main window by the yearly one, follows a change of
+// language at once: its lists, the table's title and its row names, the choices kept.
+TEST_F(EnergyBalanceLanguage, TheTemperatureWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    app->openers().open(QStringLiteral("MNUEnergyBalance"));
+    control<QPushButton>(app->energyBalanceWindows().year(), "Temp")->click();
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    ASSERT_TRUE(t.isVisible());
+    ASSERT_FALSE(t.isModal());
+    control<QComboBox>(t, "Combo2")->setCurrentIndex(1);
+    const QString englishTitle = control<QLabel>(t, "HeadLine")->text();
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& s = app->settings().Language();
+    QComboBox* unit = control<QComboBox>(t, "Combo2");
+    QComboBox* part = control<QComboBox>(t, "Combo1");
+    EXPECT_EQ(unit->currentIndex(), 1);
+    EXPECT_EQ(unit->itemText(0), s.Strings(2233));
+    EXPECT_EQ(unit->itemText(1), s.Strings(6085));
+    EXPECT_EQ(part->itemText(0), s.Strings(6771));
+    EXPECT_EQ(part->itemText(1), s.Strings(481));
+    EXPECT_EQ(part->itemText(2), s.Strings(480));
+    const QString title = control<QLabel>(t, "HeadLine")->text();
+    EXPECT_NE(title, englishTitle);
+    EXPECT_EQ(title, s.Strings(6107).arg(Format(2.0, QStringLiteral("0.0"))));
+    t.reject();
+}
+
 TEST_F(EnergyBalanceLanguage, TheDailyBalanceShowsTheChosenLanguageAndFollowsASwitch)
 {
     choose("MNUFile_new1");

@@ -1065,3 +1065,35 @@ TEST_F(CombinedRunWiring, TheZonePanelsInBothLanguages)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class PlantViewLanguage : public testing::LanguageChoosingProgram {};
+
+// The status view, open with its animation running while the user chooses another language in the
+// options window, names the running animation's button, the day type and the day part in the new
+// language at once.
+TEST_F(PlantViewLanguage, TheOpenViewFollowsAChangeOfLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUFile_new1");
+    choose("MNU_Status");
+    ShowData& w = app->plantWindows().plantStatus();
+    ASSERT_TRUE(w.isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("Demo"))->click();
+    const QString englishCircuit = w.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Demo"))->text(), t.Strings(6125));
+    // The radiator circuit's caption, composed with its supply temperature, is in the new language.
+    const QString circuit = w.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+    EXPECT_NE(circuit, englishCircuit);
+    EXPECT_TRUE(circuit.startsWith(t.Strings(6154) + QStringLiteral("\r\n") + t.Strings(6157))) << circuit.toStdString();
+    w.findChild<QPushButton*>(QStringLiteral("Demo"))->click();
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Demo"))->text(), t.Strings(6124));
+    w.close();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -83,6 +83,7 @@ enum EnergyDistributionText : int {
     EdExportNotCalculated = 6449,
     EdWorkbookTitle = 6450,
     EdBitmapFilter = 6451,
+    EdReplaceFile = 2359,
     EdOptions = 6452,
     EdWorkbookFilter = 8270,
     EdNotSaved = 2893,
@@ -702,6 +703,20 @@ void EnergyDistribution::Form_Load()
     keepNormalHeight();
 }
 
+void EnergyDistribution::followLanguage()
+{
+    // The day-type list was filled in the former language: its entries follow in place, the choice kept.
+    if (TypeD->count() == 3) {
+        TypeD->setItemText(0, c_.texts.Strings(EdWorkday) + QStringLiteral(" & ") + c_.texts.Strings(EdWeekend));
+        TypeD->setItemText(1, c_.texts.Strings(EdWorkday));
+        TypeD->setItemText(2, c_.texts.Strings(EdWeekend));
+    }
+    // The charts name their series and bars by the table's captions, translated now; in the copy layout
+    // the copy chart too, so that what is copied next is in the language shown.
+    if (isVisible() && ResizeMode != 0)
+        DrawAll();
+}
+
 void EnergyDistribution::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -969,10 +984,12 @@ void EnergyDistribution::CopyGraphOk_Click()
         FileChoice choice;
         choice.title = c_.texts.Strings(EdPictureFile);
         choice.filter = c_.texts.Strings(EdBitmapFilter);
-        if (const std::optional<QString> chosen = c_.prompt.saveFile(choice); chosen && !chosen->isEmpty()) {
-            QString path = *chosen;
-            if (QFileInfo(path).suffix().isEmpty())
-                path += QStringLiteral(".BMP");
+        // A name typed without an extension gets "BMP"; the dialog asked about replacing the name as typed,
+        // so a picture of the name with its extension that exists already is replaced only when the user says so.
+        if (const std::optional<QString> chosen =
+                SaveFileWithExtension(c_.prompt, choice, QStringLiteral("BMP"), c_.texts.Strings(EdReplaceFile));
+            chosen && !chosen->isEmpty()) {
+            const QString path = *chosen;
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -1049,10 +1066,15 @@ void EnergyDistribution::EXCEL_Click()
     FileChoice choice;
     choice.title = c_.texts.Strings(EdWorkbookTitle);
     choice.filter = c_.texts.Strings(EdWorkbookFilter);
-    office::SaveWorkbookAs(book, c_.prompt, choice, [this](const QString& path, const QString& error) {
-        c_.prompt.message(c_.texts.Strings(EdPictureNotSaved) + path + QLatin1Char(' ') + error, Buttons::Ok,
+    // A name typed without an extension gets ".xlsx"; a workbook of that name that exists already is
+    // replaced only when the user says so, as the dialog asked only about the name as typed.
+    const std::optional<QString> path =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("xlsx"), c_.texts.Strings(EdReplaceFile));
+    if (!path || path->trimmed().isEmpty())
+        return;
+    if (QString error; !office::WriteXlsx(book, *path, &error))
+        c_.prompt.message(c_.texts.Strings(EdPictureNotSaved) + *path + QLatin1Char(' ') + error, Buttons::Ok,
                           Icon::Exclamation);
-    });
 }
 
 }  // namespace kr7

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "core/ui/form_translation.h"
 #include "output/charts/bar_chart.h"
 #include "model/results/energy_distribution_values.h"
 
@@ -69,7 +70,7 @@ struct EnergyDistributionWindowContext {
     int* detailedPageTypeData = nullptr;
 };
 
-class EnergyDistribution : public QDialog {
+class EnergyDistribution : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     explicit EnergyDistribution(EnergyDistributionWindowContext context, QWidget* parent = nullptr);
@@ -78,6 +79,8 @@ public:
     // Loads the window afresh: the defaults (summary, total only, per cent, workdays, ventilation
     // counted) and the figures of the last calculation.
     void Form_Load();
+    // After a change of language: the lists and the texts composed in code in the new one, the choices kept.
+    void followLanguage() override;
     // Rebuilds table and charts from the options and the last calculation's results.
     void DrawAll();
     // Highlights the lines of the value rows first and second (second may be left out).

@@ -348,6 +348,78 @@ TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)
     w->close();
 }
 
+// A picture file named without an extension is a ".BMP" file; one of that name that exists already is
+// replaced only when the user says so, since the dialog asked only about the name as typed.
+TEST_F(EnergyDistributionWindow, APictureFileNamedWithoutExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    auto w = make();
+    w->show();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("chart");
+    const QString saved = typed + QStringLiteral(".BMP");
+    const auto save = [&](std::optional<Answer> replace = std::nullopt) {
+        control<QPushButton>(*w, "CopyGraph")->click();
+        control<QRadioButton>(*w, "CopyOption_2")->setChecked(true);
+        prompt.file(typed);
+        if (replace)
+            prompt.answer(*replace);
+        control<QPushButton>(*w, "CopyGraphOk")->click();
+    };
+    const auto contents = [&] {
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    save();
+    EXPECT_EQ(contents().left(2), "BM");
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    save(Answer::No);
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(2359)));
+    EXPECT_EQ(contents(), QByteArray("kept"));
+    EXPECT_FALSE(w->inCopyLayout());
+    save(Answer::Yes);
+    EXPECT_EQ(contents().left(2), "BM");
+    EXPECT_EQ(prompt.unused(), 0u);
+    w->close();
+}
+
+// A workbook named without an extension is an ".xlsx" file; one of that name that exists already is
+// replaced only when the user says so, since the dialog asked only about the name as typed.
+TEST_F(EnergyDistributionWindow, AWorkbookNamedWithoutExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    auto w = make();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("export");
+    const QString saved = typed + QStringLiteral(".xlsx");
+    const auto contents = [&] {
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    prompt.file(typed);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    prompt.file(typed);
+    prompt.answer(Answer::No);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(2359)));
+    EXPECT_EQ(contents(), QByteArray("kept"));
+    prompt.file(typed);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
 TEST_F(EnergyDistributionWindow, TheExportWritesTheRowsOfItsOwnCalculation)
 {
     auto w = make();

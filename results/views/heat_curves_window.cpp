@@ -283,6 +283,33 @@ void EnergyCurves::Form_Load()
     DrawCurve();
 }
 
+namespace {
+
+// Puts the texts of the language loaded now into a list's entries, in place: the choice stays.
+void RenameEntries(QComboBox* list, const Texts& texts, std::initializer_list<int> numbers)
+{
+    int i = 0;
+    for (int n : numbers) {
+        if (i < list->count())
+            list->setItemText(i, texts.Strings(n));
+        ++i;
+    }
+}
+
+}  // namespace
+
+void EnergyCurves::followLanguage()
+{
+    RenameEntries(Behov, c_.texts, {HcPowerNeed, HcPowerNeed + 1, HcPowerNeed + 2, HcPowerNeed + 3, HcPowerNeed + 4});
+    RenameEntries(Dagperiod, c_.texts, {HcWholeDay, HcDayTime, HcNightTime});
+    RenameEntries(Värme, c_.texts, {HcTotal, HcHeat, HcVentilation, HcHotWater});
+    if (Sort->count() > CurveTemperature)
+        Sort->setItemText(CurveTemperature, c_.texts.Strings(HcTemperature));
+    // The value axis names the unit chosen: the picture is drawn again.
+    if (Loaded == 1 && isVisible())
+        DrawCurve();
+}
+
 void EnergyCurves::Sort_Click()
 {
     const bool temperature = Sort->currentIndex() == CurveTemperature;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "core/ui/form_translation.h"
 #include "results/views/heat_curve_values.h"
 
 #include <QDialog>
@@ -58,13 +59,15 @@ struct HeatCurvesWindowContext {
     std::function<void(QWidget&)> windowTexts;
 };
 
-class EnergyCurves : public QDialog {
+class EnergyCurves : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     explicit EnergyCurves(HeatCurvesWindowContext context, QWidget* parent = nullptr);
     ~EnergyCurves() override;
 
     void Form_Load();
+    // After a change of language: the lists and the texts composed in code in the new one, the choices kept.
+    void followLanguage() override;
     void DrawCurve();
     float GetV(float value) const;
     float FMTemp(int cls) const { return float(cls) * TempSpanRatio; }

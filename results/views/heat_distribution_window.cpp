@@ -57,6 +57,7 @@ enum HeatDistributionText : int {
     HdExport = 7185,
     HdNoResult = 6110,
     HdNotSaved = 2893,
+    HdReplaceFile = 2359,
     HdProjectCell = 2913,
     HdStampCell = 2914,
     HdWorkbookTitle = 6453,
@@ -273,6 +274,25 @@ void Heatdiffracton::Form_Load()
     SetTable();
     loading_ = false;
     choiceChanged();
+}
+
+void Heatdiffracton::followLanguage()
+{
+    // The lists were filled in the former language: their entries follow in place, the choices kept.
+    if (SelectUnit->count() > 0)
+        SelectUnit->setItemText(0, c_.texts.Strings(HdAllUnits));
+    int i = 0;
+    for (int t : {HdAllConsumers, HdRadiators, HdVentilation, HdHotWater})
+        if (i < SelectConsumer->count())
+            SelectConsumer->setItemText(i++, c_.texts.Strings(t));
+    i = 0;
+    for (int t : {HdDelivered, HdUsed})
+        if (i < EnergyType->count())
+            EnergyType->setItemText(i++, c_.texts.Strings(t));
+    // The first column's header names what the split mode shows (the whole week and day without a split),
+    // not the day part its caption names by default.
+    TableHead_21[0]->setText(c_.texts.Strings(WeekDaySplit->isChecked() || DayAndNightSplit->isChecked() ? int(HdDay)
+                                                                                                          : int(HdTotal)));
 }
 
 void Heatdiffracton::choiceChanged()
@@ -558,9 +578,14 @@ void Heatdiffracton::EXCEL_Command_Click()
     FileChoice dialog;
     dialog.title = c_.texts.Strings(HdWorkbookTitle);
     dialog.filter = c_.texts.Strings(HdWorkbookFilter);
-    office::SaveWorkbookAs(book, c_.prompt, dialog, [this](const QString& path, const QString& error) {
-        c_.prompt.message(c_.texts.Strings(HdNotWritten) + path + QLatin1Char(' ') + error, Buttons::Ok, Icon::Exclamation);
-    });
+    // A name typed without an extension gets ".xlsx"; a workbook of that name that exists already is
+    // replaced only when the user says so, as the dialog asked only about the name as typed.
+    const std::optional<QString> path =
+        SaveFileWithExtension(c_.prompt, dialog, QStringLiteral("xlsx"), c_.texts.Strings(HdReplaceFile));
+    if (!path || path->trimmed().isEmpty())
+        return;
+    if (QString error; !office::WriteXlsx(book, *path, &error))
+        c_.prompt.message(c_.texts.Strings(HdNotWritten) + *path + QLatin1Char(' ') + error, Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "results/views/heat_production_values.h"
+#include "core/ui/form_translation.h"
 
 #include <QDialog>
 
@@ -48,13 +49,15 @@ struct HeatDistributionWindowContext {
     std::function<double()> changeStamp;
 };
 
-class Heatdiffracton : public QDialog {
+class Heatdiffracton : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     explicit Heatdiffracton(HeatDistributionWindowContext context, QWidget* parent = nullptr);
     ~Heatdiffracton() override;
 
     void Form_Load();
+    // After a change of language: the lists and the texts composed in code in the new one, the choices kept.
+    void followLanguage() override;
     void SetTable();
     void GetValue(int Unit, int Consumer, int EnergyType);
     void DrawPicture();

@@ -12,6 +12,8 @@
 #include "results/views/heat_production_values.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -232,6 +234,39 @@ TEST_F(HeatDistributionWindow, EveryTextComesFromTheLanguageFile)
         EXPECT_LE(w->sizeHint().width(), 1366);
         EXPECT_LE(w->sizeHint().height(), 740);
     }
+}
+
+// A workbook named without an extension is an ".xlsx" file; one of that name that exists already is
+// replaced only when the user says so, since the dialog asked only about the name as typed.
+TEST_F(HeatDistributionWindow, AWorkbookNamedWithoutExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    auto w = make();
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("export");
+    const QString saved = typed + QStringLiteral(".xlsx");
+    const auto contents = [&] {
+        QFile f(saved);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    prompt.file(typed);
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    prompt.file(typed);
+    prompt.answer(Answer::No);
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    EXPECT_TRUE(prompt.showed(language.texts().Strings(2359)));
+    EXPECT_EQ(contents(), QByteArray("kept"));
+    prompt.file(typed);
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    EXPECT_TRUE(office::ReadXlsx(saved));
+    EXPECT_EQ(prompt.unused(), 0u);
 }
 
 TEST_F(HeatDistributionWindow, TheExportWritesTheTableTheSummaryAndTheValues)

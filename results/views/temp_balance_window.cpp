@@ -474,6 +474,24 @@ void EnergybalanceTemp::DrawEnergyBalance()
     FTempToView_Change();
 }
 
+void EnergybalanceTemp::followLanguage()
+{
+    // The lists were filled in the former language: their entries follow in place, the choices kept.
+    const auto rename = [this](QComboBox* list, std::initializer_list<int> texts) {
+        int i = 0;
+        for (int t : texts) {
+            if (i < list->count())
+                list->setItemText(i, c_.texts.Strings(t));
+            ++i;
+        }
+    };
+    rename(Combo1, {WholeDayText, DayText, NightText});
+    rename(Combo2, {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText});
+    // The legend, the axis, the row names and the table's title are composed in code: drawn again.
+    if (Loaded && isVisible())
+        DrawEnergyBalance();
+}
+
 void EnergybalanceTemp::FTempToView_Change()
 {
     if (!in_) {

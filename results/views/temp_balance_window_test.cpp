@@ -165,6 +165,22 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     }
 }
 
+// A chart range that holds no class draws no bars, but the table still follows the unit chosen: its
+// rows and title never name one unit while the list names another.
+TEST_F(TempBalanceWindow, WithAnEmptyRangeTheTableFollowsTheUnitChosen)
+{
+    auto w = make();
+    w->show();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(1);
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("20"));
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("10"));
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(0);
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().endsWith(QString::fromUtf8(" °C i W/m²")));
+    // At 2 °C (class 4) part 1 of the whole day is 1 + 0 + 0.04 W/m².
+    EXPECT_EQ(control<QLabel>(*w, "DataT_1")->text(), kr7::testing::InLocale("1.04"));
+    w->reject();
+}
+
 TEST_F(TempBalanceWindow, AutoScaleWritesTheClimatesRangeAndTheChartKeepsWithinTwentyFiveDegrees)
 {
     auto w = make();

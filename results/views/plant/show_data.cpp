@@ -356,6 +356,14 @@ void ShowData::Demo_Click()
     }
 }
 
+void ShowData::followLanguage()
+{
+    // The button's caption by number is the one of the stopped animation.
+    Demo->setText(c_.texts.Strings(Demotimer->isActive() ? TxtDemoOff : TxtDemoOn));
+    if (isVisible())
+        Temp_Change();
+}
+
 void ShowData::Demotimer_Timer()
 {
     // The scroll bar runs from the warmest (top) to the coldest (bottom) whole degree.
