@@ -343,22 +343,44 @@ void ShowPattern::drawSegment(int mode, int q, int c, std::uint32_t colour, cons
         const std::optional<hvac::PatternRowTexts> row = hvac::PatternRow(table, q, c, c_.texts, QLocale::system());
         if (!row)
             return;
-        const int col = row->row;
         if (row->startLine)
             graf_->Line(R.StartHour, number(max_), R.StartHour, number(min_), DarkGreen);
-        nrtex_[col]->setText(row->nrtex);
-        st_[col]->setText(row->st);
-        starttemp_[col]->setText(row->Starttemp);
-        stopptemp_[col]->setText(row->Stopptemp);
-        aver_[col]->setText(row->Aver);
-        totemp_[col]->setText(row->totemp);
-        kurvf_[col]->setText(row->KURVF);
+        writeSegmentTexts(q, c, table);
         if (!row->curve)
             return;
     }
     const hvac::PatternCurve curve = hvac::PatternCurvePoints(R);
     for (int i = 1; i < curve.count; ++i)
         graf_->Line(curve.t[i - 1], curve.T[i - 1], curve.t[i], curve.T[i], colour);
+}
+
+bool ShowPattern::writeSegmentTexts(int q, int c, const Array<PatternPeriod, 2>& table)
+{
+    const std::optional<hvac::PatternRowTexts> row = hvac::PatternRow(table, q, c, c_.texts, QLocale::system());
+    if (!row)
+        return false;
+    const int col = row->row;
+    nrtex_[col]->setText(row->nrtex);
+    st_[col]->setText(row->st);
+    starttemp_[col]->setText(row->Starttemp);
+    stopptemp_[col]->setText(row->Stopptemp);
+    aver_[col]->setText(row->Aver);
+    totemp_[col]->setText(row->totemp);
+    kurvf_[col]->setText(row->KURVF);
+    return true;
+}
+
+void ShowPattern::followLanguage()
+{
+    const RunTables* run = c_.run ? c_.run() : nullptr;
+    if (!run || !drawnClass_ || !run->dayCourse.Pv_PatternPeriod.contains(1, *drawnClass_))
+        return;
+    try {
+        for (int q = 1; q <= 4; ++q)
+            writeSegmentTexts(q, *drawnClass_, run->dayCourse.Pv_PatternPeriod);
+    } catch (const RuntimeError&) {
+        // A table that cannot be read keeps the texts it shows.
+    }
 }
 
 void ShowPattern::rita(double value)
@@ -391,6 +413,7 @@ void ShowPattern::rita(double value)
                 drawSegment(1, q, c, Yellow, *c_.reference);
         }
         nattkyl1_->setVisible(table(1, c).NightCooling == 1);
+        drawnClass_ = c;
         for (int q = 1; q <= 4; ++q)
             drawSegment(0, q, c, Black, table);
         const QLocale locale = QLocale::system();

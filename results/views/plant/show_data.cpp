@@ -311,6 +311,15 @@ void ShowData::Form_Activate()
     activating_ = false;
 }
 
+void ShowData::followLanguage()
+{
+    // The window's own language file, when it has one, stands over the translation just made.
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
+    if (isVisible())
+        Temp_Change();
+}
+
 bool ShowData::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && isVisible())

@@ -3,6 +3,7 @@
 // temperature is typed, scrolled or swept by the animation; the view writes nothing back.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "results/views/plant/plant_panels.h"
 
 #include <QWidget>
@@ -43,7 +44,7 @@ struct PlantStatusContext {
     std::function<void(QWidget&)> windowTexts;
 };
 
-class ShowData : public QWidget {
+class ShowData : public QWidget, public LanguageFollower {
 public:
     explicit ShowData(PlantStatusContext context, QWidget* parent = nullptr);
     ~ShowData() override;
@@ -60,6 +61,9 @@ public:
     void SeePart_MouseMove(int Index);
     void Timer_TurnOffSeePart_Timer();
     void Print_Click();
+    // The day type, the day part, the recovered heat and cold and the circuits' captions are texts put
+    // together with figures: after a change of language an open view writes them again in the new one.
+    void followLanguage() override;
 
     const PlantSelection& selection() const { return sel_; }
     const std::array<float, 3>& ProduceHeat_All() const { return produceHeatAll_; }
