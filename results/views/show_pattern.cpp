@@ -330,8 +330,16 @@ void ShowPattern::nollställ_Click()
     const double low = std::min(top, bottom);
     const double high = std::max(top, bottom);
     const int s = PatternGridStep(high - low);
-    for (double y = low; y <= high + 1e-9; y += s)
-        graf_->Line(0, y, 24, y, White);
+    // Lines closer together than the chart's pixel rows cross every row: the chart is painted white at
+    // once, the picture they would give, where a scale of 1E+40 °C drew lines for longer than the
+    // program runs.
+    const double rows = std::max(1, graf_->picture().height());
+    if (!((high - low) / s <= rows)) {
+        graf_->FilledBox(0, top, 24, bottom, White);
+    } else {
+        for (double y = low; y <= high + 1e-9; y += s)
+            graf_->Line(0, y, 24, y, White);
+    }
     for (int x = 1; x <= 23; ++x)
         graf_->Line(x, top, x, bottom, White);
 }

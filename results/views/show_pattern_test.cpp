@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -150,6 +152,28 @@ TEST(DailyPatternView, AClassDrawsItsSegmentsAndFillsTheTable)
     EXPECT_TRUE(v.window.findChild<QWidget*>(QStringLiteral("showit"))->isVisible());
     v.box(QStringLiteral("Ftempiin"))->setText(QStringLiteral("60"));
     EXPECT_TRUE(v.window.findChild<QWidget*>(QStringLiteral("showit"))->isVisible());
+}
+
+// A temperature axis typed far beyond any temperature still paints its grid and comes back: lines
+// closer than the chart's pixels paint it white, as they would; any number, or none, leaves the program
+// running and the day drawn.
+TEST(DailyPatternView, AScaleOfAnyHeightPaintsItsGridAndComesBack)
+{
+    for (const char* top : {"1e40", "1e6", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(top);
+        PatternView v;
+        v.window.Form_Load();
+        v.window.show();
+        v.box(QStringLiteral("max"))->setText(QString::fromLatin1(top));
+        v.window.findChild<QCheckBox*>(QStringLiteral("nollställ"))->click();
+        const PictureBox& g = v.window.Graf();
+        const double span = std::abs(g.ScaleHeight());
+        if (span > 1000) {
+            EXPECT_EQ(g.Point(5.5, span / 2), 0xFFFFFFu);
+        }
+        v.box(QStringLiteral("Ftempiin"))->setText(QStringLiteral("0"));
+        EXPECT_EQ(v.box(QStringLiteral("nrtex_0"))->text(), QStringLiteral("1"));
+    }
 }
 
 TEST(DailyPatternView, TheStoredReferenceIsDrawnInYellowBesideTheCurrentState)
