@@ -8,6 +8,8 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,6 +234,27 @@ TEST(DetailedDayView, TheDayPartChoiceDrawsTheColumnsOfItsBlock)
     EXPECT_EQ(v.spec().series[3].name, QStringLiteral("N2 night"));
     EXPECT_EQ(v.spec().series[2].values, (std::vector<double>{101, 201, 301}));
     EXPECT_EQ(v.window.ChartArray(0, 3).toString(), QStringLiteral("N1 night"));
+}
+
+// The font size box reads its leading number, held to 4..48 points: a size no whole number holds is
+// the largest, one no Double holds, "NaN" or a letter reads as 0 and is the smallest.
+TEST(DetailedDayView, TheFontSizeOfAnyTextIsHeldToFourToFortyEightPoints)
+{
+    DayView v;
+    v.fill();
+    struct Case {
+        const char* typed;
+        int points;
+    };
+    for (const Case& c : {Case{"12", 12}, Case{"1e40", 48}, Case{"-1e40", 4}, Case{"1e400", 4}, Case{"NaN", 4}, Case{"x", 4}}) {
+        SCOPED_TRACE(c.typed);
+        v.window.findChild<QLineEdit*>(QStringLiteral("FontSizes"))->setText(QString::fromLatin1(c.typed));
+        v.choose(1);
+        QChart* chart = v.window.EnergyBalanceChart().chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_FALSE(chart->axes().isEmpty());
+        EXPECT_EQ(chart->axes().first()->labelsFont().pointSize(), c.points);
+    }
 }
 
 TEST(DetailedDayView, AnEvenOrTooSmallColumnCountDrawsWhatItCan)
