@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -319,6 +320,12 @@ TEST(CombinedRunWindow, TheExportWritesTheShownTextsIntoAWorkbook)
     for (int row : {1, 2, 22})
         for (int column = 1; column <= 4; ++column)
             EXPECT_FALSE(m.style(row, column).bold) << row << "," << column;
+    // A name typed without a suffix gets the workbook's ".xlsx", which the dialog's filter names.
+    w.prompt.file(QDir(w.folder.path()).filePath(QStringLiteral("zones")));
+    r.MNUExport_Click();
+    EXPECT_TRUE(office::ReadXlsx(QDir(w.folder.path()).filePath(QStringLiteral("zones.xlsx"))).has_value());
+    EXPECT_FALSE(QFileInfo::exists(QDir(w.folder.path()).filePath(QStringLiteral("zones"))));
+    EXPECT_TRUE(w.language.texts().Strings(6603).contains(QStringLiteral("(*.xlsx)")));
 }
 
 TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)
