@@ -30,6 +30,23 @@ Array<Array<float, 4>, 1> EmptyUnitPowers()
     return t;
 }
 
+// The run keeps the units' powers per m² of floor; the table shows kW for the building: 10 W/m² of
+// radiator power and 2.5 W/m² of hot water at once are 6.0 and 7.5 kW on 600 m², 24.0 and 30.0 kW on
+// 2400 m² (hand: 10 × 600 / 1000 = 6, 12.5 × 2400 / 1000 = 30).
+TEST(HeatingPowerTable, PowersPerSquareMetreBecomeKilowattsOfTheBuildingAtEitherArea)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        auto gen = EmptyUnitPowers();
+        gen(1)(1, 4, 1, -20) = 10;
+        gen(1)(1, 6, 1, -20) = 2.5f;
+        const UnitPowerTable m = UnitPowerMaxima(gen, 1, area);
+        EXPECT_NEAR(m(0, 0, 1, 1), 10.0 * area / 1000.0, 1e-9);
+        EXPECT_NEAR(m(0, 0, 0, 1), 12.5 * area / 1000.0, 1e-9);
+        EXPECT_NEAR(m(0, 0, 0, 0), 12.5 * area / 1000.0, 1e-9);
+    }
+}
+
 TEST(HeatingPowerTable, TheTotalIsTheHighestSimultaneousSumAndTheSumRowAddsTheUnits)
 {
     auto gen = EmptyUnitPowers();
