@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "engine/driver/run_tables.h"
+#include "engine/hvac/day_course_texts.h"
 #include "engine/hvac/day_pattern.h"
 
 #include <QCheckBox>
@@ -375,20 +376,18 @@ bool ShowPattern::writeSegmentTexts(int q, int c, const Array<PatternPeriod, 2>&
     aver_[col]->setText(row->Aver);
     totemp_[col]->setText(row->totemp);
     kurvf_[col]->setText(row->KURVF);
+    emptyShown_[col] = table(q, c).Nr < 1;
     return true;
 }
 
 void ShowPattern::followLanguage()
 {
-    const RunTables* run = c_.run ? c_.run() : nullptr;
-    if (!run || !drawnClass_ || !run->dayCourse.Pv_PatternPeriod.contains(1, *drawnClass_))
-        return;
-    try {
-        for (int q = 1; q <= 4; ++q)
-            writeSegmentTexts(q, *drawnClass_, run->dayCourse.Pv_PatternPeriod);
-    } catch (const RuntimeError&) {
-        // A table that cannot be read keeps the texts it shows.
-    }
+    // Only the text of a segment not computed is a text of the language; the figures beside it stay
+    // those of the drawing, even when a calculation since has left other figures in the tables (the
+    // chart still shows the drawn ones until the user draws again).
+    for (int col = 0; col < 4; ++col)
+        if (emptyShown_[col])
+            st_[col]->setText(c_.texts.Strings(hvac::DayCourseText::EmptyPeriod));
 }
 
 void ShowPattern::rita(double value)
@@ -421,7 +420,6 @@ void ShowPattern::rita(double value)
                 drawSegment(1, q, c, Yellow, *c_.reference);
         }
         nattkyl1_->setVisible(table(1, c).NightCooling == 1);
-        drawnClass_ = c;
         for (int q = 1; q <= 4; ++q)
             drawSegment(0, q, c, Black, table);
         const QLocale locale = QLocale::system();

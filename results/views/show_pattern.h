@@ -63,8 +63,8 @@ public:
     void stega_Click();
     void Store1_Click();
     void nollställ_Click();
-    // The segment table of the class drawn last holds texts of the language ("not used" for a segment
-    // not computed): after a change of language it shows them in the new one, nothing drawn again.
+    // The segment table holds one text of the language, "not used" for a segment not computed: after a
+    // change of language it shows it in the new one, with the figures drawn, nothing drawn again.
     void followLanguage() override;
 
     PictureBox& Graf() const { return *graf_; }
@@ -91,8 +91,8 @@ private:
     QCheckBox* nollställ_ = nullptr;
     // The chart has its hours-and-degrees coordinates (set by the first clearing).
     bool chartSet_ = false;
-    // The class whose segments the table shows.
-    std::optional<int> drawnClass_;
+    // The table columns that show the text of a segment not computed.
+    std::array<bool, 4> emptyShown_{};
     QLineEdit* steg1_ = nullptr;
     QLineEdit* steg2_ = nullptr;
 };
