@@ -53,6 +53,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QMap>
+#include <cstdio>
 
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -1093,6 +1096,73 @@ TEST_F(PlantViewLanguage, TheOpenViewFollowsAChangeOfLanguage)
     w.findChild<QPushButton*>(QStringLiteral("Demo"))->click();
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Demo"))->text(), t.Strings(6124));
     w.close();
+}
+
+class ViewLanguage : public testing::LanguageChoosingProgram {
+protected:
+    ViewLanguage() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The plant status view, the daily pattern view at 0 °C and the heating power table, opened from
+    // their menu entries.
+    std::vector<QWidget*> openViews()
+    {
+        choose("MNU_Status");
+        choose("MNUVisaDag");
+        choose("MNUMaxHeatPower");
+        QLineEdit* cls = app->resultViewWindows().dailyPattern().findChild<QLineEdit*>(QStringLiteral("Ftempiin"));
+        cls->setText(QStringLiteral("1"));
+        cls->setText(QStringLiteral("0"));
+        return {&app->plantWindows().plantStatus(), &app->resultViewWindows().dailyPattern(),
+                &app->resultViewWindows().heatingPowers()};
+    }
+
+    // What the named labels, buttons and boxes of a window show.
+    static QMap<QString, QString> shownTexts(QWidget& w)
+    {
+        QMap<QString, QString> m;
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty())
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(c))
+                m[c->objectName()] = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                m[c->objectName()] = b->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(c))
+                m[c->objectName()] = e->text();
+        }
+        return m;
+    }
+};
+
+// The views left open while the user chooses another language show what they show when opened in it:
+// the day type and day part, the recovered heat and cold, the circuits' captions, the segment table's
+// texts and the power table's row captions, none left in the former language.
+TEST_F(ViewLanguage, OpenViewsShowTheirComposedTextsInTheLanguageChosenNow)
+{
+    for (const char* first : {"Svenska", "English"}) {
+        const QString other = QLatin1String(first) == QLatin1String("Svenska") ? QStringLiteral("English")
+                                                                                : QStringLiteral("Svenska");
+        chooseLanguage(QString::fromLatin1(first));
+        choose("MNUFile_new1");
+        app->calculate();
+        std::vector<QWidget*> views = openViews();
+        chooseLanguage(other);
+        std::vector<QMap<QString, QString>> followed;
+        for (QWidget* w : views) {
+            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            followed.push_back(shownTexts(*w));
+            w->close();
+        }
+        views = openViews();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const QMap<QString, QString> opened = shownTexts(*views[i]);
+            for (auto it = opened.begin(); it != opened.end(); ++it)
+                EXPECT_EQ(followed[i].value(it.key()), it.value())
+                    << first << " to " << other.toStdString() << ": " << views[i]->objectName().toStdString() << " "
+                    << it.key().toStdString();
+            views[i]->close();
+        }
+    }
 }
 
 }  // namespace

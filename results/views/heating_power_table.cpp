@@ -153,10 +153,8 @@ void Power_show::Form_Load()
     table_ = powers ? UnitPowerMaxima(*powers, N, c_.totalArea ? c_.totalArea() : 0.0f)
                     : UnitPowerTable{{0, 2}, {0, 2}, {0, 3}, {0, 25}};
 
-    const QString circuitName[PowerCircuits] = {c_.texts.Strings(PsTotal), c_.texts.Strings(PsRadiators),
-                                                c_.texts.Strings(PsVentilation), c_.texts.Strings(PsHotWater)};
-    auto fill = [this](int row, int circuit, int unit, const QString& caption) {
-        content_->findChild<QLabel*>(QStringLiteral("MyTexts_%1_0").arg(row))->setText(caption);
+    names_ = names.mid(0, N);
+    auto fill = [this](int row, int circuit, int unit) {
         for (int c = 1; c <= 10; ++c)
             content_->findChild<QLabel*>(QStringLiteral("MyTexts_%1_%2").arg(row).arg(c))
                 ->setText(Format(table_(Columns[c].dayType, Columns[c].dayPart, circuit, unit), QStringLiteral("0.0")));
@@ -167,7 +165,7 @@ void Power_show::Form_Load()
         for (int circuit : {1, 2, 3, 0}) {
             const int row = 4 * u + circuit;
             SetCaptionRow(row, gridRow++);
-            fill(row, circuit, u, names[u - 1] + QLatin1Char(' ') + circuitName[circuit]);
+            fill(row, circuit, u);
         }
         grid_->setRowMinimumHeight(gridRow++, 6);
     }
@@ -176,11 +174,28 @@ void Power_show::Form_Load()
     line->setFrameShape(QFrame::HLine);
     grid_->addWidget(line, gridRow++, 0, 1, 12);
     SetCaptionRow(0, gridRow++);
-    fill(0, 0, 0, c_.texts.Strings(PsSum));
+    fill(0, 0, 0);
+    writeCaptions();
     grid_->setRowStretch(gridRow, 1);
     // The whole table in view where the screen allows it.
     const QSize want = content_->sizeHint() + QSize(48, 90);
     resize(std::min(want.width(), 1340), std::min(want.height(), 720));
 }
+
+void Power_show::writeCaptions()
+{
+    const QString circuitName[PowerCircuits] = {c_.texts.Strings(PsTotal), c_.texts.Strings(PsRadiators),
+                                                c_.texts.Strings(PsVentilation), c_.texts.Strings(PsHotWater)};
+    auto caption = [this](int row, const QString& text) {
+        if (QLabel* label = content_->findChild<QLabel*>(QStringLiteral("MyTexts_%1_0").arg(row)))
+            label->setText(text);
+    };
+    for (int u = 1; u <= int(names_.size()); ++u)
+        for (int circuit = 0; circuit < PowerCircuits; ++circuit)
+            caption(4 * u + circuit, names_[u - 1] + QLatin1Char(' ') + circuitName[circuit]);
+    caption(0, c_.texts.Strings(PsSum));
+}
+
+void Power_show::followLanguage() { writeCaptions(); }
 
 }  // namespace kr7

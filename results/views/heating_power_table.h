@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -47,16 +48,21 @@ struct PowerShowContext {
 // The window Power_show. The labels of the table are named MyTexts_<row>_<column>: row 0 the sum, rows
 // 4u + 1..3 unit u's radiator, ventilation and hot-water circuits, row 4u the three together; columns
 // 0 the caption, 1..10 the values and 11 the unit.
-class Power_show : public QWidget {
+class Power_show : public QWidget, public LanguageFollower {
 public:
     explicit Power_show(PowerShowContext context, QWidget* parent = nullptr);
 
     // Works the table out and fills it.
     void Form_Load();
     const UnitPowerTable& UnitPowerMax() const { return table_; }
+    // The rows' captions name the circuits and the sum in the language: after a change of language the
+    // table names them in the new one, with the figures it was worked out with.
+    void followLanguage() override;
 
 private:
     void SetCaptionRow(int row, int gridRow);
+    // Column 0 of the unit rows and the sum row.
+    void writeCaptions();
 
     PowerShowContext c_;
     UnitPowerTable table_{{0, 2}, {0, 2}, {0, 3}, {0, 25}};
@@ -64,6 +70,7 @@ private:
     QWidget* content_ = nullptr;
     QList<QLabel*> heads_;  // the column heads Mall_0..11 and the group heads Head_0..2
     bool split_ = false;
+    QStringList names_;  // the units of the rows, unit 1 first
 };
 
 }  // namespace kr7

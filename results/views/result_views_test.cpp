@@ -8,6 +8,8 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,23 @@ Array<Array<float, 4>, 1> EmptyUnitPowers()
     for (int d = 1; d <= 2; ++d)
         t(d).redim({1, 26}, {1, 6}, {1, 2}, {-100, 100});
     return t;
+}
+
+// The run keeps the units' powers per m² of floor; the table shows kW for the building: 10 W/m² of
+// radiator power and 2.5 W/m² of hot water at once are 6.0 and 7.5 kW on 600 m², 24.0 and 30.0 kW on
+// 2400 m² (hand: 10 × 600 / 1000 = 6, 12.5 × 2400 / 1000 = 30).
+TEST(HeatingPowerTable, PowersPerSquareMetreBecomeKilowattsOfTheBuildingAtEitherArea)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        auto gen = EmptyUnitPowers();
+        gen(1)(1, 4, 1, -20) = 10;
+        gen(1)(1, 6, 1, -20) = 2.5f;
+        const UnitPowerTable m = UnitPowerMaxima(gen, 1, area);
+        EXPECT_NEAR(m(0, 0, 1, 1), 10.0 * area / 1000.0, 1e-9);
+        EXPECT_NEAR(m(0, 0, 0, 1), 12.5 * area / 1000.0, 1e-9);
+        EXPECT_NEAR(m(0, 0, 0, 0), 12.5 * area / 1000.0, 1e-9);
+    }
 }
 
 TEST(HeatingPowerTable, TheTotalIsTheHighestSimultaneousSumAndTheSumRowAddsTheUnits)
@@ -232,6 +251,27 @@ TEST(DetailedDayView, TheDayPartChoiceDrawsTheColumnsOfItsBlock)
     EXPECT_EQ(v.spec().series[3].name, QStringLiteral("N2 night"));
     EXPECT_EQ(v.spec().series[2].values, (std::vector<double>{101, 201, 301}));
     EXPECT_EQ(v.window.ChartArray(0, 3).toString(), QStringLiteral("N1 night"));
+}
+
+// The font size box reads its leading number, held to 4..48 points: a size no whole number holds is
+// the largest, one no Double holds, "NaN" or a letter reads as 0 and is the smallest.
+TEST(DetailedDayView, TheFontSizeOfAnyTextIsHeldToFourToFortyEightPoints)
+{
+    DayView v;
+    v.fill();
+    struct Case {
+        const char* typed;
+        int points;
+    };
+    for (const Case& c : {Case{"12", 12}, Case{"1e40", 48}, Case{"-1e40", 4}, Case{"1e400", 4}, Case{"NaN", 4}, Case{"x", 4}}) {
+        SCOPED_TRACE(c.typed);
+        v.window.findChild<QLineEdit*>(QStringLiteral("FontSizes"))->setText(QString::fromLatin1(c.typed));
+        v.choose(1);
+        QChart* chart = v.window.EnergyBalanceChart().chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_FALSE(chart->axes().isEmpty());
+        EXPECT_EQ(chart->axes().first()->labelsFont().pointSize(), c.points);
+    }
 }
 
 TEST(DetailedDayView, AnEvenOrTooSmallColumnCountDrawsWhatItCan)

@@ -288,7 +288,9 @@ void ShowDetailedDay::DrawEnergyBalance()
 
     QChart* chart = chart_->chart();
     if (chart) {
-        const int points = std::clamp(int(LeadingNumber(fontSizes_->text())), 4, 48);
+        // The size is held to 4..48 points before it becomes a whole number: 1E+40 is 48 points, not
+        // a conversion that no whole number holds.
+        const int points = int(std::clamp(LeadingNumber(fontSizes_->text()), 4.0, 48.0));
         QFont font = chart->font();
         font.setPointSize(points);
         for (QAbstractAxis* axis : chart->axes()) {

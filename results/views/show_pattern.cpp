@@ -8,6 +8,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "engine/driver/run_tables.h"
+#include "engine/hvac/day_course_texts.h"
 #include "engine/hvac/day_pattern.h"
 
 #include <QCheckBox>
@@ -330,8 +331,16 @@ void ShowPattern::nollställ_Click()
     const double low = std::min(top, bottom);
     const double high = std::max(top, bottom);
     const int s = PatternGridStep(high - low);
-    for (double y = low; y <= high + 1e-9; y += s)
-        graf_->Line(0, y, 24, y, White);
+    // Lines closer together than the chart's pixel rows cross every row: the chart is painted white at
+    // once, the picture they would give, where a scale of 1E+40 °C drew lines for longer than the
+    // program runs.
+    const double rows = std::max(1, graf_->picture().height());
+    if (!((high - low) / s <= rows)) {
+        graf_->FilledBox(0, top, 24, bottom, White);
+    } else {
+        for (double y = low; y <= high + 1e-9; y += s)
+            graf_->Line(0, y, 24, y, White);
+    }
     for (int x = 1; x <= 23; ++x)
         graf_->Line(x, top, x, bottom, White);
 }
@@ -343,22 +352,42 @@ void ShowPattern::drawSegment(int mode, int q, int c, std::uint32_t colour, cons
         const std::optional<hvac::PatternRowTexts> row = hvac::PatternRow(table, q, c, c_.texts, QLocale::system());
         if (!row)
             return;
-        const int col = row->row;
         if (row->startLine)
             graf_->Line(R.StartHour, number(max_), R.StartHour, number(min_), DarkGreen);
-        nrtex_[col]->setText(row->nrtex);
-        st_[col]->setText(row->st);
-        starttemp_[col]->setText(row->Starttemp);
-        stopptemp_[col]->setText(row->Stopptemp);
-        aver_[col]->setText(row->Aver);
-        totemp_[col]->setText(row->totemp);
-        kurvf_[col]->setText(row->KURVF);
+        writeSegmentTexts(q, c, table);
         if (!row->curve)
             return;
     }
     const hvac::PatternCurve curve = hvac::PatternCurvePoints(R);
     for (int i = 1; i < curve.count; ++i)
         graf_->Line(curve.t[i - 1], curve.T[i - 1], curve.t[i], curve.T[i], colour);
+}
+
+bool ShowPattern::writeSegmentTexts(int q, int c, const Array<PatternPeriod, 2>& table)
+{
+    const std::optional<hvac::PatternRowTexts> row = hvac::PatternRow(table, q, c, c_.texts, QLocale::system());
+    if (!row)
+        return false;
+    const int col = row->row;
+    nrtex_[col]->setText(row->nrtex);
+    st_[col]->setText(row->st);
+    starttemp_[col]->setText(row->Starttemp);
+    stopptemp_[col]->setText(row->Stopptemp);
+    aver_[col]->setText(row->Aver);
+    totemp_[col]->setText(row->totemp);
+    kurvf_[col]->setText(row->KURVF);
+    emptyShown_[col] = table(q, c).Nr < 1;
+    return true;
+}
+
+void ShowPattern::followLanguage()
+{
+    // Only the text of a segment not computed is a text of the language; the figures beside it stay
+    // those of the drawing, even when a calculation since has left other figures in the tables (the
+    // chart still shows the drawn ones until the user draws again).
+    for (int col = 0; col < 4; ++col)
+        if (emptyShown_[col])
+            st_[col]->setText(c_.texts.Strings(hvac::DayCourseText::EmptyPeriod));
 }
 
 void ShowPattern::rita(double value)

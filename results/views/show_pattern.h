@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 #include "engine/hvac/day_course_tables.h"
 
 #include <QWidget>
@@ -49,7 +50,7 @@ struct DayPatternContext {
     Array<PatternPeriod, 2>* reference = nullptr;
 };
 
-class ShowPattern : public QWidget {
+class ShowPattern : public QWidget, public LanguageFollower {
 public:
     explicit ShowPattern(DayPatternContext context, QWidget* parent = nullptr);
 
@@ -62,11 +63,16 @@ public:
     void stega_Click();
     void Store1_Click();
     void nollställ_Click();
+    // The segment table holds one text of the language, "not used" for a segment not computed: after a
+    // change of language it shows it in the new one, with the figures drawn, nothing drawn again.
+    void followLanguage() override;
 
     PictureBox& Graf() const { return *graf_; }
 
 private:
     void drawSegment(int mode, int q, int c, std::uint32_t colour, const Array<PatternPeriod, 2>& table);
+    // The table column of segment q of class c; false when the segment has none.
+    bool writeSegmentTexts(int q, int c, const Array<PatternPeriod, 2>& table);
     double number(const QLineEdit* box) const;
 
     DayPatternContext c_;
@@ -85,6 +91,8 @@ private:
     QCheckBox* nollställ_ = nullptr;
     // The chart has its hours-and-degrees coordinates (set by the first clearing).
     bool chartSet_ = false;
+    // The table columns that show the text of a segment not computed.
+    std::array<bool, 4> emptyShown_{};
     QLineEdit* steg1_ = nullptr;
     QLineEdit* steg2_ = nullptr;
 };

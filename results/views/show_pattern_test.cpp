@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kr7 {
 namespace {
 
@@ -150,6 +152,53 @@ TEST(DailyPatternView, AClassDrawsItsSegmentsAndFillsTheTable)
     EXPECT_TRUE(v.window.findChild<QWidget*>(QStringLiteral("showit"))->isVisible());
     v.box(QStringLiteral("Ftempiin"))->setText(QStringLiteral("60"));
     EXPECT_TRUE(v.window.findChild<QWidget*>(QStringLiteral("showit"))->isVisible());
+}
+
+// After a change of language the segment table names a segment not computed in the new language and
+// keeps the figures of the drawing beside it, also when a calculation since has left other figures in
+// the tables that the chart does not show yet.
+TEST(DailyPatternView, AChangeOfLanguageTranslatesTheTableAndKeepsTheFiguresDrawn)
+{
+    PatternView v;
+    v.window.Form_Load();
+    v.window.show();
+    v.box(QStringLiteral("Ftempiin"))->setText(QStringLiteral("0"));
+    const QString start = v.box(QStringLiteral("Starttemp_0"))->text();
+    ASSERT_EQ(v.box(QStringLiteral("St_1"))->text(), v.language.texts().Strings(1329));
+    // A new calculation: other figures for class 0, and its second day segment computed now.
+    v.run.dayCourse.Pv_PatternPeriod(1, 0).StartTemp = 5;
+    v.run.dayCourse.Pv_PatternPeriod(1, 0).Nr = 7;
+    v.run.dayCourse.Pv_PatternPeriod(2, 0).Nr = 8;
+    QString file = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(v.language.language().SetLanguage(file), 2);
+    ASSERT_NE(v.language.texts().Strings(1329), ShippedLanguage(QStringLiteral("English.cod")).texts().Strings(1329));
+    v.window.followLanguage();
+    EXPECT_EQ(v.box(QStringLiteral("St_1"))->text(), v.language.texts().Strings(1329));
+    EXPECT_EQ(v.box(QStringLiteral("nrtex_1"))->text(), QStringLiteral("*"));
+    EXPECT_EQ(v.box(QStringLiteral("nrtex_0"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(v.box(QStringLiteral("Starttemp_0"))->text(), start);
+}
+
+// A temperature axis typed far beyond any temperature still paints its grid and comes back: lines
+// closer than the chart's pixels paint it white, as they would; any number, or none, leaves the program
+// running and the day drawn.
+TEST(DailyPatternView, AScaleOfAnyHeightPaintsItsGridAndComesBack)
+{
+    for (const char* top : {"1e40", "1e6", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(top);
+        PatternView v;
+        v.window.Form_Load();
+        v.window.show();
+        v.box(QStringLiteral("max"))->setText(QString::fromLatin1(top));
+        v.window.findChild<QCheckBox*>(QStringLiteral("nollställ"))->click();
+        const PictureBox& g = v.window.Graf();
+        const double span = std::abs(g.ScaleHeight());
+        if (span > 1000) {
+            EXPECT_EQ(g.Point(5.5, span / 2), 0xFFFFFFu);
+        }
+        v.box(QStringLiteral("Ftempiin"))->setText(QStringLiteral("0"));
+        EXPECT_EQ(v.box(QStringLiteral("nrtex_0"))->text(), QStringLiteral("1"));
+    }
 }
 
 TEST(DailyPatternView, TheStoredReferenceIsDrawnInYellowBesideTheCurrentState)

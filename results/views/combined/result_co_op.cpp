@@ -264,13 +264,14 @@ ResultCoOp::ResultCoOp(ResultCoOpContext context, QWidget* parent) : QWidget(par
     top->addLayout(stamps);
     top->addLayout(body, 1);
 
-    // The number fields: decimals and digits take effect as they are typed; a bad value is refused.
+    // The number fields: decimals, digits and the area take effect as they are typed; a bad value is
+    // refused. The window takes each keystroke from the box's text, so the fields have no setter of their
+    // own: a refusal writes the last accepted text back into the box, and its change gives the window
+    // that value again rather than a keystroke's on the way ("1E+4" of "1E+40").
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
-    fields_->add(nrOfDecimal_, CoDecimals, 0, MaxCount, [this] { return nrOfDecimals_ > 0 ? nrOfDecimals_ : 1; },
-                 [](double) {});
-    fields_->add(nrOfDigit_, CoSignificant, 1, MaxCount, [this] { return nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1; },
-                 [](double) {});
-    fields_->add(tArea_, CoTotalArea, 0, input_ranges::SingleMax, [this] { return totalArea_; }, [](double) {});
+    fields_->add(nrOfDecimal_, CoDecimals, 0, MaxCount, [this] { return nrOfDecimals_ > 0 ? nrOfDecimals_ : 1; }, {});
+    fields_->add(nrOfDigit_, CoSignificant, 1, MaxCount, [this] { return nrOfDecimals_ < 0 ? -nrOfDecimals_ : 1; }, {});
+    fields_->add(tArea_, CoTotalArea, 0, input_ranges::SingleMax, [this] { return totalArea_; }, {});
     connect(nrOfDecimal_, &QLineEdit::textChanged, this, [this] {
         if (!loading_ && ReadNumberField(nrOfDecimal_->text(), 0, MaxCount)) {
             digOption_[1]->setChecked(true);

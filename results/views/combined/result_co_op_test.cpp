@@ -9,6 +9,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
 #include "project/file/number_text.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -167,6 +169,37 @@ TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
     EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(-3, 2500, 3, 40));
 }
 
+// Each number box of the figure table refuses a number no Single holds, one too large for a Double,
+// "NaN" and a letter, typed key by key as a user types: a message naming the box, the box showing its
+// value again, and the figures and the stored format those of that value.
+TEST(CombinedRunWindow, ANumberBoxRefusesWhatItCannotHoldAndKeepsItsValue)
+{
+    struct Box {
+        const char* name;
+        const char* shown;
+    };
+    for (const Box& b : {Box{"TArea", "1000"}, Box{"NrOfDecimal", "2"}, Box{"NrOfDigit", "3"}}) {
+        CoOp w;
+        w.settings.ResDecimals = QLatin1String(b.name) == QLatin1String("NrOfDigit") ? -3 : 2;
+        ResultCoOp& r = w.open();
+        r.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->setChecked(true);
+        const QString figure = w.text(QStringLiteral("Restot_0"));
+        QLineEdit* box = r.findChild<QLineEdit*>(QString::fromLatin1(b.name));
+        ASSERT_EQ(box->text(), QString::fromLatin1(b.shown)) << b.name;
+        for (const char* refused : {"1E+40", "1E+400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(b.name) + " " + refused);
+            w.prompt.clear();
+            testing::TypeInto(box, QString::fromLatin1(refused));
+            emit box->editingFinished();
+            ASSERT_EQ(w.prompt.messages().size(), 1);
+            EXPECT_EQ(box->text(), QString::fromLatin1(b.shown));
+            EXPECT_FLOAT_EQ(r.totalArea(), 1000.0f);
+            EXPECT_EQ(w.settings.ResDecimals, QLatin1String(b.name) == QLatin1String("NrOfDigit") ? -3 : 2);
+            EXPECT_EQ(w.text(QStringLiteral("Restot_0")), figure);
+        }
+    }
+}
+
 TEST(CombinedRunWindow, WholeBuildingFiguresFollowTheAreaTypedAtTwoSizes)
 {
     // Stored per m²: 50 W/m² at most, 2500 Wh/m² of radiator heat in the day part.
@@ -287,6 +320,12 @@ TEST(CombinedRunWindow, TheExportWritesTheShownTextsIntoAWorkbook)
     for (int row : {1, 2, 22})
         for (int column = 1; column <= 4; ++column)
             EXPECT_FALSE(m.style(row, column).bold) << row << "," << column;
+    // A name typed without a suffix gets the workbook's ".xlsx", which the dialog's filter names.
+    w.prompt.file(QDir(w.folder.path()).filePath(QStringLiteral("zones")));
+    r.MNUExport_Click();
+    EXPECT_TRUE(office::ReadXlsx(QDir(w.folder.path()).filePath(QStringLiteral("zones.xlsx"))).has_value());
+    EXPECT_FALSE(QFileInfo::exists(QDir(w.folder.path()).filePath(QStringLiteral("zones"))));
+    EXPECT_TRUE(w.language.texts().Strings(6603).contains(QStringLiteral("(*.xlsx)")));
 }
 
 TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)

@@ -311,6 +311,17 @@ void ShowData::Form_Activate()
     activating_ = false;
 }
 
+void ShowData::followLanguage()
+{
+    // In the order of the load: the window's own language file, when it has one, stands over the
+    // translation just made; the button's caption by number is the one of the stopped animation.
+    if (c_.windowTexts)
+        c_.windowTexts(*this);
+    Demo->setText(c_.texts.Strings(Demotimer->isActive() ? TxtDemoOff : TxtDemoOn));
+    if (isVisible())
+        Temp_Change();
+}
+
 bool ShowData::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && isVisible())
@@ -356,13 +367,6 @@ void ShowData::Demo_Click()
     }
 }
 
-void ShowData::followLanguage()
-{
-    // The button's caption by number is the one of the stopped animation.
-    Demo->setText(c_.texts.Strings(Demotimer->isActive() ? TxtDemoOff : TxtDemoOn));
-    if (isVisible())
-        Temp_Change();
-}
 
 void ShowData::Demotimer_Timer()
 {

@@ -61,8 +61,9 @@ public:
     void SeePart_MouseMove(int Index);
     void Timer_TurnOffSeePart_Timer();
     void Print_Click();
-    // After a change of language: the animation button tells its state, the figures' captions are
-    // composed anew, in the new language.
+    // After a change of language an open view writes again, in the new language, the texts it puts
+    // together with figures (day type, day part, recovered heat and cold, the circuits' captions) and the
+    // animation button's state.
     void followLanguage() override;
 
     const PlantSelection& selection() const { return sel_; }

@@ -121,6 +121,27 @@ TEST(PlantStatusView, TypedAndScrolledTemperaturesAreLimitedAndANonNumberReadsAs
     EXPECT_TRUE(v.prompt.messages().isEmpty());
 }
 
+// The view stores nothing it reads from the box: a temperature no Single holds is limited to the day
+// part's range like any other, and one no Double holds, "NaN" or a letter reads as 0 °C; never an
+// infinity in the figures, never a message while the user types.
+TEST(PlantStatusView, ATemperatureBeyondEveryNumberIsLimitedOrReadsAsZero)
+{
+    View v;
+    v.window.Form_Load();
+    auto* temp = v.get<QLineEdit>(QStringLiteral("Temp"));
+    struct Case {
+        const char* typed;
+        float taken;
+    };
+    for (const Case& c : {Case{"1e40", 20.0f}, Case{"-1e40", -20.0f}, Case{"1e400", 0.0f}, Case{"NaN", 0.0f}, Case{"x", 0.0f}}) {
+        SCOPED_TRACE(c.typed);
+        temp->setText(QString::fromLatin1(c.typed));
+        EXPECT_FLOAT_EQ(v.window.selection().Temperature, c.taken);
+        EXPECT_EQ(v.text("HeatingValue_0"), Format(c.taken < 0 ? 12.0 : 6.0, QStringLiteral("0.0 kW")));
+    }
+    EXPECT_TRUE(v.prompt.messages().isEmpty());
+}
+
 TEST(PlantStatusView, WithoutHolidaySettingsTheDayTypeChoiceIsHiddenAndTheNightPartCanBeChosen)
 {
     View v;
