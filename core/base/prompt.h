@@ -181,6 +181,9 @@ private:
     int chosenFilter_ = -1;
 };
 
+// The language text that asks whether a file that exists already is to be replaced.
+inline constexpr int FileExistsQuestionText = 2359;
+
 // Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The
 // dialog asked about replacing only the name as typed, so when the name with its extension is a file
 // that exists the user is asked first (replaceQuestion, yes or no); no gives nothing, as a cancel does.

@@ -367,7 +367,7 @@ bool ParametricWindow::EXCEL_Click()
     sheet.setColumnWidth(1, 15);
     const std::optional<QString> written = office::SaveWorkbookAs(
         book, c_.prompt, {c_.texts.Strings(ExcelText), c_.folder, exportName() + QStringLiteral(".xlsx"), c_.texts.Strings(WorkbookFilterText)},
-        [this](const QString&, const QString& error) {
+        c_.texts.Strings(FileExistsQuestionText), [this](const QString&, const QString& error) {
             c_.prompt.message(c_.texts.Strings(ParamNotWrittenText).arg(error), Buttons::Ok, Icon::Exclamation);
         });
     if (!written)

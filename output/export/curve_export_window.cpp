@@ -323,7 +323,7 @@ void ExportFK12::Export_Click(int index)
         file.folder = c_.dataFolder;
         file.title = T(FkCaptionText);
         const std::optional<QString> written =
-            office::SaveWorkbookAs(book, c_.prompt, file, [this](const QString& where, const QString& error) {
+            office::SaveWorkbookAs(book, c_.prompt, file, T(FileExistsQuestionText), [this](const QString& where, const QString& error) {
                 c_.prompt.message(T(FkNotWrittenText) + QLatin1Char('\n') + where + QLatin1Char('\n') + error, Buttons::Ok,
                                   Icon::Exclamation);
             });

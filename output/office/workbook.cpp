@@ -1712,9 +1712,9 @@ QString WorkbookFileName(const QString& chosen)
 }
 
 std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
-                                      const WorkbookWriteFailed& failed)
+                                      const QString& replaceQuestion, const WorkbookWriteFailed& failed)
 {
-    const std::optional<QString> chosen = prompt.saveFile(choice);
+    const std::optional<QString> chosen = SaveFileWithExtension(prompt, choice, QStringLiteral("xlsx"), replaceQuestion);
     if (!chosen || chosen->trimmed().isEmpty())
         return std::nullopt;
     const QString path = WorkbookFileName(*chosen);

@@ -164,11 +164,13 @@ std::optional<QStringList> SheetNames(const QString& path, QString* error = null
 QString WorkbookFileName(const QString& chosen);
 
 // Saves a workbook where the user says: asks for the file through the prompt's save choice, adds
-// ".xlsx" to a name without a suffix and writes the workbook there. Gives the path written; nothing
-// when the user cancelled or the file could not be written, in which case `failed` gets the path and
-// the reason so that the caller shows its own message.
+// ".xlsx" to a name without a suffix and writes the workbook there. The dialog asked about replacing
+// only the name as typed, so a workbook the added suffix names that exists already is replaced only
+// after `replaceQuestion` is answered yes. Gives the path written; nothing when the user cancelled, said
+// no or the file could not be written, in which case `failed` gets the path and the reason so that the
+// caller shows its own message.
 using WorkbookWriteFailed = std::function<void(const QString& path, const QString& error)>;
 std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
-                                      const WorkbookWriteFailed& failed);
+                                      const QString& replaceQuestion, const WorkbookWriteFailed& failed);
 
 }  // namespace kr7::office

@@ -544,7 +544,7 @@ TEST_F(WorkbookTest, SaveWorkbookAsAddsTheSuffixOnlyWhereTheNameHasNone)
         prompt.file(path(QString::fromUtf8(c.chosen)));
         bool failed = false;
         const std::optional<QString> saved =
-            SaveWorkbookAs(book, prompt, FileChoice{QStringLiteral("Spara"), {}, {}, {}},
+            SaveWorkbookAs(book, prompt, FileChoice{QStringLiteral("Spara"), {}, {}, {}}, QStringLiteral("Ersätta?"),
                            [&](const QString&, const QString&) { failed = true; });
         EXPECT_FALSE(failed) << c.chosen;
         ASSERT_TRUE(saved.has_value()) << c.chosen;
@@ -569,7 +569,7 @@ TEST_F(WorkbookTest, SaveWorkbookAsWritesNothingOnCancelAndReportsAFailure)
     for (const std::optional<QString>& cancel : {std::optional<QString>(), std::optional<QString>(QString())}) {
         testing::ScriptedPrompt prompt;
         prompt.file(cancel);
-        EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, count).has_value());
+        EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, QStringLiteral("Ersätta?"), count).has_value());
     }
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(filesIn(dir_.path()).isEmpty());
@@ -578,12 +578,57 @@ TEST_F(WorkbookTest, SaveWorkbookAsWritesNothingOnCancelAndReportsAFailure)
     prompt.file(dir_.filePath(QStringLiteral("saknas/bok")));
     QString failedPath;
     QString reason;
-    EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, [&](const QString& p, const QString& e) {
+    EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, QStringLiteral("Ersätta?"), [&](const QString& p, const QString& e) {
                      failedPath = p;
                      reason = e;
                  }).has_value());
     EXPECT_EQ(failedPath, dir_.filePath(QStringLiteral("saknas/bok.xlsx")));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// The dialog asked about replacing the name as typed only: a workbook that the added ".xlsx" names is
+// replaced after a yes, and a no writes nothing and keeps it. A name typed with its suffix is the dialog's
+// own business and is not asked again.
+TEST_F(WorkbookTest, SaveWorkbookAsReplacesTheFileItsSuffixNamesOnlyAfterAYes)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setNumber(1, 1, 7);
+    const QString typed = path(QStringLiteral("resultat"));
+    const QString file = typed + QStringLiteral(".xlsx");
+    const auto put = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    };
+    const auto kept = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "kept";
+    };
+    put();
+    {
+        testing::ScriptedPrompt prompt;
+        prompt.file(typed);
+        prompt.answer(Answer::No);
+        EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, QStringLiteral("Ersätta?"), {}).has_value());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Ersätta?")));
+        EXPECT_TRUE(kept());
+    }
+    {
+        testing::ScriptedPrompt prompt;
+        prompt.file(typed);
+        prompt.answer(Answer::Yes);
+        EXPECT_EQ(SaveWorkbookAs(book, prompt, {}, QStringLiteral("Ersätta?"), {}), file);
+        EXPECT_FALSE(kept());
+        EXPECT_TRUE(ReadXlsx(file).has_value());
+    }
+    put();
+    {
+        testing::ScriptedPrompt prompt;
+        prompt.file(file);
+        EXPECT_EQ(SaveWorkbookAs(book, prompt, {}, QStringLiteral("Ersätta?"), {}), file);
+        EXPECT_FALSE(prompt.showed(QStringLiteral("Ersätta?")));
+        EXPECT_TRUE(ReadXlsx(file).has_value());
+    }
 }
 
 // Bold cells and number formats reach the file as cell formats of the styles part, each look once.

@@ -734,6 +734,7 @@ void MonthData::Export_Click()
     office::SaveWorkbookAs(book, c_.prompt,
                            {c_.texts.Strings(6629), QString(), c_.texts.Strings(6620) + QStringLiteral(".xlsx"),
                             c_.texts.Strings(6654)},
+                           c_.texts.Strings(FileExistsQuestionText),
                            [this](const QString& path, const QString& error) {
                                c_.prompt.message(c_.texts.Strings(6653).arg(error.isEmpty() ? path : error),
                                                  Buttons::Ok, Icon::Exclamation);

@@ -828,6 +828,7 @@ void DurationOfPower::Export_Click()
         sheet.setColumnWidth(col, 16);
     office::SaveWorkbookAs(book, c_.prompt,
                            {c_.texts.Strings(ExportTitleText), QString(), QString(), c_.texts.Strings(WorkbookFilterText)},
+                           c_.texts.Strings(FileExistsQuestionText),
                            [this](const QString& path, const QString& error) {
                                ShowWriteFailed(c_.prompt, c_.texts, path, error);
                            });

@@ -140,6 +140,7 @@ void ExportResultsWorkbook(Res& res)
         return;
     }
     office::SaveWorkbookAs(book, m.prompt, {texts.Strings(WorkbookTitle), QString(), QString(), texts.Strings(WorkbookFilter)},
+                           texts.Strings(FileExistsQuestionText),
                            [&](const QString& path, const QString& error) { ShowWriteFailed(m.prompt, texts, path, error); });
 }
 

@@ -473,6 +473,7 @@ void ResultCoOp::MNUExport_Click()
     const office::Workbook book = CombinedRunWorkbook(c_.texts, stamp, [this](int i) { return shownRow(i); });
     office::SaveWorkbookAs(book, c_.prompt,
                            {c_.texts.Strings(CoExportTitle), QString(), QString(), c_.texts.Strings(CoExportFilter)},
+                           c_.texts.Strings(FileExistsQuestionText),
                            [this](const QString& path, const QString& error) {
                                c_.prompt.message(c_.texts.Strings(CoExportFailed) + QLatin1Char('\n') + path
                                                      + QLatin1Char('\n') + error,
