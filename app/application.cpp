@@ -728,6 +728,15 @@ void Application::makeProgramObjects()
         // The reasons why the last run is incomplete were told in the former language: the results
         // window names them in the new one.
         incompleteReasons_ = FollowFormerTexts(incompleteReasons_, settings_->Language(), formerTexts);
+        // A project without a file of its own (or whose file is gone) is named by a language text: its
+        // name, which the captions and the save dialog show, is the new language's. A file's own name is
+        // no language text and stays.
+        {
+            const QStringList names = FollowFormerTexts(
+                {activeProject_.ProjectName, activeProject_.ProjectFileTitle}, settings_->Language(), formerTexts);
+            activeProject_.ProjectName = names[0];
+            activeProject_.ProjectFileTitle = names[1];
+        }
         // The last run named the columns of its class table in the former language too: the table and
         // its file name them in the new one without another calculation.
         if (runTables_) {

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 using namespace kr7;
@@ -436,4 +438,43 @@ TEST_F(TypeBuildingFiles, ANewProjectTakesTheFlowUnitsChosenLastAndShowsEveryRes
     menuItem(main, QStringLiteral("MNUFile_load"))->trigger();
     ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, chosen) << prompt.messages().join(u'|').toStdString();
     check("opened");
+}
+
+// A project without a file is named by a language text ("Nytt projekt"): after a change of
+// language its name, the results window's caption and the name the save dialog proposes are the new
+// language's, not the former one's.
+TEST_F(TypeBuildingFiles, AProjectWithoutAFileIsNamedInTheLanguageChosenSince)
+{
+    Grunden& main = app->mainWindow();
+    for (const char* language : {"Svenska.cod", "English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(language);
+        QString start = QString::fromLatin1(language);
+        ASSERT_EQ(app->settings().switchLanguage(start), 2);
+        prompt.clear();
+        prompt.answer(Answer::No);
+        menuItem(main, QStringLiteral("MNUFile_new1"))->trigger();
+        prompt.clear();
+        ASSERT_EQ(app->activeProject().ProjectName, app->settings().Language().Strings(222));
+
+        QString other = QString::fromLatin1(std::strcmp(language, "English.cod") == 0 ? "Svenska.cod" : "English.cod");
+        ASSERT_EQ(app->settings().switchLanguage(other), 2);
+        const Texts& texts = app->settings().Language();
+        EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(222));
+        EXPECT_EQ(app->resultsWindow().windowTitle(), texts.Strings(222));
+
+        // An accepted input, then File > New, Yes to saving the change: the name dialog proposes the name
+        // in the language now chosen; a cancel there keeps the project and its caption in that language.
+        app->mainModule().StampProjectChange();
+        prompt.clear();
+        prompt.answer(Answer::Yes).file(std::nullopt);
+        menuItem(main, QStringLiteral("MNUFile_new1"))->trigger();
+        const auto& shown = prompt.shown();
+        const auto dialog = std::find_if(shown.begin(), shown.end(), [](const ScriptedPrompt::Shown& s) {
+            return s.kind == ScriptedPrompt::Kind::Save;
+        });
+        ASSERT_NE(dialog, shown.end());
+        EXPECT_EQ(dialog->choices.value(0), texts.Strings(222));
+        EXPECT_EQ(app->activeProject().ProjectName, texts.Strings(222));
+        EXPECT_EQ(app->resultsWindow().windowTitle(), texts.Strings(222));
+    }
 }
