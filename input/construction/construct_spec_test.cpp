@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <functional>
 
 namespace kr7 {
@@ -101,6 +105,34 @@ TEST_F(ConstructionSpecWindow, CancelDropsAndABadNumberIsRefused)
     EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(4304)));
     EXPECT_EQ(stamps, 0);
     EXPECT_EQ(lists->Construct(1).Thickness, 0.0f);
+}
+
+// Every number box refuses a number beyond a Single, beyond every number, no number and a letter with one
+// message, and the description keeps every value it had and the project is not marked changed.
+TEST_F(ConstructionSpecWindow, EveryNumberBoxRefusesWhatNoSingleHoldsAndTheDescriptionKeepsItsValues)
+{
+    auto values = [this](int i) {
+        const envelope::ConstructData& c = lists->Construct(i);
+        return std::vector<float>{c.Uval, c.Thickness, c.GlasPart, c.SolarFactor};
+    };
+    // The wall shows its U-value and thickness; the window its glass share and solar factor as well.
+    const std::pair<int, const char*> boxes[] = {{2, "UVal"}, {2, "Thickness"}, {3, "GlasPart"}, {3, "SolarFactor"}};
+    for (const auto& [construction, name] : boxes) {
+        for (const char* bad : {"1e40", "1e400", "-1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(name) + " " + bad);
+            const std::vector<float> before = values(construction);
+            prompt.clear();
+            open(construction);
+            QLineEdit* box = find(name);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisibleTo(window.get()));
+            box->setText(QString::fromLatin1(bad));
+            find<QPushButton>("StorIt")->click();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_EQ(values(construction), before);
+            EXPECT_EQ(stamps, 0);
+        }
+    }
 }
 
 // No value is limited beyond what cannot be: a U-value or thickness above 100 is saved as typed; a

@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace kr7::envelope;
@@ -133,6 +136,33 @@ TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
         ASSERT_FALSE(prompt.messages().isEmpty()) << bad;
         EXPECT_TRUE(prompt.messages().last().contains("Hela fasdens area")) << prompt.messages().last().toStdString();
         EXPECT_FLOAT_EQ(facades->Wall(1).Wall_Simple().WallArea, 100) << bad;
+    }
+}
+
+// Every number box of the facade refuses what is no number or no Single (an infinity, a NaN, a letter)
+// with a message naming it, and the facade keeps every value it had.
+TEST_F(SimpleFacade, EveryNumberBoxRefusesWhatNoSingleHoldsAndTheFacadeKeepsItsValues)
+{
+    auto values = [this] {
+        const WallSimple_Class& w = facades->Wall(1).Wall_Simple();
+        return std::vector<float>{w.WallArea,  w.WallHeavyIndex,    w.WallUval,   w.WindowArea, w.WindowGlasArea,
+                                  w.WindowSolarfactor, w.WindowUval, w.WindowIndCur, w.PortArea, w.PortUVal};
+    };
+    const std::vector<float> before = values();
+    for (const char* name : {"Area_Text", "Intertia_Text", "UVal_Text", "WindowArea_Text", "WindowGlasPart_Text",
+                             "WindowSolarFactor_Text", "WindowUVal_Text", "WindowCurtain_Text", "PortArea_Text",
+                             "PortUVal_Text"}) {
+        for (const char* bad : {"1e40", "1e400", "-1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(name) + " " + bad);
+            open(1);
+            ASSERT_NE(box(name), nullptr);
+            prompt.clear();
+            box(name)->setText(QString::fromLatin1(bad));
+            ok();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_NE(window->result(), QDialog::Accepted);
+            EXPECT_EQ(values(), before);
+        }
     }
 }
 
