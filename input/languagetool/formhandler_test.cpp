@@ -147,6 +147,23 @@ TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnKeepsItsTexts)
     EXPECT_EQ(reshaped->findChild<QLabel*>("Heading")->text(), "W/m2 [kwh]");
 }
 
+// A window without a file of its own takes its texts from the shared file when there is one, such as
+// the one the tool's conversion of the shared file writes; a text the shared file lacks keeps its words.
+TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnTakesTheSharedFilesTexts)
+{
+    settings.language = QStringLiteral("English");
+    QFile f(QDir(own.path()).filePath("standard_english.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(QString::fromUtf8("<duration of power>length of power</>\r\n<close>shut</>\r\n")));
+    f.close();
+    StdLang_Class texts(settings, messages, prompt);
+    Client shown;
+    SetFormFromWindowFile(texts, shown, prompt);
+    EXPECT_EQ(shown.windowTitle(), "Length of power");
+    EXPECT_EQ(shown.findChild<QPushButton*>("Ok")->text(), "Shut");
+    EXPECT_EQ(shown.findChild<QLabel*>("Label1")->text(), "Max power");
+}
+
 // A window of the Swedish program shows Swedish texts, and its file takes them as keys: a caption with
 // the word "sommar" is translated like any other, without the note that a program's own lookup of a
 // Swedish word gets.
