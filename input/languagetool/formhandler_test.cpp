@@ -242,5 +242,36 @@ TEST_F(LanguageToolTest, OnlyTheRightButtonOpensTheTool)
     EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
 }
 
+// The tool takes its own texts from its file at each opening: after a change of language, made while
+// it was closed, it shows the new language's texts, not those of the first opening.
+TEST_F(LanguageToolTest, TheToolsOwnTextsFollowAChangeOfLanguage)
+{
+    auto file = [this](const char* name, const char* line) {
+        QFile f(QDir(own.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(QString::fromUtf8(line)));
+    };
+    file("Formhandler_Svenska.txt", "<create language file>skapa språkfil</>\r\n");
+    file("Formhandler_English.txt", "<create language file>make the window's file</>\r\n");
+    StdLang_Class texts(settings, messages, prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
+    ASSERT_TRUE(offerLanguageTool(QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                                              Qt::RightButton, Qt::NoModifier),
+                                  client, tool));
+    EXPECT_EQ(tool.findChild<QPushButton*>("LangCreate_0")->text(), QString::fromUtf8("Skapa språkfil"));
+
+    // The program's change of language: the per-window texts are read again in the new language.
+    settings.language = QStringLiteral("English");
+    texts.Reset();
+    QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
+    ASSERT_TRUE(offerLanguageTool(QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                                              Qt::RightButton, Qt::NoModifier),
+                                  client, tool));
+    EXPECT_EQ(tool.findChild<QPushButton*>("LangCreate_0")->text(), "Make the window's file");
+    EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
+}
+
 }  // namespace
 }  // namespace kr7
