@@ -338,9 +338,12 @@ bool KR7_Enviroment::DeleteAKeyAndSUBKeys(RegRoot hive, const QString& path)
 void KR7_Enviroment::RecursiveDeleteKey(RegRoot hive, const QString& path)
 {
     const QString p = trimTrailingBackslash(path);
-    DeleteAllSubkeys(hive, p);
     const int cut = p.lastIndexOf(QLatin1Char('\\'));
-    if (cut >= 0 && !registry_.keyExists(hive, p.left(cut))) {
+    // The store holds a key only while something lies in it: a parent whose one content is this key
+    // would seem gone once the key's subkeys are. A key that exists has a parent that opens.
+    const bool parentOpens = cut < 0 || registry_.keyExists(hive, p) || registry_.keyExists(hive, p.left(cut));
+    DeleteAllSubkeys(hive, p);
+    if (!parentOpens) {
         prompt_.inform(QStringLiteral("Error opening parent key"));
         return;
     }

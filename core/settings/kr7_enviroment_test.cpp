@@ -133,6 +133,17 @@ TEST_F(EnviromentTest, ReadingDeletingAndListing)
     EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, base));
     EXPECT_TRUE(prompt.messages().isEmpty());
 
+    // A key that holds only subkeys, under a parent that holds only it: deleted without a message.
+    registry.SetRegString(RegRoot::CurrentUser, "Lone\\Key\\Sub", "s", "1");
+    env.RecursiveDeleteKey(RegRoot::CurrentUser, "Lone\\Key");
+    EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, "Lone\\Key"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // Neither the key nor its parent: the parent does not open.
+    env.RecursiveDeleteKey(RegRoot::CurrentUser, "Gone\\Key");
+    EXPECT_EQ(prompt.messages(),
+              (QStringList{"Error opening key 'Gone\\Key'", "Error opening parent key"}));
+    prompt.clear();
+
     EXPECT_TRUE(env.DeleteAKeyAndSUBKeys(RegRoot::CurrentUser, "Software\\Nothing"));
     EXPECT_EQ(prompt.messages(), QStringList{"Error opening key 'Software\\Nothing'"});
 }

@@ -134,7 +134,9 @@ WindowRows windowRows(QWidget& window, Prompt& prompt)
 
 void SetFormFromWindowFile(StdLang_Class& texts, QWidget& window, Prompt& prompt)
 {
-    if (texts.hasWindowFile(window.objectName()))
+    // With neither the window's own file nor the shared one there is nothing to look a text up in: every
+    // text would come back as it stands, its case reshaped ("kW" as "Kw"), and be logged as missing.
+    if (texts.hasWindowFile(window.objectName()) || texts.hasWindowFile(QStringLiteral("Standard")))
         SetForm(texts, window, prompt);
 }
 

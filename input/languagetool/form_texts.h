@@ -18,9 +18,9 @@ class Prompt;
 // a kind that has no texts here is passed over; an unknown kind shows "No handling of " and its kind.
 WindowRows windowRows(QWidget& window, Prompt& prompt);
 
-// Translates a window from its own language file, when it has one in the current language: the windows
-// that offer the language text tool take their texts from the files the tool makes. Without a file the
-// window keeps the texts it has.
+// Translates a window from its own language file and the shared "Standard" file, when either is there in
+// the current language: the windows that offer the language text tool take their texts from the files
+// the tool makes. Without either file the window keeps the texts it has.
 void SetFormFromWindowFile(StdLang_Class& texts, QWidget& window, Prompt& prompt);
 
 // Translates the window's caption and control texts through the window's language file (altName: the

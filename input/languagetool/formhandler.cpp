@@ -36,6 +36,7 @@ Formhandler::Formhandler(StdLang_Class& texts, Prompt& prompt, QWidget* parent)
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twips(480, 840, 3375, 375));
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    captions_.push_back({command1, command1->text()});
 
     struct Button { int index; const char* caption; int left, top, width, height; };
     constexpr Button buttons[] = {
@@ -51,6 +52,7 @@ Formhandler::Formhandler(StdLang_Class& texts, Prompt& prompt, QWidget* parent)
         button->setGeometry(twips(b.left, b.top, b.width, b.height));
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { LangCreate_Click(index); });
+        captions_.push_back({button, button->text()});
     }
 }
 
@@ -62,13 +64,14 @@ void Formhandler::setClientForm(QWidget* client)
 
 void Formhandler::showEvent(QShowEvent* event)
 {
-    // The tool's own texts come from its own language file, once.
-    if (!translated_) {
-        translated_ = true;
-        const QString clientName = formName_->text();
-        SetForm(texts_, *this, prompt_);
-        formName_->setText(clientName);
-    }
+    // The tool's own texts come from its own language file at each opening, starting from its fixed
+    // captions, so that they follow a change of language made while the tool was closed.
+    setWindowTitle(QStringLiteral("Formhandler"));
+    for (const auto& [button, caption] : captions_)
+        qobject_cast<QPushButton*>(button)->setText(caption);
+    const QString clientName = formName_->text();
+    SetForm(texts_, *this, prompt_);
+    formName_->setText(clientName);
     QDialog::showEvent(event);
 }
 

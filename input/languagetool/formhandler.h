@@ -4,6 +4,9 @@
 // right click in the windows that use the per-window files.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QDialog>
 #include <QPointer>
 
@@ -38,7 +41,8 @@ private:
     Prompt& prompt_;
     QPointer<QWidget> client_;
     QLabel* formName_;
-    bool translated_ = false;
+    // The fixed captions each opening starts from, as a freshly loaded tool would.
+    std::vector<std::pair<QWidget*, QString>> captions_;
 };
 
 // The right-click rule of the windows that offer the tool: only the right button opens it, pointed at

@@ -147,6 +147,23 @@ TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnKeepsItsTexts)
     EXPECT_EQ(reshaped->findChild<QLabel*>("Heading")->text(), "W/m2 [kwh]");
 }
 
+// A window without a file of its own takes its texts from the shared file when there is one, such as
+// the one the tool's conversion of the shared file writes; a text the shared file lacks keeps its words.
+TEST_F(LanguageToolTest, AWindowWithoutAFileOfItsOwnTakesTheSharedFilesTexts)
+{
+    settings.language = QStringLiteral("English");
+    QFile f(QDir(own.path()).filePath("standard_english.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(QString::fromUtf8("<duration of power>length of power</>\r\n<close>shut</>\r\n")));
+    f.close();
+    StdLang_Class texts(settings, messages, prompt);
+    Client shown;
+    SetFormFromWindowFile(texts, shown, prompt);
+    EXPECT_EQ(shown.windowTitle(), "Length of power");
+    EXPECT_EQ(shown.findChild<QPushButton*>("Ok")->text(), "Shut");
+    EXPECT_EQ(shown.findChild<QLabel*>("Label1")->text(), "Max power");
+}
+
 // A window of the Swedish program shows Swedish texts, and its file takes them as keys: a caption with
 // the word "sommar" is translated like any other, without the note that a program's own lookup of a
 // Swedish word gets.
@@ -222,6 +239,37 @@ TEST_F(LanguageToolTest, OnlyTheRightButtonOpensTheTool)
     QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
     EXPECT_TRUE(offerLanguageTool(right, client, tool));
     EXPECT_EQ(tool.ClientForm(), &client);
+    EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
+}
+
+// The tool takes its own texts from its file at each opening: after a change of language, made while
+// it was closed, it shows the new language's texts, not those of the first opening.
+TEST_F(LanguageToolTest, TheToolsOwnTextsFollowAChangeOfLanguage)
+{
+    auto file = [this](const char* name, const char* line) {
+        QFile f(QDir(own.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(QString::fromUtf8(line)));
+    };
+    file("Formhandler_Svenska.txt", "<create language file>skapa språkfil</>\r\n");
+    file("Formhandler_English.txt", "<create language file>make the window's file</>\r\n");
+    StdLang_Class texts(settings, messages, prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
+    ASSERT_TRUE(offerLanguageTool(QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                                              Qt::RightButton, Qt::NoModifier),
+                                  client, tool));
+    EXPECT_EQ(tool.findChild<QPushButton*>("LangCreate_0")->text(), QString::fromUtf8("Skapa språkfil"));
+
+    // The program's change of language: the per-window texts are read again in the new language.
+    settings.language = QStringLiteral("English");
+    texts.Reset();
+    QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
+    ASSERT_TRUE(offerLanguageTool(QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                                              Qt::RightButton, Qt::NoModifier),
+                                  client, tool));
+    EXPECT_EQ(tool.findChild<QPushButton*>("LangCreate_0")->text(), "Make the window's file");
     EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -333,6 +335,74 @@ TEST(ResultatClass, Sum1AndTotals)
     EXPECT_EQ(r.BBR()->Ene(0), 0.0f);
     EXPECT_EQ(r.BBR()->Eff(0), 0.0f);
     EXPECT_EQ(r.FanPart()->Ene(0), 3.0f);
+}
+
+// The whole-day energy of every quantity becomes the sum of its day parts, with nothing else changed;
+// the primary-energy quantities and BBR lose their power and energy instead; Vent 3..5 keep theirs.
+TEST(ResultatClass, SumEneSumsEveryQuantityAndClearsThePrimaryEnergy)
+{
+    ResultatClass r;
+    fill(r, 10);
+    const float vent4 = r.Vent(4)->Ene(0);
+    r.Vent(4)->setEne(2, 7);
+    struct Case {
+        const char* what;
+        FysikalClass* q;
+        bool primary;
+    };
+    const Case cases[] = {
+        {"CoolDistrict", r.CoolDistrict().get(), false}, {"HeatHX", r.HeatHX().get(), false},
+        {"SolCellPart", r.SolCellPart().get(), false},   {"ExtraEl", r.ExtraEl().get(), false},
+        {"user(5,2)", r.user(5, 2).get(), false},        {"Exch(0,0)", r.Exch(0, 0).get(), false},
+        {"Transmission(2,24)", r.Transmission(2, 24).get(), false},
+        {"Vent(2)", r.Vent(2).get(), false},             {"OfriVent(0)", r.OfriVent(0).get(), false},
+        {"HeatWaterWaist", r.HeatWaterWaist().get(), false},
+        {"PrimEnergy_Radiator", r.PrimEnergy_Radiator().get(), true},
+        {"PrimEnergy_SolarCollector", r.PrimEnergy_SolarCollector().get(), true},
+        {"BBR", r.BBR().get(), true},
+    };
+    struct Before {
+        float eff[3], maxeff[3], ene[3], kostEff[3], kostEne[3];
+    };
+    std::vector<Before> before;
+    for (const Case& c : cases) {
+        Before b{};
+        for (int i = 0; i < 3; ++i) {
+            b.eff[i] = c.q->Eff(i);
+            b.maxeff[i] = c.q->Maxeff(i);
+            b.ene[i] = c.q->Ene(i);
+            b.kostEff[i] = c.q->KostEff(i);
+            b.kostEne[i] = c.q->KostEne(i);
+        }
+        before.push_back(b);
+    }
+
+    r.SumEne();
+
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        const Before& b = before[n];
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(c.q->Maxeff(i), b.maxeff[i]);
+            EXPECT_EQ(c.q->KostEff(i), b.kostEff[i]);
+            EXPECT_EQ(c.q->KostEne(i), b.kostEne[i]);
+            if (c.primary) {
+                EXPECT_EQ(c.q->Eff(i), 0.0f);
+                EXPECT_EQ(c.q->Ene(i), 0.0f);
+            } else {
+                EXPECT_EQ(c.q->Eff(i), b.eff[i]);
+            }
+        }
+        if (!c.primary) {
+            EXPECT_EQ(c.q->Ene(1), b.ene[1]);
+            EXPECT_EQ(c.q->Ene(2), b.ene[2]);
+            EXPECT_EQ(c.q->Ene(0), b.ene[2] + b.ene[1]);
+            EXPECT_NE(b.ene[0], b.ene[2] + b.ene[1]);
+        }
+    }
+    EXPECT_EQ(r.Vent(4)->Ene(0), vent4);
+    EXPECT_EQ(r.Vent(4)->Ene(2), 7.0f);
 }
 
 TEST(ResultatClass, FilledCombinedAndReadBackByName)
