@@ -449,6 +449,9 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
         return StartupResult::EndProgram;
     if (end)
         return StartupResult::EndProgram;
+    // The questions of the start-up came in the start-up language; what the program shows later in
+    // start-up texts speaks the language now in force.
+    Language().StartTextsFollowLanguage(DefinedLanguage());
     ReportDamagedLanguageLines(Language(), prompt);
 
     // A damaged settings file is reported once the texts of the language are there.

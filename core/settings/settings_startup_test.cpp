@@ -497,6 +497,12 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
         ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
         EXPECT_EQ(again.DefinedLanguage(), c.kept);
         EXPECT_EQ(again.Language().Strings(7963), c.settingsFileWord);
+        // The start-up texts the program still shows while it runs (the file-choice window's heading)
+        // speak the language kept, not the one of the desktop the program started on.
+        const bool swedishKept = c.settingsFileWord == QStringLiteral("Inställningsfil");
+        EXPECT_EQ(again.Language().LStrings(17), swedishKept ? QStringLiteral("saknad fil för") : QStringLiteral("Missing file for"));
+        EXPECT_EQ(again.Language().LStrings(23), swedishKept ? QStringLiteral("Klimat fil") : QStringLiteral("Climate files"));
+        EXPECT_EQ(again.Language().SYearStr, again.Language().Strings(735));
     }
     EXPECT_TRUE(prompt.shown().empty());
 }
