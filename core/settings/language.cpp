@@ -429,6 +429,15 @@ bool Language::SetInitLanguage(const QString& name)
     return true;
 }
 
+void Language::StartTextsFollowLanguage(const QString& name)
+{
+    const QString read = QFileInfo(loadedFile_).completeBaseName();
+    const QString year = SYearStr;
+    SetInitLanguage(read.isEmpty() ? name : read);
+    if (!loadedFile_.isEmpty())
+        SYearStr = year;
+}
+
 QString Language::MissingLanguageFileMessage(const QString& languageName, const QString& fileName)
 {
     constexpr int CannotFindText = 2;

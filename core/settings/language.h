@@ -120,6 +120,11 @@ public:
     void Initialize(const QString& name, const QLocale& locale = QLocale::system());
     // The start-up texts (and the year word) of a language: Swedish, Estonian, else English.
     bool SetInitLanguage(const QString& name);
+    // The start-up texts in the language of the file read last (of the name when none was read), the
+    // year word kept as the file gave it: the windows that still show start-up texts once the program
+    // runs (the file-choice window, the climate file's description) speak the language in force, not
+    // the one the program started in.
+    void StartTextsFollowLanguage(const QString& name);
     // True for a language name the start-up texts speak (Svenska, Eesti, English, in any letter case);
     // any other name gets the English texts in its place.
     static bool hasStartupTexts(const QString& name);

@@ -27,6 +27,7 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
     // A copy: a fall-back to another file must not change the stored name.
     QString loaded = fileName;
     if (language.SetLanguage(loaded) != 0) {
+        language.StartTextsFollowLanguage(name);
         ReportDamagedLanguageLines(language, prompt);
         registry.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("LanguageString"), fileName);
         registry.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("DefinedLanguage"), name);

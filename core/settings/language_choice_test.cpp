@@ -64,6 +64,28 @@ TEST_F(LanguageChoiceTest, ChosenLanguageIsLoadedAndRemembered)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// After a change of language the start-up texts that windows still show (the file-choice window's
+// captions, the climate file's description) speak the language of the file read, and the year word is
+// the file's.
+TEST_F(LanguageChoiceTest, TheStartTextsFollowTheLanguageChosen)
+{
+    language.SetInitLanguage("Svenska");
+    ASSERT_EQ(language.LStrings(17), QString::fromUtf8("saknad fil för"));
+    writeFile("english.cod", "735\tyear of the file\r\n");
+    ChooseLanguage("English", language, entry, registry, prompt);
+    EXPECT_EQ(language.LStrings(17), "Missing file for");
+    EXPECT_EQ(language.LStrings(21), "Descript");
+    EXPECT_EQ(language.SYearStr, "year of the file");
+    // A name without a file of its own reads another one; the start texts speak that file's language.
+    language.SetInitLanguage("Svenska");
+    ChooseLanguage("Eesti", language, entry, registry, prompt);
+    EXPECT_EQ(language.LoadedFile(), QDir(parent.folder).filePath("english.cod"));
+    EXPECT_EQ(language.LStrings(17), "Missing file for");
+    writeFile("Svenska.cod", "735\tÅr\r\n");
+    ChooseLanguage("Svenska", language, entry, registry, prompt);
+    EXPECT_EQ(language.LStrings(17), QString::fromUtf8("saknad fil för"));
+}
+
 // A file with damaged lines is still chosen; one message, in its own texts, names the file and the
 // lines that were skipped.
 TEST_F(LanguageChoiceTest, DamagedLinesAreNamedInOneMessage)

@@ -428,12 +428,10 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 } else {
                     result = WhereIsLanguagefiles();
                     // The language in force is the one of the file read: its name decides the library
-                    // files and Qt's texts.
+                    // files and Qt's texts. The start-up texts follow it below, keeping the file's year word.
                     const QString read = QFileInfo(Language().LoadedFile()).completeBaseName();
-                    if (result != 0 && !read.isEmpty() && read.compare(DefinedLanguage(), Qt::CaseInsensitive) != 0) {
+                    if (result != 0 && !read.isEmpty() && read.compare(DefinedLanguage(), Qt::CaseInsensitive) != 0)
                         Language().DefinedLanguage = read;
-                        Language().SetInitLanguage(read);
-                    }
                 }
             }
             Wsx = QDir::cleanPath(languageFolder());
@@ -449,6 +447,9 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
         return StartupResult::EndProgram;
     if (end)
         return StartupResult::EndProgram;
+    // The questions of the start-up came in the start-up language; what the program shows later in
+    // start-up texts speaks the language now in force.
+    Language().StartTextsFollowLanguage(DefinedLanguage());
     ReportDamagedLanguageLines(Language(), prompt);
 
     // A damaged settings file is reported once the texts of the language are there.

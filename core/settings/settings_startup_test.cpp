@@ -497,6 +497,12 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
         ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
         EXPECT_EQ(again.DefinedLanguage(), c.kept);
         EXPECT_EQ(again.Language().Strings(7963), c.settingsFileWord);
+        // The start-up texts the program still shows while it runs (the file-choice window's heading)
+        // speak the language kept, not the one of the desktop the program started on.
+        const bool swedishKept = c.settingsFileWord == QStringLiteral("Inställningsfil");
+        EXPECT_EQ(again.Language().LStrings(17), swedishKept ? QStringLiteral("saknad fil för") : QStringLiteral("Missing file for"));
+        EXPECT_EQ(again.Language().LStrings(23), swedishKept ? QStringLiteral("Klimat fil") : QStringLiteral("Climate files"));
+        EXPECT_EQ(again.Language().SYearStr, again.Language().Strings(735));
     }
     EXPECT_TRUE(prompt.shown().empty());
 }
@@ -535,6 +541,17 @@ TEST_F(Startup, ALanguageWithoutTextsInTheSettingsFileGivesALanguageThatIsThere)
         QFile::remove(ini());
         if (!withEnglish) {
             ASSERT_TRUE(QFile::remove(QDir(data).filePath(QStringLiteral("Language/English.cod"))));
+            // A year word of the Swedish file's own, to see that the file's word is the one in force.
+            QFile sv(QDir(data).filePath(QStringLiteral("Language/Svenska.cod")));
+            ASSERT_TRUE(sv.open(QIODevice::ReadOnly));
+            QByteArray texts = sv.readAll();
+            sv.close();
+            const qsizetype year = texts.indexOf("\n735\t");
+            ASSERT_GE(year, 0);
+            texts.replace(year, texts.indexOf("\r\n", year + 1) - year, "\n735\t\xC5rtal");
+            ASSERT_TRUE(sv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            sv.write(texts);
+            sv.close();
         }
         {
             ProgramSettings s(env);
@@ -557,6 +574,8 @@ TEST_F(Startup, ALanguageWithoutTextsInTheSettingsFileGivesALanguageThatIsThere)
         EXPECT_EQ(again.Language().LStrings(10), withEnglish ? QStringLiteral("Welcome to KR7") : QStringLiteral("Välkommen till KR7"));
         EXPECT_EQ(again.Adress().FileName(QStringLiteral("Window"), prompt),
                   withEnglish ? QStringLiteral("Window [English].KRI") : QStringLiteral("Window [Svenska].KRI"));
+        EXPECT_EQ(again.Language().SYearStr, withEnglish ? QStringLiteral("Year") : QString::fromUtf8("Årtal"));
+        EXPECT_EQ(again.Language().SYearStr, again.Language().Strings(735));
     }
     EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
 }
