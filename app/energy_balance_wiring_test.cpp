@@ -509,6 +509,40 @@ TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesTakeAnyNumberAndRefuseOnly
     t.reject();
 }
 
+// The chart's range boxes hold what a Single holds: a number beyond it, one beyond any double, "NaN" and
+// a letter are each refused with one message when the box is left, and the box and the stored range
+// keep the value before. The table's temperature box refuses the last three likewise.
+TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesRefuseAnInfinityANaNAndALetter)
+{
+    choose("MNUFile_new1");
+    app->openers().open(QStringLiteral("MNUEnergyBalanceTemp"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    ASSERT_TRUE(t.isVisible());
+    const Array<float, 1>& option = app->uiState().TempBalanceOption;
+    struct Case {
+        const char* box;
+        int element;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Frtemp", 1, "1e40"}, Case{"Frtemp", 1, "1e400"}, Case{"Frtemp", 1, "NaN"},
+                          Case{"Frtemp", 1, "x"}, Case{"Tltemp", 2, "1e40"}, Case{"Tltemp", 2, "-1e400"},
+                          Case{"Tltemp", 2, "NaN"}, Case{"Tltemp", 2, "x"}, Case{"FTempToView", 3, "1e400"},
+                          Case{"FTempToView", 3, "NaN"}, Case{"FTempToView", 3, "x"}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        QLineEdit* box = control<QLineEdit>(t, c.box);
+        const QString shown = box->text();
+        const float before = option(c.element);
+        prompt.clear();
+        kr7::testing::TypeInto(box, QString::fromLatin1(c.text));
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(option(c.element), before);
+        EXPECT_TRUE(std::isfinite(option(c.element)));
+        EXPECT_EQ(box->text(), shown);
+    }
+    t.reject();
+}
+
 TEST_F(EnergyBalanceWiring, TheTemperatureWindowIsModelessFromTheYearAndModalFromTheMonthAndTheDay)
 {
     choose("MNUFile_new1");

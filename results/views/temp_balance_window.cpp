@@ -321,8 +321,16 @@ void EnergybalanceTemp::build()
                 [&option](double v) { option(2) = float(v); }, oneDecimal);
     // The table's temperature is limited to -50..50 °C without a word, also beyond what a Single holds.
     constexpr double any = std::numeric_limits<double>::max();
-    fields_.add(FTempToView, FictiveTempText, -any, any, [&option] { return double(option(3)); },
-                [&option](double v) { option(3) = float(LimitTableTemperature(v)); }, oneDecimal);
+    fields_.add(
+        FTempToView, FictiveTempText, -any, any,
+        [this, &option] {
+            return option(3) == float(LimitTableTemperature(tableTyped_)) ? tableTyped_ : double(option(3));
+        },
+        [this, &option](double v) {
+            tableTyped_ = v;
+            option(3) = float(LimitTableTemperature(v));
+        },
+        oneDecimal);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
         c_.TempBalanceOption(0) = float(i);
@@ -481,8 +489,10 @@ void EnergybalanceTemp::FTempToView_Change()
         return;
     }
     Array<float, 1>& option = c_.TempBalanceOption;
-    if (const auto typed = fields_.value(FTempToView))
+    if (const auto typed = fields_.value(FTempToView)) {
+        tableTyped_ = *typed;
         option(3) = float(LimitTableTemperature(*typed));
+    }
     const int N = TableClass(option(3));
     const int unit = Combo2->currentIndex();
     int title = TitlePowerPerArea + 3;

@@ -97,6 +97,9 @@ private:
 
     TempBalanceWindowContext c_;
     NumberFields fields_;
+    // The table's temperature as the box last gave it, before it was limited to -50..50 °C: a text
+    // refused on leaving the box then finds the keystroke that moved the table and takes it back.
+    double tableTyped_ = 0;
     bool Loaded = false;
     std::optional<TempBalanceInputs> in_;
     TempBalanceGrid grid_;
