@@ -410,6 +410,51 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheH
     entry->trigger();
 }
 
+// The day box of the daily balance: a day number is taken, "-" and an empty box are day 0; a number
+// beyond any double, "NaN", a letter or a number out of range is refused with one message naming the
+// box when it is left, and the box shows the day it showed before, with its table.
+TEST_F(EnergyBalanceWiring, TheDailyBalancesDayBoxRefusesWhatIsNoDayAndKeepsTheDayBefore)
+{
+    chooseEnglish();
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->climate().DetaljedTemp);
+    EnergybalanceDay& w = windows().day();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(300, [&] {
+            QLineEdit* box = control<QLineEdit>(w, "Text1");
+            const auto leave = [&](const QString& text) {
+                prompt.clear();
+                kr7::testing::TypeInto(box, text);
+                emit box->editingFinished();
+            };
+            leave(QStringLiteral("200"));
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            const QString hours = control<QLabel>(w, "DataT1_21")->text();
+            const QString head = control<QLabel>(w, "HeadLine")->text();
+            for (const char* bad : {"1e40", "1e400", "NaN", "x", "12x"}) {
+                SCOPED_TRACE(bad);
+                leave(QString::fromLatin1(bad));
+                // No ASSERT inside the modal window's timer: the window must still be closed below.
+                EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_TRUE(prompt.messages().join(u'|').contains(QStringLiteral("Day number")))
+                    << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), QStringLiteral("200"));
+                EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), head);
+                EXPECT_EQ(control<QLabel>(w, "DataT1_21")->text(), hours);
+            }
+            leave(QStringLiteral("-"));
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(box->text(), QStringLiteral("-"));
+            box->clear();
+            emit box->editingFinished();
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(box->text(), QString());
+            w.reject();
+        });
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+}
+
 TEST_F(EnergyBalanceWiring, WithoutDailyTemperaturesTheDailyBalanceSaysWhatIsMissing)
 {
     chooseEnglish();

@@ -26,6 +26,7 @@ namespace kr7 {
 
 struct CalcResultSets;
 class PrintEngine;
+class Prompt;
 class PrintSurface;
 class Texts;
 struct SheetHeaderSource;
@@ -53,6 +54,8 @@ struct EnergyBalanceContext {
     std::function<int()> viewUnit;
     // The loaded language's texts (the daily window's captions follow it); always given.
     const Texts* texts = nullptr;
+    // Tells the user of a day number that is no number (the daily window); none in a window alone.
+    Prompt* prompt = nullptr;
     // Printing.
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;
