@@ -796,3 +796,50 @@ TEST_F(EnergyBalanceWiring, TheDailyTableSummarisesTheYearUnderItsPartsNamesAtEv
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The yearly balance stands open from the menu, and the balance by outdoor temperature stands open from
+// it: a language chosen meanwhile shows at once in their captions, row names, lists, chart and table,
+// with the figures they drew.
+TEST_F(EnergyBalanceLanguage, TheYearlyAndTemperatureBalancesFollowALanguageChosenWhileTheyStandOpen)
+{
+    choose("MNUFile_new1");
+    chooseLanguage(QStringLiteral("Svenska"));
+    app->openers().open(QStringLiteral("MNUEnergyBalance"));
+    EnergyBalance& y = app->energyBalanceWindows().year();
+    ASSERT_TRUE(y.isVisible());
+    const auto figures = y.shown().values;
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(y.windowTitle(), QStringLiteral("Energy balance"));
+    EXPECT_EQ(control<QLabel>(y, "Rad19_0")->text(), QStringLiteral("Heat from the building"));
+    EXPECT_EQ(y.chart()->spec().series[0].name, app->settings().Language().Strings(balance::ItemOfSeries(1)->labelText));
+    EXPECT_EQ(y.shown().values, figures);
+    const QStringList unbound = kr7::testing::UnboundTexts(y, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    y.hide();
+    chooseLanguage(QStringLiteral("Svenska"));
+    app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+    EnergyBalanceMonth& m = app->energyBalanceWindows().month();
+    ASSERT_TRUE(m.isVisible());
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(control<QLabel>(m, "Rad0_5")->text(), QStringLiteral("May"));
+    const QStringList unboundM = kr7::testing::UnboundTexts(m, app->settings().Language());
+    EXPECT_TRUE(unboundM.isEmpty()) << unboundM.join(u'\n').toStdString();
+    m.hide();
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    t.Form_Load();
+    t.setWindowModality(Qt::NonModal);
+    t.show();
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(control<QComboBox>(t, "Combo1")->itemText(2), QStringLiteral("Night"));
+    const QStringList unboundT = kr7::testing::UnboundTexts(t, app->settings().Language());
+    EXPECT_TRUE(unboundT.isEmpty()) << unboundT.join(u'\n').toStdString();
+    t.hide();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -404,6 +404,27 @@ void EnergybalanceTemp::Form_Load()
     DrawEnergyBalance();
 }
 
+void EnergybalanceTemp::followLanguage()
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    {
+        const QSignalBlocker quiet1(Combo1), quiet2(Combo2);
+        int i = 0;
+        for (int t : {WholeDayText, DayText, NightText})
+            if (i < Combo1->count())
+                Combo1->setItemText(i++, c_.texts.Strings(t));
+        i = 0;
+        for (int t : {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText})
+            if (i < Combo2->count())
+                Combo2->setItemText(i++, c_.texts.Strings(t));
+    }
+    for (QPushButton* b : {Year, Month, Day})
+        if (!b->toolTip().isEmpty())
+            b->setToolTip(c_.texts.Strings(LaterVersionText));
+    if (Loaded)
+        DrawEnergyBalance();
+}
+
 float EnergybalanceTemp::SetDataForTemp(int variable, int FTempI, int DayType, int SortType) const
 {
     return in_ ? kr7::SetDataForTemp(*in_, variable, FTempI, DayType, SortType) : 0.0f;

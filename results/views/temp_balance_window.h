@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "results/views/temp_balance_values.h"
 
@@ -55,7 +56,7 @@ struct TempBalanceWindowContext {
     std::function<void(const QString&)> open;
 };
 
-class EnergybalanceTemp : public QDialog {
+class EnergybalanceTemp : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     // The menu entries of the sibling balance windows.
@@ -68,6 +69,9 @@ public:
 
     // Loads the window from the options and the last calculation and draws it (not shown).
     void Form_Load();
+    // A language chosen while the window stands open (it does, opened from the yearly balance): its
+    // lists, captions, chart and table in the new language, of the calculation it loaded.
+    void followLanguage() override;
 
     void DrawEnergyBalance();
     // The table at the temperature of FTempToView.
