@@ -55,6 +55,7 @@ enum TempBalanceText : int {
     FrequencyText = 6105,
     TitlePowerPerArea = 6106,  // the table's title by unit, %1 the temperature
     NoResultText = 6110,
+    ImbalanceText = 1673,
 };
 
 // The caption text of a balance part.
@@ -485,8 +486,11 @@ void EnergybalanceTemp::DrawEnergyBalance()
         for (int k = 1; k <= TempBalanceColumns; ++k) {
             charts::BarSeries s;
             const int part = GetIndexOfCurve(k);
-            // The imbalance series is 0 throughout and has no legend row of its own.
-            if (k != TempBalanceImbalanceColumn)
+            // Every series goes by its caption, also the imbalance, which is 0 throughout and has no
+            // legend row of its own: a copy of the chart's figures heads each column with it.
+            if (k == TempBalanceImbalanceColumn)
+                s.name = c_.texts.Strings(ImbalanceText);
+            else
                 s.name = c_.texts.Strings(k == TempBalanceStorageColumn ? int(StorageText) : partText(part));
             s.values.reserve(std::size_t(range->count()));
             for (int r = 1; r <= range->count(); ++r)
@@ -499,6 +503,7 @@ void EnergybalanceTemp::DrawEnergyBalance()
             setLegendSwatch(Styles[k].shape, Styles[k].colour, Styles[k].swatchFill);
         for (int k : RowOrder)
             Desc[k]->setText(c_.texts.Strings(k == 18 ? int(StorageText) : partText(rowPart(k))));
+        Desc[19]->setText(c_.texts.Strings(ImbalanceText));
     }
     FTempToView_Change();
 }

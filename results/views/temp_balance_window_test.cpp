@@ -217,6 +217,40 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text(), kr7::testing::InLocale("2.0"));
 }
 
+// Every series of the chart goes by the caption of its column, the imbalance (column 22) too, and the
+// legend shows the same captions; a from temperature of -20.25 °C starts the bars at class -40 (-20C),
+// one bar a class, each named by its temperature with the locale's decimal sign; the whole day in an
+// energy unit takes the day's and the night's hours of the class.
+TEST_F(TempBalanceWindow, EverySeriesGoesByItsColumnsCaptionAndEveryClassByItsTemperature)
+{
+    auto w = make();
+    const charts::BarChartSpec& spec = w->chart()->spec();
+    ASSERT_EQ(spec.series.size(), 22u);
+    const char* const names[22] = {"Värme till bortfört vatten", "Värme från tappvatten", "Värme från belysning",
+                                   "Värme från maskiner", "Fläktel", "Personvärme", "Solinstrålning",
+                                   "Värmebatteri i tilluft", "Radiatorvärme", "Kyla i ventilation", "Kyla i rum",
+                                   "Frikyla", "Transmission Fasad", "Transmission Fönster", "Transmission Portar",
+                                   "Transmission Tak", "Transmission Bottenplatta", "Ventilation", "Luftläckage",
+                                   "Avloppsförluster", "Lagring", "Obalans"};
+    for (int k = 0; k < 22; ++k)
+        EXPECT_EQ(spec.series[std::size_t(k)].name, QString::fromUtf8(names[k])) << "column " << k + 1;
+    EXPECT_EQ(control<QLabel>(*w, "Desc1")->text(), QString::fromUtf8("Radiatorvärme"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc22")->text(), QString::fromUtf8("Värme från tappvatten"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc23")->text(), QString::fromUtf8("Värme till bortfört vatten"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc24")->text(), QString::fromUtf8("Avloppsförluster"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc18")->text(), QString::fromUtf8("Lagring"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc19")->text(), QString::fromUtf8("Obalans"));
+
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), kr7::testing::InLocale("-20.25"));
+    ASSERT_EQ(w->grid().categories.size(), 81);
+    EXPECT_EQ(w->grid().categories.front(), "-20C");
+    EXPECT_EQ(w->grid().categories[1], QStringLiteral("-19") + QLocale().decimalPoint() + QStringLiteral("5C"));
+    // Whole day in Wh/m²: part 1 of class -40 is (1 - 0.4) W/m² over 10 + 20 hours.
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(1);
+    EXPECT_NEAR(w->grid().cells(1, 9), 0.6 * 30, 1e-4);
+    EXPECT_FLOAT_EQ(w->grid().cells(1, 22), 0);
+}
+
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
 // then taking the whole height; otherwise, and without the table, it stands under the chart.
 TEST_F(TempBalanceWindow, TheControlPanelGoesUnderTheTableInATallWindow)
