@@ -291,6 +291,109 @@ TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAl
     w.hide();
 }
 
+// The printed page of each window at its own places, in page centimetres: the chart picture 9000 x 6000
+// twips at (2, 5) yearly and (2, 4.5) monthly; the column heads in bold at 16.5 cm, row r at 16.5 + r/2
+// (row 1 at 17.0, the heat-out sum row 23 at 28.0, bold); the names at 4 and 2 cm, the units at 16 and
+// 18 cm, the values at 10, 12, 14 cm and at 5 + 1.01 m cm; a legend box of 255 twips at 3 and 1.5 cm on
+// the row of each item, its downward hatch for fill style 4 (radiator heat); the monthly table in 10 pt.
+TEST_F(EnergyBalanceWiring, ThePrintedBalancesStandAtTheirPlacesOnThePage)
+{
+    choose("MNUFile_new1");
+    const Texts& texts = app->settings().Language();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    struct Window {
+        const char* entry;
+        double chartTop, nameX, legendX, unitX;
+        int firstHead, lastHead;  // language texts of the first and last column head
+        double firstHeadX, lastHeadX;
+        bool tenPoints;
+    };
+    for (const Window& c : {Window{"MNUEnergyBalance", 5.0, 4.0, 3.0, 16.0, 481, 6542, 10.0, 14.0, false},
+                            Window{"MNUEnergyBalanceMonth", 4.5, 2.0, 1.5, 18.0, 9814, 9825, 6.01, 17.12, true}}) {
+        SCOPED_TRACE(c.entry);
+        choose(c.entry);
+        BalanceTableWindow& w = std::string(c.entry) == "MNUEnergyBalance"
+                                    ? static_cast<BalanceTableWindow&>(windows().year())
+                                    : static_cast<BalanceTableWindow&>(windows().month());
+        ASSERT_TRUE(w.isVisible());
+        printer.clearLastDocument();
+        control<QPushButton>(w, "Print")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+        const std::vector<PageOp>& ops = printer.lastDocument()->pages[0].ops;
+        auto textAt = [&](const QString& text, bool bold) -> const PageOp* {
+            for (const PageOp& op : ops)
+                if (op.kind == PageOp::Kind::Text && op.text == text && op.bold == bold)
+                    return &op;
+            return nullptr;
+        };
+        const PageOp* first = textAt(texts.Strings(c.firstHead), true);
+        const PageOp* last = textAt(texts.Strings(c.lastHead), true);
+        ASSERT_TRUE(first && last);
+        const double perCm = (last->rect.left() - first->rect.left()) / (c.lastHeadX - c.firstHeadX);
+        ASSERT_GT(perCm, 0);
+        const QPointF origin = first->rect.topLeft() - QPointF(c.firstHeadX, 16.5) * perCm;
+        auto cm = [&](QPointF p) { return (p - origin) / perCm; };
+        EXPECT_NEAR(cm(first->rect.topLeft()).y(), 16.5, 1e-6);
+        const PageOp* radiator = textAt(w.SelectText(1, 0)->text(), false);
+        ASSERT_TRUE(radiator);
+        EXPECT_NEAR(cm(radiator->rect.topLeft()).x(), c.nameX, 1e-6);
+        EXPECT_NEAR(cm(radiator->rect.topLeft()).y(), 17.0, 1e-6);
+        const PageOp* heatOut = textAt(w.SelectText(balance::HeatOutRow, 0)->text(), true);
+        ASSERT_TRUE(heatOut);
+        EXPECT_NEAR(cm(heatOut->rect.topLeft()).y(), 28.0, 1e-6);
+        EXPECT_NEAR(cm(heatOut->rect.topLeft()).x(), c.nameX, 1e-6);
+        EXPECT_TRUE(textAt(w.SelectText(balance::HeatInRow, 0)->text(), true));
+        if (c.tenPoints) {
+            EXPECT_DOUBLE_EQ(radiator->fontSize, 10);
+            EXPECT_DOUBLE_EQ(first->fontSize, 10);
+        }
+        int units = 0;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("kWh/m²")) {
+                ++units;
+                EXPECT_NEAR(cm(op.rect.topLeft()).x(), c.unitX, 1e-6);
+            }
+        EXPECT_EQ(units, 23);
+        // The chart picture.
+        const PageOp* chart = nullptr;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Image && std::abs(cm(op.rect.topLeft()).x() - 2) < 1e-6)
+                chart = &op;
+        ASSERT_TRUE(chart);
+        EXPECT_NEAR(cm(chart->rect.topLeft()).y(), c.chartTop, 1e-6);
+        EXPECT_NEAR(chart->rect.width() / perCm, 9000 / 567.0, 1e-6);
+        EXPECT_NEAR(chart->rect.height() / perCm, 6000 / 567.0, 1e-6);
+        // The legend boxes: one on each item row, none on the sum rows.
+        std::set<int> boxRows;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::FilledBox && std::abs(cm(op.rect.topLeft()).x() - c.legendX) < 1e-6) {
+                EXPECT_NEAR(op.rect.width() / perCm, 255 / 567.0, 1e-6);
+                boxRows.insert(int(std::lround((cm(op.rect.topLeft()).y() - 16.5) * 2)));
+            }
+        std::set<int> itemRows;
+        for (int r = 1; r < balance::TableRows; ++r)
+            if (r != balance::HeatInRow && r != balance::HeatOutRow)
+                itemRows.insert(r);
+        EXPECT_EQ(boxRows, itemRows);
+        // Radiator heat (fill style 4): black lines inside its box, each running down to the right.
+        const QRectF box(QPointF(c.legendX, 17.0), QSizeF(255 / 567.0, 255 / 567.0));
+        int hatch = 0;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Line) {
+                const QPointF a = cm(op.line.p1()), b = cm(op.line.p2());
+                if (!box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(a) || !box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(b))
+                    continue;
+                ++hatch;
+                EXPECT_GT((b.y() - a.y()) * (b.x() - a.x()), 0);
+            }
+        EXPECT_EQ(hatch, 3);
+        w.hide();
+    }
+}
+
 TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheSharedTablesAsTheyWere)
 {
     chooseEnglish();
