@@ -249,6 +249,14 @@ TEST_F(TempBalanceWindow, EverySeriesGoesByItsColumnsCaptionAndEveryClassByItsTe
     control<QComboBox>(*w, "Combo2")->setCurrentIndex(1);
     EXPECT_NEAR(w->grid().cells(1, 9), 0.6 * 30, 1e-4);
     EXPECT_FLOAT_EQ(w->grid().cells(1, 22), 0);
+    // An empty range draws nothing new, but the storage row follows a new unit with the rows above it:
+    // at 2 °C in kWh, -(153 + 17 x 0.04) W/m² x 30 h x 200 m² / 1000.
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("-22"));
+    const QStringList drawn = w->grid().categories;
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(3);
+    EXPECT_EQ(w->grid().categories, drawn);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 1.04 * 30 * 200 / 1000, 0.006);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_18")->text()), -153.68 * 30 * 200 / 1000, 0.006);
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
