@@ -457,6 +457,12 @@ void EnergybalanceTemp::setLegendSwatch(int shape, std::uint32_t colour, int fil
 
 void EnergybalanceTemp::DrawEnergyBalance()
 {
+    // Each drawing reads the calculation as it is now: a calculation run while the window stands open
+    // (modeless from the yearly balance) leaves no figure of the one before, such as its floor area,
+    // mixed with the new tables. Without any calculation now, the window keeps what it shows.
+    if (Loaded && c_.results)
+        if (std::optional<TempBalanceInputs> now = c_.results())
+            in_ = now;
     if (!in_)
         return;
     const int dayPart = Combo1->currentIndex() < 0 ? 0 : Combo1->currentIndex();

@@ -39,7 +39,8 @@ struct BalanceRun {
             hours(2, c) = 20;
         }
     }
-    TempBalanceInputs inputs() const { return {&balance, &hours, -57, 62, 200}; }
+    float area = 200;
+    TempBalanceInputs inputs() const { return {&balance, &hours, -57, 62, area}; }
 };
 
 class TempBalanceWindow : public ::testing::Test {
@@ -257,6 +258,23 @@ TEST_F(TempBalanceWindow, EverySeriesGoesByItsColumnsCaptionAndEveryClassByItsTe
     EXPECT_EQ(w->grid().categories, drawn);
     EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 1.04 * 30 * 200 / 1000, 0.006);
     EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_18")->text()), -153.68 * 30 * 200 / 1000, 0.006);
+}
+
+// A calculation run while the window stands open shows at its next drawing with all its own figures:
+// its floor area too, not the one of the calculation the window was opened on. Part 1 of class -40
+// in kW over the whole day: (1 - 0.4) W/m² x 200 m² / 1000, then x 400 m² after the new calculation.
+TEST_F(TempBalanceWindow, ADrawingAfterANewCalculationTakesItsFloorAreaWithItsTables)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(2);
+    EXPECT_NEAR(w->grid().cells(1, 9), 0.6 * 200 / 1000, 1e-6);
+    run.area = 400;
+    for (int c = -100; c <= 101; ++c)
+        run.balance(0, 1, c) *= 2;
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
+    EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 2.08 * 400 / 1000, 0.006);
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
