@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -480,6 +481,10 @@ void EnergybalanceTemp::DrawEnergyBalance()
         for (int r = 0; r < count; ++r)
             spec.categories << (r % step == 0 ? grid_.categories[r] : QString());
         spec.categoryLabelAngle = -90;
+        // The legend, the axis titles and the axis labels in 10 points, as in the other balance charts.
+        QFont font;
+        font.setPointSize(10);
+        spec.textFont = font;
         spec.stacked = true;
         spec.legend = false;
         spec.autoScale = true;

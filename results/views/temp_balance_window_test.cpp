@@ -235,6 +235,8 @@ TEST_F(TempBalanceWindow, EverySeriesGoesByItsColumnsCaptionAndEveryClassByItsTe
                                    "Avloppsförluster", "Lagring", "Obalans"};
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(spec.series[std::size_t(k)].name, QString::fromUtf8(names[k])) << "column " << k + 1;
+    ASSERT_TRUE(spec.textFont.has_value());
+    EXPECT_EQ(spec.textFont->pointSize(), 10);
     EXPECT_EQ(control<QLabel>(*w, "Desc1")->text(), QString::fromUtf8("Radiatorvärme"));
     EXPECT_EQ(control<QLabel>(*w, "Desc22")->text(), QString::fromUtf8("Värme från tappvatten"));
     EXPECT_EQ(control<QLabel>(*w, "Desc23")->text(), QString::fromUtf8("Värme till bortfört vatten"));
