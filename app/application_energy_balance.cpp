@@ -50,6 +50,7 @@ void Application::installEnergyBalanceWindows()
     c.viewPeriod = [this] { return int(std::lround(state_.TempBalanceOption(0))); };
     c.viewUnit = [this] { return int(std::lround(state_.TempBalanceOption(5))); };
     c.texts = &settings_->Language();
+    c.prompt = prompt_;
     c.printEngine = printEngine_.get();
     c.header = [this] { return sheetHeaderSource(); };
     const QString temperatureEntry = QStringLiteral("MNUEnergyBalanceTemp");

@@ -291,6 +291,109 @@ TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAl
     w.hide();
 }
 
+// The printed page of each window at its own places, in page centimetres: the chart picture 9000 x 6000
+// twips at (2, 5) yearly and (2, 4.5) monthly; the column heads in bold at 16.5 cm, row r at 16.5 + r/2
+// (row 1 at 17.0, the heat-out sum row 23 at 28.0, bold); the names at 4 and 2 cm, the units at 16 and
+// 18 cm, the values at 10, 12, 14 cm and at 5 + 1.01 m cm; a legend box of 255 twips at 3 and 1.5 cm on
+// the row of each item, its downward hatch for fill style 4 (radiator heat); the monthly table in 10 pt.
+TEST_F(EnergyBalanceWiring, ThePrintedBalancesStandAtTheirPlacesOnThePage)
+{
+    choose("MNUFile_new1");
+    const Texts& texts = app->settings().Language();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    struct Window {
+        const char* entry;
+        double chartTop, nameX, legendX, unitX;
+        int firstHead, lastHead;  // language texts of the first and last column head
+        double firstHeadX, lastHeadX;
+        bool tenPoints;
+    };
+    for (const Window& c : {Window{"MNUEnergyBalance", 5.0, 4.0, 3.0, 16.0, 481, 6542, 10.0, 14.0, false},
+                            Window{"MNUEnergyBalanceMonth", 4.5, 2.0, 1.5, 18.0, 9814, 9825, 6.01, 17.12, true}}) {
+        SCOPED_TRACE(c.entry);
+        choose(c.entry);
+        BalanceTableWindow& w = std::string(c.entry) == "MNUEnergyBalance"
+                                    ? static_cast<BalanceTableWindow&>(windows().year())
+                                    : static_cast<BalanceTableWindow&>(windows().month());
+        ASSERT_TRUE(w.isVisible());
+        printer.clearLastDocument();
+        control<QPushButton>(w, "Print")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+        const std::vector<PageOp>& ops = printer.lastDocument()->pages[0].ops;
+        auto textAt = [&](const QString& text, bool bold) -> const PageOp* {
+            for (const PageOp& op : ops)
+                if (op.kind == PageOp::Kind::Text && op.text == text && op.bold == bold)
+                    return &op;
+            return nullptr;
+        };
+        const PageOp* first = textAt(texts.Strings(c.firstHead), true);
+        const PageOp* last = textAt(texts.Strings(c.lastHead), true);
+        ASSERT_TRUE(first && last);
+        const double perCm = (last->rect.left() - first->rect.left()) / (c.lastHeadX - c.firstHeadX);
+        ASSERT_GT(perCm, 0);
+        const QPointF origin = first->rect.topLeft() - QPointF(c.firstHeadX, 16.5) * perCm;
+        auto cm = [&](QPointF p) { return (p - origin) / perCm; };
+        EXPECT_NEAR(cm(first->rect.topLeft()).y(), 16.5, 1e-6);
+        const PageOp* radiator = textAt(w.SelectText(1, 0)->text(), false);
+        ASSERT_TRUE(radiator);
+        EXPECT_NEAR(cm(radiator->rect.topLeft()).x(), c.nameX, 1e-6);
+        EXPECT_NEAR(cm(radiator->rect.topLeft()).y(), 17.0, 1e-6);
+        const PageOp* heatOut = textAt(w.SelectText(balance::HeatOutRow, 0)->text(), true);
+        ASSERT_TRUE(heatOut);
+        EXPECT_NEAR(cm(heatOut->rect.topLeft()).y(), 28.0, 1e-6);
+        EXPECT_NEAR(cm(heatOut->rect.topLeft()).x(), c.nameX, 1e-6);
+        EXPECT_TRUE(textAt(w.SelectText(balance::HeatInRow, 0)->text(), true));
+        if (c.tenPoints) {
+            EXPECT_DOUBLE_EQ(radiator->fontSize, 10);
+            EXPECT_DOUBLE_EQ(first->fontSize, 10);
+        }
+        int units = 0;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("kWh/m²")) {
+                ++units;
+                EXPECT_NEAR(cm(op.rect.topLeft()).x(), c.unitX, 1e-6);
+            }
+        EXPECT_EQ(units, 23);
+        // The chart picture.
+        const PageOp* chart = nullptr;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Image && std::abs(cm(op.rect.topLeft()).x() - 2) < 1e-6)
+                chart = &op;
+        ASSERT_TRUE(chart);
+        EXPECT_NEAR(cm(chart->rect.topLeft()).y(), c.chartTop, 1e-6);
+        EXPECT_NEAR(chart->rect.width() / perCm, 9000 / 567.0, 1e-6);
+        EXPECT_NEAR(chart->rect.height() / perCm, 6000 / 567.0, 1e-6);
+        // The legend boxes: one on each item row, none on the sum rows.
+        std::set<int> boxRows;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::FilledBox && std::abs(cm(op.rect.topLeft()).x() - c.legendX) < 1e-6) {
+                EXPECT_NEAR(op.rect.width() / perCm, 255 / 567.0, 1e-6);
+                boxRows.insert(int(std::lround((cm(op.rect.topLeft()).y() - 16.5) * 2)));
+            }
+        std::set<int> itemRows;
+        for (int r = 1; r < balance::TableRows; ++r)
+            if (r != balance::HeatInRow && r != balance::HeatOutRow)
+                itemRows.insert(r);
+        EXPECT_EQ(boxRows, itemRows);
+        // Radiator heat (fill style 4): black lines inside its box, each running down to the right.
+        const QRectF box(QPointF(c.legendX, 17.0), QSizeF(255 / 567.0, 255 / 567.0));
+        int hatch = 0;
+        for (const PageOp& op : ops)
+            if (op.kind == PageOp::Kind::Line) {
+                const QPointF a = cm(op.line.p1()), b = cm(op.line.p2());
+                if (!box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(a) || !box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(b))
+                    continue;
+                ++hatch;
+                EXPECT_GT((b.y() - a.y()) * (b.x() - a.x()), 0);
+            }
+        EXPECT_EQ(hatch, 3);
+        w.hide();
+    }
+}
+
 TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheSharedTablesAsTheyWere)
 {
     chooseEnglish();
@@ -408,6 +511,51 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceOfAShippedClimateShowsEveryDayAndTheH
         });
     });
     entry->trigger();
+}
+
+// The day box of the daily balance: a day number is taken, "-" and an empty box are day 0; a number
+// beyond any double, "NaN", a letter or a number out of range is refused with one message naming the
+// box when it is left, and the box shows the day it showed before, with its table.
+TEST_F(EnergyBalanceWiring, TheDailyBalancesDayBoxRefusesWhatIsNoDayAndKeepsTheDayBefore)
+{
+    chooseEnglish();
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->climate().DetaljedTemp);
+    EnergybalanceDay& w = windows().day();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(300, [&] {
+            QLineEdit* box = control<QLineEdit>(w, "Text1");
+            const auto leave = [&](const QString& text) {
+                prompt.clear();
+                kr7::testing::TypeInto(box, text);
+                emit box->editingFinished();
+            };
+            leave(QStringLiteral("200"));
+            EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+            const QString hours = control<QLabel>(w, "DataT1_21")->text();
+            const QString head = control<QLabel>(w, "HeadLine")->text();
+            for (const char* bad : {"1e40", "1e400", "NaN", "x", "12x"}) {
+                SCOPED_TRACE(bad);
+                leave(QString::fromLatin1(bad));
+                // No ASSERT inside the modal window's timer: the window must still be closed below.
+                EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_TRUE(prompt.messages().join(u'|').contains(QStringLiteral("Day number")))
+                    << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(box->text(), QStringLiteral("200"));
+                EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), head);
+                EXPECT_EQ(control<QLabel>(w, "DataT1_21")->text(), hours);
+            }
+            leave(QStringLiteral("-"));
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(box->text(), QStringLiteral("-"));
+            box->clear();
+            emit box->editingFinished();
+            EXPECT_TRUE(prompt.messages().isEmpty());
+            EXPECT_EQ(box->text(), QString());
+            w.reject();
+        });
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
 }
 
 TEST_F(EnergyBalanceWiring, WithoutDailyTemperaturesTheDailyBalanceSaysWhatIsMissing)
@@ -535,6 +683,40 @@ TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesTakeAnyNumberAndRefuseOnly
     type("FTempToView", "abc");
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_FLOAT_EQ(option(3), 50);
+    t.reject();
+}
+
+// The chart's range boxes hold what a Single holds: a number beyond it, one beyond any double, "NaN" and
+// a letter are each refused with one message when the box is left, and the box and the stored range
+// keep the value before. The table's temperature box refuses the last three likewise.
+TEST_F(EnergyBalanceWiring, TheTemperatureWindowsBoxesRefuseAnInfinityANaNAndALetter)
+{
+    choose("MNUFile_new1");
+    app->openers().open(QStringLiteral("MNUEnergyBalanceTemp"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    ASSERT_TRUE(t.isVisible());
+    const Array<float, 1>& option = app->uiState().TempBalanceOption;
+    struct Case {
+        const char* box;
+        int element;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Frtemp", 1, "1e40"}, Case{"Frtemp", 1, "1e400"}, Case{"Frtemp", 1, "NaN"},
+                          Case{"Frtemp", 1, "x"}, Case{"Tltemp", 2, "1e40"}, Case{"Tltemp", 2, "-1e400"},
+                          Case{"Tltemp", 2, "NaN"}, Case{"Tltemp", 2, "x"}, Case{"FTempToView", 3, "1e400"},
+                          Case{"FTempToView", 3, "NaN"}, Case{"FTempToView", 3, "x"}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        QLineEdit* box = control<QLineEdit>(t, c.box);
+        const QString shown = box->text();
+        const float before = option(c.element);
+        prompt.clear();
+        kr7::testing::TypeInto(box, QString::fromLatin1(c.text));
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(option(c.element), before);
+        EXPECT_TRUE(std::isfinite(option(c.element)));
+        EXPECT_EQ(box->text(), shown);
+    }
     t.reject();
 }
 
@@ -742,6 +924,53 @@ TEST_F(EnergyBalanceWiring, TheDailyTableSummarisesTheYearUnderItsPartsNamesAtEv
     }
     ASSERT_EQ(meanRadiators.size(), 2u);
     EXPECT_NEAR(meanRadiators[2400], meanRadiators[600], 0.02 + 1e-3 * meanRadiators[600]);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The yearly balance stands open from the menu, and the balance by outdoor temperature stands open from
+// it: a language chosen meanwhile shows at once in their captions, row names, lists, chart and table,
+// with the figures they drew.
+TEST_F(EnergyBalanceLanguage, TheYearlyAndTemperatureBalancesFollowALanguageChosenWhileTheyStandOpen)
+{
+    choose("MNUFile_new1");
+    chooseLanguage(QStringLiteral("Svenska"));
+    app->openers().open(QStringLiteral("MNUEnergyBalance"));
+    EnergyBalance& y = app->energyBalanceWindows().year();
+    ASSERT_TRUE(y.isVisible());
+    const auto figures = y.shown().values;
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(y.windowTitle(), QStringLiteral("Energy balance"));
+    EXPECT_EQ(control<QLabel>(y, "Rad19_0")->text(), QStringLiteral("Heat from the building"));
+    EXPECT_EQ(y.chart()->spec().series[0].name, app->settings().Language().Strings(balance::ItemOfSeries(1)->labelText));
+    EXPECT_EQ(y.shown().values, figures);
+    const QStringList unbound = kr7::testing::UnboundTexts(y, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    y.hide();
+    chooseLanguage(QStringLiteral("Svenska"));
+    app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+    EnergyBalanceMonth& m = app->energyBalanceWindows().month();
+    ASSERT_TRUE(m.isVisible());
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(control<QLabel>(m, "Rad0_5")->text(), QStringLiteral("May"));
+    const QStringList unboundM = kr7::testing::UnboundTexts(m, app->settings().Language());
+    EXPECT_TRUE(unboundM.isEmpty()) << unboundM.join(u'\n').toStdString();
+    m.hide();
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    t.Form_Load();
+    t.setWindowModality(Qt::NonModal);
+    t.show();
+    chooseLanguage(QStringLiteral("English"));
+    EXPECT_EQ(control<QComboBox>(t, "Combo1")->itemText(2), QStringLiteral("Night"));
+    const QStringList unboundT = kr7::testing::UnboundTexts(t, app->settings().Language());
+    EXPECT_TRUE(unboundT.isEmpty()) << unboundT.join(u'\n').toStdString();
+    t.hide();
 }
 
 }  // namespace

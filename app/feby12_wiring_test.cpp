@@ -331,6 +331,64 @@ TEST_F(Feby12Wiring, ABadNumberIsRefusedWithTheFieldsNameAndNothingIsStored)
     EXPECT_EQ(record(), before);
 }
 
+// Every number box of the three windows, typed by hand: a number beyond what the record holds, one
+// beyond any double, "NaN" and a letter are each refused on OK with a message naming the box, the box
+// shows what the record holds again, and nothing reaches the project.
+TEST_F(Feby12Wiring, EveryNumberBoxRefusesAnInfinityANaNAndALetterAndKeepsItsValue)
+{
+    choose("MNUFile_new1");
+    const QStringList bad{QStringLiteral("1e40"), QStringLiteral("1e400"), QStringLiteral("NaN"), QStringLiteral("x")};
+    const auto tryBoxes = [&](QDialog& w, const QStringList& boxes) {
+        const FEBY12_class before = record();
+        for (const QString& name : boxes) {
+            QLineEdit* box = control<QLineEdit>(w, name);
+            ASSERT_TRUE(box->isVisible() && box->isEnabled()) << name.toStdString();
+            const QString shown = box->text();
+            for (const QString& text : bad) {
+                prompt.clear();
+                testing::TypeInto(box, text);
+                control<QPushButton>(w, "Ok")->click();
+                EXPECT_TRUE(w.isVisible()) << name.toStdString() << " " << text.toStdString();
+                EXPECT_EQ(prompt.messages().size(), 1) << name.toStdString() << " " << text.toStdString() << " "
+                                                       << prompt.messages().join(u'|').toStdString();
+                EXPECT_FALSE(prompt.messages().join(u'|').contains(QStringLiteral("unexpected"), Qt::CaseInsensitive));
+                EXPECT_EQ(box->text(), shown) << name.toStdString() << " " << text.toStdString();
+                EXPECT_EQ(record(), before) << name.toStdString() << " " << text.toStdString();
+            }
+        }
+        control<QPushButton>(w, "Cancel")->click();
+        EXPECT_EQ(record(), before);
+    };
+    for (const char* button : {"Meny_17", "Meny_19"}) {
+        SCOPED_TRACE(button);
+        Feby12CriteriaWindow& w = openFromLauncher(button);
+        ASSERT_TRUE(w.isVisible());
+        // Mixed fuels show every energy row; every Auto box unticked opens its row for typing.
+        control<QCheckBox>(w, "Blandade")->click();
+        QStringList boxes{QStringLiteral("DVUT_12"), QStringLiteral("Verksamhetstid")};
+        for (int r = 0; r <= 12; ++r) {
+            if (r == 4)
+                continue;
+            auto* tick = control<QCheckBox>(w, QStringLiteral("AT_%1").arg(r));
+            if (tick->isVisible() && tick->isChecked())
+                tick->click();
+            boxes << QStringLiteral("ET_%1").arg(r);
+        }
+        tryBoxes(w, boxes);
+    }
+    TestFunctionForm& launcher = app->testFunctionForm();
+    launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"))->click();
+    FEBY12_Nollenergihus& z = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(z.isVisible());
+    QStringList boxes;
+    for (int i = 0; i < 4; ++i)
+        for (const char* kind : {"T", "F"}) {
+            control<QCheckBox>(z, QStringLiteral("A%1_%2").arg(QLatin1String(kind)).arg(i))->click();
+            boxes << QStringLiteral("E%1_%2").arg(QLatin1String(kind)).arg(i);
+        }
+    tryBoxes(z, boxes);
+}
+
 TEST_F(Feby12Wiring, PrintingPutsTheRequirementTextAndTheRowsInUseOnOnePage)
 {
     choose("MNUFile_new1");

@@ -93,5 +93,60 @@ TEST_F(BridgeUA, EmptyProject)
     EXPECT_EQ(CalcBridgeUA(empty, prompt), -1.0);
 }
 
+// The overfull-part flag and the small-area thresholds, against the hand figure of each case (W/K over
+// the total gross area in m²). The box holds 102 W/K over 400 m² with no part overfull.
+TEST_F(BridgeUA, OverfullPartsAndTinyAreas)
+{
+    auto& b = project.building;
+    bool overfull = true;
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), 102.0 / 400, 1e-7);
+    EXPECT_FALSE(overfull);
+
+    // A facade of no area with an area bridge of 5 m², 2 W/K on it: its net area is -5 m², the flag is
+    // set, and the bridge still counts: (102 - 18 + 2) W/K over 350 m².
+    b.Kr_Wall(3, 0) = 0;
+    areaBridge(4, 5, 0.4f);
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), (102.0 - 18 + 2) / 350, 1e-7);
+    EXPECT_TRUE(overfull);
+
+    // A facade of 0.000005 m² takes part with its own coefficient (threshold 0.000001 m²): its windows
+    // of 10 m² give 10 W/K and its net area of -9.999995 m² gives 0.2 x that; the flag is set.
+    um.setArea_Bridge_Nr(0);
+    b.Kr_Wall(3, 0) = 0.000005f;
+    const double facade = 1.0 * 10 + 0.2 * (double(0.000005f) - 10);
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), (102.0 - 18 + facade) / (350 + double(0.000005f)), 1e-7);
+    EXPECT_TRUE(overfull);
+
+    // A roof of the same area gives nothing of its own (threshold 0.00001 m²), not even its roof
+    // windows of 4 m² (U 1.2), only its bridges: a linear bridge of 10 m x 0.5 W/mK on it. The windows
+    // exceed the roof, so the flag is set.
+    b.Kr_Wall(3, 0) = 50;
+    b.Kr_Roof(0) = 0.000005f;
+    b.Kr_Roof(3) = 4, b.Kr_Roof(6) = 1.2f;
+    lengthBridge(0, 10, 0.5f);
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), (102.0 - 10 + 5) / (300 + double(0.000005f)), 1e-7);
+    EXPECT_TRUE(overfull);
+    b.Kr_Roof(3) = 0;
+
+    // Point and linear bridges on the ground slab raise the mean by their coefficient over the total
+    // gross area: 3 W/K of points and 10 m x 0.5 W/mK over 400 m².
+    b.Kr_Roof(0) = 100;
+    um.setLength_Bridge_NumberPerDirection(0, 1, 0);
+    lengthBridge(5, 10, 0.5f);
+    pointBridge(5, 3);
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), (102.0 + 5 + 3) / 400, 1e-7);
+    EXPECT_FALSE(overfull);
+
+    // Windows larger than their facade: the flag, and the mean still formed with the negative net area.
+    b.Kr_Window(0, 0) = 60;
+    EXPECT_NEAR(CalcBridgeUA(project, prompt, overfull), (102.0 + 5 + 3 - 18 + 60 - 0.2 * 10) / 400, 1e-7);
+    EXPECT_TRUE(overfull);
+
+    // No area at all: -1 and no flag.
+    ProjectModel empty;
+    EXPECT_EQ(CalcBridgeUA(empty, prompt, overfull), -1.0);
+    EXPECT_FALSE(overfull);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -11,7 +11,8 @@ ProductionPurchases BoughtByCarrier(const Primärenergi& heat)
     ProductionPurchases p;
     for (int i = 1; i <= heat.UnitNr; ++i) {
         const std::shared_ptr<PrimärEnergiUnits> unit = heat.Unit(i);
-        if (!unit || unit->Use != 1)
+        // A unit is in use unless its Use is 0, as the calculation books it (a file may hold -1 for in use).
+        if (!unit || unit->Use == 0)
             continue;
         p.anyUnit = true;
         // One conversion for every reader: the model's own, by the unit's energy content (the amount was

@@ -274,5 +274,44 @@ TEST(HeatModelFigures, AHeatPumpsElectricLimitHoldsTheBuildingsKWAtEveryFloorAre
     }
 }
 
+// Every unit the calculation books counts in the purchases: one whose Use is not 0, whatever other
+// number a file gave it. Two electric boilers of efficiency 1 meet 25 W/m² for 240 hours: the one in
+// use covers it all, 25 * 240 / 1000 = 6 kWh/m², the one before it, not in use, buys nothing.
+TEST(HeatModelFigures, EveryUnitTheCalculationBooksCountsInThePurchases)
+{
+    for (const std::int16_t use : {std::int16_t(1), std::int16_t(-1), std::int16_t(2)}) {
+        SCOPED_TRACE(use);
+        Primärenergi model;
+        HeatClassTables tables;
+        tables.FloorArea = 600;
+        constexpr int t = -20;
+        tables.ClassPartTemperature(1, t) = tables.ClassPartTemperature(2, t) = -10;
+        tables.ClassPartTime(1, t) = 100;
+        tables.ClassPartTime(2, t) = 140;
+        tables.ClassPartTime(0, t) = 240;
+        tables.ClassMonthShare(0, 1, t) = 1;
+        auto first = testing::boiler();
+        first->Efficiency = 1;
+        first->FuelNr = 3;
+        first->Use = use;
+        auto unused = testing::boiler();
+        unused->Efficiency = 1;
+        unused->FuelNr = 3;
+        unused->Use = 0;
+        model.UnitNr = model.NrOfUnits = 2;
+        model.setUnit(1, unused);
+        model.setUnit(2, first);
+        model.ClearEnergy();
+        Array<float, 2> need = caseTable({{{20, 0, 5}, {20, 0, 5}}});
+        float rest = -1, ack = 0;
+        model.AddEnergy(need, caseTable(), t, rest, ack, 0, 0, 0, 1, tables);
+        model.SumEnergy();
+        EXPECT_EQ(rest, 0.0f);
+        const ProductionPurchases bought = BoughtByCarrier(model);
+        EXPECT_TRUE(bought.anyUnit);
+        EXPECT_NEAR(bought.electricity, 25.0 * 240 / 1000, 1e-3);  // kWh/m² of floor
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -251,6 +251,19 @@ void BalanceTableWindow::Form_Load()
 void BalanceTableWindow::draw()
 {
     shown_ = figures();
+    drawn_ = true;
+    showFigures();
+}
+
+void BalanceTableWindow::followLanguage()
+{
+    applyTexts();
+    if (drawn_)
+        showFigures();
+}
+
+void BalanceTableWindow::showFigures()
+{
     const int columns = int(shown_.values.size());
     // The column heads in the loaded language: the chart's categories too.
     for (int i = 0; i < layout_.columnTexts.size() && i < shown_.columns.size(); ++i)
@@ -385,6 +398,8 @@ EnergyBalance::EnergyBalance(EnergyBalanceContext& context, QWidget* parent)
                                 {481, 480, 6542}},
                          parent)
 {
+    // Named, so that a language chosen while it stands open reaches it.
+    setObjectName(QStringLiteral("EnergyBalance"));
 }
 
 balance::BalanceColumns EnergyBalance::figures()
@@ -418,6 +433,7 @@ EnergyBalanceMonth::EnergyBalanceMonth(EnergyBalanceContext& context, QWidget* p
                                 {9814, 9815, 9816, 9817, 9818, 9819, 9820, 9821, 9822, 9823, 9824, 9825}},
                          parent)
 {
+    setObjectName(QStringLiteral("EnergyBalanceMonth"));
 }
 
 balance::BalanceColumns EnergyBalanceMonth::figures()

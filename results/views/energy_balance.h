@@ -9,6 +9,7 @@
 // Shape<n>; the buttons Print, Cancel, Month (yearly) or Year (monthly), Temp and Day, under Label5.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "results/views/energy_balance_items.h"
 
 #include <QDialog>
@@ -26,6 +27,7 @@ namespace kr7 {
 
 struct CalcResultSets;
 class PrintEngine;
+class Prompt;
 class PrintSurface;
 class Texts;
 struct SheetHeaderSource;
@@ -53,6 +55,8 @@ struct EnergyBalanceContext {
     std::function<int()> viewUnit;
     // The loaded language's texts (the daily window's captions follow it); always given.
     const Texts* texts = nullptr;
+    // Tells the user of a day number that is no number (the daily window); none in a window alone.
+    Prompt* prompt = nullptr;
     // Printing.
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;
@@ -91,7 +95,7 @@ struct HatchLine {
 std::vector<HatchLine> LegendHatch(int fillStyle);
 
 // The common frame of the yearly and the monthly window.
-class BalanceTableWindow : public QDialog {
+class BalanceTableWindow : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     // The label of element `element` of table row `row` (0..23; another row gives row 1's array); null
@@ -105,6 +109,9 @@ public:
     void Print_Click();
     // Lays out the buttons and draws the balance of the last calculation (each opening).
     void Form_Load();
+    // A language chosen while the window stands open: its captions, row names and column heads in the
+    // new language, the figures those it drew.
+    void followLanguage() override;
     // The figures as drawn last.
     const balance::BalanceColumns& shown() const { return shown_; }
     charts::BarChartView* chart() const { return chart_; }
@@ -137,12 +144,15 @@ protected:
 private:
     void build();
     void draw();
+    // The table and the chart of the figures drawn, in the loaded language.
+    void showFigures();
     void applyTexts();
     QString text(int number) const;
     charts::BarChartSpec chartSpec() const;
 
     Layout layout_;
     balance::BalanceColumns shown_;
+    bool drawn_ = false;
     charts::BarChartView* chart_ = nullptr;
     std::map<std::pair<int, int>, QLabel*> labels_;  // (label array, element)
     std::map<int, BalanceSwatch*> swatches_;         // by label array

@@ -1,5 +1,6 @@
 #include "results/views/energy_balance_day.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
@@ -258,6 +259,7 @@ void EnergybalanceDay::build()
             DrawEnergyBalance();
     });
     connect(Text1, &QLineEdit::textChanged, this, &EnergybalanceDay::refreshTable);
+    connect(Text1, &QLineEdit::editingFinished, this, &EnergybalanceDay::checkDayNumber);
     connect(chart_, &charts::BarChartView::partClicked, this,
             [this](int, int category) { pointActivated(category + 1); });
 }
@@ -276,6 +278,7 @@ void EnergybalanceDay::Form_Load()
     SortOption[UnitIndex]->setChecked(true);
     ViewTable->setChecked(false);
     Text1->setText(QStringLiteral("-"));
+    dayText_ = Text1->text();
     SerieShow->clear();
     SerieShow->show();
     shownSeries_ = 0;
@@ -379,11 +382,45 @@ void EnergybalanceDay::DrawEnergyBalance()
     chart_->setVisible(true);
 }
 
+namespace {
+
+// The day numbers the box takes; the climate's days beyond 0..370 show the table of day 0's class.
+constexpr double DayLimit = 1e6;
+
+bool NoDay(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QStringLiteral("-");
+}
+
+}  // namespace
+
 int EnergybalanceDay::chosenDay() const
 {
     // An empty box or "-" is day 0.
-    const std::optional<double> v = ReadNumberField(Text1->text(), -1e6, 1e6);
+    const std::optional<double> v = ReadNumberField(Text1->text(), -DayLimit, DayLimit);
     return v ? int(std::lround(*v)) : 0;
+}
+
+void EnergybalanceDay::checkDayNumber()
+{
+    const QString typed = Text1->text();
+    if (NoDay(typed) || ReadNumberField(typed, -DayLimit, DayLimit)) {
+        dayText_ = typed;
+        return;
+    }
+    if (refusingDay_)
+        return;
+    refusingDay_ = true;
+    // The box shows its day again before the message takes the focus, so that leaving it once more
+    // finds a day.
+    Text1->setText(dayText_);
+    if (c_.prompt) {
+        const QString name = NumberFields::withoutAccelerators(text(EbdDayNumberText));
+        c_.prompt->message(NumberFieldMessage(*c_.texts, name, typed, -DayLimit, DayLimit), Buttons::Ok,
+                           Icon::Exclamation, text(NumberFieldTitleText));
+    }
+    refusingDay_ = false;
 }
 
 void EnergybalanceDay::refreshTable()
@@ -413,6 +450,7 @@ void EnergybalanceDay::refreshTable()
 void EnergybalanceDay::pointActivated(int day)
 {
     Text1->setText(QString::number(day));
+    dayText_ = Text1->text();
     ViewTable->setChecked(true);
     refreshTable();
     TableBack->setVisible(ViewTable->isChecked());
@@ -421,6 +459,7 @@ void EnergybalanceDay::pointActivated(int day)
 void EnergybalanceDay::seriesActivated(int series)
 {
     Text1->clear();
+    dayText_ = Text1->text();
     ViewTable->setChecked(false);
     TableBack->hide();
     shownSeries_ = series;

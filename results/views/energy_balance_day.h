@@ -72,6 +72,9 @@ private:
     void ChangePeriod_Click(int index);
     void deferDrawing();
     int chosenDay() const;
+    // The day box left: a text that is no day number is refused with a message, and the box shows
+    // the day it showed before.
+    void checkDayNumber();
     QString text(int n) const;
     bool hasDailyTemperatures() const;
 
@@ -80,6 +83,9 @@ private:
     balance::DayBalance shown_;
     int drawings_ = 0;
     bool filling_ = false;
+    // The day box's last accepted text: "-" or empty (day 0), or a number.
+    QString dayText_ = QStringLiteral("-");
+    bool refusingDay_ = false;
     bool drawn_ = false;
     bool tableFilled_ = false;
     int shownSeries_ = 0;

@@ -194,6 +194,49 @@ TEST(EnergyBalanceItems, MonthsTakeTheirDayTypeAndNetFlows)
         EXPECT_FLOAT_EQ(b.value(0, s), 0);
 }
 
+// The monthly identities by hand: a month with a transmission gain (S = -2 kWh/m²) and 1.5 kWh/m² of
+// hot water staying has F = 1 + 1.5 / -2 = 0.25, and its transmission series still add up to -(S + 1.5);
+// with ventilation out above in, the heat-out row is the sum of series 10..21; all the hot water staying
+// leaves series 1 and 20 at 0, none staying leaves series 2 at 0 and F at 1.
+TEST(EnergyBalanceItems, AMonthsTransmissionGainAndItsHotWaterShares)
+{
+    MonthResultGrid grid;
+    ResultatClass& june = grid(1, 6);
+    Put(june.HeatRad(), 500, 0);
+    Put(june.HotWater(), 2000, 1000);
+    Put(june.CoolMachWater(), 700, 0);
+    Put(june.Transmission(1, 6), 1000, 0);
+    Put(june.Transmission(2, 6), 4000, 0);
+    Put(june.Transmission(1, 11), 1000, 0);
+    Put(june.Vent(1), 3000, 0);
+    Put(june.Vent(2), 1000, 0);
+    Put(june.OfriVent(1), 200, 0);
+    const BalanceColumns b = MonthBalance(grid, 1, 50);
+    EXPECT_FLOAT_EQ(b.value(5, 2), 1.5f);
+    EXPECT_NEAR(b.value(5, 13), -(1 - 4) * 0.25, 1e-6);
+    EXPECT_NEAR(b.value(5, 14), -1 * 0.25, 1e-6);
+    float transmission = 0, out = 0;
+    for (int s = 13; s <= 17; ++s)
+        transmission += b.value(5, s);
+    EXPECT_NEAR(transmission, -(-2 + 1.5), 1e-6);
+    for (int s = 10; s <= 21; ++s)
+        out += b.value(5, s);
+    // HeatOut = -(0.7 + (1 - 4) + 1 + (3 - 1) + 0.2) - 3 = -3.9 kWh/m², and series 10..21 give
+    // -0.7 + 0.75 - 0.25 - 2 - 0.2 - 1.5 the same.
+    EXPECT_NEAR(b.heatOut[5], -3.9, 1e-5);
+    EXPECT_NEAR(out, b.heatOut[5], 1e-5);
+    const BalanceColumns all = MonthBalance(grid, 1, 100);
+    EXPECT_FLOAT_EQ(all.value(5, 1), 0);
+    EXPECT_FLOAT_EQ(all.value(5, 20), 0);
+    const BalanceColumns none = MonthBalance(grid, 1, 0);
+    EXPECT_FLOAT_EQ(none.value(5, 2), 0);
+    EXPECT_FLOAT_EQ(none.value(5, 13), 3);
+    EXPECT_FLOAT_EQ(none.value(5, 14), -1);
+    // The months the window read are in the grid, as empty result sets, after it.
+    EXPECT_NE(grid.cell(1, 1), nullptr);
+    EXPECT_NE(grid.cell(1, 12), nullptr);
+}
+
 TEST(EnergyBalanceItems, OutdoorClassesRoundHalvesToEven)
 {
     EXPECT_EQ(OutdoorClass(1.25), 2);

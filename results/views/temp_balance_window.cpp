@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,7 @@ enum TempBalanceText : int {
     FrequencyText = 6105,
     TitlePowerPerArea = 6106,  // the table's title by unit, %1 the temperature
     NoResultText = 6110,
+    ImbalanceText = 1673,
 };
 
 // The caption text of a balance part.
@@ -321,8 +323,16 @@ void EnergybalanceTemp::build()
                 [&option](double v) { option(2) = float(v); }, oneDecimal);
     // The table's temperature is limited to -50..50 °C without a word, also beyond what a Single holds.
     constexpr double any = std::numeric_limits<double>::max();
-    fields_.add(FTempToView, FictiveTempText, -any, any, [&option] { return double(option(3)); },
-                [&option](double v) { option(3) = float(LimitTableTemperature(v)); }, oneDecimal);
+    fields_.add(
+        FTempToView, FictiveTempText, -any, any,
+        [this, &option] {
+            return option(3) == float(LimitTableTemperature(tableTyped_)) ? tableTyped_ : double(option(3));
+        },
+        [this, &option](double v) {
+            tableTyped_ = v;
+            option(3) = float(LimitTableTemperature(v));
+        },
+        oneDecimal);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
         c_.TempBalanceOption(0) = float(i);
@@ -396,6 +406,29 @@ void EnergybalanceTemp::Form_Load()
     DrawEnergyBalance();
 }
 
+void EnergybalanceTemp::followLanguage()
+{
+    // The lists were filled in the former language: their entries follow in place, the choices kept; the
+    // legend, the axis, the row names and the table's title are composed in code and drawn again.
+    SetFormLanguageTexts(*this, c_.texts);
+    {
+        const QSignalBlocker quiet1(Combo1), quiet2(Combo2);
+        int i = 0;
+        for (int t : {WholeDayText, DayText, NightText})
+            if (i < Combo1->count())
+                Combo1->setItemText(i++, c_.texts.Strings(t));
+        i = 0;
+        for (int t : {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText})
+            if (i < Combo2->count())
+                Combo2->setItemText(i++, c_.texts.Strings(t));
+    }
+    for (QPushButton* b : {Year, Month, Day})
+        if (!b->toolTip().isEmpty())
+            b->setToolTip(c_.texts.Strings(LaterVersionText));
+    if (Loaded)
+        DrawEnergyBalance();
+}
+
 float EnergybalanceTemp::SetDataForTemp(int variable, int FTempI, int DayType, int SortType) const
 {
     return in_ ? kr7::SetDataForTemp(*in_, variable, FTempI, DayType, SortType) : 0.0f;
@@ -427,6 +460,12 @@ void EnergybalanceTemp::setLegendSwatch(int shape, std::uint32_t colour, int fil
 
 void EnergybalanceTemp::DrawEnergyBalance()
 {
+    // Each drawing reads the calculation as it is now: a calculation run while the window stands open
+    // (modeless from the yearly balance) leaves no figure of the one before, such as its floor area,
+    // mixed with the new tables. Without any calculation now, the window keeps what it shows.
+    if (Loaded && c_.results)
+        if (std::optional<TempBalanceInputs> now = c_.results())
+            in_ = now;
     if (!in_)
         return;
     const int dayPart = Combo1->currentIndex() < 0 ? 0 : Combo1->currentIndex();
@@ -444,6 +483,10 @@ void EnergybalanceTemp::DrawEnergyBalance()
         for (int r = 0; r < count; ++r)
             spec.categories << (r % step == 0 ? grid_.categories[r] : QString());
         spec.categoryLabelAngle = -90;
+        // The legend, the axis titles and the axis labels in 10 points, as in the other balance charts.
+        QFont font;
+        font.setPointSize(10);
+        spec.textFont = font;
         spec.stacked = true;
         spec.legend = false;
         spec.autoScale = true;
@@ -456,8 +499,11 @@ void EnergybalanceTemp::DrawEnergyBalance()
         for (int k = 1; k <= TempBalanceColumns; ++k) {
             charts::BarSeries s;
             const int part = GetIndexOfCurve(k);
-            // The imbalance series is 0 throughout and has no legend row of its own.
-            if (k != TempBalanceImbalanceColumn)
+            // Every series goes by its caption, also the imbalance, which is 0 throughout and has no
+            // legend row of its own: a copy of the chart's figures heads each column with it.
+            if (k == TempBalanceImbalanceColumn)
+                s.name = c_.texts.Strings(ImbalanceText);
+            else
                 s.name = c_.texts.Strings(k == TempBalanceStorageColumn ? int(StorageText) : partText(part));
             s.values.reserve(std::size_t(range->count()));
             for (int r = 1; r <= range->count(); ++r)
@@ -470,26 +516,9 @@ void EnergybalanceTemp::DrawEnergyBalance()
             setLegendSwatch(Styles[k].shape, Styles[k].colour, Styles[k].swatchFill);
         for (int k : RowOrder)
             Desc[k]->setText(c_.texts.Strings(k == 18 ? int(StorageText) : partText(rowPart(k))));
+        Desc[19]->setText(c_.texts.Strings(ImbalanceText));
     }
     FTempToView_Change();
-}
-
-void EnergybalanceTemp::followLanguage()
-{
-    // The lists were filled in the former language: their entries follow in place, the choices kept.
-    const auto rename = [this](QComboBox* list, std::initializer_list<int> texts) {
-        int i = 0;
-        for (int t : texts) {
-            if (i < list->count())
-                list->setItemText(i, c_.texts.Strings(t));
-            ++i;
-        }
-    };
-    rename(Combo1, {WholeDayText, DayText, NightText});
-    rename(Combo2, {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText});
-    // The legend, the axis, the row names and the table's title are composed in code: drawn again.
-    if (Loaded && isVisible())
-        DrawEnergyBalance();
 }
 
 void EnergybalanceTemp::FTempToView_Change()
@@ -499,8 +528,10 @@ void EnergybalanceTemp::FTempToView_Change()
         return;
     }
     Array<float, 1>& option = c_.TempBalanceOption;
-    if (const auto typed = fields_.value(FTempToView))
+    if (const auto typed = fields_.value(FTempToView)) {
+        tableTyped_ = *typed;
         option(3) = float(LimitTableTemperature(*typed));
+    }
     const int N = TableClass(option(3));
     const int unit = Combo2->currentIndex();
     int title = TitlePowerPerArea + 3;

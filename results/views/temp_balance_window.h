@@ -69,7 +69,8 @@ public:
 
     // Loads the window from the options and the last calculation and draws it (not shown).
     void Form_Load();
-    // After a change of language: the lists, the chart and the table in the new one, the choices kept.
+    // A language chosen while the window stands open (it does, opened from the yearly balance): its
+    // lists, captions, chart and table in the new language, of the calculation it loaded.
     void followLanguage() override;
 
     void DrawEnergyBalance();
@@ -100,6 +101,9 @@ private:
 
     TempBalanceWindowContext c_;
     NumberFields fields_;
+    // The table's temperature as the box last gave it, before it was limited to -50..50 °C: a text
+    // refused on leaving the box then finds the keystroke that moved the table and takes it back.
+    double tableTyped_ = 0;
     bool Loaded = false;
     std::optional<TempBalanceInputs> in_;
     TempBalanceGrid grid_;

@@ -39,7 +39,8 @@ struct BalanceRun {
             hours(2, c) = 20;
         }
     }
-    TempBalanceInputs inputs() const { return {&balance, &hours, -57, 62, 200}; }
+    float area = 200;
+    TempBalanceInputs inputs() const { return {&balance, &hours, -57, 62, area}; }
 };
 
 class TempBalanceWindow : public ::testing::Test {
@@ -231,6 +232,67 @@ TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
     EXPECT_EQ(control<QComboBox>(*again, "Combo1")->currentIndex(), 2);
     EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text(), kr7::testing::InLocale("25.5"));
     EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text(), kr7::testing::InLocale("2.0"));
+}
+
+// Every series of the chart goes by the caption of its column, the imbalance (column 22) too, and the
+// legend shows the same captions; a from temperature of -20.25 °C starts the bars at class -40 (-20C),
+// one bar a class, each named by its temperature with the locale's decimal sign; the whole day in an
+// energy unit takes the day's and the night's hours of the class.
+TEST_F(TempBalanceWindow, EverySeriesGoesByItsColumnsCaptionAndEveryClassByItsTemperature)
+{
+    auto w = make();
+    const charts::BarChartSpec& spec = w->chart()->spec();
+    ASSERT_EQ(spec.series.size(), 22u);
+    const char* const names[22] = {"Värme till bortfört vatten", "Värme från tappvatten", "Värme från belysning",
+                                   "Värme från maskiner", "Fläktel", "Personvärme", "Solinstrålning",
+                                   "Värmebatteri i tilluft", "Radiatorvärme", "Kyla i ventilation", "Kyla i rum",
+                                   "Frikyla", "Transmission Fasad", "Transmission Fönster", "Transmission Portar",
+                                   "Transmission Tak", "Transmission Bottenplatta", "Ventilation", "Luftläckage",
+                                   "Avloppsförluster", "Lagring", "Obalans"};
+    for (int k = 0; k < 22; ++k)
+        EXPECT_EQ(spec.series[std::size_t(k)].name, QString::fromUtf8(names[k])) << "column " << k + 1;
+    ASSERT_TRUE(spec.textFont.has_value());
+    EXPECT_EQ(spec.textFont->pointSize(), 10);
+    EXPECT_EQ(control<QLabel>(*w, "Desc1")->text(), QString::fromUtf8("Radiatorvärme"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc22")->text(), QString::fromUtf8("Värme från tappvatten"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc23")->text(), QString::fromUtf8("Värme till bortfört vatten"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc24")->text(), QString::fromUtf8("Avloppsförluster"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc18")->text(), QString::fromUtf8("Lagring"));
+    EXPECT_EQ(control<QLabel>(*w, "Desc19")->text(), QString::fromUtf8("Obalans"));
+
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), kr7::testing::InLocale("-20.25"));
+    ASSERT_EQ(w->grid().categories.size(), 81);
+    EXPECT_EQ(w->grid().categories.front(), "-20C");
+    EXPECT_EQ(w->grid().categories[1], QStringLiteral("-19") + QLocale().decimalPoint() + QStringLiteral("5C"));
+    // Whole day in Wh/m²: part 1 of class -40 is (1 - 0.4) W/m² over 10 + 20 hours.
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(1);
+    EXPECT_NEAR(w->grid().cells(1, 9), 0.6 * 30, 1e-4);
+    EXPECT_FLOAT_EQ(w->grid().cells(1, 22), 0);
+    // An empty range draws nothing new, but the storage row follows a new unit with the rows above it:
+    // at 2 °C in kWh, -(153 + 17 x 0.04) W/m² x 30 h x 200 m² / 1000.
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("-22"));
+    const QStringList drawn = w->grid().categories;
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(3);
+    EXPECT_EQ(w->grid().categories, drawn);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 1.04 * 30 * 200 / 1000, 0.006);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_18")->text()), -153.68 * 30 * 200 / 1000, 0.006);
+}
+
+// A calculation run while the window stands open shows at its next drawing with all its own figures:
+// its floor area too, not the one of the calculation the window was opened on. Part 1 of class -40
+// in kW over the whole day: (1 - 0.4) W/m² x 200 m² / 1000, then x 400 m² after the new calculation.
+TEST_F(TempBalanceWindow, ADrawingAfterANewCalculationTakesItsFloorAreaWithItsTables)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(2);
+    EXPECT_NEAR(w->grid().cells(1, 9), 0.6 * 200 / 1000, 1e-6);
+    run.area = 400;
+    for (int c = -100; c <= 101; ++c)
+        run.balance(0, 1, c) *= 2;
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
+    EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
+    EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 2.08 * 400 / 1000, 0.006);
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
