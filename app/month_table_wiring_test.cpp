@@ -1,6 +1,7 @@
 // The monthly results table from the main window's entry, after a calculation of the default office.
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
+#include "app/windows/option_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
@@ -797,3 +798,51 @@ TEST_F(MonthTableWired, TheSolarCellsOfAnHourFileClimateKeepTheirHorizon)
         }
     }
 }
+
+namespace {
+
+// The headings of a table left open while the user chooses another language in the options window:
+// the same as the table opened afresh in that language shows.
+TEST_F(MonthTableWired, AnOpenTableTakesItsHeadingsIntoTheLanguageChosenMeanwhile)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    auto shown = [w] {
+        std::map<QString, QString> texts;
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisibleTo(w) && !label->objectName().isEmpty())
+                texts[label->objectName()] = label->text();
+        return texts;
+    };
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        choose("MNUFile_tools");
+        OptionForm* options = app->optionForm();
+        ASSERT_NE(options, nullptr);
+        options->showPage(4);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* option : options->LanSelection)
+            if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                choice = option;
+        ASSERT_NE(choice, nullptr);
+        choice->click();
+        options->Cancel->click();
+        ASSERT_TRUE(w->isVisible());
+        const Texts& texts = app->settings().Language();
+        const std::map<QString, QString> meanwhile = shown();
+        EXPECT_EQ(meanwhile.at(QStringLiteral("MyLabel_0")).toStdString(), texts.Strings(616).toStdString());
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(meanwhile.at(QStringLiteral("MyLabel_%1").arg(m)).toStdString(),
+                      texts.Strings(9813 + m).toStdString())
+                << m;
+        choose("mnuMonthValues");
+        ASSERT_EQ(table(), w);
+        for (const auto& [name, text] : shown())
+            EXPECT_EQ(meanwhile.at(name).toStdString(), text.toStdString()) << name.toStdString();
+    }
+}
+
+}  // namespace

@@ -574,6 +574,14 @@ void MonthData::unitRows(int units, const Primärenergi* heat)
     }
 }
 
+void MonthData::followLanguage()
+{
+    // The translation puts the bare texts of the labels' numbers into the headings and titles the
+    // table composes itself; the table shown is composed again. A hidden one is at its next opening.
+    if (isVisible())
+        dataval();
+}
+
 DetailedData_Class& MonthData::detailed()
 {
     if (!detailed_) {

@@ -6,6 +6,7 @@
 // the window shows. The window changes nothing of the project.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "results/month/month_data_print.h"
 #include "results/month/month_table_values.h"
 
@@ -69,7 +70,7 @@ struct MonthSheetWriter {
     std::function<void(int row, int column, double value)> number;
 };
 
-class MonthData : public QWidget {
+class MonthData : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     // choice: the run's record of the window's choices, which outlives the window.
@@ -81,6 +82,8 @@ public:
     void load();
     // Builds the table for the chosen options from the latest calculation.
     void dataval();
+    // After a change of language: an open table composes its headings, unit rows and corner again.
+    void followLanguage() override;
 
     // The value label of a row (0..25, 36, 37, 38) and column 0..12; null for any other row.
     QLabel* TextPlace(int row, int column) const;
