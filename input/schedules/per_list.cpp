@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace kr7 {
 
 using namespace schedule_widgets;
@@ -123,7 +125,8 @@ void PerList::OK_knapp_Click()
     QListWidgetItem* item = List_[1]->currentItem();
     const QString text = item && item->isSelected() ? item->text() : QString();
     const double v = NumValue(text, prompt_, texts_).toDouble();
-    if (v > 0) {
+    // A heat text of the people file beyond a Single would make every person's heat infinite.
+    if (v > 0 && v <= std::numeric_limits<float>::max()) {
         heatPerPerson_ = static_cast<float>(v);
         host_.setMainWindowEnabled(true);
         hide();
