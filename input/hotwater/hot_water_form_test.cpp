@@ -436,6 +436,16 @@ TEST(HotWaterWindow, NoNumberBoxTakesAnInfinityOrANonNumber)
             EXPECT_NE(w.result(), QDialog::Accepted) << name;
         }
     }
+    // A temperature the user changed and left is what a refused text brings back, not the stored one.
+    auto* cold = w.findChild<QLineEdit*>(QStringLiteral("TempKallvatten"));
+    cold->setText(QStringLiteral("10"));
+    emit cold->editingFinished();
+    cold->setText(QStringLiteral("1e40"));
+    f.prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+    EXPECT_EQ(f.prompt.messages().size(), 1);
+    EXPECT_EQ(cold->text(), QStringLiteral("10"));
+    EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempKallvatten, before.TempKallvatten);
 }
 
 // The window's captions in the shipped Swedish file are its own, word for word.
