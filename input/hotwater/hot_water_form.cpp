@@ -757,8 +757,14 @@ void HotWater::OK_Click()
     // A refused box keeps the window open and the project as it was. OK stores every number box, those
     // of the closed detail panel and the locked ones too, so each is checked here.
     for (QLineEdit* b : numberBoxes_)
-        if (!fields_.value(b) && !fields_.check(b))
+        if (!fields_.value(b) && !fields_.check(b)) {
+            // The user is taken to the box to mend, where it is one the window shows and takes typing.
+            if (b->isEnabled() && b->isVisibleTo(this)) {
+                b->setFocus(Qt::OtherFocusReason);
+                b->selectAll();
+            }
             return;
+        }
     if (!fields_.acceptAll())
         return;
     const float A = env_.Kr_Totalyta;

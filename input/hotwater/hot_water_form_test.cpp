@@ -448,6 +448,27 @@ TEST(HotWaterWindow, NoNumberBoxTakesAnInfinityOrANonNumber)
     EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempKallvatten, before.TempKallvatten);
 }
 
+// A box OK refuses takes the focus, its text selected, so that the user mends it where the message said.
+TEST(HotWaterWindow, TheBoxOkRefusesTakesTheFocus)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.env.Kr_Totalyta = 1000;
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, {}, swedish.texts().Strings(735));
+    for (const char* name : {"HeatBalance", "ford_0"}) {
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        w.findChild<QPushButton*>(QStringLiteral("cancel"))->setFocus();
+        box->setText(QStringLiteral("x"));
+        f.prompt.clear();
+        w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+        ASSERT_EQ(f.prompt.messages().size(), 1) << name;
+        EXPECT_EQ(w.focusWidget(), box) << name;
+        EXPECT_EQ(box->selectedText(), box->text()) << name;
+    }
+}
+
 // The window's captions in the shipped Swedish file are its own, word for word.
 // The window is titled by its own text number, which the translation applies last.
 TEST(HotWaterWindowLanguage, TheTitleIsTheWindowsOwnText)
