@@ -400,6 +400,39 @@ TEST_F(PerListTest, ScrollingLosesTheSelectionAndZeroIsRefused)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(PerListTest, AHeatBeyondASingleIsRefusedLikeZero)
+{
+    rows(3);
+    table.rows(1).heat = QStringLiteral("1e40");
+    PerList w(prompt, texts, host, table, heat);
+    ASSERT_TRUE(w.Show());
+    QListWidget* values = w.findChild<QListWidget*>(QStringLiteral("List_1"));
+    values->setCurrentRow(1);
+    emit values->itemClicked(values->item(1));
+    w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
+    EXPECT_FLOAT_EQ(heat, 80);
+    EXPECT_TRUE(host.calculations.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+// A heat so small that a Single holds it as 0 is refused as 0 is, not stored as no heat at all.
+TEST_F(PerListTest, AHeatBelowTheSmallestSingleIsRefusedLikeZero)
+{
+    rows(3);
+    table.rows(1).heat = QStringLiteral("1e-50");
+    PerList w(prompt, texts, host, table, heat);
+    ASSERT_TRUE(w.Show());
+    QListWidget* values = w.findChild<QListWidget*>(QStringLiteral("List_1"));
+    values->setCurrentRow(1);
+    emit values->itemClicked(values->item(1));
+    w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
+    EXPECT_FLOAT_EQ(heat, 80);
+    EXPECT_TRUE(host.calculations.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(PerListTest, EmptyTableDoesNotOpenAndShortTableHasNoScrollBar)
 {
     rows(0);
