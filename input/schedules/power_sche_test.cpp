@@ -949,5 +949,36 @@ TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
     }
 }
 
+TEST(PowerScheLanguage, AWindowOpenedAgainAfterALanguageSwitchSpeaksTheNewLanguage)
+{
+    for (const char* id : {"2", "9"}) {
+        testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+        ASSERT_TRUE(language.loaded());
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        editor.setCaller(&caller);
+        editor.ID()->setText(QString::fromLatin1(id));
+        editor.Show();
+        for (const char* action : {"MNU_Show_List", "MNU_Options_op"})
+            editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        editor.Cancel_Click();
+        QString english = QStringLiteral("English.cod");
+        ASSERT_EQ(language.language().SetLanguage(english), 2);
+        editor.ID()->setText(QString::fromLatin1(id));
+        editor.Show();
+        QApplication::processEvents();
+        for (const char* action : {"", "MNU_Show_List", "MNU_Options_op", "MNU_tools_insert"}) {
+            if (*action)
+                editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+            QApplication::processEvents();
+            const QStringList unbound = testing::UnboundTexts(editor, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << id << " " << action << "\n" << unbound.join(u'\n').toStdString();
+        }
+        editor.Cancel_Click();
+    }
+}
+
 }  // namespace
 }  // namespace kr7
