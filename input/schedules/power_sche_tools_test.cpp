@@ -969,5 +969,20 @@ TEST_F(ScheduleTools, ATemplateFileStoredAfterAnotherActivationCarriesNoEarlierT
     EXPECT_EQ(QFileInfo(plain).size(), 2 + 2 + 8 * qint64(window.WorkShema().Ntal + 2));
 }
 
+TEST_F(ScheduleTools, ATemplateFileNamedWithoutAnExtensionIsStoredAndLoadedAsABsmFile)
+{
+    QTemporaryDir dir;
+    open("0");
+    setPoints(window.WorkShema(), {{0, 1}, {300, 2}, {1440, 1}});
+    prompt.file(dir.filePath(QStringLiteral("utan")));
+    trigger("MNU_Arch_Stoa_Mall_file");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("utan.bsm"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("utan"))));
+    trigger("MNU_Arch_New");
+    prompt.file(dir.filePath(QStringLiteral("utan")));
+    trigger("MNU_Arch_Loa_Mall_file");
+    EXPECT_EQ(pointsOf(window.WorkShema()), (Points{{0, 1}, {300, 2}, {1440, 1}}));
+}
+
 }  // namespace schedule_tools_test
 }  // namespace kr7
