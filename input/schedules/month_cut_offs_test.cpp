@@ -285,6 +285,30 @@ TEST_F(MonthTest, ARefusedMonthNamesItsFieldAndKeepsTheWorkingValue)
     EXPECT_EQ(box(0, 2), QStringLiteral("28"));
 }
 
+TEST_F(MonthTest, HugeOrNonNumberTextsAreRefusedWithTheirFieldNamedAndNothingStored)
+{
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        window.TextArea(2, 5)->setText(QString::fromLatin1(typed));
+        child<QPushButton>(QStringLiteral("ok_0"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_TRUE(prompt.showed(QStringLiteral("ska ha ett tal från 0 till 100."))) << typed;
+        EXPECT_TRUE(host.calculations.isEmpty()) << typed;
+        EXPECT_TRUE(window.isVisible()) << typed;
+        EXPECT_EQ(box(2, 5), QStringLiteral("100")) << typed;
+    }
+    child<QPushButton>(QStringLiteral("Hole"))->click();
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        child<QLineEdit>(QStringLiteral("Dates_0"))->setText(QString::fromLatin1(typed));
+        child<QCheckBox>(QStringLiteral("SelectIt_0"))->setChecked(true);
+        child<QPushButton>(QStringLiteral("Ok_u"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_TRUE(prompt.showed(QStringLiteral("\"Start datum, Dag\""))) << typed;
+        EXPECT_TRUE(child<QFrame>(QStringLiteral("UPic"))->isVisible()) << typed;
+    }
+}
+
 TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
 {
     window.TextArea(4, 2)->setText(QStringLiteral("50"));
