@@ -456,6 +456,33 @@ TEST_F(PowerScheTest, RegularPatternWithTheDesignerTexts)
     EXPECT_FLOAT_EQ(w.Mat(2, 1), 7);
 }
 
+TEST_F(PowerScheTest, ARescaleThatWouldOverflowTheEndPointIsRefusedAndChangesNothing)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    // The end point is not in the shown maximum (5), so it grows faster than the others.
+    struct Case { bool range; const char* box; const char* typed; };
+    for (const Case c : {Case{true, "scalMaxNew_0", "3e38"}, Case{false, "scalMaxNew_1", "3e38"}}) {
+        if (c.range)
+            setPoints(w, {{0, 1}, {480, 5}, {1440, 10}});
+        else
+            setPoints(w, {{0, 5}, {480, 5}, {1440, 10}});
+        trigger(QStringLiteral("MNU_tools_scal"));
+        ASSERT_TRUE(child<QWidget>(c.range ? QStringLiteral("Sh_Sh_0") : QStringLiteral("Sh_Sh_1"))->isVisible());
+        prompt.clear();
+        child<QLineEdit>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.typed));
+        if (c.range)
+            child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("0"));
+        click(QStringLiteral("scal_ok"));
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<4709>")}) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(0, 1), c.range ? 1 : 5) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(1, 1), 5) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(2, 1), 10) << c.box;
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible()) << c.box;
+        click(QStringLiteral("scal_cancel"));
+    }
+}
+
 TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
 {
     open(QStringLiteral("0"));
