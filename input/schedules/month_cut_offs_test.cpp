@@ -327,6 +327,27 @@ TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
 
 // The window in each language: every visible text is a text of that language, and the window fits a
 // 1366 x 768 screen with its bars beside the boxes and above the buttons.
+TEST(MonthWindowLanguage, OpenedAgainAfterALanguageSwitchItSpeaksTheNewLanguage)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    testing::ScriptedPrompt prompt;
+    RecordingHost host;
+    MonthDistrubTables tables;
+    tables.newProject();
+    MonthCutOffs window{prompt, language.texts(), host, tables};
+    window.Show();
+    window.findChild<QPushButton*>(QStringLiteral("Hole"))->click();
+    window.hide();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    window.Show();
+    QApplication::processEvents();
+    const QStringList unbound = testing::UnboundTexts(window, language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(window.windowTitle(), language.texts().Strings(9810));
+}
+
 TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
