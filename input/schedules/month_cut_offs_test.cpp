@@ -372,8 +372,7 @@ TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
     EXPECT_EQ(box(0, 6), QStringLiteral("30"));
 }
 
-// The window in each language: every visible text is a text of that language, and the window fits a
-// 1366 x 768 screen with its bars beside the boxes and above the buttons.
+// Opened in Swedish, closed, and opened again after a switch to English: every visible text is English.
 TEST(MonthWindowLanguage, OpenedAgainAfterALanguageSwitchItSpeaksTheNewLanguage)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
@@ -395,6 +394,8 @@ TEST(MonthWindowLanguage, OpenedAgainAfterALanguageSwitchItSpeaksTheNewLanguage)
     EXPECT_EQ(window.windowTitle(), language.texts().Strings(9810));
 }
 
+// The window in each language: every visible text is a text of that language, and the window fits a
+// 1366 x 768 screen with its bars beside the boxes and above the buttons.
 TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
