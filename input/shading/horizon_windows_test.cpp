@@ -611,14 +611,16 @@ TEST(HorizonSketches, SectorsFansAndHelp)
 }
 
 // The horizon is saved as the text file the dialog offers: a name typed without an extension takes
-// ".txt", so that the open dialog's filter lists it; a name with an extension of its own keeps it.
+// ".txt", so that the open dialog's filter lists it; a name with an extension of its own keeps it. A dot
+// that begins no extension ("Kv. Tallen", "Etapp 2.1") leaves the name bare.
 TEST(HorizonEditor, ASavedHorizonTakesTheTextFilesExtension)
 {
     struct Case {
         const char* typed;
         const char* written;
     };
-    for (const Case& c : {Case{"grannar", "grannar.txt"}, Case{"grannar.krh", "grannar.krh"}}) {
+    for (const Case& c : {Case{"grannar", "grannar.txt"}, Case{"grannar.krh", "grannar.krh"},
+                          Case{"Kv. Tallen", "Kv. Tallen.txt"}, Case{"Etapp 2.1", "Etapp 2.1.txt"}}) {
         SCOPED_TRACE(c.typed);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
