@@ -750,8 +750,11 @@ QString HorizontalShading::folder() const
 
 void HorizontalShading::saveFile()
 {
-    const auto path = prompt_.saveFile(
-        {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
+    // A name typed without an extension is saved as a text file, the kind the dialog offers, so that the
+    // open dialog's filter finds it again; a dot inside a name ("Kv. Tallen") begins no extension.
+    const auto path = SaveFileOfChosenKind(
+        prompt_, {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)},
+        QStringLiteral("txt"), texts_.Strings(FileExistsQuestionText));
     if (!path)
         return;
     QString error;
