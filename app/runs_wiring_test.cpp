@@ -2066,8 +2066,9 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
 }
 
 // The unit study names a parameter in the language chosen now and gives it the unit of the unit's own
-// fuel measure: an oil boiler's energy content is kWh per m³, and after a switch to English the
-// labels made in Swedish when the unit was made are not the ones shown.
+// fuel measure: an oil boiler's energy content is kWh per m³, its power limit is in kW as the energy
+// supply window asks it, and after a switch to English the labels made in Swedish when the unit was
+// made are not the ones shown.
 TEST_F(RunsWiring, TheUnitStudyNamesItsParametersInTheChosenLanguageAndTheUnitsOwnMeasure)
 {
     const auto unit = app->project().heatProduction.Unit(1);
@@ -2093,7 +2094,7 @@ TEST_F(RunsWiring, TheUnitStudyNamesItsParametersInTheChosenLanguageAndTheUnitsO
             EXPECT_EQ(parameters->itemText(0), labels[0]);
             EXPECT_EQ(parameters->itemText(4), labels[1]);
             EXPECT_EQ(parameters->itemText(5), labels[2]);
-            const std::pair<int, QString> shown[] = {{0, QStringLiteral("kWh")},
+            const std::pair<int, QString> shown[] = {{0, QStringLiteral("kW")},
                                                      {4, QStringLiteral("kWh/m³")},
                                                      {5, currency + QStringLiteral("/m³")}};
             for (const auto& [index, measure] : shown) {

@@ -149,7 +149,9 @@ QString PrimärEnergiUnits::ParameterUnit(int Index, const Texts& texts) const
     // The currency is the one the labels were made with: it is no language text.
     const QString currency = PreTextSort(2);
     switch (Index) {
-    case 1: return QStringLiteral("kWh");
+    // The power limit is a power of the whole building, in kW as the energy supply window asks it;
+    // the stored "kWh" would name an energy.
+    case 1: return QStringLiteral("kW");
     case 2: return currency;
     case 3: return texts.Strings(heat::TextLabelYears);
     case 4: return QStringLiteral("-");
