@@ -2065,6 +2065,53 @@ TEST_F(RunsWiring, TheStudiesRunFromTheirMenuEntriesInBothLanguages)
     }
 }
 
+// The unit study names a parameter in the language chosen now and gives it the unit of the unit's own
+// fuel measure: an oil boiler's energy content is kWh per m³, its power limit is in kW as the energy
+// supply window asks it, and after a switch to English the labels made in Swedish when the unit was
+// made are not the ones shown.
+TEST_F(RunsWiring, TheUnitStudyNamesItsParametersInTheChosenLanguageAndTheUnitsOwnMeasure)
+{
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Heater_TypeNr = 0;
+    unit->TypeNr = 1;
+    unit->Sort = QStringLiteral("m³");
+    const QString currency = unit->PostText(2);
+    app->mainWindow().show();
+    const std::pair<const char*, QStringList> languages[] = {
+        {"English.cod", {QStringLiteral("Maximum power"), QStringLiteral("Energy content"), QStringLiteral("Energy price")}},
+        {"Svenska.cod", {QStringLiteral("Max effekt"), QStringLiteral("Energiinnehåll"), QStringLiteral("Energipris")}}};
+    for (const auto& [file, labels] : languages) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().switchLanguage(name), 2);
+        const Texts& texts = app->settings().Language();
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+            auto* parameters = control<QComboBox>(w, "Variablelista");
+            ASSERT_EQ(parameters->count(), 6);
+            EXPECT_EQ(parameters->itemText(0), labels[0]);
+            EXPECT_EQ(parameters->itemText(4), labels[1]);
+            EXPECT_EQ(parameters->itemText(5), labels[2]);
+            const std::pair<int, QString> shown[] = {{0, QStringLiteral("kW")},
+                                                     {4, QStringLiteral("kWh/m³")},
+                                                     {5, currency + QStringLiteral("/m³")}};
+            for (const auto& [index, measure] : shown) {
+                parameters->setCurrentIndex(index);
+                emit parameters->activated(index);
+                EXPECT_EQ(control<QLabel>(w, "Actval_0")->text(),
+                          texts.Strings(6072) + labels[index == 0 ? 0 : index - 3] + QStringLiteral(" = "));
+                EXPECT_EQ(control<QLabel>(w, "Actval_1")->text(), measure);
+            }
+            control<QPushButton>(w, "Cancel")->click();
+            ran = true;
+        });
+        choose("MNUParamStudyHeat");
+        EXPECT_TRUE(ran);
+    }
+}
+
 // The unit study's count of calculations follows its range, and a range without steps calculates
 // nothing: the table holds no step and the unit keeps its value. The building study's table keeps one
 // unlabelled row for such a range.

@@ -649,7 +649,7 @@ void ParametricstudiesPrimHeat::Analys_Click()
     Diagrphsel->clear();
     if (unit && Analys->currentIndex() == 0) {
         for (int p = 1; p <= unit->PreTextNr; ++p)
-            Variablelista->addItem(unit->PreTextOr(p, c_.texts));
+            Variablelista->addItem(unit->ParameterLabel(p, c_.texts));
         // A solar collector shows its own energy, every unit's, or every unit's added up.
         if (unit->Heater_TypeNr == 3) {
             Diagrphsel->addItem(c_.texts.Strings(SolarProducedText));
@@ -715,10 +715,10 @@ void ParametricstudiesPrimHeat::Variablelista_Click()
         Actval[1]->clear();
         return;
     }
-    Actval[0]->setText(c_.texts.Strings(CurrentOfText) + unit->PreTextOr(chosenParameter, c_.texts) + QStringLiteral(" = "));
+    Actval[0]->setText(c_.texts.Strings(CurrentOfText) + unit->ParameterLabel(chosenParameter, c_.texts) + QStringLiteral(" = "));
     const DynamicValue v = unit->ValueOf(chosenParameter);
     ParamValue->setText(v.isEmpty() ? QStringLiteral("-") : NumberFieldText(v.toDouble()));
-    Actval[1]->setText(unit->PostText(chosenParameter));
+    Actval[1]->setText(unit->ParameterUnit(chosenParameter, c_.texts));
 }
 
 void ParametricstudiesPrimHeat::RitaRutor()

@@ -137,6 +137,30 @@ QString PrimärEnergiUnits::PreTextOr(int Index, const Texts& texts) const
     return labelText(texts, PreTextNumber(Index));
 }
 
+QString PrimärEnergiUnits::ParameterLabel(int Index, const Texts& texts) const
+{
+    if (PreTextNumber(Index) == 0)
+        return PreText(Index);
+    return labelText(texts, PreTextNumber(Index));
+}
+
+QString PrimärEnergiUnits::ParameterUnit(int Index, const Texts& texts) const
+{
+    // The currency is the one the labels were made with: it is no language text.
+    const QString currency = PreTextSort(2);
+    switch (Index) {
+    // The power limit is a power of the whole building, in kW as the energy supply window asks it;
+    // the stored "kWh" would name an energy.
+    case 1: return QStringLiteral("kW");
+    case 2: return currency;
+    case 3: return texts.Strings(heat::TextLabelYears);
+    case 4: return QStringLiteral("-");
+    case 5: return QStringLiteral("kWh/") + Sort;
+    case 6: return currency + QStringLiteral("/") + Sort;
+    default: return PostText(Index);
+    }
+}
+
 DynamicValue PrimärEnergiUnits::ValueOf(int Index) const
 {
     if (TypeNr < 0 || TypeNr > 2)

@@ -241,6 +241,11 @@ public:
     static int PreTextNumber(int Index);
     // The name of item Index: its own label, or, where a file brought it without one, the language's.
     QString PreTextOr(int Index, const Texts& texts) const;
+    // What a window shows for item Index now: the label in the language of `texts` and the unit of the
+    // unit's present Sort. The stored labels were made once, when the unit was, and keep the language
+    // and the "kWh" sort of that moment (an oil boiler's energy content would read kWh/kWh, not kWh/m³).
+    QString ParameterLabel(int Index, const Texts& texts) const;
+    QString ParameterUnit(int Index, const Texts& texts) const;
     // Item 1 LimitedPower, 2 CapitalCost, 3 LifeTime, 4 Efficiency, 5 Energy, 6 the price's value, as a
     // Single while TypeNr is 0, 1 or 2; Empty otherwise.
     DynamicValue ValueOf(int Index) const;

@@ -460,9 +460,10 @@ void LoadTemplateFile(TemplateContext& t)
     section->ReportDamage(c.prompt, path);
     // A template holds the leakage and its growth with the temperature difference, not the leakage at a
     // large difference the growth was worked out from: that is the one the growth gives, so that the
-    // construction window shows the leakage calculated with and its OK keeps it.
-    if (auto& b = c.model.building; std::fabs(b.Kr_Leaking) > 0.01f)
-        b.Kr_Leaking2 = float(b.Kr_Leaking * (1.0 + b.Kr_Leakfakt * std::sqrt(20.0) / 100.0));
+    // construction window shows the leakage calculated with and its OK keeps it. A tight template
+    // (no leakage) is no exception: the open project's second value must not stay beside it.
+    auto& b = c.model.building;
+    b.Kr_Leaking2 = float(b.Kr_Leaking * (1.0 + b.Kr_Leakfakt * std::sqrt(20.0) / 100.0));
     BringReadInputsIntoRange(c);
     t.arch = std::move(section);
     t.editor = std::move(editor);

@@ -301,6 +301,38 @@ TEST(TemplateFile, ATemplateHoldsWhatItsSaveSaysAndLeavesTheRest)
         EXPECT_EQ(f.at(q.model), f.held ? 0.625f : 0.375f) << f.name;
 }
 
+// The leakage at a large pressure difference follows from the template's leakage and its growth, a
+// tight template's too: the open project's value does not stay beside it.
+TEST(TemplateFile, TheLeakageAtLargeDifferenceIsTheTemplates)
+{
+    struct Case {
+        float leakage, growth, expected;
+    };
+    // 0.8 · (1 + 10 · √20 / 100) = 0.8 · 1.44721 = 1.15777
+    const Case cases[] = {{0.8f, 10.0f, 1.15777f}, {0.0f, 0.0f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.leakage);
+        QTemporaryDir dir;
+        Program p(dir.path());
+        p.newOffice();
+        p.model.building.Kr_Leaking = k.leakage;
+        p.model.building.Kr_Leakfakt = k.growth;
+        p.model.building.Kr_Leaking2 = k.expected;
+        const QString path = write(p, dir.filePath(QStringLiteral("tat.kri")));
+        ASSERT_EQ(p.model.file.Pl_FileError, 0);
+
+        Program q(dir.path());
+        q.newOffice();
+        q.model.building.Kr_Leaking = 1.5f;
+        q.model.building.Kr_Leakfakt = 5.0f;
+        q.model.building.Kr_Leaking2 = 2.0f;
+        load(q, path);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(q.model.building.Kr_Leaking, k.leakage);
+        EXPECT_NEAR(q.model.building.Kr_Leaking2, k.expected, 1e-4);
+    }
+}
+
 TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
 {
     QTemporaryDir dir;
