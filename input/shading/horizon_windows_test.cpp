@@ -247,6 +247,63 @@ TEST(HorizonEditor, ANumberTooLargeToHoldIsToldWhileTheSketchesAreDrawn)
     EXPECT_FALSE(prompt.messages().isEmpty());
 }
 
+// A number a single cannot hold, one beyond every number, "NaN" and a letter are told in every number box
+// of the two horizon windows, and OK keeps the horizon as it was.
+TEST(HorizonEditor, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsTheHorizon)
+{
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        for (int cell : {0, 2, 10}) {
+            SCOPED_TRACE(cell);
+            ShadingFactor building = openHorizon();
+            building.WorkingMode = 5;
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+            find<QPushButton>(window, "Add")->click();
+            typeNeighbour(window);
+            find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(cell))->setText(QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_EQ(window.pendingEdit(), 1);
+            EXPECT_EQ(window.EditorHorizon().NrOfPart(), 0);
+        }
+        {
+            ShadingFactor building = openHorizon();
+            building.WorkingMode = 5;
+            const float before = building.ShadingFactors(1, 1, 2);
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+            QFocusEvent in(QEvent::FocusIn);
+            QApplication::sendEvent(find<QLineEdit>(window, "ShFak2_1"), &in);
+            type(find<QLineEdit>(window, "ShFak2_1"), QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_NE(window.result(), QDialog::Accepted);
+            EXPECT_EQ(building.ShadingFactors(1, 1, 2), before);
+        }
+        {
+            ShadingFactor building = openHorizon();
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
+            type(find<QLineEdit>(window, "Hights"), QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_NE(window.result(), QDialog::Accepted);
+            EXPECT_EQ(building.Part(0).TopAngleLow, 0.0f);
+            EXPECT_EQ(building.EditData, 0);
+        }
+    }
+}
+
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
 {
     ShadingFactor building = openHorizon();
