@@ -750,8 +750,10 @@ QString HorizontalShading::folder() const
 
 void HorizontalShading::saveFile()
 {
-    const auto path = prompt_.saveFile(
-        {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)});
+    // A name typed without an extension is a horizon text file.
+    const auto path = SaveFileWithExtension(
+        prompt_, {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)},
+        QStringLiteral("txt"), texts_.Strings(FileExistsQuestionText));
     if (!path)
         return;
     QString error;

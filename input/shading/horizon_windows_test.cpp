@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,27 @@ TEST(HorizonEditor, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsTheHorizon)
             EXPECT_EQ(building.EditData, 0);
         }
     }
+}
+
+// The horizon is saved as a text file: a name typed without an extension takes ".txt", one typed with an
+// extension keeps it.
+TEST(HorizonEditor, ANameSavedWithoutExtensionBecomesATextFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    prompt.file(dir.filePath(QStringLiteral("Gård")));
+    find<QPushButton>(window, "Save")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård"))));
+    prompt.file(dir.filePath(QStringLiteral("Gård.hor")));
+    find<QPushButton>(window, "Save")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor.txt"))));
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
