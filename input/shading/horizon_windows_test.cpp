@@ -29,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -325,6 +328,35 @@ TEST(HorizonEditor, ANameSavedWithoutExtensionBecomesATextFile)
     find<QPushButton>(window, "Save")->click();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor.txt"))));
+}
+
+// A change of language while a horizon window stands open: every text it shows, the part list's lines
+// included, is the new language's.
+TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    HorizontalShading editor(building, 1, hooksFor(calls), prompt, language.texts());
+    HorizontalShadingW1 simple(building, 1, hooksFor(calls), prompt, language.texts());
+    editor.show();
+    simple.show();
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    for (QWidget* w : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&simple)}) {
+        FollowLanguageInWindows(*w, language.texts(), former);
+        const QStringList unbound = testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << ": " << unbound.join(u'\n').toStdString();
+    }
+    auto* list = find<QListWidget>(editor, "PointList");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_TRUE(list->item(0)->text().contains(language.texts().Strings(9447))) << list->item(0)->text().toStdString();
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
