@@ -1,6 +1,7 @@
 // The monthly results table from the main window's entry, after a calculation of the default office.
 #include "app/application.h"
 #include "app/heat_pump_fixture.h"
+#include "app/windows/option_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
@@ -797,3 +798,103 @@ TEST_F(MonthTableWired, TheSolarCellsOfAnHourFileClimateKeepTheirHorizon)
         }
     }
 }
+
+namespace {
+
+// The headings of a table left open while the user chooses another language in the options window:
+// the same as the table opened afresh in that language shows.
+TEST_F(MonthTableWired, AnOpenTableTakesItsHeadingsIntoTheLanguageChosenMeanwhile)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    auto shown = [w] {
+        std::map<QString, QString> texts;
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisibleTo(w) && !label->objectName().isEmpty())
+                texts[label->objectName()] = label->text();
+        return texts;
+    };
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        choose("MNUFile_tools");
+        OptionForm* options = app->optionForm();
+        ASSERT_NE(options, nullptr);
+        options->showPage(4);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* option : options->LanSelection)
+            if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                choice = option;
+        ASSERT_NE(choice, nullptr);
+        choice->click();
+        options->Cancel->click();
+        ASSERT_TRUE(w->isVisible());
+        const Texts& texts = app->settings().Language();
+        const std::map<QString, QString> meanwhile = shown();
+        EXPECT_EQ(meanwhile.at(QStringLiteral("MyLabel_0")).toStdString(), texts.Strings(616).toStdString());
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(meanwhile.at(QStringLiteral("MyLabel_%1").arg(m)).toStdString(),
+                      texts.Strings(9813 + m).toStdString())
+                << m;
+        choose("mnuMonthValues");
+        ASSERT_EQ(table(), w);
+        for (const auto& [name, text] : shown())
+            EXPECT_EQ(meanwhile.at(name).toStdString(), text.toStdString()) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A table left open over a new calculation keeps the figures it was built with until the user builds it
+// again; a change of language in the meantime puts its headings into the new language and leaves its
+// figures as they were, in the month table and in the year table alike (whose day-type groups are of the
+// window's own copy of the month results: built again they would stand beside totals of the newer run).
+TEST_F(MonthTableWired, AChangeOfLanguageLeavesTheFiguresOfAnOpenTableAsTheyWereBuilt)
+{
+    const auto chooseLanguage = [this](const char* language) {
+        choose("MNUFile_tools");
+        OptionForm* options = app->optionForm();
+        ASSERT_NE(options, nullptr);
+        options->showPage(4);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* option : options->LanSelection)
+            if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                choice = option;
+        ASSERT_NE(choice, nullptr);
+        choice->click();
+        options->Cancel->click();
+    };
+    const std::pair<const char*, const char*> cases[] = {{"TableType__0", "English"}, {"TableType__1", "Svenska"}};
+    for (const auto& [tableType, language] : cases) {
+        SCOPED_TRACE(tableType);
+        choose("MNUFile_new1");
+        app->calculate();
+        MonthData* w = tableInKwh();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QRadioButton*>(QString::fromLatin1(tableType))->click();
+        auto figures = [w] {
+            std::map<QString, QString> texts;
+            for (QLabel* label : w->findChildren<QLabel*>())
+                if (label->objectName().startsWith(QStringLiteral("Res")))
+                    texts[label->objectName()] = label->text();
+            return texts;
+        };
+        const std::map<QString, QString> built = figures();
+        ASSERT_FALSE(w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text().isEmpty());
+        ASSERT_TRUE(ScaleProject(app->project(), 2.0));
+        app->calculate();
+        chooseLanguage(language);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("MyLabel_1"))->text(),
+                  app->settings().Language().Strings(w->findChild<QRadioButton*>(QStringLiteral("TableType__0"))->isChecked() ? 9814 : 6643));
+        for (const auto& [name, text] : figures())
+            EXPECT_EQ(text.toStdString(), built.at(name).toStdString()) << name.toStdString();
+        w->close();
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The heat of one person chosen from the list of activities, followed in the running program through
 // the calculation to the view of the person and solar heat, at two floor areas.
 #include "app/test_function_form.h"
+#include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
 #include "core/numbers/num_value.h"
 #include "core/settings/language.h"
@@ -164,6 +165,35 @@ TEST_F(PersonHeat, PersonsCountedInARoomTypeWithoutFloorStillLetTheProjectCalcul
                     "kWh/m2\n",
                     area, year(u, 4, 1) / 1000, dayHand, year(u, 4, 2) / 1000, nightHand);
     }
+}
+
+using PersonHeatLanguage = kr7::testing::LanguageChoosingProgram;
+
+// The view of person and solar heat, left open while the user chooses another language, reads its lines
+// in the new language at once, with the figures it showed.
+TEST_F(PersonHeatLanguage, TheViewOpenOverASwitchSpeaksTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNU_TESTNEW");
+    app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_20"))->click();
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Persol") && w->isVisible())
+            view = w;
+    ASSERT_NE(view, nullptr);
+    const auto line = [view](const char* name) { return view->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    const QString swedishDay = line("Tr_0");
+    EXPECT_TRUE(swedishDay.startsWith(QStringLiteral("Dag-tid: "))) << swedishDay.toStdString();
+    chooseLanguage(QStringLiteral("English"));
+    ASSERT_TRUE(view->isVisible());
+    const Texts& t = app->settings().Language();
+    const QString figure = swedishDay.mid(9, swedishDay.size() - 9 - 7);
+    for (const auto& [name, text] : {std::pair{"Tr_0", 6219}, std::pair{"Tr_1", 6220}, std::pair{"Tr_2", 6221},
+                                     std::pair{"Tr_3", 6219}, std::pair{"Tr_4", 6220}, std::pair{"Tr_5", 6221}})
+        EXPECT_TRUE(line(name).startsWith(t.Strings(text).section(QStringLiteral("%1"), 0, 0))) << name << " " << line(name).toStdString();
+    EXPECT_TRUE(line("Tr_0").contains(figure)) << line("Tr_0").toStdString();
+    EXPECT_EQ(line("Tr_6"), t.Strings(6217));
+    view->close();
 }
 
 }  // namespace person_heat_wiring_test

@@ -241,6 +241,31 @@ TEST_F(SystemWindow, OkPutsTheWorkingCopyInTheModelAndCancelDropsIt)
     EXPECT_EQ(stored, 1);
 }
 
+// The limits of the advanced panel take any figure a Single holds; a text that is none (too large for a
+// Single, beyond any number, no number, a letter) is refused with a message on the panel's OK, and the
+// unit keeps its value.
+TEST_F(SystemWindow, ALimitNoSingleHoldsIsRefusedAndTheUnitKeepsItsValue)
+{
+    for (const char* bad : {"1e40", "-1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(bad);
+        withUnits(3, 1);
+        project.Unit(2)->Advance = 1;
+        project.Unit(2)->PowerType = 1;
+        project.Unit(2)->MaxPowerCH = 1;
+        project.Unit(2)->MaxPower = 7.5f;
+        w->Form_Load();
+        find<QScrollBar>(QStringLiteral("SelSys3Scroll"))->setValue(2);
+        click(QStringLiteral("UnitOptionSet_6"));
+        ASSERT_TRUE(shown("UnitOptionHolder"));
+        prompt.clear();
+        typeOverText(find(QStringLiteral("MaxPower")), QString::fromLatin1(bad));
+        click(QStringLiteral("UnitOptionOk"));
+        EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(shown("UnitOptionHolder"));
+        EXPECT_FLOAT_EQ(w->Working().Unit(2)->MaxPower, 7.5f);
+    }
+}
+
 TEST_F(SystemWindow, ACurveOfMoreThan255PointsIsRefusedInTheAdvancedPanel)
 {
     withUnits(3, 1);

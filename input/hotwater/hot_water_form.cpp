@@ -722,40 +722,49 @@ void HotWater::EHelpOk_Click()
 
 void HotWater::declareNumberFields()
 {
-    // The boxes are checked only; OK stores them itself. A refused box shows the project's value again.
-    const QVV_Class& u = project_.ProjectHotWaterUse;
-    auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
-    auto perArea = [this](float v) { return wholeBuilding_ && env_.Kr_Totalyta != 0 ? double(v) * env_.Kr_Totalyta / 1000 : double(v); };
-    fields_.add(control<QLineEdit>(QStringLiteral("HeatBalance")), 8785, 0, 100,
-                [this] { return double(project_.ProjectHotWater.HeatBalance); }, {}, show);
-    fields_.add(tvvenergi_.T, 2791, 0, 1e9, [&u, perArea] { return perArea(u.Ene(0)); }, {}, show);
-    fields_.add(qtvvPow_.T, 2799, 0, 1e9, [&u, perArea] { return perArea(u.Eff(0)); }, {}, show);
+    // The boxes are checked only; OK stores them itself from what they show. The window keeps each value
+    // in its box (the method's parameters, the automatic figures): a refused text brings back the text
+    // the box held before, the value OK would have stored, not the project's older one.
     // Counts and flows are not negative; the detail panel's temperatures are any.
     constexpr double High = input_ranges::SingleMax;
-    fields_.add(lagenh_.T, 976, 0, High, [&u] { return double(u.Lägenh); }, {}, show);
-    fields_.add(normflper_.T, 2802, 0, High, [&u] { return double(u.Normflper); }, {}, show);
-    fields_.add(normfl_.T, 2800, 0, High, [&u] { return double(u.Normfl); }, {}, show);
-    fields_.add(sannofl_.T, 980, 0, High, [&u] { return double(u.sannofl); }, {}, show);
-    fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
+    auto held = [this](QLineEdit* box, int name, double min, double max) {
+        fields_.addHeld(box, name, min, max);
+        numberBoxes_.push_back(box);
+    };
+    held(control<QLineEdit>(QStringLiteral("HeatBalance")), 8785, 0, 100);
+    held(tvvenergi_.T, 2791, 0, 1e9);
+    held(qtvvPow_.T, 2799, 0, 1e9);
+    held(lagenh_.T, 976, 0, High);
+    held(normflper_.T, 2802, 0, High);
+    held(normfl_.T, 2800, 0, High);
+    held(sannofl_.T, 980, 0, High);
+    held(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784);
     // The day part's share of the yearly energy, %: the run refuses any other.
-    fields_.add(ford[0], 481, 0, 100, [&u] { return double(u.ford); }, {}, show);
+    held(ford[0], 481, 0, 100);
     // The detail panel's parameters, named by their captions.
-    struct Detail { const char* box; int name; double min; float QVV_Class::*value; };
+    struct Detail { const char* box; int name; double min; };
     constexpr double Low = input_ranges::AnyFinite.min;
     const Detail details[] = {
-        {"TempKallvatten", 2784, Low, &QVV_Class::TempKallvatten}, {"TempVarmvatten", 2781, Low, &QVV_Class::TempVarmvatten},
-        {"YtaPerlagenh", 2783, 0, &QVV_Class::YtaPerlagenh},       {"gm", 2780, 0, &QVV_Class::gm},
-        {"Qm", 2779, 0, &QVV_Class::Qm},                           {"Fi", 2776, 0, &QVV_Class::Fi},
-        {"a", 2778, 0, &QVV_Class::a},                             {"racp", 2777, 0, &QVV_Class::racp},
+        {"TempKallvatten", 2784, Low}, {"TempVarmvatten", 2781, Low}, {"YtaPerlagenh", 2783, 0}, {"gm", 2780, 0},
+        {"Qm", 2779, 0},               {"Fi", 2776, 0},               {"a", 2778, 0},            {"racp", 2777, 0},
     };
     for (const Detail& d : details)
-        fields_.add(control<QLineEdit>(QString::fromUtf8(d.box)), d.name, d.min, High,
-                    [&u, value = d.value] { return double(u.*value); }, {}, show);
+        held(control<QLineEdit>(QString::fromUtf8(d.box)), d.name, d.min, High);
 }
 
 void HotWater::OK_Click()
 {
-    // A refused box keeps the window open and the project as it was.
+    // A refused box keeps the window open and the project as it was. OK stores every number box, those
+    // of the closed detail panel and the locked ones too, so each is checked here.
+    for (QLineEdit* b : numberBoxes_)
+        if (!fields_.value(b) && !fields_.check(b)) {
+            // The user is taken to the box to mend, where it is one the window shows and takes typing.
+            if (b->isEnabled() && b->isVisibleTo(this)) {
+                b->setFocus(Qt::OtherFocusReason);
+                b->selectAll();
+            }
+            return;
+        }
     if (!fields_.acceptAll())
         return;
     const float A = env_.Kr_Totalyta;

@@ -7,6 +7,7 @@
 
 #include "input/hotwater/hot_water_window.h"
 
+#include <vector>
 #include <QMap>
 #include <QString>
 
@@ -114,6 +115,8 @@ private:
     QLabel* DayNeed = nullptr;
     // The typed boxes that OK stores, checked before anything is stored.
     NumberFields fields_{prompt_, texts_, this};
+    // The number boxes, in the order OK checks them.
+    std::vector<QLineEdit*> numberBoxes_;
     // The calculator's boxes: its inputs, and the boxes it derives from them.
     NumberFields wizardFields_{prompt_, texts_, this};
     NumberFields wizardDerivedFields_{prompt_, texts_, this};

@@ -397,6 +397,78 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
     }
 }
 
+// Every number box of the window, typed with what is no Single: one message naming the box, the box
+// back at the project's value, nothing stored, no calculation.
+TEST(HotWaterWindow, NoNumberBoxTakesAnInfinityOrANonNumber)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.env.Kr_Totalyta = 1000;
+    f.project.ProjectHotWater.HeatBalance = 20;
+    int calculations = 0;
+    HotWaterWindowHooks hooks;
+    hooks.calculate = [&calculations] { ++calculations; };
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, hooks, swedish.texts().Strings(735));
+    for (const char* c : {"Tvvenergic", "QtvvPowc", "LagenhC", "NormflperC", "Normflc", "sannoflc", "Utnytjc_0"})
+        if (auto* box = w.findChild<QCheckBox*>(QString::fromLatin1(c)))
+            box->setChecked(false);
+    const QVV_Class before = f.project.ProjectHotWaterUse;
+    const char* boxes[] = {"HeatBalance", "TvvenergiT", "QtvvPowT", "LagenhT", "NormflperT", "NormflT", "sannoflT", "Utnytj_0", "ford_0", "TempKallvatten",
+                           "TempVarmvatten", "YtaPerlagenh", "gm", "Qm", "Fi", "a", "racp"};
+    for (const char* name : boxes) {
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            f.prompt.clear();
+            const QString shown = box->text();
+            box->setText(QString::fromLatin1(typed));
+            w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+            ASSERT_EQ(f.prompt.messages().size(), 1) << name << " " << typed;
+            EXPECT_FALSE(f.prompt.messages().front().contains(swedish.texts().Strings(4561))) << name;
+            EXPECT_EQ(box->text(), shown) << name << " " << typed;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f) << name;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Ene(0), before.Ene(0)) << name;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Eff(0), before.Eff(0)) << name;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.ford, before.ford) << name;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.racp, before.racp) << name;
+            EXPECT_EQ(calculations, 0) << name;
+            EXPECT_NE(w.result(), QDialog::Accepted) << name;
+        }
+    }
+    // A temperature the user changed and left is what a refused text brings back, not the stored one.
+    auto* cold = w.findChild<QLineEdit*>(QStringLiteral("TempKallvatten"));
+    cold->setText(QStringLiteral("10"));
+    emit cold->editingFinished();
+    cold->setText(QStringLiteral("1e40"));
+    f.prompt.clear();
+    w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+    EXPECT_EQ(f.prompt.messages().size(), 1);
+    EXPECT_EQ(cold->text(), QStringLiteral("10"));
+    EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempKallvatten, before.TempKallvatten);
+}
+
+// A box OK refuses takes the focus, its text selected, so that the user mends it where the message said.
+TEST(HotWaterWindow, TheBoxOkRefusesTakesTheFocus)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.env.Kr_Totalyta = 1000;
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, {}, swedish.texts().Strings(735));
+    for (const char* name : {"HeatBalance", "ford_0"}) {
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        w.findChild<QPushButton*>(QStringLiteral("cancel"))->setFocus();
+        box->setText(QStringLiteral("x"));
+        f.prompt.clear();
+        w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+        ASSERT_EQ(f.prompt.messages().size(), 1) << name;
+        EXPECT_EQ(w.focusWidget(), box) << name;
+        EXPECT_EQ(box->selectedText(), box->text()) << name;
+    }
+}
+
 // The window's captions in the shipped Swedish file are its own, word for word.
 // The window is titled by its own text number, which the translation applies last.
 TEST(HotWaterWindowLanguage, TheTitleIsTheWindowsOwnText)

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -430,6 +431,34 @@ TEST(DetailedHotWaterWindow, ARefusedConsumptionNamesTheFieldAndStoresNothing)
     EXPECT_FLOAT_EQ(f.project.ProjectHotWater.Consume, 25.0f);
     EXPECT_EQ(f.calculations, 0);
     EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+// The two limits of the year split, typed with what is no Single: the working copy keeps its limit, and
+// the window's OK names the box once and stores nothing.
+TEST(DetailedHotWaterWindow, AYearSplitLimitTakesNoInfinityOrNonNumber)
+{
+    for (const char* box : {"TempDef_0", "TempDef_1"}) {
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            Fixture f;
+            f.project.ProjectHotWater.SommerTemp = 12;
+            f.project.ProjectHotWater.WinterTemp = -2;
+            auto w = f.open();
+            get<QPushButton>(*w, "Define")->click();
+            get<QLineEdit>(*w, box)->setText(QString::fromLatin1(typed));
+            EXPECT_FLOAT_EQ(w->workingCopy().SommerTemp, 12.0f) << box << " " << typed;
+            EXPECT_FLOAT_EQ(w->workingCopy().WinterTemp, -2.0f) << box << " " << typed;
+            get<QPushButton>(*w, "SetYearParts_OkCancel_0")->click();
+            f.prompt.clear();
+            get<QPushButton>(*w, "Ok")->click();
+            ASSERT_EQ(f.prompt.messages().size(), 1) << box << " " << typed;
+            EXPECT_TRUE(f.prompt.messages().front().contains(f.texts.Strings(std::string_view(box) == "TempDef_0" ? 8720 : 8721)))
+                << f.prompt.messages().front().toStdString();
+            EXPECT_FALSE(f.prompt.messages().front().contains(f.texts.Strings(4561)));
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWater.SommerTemp, 12.0f) << box << " " << typed;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWater.WinterTemp, -2.0f) << box << " " << typed;
+            EXPECT_EQ(f.calculations, 0);
+        }
+    }
 }
 
 TEST(DetailedHotWaterWindow, EveryTabShowsOneLanguage)

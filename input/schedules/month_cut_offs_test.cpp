@@ -146,6 +146,53 @@ TEST_F(MonthTest, PeriodsWriteDaysIntoTheChosenRows)
     EXPECT_EQ(box(4, 2), QStringLiteral("27"));
 }
 
+// A break over several months keeps the start day before it and the stop day in it; a stop day before the
+// start day in one month writes what it gives, and OK then names the month and stores nothing.
+TEST_F(MonthTest, PeriodsOverSeveralMonthsAndAReversedPeriodWriteWhatTheyGive)
+{
+    auto period = [&](const char* button, int d1, int m1, int d2, int m2, int row) {
+        child<QPushButton>(QString::fromLatin1(button))->click();
+        const int dates[] = {d1, m1, d2, m2};
+        for (int i = 0; i < 4; ++i)
+            child<QLineEdit>(QStringLiteral("Dates_%1").arg(i))->setText(QString::number(dates[i]));
+        for (int r = 0; r < 7; ++r)
+            child<QCheckBox>(QStringLiteral("SelectIt_%1").arg(r))->setChecked(r == row);
+        child<QPushButton>(QStringLiteral("Ok_u"))->click();
+    };
+    period("Hole", 10, 6, 20, 8, 1);
+    EXPECT_EQ(box(1, 5), QStringLiteral("31"));
+    EXPECT_EQ(box(1, 6), QStringLiteral("10"));
+    EXPECT_EQ(box(1, 7), QStringLiteral("0"));
+    EXPECT_EQ(box(1, 8), QStringLiteral("11"));
+    EXPECT_EQ(box(1, 9), QStringLiteral("30"));
+
+    // Stop day 10 before start day 20 in June: a break writes 30 - (10 - 20 + 1) = 39 days.
+    period("Hole", 20, 6, 10, 6, 4);
+    EXPECT_EQ(box(4, 6), QStringLiteral("39"));
+    prompt.clear();
+    child<QPushButton>(QStringLiteral("ok_0"))->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Solinstrålning")));
+    EXPECT_TRUE(host.calculations.isEmpty());
+    EXPECT_EQ(tables.MonthDistrub_Control(1), 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+// In days the full height of a month's bar is the stored operating days of the whole building that month.
+TEST_F(MonthTest, ABarInDaysIsEmptyInAMonthWithoutOperationOfTheBuilding)
+{
+    window.TextArea(0, 3)->setText(QStringLiteral("0"));
+    child<QRadioButton>(QStringLiteral("Inputdata_1"))->click();
+    child<QPushButton>(QStringLiteral("ok_0"))->click();
+    EXPECT_FLOAT_EQ(tables.DaysOnMonth(0, 3), 0.0f);
+    window.Show();
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Inputdata_1"))->isChecked());
+    window.TextArea(4, 1)->setText(QStringLiteral("15"));  // leave full operation, so every month gets a bar
+    EXPECT_EQ(window.Select_Shape(3, 4)->height(), 0);
+    QFrame* bars = child<QFrame>(QStringLiteral("ShowSelection_4"));
+    EXPECT_EQ(window.Select_Shape(4, 4)->height(), bars->height());
+}
+
 // The period panel of an earlier opening is gone at the next one: closed, dates 6/6 to 6/6, no row chosen.
 TEST_F(MonthTest, EachOpeningStartsWithThePeriodPanelAsDesigned)
 {
@@ -285,6 +332,30 @@ TEST_F(MonthTest, ARefusedMonthNamesItsFieldAndKeepsTheWorkingValue)
     EXPECT_EQ(box(0, 2), QStringLiteral("28"));
 }
 
+TEST_F(MonthTest, HugeOrNonNumberTextsAreRefusedWithTheirFieldNamedAndNothingStored)
+{
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        window.TextArea(2, 5)->setText(QString::fromLatin1(typed));
+        child<QPushButton>(QStringLiteral("ok_0"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_TRUE(prompt.showed(QStringLiteral("ska ha ett tal från 0 till 100."))) << typed;
+        EXPECT_TRUE(host.calculations.isEmpty()) << typed;
+        EXPECT_TRUE(window.isVisible()) << typed;
+        EXPECT_EQ(box(2, 5), QStringLiteral("100")) << typed;
+    }
+    child<QPushButton>(QStringLiteral("Hole"))->click();
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        child<QLineEdit>(QStringLiteral("Dates_0"))->setText(QString::fromLatin1(typed));
+        child<QCheckBox>(QStringLiteral("SelectIt_0"))->setChecked(true);
+        child<QPushButton>(QStringLiteral("Ok_u"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_TRUE(prompt.showed(QStringLiteral("\"Start datum, Dag\""))) << typed;
+        EXPECT_TRUE(child<QFrame>(QStringLiteral("UPic"))->isVisible()) << typed;
+    }
+}
+
 TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
 {
     window.TextArea(4, 2)->setText(QStringLiteral("50"));
@@ -299,6 +370,28 @@ TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
     EXPECT_TRUE(prompt.showed(QStringLiteral("\"Start datum, Månad\"")));
     EXPECT_TRUE(child<QFrame>(QStringLiteral("UPic"))->isVisible());
     EXPECT_EQ(box(0, 6), QStringLiteral("30"));
+}
+
+// Opened in Swedish, closed, and opened again after a switch to English: every visible text is English.
+TEST(MonthWindowLanguage, OpenedAgainAfterALanguageSwitchItSpeaksTheNewLanguage)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    testing::ScriptedPrompt prompt;
+    RecordingHost host;
+    MonthDistrubTables tables;
+    tables.newProject();
+    MonthCutOffs window{prompt, language.texts(), host, tables};
+    window.Show();
+    window.findChild<QPushButton*>(QStringLiteral("Hole"))->click();
+    window.hide();
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    window.Show();
+    QApplication::processEvents();
+    const QStringList unbound = testing::UnboundTexts(window, language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(window.windowTitle(), language.texts().Strings(9810));
 }
 
 // The window in each language: every visible text is a text of that language, and the window fits a
@@ -397,6 +490,39 @@ TEST_F(PerListTest, ScrollingLosesTheSelectionAndZeroIsRefused)
     w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
     EXPECT_FLOAT_EQ(heat, 80);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(PerListTest, AHeatBeyondASingleIsRefusedLikeZero)
+{
+    rows(3);
+    table.rows(1).heat = QStringLiteral("1e40");
+    PerList w(prompt, texts, host, table, heat);
+    ASSERT_TRUE(w.Show());
+    QListWidget* values = w.findChild<QListWidget*>(QStringLiteral("List_1"));
+    values->setCurrentRow(1);
+    emit values->itemClicked(values->item(1));
+    w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
+    EXPECT_FLOAT_EQ(heat, 80);
+    EXPECT_TRUE(host.calculations.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+// A heat so small that a Single holds it as 0 is refused as 0 is, not stored as no heat at all.
+TEST_F(PerListTest, AHeatBelowTheSmallestSingleIsRefusedLikeZero)
+{
+    rows(3);
+    table.rows(1).heat = QStringLiteral("1e-50");
+    PerList w(prompt, texts, host, table, heat);
+    ASSERT_TRUE(w.Show());
+    QListWidget* values = w.findChild<QListWidget*>(QStringLiteral("List_1"));
+    values->setCurrentRow(1);
+    emit values->itemClicked(values->item(1));
+    w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
+    EXPECT_FLOAT_EQ(heat, 80);
+    EXPECT_TRUE(host.calculations.isEmpty());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QScrollBar>
 
+#include <limits>
+
 namespace kr7 {
 
 using namespace schedule_widgets;
@@ -123,8 +125,11 @@ void PerList::OK_knapp_Click()
     QListWidgetItem* item = List_[1]->currentItem();
     const QString text = item && item->isSelected() ? item->text() : QString();
     const double v = NumValue(text, prompt_, texts_).toDouble();
-    if (v > 0) {
-        heatPerPerson_ = static_cast<float>(v);
+    // A heat text of the people file beyond a Single would make every person's heat infinite, one
+    // below the smallest Single would store no heat at all: both are refused as 0 is.
+    const float heat = v <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0.0f;
+    if (v > 0 && heat > 0) {
+        heatPerPerson_ = heat;
         host_.setMainWindowEnabled(true);
         hide();
         host_.StampProjectChange();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 
 #include <QWidget>
 
@@ -24,12 +25,15 @@ struct PersolInputs {
     std::int16_t ClimateHolidaySplit = 0;  // the climate-control system differs between them
 };
 
-class Persol : public QWidget {
+class Persol : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     Persol(const PersolInputs& inputs, const Texts& texts, QWidget* parent = nullptr);
     // Fills the labels from the inputs, in the language of the texts.
     void Form_Load();
+    // The lines are put together from texts and figures: a change of language puts them together anew,
+    // with the figures the view shows.
+    void followLanguage() override { Form_Load(); }
 
 private:
     const PersolInputs& in_;

@@ -194,6 +194,7 @@ private:
     void m_cancel_Click();
     void MNU_tools_scal_Click();
     void scal_ok_Click();
+    bool rescaleFits(const std::function<double(double)>& image);
     void scal_cancel_Click();
     void MNU_Options_op_Click();
     void MaxV_Change();

@@ -206,8 +206,12 @@ void PowerSche::loadTemplateFile()
         return;
     if (settings.templateFileChosen)
         settings.templateFileChosen(*chosen);
+    // The dialog's default extension: a name typed without one means the template file of that name.
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += QStringLiteral(".bsm");
     ScheduleTemplateData data;
-    switch (readScheduleTemplate(*chosen, data)) {
+    switch (readScheduleTemplate(path, data)) {
     case TemplateFileStatus::Ok:
         break;
     case TemplateFileStatus::Missing:

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -27,6 +28,8 @@ namespace kr7 {
 
 namespace {
 constexpr double AnyNumber = std::numeric_limits<double>::max();
+// A rescale whose images do not fit the schedule: %1 the largest value a schedule holds.
+constexpr int RescaleTooLargeText = 4709;
 // A box that holds a number below zero: the panels tell that with their own marker beside the box.
 bool TypedBelowZero(const QLineEdit* box)
 {
@@ -705,9 +708,28 @@ void PowerSche::MNU_tools_scal_Click()
     openPanel(scal_);
 }
 
-void PowerSche::scal_ok_Click()
+// The shown maximum leaves out the end point, so a value there may grow past what a Single holds:
+// then the user is told and the schedule stays as it was, rather than holding an infinity.
+bool PowerSche::rescaleFits(const std::function<double(double)>& image)
 {
     Shema& w = *WorkShema_;
+    std::array<float, Shema::MaxChangePoints + 2> mapped{};
+    for (int i = 0; i <= w.Ntal + 1; ++i) {
+        const double m = image(w.Mat(i, 1));
+        if (!(std::abs(m) <= MaxScheduleValue)) {
+            prompt_.message(texts_.Strings(RescaleTooLargeText).arg(NumberFieldText(MaxScheduleValue)), Buttons::Ok,
+                            Icon::Exclamation);
+            return false;
+        }
+        mapped[static_cast<std::size_t>(i)] = static_cast<float>(m);
+    }
+    for (int i = 0; i <= w.Ntal + 1; ++i)
+        w.Mat(i, 1) = mapped[static_cast<std::size_t>(i)];
+    return true;
+}
+
+void PowerSche::scal_ok_Click()
+{
     if (scaleRange_) {
         ErrorViewSh_[2].beside = scalMaxNew_[0];
         if (ShowErrorMarker(TypedBelowZero(scalMaxNew_[0]), 2) || ShowErrorMarker(TypedBelowZero(scalMinNew_), 3))
@@ -719,12 +741,10 @@ void PowerSche::scal_ok_Click()
             return;
         // The current minimum and maximum go to the new ones, the values between them linearly.
         const double span = scaleMax_ - scaleMin_;
-        for (int i = 0; i <= w.Ntal + 1; ++i) {
-            const double v = w.Mat(i, 1);
-            const double mapped =
-                span != 0 ? scaleNewMin_ + (v - scaleMin_) * (scaleNewMax_ - scaleNewMin_) / span : scaleNewMax_;
-            w.Mat(i, 1) = static_cast<float>(mapped);
-        }
+        if (!rescaleFits([&](double v) {
+                return span != 0 ? scaleNewMin_ + (v - scaleMin_) * (scaleNewMax_ - scaleNewMin_) / span : scaleNewMax_;
+            }))
+            return;
     } else {
         ErrorViewSh_[2].beside = scalMaxNew_[1];
         if (ShowErrorMarker(TypedBelowZero(scalMaxNew_[1]), 2))
@@ -736,10 +756,8 @@ void PowerSche::scal_ok_Click()
             return;
         // Every value in proportion, so the value shown becomes the new one.
         const double V = scaleMax_;
-        for (int i = 0; i <= w.Ntal + 1; ++i) {
-            const double v = w.Mat(i, 1);
-            w.Mat(i, 1) = static_cast<float>(V != 0 ? v * W / V : W);
-        }
+        if (!rescaleFits([&](double v) { return V != 0 ? v * W / V : W; }))
+            return;
     }
     scal_cancel_Click();
 }

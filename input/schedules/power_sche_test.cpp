@@ -456,6 +456,33 @@ TEST_F(PowerScheTest, RegularPatternWithTheDesignerTexts)
     EXPECT_FLOAT_EQ(w.Mat(2, 1), 7);
 }
 
+TEST_F(PowerScheTest, ARescaleThatWouldOverflowTheEndPointIsRefusedAndChangesNothing)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    // The end point is not in the shown maximum (5), so it grows faster than the others.
+    struct Case { bool range; const char* box; const char* typed; };
+    for (const Case c : {Case{true, "scalMaxNew_0", "3e38"}, Case{false, "scalMaxNew_1", "3e38"}}) {
+        if (c.range)
+            setPoints(w, {{0, 1}, {480, 5}, {1440, 10}});
+        else
+            setPoints(w, {{0, 5}, {480, 5}, {1440, 10}});
+        trigger(QStringLiteral("MNU_tools_scal"));
+        ASSERT_TRUE(child<QWidget>(c.range ? QStringLiteral("Sh_Sh_0") : QStringLiteral("Sh_Sh_1"))->isVisible());
+        prompt.clear();
+        child<QLineEdit>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.typed));
+        if (c.range)
+            child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("0"));
+        click(QStringLiteral("scal_ok"));
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<4709>")}) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(0, 1), c.range ? 1 : 5) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(1, 1), 5) << c.box;
+        EXPECT_FLOAT_EQ(w.Mat(2, 1), 10) << c.box;
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("scal"))->isVisible()) << c.box;
+        click(QStringLiteral("scal_cancel"));
+    }
+}
+
 TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
 {
     open(QStringLiteral("0"));
@@ -946,6 +973,37 @@ TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
             }
             editor.Cancel_Click();
         }
+    }
+}
+
+TEST(PowerScheLanguage, AWindowOpenedAgainAfterALanguageSwitchSpeaksTheNewLanguage)
+{
+    for (const char* id : {"2", "9"}) {
+        testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+        ASSERT_TRUE(language.loaded());
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        editor.setCaller(&caller);
+        editor.ID()->setText(QString::fromLatin1(id));
+        editor.Show();
+        for (const char* action : {"MNU_Show_List", "MNU_Options_op"})
+            editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        editor.Cancel_Click();
+        QString english = QStringLiteral("English.cod");
+        ASSERT_EQ(language.language().SetLanguage(english), 2);
+        editor.ID()->setText(QString::fromLatin1(id));
+        editor.Show();
+        QApplication::processEvents();
+        for (const char* action : {"", "MNU_Show_List", "MNU_Options_op", "MNU_tools_insert"}) {
+            if (*action)
+                editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+            QApplication::processEvents();
+            const QStringList unbound = testing::UnboundTexts(editor, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << id << " " << action << "\n" << unbound.join(u'\n').toStdString();
+        }
+        editor.Cancel_Click();
     }
 }
 

@@ -969,5 +969,48 @@ TEST_F(ScheduleTools, ATemplateFileStoredAfterAnotherActivationCarriesNoEarlierT
     EXPECT_EQ(QFileInfo(plain).size(), 2 + 2 + 8 * qint64(window.WorkShema().Ntal + 2));
 }
 
+TEST_F(ScheduleTools, ATemplateFileNamedWithoutAnExtensionIsStoredAndLoadedAsABsmFile)
+{
+    QTemporaryDir dir;
+    open("0");
+    setPoints(window.WorkShema(), {{0, 1}, {300, 2}, {1440, 1}});
+    prompt.file(dir.filePath(QStringLiteral("utan")));
+    trigger("MNU_Arch_Stoa_Mall_file");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("utan.bsm"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("utan"))));
+    trigger("MNU_Arch_New");
+    prompt.file(dir.filePath(QStringLiteral("utan")));
+    trigger("MNU_Arch_Loa_Mall_file");
+    EXPECT_EQ(pointsOf(window.WorkShema()), (Points{{0, 1}, {300, 2}, {1440, 1}}));
+}
+
+TEST_F(ScheduleTools, EveryNumberBoxRefusesAHugeOrNonNumberTextAndKeepsItsValue)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    setPoints(w, {{0, 1}, {480, 17}, {1080, 1}, {1440, 1}});
+    window.DraGrafFolder(4695, 7800);
+    struct Box { const char* panel; const char* name; };
+    for (const Box& b : {Box{"", "eff_l_1"}, Box{"", "time_l_1"}, Box{"MNU_Options_op", "gridtid"},
+                         Box{"MNU_Options_op", "MaxV"}, Box{"MNU_Arch_Loa_lok", "Frrum"}}) {
+        if (*b.panel)
+            trigger(b.panel);
+        const QString before = box(b.name)->text();
+        const Points held = pointsOf(w);
+        const float top = w.MaxEVärde;
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            type(b.name, QString::fromLatin1(typed));
+            EXPECT_EQ(prompt.messages().size(), 1) << b.name << " " << typed;
+            EXPECT_EQ(box(b.name)->text(), before) << b.name << " " << typed;
+            EXPECT_EQ(pointsOf(w), held) << b.name << " " << typed;
+            EXPECT_EQ(w.MaxEVärde, top) << b.name << " " << typed;
+        }
+        for (const char* cancel : {"op_cancel", "fr_cancel"})
+            if (auto* c = window.findChild<QPushButton*>(QString::fromLatin1(cancel)); c && c->isVisibleTo(&window))
+                c->click();
+    }
+}
+
 }  // namespace schedule_tools_test
 }  // namespace kr7

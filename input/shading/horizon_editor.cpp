@@ -773,8 +773,9 @@ QString HorizontalShading::folder() const
 
 void HorizontalShading::saveFile()
 {
-    // A name typed without an extension is a horizon text file.
-    const auto path = SaveFileWithExtension(
+    // A name typed without an extension is saved as a text file, the kind the dialog offers, so that the
+    // open dialog's filter finds it again; a dot inside a name ("Kv. Tallen") begins no extension.
+    const auto path = SaveFileOfChosenKind(
         prompt_, {texts_.Strings(t::LoadTitle), folder(), QStringLiteral("*.txt"), texts_.Strings(t::FileFilter)},
         QStringLiteral("txt"), texts_.Strings(FileExistsQuestionText));
     if (!path)

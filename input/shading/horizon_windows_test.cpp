@@ -8,6 +8,7 @@
 #include "input/shading/horizon_simple.h"
 #include "input/shading/horizon_sketch.h"
 #include "input/shading/horizon_texts.h"
+#include "model/shading/horizon_file.h"
 
 #include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
@@ -199,6 +200,9 @@ TEST(HorizonEditor, ThePartEditorTakesEveryDirectionAndElevationAndRefusesOnlyWh
         {2, "-10", true, 0},     {5, "-90", true, 0},     {4, "-5", true, 0},
         {3, "91", false, 0},     {4, "-91", false, 0},    {10, "2", false, 0},
         {7, "-1", false, 0},
+        // A number no Single holds, no number, and a letter: told, the edit pending, nothing stored.
+        {1, "1e40", false, 0},   {0, "-1e40", false, 0},  {2, "1e400", false, 0},
+        {1, "NaN", false, 0},    {6, "x", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.cell << " typed " << c.typed);
@@ -715,6 +719,35 @@ TEST(HorizonSketches, SectorsFansAndHelp)
 
     find<QPushButton>(window, "Questionmark_0")->click();
     EXPECT_EQ(find<QLabel>(window, "QuestionAnser")->text(), "upper");
+}
+
+// The horizon is saved as the text file the dialog offers: a name typed without an extension takes
+// ".txt", so that the open dialog's filter lists it; a name with an extension of its own keeps it. A dot
+// that begins no extension ("Kv. Tallen", "Etapp 2.1") leaves the name bare.
+TEST(HorizonEditor, ASavedHorizonTakesTheTextFilesExtension)
+{
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"grannar", "grannar.txt"}, Case{"grannar.krh", "grannar.krh"},
+                          Case{"Kv. Tallen", "Kv. Tallen.txt"}, Case{"Etapp 2.1", "Etapp 2.1.txt"}}) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ShadingFactor building = openHorizon();
+        Calls calls;
+        testing::ScriptedPrompt prompt;
+        testing::MapTexts texts;
+        HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+        prompt.file(dir.filePath(QString::fromLatin1(c.typed)));
+        find<QPushButton>(window, "Save")->click();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(c.written))));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        ShadingFactor back;
+        EXPECT_TRUE(LoadHorizonFile(dir.filePath(QString::fromLatin1(c.written)), back, nullptr));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+    }
 }
 
 }  // namespace

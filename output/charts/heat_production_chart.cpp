@@ -65,7 +65,7 @@ QString HeatProductionChartUnit(const Primärenergi& heat, std::int32_t kind)
     // one unit.
     QStringList measures;
     for (int u = 1; u <= heat.UnitNr; ++u)
-        if (const auto unit = heat.Unit(u); unit && unit->Use == 1 && !measures.contains(unit->Sort))
+        if (const auto unit = heat.Unit(u); unit && unit->Use != 0 && !measures.contains(unit->Sort))
             measures << unit->Sort;
     return measures.size() == 1 ? measures.front() : QString();
 }
@@ -89,7 +89,8 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
     const bool drawn = kind >= 1 && kind <= 3;
     for (int u = 1; u <= heat.UnitNr; ++u) {
         const auto unit = heat.Unit(u);
-        if (!unit || unit->Use != 1)
+        // In use is any value but 0, as the calculation books it (a file may hold a true flag's −1).
+        if (!unit || unit->Use == 0)
             continue;
         spec.categories << unit->Name;
         // The model's figures are per m² of floor; the chart shows the whole building's kWh, measure or kr.

@@ -82,11 +82,12 @@ TEST(HeatProductionChart, UnitsInUseMakeTheBarsAndATariffsCostIsSharedByTheParts
                                   {4348, QStringLiteral("Tappvatten")}, {4340, QStringLiteral("Producerad värme")},
                                   {4342, QStringLiteral("Bränslekostnad för värmeproduktion")}};
     // Unit 1 a boiler at 0.5 kr the kWh, unit 2 not in use, unit 3 on a district-heating tariff whose
-    // year costs 9000 kr, unit 4 a heat pump with a tariff, unit 5 a tariff with no fuel cost at all.
+    // year costs 9000 kr, unit 4 a heat pump with a tariff, unit 5 a tariff with no fuel cost at all,
+    // filed as in use with the −1 of a true flag, which the calculation counts as in use too.
     for (int u = 1; u <= 5; ++u) {
         auto unit = std::make_shared<PrimärEnergiUnits>();
         unit->Name = QStringLiteral("Enhet %1").arg(u);
-        unit->Use = u == 2 ? 0 : 1;
+        unit->Use = u == 2 ? 0 : u == 5 ? -1 : 1;
         unit->Sort = QStringLiteral("kWh");
         unit->Heater_TypeNr = u == 4 ? 2 : 1;
         unit->Price().setValue(0.5f);

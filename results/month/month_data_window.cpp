@@ -540,38 +540,71 @@ void MonthData::setRowVisible(int row, bool visible)
         cell->setVisible(visible);
 }
 
-QString MonthData::unitRowTitle(int row, const Primärenergi* heat) const
+MonthData::Composed MonthData::composedOf(const Built& built) const
+{
+    Composed composed;
+    composed.built = true;
+    composed.useEnergyCost = c_.settings.UseEnergyCost;
+    composed.energyCostSort = c_.settings.EnergyCostSort;
+    composed.units = built.units;
+    composed.twoUnits = built.heat && built.heat->NrOfUnits > 1;
+    composed.unitData = built.heat != nullptr;
+    if (built.heat)
+        for (int u = 0; u < 2; ++u)
+            if (const auto unit = built.heat->Unit(std::int16_t(u + 1)))
+                composed.unitNames[std::size_t(u)] = unit->Name;
+    return composed;
+}
+
+QString MonthData::unitRowTitle(int row, const Composed& composed) const
 {
     const int u = (row - 16) / 4;
     const int r = (row - 16) % 4;
-    QString name;
-    if (heat)
-        if (auto unit = heat->Unit(std::int16_t(u + 1)))
-            name = unit->Name;
+    QString name = composed.unitNames[std::size_t(u)];
     if (name.isEmpty())
         name = c_.texts.Strings(6651).arg(u + 1);
-    const bool two = heat && heat->NrOfUnits > 1;
-    const int use = r == 3 ? 2872 : two ? TwoUnitUseTexts[r] : UnitUseTexts[r];
+    const int use = r == 3 ? 2872 : composed.twoUnits ? TwoUnitUseTexts[r] : UnitUseTexts[r];
     return name + QLatin1Char(' ') + c_.texts.Strings(use);
 }
 
-void MonthData::unitRows(int units, const Primärenergi* heat)
+void MonthData::unitRows()
 {
-    // The month table holds the first two production units, each of its rows titled by the unit's own
-    // name: the table's place of a unit is not its name, which may well say another number.
+    // The month table holds the first two production units of the table built.
     for (int u = 0; u < 2; ++u) {
-        const bool shown = units > u;
+        const bool shown = composed_.units > u;
         for (int r = 0; r < 4; ++r) {
             const int row = 16 + 4 * u + r;
             setRowVisible(row, shown);
             if (!shown)
                 continue;
-            titles_[row]->setText(unitRowTitle(row, heat));
-            // The unit's name is the user's.
-            titles_[row]->setProperty("DataText", heat != nullptr);
+            // The unit's name (the title composeTexts gives the row) is the user's.
+            titles_[row]->setProperty("DataText", composed_.unitData);
         }
         isEl_[std::size_t(3 + u)]->setVisible(shown);
     }
+}
+
+void MonthData::composeTexts()
+{
+    corner_->setText(MonthTableHeading(choice_, composed_.useEnergyCost, composed_.energyCostSort, c_.texts));
+    for (std::int16_t i = 0; i <= 12; ++i) {
+        HeadLabel head(heads_[std::size_t(i)]);
+        detailed().SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
+    }
+    // Each unit's rows are titled by the unit's own name: the table's place of a unit is not its name,
+    // which may well say another number.
+    for (int u = 0; u < 2 && u < composed_.units; ++u)
+        for (int r = 0; r < 4; ++r)
+            titles_[16 + 4 * u + r]->setText(unitRowTitle(16 + 4 * u + r, composed_));
+}
+
+void MonthData::followLanguage()
+{
+    // The translation puts the bare texts of the labels' numbers into the headings and titles the
+    // table composes itself; they are composed again. The figures stay those the table was built with
+    // (a calculation made since shows when the user builds the table again, as after any calculation).
+    if (composed_.built && !building_)
+        composeTexts();
 }
 
 DetailedData_Class& MonthData::detailed()
@@ -670,13 +703,10 @@ void MonthData::dataval()
             isEl[std::size_t(b)] = isEl_[std::size_t(b)]->isChecked();
         const Built built = compute(choice_, isEl, days_, copy_.get(), detailed(), values_);
 
-        corner_->setText(MonthTableHeading(choice_, s.UseEnergyCost, s.EnergyCostSort, c_.texts));
+        composed_ = composedOf(built);
         storeTotals(detailed());
-        for (std::int16_t i = 0; i <= 12; ++i) {
-            HeadLabel head(heads_[std::size_t(i)]);
-            detailed().SetLabel(head, QStringLiteral("Header"), 0, i, c_.prompt);
-        }
-        unitRows(built.units, built.heat);
+        composeTexts();
+        unitRows();
         // The solar cells' row stands while the calculation had cells, as in the results table.
         setRowVisible(MonthTableValues::SolarCellRow, built.solarCells);
         for (std::int16_t row : MonthTableValues::Rows())
@@ -822,7 +852,7 @@ void MonthData::Print_Click()
         if (look.row == MonthTableValues::SolarCellRow && !built.solarCells)
             continue;
         MonthTablePrintout::Row r;
-        r.title = unitRow ? unitRowTitle(look.row, built.heat) : titles_.at(look.row)->text();
+        r.title = unitRow ? unitRowTitle(look.row, composedOf(built)) : titles_.at(look.row)->text();
         r.colour = look.colour;
         for (std::size_t i = 0; i < printout.heads.size(); ++i) {
             const float v = values.Value(std::int16_t(look.row), std::int16_t(i));

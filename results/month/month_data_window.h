@@ -6,6 +6,7 @@
 // the window shows. The window changes nothing of the project.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "results/month/month_data_print.h"
 #include "results/month/month_table_values.h"
 
@@ -69,7 +70,7 @@ struct MonthSheetWriter {
     std::function<void(int row, int column, double value)> number;
 };
 
-class MonthData : public QWidget {
+class MonthData : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     // choice: the run's record of the window's choices, which outlives the window.
@@ -81,6 +82,8 @@ public:
     void load();
     // Builds the table for the chosen options from the latest calculation.
     void dataval();
+    // After a change of language: an open table composes its headings, unit rows and corner again.
+    void followLanguage() override;
 
     // The value label of a row (0..25, 36, 37, 38) and column 0..12; null for any other row.
     QLabel* TextPlace(int row, int column) const;
@@ -110,12 +113,27 @@ private:
     };
     Built compute(const MonthTableChoice& choice, const std::array<bool, 5>& isEl, const std::array<float, 13>& days,
                   const MonthResultGrid* copy, DetailedData_Class& detailed, MonthTableValues& values) const;
+    // What the texts of the table shown are composed of, as it was built: a change of language composes
+    // them again in the new language and leaves the figures as they were built.
+    struct Composed {
+        bool built = false;
+        std::int32_t useEnergyCost = 0;
+        QString energyCostSort;
+        int units = 0;                      // production units shown (at most two)
+        std::array<QString, 2> unitNames;   // their own names; empty for a unit without one
+        bool twoUnits = false;              // the heat production holds more than one unit
+        bool unitData = false;              // the names are the user's (a heat production was read)
+    };
+    Composed composedOf(const Built& built) const;
     // The titles of the production units' rows: each unit's own name before what the row holds.
-    QString unitRowTitle(int row, const Primärenergi* heat) const;
+    QString unitRowTitle(int row, const Composed& composed) const;
     void build();
     void buildTable(QWidget* table);
     void buildDaysPanel(QWidget* panel);
-    void unitRows(int units, const Primärenergi* heat);
+    void unitRows();
+    // The corner, the column headings and the units' row titles in the loaded language, from what the
+    // table shown was built with.
+    void composeTexts();
     void setRowVisible(int row, bool visible);
     void storeDays();
     void updateDaysTotal();
@@ -144,6 +162,7 @@ private:
     std::array<QLineEdit*, 13> tPart_{};
     std::unique_ptr<NumberFields> dayFields_;
     bool building_ = false;
+    Composed composed_;
     std::unique_ptr<DetailedData_Class> detailed_;
     std::unique_ptr<DetailedData_Class> printDetailed_;  // the print layout's own
     // The window's copy of the month results, taken when it loads; the year table's groups read it.
