@@ -348,6 +348,9 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
     HorizontalShadingW1 simple(building, 1, hooksFor(calls), prompt, language.texts());
     editor.show();
     simple.show();
+    // A factor typed and not yet taken stays as typed.
+    auto* typed = find<QLineEdit>(editor, "ShFak2_1");
+    typed->setText(QStringLiteral("0.4321"));
     QStringList former;
     for (int n = Language::FirstText; n <= Language::LastText; ++n)
         former << language.texts().Strings(n);
@@ -361,6 +364,7 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
     auto* list = find<QListWidget>(editor, "PointList");
     ASSERT_GT(list->count(), 0);
     EXPECT_TRUE(list->item(0)->text().contains(language.texts().Strings(9447))) << list->item(0)->text().toStdString();
+    EXPECT_EQ(typed->text(), QStringLiteral("0.4321"));
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
