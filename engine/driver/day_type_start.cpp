@@ -70,7 +70,9 @@ void DesignSupplyAirFlow(CalcContext& ctx)
 
     const int system = h.Kr_Systemval(d);
     const float hygiene = std::max(t.Pv_HygienFlowStart(d - 1), t.Pv_HygienFlowStart(d - 1 + 2));
-    const bool ownMax = h.Kr_SpecialInairI(d, ahu::OutdoorFlowSwitch) == 1;
+    // These systems' "own largest flow" option is the day type's first supply-air switch, the one the
+    // intake-air curve also reads; the outdoor-controlled flow's switch does not choose the design flow.
+    const bool ownMax = h.Kr_SpecialInairI(d, ahu::IntakeCurveSwitch) == 1;
     if (system == 3) {
         float largest = hygiene;
         if (ownMax && h.Kr_MinFlow(d, 0) > largest)

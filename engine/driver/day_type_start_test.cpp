@@ -54,8 +54,9 @@ TEST_F(DayTypeStartTest, TheDesignFlowFollowsTheSystemTypeAndTheUsersChoiceInThe
     struct Case {
         int system;
         int choice;
-        int ownMax;      // the day type's option of its own largest flow
+        int ownMax;      // the day type's option of its own largest flow (its first supply-air switch)
         float expected;  // the run's design flow
+        int outdoorFlow = 0;  // the outdoor-controlled flow's switch, which has no say here
     };
     const Case cases[] = {
         {1, 1, 0, 4.0f},   // the largest flow
@@ -66,13 +67,18 @@ TEST_F(DayTypeStartTest, TheDesignFlowFollowsTheSystemTypeAndTheUsersChoiceInThe
         {3, 0, 1, 2.5f},   // ... or its own largest flow, raised to the low flow
         {4, -1, 0, 1.5f},  // exhaust air: the larger hygiene flow
         {5, 0, 1, 4.0f},   // natural ventilation with its own largest flow
+        {3, 0, 1, 2.5f, 0},  // the first switch alone raises the flow to the low flow
+        {3, 0, 0, 1.5f, 1},  // the outdoor-controlled flow alone leaves the hygiene flow
+        {4, 0, 0, 1.5f, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "system " << c.system << " choice " << c.choice);
+        SCOPED_TRACE(::testing::Message() << "system " << c.system << " choice " << c.choice << " switches "
+                                        << c.ownMax << c.outdoorFlow);
         rig.tables.reset();
         h.Kr_Systemval(1) = std::int16_t(c.system);
         h.Bl_UserFlowSel(1) = std::int16_t(c.choice);
-        h.Kr_SpecialInairI(1, 2) = std::int16_t(c.ownMax);
+        h.Kr_SpecialInairI(1, 1) = std::int16_t(c.ownMax);
+        h.Kr_SpecialInairI(1, 2) = std::int16_t(c.outdoorFlow);
         h.Kr_SupplyAirFlow_Max(1) = 4.0f;
         h.Kr_SupplyAirFlow_Dim(1) = 9.0f;
         h.Kr_MinFlow(1, 0) = 2.5f;

@@ -14,6 +14,8 @@
 #include "core/testing/scripted_prompt.h"
 
 #include "model/heatproduction/production_unit.h"
+#include "engine/hvac/hvac_run.h"
+#include "engine/driver/day_type_start.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,35 @@ TEST_F(DriverTest, ADayTypeRunsOnceMoreWhenItsSystemAsksForIt)
     project.hvac.Kr_DiffrentInAirTemp(0, 1) = -1;
     run();
     EXPECT_EQ(secondRun, (std::vector<std::int16_t>{0, -1}));
+}
+
+// A water-borne cooling system designs its supply air for the larger hygiene flow, or, with the day
+// type's first supply-air switch on, for the low flow when that is larger; the outdoor-controlled flow's
+// switch has no say in it. The solar step, next after the choice, sees the run's design flow.
+TEST_F(DriverTest, TheDesignFlowOfAWaterCooledSystemFollowsItsFirstSupplyAirSwitch)
+{
+    struct Case {
+        int first;
+        int outdoorFlow;
+        float expected;
+    };
+    const Case cases[] = {{1, 0, 2.5f}, {0, 1, 1.5f}, {0, 0, 1.5f}, {1, 1, 2.5f}};
+    ctx.hooks.DesignSupplyAirFlow = DesignSupplyAirFlow;  // the program's own step
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "switches " << c.first << c.outdoorFlow);
+        std::vector<float> seen;
+        ctx.hooks.Sol4 = [&](CalcContext& r) { seen.push_back(hvac::SupplyAirFlowDim(r)); };
+        project.hvac.Kr_Systemval(1) = 3;
+        project.hvac.Kr_HygienFlow(1, 1) = 1.0f;
+        project.hvac.Kr_HygienFlow(1, 2) = 1.5f;
+        project.hvac.Kr_MinFlow(1, 0) = 2.5f;
+        project.hvac.Kr_SpecialInairI(1, 1) = std::int16_t(c.first);
+        project.hvac.Kr_SpecialInairI(1, 2) = std::int16_t(c.outdoorFlow);
+        run();
+        ASSERT_FALSE(seen.empty());
+        for (float f : seen)
+            EXPECT_FLOAT_EQ(f, c.expected);
+    }
 }
 
 TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QIcon>
@@ -250,15 +251,14 @@ void HorizontalShading::build()
     for (int k = 0; k < 10; ++k) {
         auto* cell = new QVBoxLayout;
         auto* caption = Named(new QLabel(tab0_), QStringLiteral("ResLable_%1").arg(k));
-        const bool direct = k < 5;
-        caption->setText(texts_.Strings(direct ? t::Direct : t::Diffuse) + QLatin1Char(' ') +
-                         texts_.Strings(DirectionTexts[k % 5]));
+        ResLable_[k] = caption;
         cell->addWidget(caption);
         Result_[k] = new FactorDiagram(k, tab0_);
         cell->addWidget(Result_[k], 1);
         boxes->addLayout(cell, k / 5, k % 5);
     }
     diagrams->addLayout(boxes, 1);
+    nameResultBoxes();
     ManualMode_ = Named(new QLabel(tab0_), QStringLiteral("ManualMode"), t::ManualModeNote);
     ManualMode_->hide();
     diagrams->addWidget(ManualMode_);
@@ -488,6 +488,12 @@ QString HorizontalShading::heading(int text, int number) const
 
 void HorizontalShading::WriteParts()
 {
+    listParts();
+    fillManualTable();
+}
+
+void HorizontalShading::listParts()
+{
     PointList_->clear();
     for (int i = 0; i <= work_.NrOfPart(); ++i) {
         const auto& p = work_.Part(i);
@@ -495,7 +501,24 @@ void HorizontalShading::WriteParts()
                             texts_.Strings(t::DegreesTo) + singleText(p.AngleHigh, hooks_.locale) +
                             texts_.Strings(t::Degrees));
     }
-    fillManualTable();
+}
+
+void HorizontalShading::nameResultBoxes()
+{
+    for (int k = 0; k < 10; ++k)
+        ResLable_[k]->setText(texts_.Strings(k < 5 ? t::Direct : t::Diffuse) + QLatin1Char(' ') +
+                              texts_.Strings(DirectionTexts[k % 5]));
+}
+
+void HorizontalShading::followLanguage()
+{
+    // The factor table keeps what the user typed: only the composed captions and list lines follow.
+    nameResultBoxes();
+    const QSignalBlocker quiet(PointList_);
+    const int row = PointList_->currentRow();
+    listParts();
+    if (row >= 0 && row < PointList_->count())
+        PointList_->setCurrentRow(row);
 }
 
 void HorizontalShading::fillManualTable()

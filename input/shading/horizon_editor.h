@@ -7,6 +7,8 @@
 // committed by OK and the window stays open; a second OK applies the horizon.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include "input/shading/horizon_window_hooks.h"
 
 #include "model/shading/shading_factor.h"
@@ -34,7 +36,7 @@ class Prompt;
 class SkyDiagram;
 class Texts;
 
-class HorizontalShading : public QDialog {
+class HorizontalShading : public QDialog, public LanguageFollower {
 public:
     // Mode 1 the building's horizon, 2 the solar collectors'.
     HorizontalShading(ShadingFactor& horizon, std::int16_t Mode, HorizonWindowHooks hooks, Prompt& prompt,
@@ -51,6 +53,9 @@ public:
     // Runs the shading calculation of the working copy and shows it.
     void Update();
 
+    // A change of language while the window stands open: the captions and lines it composes itself.
+    void followLanguage() override;
+
 protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +63,8 @@ protected:
 private:
     void build();
     void WriteParts();
+    void listParts();
+    void nameResultBoxes();
     void showManualState();
     // Readies the sky view for a calculation, unless the factors are typed by hand.
     void prepareGrid();
@@ -105,6 +112,7 @@ private:
     std::array<QLineEdit*, 12> cellBoxes_{};
     SkyDiagram* DRW_;
     FactorDiagram* Result_[10];
+    QLabel* ResLable_[10] = {};
     QLabel* ManualMode_;
     QWidget* listArea_;
     QWidget* tab0_;

@@ -28,6 +28,10 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QFileInfo>
+
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +254,117 @@ TEST(HorizonEditor, ANumberTooLargeToHoldIsToldWhileTheSketchesAreDrawn)
     prompt.clear();
     find<QLineEdit>(simple, "Distance")->setText("1,5e999");
     EXPECT_FALSE(prompt.messages().isEmpty());
+}
+
+// A number a single cannot hold, one beyond every number, "NaN" and a letter are told in every number box
+// of the two horizon windows, and OK keeps the horizon as it was.
+TEST(HorizonEditor, EveryNumberBoxRefusesWhatIsNoNumberAndKeepsTheHorizon)
+{
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        for (int cell : {0, 2, 10}) {
+            SCOPED_TRACE(cell);
+            ShadingFactor building = openHorizon();
+            building.WorkingMode = 5;
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+            find<QPushButton>(window, "Add")->click();
+            typeNeighbour(window);
+            find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(cell))->setText(QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_EQ(window.pendingEdit(), 1);
+            EXPECT_EQ(window.EditorHorizon().NrOfPart(), 0);
+        }
+        {
+            ShadingFactor building = openHorizon();
+            building.WorkingMode = 5;
+            const float before = building.ShadingFactors(1, 1, 2);
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+            QFocusEvent in(QEvent::FocusIn);
+            QApplication::sendEvent(find<QLineEdit>(window, "ShFak2_1"), &in);
+            type(find<QLineEdit>(window, "ShFak2_1"), QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_NE(window.result(), QDialog::Accepted);
+            EXPECT_EQ(building.ShadingFactors(1, 1, 2), before);
+        }
+        {
+            ShadingFactor building = openHorizon();
+            Calls calls;
+            testing::ScriptedPrompt prompt;
+            testing::MapTexts texts;
+            HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
+            type(find<QLineEdit>(window, "Hights"), QString::fromLatin1(typed));
+            prompt.clear();
+            find<QPushButton>(window, "ok")->click();
+            EXPECT_FALSE(prompt.messages().isEmpty());
+            EXPECT_NE(window.result(), QDialog::Accepted);
+            EXPECT_EQ(building.Part(0).TopAngleLow, 0.0f);
+            EXPECT_EQ(building.EditData, 0);
+        }
+    }
+}
+
+// The horizon is saved as a text file: a name typed without an extension takes ".txt", one typed with an
+// extension keeps it.
+TEST(HorizonEditor, ANameSavedWithoutExtensionBecomesATextFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    prompt.file(dir.filePath(QStringLiteral("Gård")));
+    find<QPushButton>(window, "Save")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård"))));
+    prompt.file(dir.filePath(QStringLiteral("Gård.hor")));
+    find<QPushButton>(window, "Save")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Gård.hor.txt"))));
+}
+
+// A change of language while a horizon window stands open: every text it shows, the part list's lines
+// included, is the new language's.
+TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    HorizontalShading editor(building, 1, hooksFor(calls), prompt, language.texts());
+    HorizontalShadingW1 simple(building, 1, hooksFor(calls), prompt, language.texts());
+    editor.show();
+    simple.show();
+    // A factor typed and not yet taken stays as typed.
+    auto* typed = find<QLineEdit>(editor, "ShFak2_1");
+    typed->setText(QStringLiteral("0.4321"));
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(english), 2);
+    for (QWidget* w : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&simple)}) {
+        FollowLanguageInWindows(*w, language.texts(), former);
+        const QStringList unbound = testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << ": " << unbound.join(u'\n').toStdString();
+    }
+    auto* list = find<QListWidget>(editor, "PointList");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_TRUE(list->item(0)->text().contains(language.texts().Strings(9447))) << list->item(0)->text().toStdString();
+    EXPECT_EQ(typed->text(), QStringLiteral("0.4321"));
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
