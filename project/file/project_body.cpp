@@ -1143,8 +1143,9 @@ void Body::notes(const QString& projectPath)
             choice.folder = folder;
             choice.filter = QtFileFilter(Strings(TextRtfFilter));
             std::optional<QString> chosen;
+            // The notes are a rich-text file: a name typed without an extension takes "rtf".
             do
-                chosen = c.prompt.saveFile(choice);
+                chosen = SaveFileWithExtension(c.prompt, choice, QStringLiteral("rtf"), Strings(FileExistsQuestionText));
             while (chosen && !chosen->isEmpty() && !choices.takesName(*chosen));
             if (!chosen || chosen->isEmpty())
                 return;
