@@ -487,7 +487,10 @@ void SetProjectDefaults(DefaultsContext& ctx, std::int16_t projectType)
     choice.fileName = QStringLiteral("*.klm");
     choice.filter = ctx.texts.Strings(1469);
     const std::optional<QString> chosen = ctx.prompt.openFile(choice);
-    const QString title = chosen ? QFileInfo(*chosen).fileName() : QString();
+    QString title = chosen ? QFileInfo(*chosen).fileName() : QString();
+    // A climate file is a "klm" file: a name typed without an extension takes it.
+    if (!title.isEmpty() && QFileInfo(title).suffix().isEmpty())
+        title += QStringLiteral(".klm");
     if (title.isEmpty()) {
         failed(ctx);
         return;

@@ -395,6 +395,18 @@ TEST(ProjectDefaults, FailedClimateOffersAClimateFileOnce)
     EXPECT_TRUE(f.prompt.messages().isEmpty());
     EXPECT_EQ(f.model.building.Kr_ShadeOnTemp(4, 1), 15.0f);
 
+    // A name typed without its extension is the climate file of that name.
+    Fixture typed;
+    int typedCalls = 0;
+    typed.ctx.services.ReadClimateFile = [&](std::int32_t&) {
+        if (++typedCalls == 1)
+            throw FileError(FileError::FileNotFound, QStringLiteral("climate"));
+    };
+    typed.prompt.file(QStringLiteral("/data/Climate/Lund"));
+    NewProject(typed.ctx, General);
+    EXPECT_EQ(typed.climate.Name, QStringLiteral("Lund.klm"));
+    EXPECT_TRUE(typed.prompt.messages().isEmpty());
+
     // A second failure ends with the message; a cancelled dialog too.
     Fixture g;
     g.ctx.services.ReadClimateFile = [](std::int32_t&) { throw FileError(FileError::FileNotFound); };

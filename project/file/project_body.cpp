@@ -1143,8 +1143,9 @@ void Body::notes(const QString& projectPath)
             choice.folder = folder;
             choice.filter = QtFileFilter(Strings(TextRtfFilter));
             std::optional<QString> chosen;
+            // The notes are a rich-text file: a name typed without an extension takes "rtf".
             do
-                chosen = c.prompt.saveFile(choice);
+                chosen = SaveFileWithExtension(c.prompt, choice, QStringLiteral("rtf"), Strings(FileExistsQuestionText));
             while (chosen && !chosen->isEmpty() && !choices.takesName(*chosen));
             if (!chosen || chosen->isEmpty())
                 return;
@@ -1374,8 +1375,9 @@ void Body::latePart(const QString& projectPath)
         slab.Area = m.building.Kr_Base(0);
         slab.Uval = m.building.Kr_Base(2);
         slab.GroundTemp = m.building.Kr_Base(3);
-        // The air influence is what the base-construction windows show of a project that holds none:
-        // the open starts from a new project's values, and the windows show the project they are given.
+        // The slab's outdoor-air share is the base's share the file holds (0 in a file too old to hold
+        // one): the ground windows show it and the calculation counts with it, so the two agree.
+        slab.AirInfluence = k.Kr_BaseFloor_AirInfluence;
     }
     if (rd)
         m.envelope.renewSimpleFacades(m.building);

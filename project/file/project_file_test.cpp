@@ -1368,5 +1368,55 @@ TEST_F(ProjectFileTest, ASaveKeepsTheProjectsClimateWhenAnotherOneIsLoaded)
     EXPECT_EQ(b.model.kv.Ps_ClimateText(1), QStringLiteral("Jokkmokk"));
 }
 
+TEST_F(ProjectFileTest, TheClimateSiteIsStoredAsItsTextAndCappedAtSixBehindIt)
+{
+    // The site number as its decimal text, the name three times, then the number capped at 6, the
+    // reserved 0 and the two reserved 10.0; a negative number stands as itself in both places.
+    struct Case {
+        std::int32_t site;
+        const char* text;
+        std::int16_t capped;
+    };
+    for (const Case& c : {Case{12, "12", 6}, Case{-3, "-3", -3}, Case{6, "6", 6}, Case{37405, "37405", 6}}) {
+        SCOPED_TRACE(c.site);
+        QDir().mkpath(path(QStringLiteral("w")));
+        Program p(path(QStringLiteral("w")));
+        p.model.lv.Ll_Max_rumstyper = 0.0f;
+        p.model.kv.Kr_ClimateSite = c.site;
+        p.climate.SiteNr = c.site;
+        p.climate.Name = QStringLiteral("Orten");
+        auto ctx = p.context();
+        QBuffer body;
+        body.open(QIODevice::WriteOnly);
+        BinaryFile f(&body);
+        WriteProjectBody(f, ctx, QStringLiteral("C"), {});
+
+        QBuffer expected;
+        expected.open(QIODevice::WriteOnly);
+        BinaryFile e(&expected);
+        e.writeString(QString::fromLatin1(c.text));
+        for (int i = 0; i < 3; ++i)
+            e.writeString(QStringLiteral("Orten"));
+        e.writeInteger(c.capped);
+        e.writeInteger(0);
+        e.writeSingle(10.0f);
+        e.writeSingle(10.0f);
+        e.close();
+        EXPECT_GE(body.data().indexOf(expected.data()), 0);
+
+        // Read back, the text gives the site number where the capped Integer is above 5.
+        const QString file = path(QStringLiteral("site.kr7"));
+        QFile::remove(file);
+        ASSERT_TRUE(WriteProjectFile(ctx, file));
+        QDir().mkpath(path(QStringLiteral("r")));
+        Program r(path(QStringLiteral("r")));
+        auto cr = r.context();
+        OpenProjectFile(cr, file, 0);
+        ASSERT_EQ(r.model.file.Pl_FileError, 0);
+        EXPECT_EQ(r.model.kv.Kr_ClimateSite, c.site);
+        EXPECT_EQ(r.model.kv.Ps_ClimateText(0), QString::fromLatin1(c.text));
+    }
+}
+
 }  // namespace
 }  // namespace kr7

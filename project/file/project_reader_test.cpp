@@ -622,6 +622,9 @@ TEST_F(ReceivedNotes, SavedOverAnExistingDocumentTheUserIsAskedAndTheNotesAreKep
         {"yes", [](ReceivedNotes& r) { r.prompt.answer(Answer::Yes); }, false, true, "", 0},
         {"no, another name", [](ReceivedNotes& r) { r.prompt.answer(Answer::No).file(r.received() + QStringLiteral("/Mine.rtf")); },
          false, false, "Mine.rtf", 0},
+        {"no, another name typed without its extension",
+         [](ReceivedNotes& r) { r.prompt.answer(Answer::No).file(r.received() + QStringLiteral("/Mine")); }, false, false,
+         "Mine.rtf", 0},
         {"no, a name outside, then none", [](ReceivedNotes& r) {
              r.prompt.answer(Answer::No).file(r.dir.filePath(QStringLiteral("elsewhere/Mine.rtf"))).file(std::nullopt);
          }, false, false, "", 1},

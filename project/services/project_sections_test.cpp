@@ -989,5 +989,30 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
     }
 }
 
+TEST(ProjectSections, AFileWithoutTheGroundSectionGivesItsSlabTheBaseValuesAndAirShareOfItsOwn)
+{
+    // A file of 2016 or older holds no ground section: the slab takes the base values of the file and
+    // the base's outdoor-air share that the file holds, not the share of the project open before.
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.model.building.Kr_Base(0) = 120.0f;
+    p.model.building.Kr_Base(2) = 0.25f;
+    p.model.building.Kr_Base(3) = 8.0f;
+    p.model.kr.Kr_BaseFloor_AirInfluence = 0.3f;
+    const QString path = dir.filePath(QStringLiteral("v201600.kr7"));
+    writeAsVersion(p, path, 201600.0f);
+
+    Program q(dir.path());
+    q.model.envelope.ProjectEnvelope.Base.GroundSlab.AirInfluence = 0.8f;
+    OpenProjectFile(q.context, path, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    const auto& slab = q.model.envelope.ProjectEnvelope.Base.GroundSlab;
+    EXPECT_EQ(slab.Area, 120.0f);
+    EXPECT_EQ(slab.Uval, 0.25f);
+    EXPECT_EQ(slab.GroundTemp, 8.0f);
+    EXPECT_EQ(q.model.kr.Kr_BaseFloor_AirInfluence, 0.3f);
+    EXPECT_EQ(slab.AirInfluence, 0.3f);
+}
+
 }  // namespace
 }  // namespace kr7
