@@ -739,6 +739,10 @@ void HotWater::declareNumberFields()
     fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
     // The day part's share of the yearly energy, %: the run refuses any other.
     fields_.add(ford[0], 481, 0, 100, [&u] { return double(u.ford); }, {}, show);
+    // The night share and a typed building area are not stored, but they feed what the window shows: a
+    // text that is no share or area is refused like the others rather than drawn as an endless value.
+    fields_.add(ford[1], 480, 0, 100, [&u] { return 100 - double(u.ford); }, {}, show);
+    fields_.add(area_.T, 975, 0, High, [&u] { return double(u.Area); }, {}, show);
     // The detail panel's parameters, named by their captions.
     struct Detail { const char* box; int name; double min; float QVV_Class::*value; };
     constexpr double Low = input_ranges::AnyFinite.min;
