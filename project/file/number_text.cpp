@@ -69,8 +69,9 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
         if (decimals == 0)
             return Format(HalfUp(value / std::pow(10.0, referenceExponent), 0), QStringLiteral("0"), locale);
         if (decimals < 0) {
-            const double u = std::pow(10.0, -decimals - 1);
-            const double v = std::pow(10.0, t) * Int(g * u + 0.5) / u;
+            // The mantissa rounded by its decimal digits, as above: held as a Single, 1.15 read 1.1499999762
+            // and 115 showed with two significant digits as 110.
+            const double v = std::pow(10.0, t) * HalfUp(value / std::pow(10.0, c), -decimals - 1);
             const QString text = Format(v, QStringLiteral("0.00000000000000000000000"), locale);
             const int lead = text.startsWith(QStringLiteral("-0")) ? 2
                 : (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('0'))) ? 1 : 0;
