@@ -1091,6 +1091,44 @@ TEST_F(Reader, TheInformationWindowNamesTheVersionRange)
     EXPECT_EQ(model.file.Pv_ProjectVersion, 201605);
 }
 
+// Each range of versions is named by its own tag before its reader runs, from the first version of the
+// range; 300000 is still read, 220001 on and 300000 with the notice of a newer version.
+TEST_F(Reader, EveryVersionRangeIsNamedByItsTag)
+{
+    struct Case { float version; const char* tag; bool newer; };
+    const Case cases[] = {
+        {199601.0f, " KR7-1996", false}, {199800.0f, " KR7-1996", false}, {199801.0f, " KR7-1998", false},
+        {199901.0f, " KR7-2000", false}, {200101.0f, " KR7-2002", false}, {200301.0f, " KR7-2007", false},
+        {210000.0f, " KR7-2007", false}, {210001.0f, " KR7-2200", false}, {220001.0f, nullptr, true},
+        {300000.0f, nullptr, true},
+    };
+    const QByteArray saved201605 = saved();
+    for (const Case& c : cases) {
+        QByteArray bytes = saved201605;
+        bytes.replace(0, 4, single(c.version));
+        const QString name = dir.filePath(QStringLiteral("Range.kr7"));
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        QStringList shown;
+        auto ctx = context();
+        ctx.services.information = [&](const QString& text) { shown << text; };
+        prompt.clear();
+        OpenProjectFile(ctx, name, 0);
+        EXPECT_FALSE(prompt.showed(QStringLiteral("T7162"))) << c.version;
+        const bool tagged = c.tag && std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
+            return t.endsWith(QStringLiteral("\nT5105") + QLatin1String(c.tag));
+        });
+        EXPECT_EQ(tagged, c.tag != nullptr) << c.version;
+        EXPECT_EQ(prompt.showed(QStringLiteral("T1459")), c.newer) << c.version;
+        if (c.tag) {
+            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                                     [](const QString& t) { return t.contains(QStringLiteral("T5105 KR7-1995")); }));
+        }
+    }
+}
+
 // The file's date in the information window stands between the separators of the user's locale.
 TEST(FileDate, TheLocalesSeparatorsStandBetweenTheFields)
 {
