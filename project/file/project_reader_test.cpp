@@ -1179,20 +1179,21 @@ public:
 
 // The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
 QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
-                   const QByteArray& angle = {}, const QStringList& idTexts = {})
+                   const QByteArray& angle = {}, const QStringList& idTexts = {}, float uValue = 0.3f,
+                   float floorArea = 600.0f)
 {
     OldBody b;
     b.S(version);
     b.T(QStringLiteral("C:\\gammal.kr7"));
     b.S(area, 4); b.I(0);                 // walls: areas, flag
     b.S(2.0f, 4); b.I(2);                 // heaviness, flag
-    b.S(0.3f, 8); b.I(0);                 // U-values and fourth values, flag
+    b.S(uValue, 8); b.I(0);               // U-values and fourth values, flag
     b.S(area, 4); b.I(0);                 // window areas
     b.S(0.7f, 4); b.I(1);
-    b.S(2.0f, 4); b.I(1);
+    b.S(uValue == 0.3f ? 2.0f : uValue, 4); b.I(1);   // window U-values
     b.S(50.0f, 4);
     b.I(0, 4);                            // shading
-    b.S(area); b.S(1.0f); b.S(0.2f); b.S(0.0f);   // roof
+    b.S(area); b.S(1.0f); b.S(uValue == 0.3f ? 0.2f : uValue); b.S(0.0f);   // roof
     b.S(100.0f, 5); b.S(3.0f, 5);         // base, floor
     b.S(18.0f);                           // Lv_FlyttTemp
     b.S(19.0f); b.S(20.0f);               // min temp, the second kept
@@ -1207,7 +1208,7 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
     }
     b.S(0.0f);
     b.S(900.0f);                          // envelope area
-    b.S(600.0f);                          // floor area
+    b.S(floorArea);                       // floor area
     b.I(1);                               // Bl_BaseArea
     b.I(0, 5);
     b.I(flowSel);
@@ -1339,6 +1340,15 @@ TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
     EXPECT_TRUE(prompt.showed(QStringLiteral("T1262")));
     EXPECT_EQ(model.building.Kr_Roof(0), 1.0f);
     EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 2);
+    // No U-value at all and no floor area: each is said and taken as 1, and the file is read.
+    prompt.clear();
+    open(oldFile(199700.0f, 1, 0, 199700.0f, 10.0f, {}, {}, 0.0f, 0.0f));
+    EXPECT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1261")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1259")));
+    EXPECT_FALSE(prompt.showed(QStringLiteral("T1262")));
+    EXPECT_EQ(model.building.Kr_Roof(2), 1.0f);
+    EXPECT_EQ(model.building.Kr_Totalyta, 1.0f);
     // A file whose end check fails after the site was read leaves the current climate as it was.
     climate.SiteNr = 37405;
     open(oldFile(199700.0f, 1, 0, 199600.0f, 10.0f));
