@@ -1253,12 +1253,8 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
 TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
 {
     climate.SiteNr = 37405;
-    // A change the open project had not yet saved belongs to it, not to the project read.
-    model.bs.PendingChange = true;
     open(oldFile(199601.0f, 4, -1, 199601.0f, 10.0f));
     ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(QStringLiteral("|")).toStdString();
-    EXPECT_FALSE(model.bs.PendingChange);
-    EXPECT_EQ(model.bs.ChangeStamp, model.bs.SavedStamp);
     EXPECT_EQ(model.kv.Kr_ClimateSite, 3);
     // The climate of the file's site is loaded, not only named.
     EXPECT_EQ(climateReads, std::vector<std::int32_t>{3});
@@ -1276,6 +1272,15 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
     // The other day type keeps its values.
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+    {
+        // A change the open project had not yet saved belongs to it, not to the project read.
+        model.bs.PendingChange = true;
+        auto ctx = context();
+        OpenProjectFile(ctx, dir.filePath(QStringLiteral("patched.kr7")), 0);
+        ASSERT_EQ(model.file.Pl_FileError, 0);
+        EXPECT_FALSE(model.bs.PendingChange);
+        EXPECT_EQ(model.bs.ChangeStamp, model.bs.SavedStamp);
+    }
 }
 
 // A 1996 file holds, in every identification field the user never filled in, the field's own name, in
