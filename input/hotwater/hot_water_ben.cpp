@@ -333,6 +333,10 @@ void HotWater_BEN::declareNumberFields()
     // Areas, counts, flows, volumes, powers and energies are not negative.
     for (const Held& h : held)
         fields_.addHeld(box(h.box), h.name, 0, High);
+    // The day, night, weekday and holiday shares feed the peak power the window shows: each is a share in %.
+    const int fordNames[4] = {481, 480, 8715, 8716};
+    for (int i = 0; i < 4; ++i)
+        fields_.addHeld(ford[i], fordNames[i], 0, 100);
 }
 
 // ---- load ----

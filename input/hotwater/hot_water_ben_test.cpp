@@ -308,6 +308,28 @@ TEST(NormalisedHotWaterWindow, ARefusedTemperatureNamesItselfAndStoresNothing)
     EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
+// The day, night, weekday and holiday shares are shares in %: a text that is no finite number is refused at
+// OK with a message naming the share, and the box shows its last accepted text again.
+TEST(NormalisedHotWaterWindow, ASplitShareThatIsNoNumberIsRefused)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    struct Case { const char* box; int name; };
+    for (const Case& c : {Case{"ford_0", 481}, Case{"ford_1", 480}, Case{"ford_2", 8715}, Case{"ford_3", 8716}})
+        for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+            Fixture f;
+            HotWater_BEN w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+            auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            const QString before = box->text();
+            box->setText(QString::fromLatin1(text));
+            w.findChild<QPushButton*>(QStringLiteral("Ok_0"))->click();
+            ASSERT_EQ(f.prompt.messages().size(), 1) << c.box << " " << text;
+            EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(c.name))) << f.prompt.messages().front().toStdString();
+            EXPECT_EQ(box->text(), before) << c.box << " " << text;
+            EXPECT_NE(w.result(), QDialog::Accepted);
+        }
+}
+
 // The water's temperatures are any temperature, the building's area any that is not negative: OK takes
 // them without a word.
 TEST(NormalisedHotWaterWindow, AnyTemperatureAndAreaIsTaken)

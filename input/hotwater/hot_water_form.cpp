@@ -741,6 +741,10 @@ void HotWater::declareNumberFields()
     held(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784);
     // The day part's share of the yearly energy, %: the run refuses any other.
     held(ford[0], 481, 0, 100);
+    // The night share and a typed building area are not stored, but they feed what the window shows: a
+    // text that is no share or area is refused like the others rather than drawn as an endless value.
+    held(ford[1], 480, 0, 100);
+    held(area_.T, 975, 0, High);
     // The detail panel's parameters, named by their captions.
     struct Detail { const char* box; int name; double min; };
     constexpr double Low = input_ranges::AnyFinite.min;

@@ -469,6 +469,33 @@ TEST(HotWaterWindow, TheBoxOkRefusesTakesTheFocus)
     }
 }
 
+// The night share and a typed building area are number boxes like the others: a text that is no finite
+// number is refused at OK with a message naming the box, which shows its value again.
+TEST(HotWaterWindow, TheNightShareAndATypedAreaRefuseWhatIsNoNumber)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    struct Case { const char* box; int name; };
+    for (const Case& c : {Case{"ford_1", 480}, Case{"AreaT", 975}})
+        for (const char* text : {"1e40", "1e400", "NaN", "x"}) {
+            Fixture f;
+            f.env.Kr_Totalyta = 600;
+            f.project.ProjectHotWaterUse.ford = 40;
+            HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+            w.findChild<QCheckBox*>(QStringLiteral("AreaC"))->setChecked(false);
+            auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box->isVisibleTo(&w)) << c.box;
+            const QString before = box->text();
+            box->setText(QString::fromLatin1(text));
+            w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+            ASSERT_EQ(f.prompt.messages().size(), 1) << c.box << " " << text;
+            EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(c.name))) << f.prompt.messages().front().toStdString();
+            EXPECT_EQ(box->text(), before) << c.box << " " << text;
+            EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.ford, 40.0f);
+            EXPECT_NE(w.result(), QDialog::Accepted);
+        }
+}
+
 // The window's captions in the shipped Swedish file are its own, word for word.
 // The window is titled by its own text number, which the translation applies last.
 TEST(HotWaterWindowLanguage, TheTitleIsTheWindowsOwnText)

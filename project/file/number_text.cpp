@@ -69,8 +69,12 @@ QString NumberToText(int decimals, double value, int referenceExponent, int mode
         if (decimals == 0)
             return Format(HalfUp(value / std::pow(10.0, referenceExponent), 0), QStringLiteral("0"), locale);
         if (decimals < 0) {
-            const double u = std::pow(10.0, -decimals - 1);
-            const double v = std::pow(10.0, t) * Int(g * u + 0.5) / u;
+            // The figure rounded at its last significant digit by its own decimal digits, as above: a mantissa
+            // held as a Single read 1.15 as 1.1499999762 (115 with two digits showed 110), and one divided out
+            // of the figure first lost its half (11.95 is 1.1949999999999998 × 10, shown 11.9 with three).
+            const double shown = value / std::pow(10.0, referenceExponent);
+            const int k = -decimals - 1 - static_cast<int>(t);
+            const double v = k >= 0 ? HalfUp(shown, k) : HalfUp(shown / std::pow(10.0, -k), 0) * std::pow(10.0, -k);
             const QString text = Format(v, QStringLiteral("0.00000000000000000000000"), locale);
             const int lead = text.startsWith(QStringLiteral("-0")) ? 2
                 : (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('0'))) ? 1 : 0;

@@ -25,6 +25,10 @@ TEST(NumberToText, DecimalsSignificantDigitsAndZero)
         // result that stands for a half (0.35f) counts as it; a value below the half stays below.
         {0, 3.5, "4"}, {0, 4.5, "5"}, {0, 6.5, "7"}, {0, -3.5, "-3"}, {1, double(0.35f), "0,4"}, {2, 1.005, "1,01"},
         {0, 3.4999, "3"}, {1, 0.3499, "0,3"},
+        // So do halves of significant digits (the mantissa 1.15 of 115 is no exact Single either).
+        {-2, 115.0, "120"}, {-2, 1.15, "1,2"}, {-2, double(1.15f), "1,2"}, {-2, -115.0, "-110"}, {-2, 114.99, "110"},
+        {-3, 2.345, "2,35"}, {-3, 11.95, "12,0"}, {-2, 0.135, "0,14"},
+        {-4, 1.0045, "1,005"}, {-2, 1550.0, "1600"}, {-3, -11.95, "-11,9"},
         // Whole and short figures keep their digits, large ones too (a building's kWh, a result in Wh).
         {2, 48000.0, "48000,00"}, {1, 500000.0, "500000,0"}, {0, 5000000.0, "5000000"}, {3, 5000.0, "5000,000"},
         {2, 123456.0, "123456,00"}, {0, 1e20, "100000000000000000000"}, {1, -3.41, "-3,4"}, {1, -3.46, "-3,5"},

@@ -203,6 +203,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         m.bs.ChangeStamp = f.readDouble();
         m.bs.SavedStamp = m.bs.ChangeStamp;
         m.file.Pl_ScheduleChanged = 0;
+        m.bs.PendingChange = false;  // a change not yet saved was the previous project's
         if (version < 199602.0f) {
             f.readInteger();
             for (int i = 0; i < 7; ++i) f.readSingle();

@@ -1094,6 +1094,44 @@ TEST_F(Reader, TheInformationWindowNamesTheVersionRange)
     EXPECT_EQ(model.file.Pv_ProjectVersion, 201605);
 }
 
+// Each range of versions is named by its own tag before its reader runs, from the first version of the
+// range; 300000 is still read, 220001 on and 300000 with the notice of a newer version.
+TEST_F(Reader, EveryVersionRangeIsNamedByItsTag)
+{
+    struct Case { float version; const char* tag; bool newer; };
+    const Case cases[] = {
+        {199601.0f, " KR7-1996", false}, {199800.0f, " KR7-1996", false}, {199801.0f, " KR7-1998", false},
+        {199901.0f, " KR7-2000", false}, {200101.0f, " KR7-2002", false}, {200301.0f, " KR7-2007", false},
+        {210000.0f, " KR7-2007", false}, {210001.0f, " KR7-2200", false}, {220001.0f, nullptr, true},
+        {300000.0f, nullptr, true},
+    };
+    const QByteArray saved201605 = saved();
+    for (const Case& c : cases) {
+        QByteArray bytes = saved201605;
+        bytes.replace(0, 4, single(c.version));
+        const QString name = dir.filePath(QStringLiteral("Range.kr7"));
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        QStringList shown;
+        auto ctx = context();
+        ctx.services.information = [&](const QString& text) { shown << text; };
+        prompt.clear();
+        OpenProjectFile(ctx, name, 0);
+        EXPECT_FALSE(prompt.showed(QStringLiteral("T7162"))) << c.version;
+        const bool tagged = c.tag && std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
+            return t.endsWith(QStringLiteral("\nT5105") + QLatin1String(c.tag));
+        });
+        EXPECT_EQ(tagged, c.tag != nullptr) << c.version;
+        EXPECT_EQ(prompt.showed(QStringLiteral("T1459")), c.newer) << c.version;
+        if (c.tag) {
+            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                                     [](const QString& t) { return t.contains(QStringLiteral("T5105 KR7-1995")); }));
+        }
+    }
+}
+
 // The file's date in the information window stands between the separators of the user's locale.
 TEST(FileDate, TheLocalesSeparatorsStandBetweenTheFields)
 {
@@ -1144,20 +1182,21 @@ public:
 
 // The building angle is stored as a tagged value: its type code and its data (a Single 15 unless given).
 QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area,
-                   const QByteArray& angle = {}, const QStringList& idTexts = {})
+                   const QByteArray& angle = {}, const QStringList& idTexts = {}, float uValue = 0.3f,
+                   float floorArea = 600.0f)
 {
     OldBody b;
     b.S(version);
     b.T(QStringLiteral("C:\\gammal.kr7"));
     b.S(area, 4); b.I(0);                 // walls: areas, flag
     b.S(2.0f, 4); b.I(2);                 // heaviness, flag
-    b.S(0.3f, 8); b.I(0);                 // U-values and fourth values, flag
+    b.S(uValue, 8); b.I(0);               // U-values and fourth values, flag
     b.S(area, 4); b.I(0);                 // window areas
     b.S(0.7f, 4); b.I(1);
-    b.S(2.0f, 4); b.I(1);
+    b.S(uValue == 0.3f ? 2.0f : uValue, 4); b.I(1);   // window U-values
     b.S(50.0f, 4);
     b.I(0, 4);                            // shading
-    b.S(area); b.S(1.0f); b.S(0.2f); b.S(0.0f);   // roof
+    b.S(area); b.S(1.0f); b.S(uValue == 0.3f ? 0.2f : uValue); b.S(0.0f);   // roof
     b.S(100.0f, 5); b.S(3.0f, 5);         // base, floor
     b.S(18.0f);                           // Lv_FlyttTemp
     b.S(19.0f); b.S(20.0f);               // min temp, the second kept
@@ -1172,7 +1211,7 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
     }
     b.S(0.0f);
     b.S(900.0f);                          // envelope area
-    b.S(600.0f);                          // floor area
+    b.S(floorArea);                       // floor area
     b.I(1);                               // Bl_BaseArea
     b.I(0, 5);
     b.I(flowSel);
@@ -1236,6 +1275,15 @@ TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
     EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
     // The other day type keeps its values.
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+    {
+        // A change the open project had not yet saved belongs to it, not to the project read.
+        model.bs.PendingChange = true;
+        auto ctx = context();
+        OpenProjectFile(ctx, dir.filePath(QStringLiteral("patched.kr7")), 0);
+        ASSERT_EQ(model.file.Pl_FileError, 0);
+        EXPECT_FALSE(model.bs.PendingChange);
+        EXPECT_EQ(model.bs.ChangeStamp, model.bs.SavedStamp);
+    }
 }
 
 // A 1996 file holds, in every identification field the user never filled in, the field's own name, in
@@ -1304,6 +1352,15 @@ TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
     EXPECT_TRUE(prompt.showed(QStringLiteral("T1262")));
     EXPECT_EQ(model.building.Kr_Roof(0), 1.0f);
     EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 2);
+    // No U-value at all and no floor area: each is said and taken as 1, and the file is read.
+    prompt.clear();
+    open(oldFile(199700.0f, 1, 0, 199700.0f, 10.0f, {}, {}, 0.0f, 0.0f));
+    EXPECT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1261")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1259")));
+    EXPECT_FALSE(prompt.showed(QStringLiteral("T1262")));
+    EXPECT_EQ(model.building.Kr_Roof(2), 1.0f);
+    EXPECT_EQ(model.building.Kr_Totalyta, 1.0f);
     // A file whose end check fails after the site was read leaves the current climate as it was.
     climate.SiteNr = 37405;
     open(oldFile(199700.0f, 1, 0, 199600.0f, 10.0f));
