@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,32 @@ TEST_F(CurveExportWiring, TheClipboardTheFileAndTheWorkbookGetTheSameRows)
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.count("\r\n"), 3 + classes());
     EXPECT_TRUE(bytes.endsWith("\t\r\n"));
+    file.close();
+
+    // The dialog asked about "kurvor" only: the "kurvor.txt" that exists is replaced only after the
+    // program's own question is answered yes; a no writes nothing and keeps the window.
+    const QString question = app->settings().Language().Strings(FileExistsQuestionText);
+    ASSERT_FALSE(question.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    open();
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("kurvor")));
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, "Export_1")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(prompt.showed(question));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("kept"));
+    file.close();
+    EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("kurvor"))));
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("kurvor")));
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(w, "Export_1")->click();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 3 + classes());
+    prompt.clear();
 
     // The workbook: titles and headers as texts, the values as numbers.
     open();

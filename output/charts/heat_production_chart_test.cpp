@@ -137,5 +137,40 @@ TEST(HeatProductionChart, UnitsInUseMakeTheBarsAndATariffsCostIsSharedByTheParts
     EXPECT_TRUE(none.series[0].values.empty());
 }
 
+// The bought-fuel chart names its measure from the units the calculation books, every one whose in-use
+// flag is not 0 (a file may hold a true flag's −1): a boiler counting kWh beside a −1 unit counting m³
+// has no one measure, and the −1 unit alone gives its m³.
+TEST(HeatProductionChart, TheBoughtFuelsMeasureComesFromEveryUnitInUse)
+{
+    const testing::MapTexts texts{{4341, QStringLiteral("Köpt bränsle")}};
+    const QTemporaryDir dir;
+    ProgramSettings settings{kr7::testing::environmentIn(dir.path())};
+    const struct {
+        std::int16_t kwhUse, m3Use;
+        const char* measure;
+        const char* title;
+    } cases[] = {
+        {1, -1, "", "Köpt bränsle"},
+        {0, -1, "m³", "Köpt bränsle [m³]"},
+        {-1, 0, "kWh", "Köpt bränsle [kWh]"},
+        {0, 0, "", "Köpt bränsle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kwhUse << " " << c.m3Use);
+        Primärenergi heat;
+        for (int u = 1; u <= 2; ++u) {
+            auto unit = std::make_shared<PrimärEnergiUnits>();
+            unit->Name = QStringLiteral("Enhet %1").arg(u);
+            unit->Use = u == 1 ? c.kwhUse : c.m3Use;
+            unit->Sort = u == 1 ? QStringLiteral("kWh") : QStringLiteral("m³");
+            heat.setUnit(u, unit);
+        }
+        heat.UnitNr = 2;
+        heat.NrOfUnits = 2;
+        EXPECT_EQ(HeatProductionChartUnit(heat, 2), QString::fromUtf8(c.measure));
+        EXPECT_EQ(HeatProductionChart(heat, 2, true, 1000.0f, settings, texts).valueAxisTitle, QString::fromUtf8(c.title));
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -292,16 +292,17 @@ void ExportFK12::Export_Click(int index)
         file.folder = c_.dataFolder;
         file.fileName = QStringLiteral("*.txt");
         file.filter = T(FkFileFilterText);
-        const std::optional<QString> chosen = c_.prompt.saveFile(file);
+        // A name typed without an extension gets ".txt"; the dialog asked about replacing the name as typed
+        // only, so a text file of the name with ".txt" that exists already is replaced only after a yes.
+        const std::optional<QString> chosen =
+            SaveFileWithExtension(c_.prompt, file, QStringLiteral("txt"), T(FileExistsQuestionText));
         if (!chosen)
-            return;  // cancelled: nothing written, the window stays
+            return;  // cancelled or not to be replaced: nothing written, the window stays
         if (chosen->isEmpty()) {
             close();
             return;
         }
         path = *chosen;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".txt");
     }
     CurveExport run(sources_, ch);
     const QList<CurveRow> rows = run.Rows([this](const QString& text) { c_.prompt.message(text, Buttons::Ok); });

@@ -154,12 +154,13 @@ void Exportf::ok_Click()
     choice.folder = c_.folder ? c_.folder() : QString();
     choice.fileName = QStringLiteral("*.txt");
     choice.filter = c_.texts.Strings(FilterText);
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an extension gets ".txt"; the dialog asked about replacing the name as typed
+    // only, so a text file of the name with ".txt" that exists already is replaced only after a yes.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("txt"), c_.texts.Strings(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty() || QFileInfo(*chosen).fileName() == QStringLiteral("*.txt"))
         return;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".txt");
+    const QString path = *chosen;
     // Built whole before anything is written: a section that fails leaves an earlier file as it was.
     const std::optional<QString> text = build();
     if (!text)

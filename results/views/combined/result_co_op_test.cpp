@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,6 +327,25 @@ TEST(CombinedRunWindow, TheExportWritesTheShownTextsIntoAWorkbook)
     EXPECT_TRUE(office::ReadXlsx(QDir(w.folder.path()).filePath(QStringLiteral("zones.xlsx"))).has_value());
     EXPECT_FALSE(QFileInfo::exists(QDir(w.folder.path()).filePath(QStringLiteral("zones"))));
     EXPECT_TRUE(w.language.texts().Strings(6603).contains(QStringLiteral("(*.xlsx)")));
+    // The dialog asked about "zones" only: the workbook "zones.xlsx" that exists now is replaced only after
+    // the program's own question is answered yes, and a no leaves it as it was.
+    const QString zones = QDir(w.folder.path()).filePath(QStringLiteral("zones.xlsx"));
+    const QString question = w.language.texts().Strings(FileExistsQuestionText);
+    ASSERT_FALSE(question.isEmpty());
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+        {
+            QFile f(zones);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        w.prompt.clear();
+        w.prompt.file(QDir(w.folder.path()).filePath(QStringLiteral("zones")));
+        w.prompt.answer(answer);
+        r.MNUExport_Click();
+        EXPECT_TRUE(w.prompt.showed(question));
+        EXPECT_EQ(office::ReadXlsx(zones).has_value(), answer == Answer::Yes);
+    }
 }
 
 TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)
