@@ -1504,6 +1504,10 @@ TEST_F(EnergySupplyEditorTest, AHugeDirectionTypedIntoTheCollectorLeavesTheViews
         w->grab();
         EXPECT_EQ(w->EditUnit().SolarDirection, 45) << typed;
         EXPECT_FALSE(find<QLabel>(*w, "FrontT")->text().isEmpty()) << typed;
+        // The side view takes its tilt the same way.
+        type(*w, "InclinationDegree", QString::fromLatin1(typed));
+        w->grab();
+        EXPECT_EQ(w->EditUnit().SolarInClin, 30) << typed;
     }
 }
 
