@@ -10,12 +10,30 @@
 #include "core/numbers/plan_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace kr7 {
 
 void NormaliseCollectorAngle(float& phi)
 {
+    // What is no number is drawn as 0.
+    if (!std::isfinite(phi)) {
+        phi = 0;
+        return;
+    }
+    // Far beyond one turn, taking away 360 at a time no longer changes a Single (from about 1e10 on) and
+    // would never end: the whole turns go at once, to the same place in the circle.
+    if (std::fabs(phi) > 1e6f) {
+        double r = std::fmod(double(phi), 360.0);
+        if (phi < 0) {
+            r = r < 0 ? r + 360 : 0.0;
+            phi = r >= 360 ? 0.0f : float(r);
+        } else {
+            phi = r == 0 ? 360.0f : float(r);
+        }
+        return;
+    }
     while (phi < 0)
         phi += 360;
     while (phi > 360)

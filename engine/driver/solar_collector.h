@@ -22,7 +22,8 @@ class Texts;
 struct HeatClassTables;
 
 // An angle of the diagrams brought into 0..360 in place: 360 is added while it is below 0 and taken
-// away while it is above 360, so 360 itself stays 360.
+// away while it is above 360, so 360 itself stays 360. An angle of very many turns loses its whole
+// turns at once; one that is no number becomes 0.
 void NormaliseCollectorAngle(float& phi);
 
 // The 21 points of the diagrams on the unit circle, from phi - 40° to phi + 40° in steps of 4°: element

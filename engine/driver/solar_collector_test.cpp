@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kr7 {
 namespace {
 
@@ -17,6 +19,32 @@ TEST(CollectorAngle, IsBroughtIntoTheCircleWithThreeSixtyKept)
         float phi = c.in;
         NormaliseCollectorAngle(phi);
         EXPECT_FLOAT_EQ(phi, c.out) << c.in;
+    }
+}
+
+// A direction typed far beyond one turn (1e20, 1e40) is still drawn: the turns are taken away at once,
+// where taking away 360 at a time no longer changes a Single that large. What is no number at all is
+// drawn as 0.
+TEST(CollectorAngle, AnAngleOfManyTurnsOrNoNumberIsBroughtIntoTheCircle)
+{
+    struct Case {
+        float in, out;
+    } cases[] = {{1e10f, 280},
+                 {-1e10f, 80},
+                 {std::numeric_limits<float>::infinity(), 0},
+                 {-std::numeric_limits<float>::infinity(), 0},
+                 {std::numeric_limits<float>::quiet_NaN(), 0},
+                 {36000000, 360},
+                 {-36000000, 0}};
+    for (const Case& c : cases) {
+        float phi = c.in;
+        NormaliseCollectorAngle(phi);
+        EXPECT_FLOAT_EQ(phi, c.out) << c.in;
+    }
+    for (const float big : {1e20f, -1e20f, 3e38f, -3e38f}) {
+        float phi = big;
+        NormaliseCollectorAngle(phi);
+        EXPECT_TRUE(phi >= 0 && phi <= 360) << big << " gives " << phi;
     }
 }
 

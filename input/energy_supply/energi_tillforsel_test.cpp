@@ -1492,6 +1492,25 @@ TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 1e20f);
 }
 
+// A direction of many turns or none a Single holds, typed into the direction box, still leaves the top
+// view drawn and named, and the unit keeps its direction until a number it holds is typed.
+TEST_F(EnergySupplyEditorTest, AHugeDirectionTypedIntoTheCollectorLeavesTheViewsDrawn)
+{
+    makeCollector(*supply.Unit(3), 10);
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    for (const char* typed : {"1e40", "1e400", "1e20", "-1e12"}) {
+        type(*w, "RiktningDegree", QString::fromLatin1(typed));
+        w->grab();
+        EXPECT_EQ(w->EditUnit().SolarDirection, 45) << typed;
+        EXPECT_FALSE(find<QLabel>(*w, "FrontT")->text().isEmpty()) << typed;
+        // The side view takes its tilt the same way.
+        type(*w, "InclinationDegree", QString::fromLatin1(typed));
+        w->grab();
+        EXPECT_EQ(w->EditUnit().SolarInClin, 30) << typed;
+    }
+}
+
 // A number no Single holds, typed into a box the editor takes into the unit as it is typed, reaches
 // no field of the unit; leaving the box refuses it and the unit keeps its value.
 TEST_F(EnergySupplyEditorTest, ANumberTooLargeTypedIntoTheFuelOrTheAreaReachesNoField)
