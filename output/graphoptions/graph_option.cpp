@@ -968,20 +968,20 @@ void GraphOption::Mnusave_Click()
 
 void GraphOption::MnusaveAs_Click()
 {
-    // The save dialog asks before it lets a file be replaced.
+    // The save dialog asks before it lets the file typed be replaced; the one its added extension names
+    // is asked about here (text 2359), and a no writes nothing.
     const QString folder = ctx_.reportsFolder ? ctx_.reportsFolder() : QString();
-    const std::optional<QString> chosen = ctx_.prompt.saveFile(
+    const std::optional<QString> chosen = SaveFileWithExtension(
+        ctx_.prompt,
         {ctx_.texts.Strings(T::DiagramFiles), ctx_.writableFolder ? ctx_.writableFolder(folder) : folder,
          currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName(),
          ctx_.texts.Strings(T::DiagramFiles) + QStringLiteral(" (*.") + DiagramSuffix + QStringLiteral(");;")
-             + ctx_.texts.Strings(T::AllFiles) + QStringLiteral(" (*)")});
+             + ctx_.texts.Strings(T::AllFiles) + QStringLiteral(" (*)")},
+        DiagramSuffix, ctx_.texts.Strings(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty())
         return;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + DiagramSuffix;
-    if (writeDiagram(path))
-        currentFile_ = path;
+    if (writeDiagram(*chosen))
+        currentFile_ = *chosen;
 }
 
 void GraphOption::MNUEXIT_Click() { close(); }

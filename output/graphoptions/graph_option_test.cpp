@@ -317,6 +317,35 @@ TEST_F(GraphOptionTest, ADiagramSavedAndOpenedAgainShowsWhatItWasGiven)
     EXPECT_EQ(again->graph().Size(3), 7500.0f);
 }
 
+// Save As adds the report-diagram extension to a bare name; a diagram of that name that exists already
+// is replaced only after a yes (the dialog asked about the name as typed only), and a no writes nothing.
+TEST_F(GraphOptionTest, SaveAsReplacesTheDiagramItsExtensionNamesOnlyAfterAYes)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    const QString file = path("Kept.KR7ReportDiagram");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    const auto kept = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "kept";
+    };
+    prompt.clear();
+    prompt.file(path("Kept"));
+    prompt.answer(Answer::No);
+    w->MnusaveAs_Click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+    EXPECT_TRUE(kept());
+    EXPECT_TRUE(w->currentFile().isEmpty());
+    prompt.file(path("Kept"));
+    prompt.answer(Answer::Yes);
+    w->MnusaveAs_Click();
+    EXPECT_FALSE(kept());
+    EXPECT_EQ(w->currentFile(), file);
+}
+
 // A damaged diagram file (a count below 0, a count beyond the slots) is said once, by name, and nothing
 // of it is kept: the definition shown stays, and Save As writes it.
 TEST_F(GraphOptionTest, ADamagedDiagramFileIsSaidOnceAndNothingOfItIsKept)
