@@ -1,4 +1,5 @@
 #include "results/views/heat_curves_window.h"
+#include "results/views/list_entry_texts.h"
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -283,20 +284,6 @@ void EnergyCurves::Form_Load()
     DrawCurve();
 }
 
-namespace {
-
-// Puts the texts of the language loaded now into a list's entries, in place: the choice stays.
-void RenameEntries(QComboBox* list, const Texts& texts, std::initializer_list<int> numbers)
-{
-    int i = 0;
-    for (int n : numbers) {
-        if (i < list->count())
-            list->setItemText(i, texts.Strings(n));
-        ++i;
-    }
-}
-
-}  // namespace
 
 void EnergyCurves::followLanguage()
 {

@@ -1,4 +1,5 @@
 #include "results/views/heat_distribution_window.h"
+#include "results/views/list_entry_texts.h"
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -281,14 +282,8 @@ void Heatdiffracton::followLanguage()
     // The lists were filled in the former language: their entries follow in place, the choices kept.
     if (SelectUnit->count() > 0)
         SelectUnit->setItemText(0, c_.texts.Strings(HdAllUnits));
-    int i = 0;
-    for (int t : {HdAllConsumers, HdRadiators, HdVentilation, HdHotWater})
-        if (i < SelectConsumer->count())
-            SelectConsumer->setItemText(i++, c_.texts.Strings(t));
-    i = 0;
-    for (int t : {HdDelivered, HdUsed})
-        if (i < EnergyType->count())
-            EnergyType->setItemText(i++, c_.texts.Strings(t));
+    RenameEntries(SelectConsumer, c_.texts, {HdAllConsumers, HdRadiators, HdVentilation, HdHotWater});
+    RenameEntries(EnergyType, c_.texts, {HdDelivered, HdUsed});
     // The first column's header names what the split mode shows (the whole week and day without a split),
     // not the day part its caption names by default.
     TableHead_21[0]->setText(c_.texts.Strings(WeekDaySplit->isChecked() || DayAndNightSplit->isChecked() ? int(HdDay)

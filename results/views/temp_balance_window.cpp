@@ -1,4 +1,5 @@
 #include "results/views/temp_balance_window.h"
+#include "results/views/list_entry_texts.h"
 
 #include "core/base/conversions.h"
 #include "core/base/texts.h"
@@ -413,14 +414,8 @@ void EnergybalanceTemp::followLanguage()
     SetFormLanguageTexts(*this, c_.texts);
     {
         const QSignalBlocker quiet1(Combo1), quiet2(Combo2);
-        int i = 0;
-        for (int t : {WholeDayText, DayText, NightText})
-            if (i < Combo1->count())
-                Combo1->setItemText(i++, c_.texts.Strings(t));
-        i = 0;
-        for (int t : {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText})
-            if (i < Combo2->count())
-                Combo2->setItemText(i++, c_.texts.Strings(t));
+        RenameEntries(Combo1, c_.texts, {WholeDayText, DayText, NightText});
+        RenameEntries(Combo2, c_.texts, {PowerPerAreaText, EnergyPerAreaText, PowerKwText, EnergyKwhText});
     }
     for (QPushButton* b : {Year, Month, Day})
         if (!b->toolTip().isEmpty())
