@@ -513,6 +513,11 @@ void PrintView::Form_Activate()
     }
     EneVal0->setText(EnergySortText(settings_.StaplesPropESort, yearWord()));
     EffVal0->setText(PowerSortText(settings_.StaplesPropPSort));
+    // The energy units carry the year word of the language: a dialog kept loaded over a change of
+    // language names them in the language chosen now, the choices staying as they were.
+    for (QComboBox* list : {EneVal1, EneVal2})
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, EnergySortText(i, yearWord()));
     if (context_.setBusy)
         context_.setBusy(false);
 
