@@ -521,8 +521,9 @@ void PrintView::Form_Activate()
     if (context_.setBusy)
         context_.setBusy(false);
 
-    if (facts_.SystemWeekday == 0)
-        Qption[2]->setEnabled(false);
+    // The kind follows the project at every activation: a dialog kept loaded over the choice of a system
+    // offers its page again.
+    Qption[2]->setEnabled(facts_.SystemWeekday != 0);
     // The internal-gains report prints four room types a page: each of its kinds counts those pages.
     InternalPages = std::int16_t(std::max(1, facts_.InternalUsePages));
     const bool offeredSystem = offered(PrintKind::SystemWeekday);

@@ -228,6 +228,26 @@ TEST_F(DialogFixture, SetAllTicksTheShownKindsAlsoWhenDisabled)
                                              QStringLiteral("system"), QStringLiteral("u-values")}));
 }
 
+// The climate-control page of the weekdays is offered once the project has a system for them, also in
+// a dialog kept loaded since the project had none.
+TEST_F(DialogFixture, TheWeekdaySystemKindFollowsTheProjectAtEveryActivation)
+{
+    facts.SystemWeekday = 0;
+    PrintView& v = view();  // loaded hidden, as a window's own print loads it
+    EXPECT_FALSE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    // Shown again, the window system activates it.
+    const auto showActivated = [&v] {
+        v.show();
+        for (int i = 0; i < 100 && !v.isActiveWindow(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(v.isActiveWindow());
+    };
+    facts.SystemWeekday = 1;
+    showActivated();
+    EXPECT_TRUE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    v.hide();
+}
+
 TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
