@@ -445,6 +445,9 @@ void PrintView::Form_Activate()
 {
     if (context_.facts)
         facts_ = context_.facts();
+    // Taken again at every activation: a dialog kept loaded over a change of the project's day types
+    // shows and counts the rows the project has now.
+    SeparateHolidays = facts_.HolidayDayType != 0 ? std::int16_t(-1) : std::int16_t(0);
     const bool separate = SeparateHolidays != 0;
     MLo->setVisible(separate);
     {

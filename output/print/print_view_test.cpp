@@ -248,6 +248,24 @@ TEST_F(DialogFixture, TheWeekdaySystemKindFollowsTheProjectAtEveryActivation)
     v.hide();
 }
 
+// The holiday rows of the diagrams show, and count, once the project calculates holidays as a day type
+// of their own, also in a dialog kept loaded since it did not.
+TEST_F(DialogFixture, TheHolidayRowsFollowTheProjectAtActivation)
+{
+    facts.HolidayDayType = 0;
+    PrintView& v = view();  // loaded hidden
+    ASSERT_TRUE(v.DurationCheck[14]->isHidden());
+    facts.HolidayDayType = -1;
+    v.show();
+    for (int i = 0; i < 100 && !v.isActiveWindow(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(v.isActiveWindow());
+    EXPECT_FALSE(v.DurationCheck[14]->isHidden());
+    EXPECT_FALSE(v.Label14->isHidden());
+    EXPECT_EQ(v.SeparateHolidays, -1);
+    v.hide();
+}
+
 TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
