@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace kr7;
 using namespace kr7::testing;
 
@@ -418,6 +420,53 @@ TEST_F(DialogFixture, RetryAfterAReportStepGoesOnAndIgnoreLeavesTheDialogUsable)
     EXPECT_TRUE(v.isEnabled());
     EXPECT_FALSE(v.gholder->isVisibleTo(&v));
     EXPECT_FALSE(engine.printer().jobActive());
+}
+
+// Retry after a failing diagram page: a weekday page (below 11) is skipped, a later one printed again;
+// each day part and day type reaches the diagram routine as its box says.
+TEST(PrintRunDiagrams, RetrySkipsAFailingWeekdayPageAndRepeatsALaterOne)
+{
+    QTemporaryDir folder;
+    SettingsEnvironment env = environmentIn(folder.path());
+    ProgramSettings settings{env};
+    ScriptedPrompt prompt;
+    PrintEngine engine{settings, prompt};
+    settings.SelectedPrinter = 0;
+    settings.prints().preview = false;
+    engine.printer().setSink([](const PrintDocument&) {});
+    PrintProjectFacts facts;
+    facts.HolidayDayType = -1;
+    struct Drawn {
+        int box;
+        int dayType;
+        int dayPart;
+        float position;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn;
+    std::map<int, int> failuresLeft{{5, 1}, {20, 1}};
+    PrintViewContext c;
+    c.facts = [&facts] { return facts; };
+    c.pages.header = [&engine](const QString& title, const std::optional<QString>&) { engine.printer().Print(title); };
+    c.pages.diagram = [&](int box, std::int16_t dayType, std::int16_t dayPart, float position) {
+        if (failuresLeft[box] > 0) {
+            --failuresLeft[box];
+            throw OverflowError();
+        }
+        drawn.push_back({box, dayType, dayPart, position});
+    };
+    engine.setPrintViewContext(c);
+    PrintView& v = engine.printview();
+    for (int box : {2, 5, 17, 20})
+        v.DurationCheck[std::size_t(box)]->setChecked(true);
+    ASSERT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    prompt.answer(Answer::Retry);
+    prompt.answer(Answer::Retry);
+    v.Ok_Button_Click();
+    EXPECT_EQ(prompt.messages().size(), 2);
+    // Box 2: day above, night below; box 5 skipped; box 17: holidays' day page; box 20 again: holidays' night.
+    const std::vector<Drawn> expected{{2, 1, 1, 2.0f}, {2, 1, 2, 3.0f}, {17, 2, 1, 1.0f}, {20, 2, 2, 1.0f}};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(DialogFixture, StandardPrintoutStoresAndAppliesTheSameChoices)
