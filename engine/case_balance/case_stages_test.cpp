@@ -9,6 +9,9 @@
 #include "model/results/fysikal.h"
 #include "model/schedules/shema.h"
 
+#include "core/base/errors.h"
+#include "core/base/fpcheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -592,6 +595,7 @@ TEST_F(CaseStagesTest, AUnitWithoutSupplyFanTellsItsHighestClassInTheDiagnosticM
     } cases[] = {
         {4, "T1202", c, 1.23456f, "T1311 1\nT1312 1.234\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
         {5, "T1202", c, -1.2345f, "T1311 1\nT1312-1.235\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
+        {5, "T1202", c, 0.7f, "T1311 1\nT1312 0.7\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
         {4, "T1202", c + 1, 1, ""},
         {4, "", c, 1, ""},
     };
@@ -724,6 +728,29 @@ TEST_F(CaseStagesTest, ExportValuesAreRoundedDown)
 {
     EXPECT_FLOAT_EQ(RoundDown3(-1.2345f), -1.235f);
     EXPECT_FLOAT_EQ(RoundDown3(1.2345f), 1.234f);
+    // A value with three decimals or fewer is exported as it reads, not one thousandth below it.
+    const struct {
+        float value, exported;
+    } cases[] = {{0.7f, 0.7f}, {2.3f, 2.3f}, {17.3f, 17.3f}, {-0.7f, -0.7f}, {0.0101f, 0.01f}, {20, 20}};
+    for (const auto& k : cases)
+        EXPECT_EQ(RoundDown3(k.value), k.exported) << k.value;
+    tables.Lv_SupplyAirTemp(1, 1, c) = 17.3f;
+    flow(0.7f, 1);
+    flow(2.3f, 2);
+    FlowCompletion(cc);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 30), 17.3f);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 31), 0.7f);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 32), 2.3f);
+}
+
+// A value whose thousandfold lies beyond the Single range is a fault of the stage that ends the call.
+TEST_F(CaseStagesTest, AnExportValueBeyondTheRangeOfItsRoundingIsAFault)
+{
+    clearFloatingPointFaults();
+    RoundDown3(3.3e35f);
+    EXPECT_NO_THROW(raiseFloatingPointFaults());
+    RoundDown3(-3.5e35f);
+    EXPECT_THROW(raiseFloatingPointFaults(), OverflowError);
 }
 
 // ---- Set-up ----
