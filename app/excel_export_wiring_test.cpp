@@ -627,7 +627,7 @@ TEST_F(VariableTableWiring, AChangeOfLanguageNamesTheColumnsOfTheLatestCalculati
     auto* grid = control<QTableWidget>(*w, "Grid");
     const struct {
         int column, text;
-    } columns[] = {{1, 1176}, {2, 1176}, {5, 1177}, {6, 1178}};
+    } columns[] = {{1, 1176}, {2, 1176}, {3, 1309}, {4, 1310}, {5, 1177}, {6, 1178}, {30, 1318}, {31, 1319}, {32, 1320}};
     for (const auto& c : columns)
         EXPECT_EQ(grid->horizontalHeaderItem(c.column)->text(), texts.Strings(c.text)) << c.column;
     control<QPushButton>(*w, "File")->click();
