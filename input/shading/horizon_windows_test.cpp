@@ -360,6 +360,12 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
         FollowLanguageInWindows(*w, language.texts(), former);
         const QStringList unbound = testing::UnboundTexts(*w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << ": " << unbound.join(u'\n').toStdString();
+        // The angle help's captions keep their angles, now in the new language's words (40 m high, 40 m
+        // away, seen from the ground: 45.0 degrees).
+        const QString ground = find<QLabel>(*w, "AngleText_2")->text();
+        EXPECT_TRUE(ground.startsWith(language.texts().Strings(9459)) && ground.contains(QStringLiteral("45")) &&
+                    ground.endsWith(language.texts().Strings(9460)))
+            << w->objectName().toStdString() << ": " << ground.toStdString();
     }
     auto* list = find<QListWidget>(editor, "PointList");
     ASSERT_GT(list->count(), 0);
