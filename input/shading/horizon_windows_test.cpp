@@ -351,6 +351,8 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
     // A factor typed and not yet taken stays as typed.
     auto* typed = find<QLineEdit>(editor, "ShFak2_1");
     typed->setText(QStringLiteral("0.4321"));
+    // A help text standing open over the change.
+    find<QPushButton>(editor, "Questionmark_0")->click();
     QStringList former;
     for (int n = Language::FirstText; n <= Language::LastText; ++n)
         former << language.texts().Strings(n);
@@ -371,6 +373,7 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
     ASSERT_GT(list->count(), 0);
     EXPECT_TRUE(list->item(0)->text().contains(language.texts().Strings(9447))) << list->item(0)->text().toStdString();
     EXPECT_EQ(typed->text(), QStringLiteral("0.4321"));
+    EXPECT_EQ(find<QLabel>(editor, "QuestionAnser")->text(), language.texts().Strings(9478));
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
