@@ -22,6 +22,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/results/calc_results.h"
+#include "model/results/fysikal.h"
 #include "model/schedules/shema_grupp.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -1213,6 +1215,36 @@ TEST_F(TotalRunTest, AMeasureRunCalculatedOnceGivesTheEnergiesOfTwoCalculations)
         ApplyRunToProject(twiceTables, twice, twiceGS);
         ASSERT_TRUE(RunCalculation(heat, both).error.isEmpty());
         const CaseEnergies b = SingleRunEnergies(twice, again, *heat);
+        // The whole year result, not only what the analysis reads: every quantity of the year, of each day
+        // type's months and of the week, and every unit's demand, delivered heat and bought energy.
+        const auto whole = [](const CalcResultSets& r, const Primärenergi& h) {
+            std::vector<float> v;
+            const auto add = [&v](const ResultatClass& set) {
+                set.forEachQuantity(ResultatClass::AllGroups, [&v](const FysikalClass& q) {
+                    for (int i = 0; i <= 2; ++i)
+                        v.insert(v.end(), {q.Ene(i), q.Eff(i), q.Maxeff(i), q.KostEne(i), q.KostEff(i)});
+                });
+            };
+            add(r.CalcResult);
+            for (int g = 0; g <= 2; ++g)
+                for (int m = 0; m <= 12; ++m)
+                    add(r.MonthResults(g, m));
+            add(r.Multi.res());
+            for (int u = 1; u <= h.UnitNr; ++u)
+                for (int step = 1; step <= 3; ++step)
+                    for (int p = 0; p <= 2; ++p)
+                        for (int e = 0; e <= 3; ++e)
+                            v.push_back(h.Energy(p, e, step, u));
+            return v;
+        };
+        const std::vector<float> wholeOnce = whole(once, *heatOnce);
+        const std::vector<float> wholeTwice = whole(again, *heat);
+        ASSERT_EQ(wholeOnce.size(), wholeTwice.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < wholeOnce.size(); ++i)
+            if (std::fabs(wholeOnce[i] - wholeTwice[i]) > 1e-5f * std::max(1.0f, std::fabs(wholeOnce[i])))
+                ++differing;
+        EXPECT_EQ(differing, 0) << coolFactor << ": of " << wholeOnce.size() << " figures";
         EXPECT_FLOAT_EQ(a.el, b.el) << coolFactor;
         EXPECT_FLOAT_EQ(a.heat, b.heat) << coolFactor;
         EXPECT_FLOAT_EQ(a.cool, b.cool) << coolFactor;
