@@ -582,6 +582,9 @@ TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToIts
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_GT(lines.size(), 4);  // header, a class beyond each end, the end
+    // One line for each class of the climate and one beyond it at each end.
+    const int lowest = app->runTables().Kv_MinTempClass(0), highest = app->runTables().Kv_MaxTempClass(0);
+    EXPECT_EQ(lines.size(), 1 + (std::min(100, highest + 1) - std::max(-100, lowest - 1) + 1) + 1);
     EXPECT_EQ(lines[0].count('\t'), 41);
     // The grid starts at the climate's first class, the file one class below it.
     const double below = number(QString::fromLatin1(lines[1].split('\t').at(0)));
