@@ -856,6 +856,11 @@ void markGatedGroups(ProjectModel& m)
     k.Lv_PersonVärmeValue = 90.0f;
     k.kr_Korr_officiell = 1;
     m.HotWater.HotWatertemp = 57.0f;
+    h.Kr_FreqContr(1) = 1;
+    h.Kr_SFP_Exponent(1) = 3.0f;
+    h.Kr_Details(1, 2, 3) = 7.5f;
+    m.lv.Lv_Load(1, 1, 1, 1, 1) = 4.5f;
+    m.lv.Lv_Load(1, 5, 1, 1, 1) = 6.5f;
 }
 
 TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTheirValues)
@@ -947,6 +952,14 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
          [](M) { return 80.0; }},
         {"official correction", [](float v) { return v > 201204; }, [](M m) { return m.kr.kr_Korr_officiell; },
          [](M) { return 0.0; }},
+        // A frequency-controlled fan of an older file runs with the exponent 2.5.
+        {"fan exponent", [](float v) { return v >= 200401; }, [](M m) { return m.hvac.Kr_SFP_Exponent(1); },
+         [](M m) { return m.hvac.Kr_FreqContr(1) == 1 ? 2.5 : 2.0; }},
+        // The detail table of an older file is the system type's own from the built-in defaults.
+        {"detail table", [](float v) { return v >= 200702; }, [](M m) { return m.hvac.Kr_Details(1, 2, 3); },
+         [](M m) { return 100.0 * m.hvac.Kr_Systemval(1) + 23.0; }},
+        {"fifth load", [](float v) { return v >= 201201; }, [](M m) { return m.lv.Lv_Load(1, 5, 1, 1, 1); },
+         [](M m) { return m.lv.Lv_Load(1, 1, 1, 1, 1); }},
     };
 
     for (const float v : versions) {
@@ -963,6 +976,7 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
         }
 
         Program q(dir.path());
+        q.context.services.detailDefaults = [](int system, int i, int j) { return float(100 * system + 10 * i + j); };
         OpenProjectFile(q.context, path, 0);
         ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
         // Files from 200401 to 200699 carry their own version where the reader wants one from 200700 on:
