@@ -1003,6 +1003,36 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
     }
 }
 
+// A file older than the solar-load shift table holds none: opened after a project that has a table of
+// its own, it takes the program's table, so that the same file computes the same whatever was open before.
+TEST(ProjectSections, AFileWithoutTheSolarShiftTableTakesTheProgramsNotTheOneOfTheProjectOpenBefore)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    ProjectModel builtIn;
+    FillSolLastData(builtIn.kr.Pv_SolLastFlyttningFacLat);
+    auto& table = p.model.kr.Pv_SolLastFlyttningFacLat;
+    // Day shares the user typed in the solar-load window (each within 0..100 %).
+    table(1, 2, 0, 1, 3) = static_cast<std::int16_t>(table(1, 2, 0, 1, 3) + 7);
+    table(2, 5, 1, 3, 9) = static_cast<std::int16_t>(table(2, 5, 1, 3, 9) - 5);
+    ASSERT_NE(table, builtIn.kr.Pv_SolLastFlyttningFacLat);
+    const QString own = dir.filePath(QStringLiteral("own.kr7"));
+    writeAsVersion(p, own, 201605);
+    const float older[] = {199801, 200601, 200701};
+    for (const float v : older) {
+        SCOPED_TRACE(static_cast<int>(v));
+        const QString old = dir.filePath(QStringLiteral("v%1.kr7").arg(static_cast<int>(v)));
+        writeAsVersion(p, old, v);
+        Program q(dir.path());
+        OpenProjectFile(q.context, own, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0);
+        ASSERT_EQ(q.model.kr.Pv_SolLastFlyttningFacLat, table);
+        OpenProjectFile(q.context, old, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+        EXPECT_EQ(q.model.kr.Pv_SolLastFlyttningFacLat, builtIn.kr.Pv_SolLastFlyttningFacLat);
+    }
+}
+
 TEST(ProjectSections, AFileWithoutTheGroundSectionGivesItsSlabTheBaseValuesAndAirShareOfItsOwn)
 {
     // A file of 2016 or older holds no ground section: the slab takes the base values of the file and
