@@ -1033,6 +1033,76 @@ TEST(ProjectSections, AFileWithoutTheSolarShiftTableTakesTheProgramsNotTheOneOfT
     }
 }
 
+// Files marked 201010 were written in two layouts. The newer one puts the Long 201010 before the
+// heat-production section and a second mark before the thermal-bridge record. The older one starts the
+// section with its own format number (3, bytes 03 00), has no second mark and holds the thermal-bridge
+// record in its earlier form. Such a file reads in step to its end, and the marks after the record give
+// the version again.
+TEST(ProjectSections, A201010FileWithTheOlderHeatSectionIsReadInStep)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    markGatedGroups(p.model);
+    auto& heat = p.model.heatProduction;
+    heat.MaxType = 3;
+    ASSERT_GT(heat.UnitNr, 0);
+    heat.Unit(1)->Name = QStringLiteral("Panna i gammal form");
+    auto section = [&](float v) {
+        return bytesOf([&](BinaryFile& f) {
+            std::int32_t version = static_cast<std::int32_t>(v);
+            heat.FileIt(f, QStringLiteral("Save"), v, version);
+        });
+    };
+    auto bridges = [&](float v) {
+        return bytesOf([&](BinaryFile& f) { p.model.envelope.Um.filing(QStringLiteral("save"), f, v, p.prompt, p.texts); });
+    };
+    const QString newerPath = dir.filePath(QStringLiteral("ny.kr7"));
+    writeAsVersion(p, newerPath, 201010);
+    const QByteArray newer = testing::fileBytes(newerPath);
+    const QByteArray newerSection = section(201010), newerBridges = bridges(201010), olderBridges = bridges(200999);
+    ASSERT_TRUE(newerSection.startsWith(QByteArray("\x32\x11\x03\x00", 4)));
+    ASSERT_NE(newerBridges, olderBridges);
+    const qsizetype at = newer.indexOf(newerSection);
+    ASSERT_GT(at, 0);
+    // Behind the section: the first mark (its low half not 0), the second mark, the record.
+    const qsizetype marks = at + newerSection.size();
+    ASSERT_EQ(newer.mid(marks, 4), singleBytes(201010));
+    ASSERT_EQ(newer.mid(marks + 4, 4), singleBytes(201010));
+    ASSERT_EQ(newer.mid(marks + 8, newerBridges.size()), newerBridges);
+    const QByteArray oldSection = section(201009);
+    ASSERT_TRUE(oldSection.startsWith(QByteArray("\x03\x00", 2)));
+    const QByteArray mixed = newer.left(at) + oldSection + newer.mid(marks, 4) + olderBridges
+        + newer.mid(marks + 8 + newerBridges.size());
+    const QString path = dir.filePath(QStringLiteral("gammal.kr7"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(mixed);
+    f.close();
+
+    Program q(dir.path());
+    OpenProjectFile(q.context, path, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.settings.FileVersion, 201010);
+    const auto& read = q.model.heatProduction;
+    EXPECT_EQ(read.MaxType, 3);
+    ASSERT_EQ(read.UnitNr, heat.UnitNr);
+    EXPECT_EQ(read.Unit(1)->Name, QStringLiteral("Panna i gammal form"));
+    // After the record the marks say 201010 again: the groups of a 201010 file come as written.
+    const ProjectModel& m = q.model;
+    EXPECT_EQ(m.kr.Kr_SFP_SV(1), 0.2f);
+    EXPECT_EQ(m.kr.MonthDistrub_Control(3), 1);
+    EXPECT_EQ(m.kr.Kr_BaseFloor_AirInfluence, 0.3f);
+    EXPECT_EQ(m.hvac.Kr_VerkningsgradVariUse(1, 5), 0.4f);
+    EXPECT_EQ(m.building.Kr_Totalyta, p.model.building.Kr_Totalyta);
+    // The newer layout of the same file reads the same units.
+    Program r(dir.path());
+    OpenProjectFile(r.context, newerPath, 0);
+    ASSERT_EQ(r.model.file.Pl_FileError, 0);
+    EXPECT_EQ(r.model.heatProduction.Unit(1)->Name, QStringLiteral("Panna i gammal form"));
+    EXPECT_EQ(r.model.heatProduction.MaxType, 3);
+}
+
 TEST(ProjectSections, AFileWithoutTheGroundSectionGivesItsSlabTheBaseValuesAndAirShareOfItsOwn)
 {
     // A file of 2016 or older holds no ground section: the slab takes the base values of the file and
