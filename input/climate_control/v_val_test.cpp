@@ -977,6 +977,36 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
     click(*w, "Cancel");
 }
 
+// "Spara" gives a name typed without an extension "krs"; a system file of that name is replaced only after
+// a yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
+TEST_F(V_VALTest, SavingReplacesTheSystemFileItsExtensionNamesOnlyAfterAYes)
+{
+    const QString file = folder.filePath(QStringLiteral("vav.krs"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    const auto kept = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "kept";
+    };
+    auto w = open();
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    prompt.answer(Answer::No);
+    click(*w, "Adm_0");
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(2359)));
+    EXPECT_TRUE(kept());
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    prompt.answer(Answer::Yes);
+    click(*w, "Adm_0");
+    EXPECT_FALSE(kept());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("vav"))));
+    click(*w, "Cancel");
+}
+
 // A system is saved with the temperatures the boxes show: a box that holds no number, or one too large
 // for the file, is told before a file is asked for, and no file is written.
 TEST_F(V_VALTest, ASystemWithATemperatureThatIsNoNumberIsNotSaved)
