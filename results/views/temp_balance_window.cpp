@@ -420,8 +420,13 @@ void EnergybalanceTemp::followLanguage()
     for (QPushButton* b : {Year, Month, Day})
         if (!b->toolTip().isEmpty())
             b->setToolTip(c_.texts.Strings(LaterVersionText));
-    if (Loaded)
-        DrawEnergyBalance();
+    // The chart and the table keep the figures they show: a calculation made since shows when the user
+    // draws again, as the other result views keep theirs.
+    if (Loaded && in_) {
+        if (chartDrawn_)
+            showChart();
+        writeTableCaptions(tableUnit_, tableTemperature_);
+    }
 }
 
 float EnergybalanceTemp::SetDataForTemp(int variable, int FTempI, int DayType, int SortType) const
@@ -471,6 +476,20 @@ void EnergybalanceTemp::DrawEnergyBalance()
     const auto range = TempBalanceClassRange(c_.TempBalanceOption(1), c_.TempBalanceOption(2));
     if (range) {
         grid_ = TempBalanceGridOf(*in_, *range, dayPart, unit);
+        chartDrawn_ = true;
+        chartUnit_ = unit;
+        showChart();
+    }
+    FTempToView_Change();
+}
+
+void EnergybalanceTemp::showChart()
+{
+    // Drawn from the figures of the drawing (grid_) alone, so that captions composed again in another
+    // language stand over the figures drawn, never over those of a calculation made since.
+    {
+        const int unit = chartUnit_;
+        const ClassRange* range = &grid_.range;
         charts::BarChartSpec spec;
         // Many narrow bars: the labels stand on end, and only as many as the axis has room for.
         const int count = range->count();
@@ -513,7 +532,6 @@ void EnergybalanceTemp::DrawEnergyBalance()
             Desc[k]->setText(c_.texts.Strings(k == 18 ? int(StorageText) : partText(rowPart(k))));
         Desc[19]->setText(c_.texts.Strings(ImbalanceText));
     }
-    FTempToView_Change();
 }
 
 void EnergybalanceTemp::FTempToView_Change()
@@ -529,13 +547,11 @@ void EnergybalanceTemp::FTempToView_Change()
     }
     const int N = TableClass(option(3));
     const int unit = Combo2->currentIndex();
-    int title = TitlePowerPerArea + 3;
-    if (unit >= 0 && unit <= 2)
-        title = TitlePowerPerArea + unit;
-    HeadLine->setText(c_.texts.Strings(title).arg(oneDecimal(option(3))));
-    DataT1[0]->setText(c_.texts.Strings(DayText));
-    DataT2[0]->setText(c_.texts.Strings(NightText));
-    DataT[0]->setText(c_.texts.Strings(TotalText));
+    // The table's captions name the unit and the temperature it was filled for, also when they are
+    // written again in another language.
+    tableUnit_ = unit;
+    tableTemperature_ = option(3);
+    writeTableCaptions(unit, option(3));
     auto fillRow = [&](int k, int part) {
         DataT[k]->setText(twoDecimals(SetDataForTemp(part, N, 0, unit)));
         DataT1[k]->setText(twoDecimals(SetDataForTemp(part, N, 1, unit)));
@@ -552,6 +568,17 @@ void EnergybalanceTemp::FTempToView_Change()
     DataT[21]->setText(twoDecimals(hours(1, N) + hours(2, N)));
     for (int k : {22, 23, 24})
         fillRow(k, rowPart(k));
+}
+
+void EnergybalanceTemp::writeTableCaptions(int unit, double temperature)
+{
+    int title = TitlePowerPerArea + 3;
+    if (unit >= 0 && unit <= 2)
+        title = TitlePowerPerArea + unit;
+    HeadLine->setText(c_.texts.Strings(title).arg(oneDecimal(temperature)));
+    DataT1[0]->setText(c_.texts.Strings(DayText));
+    DataT2[0]->setText(c_.texts.Strings(NightText));
+    DataT[0]->setText(c_.texts.Strings(TotalText));
 }
 
 void EnergybalanceTemp::ShowTable_Click()

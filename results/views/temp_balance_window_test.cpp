@@ -295,6 +295,42 @@ TEST_F(TempBalanceWindow, ADrawingAfterANewCalculationTakesItsFloorAreaWithItsTa
     EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 2.08 * 400 / 1000, 0.006);
 }
 
+// A language chosen while the window stands open over a calculation made since it drew: the chart and the
+// table keep the figures they drew, under captions in the new language (the figures of the new run show
+// when the user draws again).
+TEST_F(TempBalanceWindow, AChangeOfLanguageKeepsTheFiguresDrawn)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(2);
+    const double drawn = 0.6 * 200 / 1000;  // kW of the building: 0.6 W/m² of floor over 200 m²
+    ASSERT_NEAR(w->grid().cells(1, 9), drawn, 1e-6);
+    const QString row = control<QLabel>(*w, "DataT_1")->text();
+    const QStringList categories = w->chart()->spec().categories;
+    const QString swedishAxis = w->chart()->spec().valueAxisTitle;
+    run.area = 400;
+    for (int c = -100; c <= 101; ++c)
+        run.balance(0, 1, c) *= 2;
+    QString file = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(file), 2);
+    constexpr int PowerKwText = 1091, TitlePowerKw = 6108;  // the unit kW, and the table's title in kW
+    ASSERT_NE(language.texts().Strings(PowerKwText),
+              testing::ShippedLanguage(QStringLiteral("Svenska.cod")).texts().Strings(PowerKwText));
+    w->followLanguage();
+    EXPECT_NEAR(w->grid().cells(1, 9), drawn, 1e-6);
+    EXPECT_NEAR(w->chart()->spec().series[8].values[0], drawn, 1e-6);
+    EXPECT_EQ(control<QLabel>(*w, "DataT_1")->text(), row);
+    EXPECT_EQ(w->chart()->spec().categories, categories);
+    EXPECT_EQ(w->chart()->spec().valueAxisTitle, language.texts().Strings(PowerKwText));
+    EXPECT_NE(w->chart()->spec().valueAxisTitle, swedishAxis);
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().startsWith(
+        language.texts().Strings(TitlePowerKw).section(QStringLiteral("%1"), 0, 0)))
+        << control<QLabel>(*w, "HeadLine")->text().toStdString();
+    // Drawn again, the window shows the new run.
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
+    EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
+}
+
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
 // then taking the whole height; otherwise, and without the table, it stands under the chart.
 TEST_F(TempBalanceWindow, TheControlPanelGoesUnderTheTableInATallWindow)
