@@ -491,11 +491,9 @@ void EnergybalanceTemp::showChart()
         const int unit = chartUnit_;
         const ClassRange* range = &grid_.range;
         charts::BarChartSpec spec;
-        // Many narrow bars: the labels stand on end, and only as many as the axis has room for.
-        const int count = range->count();
-        const int step = count <= 41 ? 1 : (count + 40) / 41;
-        for (int r = 0; r < count; ++r)
-            spec.categories << (r % step == 0 ? grid_.categories[r] : QString());
+        // Many narrow bars: the labels stand on end. Every class has its caption, as the chart's figures
+        // (and their copy) have it; the chart shows as many of them as its axis has room for.
+        spec.categories = grid_.categories;
         spec.categoryLabelAngle = -90;
         // The legend, the axis titles and the axis labels in 10 points, as in the other balance charts.
         QFont font;

@@ -16,7 +16,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <QMimeData>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace kr7 {
 namespace {
@@ -329,6 +334,31 @@ TEST_F(TempBalanceWindow, AChangeOfLanguageKeepsTheFiguresDrawn)
     control<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
     control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
     EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
+}
+
+// The chart's copy names every class it draws in its figures, as the chart's data does, where the screen
+// shows only as many labels as stand apart on its axis; the picture is the chart as shown.
+TEST_F(TempBalanceWindow, TheChartsCopyNamesEveryClass)
+{
+    auto w = make();
+    w->resize(900, 600);
+    w->show();
+    control<QPushButton>(*w, "All")->click();
+    const QStringList classes = w->grid().categories;
+    ASSERT_EQ(classes.size(), 101);
+    const QStringList shown = w->chart()->shownCategories();
+    ASSERT_EQ(shown.size(), 101);
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), 0);
+    std::unique_ptr<QMimeData> copy(w->chart()->copyData());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->hasImage());
+    QStringList rows = copy->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 102);
+    rows.removeFirst();
+    QStringList named;
+    for (const QString& r : rows)
+        named << r.section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(named, classes);
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart
