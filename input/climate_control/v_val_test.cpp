@@ -4,6 +4,7 @@
 
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
+#include "core/testing/kept_file.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
@@ -981,16 +982,9 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
 // a yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
 TEST_F(V_VALTest, SavingReplacesTheSystemFileItsExtensionNamesOnlyAfterAYes)
 {
-    const QString file = folder.filePath(QStringLiteral("vav.krs"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("kept");
-    }
-    const auto kept = [&] {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) && f.readAll() == "kept";
-    };
+    const kr7::testing::KeptFile file(folder.filePath(QStringLiteral("vav.krs")));
+    ASSERT_TRUE(file.kept());
+    const auto kept = [&] { return file.kept(); };
     auto w = open();
     prompt.clear();
     prompt.file(folder.filePath(QStringLiteral("vav")));

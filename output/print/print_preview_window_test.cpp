@@ -2,6 +2,7 @@
 
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/kept_file.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -94,16 +95,9 @@ TEST_F(PreviewFixture, SavingReplacesThePdfItsEndingNamesOnlyAfterAYes)
 {
     for (const QString& typed : {QStringLiteral("utskrift"), QStringLiteral("utskrift.docx")}) {
         SCOPED_TRACE(typed.toStdString());
-        const QString pdf = folder.filePath(typed + QStringLiteral(".pdf"));
-        {
-            QFile f(pdf);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("kept");
-        }
-        const auto kept = [&] {
-            QFile f(pdf);
-            return f.open(QIODevice::ReadOnly) && f.readAll() == "kept";
-        };
+        const KeptFile pdf(folder.filePath(typed + QStringLiteral(".pdf")));
+        ASSERT_TRUE(pdf.kept());
+        const auto kept = [&] { return pdf.kept(); };
         prompt.clear();
         prompt.file(folder.filePath(typed));
         prompt.answer(Answer::No);
