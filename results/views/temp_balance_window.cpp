@@ -276,7 +276,6 @@ void EnergybalanceTemp::build()
         Shape[k] = Named(new QLabel(TableFrame), QStringLiteral("Shape%1").arg(k));
         Shape[k]->setFixedSize(33, 15);
         Desc[k] = Named(new QLabel(TableFrame), QStringLiteral("Desc%1").arg(k));
-        Desc[k]->setMinimumWidth(150);
         makeRow(k);
         table->addWidget(Shape[k], line, 0);
         table->addWidget(Desc[k], line, 1);
@@ -288,6 +287,9 @@ void EnergybalanceTemp::build()
             paint(l, colour, k == 18 ? 0xFFFFFF : 0);
         ++line;
     }
+    // The captions' column is the legend's width at least, and as wide as its widest caption in the
+    // language shown: a fixed width of its own would let the window's layout cut a longer caption off.
+    table->setColumnMinimumWidth(1, 150);
     // The imbalance series has no row of its own: its swatch is the hidden label Desc19.
     Desc[19] = Named(new QLabel(TableFrame), QStringLiteral("Desc19"));
     Desc[19]->hide();

@@ -336,6 +336,39 @@ TEST_F(TempBalanceWindow, AChangeOfLanguageKeepsTheFiguresDrawn)
     EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
 }
 
+// Every caption of the legend is shown whole, at the window's opening and after a change of language to
+// English and back: a caption wider than the legend's designed width ("Transmission Bottenplatta") widens
+// the legend rather than losing its last letters.
+TEST_F(TempBalanceWindow, EveryLegendCaptionIsShownWhole)
+{
+    auto w = make();
+    w->show();
+    QApplication::processEvents();
+    const auto cut = [&w] {
+        QStringList found;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->objectName().startsWith(QStringLiteral("Desc")) || !l->isVisible() || l->text().isEmpty())
+                continue;
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                found << l->text();
+        }
+        return found;
+    };
+    EXPECT_EQ(cut(), QStringList());
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(language.language().SetLanguage(name), 2);
+        w->followLanguage();
+        // The captions' layout, then the table's and then the window's settle, one after the other.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(cut(), QStringList());
+        EXPECT_LE(w->frameGeometry().width(), 1366);
+        EXPECT_LE(w->frameGeometry().height(), 768);
+    }
+}
+
 // The chart's copy names every class it draws in its figures, as the chart's data does, where the screen
 // shows only as many labels as stand apart on its axis; the picture is the chart as shown.
 TEST_F(TempBalanceWindow, TheChartsCopyNamesEveryClass)
