@@ -122,6 +122,32 @@ BarChartSpec solidSets()
     return s;
 }
 
+// One bar of 1 for each class from `from` to `to`, labelled "-40C" and so on, the labels on end.
+BarChartSpec labelsOnEnd(int from, int to)
+{
+    BarChartSpec spec;
+    spec.categoryLabelAngle = -90;
+    BarSeries s;
+    s.name = QStringLiteral("Värme");
+    for (int c = from; c <= to; ++c) {
+        spec.categories << QStringLiteral("%1C").arg(c);
+        s.values.push_back(1.0);
+    }
+    spec.series.push_back(s);
+    return spec;
+}
+
+// A chart of `spec` on the screen at `size`, laid out.
+std::unique_ptr<BarChartView> shownChart(const BarChartSpec& spec, QSize size)
+{
+    auto view = std::make_unique<BarChartView>();
+    view->resize(size);
+    view->show();
+    view->setSpec(spec);
+    QApplication::processEvents();
+    return view;
+}
+
 }  // namespace
 
 TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLarger)
@@ -146,19 +172,9 @@ TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLar
 // blank, more of them as the chart narrows, and they come back when it widens.
 TEST(BarChart, LabelsOnEndThinOutToStandApartAtTheChartsWidth)
 {
-    BarChartSpec spec;
-    spec.categoryLabelAngle = -90;
-    BarSeries s;
-    for (int c = -40; c < 60; ++c) {
-        spec.categories << QStringLiteral("%1C").arg(c);
-        s.values.push_back(1.0);
-    }
-    spec.series.push_back(s);
-    BarChartView view;
-    view.resize(1400, 400);
-    view.show();
-    view.setSpec(spec);
-    QApplication::processEvents();
+    const BarChartSpec spec = labelsOnEnd(-40, 59);
+    const std::unique_ptr<BarChartView> shownView = shownChart(spec, QSize(1400, 400));
+    BarChartView& view = *shownView;
     auto shown = [&view] {
         int n = 0;
         for (const QString& label : view.shownCategories())
@@ -287,20 +303,9 @@ TEST(BarChart, TheValueAxisNumbersCarryTheLocalesDecimalSign)
 // A chart whose labels all stand apart, or whose labels lie flat, is copied as drawn from its figures.
 TEST(BarChart, TheCopysPictureIsTheChartAsTheScreenShowsIt)
 {
-    BarChartSpec spec;
-    spec.categoryLabelAngle = -90;
-    BarSeries s;
-    s.name = QStringLiteral("Värme");
-    for (int c = -50; c <= 50; ++c) {
-        spec.categories << QStringLiteral("%1C").arg(c);
-        s.values.push_back(1.0);
-    }
-    spec.series.push_back(s);
-    BarChartView view;
-    view.resize(450, 400);
-    view.show();
-    view.setSpec(spec);
-    QApplication::processEvents();
+    const BarChartSpec spec = labelsOnEnd(-50, 50);
+    const std::unique_ptr<BarChartView> shownView = shownChart(spec, QSize(450, 400));
+    BarChartView& view = *shownView;
     const QStringList shown = view.shownCategories();
     ASSERT_GT(std::count_if(shown.begin(), shown.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), 0);
     std::unique_ptr<QMimeData> copy(view.copyData());
