@@ -471,7 +471,9 @@ void FasadeSpec::ConstructNr_Change()
                         Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
         return;
     }
-    const int count = static_cast<int>(std::min(std::trunc(*typed), 255.0));
+    // A count typed with decimals is the nearest whole count, halves to the even one, as a whole-number
+    // count takes a number.
+    const int count = static_cast<int>(std::min(std::nearbyint(*typed), 255.0));
     for (int k = work_.mvarConstructNrT + 1; k <= count; ++k) {
         work_.mvarConstructRefT(k) = 1;
         work_.mvarConstructMeasureTypeT(k) = 0;

@@ -145,7 +145,8 @@ TEST_F(FasadeSpecTest, EveryNumberBoxRefusesWhatIsNoValueAndThePartCountStaysInI
         }
     }
     // The description is given three parts first; a count that is no number, or below one part, is said
-    // and leaves all three (parts 2 and 3 were dropped before); a number is read as its user types it.
+    // and leaves all three (parts 2 and 3 were dropped before); a number is read as its user types it,
+    // and a count with decimals is the nearest whole count (halves to the even one).
     const struct {
         QString typed;
         int parts;
@@ -154,7 +155,7 @@ TEST_F(FasadeSpecTest, EveryNumberBoxRefusesWhatIsNoValueAndThePartCountStaysInI
                   {QStringLiteral("1e400"), 3, true},  {QStringLiteral("0"), 3, true},
                   {QStringLiteral("-4"), 3, true},     {QStringLiteral("NaN"), 3, true},
                   {QStringLiteral("x"), 3, true},      {QStringLiteral("2"), 2, false},
-                  {testing::TypedNumber(12.5), 12, false}};
+                  {testing::TypedNumber(12.5), 12, false}, {testing::TypedNumber(2.7), 3, false}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.typed.toStdString());
         auto w = open();
