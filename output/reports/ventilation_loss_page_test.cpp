@@ -175,6 +175,24 @@ TEST(VentilationLosses, AnEfficiencyOfAlmostOneGivesNoFanRise)
     EXPECT_EQ(p.DiffTemp[7].text, QStringLiteral("0.00°C"));
 }
 
+TEST(VentilationLosses, TheRiseAtTheRoomInletIsThatOfTheShareTheBoxShows)
+{
+    // Loss-free fans (a = b = 1, r = 0) and SFP 121.56 give u = k = 121.56 / 1215.6 × 10 = 1 (0.99999998 as
+    // held): the rise is the share itself. The share 123456.789 is held as 123456.7890625 and shown as
+    // 123456.8 (seven digits); the rise follows the box: 123456.80, not 123456.79.
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        Unit u;
+        for (int c : {3, 4})
+            u.h.Kr_Details(1, c, 1) = u.h.Kr_Details(1, c, 2) = 100;
+        u.h.Kr_Fantal(1) = 121.56f;
+        u.h.Kr_Details(1, 5, 1) = 123456.789f;
+        const VentilationLossPage p = VentilationLossesOf(u.h, 1, LossTexts(), locale);
+        const QString sign = locale.decimalPoint();
+        EXPECT_EQ(p.LeesLa[7].text, QStringLiteral("123456") + sign + QStringLiteral("8"));
+        EXPECT_EQ(p.DiffTemp[10].text, QStringLiteral("123456") + sign + QStringLiteral("80 °C"));
+    }
+}
+
 TEST(VentilationLosses, DataThatNamesNoChoiceIsRefused)
 {
     Unit u;
