@@ -220,6 +220,37 @@ TEST(VentilationLosses, DataThatNamesNoChoiceIsRefused)
     EXPECT_THROW(u.fill(), SubscriptError);
 }
 
+TEST(VentilationLosses, AFanPositionBetweenTheChoicesIsDrawnAndFiguredAsTheChoiceItTicks)
+{
+    // A position read from a file as a fraction ticks the nearest choice; the fan is drawn there and its
+    // heat counted there, so the ticked box, the drawing and the figures agree. Shares 5 after the exchanger,
+    // u = 0.010530: after it the rise is (5 + 100 × 0.36) u = 0.43°C, before it 5 u = 0.05°C.
+    struct Case {
+        float supply, exhaust;
+        bool ticksAfter;
+        double supplyLeft, exhaustLeft;
+        const char* rise;
+        bool supplyMotorShown, exhaustMotorShown;
+    };
+    const Case cases[] = {{0.7f, 0.7f, true, 5160, 2520, "0.43°C", false, false},
+                          {0.3f, 0.3f, false, 2520, 5160, "0.05°C", true, true},
+                          {1.4f, 0.4f, true, 5160, 5160, "0.43°C", false, true}};
+    for (const Case& c : cases) {
+        Unit u;
+        u.h.Kr_Details(1, 3, 3) = c.supply;
+        u.h.Kr_Details(1, 4, 3) = c.exhaust;
+        const VentilationLossPage p = u.fill();
+        SCOPED_TRACE(::testing::Message() << "positions " << c.supply << ", " << c.exhaust);
+        EXPECT_EQ(p.InFan_position[1].shown, c.ticksAfter);
+        EXPECT_EQ(p.InFan_position[0].shown, !c.ticksAfter);
+        EXPECT_EQ(p.Fan[0].left, c.supplyLeft);
+        EXPECT_EQ(p.Fan[1].left, c.exhaustLeft);
+        EXPECT_EQ(p.DiffTemp[2].text, QString::fromUtf8(c.rise));
+        EXPECT_EQ(p.DiffTemp[8].shown, c.supplyMotorShown);
+        EXPECT_EQ(p.DiffTemp[9].shown, c.exhaustMotorShown);
+    }
+}
+
 TEST(VentilationLosses, TheDayTypesAreEqualUntilAnyComparedValueDiffers)
 {
     Unit same;
