@@ -113,6 +113,62 @@ TEST_F(ExcelExportWiring, AnOrderNumberOfAnySizeIsTaken)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// An order box refuses what is no whole number it can hold, with a message, and keeps the number it had.
+TEST_F(ExcelExportWiring, AnOrderBoxRefusesWhatIsNoNumberAndKeepsItsNumber)
+{
+    CopyToExcelForm& w = open();
+    QLineEdit* box = control<QLineEdit>(w, "Order_1_3");
+    const QString before = box->text();
+    const std::int16_t stored = current().sub(1, 3);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(box->text(), before) << typed;
+    }
+    prompt.clear();
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(current().sub(1, 3), stored);
+}
+
+// The tip of the project-mode box says what project mode does, in the language chosen when the window opens.
+TEST_F(ExcelExportWiring, TheProjectModeTipIsShownInTheLanguageOfTheOpening)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        CopyToExcelForm& w = open();
+        const QString tip = app->settings().Language().Strings(7668);
+        EXPECT_EQ(control<QCheckBox>(w, "MakeExcelSheet")->toolTip(), tip) << file;
+        EXPECT_EQ(control<QLabel>(w, "MakeExcelSheet_Label")->toolTip(), tip) << file;
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
+}
+
+// A template saved under a name typed without an extension is a template file the open dialog lists.
+TEST_F(ExcelExportWiring, ATemplateSavedWithoutAnExtensionGetsTheTemplateExtension)
+{
+    CopyToExcelForm& w = open();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString typed = QDir(folder()).filePath(QStringLiteral("mall"));
+    prompt.file(typed);
+    QAction* saveAs = w.findChild<QAction*>(QStringLiteral("MnusaveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(typed + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    // A name with an extension of its own is kept as typed.
+    const QString own = QDir(folder()).filePath(QStringLiteral("mall2.txt"));
+    prompt.file(own);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(own));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScreen)
 {
     CopyToExcelForm& w = open();
