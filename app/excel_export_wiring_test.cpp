@@ -133,7 +133,8 @@ TEST_F(ExcelExportWiring, AnOrderBoxRefusesWhatIsNoNumberAndKeepsItsNumber)
     EXPECT_EQ(current().sub(1, 3), stored);
 }
 
-// The tip of the project-mode box says what project mode does, in the language chosen when the window opens.
+// The tip of the project-mode box says what project mode does, and the window's texts are those of the
+// language chosen when it opens, also when it was made in another.
 TEST_F(ExcelExportWiring, TheProjectModeTipIsShownInTheLanguageOfTheOpening)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -143,6 +144,14 @@ TEST_F(ExcelExportWiring, TheProjectModeTipIsShownInTheLanguageOfTheOpening)
         const QString tip = app->settings().Language().Strings(7668);
         EXPECT_EQ(control<QCheckBox>(w, "MakeExcelSheet")->toolTip(), tip) << file;
         EXPECT_EQ(control<QLabel>(w, "MakeExcelSheet_Label")->toolTip(), tip) << file;
+        // The window made in the first language shows the second one's texts when it opens again.
+        const Texts& t = app->settings().Language();
+        EXPECT_EQ(control<QTabWidget>(w, "Selection_Tabs")->tabText(0), t.Strings(7605)) << file;
+        const QString explained = control<QLabel>(w, "Label1")->text();
+        EXPECT_TRUE(explained.startsWith(t.Strings(7686)) || explained.startsWith(t.Strings(7687)))
+            << file << explained.toStdString();
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"))->text(), t.Strings(7684)) << file;
+        EXPECT_EQ(w.windowTitle(), t.Strings(7603)) << file;
         control<QPushButton>(w, "Cancel")->click();
         prompt.clear();
     }
