@@ -175,6 +175,19 @@ TEST_F(ExcelExportWiring, ATemplateSavedWithoutAnExtensionGetsTheTemplateExtensi
     prompt.file(own);
     saveAs->trigger();
     EXPECT_TRUE(QFileInfo::exists(own));
+    // A dot followed by no word is part of the name, not its extension: a numbered template is one too.
+    const QString numbered = QDir(folder()).filePath(QStringLiteral("Förlaga 2.1"));
+    prompt.file(numbered);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(numbered + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(numbered));
+    // The bare name of a template that is there already asks before replacing it; No keeps it.
+    QFile::resize(typed + QStringLiteral(".ETF"), 0);
+    prompt.clear();
+    prompt.file(typed).answer(Answer::No);
+    saveAs->trigger();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(QFileInfo(typed + QStringLiteral(".ETF")).size(), 0);
     control<QPushButton>(w, "Cancel")->click();
 }
 

@@ -757,9 +757,10 @@ void CopyToExcelForm::MnusaveAs_Click()
     FileChoice choice;
     choice.folder = w_.context().dataFolder;
     choice.filter = QStringLiteral("ETF (*.ETF *.etf);;* (*)");
-    // A name typed without an extension is given the templates' own, so that the open dialog lists it.
-    const std::optional<QString> chosen = SaveFileWithExtension(w_.context().prompt, choice, QStringLiteral("ETF"),
-                                                                T(FileExistsQuestionText));
+    // A name typed without an extension is given the templates' own, so that the open dialog lists it; a
+    // dot in a name ("Förlaga 2.1") makes no extension of what follows it.
+    const std::optional<QString> chosen = SaveFileOfChosenKind(w_.context().prompt, choice, QStringLiteral("ETF"),
+                                                               T(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty())
         return;
     QString error;
