@@ -20,6 +20,7 @@
 #include "output/print/print_view.h"
 #include "project/services/project_scale.h"
 #include "model/envelope/um_class.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -943,6 +944,47 @@ TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
 // diagram ticked at once, with the Auto boxes as they stand and cleared: on a school with three thermal
 // bridges (one sheet, not a page each) and its holidays a day type of their own (the climate-control
 // system's holiday page only then, the internal gains' holiday pages as many as the weekdays').
+// The schedules' report learns its own number of steps for the page bar of the next print: the count is
+// taken before the report, so nothing after the report sets it back to 0 (which the next sheet header
+// would turn into its default of 100 steps).
+TEST_F(PrintWiring, TheScheduleReportLearnsItsOwnStepCountForTheNextPrint)
+{
+    choose("MNUFile_new1");
+    // A weekday fan schedule of 18 change points, every 30 minutes from 00:30: the report prints it.
+    auto fan = std::make_shared<Shema>();
+    fan->Ntal = 18;
+    fan->Namn = QStringLiteral("Fläktar");
+    for (int i = 1; i <= 18; ++i) {
+        fan->Mat(i, 0) = float(30 * i);
+        fan->Mat(i, 1) = i % 2 == 0 ? 1.0f : 0.5f;
+    }
+    fan->Mat(19, 0) = 1440;
+    ASSERT_TRUE(app->scheduleSet().setLShema(prompt, app->settings().Language(), 1, 0, 1, 1, fan));
+    app->printEngine().KeepAllPages = 1;
+    constexpr int SchedulePageCode = 17;
+    app->settings().setCount_Form_Max(SchedulePageCode, 0);
+    std::vector<int> learned;
+    for (int print = 1; print <= 2; ++print) {
+        printFromMenu([](PrintView& v) {
+            QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_7"));
+            ASSERT_NE(kind, nullptr);
+            ASSERT_TRUE(kind->isEnabled());
+            kind->click();
+            v.Ok_button->click();
+        });
+        ASSERT_NE(app->printPreview(), nullptr);
+        const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+        ASSERT_TRUE(texts.contains(T(886))) << texts.join(u'|').toStdString();
+        ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [this](const QString& t) { return t.startsWith(T(2297)); }))
+            << texts.join(u'|').toStdString();
+        learned.push_back(app->settings().Count_Form_Max(SchedulePageCode));
+    }
+    EXPECT_GT(learned[0], 0);
+    EXPECT_NE(learned[0], 100);
+    EXPECT_EQ(learned[1], learned[0]);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(PrintWiring, ThePageCountIsThePagesPrinted)
 {
     choose("MNUFile_new3");

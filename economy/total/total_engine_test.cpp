@@ -22,6 +22,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/results/calc_results.h"
+#include "model/results/fysikal.h"
 #include "model/schedules/shema_grupp.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -1177,6 +1179,130 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     const TotalRunOutcome tooMany = Analys(many, english);
     EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
     EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
+}
+
+// A run of the analysis is one year calculation on a fresh copy of its building. Calculating it twice, the
+// second time on the project as the first left it and with the heat model the first handed back, gives
+// the same energies: the second calculation has nothing to add. With cooling bought (factor 1) the year
+// has no chiller electricity, only the bought cooling. The heat is what the units buy: a poorer boiler
+// buys more for the same heat demand, which the demand put to the unit would not show.
+TEST_F(TotalRunTest, AMeasureRunCalculatedOnceGivesTheEnergiesOfTwoCalculations)
+{
+    for (const float coolFactor : {2.5f, 1.0f}) {
+        ProjectModel building = project;
+        building.hvac.Kr_CoolFactor(1) = coolFactor;
+        building.hvac.Kr_CoolFactor(2) = coolFactor;
+        CalcResultSets once{&texts};
+        RunTables onceTables;
+        RunKeep onceKeep;
+        RecordingPrompt oncePrompt;
+        ProjectModel copy = building;
+        ShemaGrupp onceGS = GS;
+        CalcContext single(copy, climate, once, onceGS, onceTables, onceKeep, oncePrompt, texts);
+        UseCaseSteps(single, site);
+        HeatModelRef heatOnce = std::make_shared<Primärenergi>(copy.heatProduction);
+        ASSERT_TRUE(RunCalculation(heatOnce, single).error.isEmpty());
+        const CaseEnergies a = SingleRunEnergies(copy, once, *heatOnce);
+
+        ProjectModel twice = building;
+        ShemaGrupp twiceGS = GS;
+        CalcResultSets again{&texts};
+        RunTables twiceTables;
+        CalcContext both(twice, climate, again, twiceGS, twiceTables, onceKeep, oncePrompt, texts);
+        UseCaseSteps(both, site);
+        HeatModelRef heat = std::make_shared<Primärenergi>(twice.heatProduction);
+        ASSERT_TRUE(RunCalculation(heat, both).error.isEmpty());
+        ApplyRunToProject(twiceTables, twice, twiceGS);
+        ASSERT_TRUE(RunCalculation(heat, both).error.isEmpty());
+        const CaseEnergies b = SingleRunEnergies(twice, again, *heat);
+        // The whole year result, not only what the analysis reads: every quantity of the year, of each day
+        // type's months and of the week, and every unit's demand, delivered heat and bought energy.
+        const auto whole = [](const CalcResultSets& r, const Primärenergi& h) {
+            std::vector<float> v;
+            const auto add = [&v](const ResultatClass& set) {
+                set.forEachQuantity(ResultatClass::AllGroups, [&v](const FysikalClass& q) {
+                    for (int i = 0; i <= 2; ++i)
+                        v.insert(v.end(), {q.Ene(i), q.Eff(i), q.Maxeff(i), q.KostEne(i), q.KostEff(i)});
+                });
+            };
+            add(r.CalcResult);
+            for (int g = 0; g <= 2; ++g)
+                for (int m = 0; m <= 12; ++m)
+                    add(r.MonthResults(g, m));
+            add(r.Multi.res());
+            for (int u = 1; u <= h.UnitNr; ++u)
+                for (int step = 1; step <= 3; ++step)
+                    for (int p = 0; p <= 2; ++p)
+                        for (int e = 0; e <= 3; ++e)
+                            v.push_back(h.Energy(p, e, step, u));
+            return v;
+        };
+        const std::vector<float> wholeOnce = whole(once, *heatOnce);
+        const std::vector<float> wholeTwice = whole(again, *heat);
+        ASSERT_EQ(wholeOnce.size(), wholeTwice.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < wholeOnce.size(); ++i)
+            if (std::fabs(wholeOnce[i] - wholeTwice[i]) > 1e-5f * std::max(1.0f, std::fabs(wholeOnce[i])))
+                ++differing;
+        EXPECT_EQ(differing, 0) << coolFactor << ": of " << wholeOnce.size() << " figures";
+        EXPECT_FLOAT_EQ(a.el, b.el) << coolFactor;
+        EXPECT_FLOAT_EQ(a.heat, b.heat) << coolFactor;
+        EXPECT_FLOAT_EQ(a.cool, b.cool) << coolFactor;
+        EXPECT_FLOAT_EQ(a.solCell, b.solCell) << coolFactor;
+        EXPECT_GT(a.heat, 0.0f);
+
+        const float area = copy.building.Kr_Totalyta;
+        const ResultatClass& y = once.CalcResult;
+        const float chillers = (y.CoolMachEl()->Ene(0) + y.CoolMachWaterEl()->Ene(0)) * area / 1000;
+        const float cooling = y.CoolTotal()->Ene(0) * area / 1000;
+        std::cout << "floor " << area << " m2, cool factor " << coolFactor << ": el " << a.el << " heat " << a.heat
+                  << " bought cooling " << a.cool << " kWh; chillers' el " << chillers << " kWh, cooling "
+                  << cooling << " kWh\n";
+        if (coolFactor == 1.0f) {
+            // Bought cooling: the year has no chiller electricity to leave out, the cooling is bought.
+            ASSERT_GT(cooling, 0.0f);
+            EXPECT_EQ(chillers, 0.0f);
+            EXPECT_FLOAT_EQ(a.cool, cooling);
+        } else {
+            EXPECT_EQ(a.cool, 0.0f);
+        }
+    }
+    // The same heat demand from a boiler of efficiency 0.45 instead of 0.9 buys twice the fuel.
+    ProjectModel poorer = project;
+    poorer.heatProduction.Unit(1)->Efficiency = 0.45f;
+    const auto bought = [this](ProjectModel& p) {
+        CalcResultSets r{&texts};
+        RunTables t;
+        RunKeep k;
+        RecordingPrompt pr;
+        ShemaGrupp g = GS;
+        CalcContext c(p, climate, r, g, t, k, pr, texts);
+        UseCaseSteps(c, site);
+        HeatModelRef h = std::make_shared<Primärenergi>(p.heatProduction);
+        EXPECT_TRUE(RunCalculation(h, c).error.isEmpty());
+        const float demand = h->Energy(0, 0, 1, 1) * p.building.Kr_Totalyta / 1000;
+        return std::pair{SingleRunEnergies(p, r, *h).heat, demand};
+    };
+    ProjectModel good = project;
+    const auto [goodHeat, goodDemand] = bought(good);
+    const auto [poorHeat, poorDemand] = bought(poorer);
+    std::cout << "boiler 0.9: bought " << goodHeat << " kWh, demand " << goodDemand << " kWh; boiler 0.45: bought "
+              << poorHeat << " kWh, demand " << poorDemand << " kWh\n";
+    EXPECT_NEAR(poorHeat / goodHeat, 2.0f, 0.01f);
+    EXPECT_FLOAT_EQ(poorDemand, goodDemand);
+
+    // Solar cells alone save the electricity they make; lighting, appliances, fans and chillers use as
+    // much as before.
+    TotalAnalysClass cells = analysis(1);
+    cells.Åtgärd(1).typ = 14;
+    cells.Åtgärd(1).UnderTyp = 2;
+    cells.Åtgärd(1).setData(1, QStringLiteral("10"));
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.threads = 1;
+    ASSERT_EQ(Analys(cells, in).end, TotalRunOutcome::End::Completed);
+    std::cout << "cells: electricity " << cells.EnergiResult(1, 0) << " -> " << cells.EnergiResult(1, 1)
+              << " kWh, saving " << cells.EnergiBesparing(1, 1) << " kWh\n";
+    EXPECT_GT(cells.EnergiBesparing(1, 1), 0.0f);
 }
 
 // The rows of the analysis of each measure alone in the user's language: a run whose measure could not

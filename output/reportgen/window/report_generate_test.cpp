@@ -636,6 +636,28 @@ TEST_F(ReportGenerateWindow, SaveStoresTheEditedDefinitionAndCancelDoesNot)
     EXPECT_EQ(back.NrOfVariables, 1);
 }
 
+// A definition's name typed without its suffix gets it; a definition of that name is replaced only after a
+// yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
+TEST_F(ReportGenerateWindow, SaveReplacesTheDefinitionItsSuffixNamesOnlyAfterAYes)
+{
+    const QString file = QDir(reports()).filePath(QStringLiteral("R.KR7Report"));
+    ASSERT_TRUE(WriteReportDefinition(definition(true), file));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    child<QLineEdit>(*w, "ReportName")->setText(QStringLiteral("Changed.docx"));
+    ReportDefinition back;
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(QDir(reports()).filePath(QStringLiteral("R")));
+        prompt.answer(a);
+        child<QAction>(*w, "MNUSaveRIF")->trigger();
+        EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+        ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+        EXPECT_EQ(back.ReportName, a == Answer::Yes ? QStringLiteral("Changed.docx") : QStringLiteral("Out.doc"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(reports()).filePath(QStringLiteral("R"))));
+}
+
 TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
 {
     QFile bad(QDir(reports()).filePath(QStringLiteral("Bad.KR7Report")));
