@@ -232,6 +232,30 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
     EXPECT_FALSE(app->printEngine().hasPrintview());
 }
 
+// The print window stays loaded, hidden, after a print of the result tables. A standard print made
+// after the project has come to calculate its holidays apart prints the holidays' climate-control page
+// it stores, as it would from a window loaded now.
+TEST_F(PrintWiring, AStandardPrintThroughAKeptWindowFollowsTheProjectsDayTypesNow)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    menuItem(app->mainWindow(), QStringLiteral("mnuStandardPrint"))->setVisible(true);
+    choose("MNU_TESTNEW");
+    QWidget* launcher = visibleWindowNamed("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    control<QPushButton>(*launcher, QStringLiteral("Meny_6"))->click();  // the result tables' print
+    ASSERT_TRUE(app->printEngine().hasPrintview());
+    ASSERT_EQ(app->printPreviews().size(), 1u);
+    ASSERT_EQ(app->printProjectFacts().HolidayDayType, 0);
+    app->project().kr.HVACDAY = 1;
+    ASSERT_EQ(app->printProjectFacts().HolidayDayType, -1);
+    app->settings().setStdPr2(18, 1);  // the climate-control system on holidays
+    choose("mnuStandardPrint");
+    ASSERT_EQ(app->printPreviews().size(), 2u);
+    EXPECT_EQ(app->printPreviews()[1]->document().pageCount(), 1);
+    EXPECT_FALSE(app->printEngine().hasPrintview());
+}
+
 // A standard print lets the main window take commands while it prints: the standard-print and print
 // commands chosen meanwhile start no second run into the one under way, and change nothing of it.
 TEST_F(PrintWiring, AStandardPrintUnderWayStartsNoSecondRun)
