@@ -279,6 +279,11 @@ extrem::extrem(std::function<Array<float, 3>&()> table, std::function<int()> day
         grid->setColumnStretch(0, 1);
         page->addWidget(box);
     }
+    // The 10-15 °C row is never kept: neither the project file nor a climate-control system file has a
+    // place for it, so the climate-control window's OK passes on rows 1 to 5 only. It shows the project's
+    // value (what the calculation reads) and takes no input that would be dropped.
+    vard_[0]->setEnabled(false);
+    varn_[0]->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask"));
     ask->setFixedWidth(ask->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
