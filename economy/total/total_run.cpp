@@ -72,13 +72,20 @@ CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float
 {
     const auto& h = p.hvac;
     const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
+    // The chillers' electricity is always the building's: the year holds none for a day type that buys its
+    // cooling, so with one day type buying and the other on chillers only the chillers' day type draws it.
     float el = y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0);
-    if (!coolingBought)
-        el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+    el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+    // Bought is only what the district delivers. When every day type the systems count buys, that is the
+    // whole cooling; with one of them on chillers their cooling is paid for as their electricity above.
+    const bool everyDayTypeBuys = h.Kr_CoolFactor(1) == 1 && (p.kr.HVACDAY != 1 || h.Kr_CoolFactor(2) == 1);
+    float cool = 0;
+    if (coolingBought)
+        cool = everyDayTypeBuys ? y.CoolTotal()->Ene(0) : y.CoolDistrict()->Ene(0);
     CaseEnergies e;
     e.el = el * area / 1000;
     e.solCell = y.SolCellPart()->Ene(0) * area / 1000;
-    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    e.cool = cool * area / 1000;
     return e;
 }
 
