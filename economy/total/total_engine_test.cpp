@@ -1124,6 +1124,59 @@ TEST_F(TotalRunTest, CoolingBoughtOnEveryDayTypeOrNoneCountsAsBefore)
     }
 }
 
+// A combined building of two offices side by side, one buying its cooling and the other on its own
+// chillers: each zone counts as the office does alone, whichever of them comes last. The chillers' office
+// pays for its cooling with its chillers' electricity, the other buys its cooling; none is counted twice.
+TEST_F(TotalRunTest, ACombinedBuildingOfABuyingAndAChillerZoneCountsEachZonesCoolingOnce)
+{
+    const ProjectModel office600 = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    for (const float floor : {600.0f, 2400.0f}) {
+        const ProjectModel office = Enlarged(office600, floor / 600.0f);
+        // The office alone, buying its cooling (factor 1) or on chillers (2.5), kWh a year of the building.
+        CaseEnergies alone[2];
+        for (int k = 0; k < 2; ++k) {
+            project = office;
+            for (int d = 1; d <= 2; ++d)
+                project.hvac.Kr_CoolFactor(d) = k == 0 ? 1.0f : 2.5f;
+            TotalAnalysClass a = analysis(1);
+            ASSERT_EQ(run(a, 1).end, TotalRunOutcome::End::Completed);
+            alone[k] = {a.EnergiResult(1, 0), a.EnergiResult(2, 0), a.EnergiResult(3, 0)};
+        }
+        ASSERT_GT(alone[0].cool, 0.0f);
+        ASSERT_EQ(alone[1].cool, 0.0f);
+        ASSERT_GT(alone[1].el, alone[0].el);
+        project = office;
+        for (const bool buyerLast : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << floor << " m2, the buying zone " << (buyerLast ? "last" : "first"));
+            // Two area zones of 50 % of twice the office: each zone stands for a whole office.
+            CombinedOffice both = OfficeZones(office, 1, {7}, 0, 2);
+            both.zones->Kr_BatchFiler(0, 0).TotArea = 2 * floor;
+            for (int z = 0; z < 2; ++z) {
+                ProjectModel m = office;
+                const bool buys = (z == 1) == buyerLast;
+                for (int d = 1; d <= 2; ++d)
+                    m.hvac.Kr_CoolFactor(d) = buys ? 1.0f : 2.5f;
+                both.buildings[std::size_t(z)] = std::make_shared<ProjectModel>(m);
+            }
+            TotalAnalysClass a = analysis(1);
+            TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+            in.locale = Point;
+            in.threads = 1;
+            in.combined = std::make_shared<CombinedZones>(CombinedZones{both.zones, both.buildings, {}, {}});
+            ASSERT_EQ(AutoAnalys(a, in).end, TotalRunOutcome::End::Completed);
+            // By hand: the sum of the two offices alone (ratio 1).
+            const float el = alone[0].el + alone[1].el, cool = alone[0].cool + alone[1].cool;
+            EXPECT_NEAR(a.EnergiResult(1, 0) / el, 1.0, 2e-4);
+            EXPECT_NEAR(a.EnergiResult(3, 0) / cool, 1.0, 2e-4);
+            std::printf("%.0f m2 a zone, buying zone %s: el %.1f kWh (hand %.1f, ratio %.5f), bought cooling %.1f kWh "
+                        "(hand %.1f, ratio %.5f); per m2 of floor el %.3f, cooling %.3f kWh/m2\n",
+                        floor, buyerLast ? "last" : "first", a.EnergiResult(1, 0), el, a.EnergiResult(1, 0) / el,
+                        a.EnergiResult(3, 0), cool, a.EnergiResult(3, 0) / cool, a.EnergiResult(1, 0) / (2 * floor),
+                        a.EnergiResult(3, 0) / (2 * floor));
+        }
+    }
+}
+
 TEST_F(TotalRunTest, FourTimesTheFloorSavesTheSameEnergyPerSquareMetreAtFourTimesTheCost)
 {
     project = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
