@@ -150,6 +150,25 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     EXPECT_EQ(closed, 2);
 }
 
+// The 10-15 °C row, which takes no input, says why in the language of the window.
+TEST_F(AiringTest, TheIncreasesRowThatTakesNoInputSaysWhyInEitherLanguage)
+{
+    for (const Texts* texts : {&swedish.texts(), &english.texts()}) {
+        Array<float, 3> table{{1, 2}, {0, 1}, {0, 6}};
+        int dayType = 1;
+        extrem e([&]() -> Array<float, 3>& { return table; }, [&] { return dayType; }, [] {}, prompt, *texts);
+        e.Show();
+        for (const char* name : {"vard_0", "varn_0"}) {
+            ASSERT_NE(edit(e, name), nullptr);
+            EXPECT_FALSE(edit(e, name)->isEnabled()) << name;
+            EXPECT_EQ(edit(e, name)->toolTip(), texts->Strings(9159)) << name;
+            EXPECT_TRUE(edit(e, name)->toolTip().contains(u' ')) << name;
+        }
+        EXPECT_TRUE(edit(e, "vard_1")->toolTip().isEmpty());
+    }
+    EXPECT_NE(swedish.texts().Strings(9159), english.texts().Strings(9159));
+}
+
 TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
 {
     V_VALHooks hooks;
