@@ -310,9 +310,12 @@ void ReportGenerate::build()
     PresentValue->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> file = ctx_.prompt.saveFile(
+        // A name typed without an extension is the text file "name.txt", asked about when it exists.
+        const std::optional<QString> file = SaveFileWithExtension(
+            ctx_.prompt,
             {ctx_.texts.Strings(T::DumpTitle), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
-             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)});
+             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)},
+            QStringLiteral("txt"), ctx_.texts.Strings(T::FileExists));
         if (!file || file->isEmpty())
             return;
         QString error;
@@ -706,6 +709,13 @@ bool ReportGenerate::SaveFile()
     QString path = *chosen;
     if (!path.endsWith(DefinitionSuffix, Qt::CaseInsensitive))
         path += DefinitionSuffix;
+    // The dialog asked about replacing only the name as typed: a definition that already has the name with
+    // its extension is replaced only when the user says so.
+    if (path != *chosen && QFileInfo::exists(path)
+        && ctx_.prompt.message(QDir::toNativeSeparators(path) + QLatin1Char('\n') + ctx_.texts.Strings(T::FileExists),
+                               Buttons::YesNo, Icon::Question)
+               != Answer::Yes)
+        return false;
     takeEditorValues();
     // A template named without a folder that lies in another folder than the definition is named with
     // its folder: the definition keeps filling the same template wherever it is read from (a report

@@ -636,6 +636,33 @@ TEST_F(ReportGenerateWindow, SaveStoresTheEditedDefinitionAndCancelDoesNot)
     EXPECT_EQ(back.NrOfVariables, 1);
 }
 
+TEST_F(ReportGenerateWindow, NamesTypedWithoutExtensionGetItAndAnExistingFileIsAskedAbout)
+{
+    const QString file = QDir(reports()).filePath(QStringLiteral("R.KR7Report"));
+    ASSERT_TRUE(WriteReportDefinition(definition(true), file));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    child<QLineEdit>(*w, "ReportName")->setText(QStringLiteral("Changed.docx"));
+    ReportDefinition back;
+    // "R" typed: the dialog asked nothing about R.KR7Report, so the window asks; no keeps the file.
+    prompt.file(QDir(reports()).filePath(QStringLiteral("R"))).answer(Answer::No);
+    child<QAction>(*w, "MNUSaveRIF")->trigger();
+    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+    EXPECT_EQ(back.ReportName, QStringLiteral("Out.doc"));
+    EXPECT_EQ(prompt.unused(), 0u);
+    prompt.file(QDir(reports()).filePath(QStringLiteral("R"))).answer(Answer::Yes);
+    child<QAction>(*w, "MNUSaveRIF")->trigger();
+    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+    EXPECT_EQ(back.ReportName, QStringLiteral("Changed.docx"));
+
+    // "Print all" to "dump" writes the text file dump.txt.
+    prompt.file(dir.filePath(QStringLiteral("dump")));
+    child<QPushButton>(*w, "printall")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("dump.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
 TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
 {
     QFile bad(QDir(reports()).filePath(QStringLiteral("Bad.KR7Report")));
