@@ -175,11 +175,10 @@ bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prom
     d.SplitCharacter = first.left(1);
     const QString S = d.SplitCharacter;
 
-    // A key answers only on a line where the split character follows it (RefFiles(1) is not the line of
-    // RefFiles(10)), and a text is the whole rest of its line: a template "t.docx" of a definition split by
-    // "." reads back whole.
-    const auto text = [&](const QString& key) { return file.ReadRest(key + S, S).value_or(QString()); };
-    const auto integer = [&](const QString& key) { return integerOf(file.ReadStr(key + S, S)); };
+    // A text is the whole rest of its line after the first split character: a template "t.docx" of a
+    // definition split by "." reads back whole.
+    const auto text = [&](const QString& key) { return file.ReadRest(key, S).value_or(QString()); };
+    const auto integer = [&](const QString& key) { return integerOf(file.ReadStr(key, S)); };
     const auto count = [&](const QString& key, int capacity) {
         const std::int16_t n = integer(key);
         if (n > capacity)

@@ -166,9 +166,10 @@ TEST_F(DefinitionFile, RearrangedLinesAndOldBlanksReadTheSame)
     expectSame(sample(), back);
 }
 
-TEST_F(DefinitionFile, AKeyAnswersOnlyBeforeItsSplitCharacterAndATextIsTheRestOfItsLine)
+TEST_F(DefinitionFile, AKeyAnswersOnlyForItsOwnLineAndATextIsTheRestOfItsLine)
 {
-    // RefFiles(10) moved before RefFiles(1): the key RefFiles(1) does not answer for it.
+    // RefFiles(10) moved before RefFiles(1): the key RefFiles(1), closed by its bracket, does not answer
+    // for it.
     QStringList lines = ReportDefinitionLines(sample());
     const qsizetype first = lines.indexOf(QStringLiteral("RefFiles(1)\u00A4/p/sim1.kr7"));
     const qsizetype tenth = lines.indexOf(QStringLiteral("RefFiles(10)\u00A4/p/sim10.kr7"));
