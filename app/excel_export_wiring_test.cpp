@@ -113,6 +113,84 @@ TEST_F(ExcelExportWiring, AnOrderNumberOfAnySizeIsTaken)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// An order box refuses what is no whole number it can hold, with a message, and keeps the number it had.
+TEST_F(ExcelExportWiring, AnOrderBoxRefusesWhatIsNoNumberAndKeepsItsNumber)
+{
+    CopyToExcelForm& w = open();
+    QLineEdit* box = control<QLineEdit>(w, "Order_1_3");
+    const QString before = box->text();
+    const std::int16_t stored = current().sub(1, 3);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(box->text(), before) << typed;
+    }
+    prompt.clear();
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(current().sub(1, 3), stored);
+}
+
+// The tip of the project-mode box says what project mode does, and the window's texts are those of the
+// language chosen when it opens, also when it was made in another.
+TEST_F(ExcelExportWiring, TheProjectModeTipIsShownInTheLanguageOfTheOpening)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        CopyToExcelForm& w = open();
+        const QString tip = app->settings().Language().Strings(7668);
+        EXPECT_EQ(control<QCheckBox>(w, "MakeExcelSheet")->toolTip(), tip) << file;
+        EXPECT_EQ(control<QLabel>(w, "MakeExcelSheet_Label")->toolTip(), tip) << file;
+        // The window made in the first language shows the second one's texts when it opens again.
+        const Texts& t = app->settings().Language();
+        EXPECT_EQ(control<QTabWidget>(w, "Selection_Tabs")->tabText(0), t.Strings(7605)) << file;
+        const QString explained = control<QLabel>(w, "Label1")->text();
+        EXPECT_TRUE(explained.startsWith(t.Strings(7686)) || explained.startsWith(t.Strings(7687)))
+            << file << explained.toStdString();
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"))->text(), t.Strings(7684)) << file;
+        EXPECT_EQ(w.windowTitle(), t.Strings(7603)) << file;
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
+}
+
+// A template saved under a name typed without an extension is a template file the open dialog lists.
+TEST_F(ExcelExportWiring, ATemplateSavedWithoutAnExtensionGetsTheTemplateExtension)
+{
+    CopyToExcelForm& w = open();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString typed = QDir(folder()).filePath(QStringLiteral("mall"));
+    prompt.file(typed);
+    QAction* saveAs = w.findChild<QAction*>(QStringLiteral("MnusaveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(typed + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    // A name with an extension of its own is kept as typed.
+    const QString own = QDir(folder()).filePath(QStringLiteral("mall2.txt"));
+    prompt.file(own);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(own));
+    // A dot followed by no word is part of the name, not its extension: a numbered template is one too.
+    const QString numbered = QDir(folder()).filePath(QStringLiteral("Förlaga 2.1"));
+    prompt.file(numbered);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(numbered + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(numbered));
+    // The bare name of a template that is there already asks before replacing it; No keeps it.
+    QFile::resize(typed + QStringLiteral(".ETF"), 0);
+    prompt.clear();
+    prompt.file(typed).answer(Answer::No);
+    saveAs->trigger();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(QFileInfo(typed + QStringLiteral(".ETF")).size(), 0);
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScreen)
 {
     CopyToExcelForm& w = open();

@@ -701,21 +701,16 @@ void ReportGenerate::Describe()
 
 bool ReportGenerate::SaveFile()
 {
-    const std::optional<QString> chosen = ctx_.prompt.saveFile(
+    // The definition's name always ends in its suffix, so the list of reports finds it; a definition of
+    // the name so made is replaced only after a yes (the dialog asked about the name as typed).
+    const std::optional<QString> chosen = SaveFileEndingWith(
+        ctx_.prompt,
         {ctx_.texts.Strings(T::StoreReport), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
-         MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)});
+         MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)},
+        DefinitionSuffix, ctx_.texts.Strings(T::FileExists));
     if (!chosen || chosen->isEmpty())
         return false;
-    QString path = *chosen;
-    if (!path.endsWith(DefinitionSuffix, Qt::CaseInsensitive))
-        path += DefinitionSuffix;
-    // The dialog asked about replacing only the name as typed: a definition that already has the name with
-    // its extension is replaced only when the user says so.
-    if (path != *chosen && QFileInfo::exists(path)
-        && ctx_.prompt.message(QDir::toNativeSeparators(path) + QLatin1Char('\n') + ctx_.texts.Strings(T::FileExists),
-                               Buttons::YesNo, Icon::Question)
-               != Answer::Yes)
-        return false;
+    const QString& path = *chosen;
     takeEditorValues();
     // A template named without a folder that lies in another folder than the definition is named with
     // its folder: the definition keeps filling the same template wherever it is read from (a report

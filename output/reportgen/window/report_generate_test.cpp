@@ -638,7 +638,9 @@ TEST_F(ReportGenerateWindow, SaveStoresTheEditedDefinitionAndCancelDoesNot)
     EXPECT_EQ(back.NrOfVariables, 1);
 }
 
-TEST_F(ReportGenerateWindow, NamesTypedWithoutExtensionGetItAndAnExistingFileIsAskedAbout)
+// A definition's name typed without its suffix gets it; a definition of that name is replaced only after a
+// yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
+TEST_F(ReportGenerateWindow, SaveReplacesTheDefinitionItsSuffixNamesOnlyAfterAYes)
 {
     const QString file = QDir(reports()).filePath(QStringLiteral("R.KR7Report"));
     ASSERT_TRUE(WriteReportDefinition(definition(true), file));
@@ -646,23 +648,43 @@ TEST_F(ReportGenerateWindow, NamesTypedWithoutExtensionGetItAndAnExistingFileIsA
     w->InstrucFileList_Click(0);
     child<QLineEdit>(*w, "ReportName")->setText(QStringLiteral("Changed.docx"));
     ReportDefinition back;
-    // "R" typed: the dialog asked nothing about R.KR7Report, so the window asks; no keeps the file.
-    prompt.file(QDir(reports()).filePath(QStringLiteral("R"))).answer(Answer::No);
-    child<QAction>(*w, "MNUSaveRIF")->trigger();
-    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
-    EXPECT_EQ(back.ReportName, QStringLiteral("Out.doc"));
-    EXPECT_EQ(prompt.unused(), 0u);
-    prompt.file(QDir(reports()).filePath(QStringLiteral("R"))).answer(Answer::Yes);
-    child<QAction>(*w, "MNUSaveRIF")->trigger();
-    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
-    EXPECT_EQ(back.ReportName, QStringLiteral("Changed.docx"));
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(QDir(reports()).filePath(QStringLiteral("R")));
+        prompt.answer(a);
+        child<QAction>(*w, "MNUSaveRIF")->trigger();
+        EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+        ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_EQ(back.ReportName, a == Answer::Yes ? QStringLiteral("Changed.docx") : QStringLiteral("Out.doc"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(reports()).filePath(QStringLiteral("R"))));
 
-    // "Print all" to "dump" writes the text file dump.txt.
+    // "Print all" to "dump" writes the text file dump.txt; once it is there, the same name is asked
+    // about and a no leaves it as it was.
+    prompt.clear();
     prompt.file(dir.filePath(QStringLiteral("dump")));
     child<QPushButton>(*w, "printall")->click();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("dump.txt"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
+    EXPECT_FALSE(prompt.showed(english.texts().Strings(2359)));
     EXPECT_EQ(prompt.unused(), 0u);
+    {
+        QFile mark(dir.filePath(QStringLiteral("dump.txt")));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mark.write("kept");
+    }
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(dir.filePath(QStringLiteral("dump"))).answer(a);
+        child<QPushButton>(*w, "printall")->click();
+        EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+        EXPECT_EQ(prompt.unused(), 0u);
+        QFile back2(dir.filePath(QStringLiteral("dump.txt")));
+        ASSERT_TRUE(back2.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back2.readAll() == "kept", a == Answer::No);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
 }
 
 // The window is kept between openings: a change of language while it is open or hidden reaches its
