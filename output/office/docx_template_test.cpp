@@ -136,7 +136,8 @@ TEST(DocxTemplate, PicturesAtMarkers)
     // The size is the number the rest of its line begins with; an empty line ends the marker's text.
     struct Case { const char* alt; int size; const char* id; };
     for (const Case& c : {Case{"fontsize:12pt", 12, "Shape"}, Case{"fontsize: 9,6 points", 10, "Shape"},
-                          Case{"fontsize:1e400", 6, "Shape"}, Case{"fontsize:big", 6, "Shape"},
+                          Case{"fontsize:1e400", 6, "Shape"}, Case{"fontsize:40000", 6, "Shape"},
+                          Case{"fontsize:-40000", 6, "Shape"}, Case{"fontsize:big", 6, "Shape"},
                           Case{"\r\nidname:energy\r\nfontsize:14", 6, "Shape"},
                           Case{"idname:energy\r\n\r\nfontsize:14", 6, "energy"}}) {
         DocxTemplate fresh(prompt, english.texts());
