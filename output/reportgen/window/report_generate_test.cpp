@@ -685,6 +685,13 @@ TEST_F(ReportGenerateWindow, SaveReplacesTheDefinitionItsSuffixNamesOnlyAfterAYe
         EXPECT_EQ(back2.readAll() == "kept", a == Answer::No);
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
+    // A name whose last dot is followed by no word is a bare name too.
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("Etapp 2.1")));
+    child<QPushButton>(*w, "printall")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Etapp 2.1.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Etapp 2.1"))));
+    EXPECT_EQ(prompt.unused(), 0u);
 }
 
 // The window is kept between openings: a change of language while it is open or hidden reaches its
