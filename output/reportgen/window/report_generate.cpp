@@ -310,9 +310,13 @@ void ReportGenerate::build()
     PresentValue->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> file = ctx_.prompt.saveFile(
+        // A name typed without an extension is the text file "name.txt", asked about when it exists; a
+        // name whose last dot ends in no word ("Etapp 2.1") has no extension of its own either.
+        const std::optional<QString> file = SaveFileOfChosenKind(
+            ctx_.prompt,
             {ctx_.texts.Strings(T::DumpTitle), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
-             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)});
+             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)},
+            QStringLiteral("txt"), ctx_.texts.Strings(T::FileExists));
         if (!file || file->isEmpty())
             return;
         QString error;
