@@ -1,6 +1,8 @@
 // Windows made in one language and shown again after the user chose another in the options window show
 // the chosen one, their menus and the texts they compose at run time too.
 #include "app/combined_run_host.h"
+#include "input/economy/economy_windows.h"
+#include "input/economy/multi_calcyl.h"
 #include "model/project/project_model.h"
 #include "results/views/combined/batch_setup.h"
 #include "project/file/project_file.h"
@@ -184,6 +186,36 @@ TEST_F(LanguageSwitchWiring, TheNormalUseWindowOpenOverASwitchShowsTheNewLanguag
         auto* presence = w.findChild<QLabel*>(QStringLiteral("AntalPersoner_8"));
         ASSERT_NE(presence, nullptr);
         EXPECT_EQ(presence->text(), app->settings().Language().Strings(6353).arg(14).arg(7).arg(52));
+    }
+    w.close();
+}
+
+// The comparison of alternatives, open over a switch or opened again after one, speaks the new language:
+// its captions, the reference column's heading and the units it composes.
+TEST_F(LanguageSwitchWiring, TheComparisonWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    QWidget& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    for (const char* language : {"English", "Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            ASSERT_TRUE(w.isVisible());
+            const QStringList left = unbound(w);
+            EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+            auto* head = w.findChild<QPushButton*>(QStringLiteral("SetReference_0"));
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->text(), QStringLiteral("A (") + t.Strings(7122) + QStringLiteral(")"));
+            auto* unit = w.findChild<QLabel*>(QStringLiteral("kostnadssortl_0"));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->text(), t.Strings(-5) + QStringLiteral("/") + t.Strings(711));
+            w.close();
+            choose("MNUMMcalc");
+        }
     }
     w.close();
 }

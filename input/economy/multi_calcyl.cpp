@@ -618,6 +618,15 @@ void MultiCalcyl::setUnitCaptions()
     set(QStringLiteral("Kalkylperiodsl"), c_.texts.Strings(McYears));
 }
 
+void MultiCalcyl::followLanguage()
+{
+    // A closed window composes them at its next opening.
+    if (!isVisible())
+        return;
+    setUnitCaptions();
+    SetForm();
+}
+
 void MultiCalcyl::Form_Load()
 {
     ChangeCentralEnergyPrice = 0;
