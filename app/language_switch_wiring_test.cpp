@@ -220,6 +220,40 @@ TEST_F(LanguageSwitchWiring, TheComparisonWindowOpenOverASwitchShowsTheNewLangua
     w.close();
 }
 
+// A switch of language while the comparison's options are shown keeps what the user chose there and has
+// not yet confirmed: their OK takes the choices, the table's values do not come back over them.
+TEST_F(LanguageSwitchWiring, TheComparisonsOptionsChosenBeforeASwitchAreTakenByTheirOk)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    const std::int16_t columns = w.Calk().NrCol;
+    const std::int16_t graph = w.Calk().ShowGraph;
+    ASSERT_NE(columns, 5);
+    ASSERT_NE(graph, 0);
+    QAction* properties = w.findChild<QAction*>(QStringLiteral("MnuEgenskaper"));
+    ASSERT_NE(properties, nullptr);
+    properties->trigger();
+    auto* several = w.findChild<QRadioButton*>(QStringLiteral("AnalyseType_1"));
+    auto* count = w.findChild<QComboBox*>(QStringLiteral("NrOfSim"));
+    auto* noChart = w.findChild<QRadioButton*>(QStringLiteral("DiagraphOption_0"));
+    ASSERT_TRUE(several && count && noChart);
+    several->setChecked(true);
+    count->setCurrentIndex(4);
+    noChart->setChecked(true);
+    chooseLanguage(QStringLiteral("English"));
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(count->currentIndex(), 4);
+    EXPECT_TRUE(noChart->isChecked());
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OptionOk"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_EQ(w.Calk().NrCol, 5);
+    EXPECT_EQ(w.Calk().ShowGraph, 0);
+    w.close();
+}
+
 // On the Estonian entry the zone options keep the division of the edition shown before (edition 24's four
 // zones here); a switch while the window is open names them in the new language all the same.
 TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOnTheEstonianEntryNamesItsZonesInTheNewLanguage)
