@@ -585,6 +585,29 @@ TEST_F(ExportSettingsWiring, TheWindowInBothLanguages)
     }
 }
 
+// The window leaves the main window usable: a change of language while it is open names its boxes and
+// its list's items in the new language, and the choices shown are kept.
+TEST_F(ExportSettingsWiring, TheOpenWindowFollowsAChangeOfLanguage)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUExportSetting");
+    ExportSettingsForm* w = app->exportWindows().settingsForm();
+    ASSERT_TRUE(w && w->isVisible());
+    auto* combo = control<QComboBox>(*w, "OneExport_Combo");
+    combo->setCurrentIndex(2);
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(control<QCheckBox>(*w, "ShowIndata")->text(), texts.Strings(2272) + QLatin1Char(' ') + texts.Strings(40));
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), texts.Strings(7697));
+    EXPECT_EQ(combo->itemText(3), texts.Strings(41));
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_FALSE(control<QCheckBox>(*w, "ShowCurves")->isChecked());
+    control<QPushButton>(*w, "Cancel")->click();
+}
+
 TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
 {
     QAction* settingsEntry = menuItem(app->mainWindow(), QStringLiteral("MNUExportSetting"));
@@ -764,6 +787,30 @@ TEST_F(VariableTableWiring, AChangeOfLanguageNamesTheColumnsOfTheLatestCalculati
     const QString head = QString::fromLatin1(file.readLine());
     EXPECT_TRUE(head.contains(texts.Strings(1177))) << head.toStdString();
     EXPECT_FALSE(head.contains(swedish)) << head.toStdString();
+    control<QPushButton>(*w, "OK")->click();
+}
+
+// The main window stays usable while the table is open, the language can be changed meanwhile: the grid's
+// heads follow at once, without a scroll.
+TEST_F(VariableTableWiring, TheOpenGridFollowsAChangeOfLanguage)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUFile_new1");
+    app->calculate();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    const Texts& texts = app->settings().Language();
+    ASSERT_EQ(control<QScrollBar>(*w, "HS")->value(), 1);
+    EXPECT_EQ(control<QLabel>(*w, "L1_0")->text(), texts.Strings(811));
+    EXPECT_EQ(control<QLabel>(*w, "L6_0")->text(), texts.Strings(1177));
+    const QString swedish = texts.Strings(1177);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    ASSERT_NE(texts.Strings(1177), swedish);
+    EXPECT_EQ(control<QLabel>(*w, "L1_0")->text(), texts.Strings(811));
+    EXPECT_EQ(control<QLabel>(*w, "L6_0")->text(), texts.Strings(1177));
+    EXPECT_EQ(control<QPushButton>(*w, "File")->text(), texts.Strings(801));
     control<QPushButton>(*w, "OK")->click();
 }
 

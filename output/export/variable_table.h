@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 
 #include <QByteArray>
 #include <QString>
+
 #include <QWidget>
 
 #include <functional>
@@ -48,10 +50,12 @@ struct VariableTableContext {
     QWidget* mainWindow = nullptr;
 };
 
-class VariableTableWindow : public QWidget {
+class VariableTableWindow : public QWidget, public LanguageFollower {
 public:
     VariableTableWindow(VariableTableContext context, QWidget* parent = nullptr);
     void Form_Load();
+    // The grid's head and the column names, which are the table's, in the language chosen now.
+    void followLanguage() override { fill(); }
     void File_Click();
     QString filePath() const;
 
