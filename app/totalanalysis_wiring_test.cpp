@@ -722,6 +722,38 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowRefusesYearsNoNumberHoldsAndList
     EXPECT_EQ(list->currentIndex(), 3);
 }
 
+TEST_F(TotalAnalysisWiring, TheResultWindowLeftOpenOverALanguageSwitchReadsInTheNewLanguage)
+{
+    TotalAnalys& w = openOffice();
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0);
+    const int first = done.ValdÅtgärd(1);
+    // The editor's OK and the building as it was: the result window stays open beside the program.
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_0")->click();
+    TotalAnalysResultat* result = app->totalAnalysisResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->isVisible());
+    auto* table = control<QTableWidget>(*result, "CList_0");
+    const int rows = table->rowCount();
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(table->rowCount(), rows);
+    EXPECT_EQ(table->item(0, 0)->text(), t.Strings(4770));
+    EXPECT_NE(t.Strings(4770), QStringLiteral("Utan åtgärder"));
+    EXPECT_TRUE(table->item(1, 0)->text().startsWith(t.Strings(4771) + QStringLiteral("%1 ").arg(first)))
+        << table->item(1, 0)->text().toStdString();
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*result, t).isEmpty());
+    result->close();
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+}
+
 // The whole screen as the user sees it (a window manager on a 1366 x 768 display), when screenshots
 // are asked for.
 void SaveScreen(const QString& name)
