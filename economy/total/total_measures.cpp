@@ -325,6 +325,12 @@ private:
             return;
         case 777: {
             const float mode = read(4), N = read(1), F = h.Kr_Fantal(1), Qd = h.Kr_SupplyAirFlow_Dim(1);
+            // A flow change is counted against the design supply flow: without one there is no flow to
+            // change, and the fan value would come out infinite.
+            if ((mode == 1 || mode == 2) && !(Qd > 0)) {
+                out_.fail(text(FlowNotSettableText));
+                return;
+            }
             float v = 0;
             if (mode == 0)
                 v = N;
