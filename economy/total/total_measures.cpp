@@ -758,6 +758,12 @@ private:
             out_.fail(text(NoNewUValueText));
             return;
         }
+        // A text with no number at its start reads as 0, which would make the doors perfect insulators
+        // just as an empty box would: refused, saying what was read.
+        if (read(1) == 0 && !TotalAnalysÅtgärdClass::Converted(m_.DataText(1), around_.locale)) {
+            out_.fail(text(NotANumberText).arg(1).arg(m_.DataText(1).trimmed()));
+            return;
+        }
         const float v = read(1);
         for (int d = 0; d <= 3; ++d) {
             const float s = m_.Andel * m_.fasad(d + 1);

@@ -380,6 +380,26 @@ TEST(SupplyMeasures, TightnessAndDoors)
         Supply d(17, 2, {"1"});
         EXPECT_FALSE(d.apply().ok);
     }
+    for (const char* typed : {"x", "U", "-", "ny"}) {
+        // Nor a text with no number at its start, which reads as 0.
+        SCOPED_TRACE(typed);
+        Supply c(17, 1, {typed});
+        c.m.fasad(1) = 1;
+        c.p.building.Kr_PortUVal(0) = 2;
+        const MeasureOutcome o = c.apply();
+        EXPECT_FALSE(o.ok);
+        EXPECT_TRUE(o.reason.contains(QString::fromUtf8(typed))) << o.reason.toStdString();
+        EXPECT_FLOAT_EQ(c.p.building.Kr_PortUVal(0), 2);
+    }
+    for (const char* typed : {"0", "1,2", "1.2"}) {
+        // A number is taken as it is written, a comma as the decimal sign, and a typed 0 as it stands.
+        SCOPED_TRACE(typed);
+        Supply c(17, 1, {typed});
+        c.m.fasad(1) = 1;
+        c.p.building.Kr_PortUVal(0) = 2;
+        EXPECT_TRUE(c.apply().ok);
+        EXPECT_FLOAT_EQ(c.p.building.Kr_PortUVal(0), std::string(typed) == "0" ? 0.0f : 1.2f);
+    }
 }
 
 // The fan value worked out from a change of the supply flow, against the design supply flow: a system
