@@ -163,6 +163,24 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
 // A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
 // building's investment runs into thousands of millions of kronor, and no value of these boxes is
 // impossible.
+// A measure whose stored value is a number too large to read (a file written elsewhere) opens: its
+// effect text reads the value as the boxes show it, not through the error trap.
+TEST_F(MeasureEditorFields, AStoredValueTooLargeToReadStillOpensTheMeasure)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+    for (int type : {2, 3, 4}) {
+        SCOPED_TRACE(type);
+        m.typ = static_cast<std::int16_t>(type);
+        m.UnderTyp = 1;
+        m.setData(1, QStringLiteral("1e400"));
+        m.setData(2, QStringLiteral("1e400"));
+        TotalAnalysÅtgärd& e = edit(w, 0);
+        EXPECT_TRUE(e.isVisible());
+        at<QPushButton>(e, QStringLiteral("Cancel"))->click();
+    }
+}
+
 TEST_F(MeasureEditorFields, ACostGroupCostOrDetailOfAnySizeIsStoredAsTyped)
 {
     TotalAnalys& w = newWindow({QStringLiteral("A")});
