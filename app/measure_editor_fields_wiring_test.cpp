@@ -181,6 +181,34 @@ TEST_F(MeasureEditorFields, AStoredValueTooLargeToReadStillOpensTheMeasure)
     }
 }
 
+// A solar measure whose stored size is a number too large to read opens too: its treated area reads the
+// value as the box shows it (0), cancelling keeps the stored text and OK stores what the box showed.
+TEST_F(MeasureEditorFields, AStoredSolarSizeTooLargeToReadStillOpensTheMeasure)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    for (int type : {13, 14}) {
+        for (int sub : {1, 2}) {
+            for (const char* button : {"Cancel", "Ok"}) {
+                SCOPED_TRACE(QStringLiteral("%1.%2 %3").arg(type).arg(sub).arg(QLatin1String(button)).toStdString());
+                TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+                m.typ = static_cast<std::int16_t>(type);
+                m.UnderTyp = static_cast<std::int16_t>(sub);
+                m.setData(1, QStringLiteral("1e400"));
+                TotalAnalysÅtgärd& e = edit(w, 0);
+                EXPECT_TRUE(e.isVisible());
+                EXPECT_FLOAT_EQ(e.Åtgärd().ÅtgärdadArea, 0.0f);
+                const QString shown = at<QLineEdit>(e, QStringLiteral("DataText_1_%1").arg(type - 1))->text();
+                EXPECT_EQ(shown, QStringLiteral("0"));
+                at<QPushButton>(e, QString::fromLatin1(button))->click();
+                EXPECT_FALSE(e.isVisible());
+                // Cancel keeps the stored text; OK stores what the box showed.
+                EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->Data(1), button[0] == 'C' ? QStringLiteral("1e400") : shown);
+                prompt.clear();
+            }
+        }
+    }
+}
+
 TEST_F(MeasureEditorFields, ACostGroupCostOrDetailOfAnySizeIsStoredAsTyped)
 {
     TotalAnalys& w = newWindow({QStringLiteral("A")});
