@@ -194,6 +194,9 @@ TEST_F(MeasureEditorFields, AStoredSolarSizeTooLargeToReadStillOpensTheMeasure)
                 m.typ = static_cast<std::int16_t>(type);
                 m.UnderTyp = static_cast<std::int16_t>(sub);
                 m.setData(1, QStringLiteral("1e400"));
+                // The cells' export and no-negative choices are read from the measure's values 2 and 3.
+                m.setData(2, QStringLiteral("1e400"));
+                m.setData(3, QStringLiteral("1e400"));
                 TotalAnalysÅtgärd& e = edit(w, 0);
                 EXPECT_TRUE(e.isVisible());
                 EXPECT_FLOAT_EQ(e.Åtgärd().ÅtgärdadArea, 0.0f);
