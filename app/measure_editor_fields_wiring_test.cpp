@@ -160,9 +160,6 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
 
 // The running cost priced per treated area follows the area as the investment does: after a value
 // that sizes a solar installation, and after the share of the building.
-// A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
-// building's investment runs into thousands of millions of kronor, and no value of these boxes is
-// impossible.
 // A measure whose stored value is a number too large to read (a file written elsewhere) opens: its
 // effect text reads the value as the boxes show it, not through the error trap.
 TEST_F(MeasureEditorFields, AStoredValueTooLargeToReadStillOpensTheMeasure)
@@ -212,6 +209,9 @@ TEST_F(MeasureEditorFields, AStoredSolarSizeTooLargeToReadStillOpensTheMeasure)
     }
 }
 
+// A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
+// building's investment runs into thousands of millions of kronor, and no value of these boxes is
+// impossible.
 TEST_F(MeasureEditorFields, ACostGroupCostOrDetailOfAnySizeIsStoredAsTyped)
 {
     TotalAnalys& w = newWindow({QStringLiteral("A")});
