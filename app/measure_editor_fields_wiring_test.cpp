@@ -209,6 +209,29 @@ TEST_F(MeasureEditorFields, AStoredSolarSizeTooLargeToReadStillOpensTheMeasure)
     }
 }
 
+// The summary of a measure whose stored values are numbers too large to read shows while the pointer
+// rests on its label, the values read as the boxes show them, not through the error trap.
+TEST_F(MeasureEditorFields, TheSummaryOfAStoredValueTooLargeToReadStillShows)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    for (int type : {1, 2, 3, 13, 14}) {
+        SCOPED_TRACE(type);
+        TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+        m.typ = static_cast<std::int16_t>(type);
+        m.UnderTyp = 1;
+        for (int k = 1; k <= 7; ++k)
+            m.setData(k, QStringLiteral("1e400"));
+        TotalAnalysÅtgärd& e = edit(w, 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(at<QLabel>(e, QStringLiteral("Print_Test")), &enter);
+        EXPECT_TRUE(at<QLabel>(e, QStringLiteral("Info_Screen_TextR"))->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(at<QLabel>(e, QStringLiteral("Print_Test")), &leave);
+        at<QPushButton>(e, QStringLiteral("Cancel"))->click();
+        prompt.clear();
+    }
+}
+
 // A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
 // building's investment runs into thousands of millions of kronor, and no value of these boxes is
 // impossible.
