@@ -1783,6 +1783,20 @@ TEST(TotalDescriptions, MeasuresInWords)
     m.Andel = 0.25f;
     SetStrings(a, m, Point);
     EXPECT_EQ(a.UTempString(1), QStringLiteral("Belysningen på 25% av byggnaden ändras med en faktor 0.8"));
+    // Appliances are said to be appliances.
+    m.typ = 9;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Apparaterna på 25% av byggnaden ändras med en faktor 0.8"));
+    // A window measure's share counts the roof as a fifth value: four whole facades and no roof are 80 %.
+    m.typ = 3;
+    m.ROOF = 0;
+    m.fasad(3) = 1;
+    m.fasad(4) = 1;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Fönster på 80% av byggnaden byts till fönster med följande egenskaper"));
+    m.fasad(3) = 0;
+    m.fasad(4) = 0;
+    m.typ = 7;
     m.typ = 1;
     m.setData(3, QStringLiteral("0"));
     SetStrings(a, m, Point);
