@@ -302,10 +302,9 @@ TEST_F(CurveExportWiring, TheVariableTableInBothLanguages)
         EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(800));
         const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        auto* grid = control<QTableWidget>(*w, "Grid");
         // The first row is the climate's lowest class.
-        EXPECT_EQ(grid->item(0, 0)->text(), PlainNumber(app->runTables().Kv_MinTempClass(0) / 2.0));
-        EXPECT_NE(grid->findChild<QScrollBar*>(QStringLiteral("VS")), nullptr);
+        EXPECT_EQ(control<QLabel>(*w, "L1_1")->text(), PlainNumber(app->runTables().Kv_MinTempClass(0) / 2.0));
+        EXPECT_NE(w->findChild<QScrollBar*>(QStringLiteral("VS")), nullptr);
         testing::SaveScreenshot(*w, QStringLiteral("variable_table_%1").arg(name.left(2)));
         control<QPushButton>(*w, "OK")->click();
         EXPECT_FALSE(w->isVisible());

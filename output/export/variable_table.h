@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-class QTableWidget;
+class QLabel;
+class QScrollBar;
 
 namespace kr7 {
 
@@ -55,11 +56,15 @@ public:
     QString filePath() const;
 
 private:
-    // The grid's heads and figures read from the table as it is now.
+    // The grid's heads and figures read from the table as it is now: four classes from the one VS shows
+    // and six table columns from the one HS shows.
     void fill();
 
     VariableTableContext c_;
-    QTableWidget* grid_ = nullptr;
+    QScrollBar* HS_ = nullptr;
+    QScrollBar* VS_ = nullptr;
+    // L_[k][r]: column 1 the temperatures, 2..7 the table columns; row 0 the heads, 1..4 the classes.
+    QLabel* L_[8][5] = {};
     bool filling_ = false;
 };
 
