@@ -194,9 +194,10 @@ function(kr7_add_subfolders prefix)
   endforeach()
 endfunction()
 
-# kr7_add_tests(<name> [WIDGETS] [LOCALES <locale>...] [LOCALE_SHARDS <n>] SOURCES ... LIBS ...): one
-# GoogleTest executable, each case a ctest test. Window tests run on the offscreen platform.
-# The cases run under the locale of the test command (tools/dev.sh test sets C) one by one, and the whole
+# kr7_add_tests(<name> [WIDGETS] [LOCALES <locale>...] [LOCALE_SHARDS <n>] [CASE_COST <n>] SOURCES ... LIBS ...):
+# one GoogleTest executable, each test suite a ctest test (_kr7_add_suite_tests). Window tests run on the
+# offscreen platform.
+# The cases run under the locale of the test command (tools/dev.sh test sets C) suite by suite, and the whole
 # executable runs once more under each of KR7_TEST_LOCALES (Swedish and English: the decimal comma with a
 # no-break space between thousands, and the decimal point with a comma; one without windows under the
 # first only), or of its own LOCALES, as
@@ -209,7 +210,7 @@ function(kr7_add_tests name)
   if(NOT KR7_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "WIDGETS" "LOCALE_SHARDS" "LOCALES;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "LOCALE_SHARDS;CASE_COST" "LOCALES;SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _kr7_moc_without_pch(${name})
   _kr7_test_code(${name})
@@ -223,11 +224,10 @@ function(kr7_add_tests name)
     kr7_use_pch(${name} test_core)
   endif()
   add_dependencies(${name} kr7_data)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
-    # A test that waits on a window nobody answers fails after two minutes instead of holding CI up.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120
-    DISCOVERY_TIMEOUT 60)
+  if(NOT A_CASE_COST)
+    set(A_CASE_COST 5)
+  endif()
+  _kr7_add_suite_tests(${name} ${A_CASE_COST} "QT_QPA_PLATFORM=offscreen|KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   set(shards 1)
   if(A_LOCALE_SHARDS)
     set(shards ${A_LOCALE_SHARDS})
@@ -253,6 +253,32 @@ function(kr7_add_tests name)
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0)
     endforeach()
   endforeach()
+endfunction()
+
+# The ctest tests of the cases of a test executable under the test command's locale: one test
+# "<suite>.* (<executable>)" for each test suite, which runs the suite's cases in one process
+# (--gtest_filter=<suite>.*), listed by cmake/SuiteTests.cmake once the executable is linked. A process for each case started Qt, loaded the
+# fonts and the test entry over again some 6000 times, a tenth of the test command's time; the cases
+# still start as in a process of their own (tools/testing/test_main.cpp), and a failing case is named by
+# its own name in the output ctest shows for its suite ("[  FAILED  ] Suite.Case"). One case alone:
+# bin/<executable> --gtest_filter=Suite.Case. <case_cost>: the hundredths of a second a case takes, which
+# start the long suites first.
+function(_kr7_add_suite_tests name case_cost environment)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${base}.cmake"
+    COMMAND "${CMAKE_COMMAND}" "-DEXECUTABLE=$<TARGET_FILE:${name}>" "-DOUTPUT=${base}.cmake"
+            "-DWORKING_DIRECTORY=${CMAKE_BINARY_DIR}/bin" "-DENVIRONMENT=${environment}"
+            "-DCASE_COST=${case_cost}" -DCASE_TIMEOUT=10
+            -P "${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake"
+    VERBATIM)
+  file(WRITE "${base}_include.cmake"
+    "if(EXISTS \"${base}.cmake\")\n"
+    "  include(\"${base}.cmake\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # kr7_add_xcb_tests(<name> SOURCES ... LIBS ...): window tests of what the offscreen platform cannot show

@@ -221,7 +221,7 @@ case "$cmd" in
     trap 'rm -rf "$tests_tmp"' EXIT
     # Twice as many tests as cores: a window test spends much of its time starting up and waiting on its
     # event loop, so with one test a core the cores stand idle for a third of the run.
-    # The cases one by one under C; each test executable once more whole under the Swedish and the English
+    # The cases suite by suite under C; each test executable once more whole under the Swedish and the English
     # locale (the tests named <executable>.<locale>, cmake/Kr7.cmake), which set their own.
     LC_ALL=C LANG=C LANGUAGE= TMPDIR="$tests_tmp" QT_QPA_PLATFORM=offscreen \
       ctest --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))"
