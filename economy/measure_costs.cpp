@@ -8,15 +8,10 @@
 namespace kr7 {
 namespace {
 
-// A solar measure's size as its box shows it: a stored text too large to be read at all ("1e400", from a
-// file written elsewhere) sizes nothing rather than stopping the editor or the run.
+// A solar measure's size as its box shows it: a stored text too large to be read at all sizes nothing.
 double SizeOf(const QString& stored)
 {
-    try {
-        return TotalAnalysÅtgärdClass::NumValueH(stored);
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
+    return TotalAnalysÅtgärdClass::NumValueShown(stored);
 }
 
 }  // namespace

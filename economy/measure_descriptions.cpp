@@ -19,11 +19,7 @@ namespace {
 // elsewhere) is 0, so that the description still shows.
 double Shown(const QString& stored)
 {
-    try {
-        return TotalAnalysÅtgärdClass::NumValueH(stored);
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
+    return TotalAnalysÅtgärdClass::NumValueShown(stored);
 }
 
 const QChar LF(10);

@@ -21,13 +21,7 @@ void SetStrings(TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m, const QL
                                  : QStringLiteral("på ") + Format(share, QStringLiteral("0%"), l) + QStringLiteral(" av byggnaden");
     const auto D = [&m](int k) { return m.DataText(k); };
     // A value as its box shows it: one too large to be read at all ("1e400") is 0.
-    const auto number = [&m](int k) {
-        try {
-            return TotalAnalysÅtgärdClass::NumValueH(m.DataText(k));
-        } catch (const OverflowError&) {
-            return 0.0;
-        }
-    };
+    const auto number = [&m](int k) { return TotalAnalysÅtgärdClass::NumValueShown(m.DataText(k)); };
     const QString code = QString::number(T) + QLatin1Char(':') + QString::number(ST);
     const QString noRoutine =
         QStringLiteral("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd ") + code;

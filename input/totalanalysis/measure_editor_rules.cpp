@@ -65,11 +65,7 @@ QString Num(const QString& data, const QLocale& locale)
 
 double TypedNumber(const QString& text)
 {
-    try {
-        return H(text);
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
+    return TotalAnalysÅtgärdClass::NumValueShown(text);
 }
 
 bool TooLargeToRead(const QString& text)
