@@ -72,6 +72,50 @@ TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
                                      {"YearsValue", 201, true}});
 }
 
+// Every number box of the sheet, on either page, refuses a number no Single holds, a number too large to
+// read, "NaN" and a letter pasted into it with one message naming the box, and shows the value it had
+// again on leaving: nothing becomes an infinity, nothing reaches the unexpected-error message.
+TEST(CalcylSheet, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    auto* pages = child<QTabWidget>(w, QStringLiteral("SheetPages"));
+    pages->setCurrentIndex(1);
+    // The axes as typed, so that their boxes are open to the user too.
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    int boxes = 0;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            const QString name = box->objectName();
+            // The names of the measures and the diagram's title are texts.
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || name.startsWith(QStringLiteral("MyName")) ||
+                name == QStringLiteral("DiagramTitle"))
+                continue;
+            ++boxes;
+            for (const char* typed : {"1e40", "-1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(name.toStdString() + " " + typed);
+                const QString before = box->text();
+                prompt.clear();
+                // Pasted whole: the keystrokes on the way to "1e40" ("1e4", ten thousand years) are
+                // values of their own that the sheet takes as they come.
+                box->setText(QString::fromLatin1(typed));
+                emit box->editingFinished();
+                ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_FALSE(prompt.messages().value(0).contains(QStringLiteral("oväntat"), Qt::CaseInsensitive))
+                    << prompt.messages().value(0).toStdString();
+                EXPECT_EQ(box->text(), before);
+            }
+        }
+    }
+    // The period, the rates, the building's energies, the annuity's figures, the axes, the font and the
+    // figures of each measure row.
+    EXPECT_GE(boxes, 10);
+    prompt.clear();
+}
+
 // A sheet of the two chosen measures, opened on its diagram settings with the axes as typed.
 struct SheetOnItsSettings {
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
