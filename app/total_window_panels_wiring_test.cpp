@@ -4,6 +4,7 @@
 #include "app/language_choice_fixture.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -400,6 +401,34 @@ TEST_F(TotalWindowPanels, ACountLifeOrPriceNoSingleHoldsIsNamedAndTheOldValueKep
         EXPECT_FLOAT_EQ(w.workingCopy().PrisVärme, 0.8f);
         EXPECT_TRUE(std::isfinite(w.workingCopy().PrisEl));
         control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+    }
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// Typed key by key, "1e40" passes through "1e4", which the option panel takes into the copy as it comes;
+// leaving the box refuses "1e40" and the copy holds the rate and the area of before again.
+TEST_F(TotalWindowPanels, ARateOrAreaTypedKeyByKeyPastWhatASingleHoldsGivesTheCopyItsValueBack)
+{
+    TotalAnalys& w = open("Svenska.cod", [](TotalAnalysClass& a) { a.LägstaLönsamhet = 4; });
+    trigger(w, "MNUOptions");
+    QLineEdit* rate = box(w, QStringLiteral("LowestRent_1"));
+    QLineEdit* area = box(w, QStringLiteral("SolfångarArea"));
+    area->setText(QStringLiteral("120"));
+    emit area->editingFinished();
+    for (const char* typed : {"1e40", "-1e40", "1e400"}) {
+        SCOPED_TRACE(typed);
+        for (QLineEdit* b : {rate, area}) {
+            const QString before = b->text();
+            b->clear();
+            testing::TypeInto(b, QString::fromLatin1(typed));
+            prompt.clear();
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), before);
+        }
+        EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 4.0f);
+        EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 120.0f);
     }
     prompt.answer(Answer::No);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
