@@ -116,6 +116,33 @@ TEST(CalcylSheet, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
     prompt.clear();
 }
 
+// "1e40" typed key by key into a measure's service life passes "1e4", a life of ten thousand years that
+// the sheet takes and recalculates as any other; the one message is the refusal of "1e40" on leaving.
+// A life of three centuries is taken with no message at all.
+TEST(CalcylSheet, ALifeTypedKeyByKeyPastWhatASingleHoldsIsRefusedOnceAndNothingElseIsTold)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    auto* life = child<QLineEdit>(w, QStringLiteral("MyBruk_0"));
+    const QString before = life->text();
+    prompt.clear();
+    life->clear();
+    kr7::testing::TypeInto(life, QStringLiteral("1e40"));
+    emit life->editingFinished();
+    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(prompt.messages().value(0).contains(QStringLiteral("Diagrammet"))) << prompt.messages().value(0).toStdString();
+    EXPECT_EQ(life->text(), before);
+    prompt.clear();
+    life->clear();
+    kr7::testing::TypeInto(life, QStringLiteral("300"));
+    emit life->editingFinished();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(life->text(), QStringLiteral("300"));
+    prompt.clear();
+}
+
 // A sheet of the two chosen measures, opened on its diagram settings with the axes as typed.
 struct SheetOnItsSettings {
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
