@@ -473,9 +473,6 @@ TEST_F(TotalWindowMenus, TheFavouritesPanelEditsTheWindowsListAndOkStoresIt)
     EXPECT_EQ(s.TotalAnalys_Fav_Ant, 8);
 }
 
-// The three menus opened on the screen after a run, and the building choice with a measure chosen, in
-// each language chosen as a user chooses it: every caption the language's own, each menu within a
-// screen of 1366 × 768 below the window's menu bar.
 // Enter in the favourite's name box, or in its file box, shows the list again with the last favourite;
 // it is no Enter of the window, which neither closes nor adds a measure.
 TEST_F(TotalWindowMenus, EnterInTheFavouritesBoxesShowsTheListAgainAndLeavesTheWindowOpen)
@@ -519,6 +516,9 @@ TEST_F(TotalWindowMenus, EnterInTheFavouritesBoxesShowsTheListAgainAndLeavesTheW
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// The three menus opened on the screen after a run, and the building choice with a measure chosen, in
+// each language chosen as a user chooses it: every caption the language's own, each menu within a
+// screen of 1366 × 768 below the window's menu bar.
 TEST_F(TotalWindowMenus, TheMenusAndTheBuildingChoiceOnTheScreenInBothLanguages)
 {
     const QStringList english{"Open measure package", "Save measure package as ...", "Save measure package",
