@@ -413,7 +413,7 @@ void PowerSche::buildPicker()
     FR_ = panel(this, QStringLiteral("FR"));
     auto* grid = new QGridLayout(FR_);
     auto* choices = new QVBoxLayout;
-    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 9870);
+    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 684);
     auto* types = new QVBoxLayout(typ);
     static const char* const typeTexts[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
     static const int typeTags[] = {9873, 879, 880, 881};
@@ -430,8 +430,8 @@ void PowerSche::buildPicker()
     auto* seasons = new QWidget(år);
     auto* seasonRadios = new QVBoxLayout(seasons);
     seasonRadios->setContentsMargins(0, 0, 0, 0);
-    Frår_[1] = radio(seasons, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 9867);
-    Frår_[2] = radio(seasons, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 9868);
+    Frår_[1] = radio(seasons, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 797);
+    Frår_[2] = radio(seasons, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 796);
     seasonRadios->addWidget(Frår_[1]);
     seasonRadios->addWidget(Frår_[2]);
     Frår_[1]->setChecked(true);

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -884,6 +885,34 @@ TEST(PowerScheLanguage, ValueLabelsFitLeftOfTheAxis)
         const QString label = english.texts().Strings(text);
         ASSERT_TRUE(graph->texts().contains(label)) << label.toStdString();
         EXPECT_LE(graph->fontMetrics().horizontalAdvance(label), graph->toPixels(-18, 0).x()) << label.toStdString();
+    }
+}
+
+// The project-schedule panel names its kind frame and its two seasons with the program's own texts for
+// a kind, summer and winter, in the language shown.
+TEST(PowerScheLanguage, TheProjectSchedulePanelNamesKindAndSeasonsInTheLanguageShown)
+{
+    struct Case {
+        const char* file;
+        const char* kind;
+        const char* summer;
+        const char* winter;
+    };
+    for (const Case& c : {Case{"Svenska.cod", "Typ", "Sommar", "Vinter"}, Case{"English.cod", "Kind", "Summer", "Winter"}}) {
+        testing::ShippedLanguage language{QString::fromLatin1(c.file)};
+        ASSERT_TRUE(language.loaded()) << c.file;
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        editor.setCaller(&caller);
+        editor.ID()->setText(QStringLiteral("0"));
+        editor.Show();
+        editor.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_lok"))->trigger();
+        EXPECT_EQ(editor.findChild<QGroupBox*>(QStringLiteral("Frametyp"))->title(), QString::fromUtf8(c.kind)) << c.file;
+        EXPECT_EQ(editor.findChild<QRadioButton*>(QStringLiteral("Frår_1"))->text(), QString::fromUtf8(c.summer)) << c.file;
+        EXPECT_EQ(editor.findChild<QRadioButton*>(QStringLiteral("Frår_2"))->text(), QString::fromUtf8(c.winter)) << c.file;
+        editor.Cancel_Click();
     }
 }
 
