@@ -441,8 +441,9 @@ void PowerSche::Form_Activate()
         w.VagHel = static_cast<float>(c->DaySystemType(day) == 3 ? num(c->invalueHygDay0()) : num(c->MaxFlowExc()));
         w.VagHygDag = static_cast<float>(num(c->HygDayExc0()));
         w.VagHygNatt = static_cast<float>(num(c->HygNightExc0()));
-        Label12_->setText(QString::number(w.VagHel));
-        Label13_->setText(QString::number(w.VagHalv));
+        // The flows in the user's decimal sign, as the flow fields they come from show them.
+        Label12_->setText(NumberFieldText(w.VagHel));
+        Label13_->setText(NumberFieldText(w.VagHalv));
         Picture2_->show();
         w.MaxEVärdeAuto = 0;
         if (w.VagHel == 0)

@@ -290,6 +290,9 @@ TEST_F(PowerScheTest, FanScheduleOffersFullSpeedAndHygieneFlow)
     EXPECT_FLOAT_EQ(w.VagHel, 2.5f);
     EXPECT_FLOAT_EQ(w.VagHalv, 1);
     EXPECT_FLOAT_EQ(w.VagHygDag, 0.3f);
+    // The full-speed and half-speed flows, written with the user's decimal sign.
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Label12"))->text(), kr7::testing::InLocale("2.5"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Label13"))->text(), QStringLiteral("1"));
     EXPECT_FLOAT_EQ(w.MaxEVärde, 1.2f);
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 1);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
