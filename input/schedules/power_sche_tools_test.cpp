@@ -1046,6 +1046,21 @@ TEST_F(ScheduleTools, EveryToolPanelBoxRefusesAHugeOrNonNumberTextAndKeepsItsTex
         }
         click(b.cancel);
     }
+    // A schedule of one value throughout opens the rescale panel on its new-number box.
+    setPoints(w, {{0, 3}, {480, 3}, {1440, 3}});
+    window.DraGrafFolder(4695, 7800);
+    trigger("MNU_tools_scal");
+    ASSERT_TRUE(box("scalMaxNew_1")->isVisibleTo(&window));
+    const QString before = box("scalMaxNew_1")->text();
+    const Points held = pointsOf(w);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        type("scalMaxNew_1", QString::fromLatin1(typed));
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(box("scalMaxNew_1")->text(), before) << typed;
+        EXPECT_EQ(pointsOf(w), held) << typed;
+    }
+    click("scal_cancel");
 }
 
 }  // namespace schedule_tools_test
