@@ -143,13 +143,14 @@ function(kr7_make_test_entries)
     add_library(kr7_test_main_${kind} STATIC "${CMAKE_SOURCE_DIR}/tools/testing/test_main.cpp")
     set_target_properties(kr7_test_main_${kind} PROPERTIES AUTOMOC OFF)
     target_include_directories(kr7_test_main_${kind} PRIVATE "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(kr7_test_main_${kind} PRIVATE GTest::gtest)
+    target_link_libraries(kr7_test_main_${kind} PRIVATE kr7_testing GTest::gtest)
     _kr7_test_code(kr7_test_main_${kind})
     kr7_use_pch(kr7_test_main_${kind} test_${kind})
   endforeach()
   target_link_libraries(kr7_test_main_core PRIVATE Qt6::Core)
   target_compile_definitions(kr7_test_main_widgets PRIVATE KR7_TEST_WIDGETS)
   target_link_libraries(kr7_test_main_widgets PRIVATE Qt6::Widgets)
+  _kr7_add_shipped_data_check()
 endfunction()
 
 # kr7_use_pch(<target> core|widgets|test_core|test_widgets)
@@ -250,9 +251,23 @@ function(kr7_add_tests name)
         list(APPEND environment "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${part}")
       endif()
       add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0
+                           FIXTURES_REQUIRED kr7_shipped_data)
     endforeach()
   endforeach()
+endfunction()
+
+# The tests get the shipped data folder beside them (bin/data) as links to one copy of it that each test
+# process makes (kr7::testing::copyShippedData), and never write into it; a test that did would change
+# what every later test and run reads. ctest records the folder before the first of them and fails the
+# run, naming what changed, when it is not the same after the last (tools/testing/shipped_data.sh).
+function(_kr7_add_shipped_data_check)
+  set(script "${CMAKE_SOURCE_DIR}/tools/testing/shipped_data.sh")
+  set(record "${CMAKE_BINARY_DIR}/shipped_data.txt")
+  add_test(NAME kr7_shipped_data_record COMMAND sh "${script}" record "${CMAKE_BINARY_DIR}/bin/data" "${record}")
+  add_test(NAME kr7_shipped_data_unchanged COMMAND sh "${script}" check "${CMAKE_BINARY_DIR}/bin/data" "${record}")
+  set_tests_properties(kr7_shipped_data_record PROPERTIES FIXTURES_SETUP kr7_shipped_data TIMEOUT 120)
+  set_tests_properties(kr7_shipped_data_unchanged PROPERTIES FIXTURES_CLEANUP kr7_shipped_data TIMEOUT 120)
 endfunction()
 
 # The ctest tests of the cases of a test executable under the test command's locale: one test "<suite>.*"
@@ -269,7 +284,7 @@ function(_kr7_add_suite_tests name case_cost environment)
     BYPRODUCTS "${base}.cmake"
     COMMAND "${CMAKE_COMMAND}" "-DEXECUTABLE=$<TARGET_FILE:${name}>" "-DOUTPUT=${base}.cmake"
             "-DWORKING_DIRECTORY=${CMAKE_BINARY_DIR}/bin" "-DENVIRONMENT=${environment}"
-            "-DCASE_COST=${case_cost}" -DCASE_TIMEOUT=10
+            "-DCASE_COST=${case_cost}" -DCASE_TIMEOUT=10 -DFIXTURES=kr7_shipped_data
             -P "${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake"
     VERBATIM)
   file(WRITE "${base}_include.cmake"
