@@ -15,7 +15,10 @@ endmacro()
 #   optimised once per batch. A file that cannot share a batch (a name of its own, at file scope, that
 #   another file of the same target also defines) is marked with the source property
 #   SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt. -DCMAKE_UNITY_BUILD=OFF compiles file by
-#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch.
+#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch. The test programs' batches are
+#   twice as large (KR7_TEST_UNITY_BATCH_SIZE): their code is not optimised, so a batch of 32 costs less
+#   than two of 16, each of which loads the precompiled header (close to a second) and parses the same
+#   test and fixture headers again.
 # - A batch includes its files by their full path; __FILE__ then names them relative to the checkout, so
 #   that a clone in another folder preprocesses to the same text and hits the compiler cache.
 # - The linker: mold, else lld (both much quicker than ld.bfd on our static libraries), else the
@@ -44,11 +47,15 @@ function(kr7_build_speed)
     add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
   endif()
   _kr7_choose_linker()
+  set(KR7_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per batch of a unity build of a test program")
   set(KR7_TEST_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs' own code in optimised builds (empty: the build type's own)")
 endfunction()
 
 # The test programs' own optimisation level (see above), for a test target or a precompiled header of tests.
 function(_kr7_test_code target)
+  if(KR7_TEST_UNITY_BATCH_SIZE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KR7_TEST_UNITY_BATCH_SIZE})
+  endif()
   if(KR7_TEST_OPTIMIZATION)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${KR7_TEST_OPTIMIZATION}>)
     # The C library's buffer checks need an optimised build (it warns otherwise): the tests' own,
