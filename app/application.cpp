@@ -1265,8 +1265,9 @@ void Application::calculate(const Primärenergi* heat)
     // What the heat pumps' split met during the run is told once, now that the run is over.
     if (const QString split = HeatPumpSplitReport(*heatModel_, settings_->Language()); !split.isEmpty())
         prompt_->message(split, Buttons::Ok, Icon::Information);
-    // The windows show the weekday after a run.
-    state_.USERDAY_I = 1;
+    // After a run that went through, the windows work on the day type the results window's diagrams
+    // show, whichever view that window stands in; after an error or a cancel on the weekday.
+    state_.USERDAY_I = outcome.error.isEmpty() && !outcome.cancelled ? state_.DisplayDayType : std::int16_t{1};
     if (res_)
         res_->Redisplay();
     ShowRestorePos();

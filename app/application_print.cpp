@@ -217,7 +217,12 @@ void Application::installPrintWindows()
         // while such a run lets events run: a second print waits until the first has ended.
         if (printEngine_->hasPrintview() && printEngine_->printview().printing())
             return;
+        // A dialog kept loaded (by the results window's print) is set up as a load sets it up, so that the
+        // stored choice is counted and printed by the project's day types and systems as they are now.
+        const bool kept = printEngine_->hasPrintview();
         PrintView& view = printEngine_->printview();
+        if (kept)
+            view.Form_Activate();
         view.Standardutskrift_Click(0);
         view.Ok_Button_Click();
         printEngine_->unloadPrintview();

@@ -1162,6 +1162,44 @@ TEST_F(ClimateControlWiring, TheWindowAiringOpensOverTheMainWindowAndStoresOnOk)
     climateChild<QPushButton>(*w, "Cancel")->click();
 }
 
+// The table of airing increases takes no input in its 10-15 °C row, which no file keeps and the
+// climate-control window's OK does not pass on; the other rows reach the project through the OKs.
+TEST_F(ClimateControlWiring, TheAiringIncreasesTakeOnlyTheRowsTheProjectKeeps)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 5;
+    app->project().hvac.Kr_Systemval(2) = 5;
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "extrem_knapp")->click();
+    QWidget* form = visibleTopLevel("FönsteröppningarForm");
+    ASSERT_NE(form, nullptr);
+    climateChild<QPushButton>(*form, "Increases")->click();
+    QWidget* increases = visibleTopLevel("extrem");
+    ASSERT_NE(increases, nullptr);
+    for (int i = 0; i <= 5; ++i)
+        for (const char* column : {"vard_%1", "varn_%1"}) {
+            auto* box = climateChild<QLineEdit>(*increases, QString::fromLatin1(column).arg(i).toLatin1().constData());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->isEnabled(), i != 0) << column << " " << i;
+            EXPECT_TRUE(box->isVisible()) << column << " " << i;
+            EXPECT_EQ(box->text(), QStringLiteral("0")) << column << " " << i;
+        }
+    climateChild<QLineEdit>(*increases, "vard_1")->setText(QStringLiteral("30"));
+    climateChild<QLineEdit>(*increases, "varn_5")->setText(QStringLiteral("-20"));
+    climateChild<QPushButton>(*increases, "ok_knapp")->click();
+    EXPECT_FALSE(increases->isVisible());
+    climateChild<QPushButton>(*form, "cancel")->click();
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    const ProjectHvac& h = app->project().hvac;
+    EXPECT_EQ(h.Lv_extrem(1, 0, 1), 30.0f);
+    EXPECT_EQ(h.Lv_extrem(1, 1, 5), -20.0f);
+    EXPECT_EQ(h.Lv_extrem(1, 0, 0), 0.0f);
+    EXPECT_EQ(h.Lv_extrem(1, 1, 0), 0.0f);
+}
+
 TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("REturnAir"));

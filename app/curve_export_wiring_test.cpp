@@ -193,6 +193,31 @@ TEST_F(CurveExportWiring, TheClipboardTheFileAndTheWorkbookGetTheSameRows)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// A name whose last dot ends no real extension is a bare name: the text file gets ".txt" after it; a
+// name with an extension of its own is written as typed.
+TEST_F(CurveExportWiring, ANameWithADotButNoExtensionGetsTheTextFilesEnding)
+{
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"kurvor 2.1", "kurvor 2.1.txt"}, Case{"Kv. Tallen", "Kv. Tallen.txt"},
+                          Case{"kurvor", "kurvor.txt"}, Case{"kurvor.csv", "kurvor.csv"}}) {
+        SCOPED_TRACE(c.typed);
+        ExportFK12& w = open();
+        control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(1);
+        prompt.file(QDir(root.path()).filePath(QString::fromUtf8(c.typed)));
+        control<QPushButton>(w, "Export_1")->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QString::fromUtf8(c.written))));
+        if (QString::fromUtf8(c.typed) != QString::fromUtf8(c.written)) {
+            EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QString::fromUtf8(c.typed))));
+        }
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        prompt.clear();
+    }
+}
+
 // The export menu's switches and the curve export's block boxes are the user's for the run of the
 // program: opening a project keeps them, a new project resets them.
 TEST_F(CurveExportWiring, OpeningAProjectKeepsTheExportChoicesAndANewProjectResetsThem)
@@ -302,10 +327,9 @@ TEST_F(CurveExportWiring, TheVariableTableInBothLanguages)
         EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(800));
         const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
         EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
-        auto* grid = control<QTableWidget>(*w, "Grid");
         // The first row is the climate's lowest class.
-        EXPECT_EQ(grid->item(0, 0)->text(), PlainNumber(app->runTables().Kv_MinTempClass(0) / 2.0));
-        EXPECT_NE(grid->findChild<QScrollBar*>(QStringLiteral("VS")), nullptr);
+        EXPECT_EQ(control<QLabel>(*w, "L1_1")->text(), PlainNumber(app->runTables().Kv_MinTempClass(0) / 2.0));
+        EXPECT_NE(w->findChild<QScrollBar*>(QStringLiteral("VS")), nullptr);
         testing::SaveScreenshot(*w, QStringLiteral("variable_table_%1").arg(name.left(2)));
         control<QPushButton>(*w, "OK")->click();
         EXPECT_FALSE(w->isVisible());

@@ -107,7 +107,12 @@ TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
 // the text as typed (asked again at the next key); either way OK stores the number meant.
 TEST_F(EconomyWiring, ANumberTypedWithTheOtherDecimalSignAsksToChangeTheSign)
 {
-    const QLocale before;
+    // The default locale goes back also when an assertion ends the case early: a later case of the suite
+    // runs in the same process.
+    struct DefaultLocaleKept {
+        QLocale before;
+        ~DefaultLocaleKept() { QLocale::setDefault(before); }
+    } kept;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     ProgramSettings& s = app->settings();
     s.SDECIMAL = s.SMONDECIMALSEP = QStringLiteral(",");
@@ -152,7 +157,6 @@ TEST_F(EconomyWiring, ANumberTypedWithTheOtherDecimalSignAsksToChangeTheSign)
         }
         EXPECT_FLOAT_EQ(c.value(), 0.9f);
     }
-    QLocale::setDefault(before);
 }
 
 // The window prices the building's total heat at the heat price and the building's electricity at the

@@ -113,6 +113,84 @@ TEST_F(ExcelExportWiring, AnOrderNumberOfAnySizeIsTaken)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+// An order box refuses what is no whole number it can hold, with a message, and keeps the number it had.
+TEST_F(ExcelExportWiring, AnOrderBoxRefusesWhatIsNoNumberAndKeepsItsNumber)
+{
+    CopyToExcelForm& w = open();
+    QLineEdit* box = control<QLineEdit>(w, "Order_1_3");
+    const QString before = box->text();
+    const std::int16_t stored = current().sub(1, 3);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        testing::TypeInto(box, QString::fromLatin1(typed));
+        emit box->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(box->text(), before) << typed;
+    }
+    prompt.clear();
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(current().sub(1, 3), stored);
+}
+
+// The tip of the project-mode box says what project mode does, and the window's texts are those of the
+// language chosen when it opens, also when it was made in another.
+TEST_F(ExcelExportWiring, TheProjectModeTipIsShownInTheLanguageOfTheOpening)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        CopyToExcelForm& w = open();
+        const QString tip = app->settings().Language().Strings(7668);
+        EXPECT_EQ(control<QCheckBox>(w, "MakeExcelSheet")->toolTip(), tip) << file;
+        EXPECT_EQ(control<QLabel>(w, "MakeExcelSheet_Label")->toolTip(), tip) << file;
+        // The window made in the first language shows the second one's texts when it opens again.
+        const Texts& t = app->settings().Language();
+        EXPECT_EQ(control<QTabWidget>(w, "Selection_Tabs")->tabText(0), t.Strings(7605)) << file;
+        const QString explained = control<QLabel>(w, "Label1")->text();
+        EXPECT_TRUE(explained.startsWith(t.Strings(7686)) || explained.startsWith(t.Strings(7687)))
+            << file << explained.toStdString();
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"))->text(), t.Strings(7684)) << file;
+        EXPECT_EQ(w.windowTitle(), t.Strings(7603)) << file;
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
+}
+
+// A template saved under a name typed without an extension is a template file the open dialog lists.
+TEST_F(ExcelExportWiring, ATemplateSavedWithoutAnExtensionGetsTheTemplateExtension)
+{
+    CopyToExcelForm& w = open();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString typed = QDir(folder()).filePath(QStringLiteral("mall"));
+    prompt.file(typed);
+    QAction* saveAs = w.findChild<QAction*>(QStringLiteral("MnusaveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(typed + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(typed));
+    // A name with an extension of its own is kept as typed.
+    const QString own = QDir(folder()).filePath(QStringLiteral("mall2.txt"));
+    prompt.file(own);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(own));
+    // A dot followed by no word is part of the name, not its extension: a numbered template is one too.
+    const QString numbered = QDir(folder()).filePath(QStringLiteral("Förlaga 2.1"));
+    prompt.file(numbered);
+    saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(numbered + QStringLiteral(".ETF")));
+    EXPECT_FALSE(QFileInfo::exists(numbered));
+    // The bare name of a template that is there already asks before replacing it; No keeps it.
+    QFile::resize(typed + QStringLiteral(".ETF"), 0);
+    prompt.clear();
+    prompt.file(typed).answer(Answer::No);
+    saveAs->trigger();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(QFileInfo(typed + QStringLiteral(".ETF")).size(), 0);
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScreen)
 {
     CopyToExcelForm& w = open();
@@ -507,6 +585,29 @@ TEST_F(ExportSettingsWiring, TheWindowInBothLanguages)
     }
 }
 
+// The window leaves the main window usable: a change of language while it is open names its boxes and
+// its list's items in the new language, and the choices shown are kept.
+TEST_F(ExportSettingsWiring, TheOpenWindowFollowsAChangeOfLanguage)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUExportSetting");
+    ExportSettingsForm* w = app->exportWindows().settingsForm();
+    ASSERT_TRUE(w && w->isVisible());
+    auto* combo = control<QComboBox>(*w, "OneExport_Combo");
+    combo->setCurrentIndex(2);
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(control<QCheckBox>(*w, "ShowIndata")->text(), texts.Strings(2272) + QLatin1Char(' ') + texts.Strings(40));
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), texts.Strings(7697));
+    EXPECT_EQ(combo->itemText(3), texts.Strings(41));
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_FALSE(control<QCheckBox>(*w, "ShowCurves")->isChecked());
+    control<QPushButton>(*w, "Cancel")->click();
+}
+
 TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
 {
     QAction* settingsEntry = menuItem(app->mainWindow(), QStringLiteral("MNUExportSetting"));
@@ -556,7 +657,18 @@ TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
 namespace kr7 {
 namespace {
 
-class VariableTableWiring : public testing::WiredProgram {};
+class VariableTableWiring : public testing::WiredProgram {
+protected:
+    // The head of table column `column` as the grid shows it, the bar scrolled to show it.
+    static QString columnHead(VariableTableWindow& w, int column)
+    {
+        auto* hs = control<QScrollBar>(w, QStringLiteral("HS"));
+        hs->setValue(std::min(column, hs->maximum()));
+        return control<QLabel>(w, QStringLiteral("L%1_0").arg(column - hs->value() + 2))->text();
+    }
+    // A cell of the file or the grid as a number, whichever decimal sign it has.
+    static double number(QString text) { return text.replace(u',', u'.').trimmed().toDouble(); }
+};
 
 TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToItsFile)
 {
@@ -565,22 +677,63 @@ TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToIts
     VariableTableWindow* w = app->variableTable().window();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    auto* grid = control<QTableWidget>(*w, "Grid");
-    EXPECT_EQ(grid->columnCount(), 41);
-    EXPECT_GT(grid->rowCount(), 1);
     QFile::remove(w->filePath());
     control<QPushButton>(*w, "File")->click();
     QFile file(w->filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    EXPECT_EQ(lines.size(), 1 + grid->rowCount() + 2 + 1);  // header, a class beyond each end, the end
+    ASSERT_GT(lines.size(), 4);  // header, a class beyond each end, the end
+    // One line for each class of the climate and one beyond it at each end.
+    const int lowest = app->runTables().Kv_MinTempClass(0), highest = app->runTables().Kv_MaxTempClass(0);
+    EXPECT_EQ(lines.size(), 1 + (std::min(100, highest + 1) - std::max(-100, lowest - 1) + 1) + 1);
     EXPECT_EQ(lines[0].count('\t'), 41);
+    // The grid starts at the climate's first class, the file one class below it.
+    const double below = number(QString::fromLatin1(lines[1].split('\t').at(0)));
+    const double first = number(QString::fromLatin1(lines[2].split('\t').at(0)));
+    EXPECT_DOUBLE_EQ(first - below, 0.5);
+    EXPECT_DOUBLE_EQ(number(control<QLabel>(*w, "L1_1")->text()), first);
+    EXPECT_DOUBLE_EQ(number(control<QLabel>(*w, "L1_4")->text()), first + 1.5);
+    EXPECT_EQ(control<QScrollBar>(*w, "VS")->value(), int(std::lround(first * 2)));
     EXPECT_TRUE(prompt.messages().isEmpty());
     // The file goes to the program's own work folder, beside its other scratch files.
     EXPECT_EQ(QFileInfo(w->filePath()).absolutePath(), QFileInfo(app->settings().environment().tempFolder).absoluteFilePath());
     testing::SaveScreenshot(*w, QStringLiteral("variable_table"));
     control<QPushButton>(*w, "OK")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+// The grid shows four classes and six table columns: the bars reach classes 46 to 49 (23 to 24.5 °C) and
+// columns 35 to 40 at their ends, and each label holds the table's figure of its class and column.
+TEST_F(VariableTableWiring, TheGridShowsFourClassesAndSixColumnsWhereTheBarsStand)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    auto* hs = control<QScrollBar>(*w, "HS");
+    auto* vs = control<QScrollBar>(*w, "VS");
+    EXPECT_EQ(hs->minimum(), 1);
+    EXPECT_EQ(hs->maximum(), 35);
+    EXPECT_EQ(vs->maximum(), 46);
+    EXPECT_LE(vs->minimum(), -50);
+    EXPECT_EQ(control<QLabel>(*w, "L1_0")->text(), app->settings().Language().Strings(811));
+    vs->setValue(vs->maximum());
+    hs->setValue(hs->maximum());
+    EXPECT_EQ(control<QLabel>(*w, "L1_1")->text(), QStringLiteral(" 23"));
+    EXPECT_EQ(control<QLabel>(*w, "L1_4")->text(), QStringLiteral(" 24.5"));
+    const ClassVariableTable table{&app->runTables().dayCourse.Pv_ClassValueText, &app->runTables().Pv_ClassValue};
+    // The columns the calculation fills: 3 and 4 of the case heat balance, 7 of the climate system.
+    for (const auto& [column, klass] : {std::pair{3, 0}, std::pair{4, -10}, std::pair{7, 20}}) {
+        SCOPED_TRACE(column);
+        hs->setValue(column);
+        vs->setValue(klass);
+        EXPECT_EQ(control<QLabel>(*w, "L2_0")->text(), (*table.names)(column));
+        EXPECT_EQ(control<QLabel>(*w, "L1_2")->text(), PlainNumber((klass + 1) / 2.0));
+        EXPECT_EQ(control<QLabel>(*w, "L2_2")->text(), PlainNumber((*table.values)(klass + 1, column)));
+        EXPECT_EQ(control<QLabel>(*w, "L7_4")->text(), PlainNumber((*table.values)(klass + 3, column + 5)));
+    }
+    control<QPushButton>(*w, "OK")->click();
 }
 
 // The labels of the day course's columns are those of the language of the latest calculation, as the
@@ -598,13 +751,12 @@ TEST_F(VariableTableWiring, TheDayCourseColumnsAreLabelledInTheLanguageOfTheLate
         ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
         VariableTableWindow* w = app->variableTable().window();
         ASSERT_NE(w, nullptr);
-        auto* grid = control<QTableWidget>(*w, "Grid");
         for (const auto& [column, text] : labelled) {
             SCOPED_TRACE(column);
-            EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), app->settings().Language().Strings(text));
+            EXPECT_EQ(columnHead(*w, column), app->settings().Language().Strings(text));
         }
         // The free heat's columns follow the language too.
-        EXPECT_EQ(grid->horizontalHeaderItem(5)->text(), app->settings().Language().Strings(1177));
+        EXPECT_EQ(columnHead(*w, 5), app->settings().Language().Strings(1177));
         control<QPushButton>(*w, "OK")->click();
     }
 }
@@ -624,18 +776,41 @@ TEST_F(VariableTableWiring, AChangeOfLanguageNamesTheColumnsOfTheLatestCalculati
     ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
     VariableTableWindow* w = app->variableTable().window();
     ASSERT_NE(w, nullptr);
-    auto* grid = control<QTableWidget>(*w, "Grid");
     const struct {
         int column, text;
-    } columns[] = {{1, 1176}, {2, 1176}, {5, 1177}, {6, 1178}};
+    } columns[] = {{1, 1176}, {2, 1176}, {3, 1309}, {4, 1310}, {5, 1177}, {6, 1178}, {30, 1318}, {31, 1319}, {32, 1320}};
     for (const auto& c : columns)
-        EXPECT_EQ(grid->horizontalHeaderItem(c.column)->text(), texts.Strings(c.text)) << c.column;
+        EXPECT_EQ(columnHead(*w, c.column), texts.Strings(c.text)) << c.column;
     control<QPushButton>(*w, "File")->click();
     QFile file(w->filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString head = QString::fromLatin1(file.readLine());
     EXPECT_TRUE(head.contains(texts.Strings(1177))) << head.toStdString();
     EXPECT_FALSE(head.contains(swedish)) << head.toStdString();
+    control<QPushButton>(*w, "OK")->click();
+}
+
+// The main window stays usable while the table is open, the language can be changed meanwhile: the grid's
+// heads follow at once, without a scroll.
+TEST_F(VariableTableWiring, TheOpenGridFollowsAChangeOfLanguage)
+{
+    QString swedishFile = QStringLiteral("Svenska.cod"), englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedishFile), 2);
+    choose("MNUFile_new1");
+    app->calculate();
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    const Texts& texts = app->settings().Language();
+    ASSERT_EQ(control<QScrollBar>(*w, "HS")->value(), 1);
+    EXPECT_EQ(control<QLabel>(*w, "L1_0")->text(), texts.Strings(811));
+    EXPECT_EQ(control<QLabel>(*w, "L6_0")->text(), texts.Strings(1177));
+    const QString swedish = texts.Strings(1177);
+    ASSERT_EQ(app->settings().switchLanguage(englishFile), 2);
+    ASSERT_NE(texts.Strings(1177), swedish);
+    EXPECT_EQ(control<QLabel>(*w, "L1_0")->text(), texts.Strings(811));
+    EXPECT_EQ(control<QLabel>(*w, "L6_0")->text(), texts.Strings(1177));
+    EXPECT_EQ(control<QPushButton>(*w, "File")->text(), texts.Strings(801));
     control<QPushButton>(*w, "OK")->click();
 }
 
@@ -648,33 +823,54 @@ TEST_F(VariableTableWiring, AScrollShowsTheTableOfACalculationMadeWhileItWasOpen
     ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
     VariableTableWindow* w = app->variableTable().window();
     ASSERT_NE(w, nullptr);
-    auto* grid = control<QTableWidget>(*w, "Grid");
+    auto* vs = control<QScrollBar>(*w, "VS");
+    auto* hs = control<QScrollBar>(*w, "HS");
     const int first = std::max(-100, int(app->runTables().Kv_MinTempClass(0)));
+    // Every label of the grid, and what the table holds for it where the bars stand.
     const auto shown = [&] {
         QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int j = 1; j <= 40; ++j)
-                cells << grid->item(r, j)->text();
+        for (int r = 1; r <= 4; ++r)
+            for (int k = 2; k <= 7; ++k)
+                cells << control<QLabel>(*w, QStringLiteral("L%1_%2").arg(k).arg(r))->text();
         return cells;
     };
     const auto held = [&] {
         QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int j = 1; j <= 40; ++j)
-                cells << PlainNumber(double(app->runTables().Pv_ClassValue(first + r, j)));
+        for (int r = 1; r <= 4; ++r)
+            for (int k = 2; k <= 7; ++k)
+                cells << PlainNumber(double(app->runTables().Pv_ClassValue(vs->value() + r - 1, hs->value() + k - 2)));
         return cells;
     };
+    ASSERT_EQ(vs->value(), first);
+    // Where in the grid's reach better-insulated walls change the table: found with a calculation of
+    // them, then the walls put back.
+    const auto table = [&] {
+        std::vector<float> v;
+        for (int c = first; c <= 49; ++c)
+            for (int j = 1; j <= 40; ++j)
+                v.push_back(app->runTables().Pv_ClassValue(c, j));
+        return v;
+    };
+    const std::vector<float> start = table();
+    const auto walls = [&](float factor) {
+        for (int q = 0; q <= 3; ++q)
+            app->project().building.Kr_Wall(q, 2) *= factor;
+        app->calculate();
+    };
+    walls(3.0f);
+    const std::vector<float> changed = table();
+    walls(1.0f / 3.0f);
+    const auto at = std::mismatch(start.begin(), start.end(), changed.begin()).first - start.begin();
+    ASSERT_LT(std::size_t(at), start.size());
+    const int klass = first + int(at) / 40, column = 1 + int(at) % 40;
+    vs->setValue(std::min(klass, vs->maximum()));
+    hs->setValue(std::min(column, hs->maximum()));
     const QStringList before = shown();
     ASSERT_EQ(before, held());
-    for (int q = 0; q <= 3; ++q)
-        app->project().building.Kr_Wall(q, 2) *= 3.0f;
-    app->calculate();
+    walls(3.0f);
     ASSERT_NE(held(), before);
     EXPECT_EQ(shown(), before);
-    QScrollBar* down = grid->verticalScrollBar();
-    ASSERT_EQ(down->objectName(), QStringLiteral("VS"));
-    ASSERT_GT(down->maximum(), 0);
-    down->setValue(1);
+    vs->setValue(vs->value() > vs->minimum() ? vs->value() - 1 : vs->value() + 1);
     EXPECT_EQ(shown(), held());
 }
 

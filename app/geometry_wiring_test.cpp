@@ -18,6 +18,7 @@
 #include "engine/driver/envelope_loss.h"
 #include "model/envelope/um_class.h"
 #include "model/results/calc_results.h"
+#include "results/window/res.h"
 #include "project/services/project_scale.h"
 #include "model/envelope/envelope_math.h"
 #include "model/geometry/cube_class.h"

@@ -272,7 +272,7 @@ TEST_F(HvacDialogsLanguage, TheOpenAirHandlingDialogsFollowAnotherLanguage)
                 unit = static_cast<V_CAV*>(top);
         ASSERT_NE(unit, nullptr);
         in<QPushButton>(*unit, "CalcHygFlow")->click();
-        auto* hygiene = unit->findChild<HygFlowCalcForm*>(QStringLiteral("HygFlowCalcForm"));
+        auto* hygiene = dynamic_cast<HygFlowCalcForm*>(unit->findChild<QWidget*>(QStringLiteral("HygFlowCalcForm")));
         ASSERT_NE(hygiene, nullptr);
         ASSERT_TRUE(hygiene->isVisible());
         const int unitShown = in<QComboBox>(flow, "SelSortMaxFlow")->currentIndex();

@@ -1,6 +1,8 @@
 // Windows made in one language and shown again after the user chose another in the options window show
 // the chosen one, their menus and the texts they compose at run time too.
 #include "app/combined_run_host.h"
+#include "input/economy/economy_windows.h"
+#include "input/economy/multi_calcyl.h"
 #include "model/project/project_model.h"
 #include "results/views/combined/batch_setup.h"
 #include "project/file/project_file.h"
@@ -185,6 +187,70 @@ TEST_F(LanguageSwitchWiring, TheNormalUseWindowOpenOverASwitchShowsTheNewLanguag
         ASSERT_NE(presence, nullptr);
         EXPECT_EQ(presence->text(), app->settings().Language().Strings(6353).arg(14).arg(7).arg(52));
     }
+    w.close();
+}
+
+// The comparison of alternatives, open over a switch or opened again after one, speaks the new language:
+// its captions, the reference column's heading and the units it composes.
+TEST_F(LanguageSwitchWiring, TheComparisonWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    QWidget& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    for (const char* language : {"English", "Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            ASSERT_TRUE(w.isVisible());
+            const QStringList left = unbound(w);
+            EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+            auto* head = w.findChild<QPushButton*>(QStringLiteral("SetReference_0"));
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(head->text(), QStringLiteral("A (") + t.Strings(7122) + QStringLiteral(")"));
+            auto* unit = w.findChild<QLabel*>(QStringLiteral("kostnadssortl_0"));
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->text(), t.Strings(-5) + QStringLiteral("/") + t.Strings(711));
+            w.close();
+            choose("MNUMMcalc");
+        }
+    }
+    w.close();
+}
+
+// A switch of language while the comparison's options are shown keeps what the user chose there and has
+// not yet confirmed: their OK takes the choices, the table's values do not come back over them.
+TEST_F(LanguageSwitchWiring, TheComparisonsOptionsChosenBeforeASwitchAreTakenByTheirOk)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    const std::int16_t columns = w.Calk().NrCol;
+    const std::int16_t graph = w.Calk().ShowGraph;
+    ASSERT_NE(columns, 5);
+    ASSERT_NE(graph, 0);
+    QAction* properties = w.findChild<QAction*>(QStringLiteral("MnuEgenskaper"));
+    ASSERT_NE(properties, nullptr);
+    properties->trigger();
+    auto* several = w.findChild<QRadioButton*>(QStringLiteral("AnalyseType_1"));
+    auto* count = w.findChild<QComboBox*>(QStringLiteral("NrOfSim"));
+    auto* noChart = w.findChild<QRadioButton*>(QStringLiteral("DiagraphOption_0"));
+    ASSERT_TRUE(several && count && noChart);
+    several->setChecked(true);
+    count->setCurrentIndex(4);
+    noChart->setChecked(true);
+    chooseLanguage(QStringLiteral("English"));
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(count->currentIndex(), 4);
+    EXPECT_TRUE(noChart->isChecked());
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("OptionOk"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_EQ(w.Calk().NrCol, 5);
+    EXPECT_EQ(w.Calk().ShowGraph, 0);
     w.close();
 }
 

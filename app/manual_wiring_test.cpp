@@ -638,7 +638,7 @@ TEST_F(ManualWiring, TheManualsTotalAnalysisFiguresAreThoseTheProgramWorksOut)
         for (const QString& figure : {shows.arg(GetRough(139701, locale)), as.arg(GetRough(104838, locale)),
                                       hundreds.arg(GetRough(12345, locale))})
             EXPECT_TRUE(total.contains(figure)) << figure.toStdString();
-        EXPECT_EQ(GetRough(139701, locale), QStringLiteral("140000"));
+        EXPECT_EQ(GetRough(139701, locale), QStringLiteral("139000"));
     }
 }
 

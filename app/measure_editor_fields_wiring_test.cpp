@@ -160,6 +160,78 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
 
 // The running cost priced per treated area follows the area as the investment does: after a value
 // that sizes a solar installation, and after the share of the building.
+// A measure whose stored value is a number too large to read (a file written elsewhere) opens: its
+// effect text reads the value as the boxes show it, not through the error trap.
+TEST_F(MeasureEditorFields, AStoredValueTooLargeToReadStillOpensTheMeasure)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+    for (int type : {2, 3, 4}) {
+        SCOPED_TRACE(type);
+        m.typ = static_cast<std::int16_t>(type);
+        m.UnderTyp = 1;
+        m.setData(1, QStringLiteral("1e400"));
+        m.setData(2, QStringLiteral("1e400"));
+        TotalAnalysÅtgärd& e = edit(w, 0);
+        EXPECT_TRUE(e.isVisible());
+        at<QPushButton>(e, QStringLiteral("Cancel"))->click();
+    }
+}
+
+// A solar measure whose stored size is a number too large to read opens too: its treated area reads the
+// value as the box shows it (0), cancelling keeps the stored text and OK stores what the box showed.
+TEST_F(MeasureEditorFields, AStoredSolarSizeTooLargeToReadStillOpensTheMeasure)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    for (int type : {13, 14}) {
+        for (int sub : {1, 2}) {
+            for (const char* button : {"Cancel", "Ok"}) {
+                SCOPED_TRACE(QStringLiteral("%1.%2 %3").arg(type).arg(sub).arg(QLatin1String(button)).toStdString());
+                TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+                m.typ = static_cast<std::int16_t>(type);
+                m.UnderTyp = static_cast<std::int16_t>(sub);
+                m.setData(1, QStringLiteral("1e400"));
+                // The cells' export and no-negative choices are read from the measure's values 2 and 3.
+                m.setData(2, QStringLiteral("1e400"));
+                m.setData(3, QStringLiteral("1e400"));
+                TotalAnalysÅtgärd& e = edit(w, 0);
+                EXPECT_TRUE(e.isVisible());
+                EXPECT_FLOAT_EQ(e.Åtgärd().ÅtgärdadArea, 0.0f);
+                const QString shown = at<QLineEdit>(e, QStringLiteral("DataText_1_%1").arg(type - 1))->text();
+                EXPECT_EQ(shown, QStringLiteral("0"));
+                at<QPushButton>(e, QString::fromLatin1(button))->click();
+                EXPECT_FALSE(e.isVisible());
+                // Cancel keeps the stored text; OK stores what the box showed.
+                EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->Data(1), button[0] == 'C' ? QStringLiteral("1e400") : shown);
+                prompt.clear();
+            }
+        }
+    }
+}
+
+// The summary of a measure whose stored values are numbers too large to read shows while the pointer
+// rests on its label, the values read as the boxes show them, not through the error trap.
+TEST_F(MeasureEditorFields, TheSummaryOfAStoredValueTooLargeToReadStillShows)
+{
+    TotalAnalys& w = newWindow({QStringLiteral("A")});
+    for (int type : {1, 2, 3, 13, 14}) {
+        SCOPED_TRACE(type);
+        TotalAnalysÅtgärdClass& m = *w.workingCopy().Åtgärder.at(1);
+        m.typ = static_cast<std::int16_t>(type);
+        m.UnderTyp = 1;
+        for (int k = 1; k <= 7; ++k)
+            m.setData(k, QStringLiteral("1e400"));
+        TotalAnalysÅtgärd& e = edit(w, 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(at<QLabel>(e, QStringLiteral("Print_Test")), &enter);
+        EXPECT_TRUE(at<QLabel>(e, QStringLiteral("Info_Screen_TextR"))->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(at<QLabel>(e, QStringLiteral("Print_Test")), &leave);
+        at<QPushButton>(e, QStringLiteral("Cancel"))->click();
+        prompt.clear();
+    }
+}
+
 // A cost, a group's set-up cost or a detail of any size a measure holds is taken as typed: a large
 // building's investment runs into thousands of millions of kronor, and no value of these boxes is
 // impossible.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/numbers/units.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
@@ -19,10 +20,12 @@
 #include "output/print/print_view.h"
 #include "project/services/project_scale.h"
 #include "model/envelope/um_class.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +97,44 @@ TEST_F(PrintWiring, EveryJobOfAOneJobPerPagePrintoutStaysViewable)
     }
     EXPECT_TRUE(pageTexts(app->printPreviews()[0]->document(), 0).contains(T(821)));
     EXPECT_TRUE(pageTexts(app->printPreviews()[1]->document(), 0).contains(T(9445)));
+}
+
+// The print window stays loaded, hidden, after a print of the result tables, and the print's preview
+// window stays open: after a change of language both read in the language chosen now, the energy
+// units with its year word and the preview's page line with its words.
+TEST_F(PrintWiring, WindowsKeptOverAChangeOfLanguageShowTheLanguageChosenNow)
+{
+    QString swedish = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    choose("MNU_TESTNEW");
+    QWidget* launcher = visibleWindowNamed("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    control<QPushButton>(*launcher, QStringLiteral("Meny_6"))->click();  // the result tables' print
+    ASSERT_TRUE(app->printEngine().hasPrintview());
+    PrintPreviewWindow* preview = app->printPreview();
+    ASSERT_NE(preview, nullptr);
+    const QString swedishYear = app->settings().languageEnvironment().YearWord;
+    QString english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    const QString englishYear = app->settings().languageEnvironment().YearWord;
+    ASSERT_NE(swedishYear, englishYear);
+    const auto* line = preview->findChild<QLabel*>(QStringLiteral("PageNumber"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("Page 1 of 1"));
+    printFromMenu([&](PrintView& v) {
+        // The texts are composed when the window system activates the shown window.
+        for (int i = 0; i < 100 && !v.isActiveWindow(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(v.isActiveWindow());
+        for (QComboBox* list : {v.EneVal1, v.EneVal2}) {
+            ASSERT_EQ(list->count(), 8);
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(list->itemText(i), EnergySortText(i, englishYear)) << i;
+        }
+        EXPECT_EQ(v.EneVal0->text(), EnergySortText(app->settings().StaplesPropESort, englishYear));
+    });
 }
 
 // The horizon pages are titled in the program's language, Swedish and English; printing leaves the
@@ -188,6 +229,30 @@ TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
     choose("mnuStandardPrint");
     ASSERT_NE(app->printPreview(), nullptr);
     EXPECT_TRUE(pageTexts(app->printPreview()->document(), 0).contains(T(821)));
+    EXPECT_FALSE(app->printEngine().hasPrintview());
+}
+
+// The print window stays loaded, hidden, after a print of the result tables. A standard print made
+// after the project has come to calculate its holidays apart prints the holidays' climate-control page
+// it stores, as it would from a window loaded now.
+TEST_F(PrintWiring, AStandardPrintThroughAKeptWindowFollowsTheProjectsDayTypesNow)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    menuItem(app->mainWindow(), QStringLiteral("mnuStandardPrint"))->setVisible(true);
+    choose("MNU_TESTNEW");
+    QWidget* launcher = visibleWindowNamed("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    control<QPushButton>(*launcher, QStringLiteral("Meny_6"))->click();  // the result tables' print
+    ASSERT_TRUE(app->printEngine().hasPrintview());
+    ASSERT_EQ(app->printPreviews().size(), 1u);
+    ASSERT_EQ(app->printProjectFacts().HolidayDayType, 0);
+    app->project().kr.HVACDAY = 1;
+    ASSERT_EQ(app->printProjectFacts().HolidayDayType, -1);
+    app->settings().setStdPr2(18, 1);  // the climate-control system on holidays
+    choose("mnuStandardPrint");
+    ASSERT_EQ(app->printPreviews().size(), 2u);
+    EXPECT_EQ(app->printPreviews()[1]->document().pageCount(), 1);
     EXPECT_FALSE(app->printEngine().hasPrintview());
 }
 
@@ -903,6 +968,47 @@ TEST_F(PrintWiring, TheDialogsPageScaleIsTheScaleOfThePrintedPdf)
 // diagram ticked at once, with the Auto boxes as they stand and cleared: on a school with three thermal
 // bridges (one sheet, not a page each) and its holidays a day type of their own (the climate-control
 // system's holiday page only then, the internal gains' holiday pages as many as the weekdays').
+// The schedules' report learns its own number of steps for the page bar of the next print: the count is
+// taken before the report, so nothing after the report sets it back to 0 (which the next sheet header
+// would turn into its default of 100 steps).
+TEST_F(PrintWiring, TheScheduleReportLearnsItsOwnStepCountForTheNextPrint)
+{
+    choose("MNUFile_new1");
+    // A weekday fan schedule of 18 change points, every 30 minutes from 00:30: the report prints it.
+    auto fan = std::make_shared<Shema>();
+    fan->Ntal = 18;
+    fan->Namn = QStringLiteral("Fläktar");
+    for (int i = 1; i <= 18; ++i) {
+        fan->Mat(i, 0) = float(30 * i);
+        fan->Mat(i, 1) = i % 2 == 0 ? 1.0f : 0.5f;
+    }
+    fan->Mat(19, 0) = 1440;
+    ASSERT_TRUE(app->scheduleSet().setLShema(prompt, app->settings().Language(), 1, 0, 1, 1, fan));
+    app->printEngine().KeepAllPages = 1;
+    constexpr int SchedulePageCode = 17;
+    app->settings().setCount_Form_Max(SchedulePageCode, 0);
+    std::vector<int> learned;
+    for (int print = 1; print <= 2; ++print) {
+        printFromMenu([](PrintView& v) {
+            QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_7"));
+            ASSERT_NE(kind, nullptr);
+            ASSERT_TRUE(kind->isEnabled());
+            kind->click();
+            v.Ok_button->click();
+        });
+        ASSERT_NE(app->printPreview(), nullptr);
+        const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+        ASSERT_TRUE(texts.contains(T(886))) << texts.join(u'|').toStdString();
+        ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [this](const QString& t) { return t.startsWith(T(2297)); }))
+            << texts.join(u'|').toStdString();
+        learned.push_back(app->settings().Count_Form_Max(SchedulePageCode));
+    }
+    EXPECT_GT(learned[0], 0);
+    EXPECT_NE(learned[0], 100);
+    EXPECT_EQ(learned[1], learned[0]);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(PrintWiring, ThePageCountIsThePagesPrinted)
 {
     choose("MNUFile_new3");

@@ -225,6 +225,29 @@ TEST_F(ResultDiagramsWiring, AnInputWindowsRunWorksOnTheDayTypeTheDiagramsShow)
     EXPECT_EQ(app->uiState().USERDAY_I, 1);
 }
 
+// The holiday chosen in the duration view stays the day type the windows work on after a run also when
+// the results window has gone on to its energy bars, where no diagram is redrawn.
+TEST_F(ResultDiagramsWiring, ARunEndsOnTheShownDayTypeWhateverViewTheResultsWindowShows)
+{
+    Res& res = shownOffice();
+    app->project().kr.USERDAY = 1;
+    res.findChild<QPushButton*>(QStringLiteral("ViewDurationSelect"))->click();
+    QPushButton* holiday = res.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_0"));
+    ASSERT_NE(holiday, nullptr);
+    holiday->click();
+    ASSERT_EQ(app->uiState().DisplayDayType, 2);
+    res.findChild<QPushButton*>(QStringLiteral("ViewEnergyStapleSelect"))->click();
+    ASSERT_EQ(app->settings().Precentation_Mode_G, 1);
+    choose("MNUMonthLimit");
+    QPushButton* ok = app->monthCutOffs().findChild<QPushButton*>(QStringLiteral("ok_0"));
+    ASSERT_NE(ok, nullptr);
+    const double before = app->runKeep().Pv_LastCalcTime;
+    ok->click();
+    EXPECT_GT(app->runKeep().Pv_LastCalcTime, before);
+    EXPECT_EQ(app->uiState().USERDAY_I, 2);
+    EXPECT_EQ(app->uiState().DisplayDayType, 2);
+}
+
 TEST_F(ResultDiagramsWiring, ThePointerOnTheBalanceCurveReadsItsHeatPowerPerSquareMetreOfFloor)
 {
     shownOffice();

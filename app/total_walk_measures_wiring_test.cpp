@@ -433,20 +433,20 @@ TEST_F(TotalWalkMeasures, CellsBesideTheBuildingsOwnSayWhyTheySaveTooLittle)
     }
 }
 
-// A figure of the result window as the window rounds it, by hand: the nearest 1000 above 100 000, the
-// nearest 100 above 10 000, the nearest 10 above 1000, whole units above 100, one decimal above 10.
-double RoundedByHand(double x)
+// A figure of the result window as the window cuts it, by hand: whole thousands above 100 000, hundreds
+// above 10 000, tens above 1000, whole units above 100, one decimal above 10, towards minus infinity.
+double CutByHand(double x)
 {
     const double a = std::fabs(x);
     const double step = a > 100000 ? 1000 : a > 10000 ? 100 : a > 1000 ? 10 : a > 100 ? 1 : a > 10 ? 0.1 : 0.01;
-    return std::round(x / step) * step;
+    return std::floor(x / step + 1e-9) * step;
 }
 
 // The result window of Analyse on the office with its three sample measures: the building without
-// measures, and every step, show each energy rounded to its digits, not cut (139 701 kWh was 139000).
-TEST_F(TotalWalkMeasures, TheResultWindowRoundsItsEnergiesRatherThanCuttingThem)
+// measures, and every step, show each energy cut to its digits (139 701 kWh as 139000), never rounded up.
+TEST_F(TotalWalkMeasures, TheResultWindowCutsItsEnergiesToTheirDigits)
 {
-    int cutWouldDiffer = 0;
+    int roundWouldDiffer = 0;
     for (const double area : {600.0, 2400.0}) {
         SCOPED_TRACE(area);
         newBuilding("MNUFile_new1", area);
@@ -470,15 +470,16 @@ TEST_F(TotalWalkMeasures, TheResultWindowRoundsItsEnergiesRatherThanCuttingThem)
                 const int kind = c == 3 ? 0 : c + 1;
                 const double x = a.EnergiResult(kind, s);
                 const QString cell = table->item(s, 2 + 2 * c)->text();
-                EXPECT_NEAR(QLocale::system().toDouble(cell), RoundedByHand(x), 1e-6) << s << " " << kind << " " << x;
+                EXPECT_NEAR(QLocale::system().toDouble(cell), CutByHand(x), 1e-6) << s << " " << kind << " " << x;
+                EXPECT_LE(QLocale::system().toDouble(cell), x + 1e-3) << s << " " << kind;
                 const double size = std::fabs(x);
                 const double step = size > 100000 ? 1000 : size > 10000 ? 100 : size > 1000 ? 10 : 1;
-                cutWouldDiffer += size > 100 && std::floor(x / step) * step != RoundedByHand(x);
+                roundWouldDiffer += size > 100 && std::round(x / step) * step != CutByHand(x);
                 std::printf("%.0f m2 step %d kind %d: %.1f kWh shown %s\n", area, s, kind, x, cell.toUtf8().constData());
             }
         control<QPushButton>(w, "Cancel")->click();
     }
-    EXPECT_GT(cutWouldDiffer, 0);
+    EXPECT_GT(roundWouldDiffer, 0);
 }
 
 }  // namespace

@@ -108,6 +108,62 @@ TEST_F(TotalWindowEditing, TheListShowsTheMeasuresAndTheCountItsEstimate)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// The count box reads a leading number: a huge count is cut to what the measure table holds, a text
+// that is no finite number counts as no measures, and neither loses a stored measure, names an
+// infinity in the estimate or reaches the unexpected-error message.
+TEST_F(TotalWindowEditing, ACountThatIsNoFiniteNumberLosesNoMeasure)
+{
+    TotalAnalys& w = open({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QLineEdit* count = control<QLineEdit>(w, QStringLiteral("AntalÅtgärder"));
+    QLabel* estimate = control<QLabel>(w, QStringLiteral("CalcTid"));
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int rows;
+        bool told;
+    };
+    // A number too large to read is said and the count stays; the rest are read as the count box reads.
+    for (const Case& c : {Case{"1e400", "3", 3, true}, Case{"NaN", "0", 0, false}, Case{"x", "0", 0, false},
+                          Case{"-1e40", "0", 0, false}, Case{"3", "3", 3, false}, Case{"-1E400", "3", 3, true},
+                          Case{"1e40", "254", 254, false}, Case{"3", "3", 3, false}}) {
+        SCOPED_TRACE(c.typed);
+        prompt.clear();
+        count->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(count->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(rows(w).size(), c.rows);
+        EXPECT_EQ(prompt.messages().size(), c.told ? 1 : 0) << prompt.messages().join(u'|').toStdString();
+        if (c.told) {
+            EXPECT_TRUE(prompt.messages().value(0).contains(QStringLiteral("Antal"))) << prompt.messages().join(u'|').toStdString();
+        }
+        EXPECT_FALSE(estimate->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << estimate->text().toStdString();
+        EXPECT_FALSE(estimate->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << estimate->text().toStdString();
+    }
+    EXPECT_EQ(rows(w).value(2), QStringLiteral("3 - C"));
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// A stop rate or a solar area typed beyond what a Single holds is never taken as an infinity, nor does
+// a number too large to read reach the error trap: the analysis keeps the value it had.
+TEST_F(TotalWindowEditing, AStopRateOrSolarAreaTooLargeToHoldKeepsTheValue)
+{
+    TotalAnalys& w = open({QStringLiteral("A")});
+    action(w, QStringLiteral("MNUOptions"))->trigger();
+    QLineEdit* rate = control<QLineEdit>(w, QStringLiteral("LowestRent_1"));
+    QLineEdit* area = control<QLineEdit>(w, QStringLiteral("SolfångarArea"));
+    rate->setText(QStringLiteral("7"));
+    area->setText(QStringLiteral("120"));
+    for (const char* typed : {"1e40", "1e400", "-1E400"}) {
+        SCOPED_TRACE(typed);
+        rate->setText(QString::fromLatin1(typed));
+        area->setText(QString::fromLatin1(typed));
+        EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 7.0f);
+        EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 120.0f);
+    }
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(TotalWindowEditing, ThirtyMeasuresAddedThroughTheEditorAreAllKeptOnOk)
 {
     TotalAnalys& w = open({});

@@ -685,6 +685,75 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     EXPECT_EQ(a.BrukstidsFärg(5), 0);
 }
 
+TEST_F(TotalAnalysisWiring, TheServiceLifeWindowRefusesYearsNoNumberHoldsAndListsTheNewClassInTheEditor)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "Add")->click();
+    TotalAnalysÅtgärd* editor = w.measureEditor();
+    ASSERT_NE(editor, nullptr);
+    control<QPushButton>(*editor, "AddBruksTid")->click();
+    TotalAnalysAddBrukstid* life = app->totalAnalysisServiceLife();
+    ASSERT_NE(life, nullptr);
+    TotalAnalysClass& a = const_cast<TotalAnalysClass&>(w.My_TotalAnalysVärde());
+    a.AntalBrukstider = 3;
+    a.BrukstidsTid(1) = 10;
+    a.BrukstidsTid(2) = 20;
+    a.BrukstidsTid(3) = 40;
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QString::fromLatin1(typed));
+        control<QPushButton>(*life, "Ok")->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(a.AntalBrukstider, 3);
+        EXPECT_FLOAT_EQ(a.BrukstidsTid(4), 0.0f);
+        EXPECT_TRUE(life->isVisible());
+    }
+    prompt.clear();
+    control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("30"));
+    control<QPushButton>(*life, "Ok")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    ASSERT_EQ(a.AntalBrukstider, 4);
+    auto* list = control<QComboBox>(*editor, "Brukstid");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"10", "20", "40", "30"}));
+    EXPECT_EQ(list->currentIndex(), 3);
+}
+
+TEST_F(TotalAnalysisWiring, TheResultWindowLeftOpenOverALanguageSwitchReadsInTheNewLanguage)
+{
+    TotalAnalys& w = openOffice();
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    const TotalAnalysClass& done = w.My_TotalAnalysVärde();
+    ASSERT_GT(done.AntalImplementeringar, 0);
+    const int first = done.ValdÅtgärd(1);
+    // The editor's OK and the building as it was: the result window stays open beside the program.
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    control<QPushButton>(*reset, "ValAvByggnadDo_0")->click();
+    TotalAnalysResultat* result = app->totalAnalysisResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->isVisible());
+    auto* table = control<QTableWidget>(*result, "CList_0");
+    const int rows = table->rowCount();
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(table->rowCount(), rows);
+    EXPECT_EQ(table->item(0, 0)->text(), t.Strings(4770));
+    EXPECT_NE(t.Strings(4770), QStringLiteral("Utan åtgärder"));
+    EXPECT_TRUE(table->item(1, 0)->text().startsWith(t.Strings(4771) + QStringLiteral("%1 ").arg(first)))
+        << table->item(1, 0)->text().toStdString();
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*result, t).isEmpty());
+    result->close();
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+}
+
 // The whole screen as the user sees it (a window manager on a 1366 x 768 display), when screenshots
 // are asked for.
 void SaveScreen(const QString& name)

@@ -16,6 +16,7 @@
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
 #include "output/print/print_engine.h"
 
 #include <QAction>

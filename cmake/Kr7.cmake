@@ -277,9 +277,9 @@ function(_kr7_add_shipped_data_check)
   set_tests_properties(kr7_shipped_data_unchanged PROPERTIES FIXTURES_CLEANUP kr7_shipped_data TIMEOUT 120)
 endfunction()
 
-# The ctest tests of the cases of a test executable under the test command's locale: one test "<suite>.*"
-# for each test suite, which runs the suite's cases in one process (--gtest_filter=<suite>.*), listed by
-# cmake/SuiteTests.cmake once the executable is linked. A process for each case started Qt, loaded the
+# The ctest tests of the cases of a test executable under the test command's locale: one test
+# "<suite>.* (<executable>)" for each test suite, which runs the suite's cases in one process
+# (--gtest_filter=<suite>.*), listed by cmake/SuiteTests.cmake once the executable is linked. A process for each case started Qt, loaded the
 # fonts and the test entry over again some 6000 times, a tenth of the test command's time; the cases
 # still start as in a process of their own (tools/testing/test_main.cpp), and a failing case is named by
 # its own name in the output ctest shows for its suite ("[  FAILED  ] Suite.Case"). One case alone:

@@ -1,5 +1,5 @@
 # Run after a test executable is linked (cmake -P): lists its cases (--gtest_list_tests) and writes the
-# ctest file of its test suites, one ctest test "<suite>.*" each that runs the suite's cases in one process
+# ctest file of its test suites, one ctest test "<suite>.* (<executable>)" each that runs the suite's cases in one process
 # (--gtest_filter=<suite>.*). cmake/Kr7.cmake, kr7_add_tests, explains why.
 #
 #   -DEXECUTABLE=<test program> -DOUTPUT=<ctest file> -DWORKING_DIRECTORY=<folder>
@@ -43,6 +43,10 @@ if(suites STREQUAL "")
   message(FATAL_ERROR "${EXECUTABLE} lists no test case:\n${listing}")
 endif()
 
+# The test's name carries the executable's: a suite of the same name in another executable (Reader,
+# Diagrams) would otherwise share it, and with it whichever timeout and cost ctest read last, and a
+# failure would not say which executable failed.
+get_filename_component(executable_name "${EXECUTABLE}" NAME)
 string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 set(content "# Made by cmake/SuiteTests.cmake from ${EXECUTABLE} --gtest_list_tests\n")
 set(total 0)
@@ -53,9 +57,10 @@ foreach(suite IN LISTS suites)
   # each further case of the suite.
   math(EXPR timeout "120 + ${CASE_TIMEOUT} * (${n} - 1)")
   math(EXPR cost "(${CASE_COST} * ${n} + 99) / 100")
+  set(test "${suite}.* (${executable_name})")
   string(APPEND content
-    "add_test([==[${suite}.*]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}.*]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+    "add_test([==[${test}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
     " ENVIRONMENT [==[${environment}]==] TIMEOUT ${timeout} COST ${cost}"
     " FIXTURES_REQUIRED [==[${FIXTURES}]==])\n")
 endforeach()

@@ -1,10 +1,20 @@
 #include "economy/measure_costs.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "model/envelope/building_values.h"
 #include "model/results/resultat.h"
 
 namespace kr7 {
+namespace {
+
+// A solar measure's size as its box shows it: a stored text too large to be read at all sizes nothing.
+double SizeOf(const QString& stored)
+{
+    return TotalAnalysÅtgärdClass::NumValueShown(stored);
+}
+
+}  // namespace
 
 MeasureBuilding MeasureBuilding::of(const envelope::BuildingValues& b, const ResultatClass* year)
 {
@@ -260,7 +270,7 @@ float MeasureCosts::NormDriftKostnadsFaktorI(int unit)
 float MeasureCosts::CalcedSolarAreaFromHotWater() const
 {
     const double H = b_.hotWater * double(b_.floor) / 1000.0;
-    return float(H / 500.0 * TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)) / 100.0 * double(m_.Andel));
+    return float(H / 500.0 * SizeOf(m_.Data(1)) / 100.0 * double(m_.Andel));
 }
 
 void MeasureCosts::SetÅtgärdadArea()
@@ -274,18 +284,18 @@ void MeasureCosts::SetÅtgärdadArea()
         return;
     if (m_.typ == SolarCollectorType) {
         if (m_.UnderTyp == 1)
-            m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)));
+            m_.ÅtgärdadArea = float(SizeOf(m_.Data(1)));
         else if (m_.UnderTyp == 2)
             m_.ÅtgärdadArea = CalcedSolarAreaFromHotWater();
         else
             wrongSubType();
     } else if (m_.typ == SolarCellType) {
         if (m_.UnderTyp == 1)
-            m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)));
+            m_.ÅtgärdadArea = float(SizeOf(m_.Data(1)));
         else if (m_.UnderTyp >= 2 && m_.UnderTyp <= 4)
             // The share (per cent) of the year's electricity (Wh/m² × m² floor) at 100 kWh a year per m² of
             // cells: the area the analysis puts on the building, so the investment prices all of it.
-            m_.ÅtgärdadArea = float(TotalAnalysÅtgärdClass::NumValueH(m_.Data(1)) / 100.0 * b_.electricity *
+            m_.ÅtgärdadArea = float(SizeOf(m_.Data(1)) / 100.0 * b_.electricity *
                                     double(b_.floor) / 1000.0 / 100.0 * double(m_.Andel));
         else
             wrongSubType();

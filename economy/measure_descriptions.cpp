@@ -15,6 +15,13 @@ namespace kr7 {
 
 namespace {
 
+// A stored value as its box shows it: a number too large to be read at all ("1e400", from a file written
+// elsewhere) is 0, so that the description still shows.
+double Shown(const QString& stored)
+{
+    return TotalAnalysÅtgärdClass::NumValueShown(stored);
+}
+
 const QChar LF(10);
 
 // Halves to the even whole number, as the program rounds an index.
@@ -177,11 +184,11 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
     const auto d = [&m](int i) { return Stored(m, i); };
     switch (m.typ) {
     case 1: {
-        const auto unit = [&](int i) { return EnergyUnit(RoundIndex(TotalAnalysÅtgärdClass::NumValueH(d(i)))); };
+        const auto unit = [&](int i) { return EnergyUnit(RoundIndex(Shown(d(i)))); };
         QString text = QStringLiteral("Värme-Energin ") + scope + QStringLiteral(" ändras med ") + d(1) +
                        QStringLiteral(" ") + unit(5) + LF + QStringLiteral("El-Energin ") + scope +
                        QStringLiteral(" ändras med ") + d(2) + QStringLiteral(" ") + unit(6);
-        if (TotalAnalysÅtgärdClass::NumValueH(d(3)) != 0)
+        if (Shown(d(3)) != 0)
             text += LF + QStringLiteral("Kyl-Energin ") + scope + QStringLiteral(" ändras med ") + d(3) +
                     QStringLiteral(" ") + unit(7);
         return text;
@@ -210,7 +217,7 @@ QString ParameterString(TotalAnalysÅtgärdClass& m, const QLocale& locale)
         }
         // The tightness: through Data, so that a measure with only D1 reads D2 as "0".
         const QString d2 = m.Data(2);
-        if (TotalAnalysÅtgärdClass::NumValueH(d2) == 0)
+        if (Shown(d2) == 0)
             text += LF + QStringLiteral("Fasaderna ") + scope + QStringLiteral(" har samma täthet som tidigare ");
         else
             text += LF + QStringLiteral("Fasaderna ") + scope + QStringLiteral(" tätas så läckaget blir ") + d2 +

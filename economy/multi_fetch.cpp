@@ -68,7 +68,9 @@ MultiFetchSettings FetchColumn(MultiCalkyl& calk, int c, const MultiFetchSource&
         } else {
             const MultiFetchSource::Unit u = s.units.empty() ? MultiFetchSource::Unit{} : s.units.front();
             const QString sort = u.sort.toLower();
-            const bool energy = sort == QStringLiteral("wh") || sort == QStringLiteral("kwh") ||
+            // With no production unit nothing is bought: no heat, and no fuel whose price would switch the
+            // shared and equal prices off.
+            const bool energy = s.units.empty() || sort == QStringLiteral("wh") || sort == QStringLiteral("kwh") ||
                                 sort == QStringLiteral("mwh") || sort == QStringLiteral("gwh");
             if (energy) {
                 // Bought energy, MWh, whatever multiple of Wh the fuel is counted in.

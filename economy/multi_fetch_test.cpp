@@ -79,6 +79,24 @@ TEST(MultiFetch, HeatProductionGivesTheCostOfSeveralUnitsOrTheEnergyOfOne)
     ASSERT_TRUE(changed.CostSame);
 }
 
+// Without a production unit the heat of the column is none, and the shared and equal prices stay as they
+// were: there is no fuel to price per unit of its own.
+TEST(MultiFetch, HeatProductionWithoutAUnitGivesNoHeatAndKeepsThePricesShared)
+{
+    MultiCalkyl m(QStringLiteral("Alt"));
+    m.FetchOption = 1;
+    m.EqualEnergyprice = 1;
+    m.energivh(1) = 50;
+    const MultiFetchSettings changed = FetchColumn(m, 1, Source(), 1, 0.8f);
+    EXPECT_FLOAT_EQ(m.energivh(1), 0);
+    EXPECT_FLOAT_EQ(m.EnergyCostHPrim(1), 0);
+    EXPECT_EQ(m.EqualEnergyprice, 1);
+    EXPECT_FALSE(changed.CostSame);
+    ASSERT_TRUE(changed.EnergyCostHeat);
+    EXPECT_FLOAT_EQ(*changed.EnergyCostHeat, m.EnergyCostH(1));
+    EXPECT_FLOAT_EQ(m.energivE(1), 6);
+}
+
 TEST(MultiFetch, TheUnitsYearIsTheBuildingsAtEveryFloorArea)
 {
     // District heat bought: 48 490 Wh per m² of floor (kWh, content 1); the office's 600 m² buy

@@ -184,19 +184,38 @@ private:
 // The language text that asks whether a file that exists already is to be replaced.
 inline constexpr int FileExistsQuestionText = 2359;
 
-// Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one. The
-// dialog asked about replacing only the name as typed, so when the name with its extension is a file
-// that exists the user is asked first (replaceQuestion, yes or no); no gives nothing, as a cancel does.
+// The name a save dialog gave with an ending the program added (`path`). The dialog asked about
+// replacing only the name as typed, so when this one is a file that exists the user is asked first
+// (replaceQuestion, yes or no); no gives nothing, as a cancel does.
+inline std::optional<QString> AddedNameToSave(Prompt& prompt, const QString& path, const QString& replaceQuestion)
+{
+    if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return std::nullopt;
+    return path;
+}
+
+// Asks for a file name to save to, with `extension` ("kr7") added to a name typed without one, asked
+// about as AddedNameToSave says.
 inline std::optional<QString> SaveFileWithExtension(Prompt& prompt, const FileChoice& choice, const QString& extension,
                                                     const QString& replaceQuestion)
 {
     const std::optional<QString> chosen = prompt.saveFile(choice);
     if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).suffix().isEmpty())
         return chosen;
-    const QString path = *chosen + QLatin1Char('.') + extension;
-    if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return std::nullopt;
-    return path;
+    return AddedNameToSave(prompt, *chosen + QLatin1Char('.') + extension, replaceQuestion);
+}
+
+// Asks for a file name to save to for a file that is always of one kind: a name that does not end in
+// `ending` (".pdf", any case) gets it, whatever ending the name has ("x.docx" is "x.docx.pdf"), so the
+// file is never written under the name of a file of another kind. The name so made is asked about as
+// AddedNameToSave says.
+inline std::optional<QString> SaveFileEndingWith(Prompt& prompt, const FileChoice& choice, const QString& ending,
+                                                 const QString& replaceQuestion)
+{
+    const std::optional<QString> chosen = prompt.saveFile(choice);
+    if (!chosen || chosen->trimmed().isEmpty() || chosen->endsWith(ending, Qt::CaseInsensitive))
+        return chosen;
+    return AddedNameToSave(prompt, *chosen + ending, replaceQuestion);
 }
 
 // The extension the filter `index` of a dialog filter ("Projekt (*.kr7);;Mallfiler (*.kri);;Alla filer (*.*)")
@@ -242,10 +261,7 @@ inline std::optional<QString> SaveFileOfChosenKind(Prompt& prompt, const FileCho
     if (word && letter)
         return chosen;
     const QString own = FilterExtension(choice.filter, filter);
-    const QString path = *chosen + QLatin1Char('.') + (own.isEmpty() ? extension : own);
-    if (QFileInfo::exists(path) && prompt.message(replaceQuestion, Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return std::nullopt;
-    return path;
+    return AddedNameToSave(prompt, *chosen + QLatin1Char('.') + (own.isEmpty() ? extension : own), replaceQuestion);
 }
 
 // The title shown when a message has none of its own.

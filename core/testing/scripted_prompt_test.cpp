@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 using kr7::Answer;
 using kr7::Buttons;
@@ -106,5 +110,66 @@ TEST(SaveFileOfChosenKind, ABareNameTakesTheExtensionOfTheFilterChosen)
         choice.filter = filter;
         const std::optional<QString> got = kr7::SaveFileOfChosenKind(p, choice, QStringLiteral("kr7"), QStringLiteral("?"));
         EXPECT_EQ(got, std::optional<QString>(dir.filePath(QString::fromLatin1(c.result)))) << c.typed;
+    }
+}
+
+// Every save that adds an ending to the name typed asks before it replaces the file so named, in one
+// way: a no gives nothing (the caller writes nothing), a yes gives the name; a name typed with its ending
+// is the dialog's own to ask about and is not asked about again; a new name or a cancel asks nothing. A
+// file that is always of one kind gets its ending also after another kind's ("x.docx").
+TEST(AddedNameToSave, EverySaveThatAddsAnEndingAsksOnceBeforeReplacing)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"old.pdf", "x.docx.pdf"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString question = QStringLiteral("Filen finns redan. Vill du ersätta den?");
+    using Save = std::function<std::optional<QString>(kr7::Prompt&)>;
+    kr7::FileChoice pdf;
+    pdf.filter = QStringLiteral("PDF (*.pdf);;Alla filer (*.*)");
+    const struct {
+        const char* routine;
+        Save save;
+        const char* docx;  // what "x.docx" becomes: asked about when the routine added the ending
+    } routines[] = {
+        {"SaveFileWithExtension",
+         [&](kr7::Prompt& p) { return kr7::SaveFileWithExtension(p, pdf, QStringLiteral("pdf"), question); }, "x.docx"},
+        {"SaveFileEndingWith",
+         [&](kr7::Prompt& p) { return kr7::SaveFileEndingWith(p, pdf, QStringLiteral(".pdf"), question); },
+         "x.docx.pdf"},
+        {"SaveFileOfChosenKind",
+         [&](kr7::Prompt& p) { return kr7::SaveFileOfChosenKind(p, pdf, QStringLiteral("pdf"), question); }, "x.docx"},
+    };
+    struct Case {
+        const char* typed;            // empty for a cancelled dialog
+        std::optional<Answer> reply;  // the answer to the question, when one is asked
+        const char* result;           // empty for nothing to write
+    };
+    for (const auto& r : routines) {
+        SCOPED_TRACE(r.routine);
+        const bool docxAsked = QString::fromLatin1(r.docx) != QStringLiteral("x.docx");
+        const Case cases[] = {
+            {"old", Answer::No, ""},
+            {"old", Answer::Yes, "old.pdf"},
+            {"old.pdf", std::nullopt, "old.pdf"},
+            {"OLD.PDF", std::nullopt, "OLD.PDF"},
+            {"new", std::nullopt, "new.pdf"},
+            {"", std::nullopt, ""},
+            {"x.docx", docxAsked ? std::optional<Answer>(Answer::Yes) : std::nullopt, r.docx},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ScriptedPrompt p;
+            const QString typed = QString::fromLatin1(c.typed);
+            p.file(typed.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(typed)), 0);
+            if (c.reply)
+                p.answer(*c.reply);
+            const std::optional<QString> got = r.save(p);
+            const QString want = QString::fromLatin1(c.result);
+            EXPECT_EQ(got, want.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(want)));
+            EXPECT_EQ(p.showed(question), c.reply.has_value());
+            EXPECT_EQ(p.unused(), 0u);
+        }
     }
 }

@@ -20,7 +20,8 @@ void SetStrings(TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m, const QL
     const QString S = share == 1 ? QStringLiteral("på hela byggnaden")
                                  : QStringLiteral("på ") + Format(share, QStringLiteral("0%"), l) + QStringLiteral(" av byggnaden");
     const auto D = [&m](int k) { return m.DataText(k); };
-    const auto number = [&m](int k) { return TotalAnalysÅtgärdClass::NumValueH(m.DataText(k)); };
+    // A value as its box shows it: one too large to be read at all ("1e400") is 0.
+    const auto number = [&m](int k) { return TotalAnalysÅtgärdClass::NumValueShown(m.DataText(k)); };
     const QString code = QString::number(T) + QLatin1Char(':') + QString::number(ST);
     const QString noRoutine =
         QStringLiteral("Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd ") + code;

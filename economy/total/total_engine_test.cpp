@@ -22,6 +22,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/hvac/climate_system_file.h"
 #include "model/results/calc_results.h"
+#include "model/results/fysikal.h"
 #include "model/schedules/shema_grupp.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -89,10 +91,13 @@ TEST(TotalTexts, TimesAndRoughFigures)
     const struct {
         float x;
         const char* text;
-    } rough[] = {{0, "0"},           {0.004f, "0"},         {5.678f, "5.68"},      {-5.678f, "-5.68"},
-                 {12.34f, "12.3"},     {123.9f, "124"},       {1234, "1230"},        {100000, "100000"},
-                 {123456, "123000"},   {139701, "140000"},    {104838, "105000"},    {-104838, "-105000"},
-                 {11649, "11600"},     {1235, "1240"},        {0.006f, "0"},         {99.96f, "100.0"}};
+    } rough[] = {{0, "0"},           {0.004f, "0"},         {5.678f, "5.67"},      {-5.678f, "-5.68"},
+                 {12.34f, "12.3"},     {123.9f, "123"},       {1234, "1230"},        {100000, "100000"},
+                 {123456, "123000"},   {139701, "139000"},    {104838, "104000"},    {-104838, "-105000"},
+                 {11649, "11600"},     {1235, "1230"},        {0.006f, "0"},         {99.96f, "99.9"},
+                 // Held just under the decimal they stand for: cut as that decimal.
+                 {0.29f, "0.29"},      {-0.29f, "-0.29"},     {1.15f, "1.15"},       {290.0f / 1000, "0.29"},
+                 {1.005f, "1.00"},     {0.0099f, "0"}};
     for (const auto& r : rough)
         EXPECT_EQ(GetRough(r.x, Point), QString::fromUtf8(r.text)) << r.x;
 
@@ -971,6 +976,210 @@ ProjectModel Enlarged(const ProjectModel& office, float factor)
     return p;
 }
 
+// The year of a building calculated on its own, for the figures by hand.
+struct OwnYear {
+    std::unique_ptr<CalcResultSets> results;
+    HeatModelRef heat;
+};
+
+OwnYear CalculateOwnYear(ProjectModel p, OfficeRig& rig)
+{
+    OwnYear y{std::make_unique<CalcResultSets>(&rig.texts), nullptr};
+    RunTables t;
+    RunKeep k;
+    RecordingPrompt pr;
+    ShemaGrupp g = rig.GS;
+    CalcContext c(p, rig.climate, *y.results, g, t, k, pr, rig.texts);
+    UseCaseSteps(c, rig.site);
+    y.heat = std::make_shared<Primärenergi>(p.heatProduction);
+    EXPECT_TRUE(RunCalculation(y.heat, c).error.isEmpty());
+    return y;
+}
+
+// With weekdays and holidays on systems of their own and only one of them buying its cooling, the other
+// day type's chillers draw electricity that the building pays for, and only the district's share of the
+// cooling is bought: the cooling the chillers make is neither left out nor counted twice.
+TEST_F(TotalRunTest, CoolingBoughtOnOneDayTypeOnlyCountsTheOtherDayTypesChillersAsElectricity)
+{
+    const ProjectModel office600 = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    struct Case {
+        float weekday, holiday;
+        bool roomWater;  // supply air at 20 °C: the rooms are cooled mostly by the water-borne system
+    };
+    const Case cases[] = {{1.0f, 2.5f, false}, {2.5f, 1.0f, false}, {1.0f, 2.5f, true}};
+    double perM2[2][3][2] = {};  // [floor][case][el, cooling], kWh per m² of floor a year
+    int f = 0;
+    for (const float floor : {600.0f, 2400.0f}) {
+        int k = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << floor << " m2, factors " << c.weekday << "/" << c.holiday << " "
+                                              << c.roomWater);
+            project = Enlarged(office600, floor / 600.0f);
+            project.kr.HVACDAY = 1;
+            for (int d = 1; d <= 2 && c.roomWater; ++d) {
+                project.hvac.Kr_Systemval(d) = 3;
+                project.hvac.Kr_SupplyAirTemp_low(d) = 20;
+                project.hvac.Kr_SupplyAirTemp_high(d) = 20;
+            }
+            project.hvac.Kr_CoolFactor(1) = c.weekday;
+            project.hvac.Kr_CoolFactor(2) = c.holiday;
+            // By hand from the year: Wh per m² of floor of the uses and of the chillers; the chillers'
+            // day type makes its factor times their electricity in cooling, the rest of the cooling is
+            // the district's.
+            const OwnYear own = CalculateOwnYear(project, *this);
+            const ResultatClass& y = own.results->CalcResult;
+            const double uses = double(y.LightPart()->Ene(0)) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) +
+                                y.FanPart()->Ene(0);
+            const double chillers = double(y.CoolMachEl()->Ene(0)) + y.CoolMachWaterEl()->Ene(0);
+            const double chillerFactor = c.weekday == 1.0f ? c.holiday : c.weekday;
+            const double district = double(y.CoolTotal()->Ene(0)) - chillerFactor * chillers;
+            ASSERT_GT(chillers, 0.0);
+            ASSERT_GT(district, 0.0);
+            EXPECT_NEAR(district / y.CoolDistrict()->Ene(0), 1.0, 1e-4);
+            const double elHand = (uses + chillers) * floor / 1000;  // kWh a year; the boiler burns no electricity
+            const double coolHand = district * floor / 1000;
+            // The stepwise analysis's reference case and one measure analysed alone.
+            TotalAnalysClass a = analysis(1);
+            a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+            ASSERT_EQ(run(a, 1).end, TotalRunOutcome::End::Completed);
+            EXPECT_NEAR(a.EnergiResult(1, 0) / elHand, 1.0, 1e-4);
+            EXPECT_NEAR(a.EnergiResult(3, 0) / coolHand, 1.0, 1e-4);
+            const CaseEnergies alone = SingleRunEnergies(project, *own.results, *own.heat);
+            EXPECT_NEAR(alone.el / elHand, 1.0, 1e-4);
+            EXPECT_NEAR(alone.cool / coolHand, 1.0, 1e-4);
+            std::printf("%.0f m2, factors %.1f/%.1f, water %d: el %.1f kWh (hand %.1f, ratio %.5f), of it chillers %.1f kWh; "
+                        "bought cooling %.1f kWh (hand %.1f, ratio %.5f), all cooling %.1f kWh; "
+                        "per m2 el %.3f cooling %.3f kWh/m2\n",
+                        floor, c.weekday, c.holiday, int(c.roomWater), a.EnergiResult(1, 0), elHand, a.EnergiResult(1, 0) / elHand,
+                        chillers * floor / 1000, a.EnergiResult(3, 0), coolHand, a.EnergiResult(3, 0) / coolHand,
+                        y.CoolTotal()->Ene(0) * floor / 1000, a.EnergiResult(1, 0) / floor,
+                        a.EnergiResult(3, 0) / floor);
+            perM2[f][k][0] = a.EnergiResult(1, 0) / floor;
+            perM2[f][k][1] = a.EnergiResult(3, 0) / floor;
+            ++k;
+        }
+        ++f;
+    }
+    // The same per m² of floor at four times the floor.
+    for (int k = 0; k < 3; ++k)
+        for (int e = 0; e < 2; ++e)
+            EXPECT_NEAR(perM2[1][k][e] / perM2[0][k][e], 1.0, 1e-4) << k << " " << e;
+}
+
+// Where every day type buys its cooling, or none does, the year's figures are what they were: the
+// chillers' electricity (none when every day type buys) and all the cooling as bought, or nothing bought.
+// Water-borne and free cooling too.
+TEST_F(TotalRunTest, CoolingBoughtOnEveryDayTypeOrNoneCountsAsBefore)
+{
+    const ProjectModel office600 = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    struct Case {
+        int system;  // 0 the office's own
+        bool freeCooling;
+        int split;
+        float factor;
+    };
+    std::vector<Case> cases;
+    for (const int system : {0, 3})
+        for (const bool free : {false, true})
+            for (const int split : {0, 1})
+                for (const float factor : {1.0f, 2.5f})
+                    if (system == 3 || !free)
+                        cases.push_back({system, free, split, factor});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "system " << c.system << " free " << c.freeCooling << " split " << c.split
+                                          << " factor " << c.factor);
+        ProjectModel p = office600;
+        p.kr.HVACDAY = c.split;
+        for (int d = 1; d <= 2; ++d) {
+            if (c.system != 0) {
+                // Supply air barely below the room: the room's cooling comes from the water-borne system.
+                p.hvac.Kr_Systemval(d) = c.system;
+                p.hvac.Kr_SupplyAirTemp_low(d) = 20;
+                p.hvac.Kr_SupplyAirTemp_high(d) = 20;
+            }
+            if (c.freeCooling) {
+                p.hvac.Bl_FreeCool(d) = 1;
+                p.hvac.Kr_FreeCoolTemp(d) = 18;
+            }
+            p.hvac.Kr_CoolFactor(d) = c.factor;
+        }
+        const OwnYear own = CalculateOwnYear(p, *this);
+        const ResultatClass& y = own.results->CalcResult;
+        // The count as the analysis made it before.
+        float el = y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0);
+        if (c.factor != 1.0f)
+            el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+        const float cool = c.factor == 1.0f ? y.CoolTotal()->Ene(0) * 600.0f / 1000 : 0.0f;
+        const CaseEnergies e = ResultEnergies(p, y, 600.0f);
+        EXPECT_EQ(e.el, el * 600.0f / 1000);
+        EXPECT_EQ(e.cool, cool);
+        EXPECT_GT(y.CoolTotal()->Ene(0), 0.0f);
+        if (c.factor == 1.0f) {
+            // Every day type buying: the district delivers the whole cooling.
+            EXPECT_EQ(double(y.CoolMachWaterEl()->Ene(0)) + y.CoolMachEl()->Ene(0), 0.0);
+            EXPECT_NEAR(y.CoolDistrict()->Ene(0) / y.CoolTotal()->Ene(0), 1.0, 1e-5);
+        }
+        std::printf("system %d free %d split %d factor %.1f: el %.1f kWh, bought cooling %.1f kWh; all cooling %.1f "
+                    "kWh, district %.1f kWh, free %.1f kWh, water-borne %.1f kWh, chillers %.1f kWh\n",
+                    c.system, int(c.freeCooling), c.split, c.factor, e.el, e.cool, y.CoolTotal()->Ene(0) * 0.6,
+                    y.CoolDistrict()->Ene(0) * 0.6, y.CoolMachWaterFree()->Ene(0) * 0.6, y.CoolMachWater()->Ene(0) * 0.6,
+                    (y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0)) * 0.6);
+    }
+}
+
+// A combined building of two offices side by side, one buying its cooling and the other on its own
+// chillers: each zone counts as the office does alone, whichever of them comes last. The chillers' office
+// pays for its cooling with its chillers' electricity, the other buys its cooling; none is counted twice.
+TEST_F(TotalRunTest, ACombinedBuildingOfABuyingAndAChillerZoneCountsEachZonesCoolingOnce)
+{
+    const ProjectModel office600 = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
+    for (const float floor : {600.0f, 2400.0f}) {
+        const ProjectModel office = Enlarged(office600, floor / 600.0f);
+        // The office alone, buying its cooling (factor 1) or on chillers (2.5), kWh a year of the building.
+        CaseEnergies alone[2];
+        for (int k = 0; k < 2; ++k) {
+            project = office;
+            for (int d = 1; d <= 2; ++d)
+                project.hvac.Kr_CoolFactor(d) = k == 0 ? 1.0f : 2.5f;
+            TotalAnalysClass a = analysis(1);
+            ASSERT_EQ(run(a, 1).end, TotalRunOutcome::End::Completed);
+            alone[k] = {a.EnergiResult(1, 0), a.EnergiResult(2, 0), a.EnergiResult(3, 0)};
+        }
+        ASSERT_GT(alone[0].cool, 0.0f);
+        ASSERT_EQ(alone[1].cool, 0.0f);
+        ASSERT_GT(alone[1].el, alone[0].el);
+        project = office;
+        for (const bool buyerLast : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << floor << " m2, the buying zone " << (buyerLast ? "last" : "first"));
+            // Two area zones of 50 % of twice the office: each zone stands for a whole office.
+            CombinedOffice both = OfficeZones(office, 1, {7}, 0, 2);
+            both.zones->Kr_BatchFiler(0, 0).TotArea = 2 * floor;
+            for (int z = 0; z < 2; ++z) {
+                ProjectModel m = office;
+                const bool buys = (z == 1) == buyerLast;
+                for (int d = 1; d <= 2; ++d)
+                    m.hvac.Kr_CoolFactor(d) = buys ? 1.0f : 2.5f;
+                both.buildings[std::size_t(z)] = std::make_shared<ProjectModel>(m);
+            }
+            TotalAnalysClass a = analysis(1);
+            TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+            in.locale = Point;
+            in.threads = 1;
+            in.combined = std::make_shared<CombinedZones>(CombinedZones{both.zones, both.buildings, {}, {}});
+            ASSERT_EQ(AutoAnalys(a, in).end, TotalRunOutcome::End::Completed);
+            // By hand: the sum of the two offices alone (ratio 1).
+            const float el = alone[0].el + alone[1].el, cool = alone[0].cool + alone[1].cool;
+            EXPECT_NEAR(a.EnergiResult(1, 0) / el, 1.0, 2e-4);
+            EXPECT_NEAR(a.EnergiResult(3, 0) / cool, 1.0, 2e-4);
+            std::printf("%.0f m2 a zone, buying zone %s: el %.1f kWh (hand %.1f, ratio %.5f), bought cooling %.1f kWh "
+                        "(hand %.1f, ratio %.5f); per m2 of floor el %.3f, cooling %.3f kWh/m2\n",
+                        floor, buyerLast ? "last" : "first", a.EnergiResult(1, 0), el, a.EnergiResult(1, 0) / el,
+                        a.EnergiResult(3, 0), cool, a.EnergiResult(3, 0) / cool, a.EnergiResult(1, 0) / (2 * floor),
+                        a.EnergiResult(3, 0) / (2 * floor));
+        }
+    }
+}
+
 TEST_F(TotalRunTest, FourTimesTheFloorSavesTheSameEnergyPerSquareMetreAtFourTimesTheCost)
 {
     project = Enlarged(project, 600.0f / project.building.Kr_Totalyta);
@@ -1177,6 +1386,130 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     const TotalRunOutcome tooMany = Analys(many, english);
     EXPECT_EQ(tooMany.end, TotalRunOutcome::End::Refused);
     EXPECT_EQ(tooMany.refusal, QStringLiteral("At most 21 measures can be analysed one by one."));
+}
+
+// A run of the analysis is one year calculation on a fresh copy of its building. Calculating it twice, the
+// second time on the project as the first left it and with the heat model the first handed back, gives
+// the same energies: the second calculation has nothing to add. With cooling bought (factor 1) the year
+// has no chiller electricity, only the bought cooling. The heat is what the units buy: a poorer boiler
+// buys more for the same heat demand, which the demand put to the unit would not show.
+TEST_F(TotalRunTest, AMeasureRunCalculatedOnceGivesTheEnergiesOfTwoCalculations)
+{
+    for (const float coolFactor : {2.5f, 1.0f}) {
+        ProjectModel building = project;
+        building.hvac.Kr_CoolFactor(1) = coolFactor;
+        building.hvac.Kr_CoolFactor(2) = coolFactor;
+        CalcResultSets once{&texts};
+        RunTables onceTables;
+        RunKeep onceKeep;
+        RecordingPrompt oncePrompt;
+        ProjectModel copy = building;
+        ShemaGrupp onceGS = GS;
+        CalcContext single(copy, climate, once, onceGS, onceTables, onceKeep, oncePrompt, texts);
+        UseCaseSteps(single, site);
+        HeatModelRef heatOnce = std::make_shared<Primärenergi>(copy.heatProduction);
+        ASSERT_TRUE(RunCalculation(heatOnce, single).error.isEmpty());
+        const CaseEnergies a = SingleRunEnergies(copy, once, *heatOnce);
+
+        ProjectModel twice = building;
+        ShemaGrupp twiceGS = GS;
+        CalcResultSets again{&texts};
+        RunTables twiceTables;
+        CalcContext both(twice, climate, again, twiceGS, twiceTables, onceKeep, oncePrompt, texts);
+        UseCaseSteps(both, site);
+        HeatModelRef heat = std::make_shared<Primärenergi>(twice.heatProduction);
+        ASSERT_TRUE(RunCalculation(heat, both).error.isEmpty());
+        ApplyRunToProject(twiceTables, twice, twiceGS);
+        ASSERT_TRUE(RunCalculation(heat, both).error.isEmpty());
+        const CaseEnergies b = SingleRunEnergies(twice, again, *heat);
+        // The whole year result, not only what the analysis reads: every quantity of the year, of each day
+        // type's months and of the week, and every unit's demand, delivered heat and bought energy.
+        const auto whole = [](const CalcResultSets& r, const Primärenergi& h) {
+            std::vector<float> v;
+            const auto add = [&v](const ResultatClass& set) {
+                set.forEachQuantity(ResultatClass::AllGroups, [&v](const FysikalClass& q) {
+                    for (int i = 0; i <= 2; ++i)
+                        v.insert(v.end(), {q.Ene(i), q.Eff(i), q.Maxeff(i), q.KostEne(i), q.KostEff(i)});
+                });
+            };
+            add(r.CalcResult);
+            for (int g = 0; g <= 2; ++g)
+                for (int m = 0; m <= 12; ++m)
+                    add(r.MonthResults(g, m));
+            add(r.Multi.res());
+            for (int u = 1; u <= h.UnitNr; ++u)
+                for (int step = 1; step <= 3; ++step)
+                    for (int p = 0; p <= 2; ++p)
+                        for (int e = 0; e <= 3; ++e)
+                            v.push_back(h.Energy(p, e, step, u));
+            return v;
+        };
+        const std::vector<float> wholeOnce = whole(once, *heatOnce);
+        const std::vector<float> wholeTwice = whole(again, *heat);
+        ASSERT_EQ(wholeOnce.size(), wholeTwice.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < wholeOnce.size(); ++i)
+            if (std::fabs(wholeOnce[i] - wholeTwice[i]) > 1e-5f * std::max(1.0f, std::fabs(wholeOnce[i])))
+                ++differing;
+        EXPECT_EQ(differing, 0) << coolFactor << ": of " << wholeOnce.size() << " figures";
+        EXPECT_FLOAT_EQ(a.el, b.el) << coolFactor;
+        EXPECT_FLOAT_EQ(a.heat, b.heat) << coolFactor;
+        EXPECT_FLOAT_EQ(a.cool, b.cool) << coolFactor;
+        EXPECT_FLOAT_EQ(a.solCell, b.solCell) << coolFactor;
+        EXPECT_GT(a.heat, 0.0f);
+
+        const float area = copy.building.Kr_Totalyta;
+        const ResultatClass& y = once.CalcResult;
+        const float chillers = (y.CoolMachEl()->Ene(0) + y.CoolMachWaterEl()->Ene(0)) * area / 1000;
+        const float cooling = y.CoolTotal()->Ene(0) * area / 1000;
+        std::cout << "floor " << area << " m2, cool factor " << coolFactor << ": el " << a.el << " heat " << a.heat
+                  << " bought cooling " << a.cool << " kWh; chillers' el " << chillers << " kWh, cooling "
+                  << cooling << " kWh\n";
+        if (coolFactor == 1.0f) {
+            // Bought cooling: the year has no chiller electricity to leave out, the cooling is bought.
+            ASSERT_GT(cooling, 0.0f);
+            EXPECT_EQ(chillers, 0.0f);
+            EXPECT_FLOAT_EQ(a.cool, cooling);
+        } else {
+            EXPECT_EQ(a.cool, 0.0f);
+        }
+    }
+    // The same heat demand from a boiler of efficiency 0.45 instead of 0.9 buys twice the fuel.
+    ProjectModel poorer = project;
+    poorer.heatProduction.Unit(1)->Efficiency = 0.45f;
+    const auto bought = [this](ProjectModel& p) {
+        CalcResultSets r{&texts};
+        RunTables t;
+        RunKeep k;
+        RecordingPrompt pr;
+        ShemaGrupp g = GS;
+        CalcContext c(p, climate, r, g, t, k, pr, texts);
+        UseCaseSteps(c, site);
+        HeatModelRef h = std::make_shared<Primärenergi>(p.heatProduction);
+        EXPECT_TRUE(RunCalculation(h, c).error.isEmpty());
+        const float demand = h->Energy(0, 0, 1, 1) * p.building.Kr_Totalyta / 1000;
+        return std::pair{SingleRunEnergies(p, r, *h).heat, demand};
+    };
+    ProjectModel good = project;
+    const auto [goodHeat, goodDemand] = bought(good);
+    const auto [poorHeat, poorDemand] = bought(poorer);
+    std::cout << "boiler 0.9: bought " << goodHeat << " kWh, demand " << goodDemand << " kWh; boiler 0.45: bought "
+              << poorHeat << " kWh, demand " << poorDemand << " kWh\n";
+    EXPECT_NEAR(poorHeat / goodHeat, 2.0f, 0.01f);
+    EXPECT_FLOAT_EQ(poorDemand, goodDemand);
+
+    // Solar cells alone save the electricity they make; lighting, appliances, fans and chillers use as
+    // much as before.
+    TotalAnalysClass cells = analysis(1);
+    cells.Åtgärd(1).typ = 14;
+    cells.Åtgärd(1).UnderTyp = 2;
+    cells.Åtgärd(1).setData(1, QStringLiteral("10"));
+    TotalRunInputs in(CaseShared{climate, site, GS, Swedish()}, project);
+    in.threads = 1;
+    ASSERT_EQ(Analys(cells, in).end, TotalRunOutcome::End::Completed);
+    std::cout << "cells: electricity " << cells.EnergiResult(1, 0) << " -> " << cells.EnergiResult(1, 1)
+              << " kWh, saving " << cells.EnergiBesparing(1, 1) << " kWh\n";
+    EXPECT_GT(cells.EnergiBesparing(1, 1), 0.0f);
 }
 
 // The rows of the analysis of each measure alone in the user's language: a run whose measure could not
@@ -1450,6 +1783,20 @@ TEST(TotalDescriptions, MeasuresInWords)
     m.Andel = 0.25f;
     SetStrings(a, m, Point);
     EXPECT_EQ(a.UTempString(1), QStringLiteral("Belysningen på 25% av byggnaden ändras med en faktor 0.8"));
+    // Appliances are said to be appliances.
+    m.typ = 9;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Apparaterna på 25% av byggnaden ändras med en faktor 0.8"));
+    // A window measure's share counts the roof as a fifth value: four whole facades and no roof are 80 %.
+    m.typ = 3;
+    m.ROOF = 0;
+    m.fasad(3) = 1;
+    m.fasad(4) = 1;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Fönster på 80% av byggnaden byts till fönster med följande egenskaper"));
+    m.fasad(3) = 0;
+    m.fasad(4) = 0;
+    m.typ = 7;
     m.typ = 1;
     m.setData(3, QStringLiteral("0"));
     SetStrings(a, m, Point);

@@ -325,6 +325,12 @@ private:
             return;
         case 777: {
             const float mode = read(4), N = read(1), F = h.Kr_Fantal(1), Qd = h.Kr_SupplyAirFlow_Dim(1);
+            // A flow change is counted against the design supply flow: without one there is no flow to
+            // change, and the fan value would come out infinite.
+            if ((mode == 1 || mode == 2) && !(Qd > 0)) {
+                out_.fail(text(FlowNotSettableText));
+                return;
+            }
             float v = 0;
             if (mode == 0)
                 v = N;
@@ -750,6 +756,12 @@ private:
             return (void)unhandled();
         if (empty(1)) {
             out_.fail(text(NoNewUValueText));
+            return;
+        }
+        // A text with no number at its start reads as 0, which would make the doors perfect insulators
+        // just as an empty box would: refused, saying what was read.
+        if (read(1) == 0 && !TotalAnalysÅtgärdClass::Converted(m_.DataText(1), around_.locale)) {
+            out_.fail(text(NotANumberText).arg(1).arg(m_.DataText(1).trimmed()));
             return;
         }
         const float v = read(1);

@@ -68,18 +68,35 @@ float GetEneKost(const Primärenergi& heat, int u, float energy)
     return unit ? unit->Price().Value() * energy : 0.0f;
 }
 
-CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float area)
+CoolingBought CoolingBoughtOf(const ProjectModel& p)
 {
     const auto& h = p.hvac;
-    const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
+    const bool any = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
+    const bool every = h.Kr_CoolFactor(1) == 1 && (p.kr.HVACDAY != 1 || h.Kr_CoolFactor(2) == 1);
+    return every ? CoolingBought::Every : any ? CoolingBought::Some : CoolingBought::None;
+}
+
+CaseEnergies ResultEnergies(CoolingBought bought, const ResultatClass& y, float area)
+{
+    // The chillers' electricity is always the building's: the year holds none for a day type that buys its
+    // cooling, so with one day type buying and the other on chillers only the chillers' day type draws it.
     float el = y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0);
-    if (!coolingBought)
-        el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+    el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+    // Bought is only what the district delivers. When every day type the systems count buys, that is the
+    // whole cooling; with one of them on chillers their cooling is paid for as their electricity above.
+    float cool = 0;
+    if (bought != CoolingBought::None)
+        cool = bought == CoolingBought::Every ? y.CoolTotal()->Ene(0) : y.CoolDistrict()->Ene(0);
     CaseEnergies e;
     e.el = el * area / 1000;
     e.solCell = y.SolCellPart()->Ene(0) * area / 1000;
-    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    e.cool = cool * area / 1000;
     return e;
+}
+
+CaseEnergies ResultEnergies(const ProjectModel& p, const ResultatClass& y, float area)
+{
+    return ResultEnergies(CoolingBoughtOf(p), y, area);
 }
 
 float UncoveredHeat(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
@@ -897,7 +914,13 @@ private:
             CaseEnergies units;
             CombineZones(a_, *in_.combined->zones, models, years, energies, results->CalcResult, &units);
             c.model = std::make_unique<ProjectModel>(*c.zones.back());
-            c.energies = ResultEnergies(*c.model, results->CalcResult, caseArea(c));
+            // The zones' cooling is bought as each zone buys it: all of it only when every zone buys on
+            // every day type, none of it when no zone buys, else what the district delivers.
+            CoolingBought bought = CoolingBoughtOf(*models.front());
+            for (const ProjectModel* m : models)
+                if (CoolingBoughtOf(*m) != bought)
+                    bought = CoolingBought::Some;
+            c.energies = ResultEnergies(bought, results->CalcResult, caseArea(c));
             c.energies.el += a_.BatchVärmeEl(0, 0);
             c.energies.heat = a_.BatchVärme(0, 0);
             c.energies.unitEl = units.unitEl;

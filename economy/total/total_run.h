@@ -129,8 +129,14 @@ struct CaseEnergies {
     float unitEl = 0, delivered = 0, deliveredEl = 0;
 };
 CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& results, const Primärenergi& heat);
+// How a building's cooling is had: bought on every day type its systems count, on some of them only
+// (the others make it with chillers), or on none.
+enum class CoolingBought { Every, Some, None };
+CoolingBought CoolingBoughtOf(const ProjectModel& project);
 // The energies of a year result of `area` m² alone, without the heat-production units: electricity of
-// lighting, appliances, fans and (unless cooling is bought) the cooling machines, and bought cooling.
+// lighting, appliances, fans and the cooling machines, and the bought cooling (all of it when every day
+// type buys, the district's share when some do).
+CaseEnergies ResultEnergies(CoolingBought bought, const ResultatClass& year, float area);
 CaseEnergies ResultEnergies(const ProjectModel& project, const ResultatClass& year, float area);
 // The heat-production units' energies alone: those of fuel 3 (electricity) in el, the others in heat;
 // and the heat demand that the units left uncovered in heat, as bought heat.

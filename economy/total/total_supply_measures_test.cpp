@@ -380,6 +380,57 @@ TEST(SupplyMeasures, TightnessAndDoors)
         Supply d(17, 2, {"1"});
         EXPECT_FALSE(d.apply().ok);
     }
+    for (const char* typed : {"x", "U", "-", "ny"}) {
+        // Nor a text with no number at its start, which reads as 0.
+        SCOPED_TRACE(typed);
+        Supply c(17, 1, {typed});
+        c.m.fasad(1) = 1;
+        c.p.building.Kr_PortUVal(0) = 2;
+        const MeasureOutcome o = c.apply();
+        EXPECT_FALSE(o.ok);
+        EXPECT_TRUE(o.reason.contains(QString::fromUtf8(typed))) << o.reason.toStdString();
+        EXPECT_FLOAT_EQ(c.p.building.Kr_PortUVal(0), 2);
+    }
+    for (const char* typed : {"0", "1,2", "1.2"}) {
+        // A number is taken as it is written, a comma as the decimal sign, and a typed 0 as it stands.
+        SCOPED_TRACE(typed);
+        Supply c(17, 1, {typed});
+        c.m.fasad(1) = 1;
+        c.p.building.Kr_PortUVal(0) = 2;
+        EXPECT_TRUE(c.apply().ok);
+        EXPECT_FLOAT_EQ(c.p.building.Kr_PortUVal(0), std::string(typed) == "0" ? 0.0f : 1.2f);
+    }
+}
+
+// The fan value worked out from a change of the supply flow, against the design supply flow: a system
+// without one refuses the measure and keeps its fan value, rather than taking an infinite one.
+TEST(SupplyMeasures, AFanValueFromAFlowChangeNeedsADesignFlow)
+{
+    struct Row {
+        const char* mode;
+        float design, expected;
+        bool ok;
+    } rows[] = {
+        {"0", 0, 2, true},                 // a new fan value needs no flow
+        {"1", 1, 1.5f * 2.8284271f, true}, // 1.5 × (2 / 1)^1.5
+        {"2", 1, 3, true},                 // 1.5 × 2 / 1
+        {"3", 0, 1.47f, true},             // 2 % less
+        {"1", 0, 1.5f, false},
+        {"2", 0, 1.5f, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "mode " << row.mode << " design " << row.design);
+        Supply c(6, 777, {"2", "", "", row.mode});
+        c.p.hvac.Kr_SupplyAirFlow_Dim(1) = row.design;
+        c.p.hvac.Kr_Fantal(1) = c.p.hvac.Kr_Fantal(2) = 1.5f;
+        const MeasureOutcome o = c.apply();
+        EXPECT_EQ(o.ok, row.ok) << o.reason.toStdString();
+        if (!row.ok) {
+            EXPECT_FALSE(o.reason.isEmpty());
+        }
+        EXPECT_NEAR(c.p.hvac.Kr_Fantal(1), row.expected, 1e-4f);
+        EXPECT_NEAR(c.p.hvac.Kr_Fantal(2), row.expected, 1e-4f);
+    }
 }
 
 }  // namespace

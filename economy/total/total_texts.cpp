@@ -7,6 +7,7 @@
 #include "core/numbers/number_format.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kr7 {
@@ -63,25 +64,27 @@ QString FinishedLine(const TotalAnalysData& a, std::int64_t seconds, bool combin
 
 QString GetRough(float x, const QLocale& locale)
 {
-    // Each size keeps its digits, rounded to the nearest rather than cut: a cut showed 139 701 kWh as
-    // 139000 and a saving of 5.678 as 5.67 beside -5.68 for the same loss.
+    // Each size keeps its leading digits and cuts the rest towards minus infinity (5.678 gives 5.67,
+    // -5.678 gives -5.68, 139 701 gives 139000). The figure is cut as the decimal it stands for: single
+    // precision holds 0.29 as 0.28999999, which a bare cut would show as 0.28.
+    const auto cut = [](double scaled) { return std::floor(scaled + std::fabs(scaled) * 4 * FLT_EPSILON); };
     const float a = std::fabs(x);
     const double v = x;
     if (a == 0)
         return QStringLiteral("0");
     if (a > 100000)
-        return Format(std::round(v / 1000) * 1000, QStringLiteral("0"), locale);
+        return Format(cut(v / 1000) * 1000, QStringLiteral("0"), locale);
     if (a > 10000)
-        return Format(std::round(v / 100) * 100, QStringLiteral("0"), locale);
+        return Format(cut(v / 100) * 100, QStringLiteral("0"), locale);
     if (a > 1000)
-        return Format(std::round(v / 10) * 10, QStringLiteral("0"), locale);
+        return Format(cut(v / 10) * 10, QStringLiteral("0"), locale);
     if (a > 100)
-        return Format(std::round(v), QStringLiteral("0"), locale);
+        return Format(cut(v), QStringLiteral("0"), locale);
     if (a > 10)
-        return Format(std::round(v * 10) / 10, QStringLiteral("0.0"), locale);
+        return Format(cut(v * 10) / 10, QStringLiteral("0.0"), locale);
     if (a < 0.01f)
         return QStringLiteral("0");
-    return Format(std::round(v * 100) / 100, QStringLiteral("0.00"), locale);
+    return Format(cut(v * 100) / 100, QStringLiteral("0.00"), locale);
 }
 
 }  // namespace kr7

@@ -43,8 +43,8 @@ QString RunSummary(const TotalAnalysData& a, const Texts& texts, const QLocale& 
 QString FinishedLine(const TotalAnalysData& a, std::int64_t seconds, bool combined, const Texts& texts,
                      const QLocale& locale = QLocale::system());
 
-// A figure rounded to the digits that mean something, to the nearest (a half away from zero): 5.678
-// gives "5.68", 1234 gives "1230", 139701 gives "140000".
+// A figure cut to the digits that mean something, towards minus infinity: 5.678 gives "5.67", -5.678
+// gives "-5.68", 1234 gives "1230", 139701 gives "139000".
 QString GetRough(float x, const QLocale& locale = QLocale::system());
 
 }  // namespace kr7

@@ -83,7 +83,7 @@ void diagnostic(CaseCall& cc)
         return;
     const QString nl(QLatin1Char('\n'));
     const QString text = ctx.texts.Strings(1311) + StrNumber(1) + nl + ctx.texts.Strings(1312) +
-                         StrNumber(Int(double(cc.StepPower) * 1000) / 1000) + nl + ctx.texts.Strings(1313) +
+                         StrNumber(RoundDown3(cc.StepPower)) + nl + ctx.texts.Strings(1313) +
                          StrNumber(0) + nl + ctx.texts.Strings(1289) + StrNumber(cc.Tout) + nl +
                          QStringLiteral("Lv_BalansTemp(USERDAY_I,Dag_, FtempI)=") +
                          StrNumber(hvac::BalansTemp(ctx, 1, c));

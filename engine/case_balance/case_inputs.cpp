@@ -49,6 +49,13 @@ QString StrNumber(double value)
     return value >= 0 ? QLatin1Char(' ') + text : text;
 }
 
-float RoundDown3(float value) { return static_cast<float>(Int(double(value) * 1000) / 1000); }
+// The thousandfold value is a Single: a stored 0.7 (0.69999999) becomes 700 and stays 0.7, where in double
+// it would be 699.99998 and come out as 0.699. A value beyond a thousandth of the Single range overflows
+// there, and the stage's fault check ends the call.
+float RoundDown3(float value)
+{
+    const float thousandfold = value * 1000.0f;
+    return static_cast<float>(Int(thousandfold) / 1000);
+}
 
 }  // namespace kr7::casebalance

@@ -406,6 +406,20 @@ TEST_F(SolarCells, LimitedUnitCoversAtMostTheBuildingsElectricity)
     EXPECT_EQ(usable(3, 1, 1, true), 0.0f);
 }
 
+// The fans run on the building's electricity as well: 3 Wh/m² of lighting and machines and 2 Wh/m² of fan
+// electricity in the day part let the cells cover 5 Wh/m², in the night part only the night's fans count.
+TEST_F(SolarCells, TheFansElectricityIsPartOfTheBuildingsUse)
+{
+    addUnit(14);
+    in.W2 = 1;
+    in.userEl1 = 3;
+    in.fans[1] = 2;
+    in.fans[2] = 1.5f;
+    EXPECT_FLOAT_EQ(usable(16, 1, 1, true), 5.0f);
+    EXPECT_FLOAT_EQ(usable(16, 1, 2, true), 1.5f);
+    EXPECT_FLOAT_EQ(usable(4, 1, 1, true), 2.0f);
+}
+
 TEST_F(SolarCells, LaterUnitCoversOnlyWhatTheEarlierLeft)
 {
     auto first = addUnit(14);

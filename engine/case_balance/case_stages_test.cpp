@@ -9,6 +9,9 @@
 #include "model/results/fysikal.h"
 #include "model/schedules/shema.h"
 
+#include "core/base/errors.h"
+#include "core/base/fpcheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -561,6 +564,63 @@ TEST_F(CaseStagesTest, AConstantVolumeUnitWithoutDesignFlowKeepsTheRoomsLowestTe
     EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 2, c), 17);
 }
 
+// A constant-volume unit whose fans stand still at night has no night share of its design flow, though
+// its control gives the night part its hygiene flow.
+TEST_F(CaseStagesTest, AConstantVolumeUnitWithoutNightFansHasNoNightShare)
+{
+    auto& h = project.hvac;
+    h.Kr_SupplyAirFlow_Dim(1) = 2;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    h.Kr_NightFan(1) = 0;
+    tables.hvac.Lv_FanDayShare(1) = 1;
+    tables.hvac.Lv_FanDayShare(2) = 0;
+    CaseAirFlowsCavVav(cc);
+    EXPECT_NEAR(tables.Lv_AirFlowCase(1, 1, c), 2, 1e-6);
+    EXPECT_NEAR(tables.hvac.Lv_CalcFlow(1, c), 1, 1e-6);
+    EXPECT_NEAR(tables.Lv_AirFlowCase(1, 2, c), 0.5, 1e-6);
+    EXPECT_EQ(tables.hvac.Lv_CalcFlow(2, c), 0);
+    EXPECT_EQ(tables.hvac.Lv_CaseFlow(2, c), tables.Lv_AirFlowCase(1, 2, c));
+}
+
+// The units without supply fan tell their case in the diagnostic work mode, in the highest class only:
+// the step power rounded down to three decimals, numbers that are not negative after a blank.
+TEST_F(CaseStagesTest, AUnitWithoutSupplyFanTellsItsHighestClassInTheDiagnosticMode)
+{
+    const struct {
+        std::int16_t system;
+        const char* word;
+        int highest;
+        float stepPower;
+        const char* text;  // empty: nothing shown
+    } cases[] = {
+        {4, "T1202", c, 1.23456f, "T1311 1\nT1312 1.234\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
+        {5, "T1202", c, -1.2345f, "T1311 1\nT1312-1.235\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
+        {5, "T1202", c, 0.7f, "T1311 1\nT1312 0.7\nT1313 0\nT1289 5\nLv_BalansTemp(USERDAY_I,Dag_, FtempI)= 12.5"},
+        {4, "T1202", c + 1, 1, ""},
+        {4, "", c, 1, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.system);
+        prompt.clear();
+        project.hvac.Kr_Systemval(1) = k.system;
+        ctx.Ps_DebugWord = QString::fromLatin1(k.word);
+        tables.Kv_MaxTempClass(0) = static_cast<std::int16_t>(k.highest);
+        tables.Lv_BalansTemp(1, 0, c) = 12.5f;
+        tables.Lv_BalansTemp(1, 1, c) = 3;
+        cc.StepPower = k.stepPower;
+        CaseAirFlowsOther(cc);
+        if (*k.text == 0) {
+            EXPECT_TRUE(prompt.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, QString::fromLatin1(k.text));
+        EXPECT_EQ(prompt.shown()[0].buttons, Buttons::Ok);
+        EXPECT_EQ(prompt.shown()[0].title, programTitle());
+        EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
+    }
+}
+
 TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
 {
     auto& h = project.hvac;
@@ -668,6 +728,29 @@ TEST_F(CaseStagesTest, ExportValuesAreRoundedDown)
 {
     EXPECT_FLOAT_EQ(RoundDown3(-1.2345f), -1.235f);
     EXPECT_FLOAT_EQ(RoundDown3(1.2345f), 1.234f);
+    // A value with three decimals or fewer is exported as it reads, not one thousandth below it.
+    const struct {
+        float value, exported;
+    } cases[] = {{0.7f, 0.7f}, {2.3f, 2.3f}, {17.3f, 17.3f}, {-0.7f, -0.7f}, {0.0101f, 0.01f}, {20, 20}};
+    for (const auto& k : cases)
+        EXPECT_EQ(RoundDown3(k.value), k.exported) << k.value;
+    tables.Lv_SupplyAirTemp(1, 1, c) = 17.3f;
+    flow(0.7f, 1);
+    flow(2.3f, 2);
+    FlowCompletion(cc);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 30), 17.3f);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 31), 0.7f);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 32), 2.3f);
+}
+
+// A value whose thousandfold lies beyond the Single range is a fault of the stage that ends the call.
+TEST_F(CaseStagesTest, AnExportValueBeyondTheRangeOfItsRoundingIsAFault)
+{
+    clearFloatingPointFaults();
+    RoundDown3(3.3e35f);
+    EXPECT_NO_THROW(raiseFloatingPointFaults());
+    RoundDown3(-3.5e35f);
+    EXPECT_THROW(raiseFloatingPointFaults(), OverflowError);
 }
 
 // ---- Set-up ----

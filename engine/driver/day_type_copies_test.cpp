@@ -4,6 +4,7 @@
 #include "model/schedules/shema_grupp.h"
 
 #include "core/base/errors.h"
+#include "engine/case_balance/unit_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ TEST(SystemCopyTest, TheHolidayTakesTheWeekdaySystemAndTheWeekdayStays)
     EXPECT_TRUE(h == same);
     EXPECT_THROW(CopySystemDayType(h, 3, 1), SubscriptError);
     EXPECT_TRUE(h == same);
+}
+
+// A holiday that runs the weekday's system takes every heat-recovery option and datum the run reads, the
+// duct-wall transmission among them (option 5 and more, datum 9), not only the first four of each.
+TEST(SystemCopyTest, TheHolidayTakesEveryRecoveryOptionAndDatumTheRunReads)
+{
+    ProjectModel project;
+    project.kr.USERDAY = 1;
+    project.kr.HVACDAY = 0;
+    auto& h = project.hvac;
+    for (int k = 1; k <= 10; ++k) {
+        h.Kr_VerkningsgradVariUse(1, k) = 1;
+        h.Kr_VerkningsgradVariUse(2, k) = 0;
+        for (int m = 0; m <= 1; ++m) {
+            h.Kr_VerkningsgradVariabel(1, m, k) = float(10 * m + k);
+            h.Kr_VerkningsgradVariabel(2, m, k) = 0;
+        }
+    }
+    CopyWorkToHoliday(project, nullptr);
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_FLOAT_EQ(casebalance::HXFlag(project, 2, k), 1) << "option " << k;
+    for (int k = 0; k <= 19; ++k)
+        EXPECT_FLOAT_EQ(casebalance::HXData(project, 2, k), casebalance::HXData(project, 1, k)) << "datum " << k;
+    EXPECT_FLOAT_EQ(casebalance::HXData(project, 2, 9), 15);
 }
 
 TEST(SystemCopyTest, TheSwitchesDecideWhatTheHolidayTakes)

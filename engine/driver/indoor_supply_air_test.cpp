@@ -54,6 +54,39 @@ TEST_F(SupplyAirTest, IterationModeRaisesToTheBaseTemperatureOnlyWithoutCooling)
     EXPECT_FLOAT_EQ(supply(2), 19 + 1);
 }
 
+// With no heating after the heat recovery as well, the demand-controlled temperature of each day part
+// carries its share of the fans' rise once: half of 2 K is 1 K, not 2 K.
+TEST_F(SupplyAirTest, IterationModeWithoutHeatingAfterTheRecoveryAddsTheFanHeatOnce)
+{
+    componentMode();
+    project.hvac.Kr_DiffrentInAirTemp(0, 1) = -1;
+    project.hvac.Kr_Details(1, 5, 1) = 50;
+    project.hvac.Bl_AC(1) = 1;
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 2;
+    project.hvac.Kr_Fantal(1) = 1.5f;  // the fans warm the air by about 1.2 K at the design flow
+    project.hvac.Kr_SupplyAirTemp_high(1) = -99;  // no upper supply temperature: the fans' rise bounds it
+    for (const int system : {1, 3}) {
+        SCOPED_TRACE(system);
+        project.hvac.Kr_Systemval(1) = std::int16_t(system);
+        const auto reset = [&] {
+            for (int p = 1; p <= 2; ++p) {
+                tables.Lv_AirFlowCase(1, p, c) = 2;
+                tables.Lv_SupplyAirTemp(1, p, c) = 12;
+            }
+        };
+        // Each day part's temperature alone, from the same start.
+        float demand[3];
+        for (int p = 1; p <= 2; ++p) {
+            reset();
+            demand[p] = hvac::CalcDemandSupplyTemp(ctx, tables.Lv_AirFlowCase(1, p, c), base(p), c, p);
+        }
+        reset();
+        CalcSupplyAirTemps(ctx, c, base, rises);
+        EXPECT_FLOAT_EQ(supply(1), demand[1] + 1);
+        EXPECT_FLOAT_EQ(supply(2), demand[2] + 1);
+    }
+}
+
 TEST_F(SupplyAirTest, WithoutAModeTheTemperaturesStay)
 {
     CalcSupplyAirTemps(ctx, c, base, rises);

@@ -202,7 +202,9 @@ double CalcFullFlowShare(CalcContext& ctx, int d, int c, float LimitTemp, bool V
         Qmax = Qdim = t.Lv_NeededFlow;
     } else {
         Ts = SupplyAirTemp(ctx, d, c);
-        Qmax = GetCavFlow(ctx, d, Tc, true);
+        // The full flow is the unit at full speed; the hours at the two levels weigh it below, so the
+        // fans' share of the day part is not applied to it.
+        Qmax = GetCavFlow(ctx, d, Tc, false);
         Qdim = SupplyAirFlowDim(ctx);
     }
     if (std::fabs(Qdim) < 1e-12)

@@ -750,6 +750,38 @@ TEST_F(HvacTest, FullFlowShareTakesTheBranchOfTheRoomTemperaturesOfTheClass)
     }
 }
 
+// The full flow is the unit at full speed, whatever share of the day part its fans run at by their
+// schedule: with the fans at half of the design flow on average (2 l/s per m²), a class whose rooms stay
+// above the limit still asks for the whole design flow, and the mix of a limit at the extract air weighs
+// the 4 hours at full speed with 2, not with 1.
+TEST_F(HvacTest, TheFullFlowIsTheFlowAtFullSpeedWhateverTheFansShareOfTheDayPart)
+{
+    system(2);
+    h.Kr_NightFan(1) = 1;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    t.Lv_InDoorTempCase(1, 1, 0) = 25;
+    t.hvac.Lv_MinFlowHours(1, 0) = 4;
+    t.hvac.Lv_FanDayShare(1) = 0.5f;
+    const double mixToFull = (6 * 0.5 + 4 * 2) / 10.0;  // 1.1 l/s per m²
+    const struct {
+        const char* branch;
+        float slot0, slotMinus1, limit;
+        double share, caseFlow;
+    } cases[] = {
+        {"both rooms above the limit", 23, 24, 22, 2 / 2.0, mixToFull},
+        {"limit at the extract air", 20, 24.99f, 24.97f, mixToFull / 2, mixToFull},
+    };
+    for (const auto& k : cases) {
+        t.Lv_InDoorTempCase(1, 0, 0) = k.slot0;
+        t.Lv_InDoorTempCase(1, -1, 0) = k.slotMinus1;
+        EXPECT_NEAR(CalcFullFlowShare(ctx, 1, 0, k.limit, false, 0), k.share, 1e-6) << k.branch;
+        EXPECT_NEAR(t.hvac.Lv_CaseFlow(1, 0), k.caseFlow, 1e-6) << k.branch;
+    }
+}
+
 TEST_F(HvacTest, FullFlowShareAgainstAZeroDesignFlowIsLimitedToOne)
 {
     system(1);

@@ -207,6 +207,40 @@ TEST_F(FluidPowerWindowTest, ANumberBeyondASingleNeverReachesTheCalculator)
     EXPECT_EQ(calc.Flow, 0.0f);
 }
 
+// Text that is no number (a letter, "NaN", a number too large to hold), typed into any number box and not
+// yet left, never stays in the calculator: Cancel, or the close box, leaves it on the last number the box
+// held, which the next opening shows with its power.
+TEST_F(FluidPowerWindowTest, TextThatIsNoNumberNeverStaysInTheCalculator)
+{
+    open(english.texts());
+    const std::pair<const char*, float CalculateMaxPFF_Class::*> boxes[] = {
+        {"Flow", &CalculateMaxPFF_Class::Flow},
+        {"High_temp", &CalculateMaxPFF_Class::High_temp},
+        {"Low_temp", &CalculateMaxPFF_Class::Low_temp},
+        {"High_temp_moister", &CalculateMaxPFF_Class::High_temp_moister},
+        {"Low_temp_moister", &CalculateMaxPFF_Class::Low_temp_moister},
+        {"Defrosting", &CalculateMaxPFF_Class::Defrosting},
+        {"Effichency", &CalculateMaxPFF_Class::Effichency}};
+    for (const auto& [name, member] : boxes) {
+        const float before = calc.*member;
+        const QString shown = get(name)->text();
+        for (const char* typed : {"abc", "NaN", "1e400", "x5"}) {
+            for (const bool closeBox : {false, true}) {
+                kr7::testing::TypeInto(get(name), QString::fromLatin1(typed));
+                if (closeBox)
+                    w->close();
+                else
+                    get<QPushButton>("Cancel")->click();
+                EXPECT_EQ(calc.*member, before) << name << " " << typed << " " << closeBox;
+                w->Form_Load();
+                w->show();
+                EXPECT_EQ(get(name)->text(), shown) << name << " " << typed << " " << closeBox;
+                EXPECT_EQ(result(), two(9.59)) << name << " " << typed << " " << closeBox;
+            }
+        }
+    }
+}
+
 // The lists are filled at each opening: after a change of language they speak the language chosen, on
 // the choices made before.
 TEST_F(FluidPowerWindowTest, EachOpeningFillsTheListsInTheLanguageChosenNow)

@@ -407,11 +407,12 @@ void V_VAL::build()
             return;
         FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
                           QStringLiteral("*.krs"), texts_.Strings(SystemFileFilterText)};
-        if (const auto path = prompt_.saveFile(choice)) {
-            QString file = *path;
-            if (QFileInfo(file).suffix().isEmpty())
-                file += QStringLiteral(".krs");
-            FileSave(file);
+        // A name typed without an extension is the system file with "krs"; one of that name is replaced
+        // only after a yes.
+        if (const auto path = SaveFileWithExtension(prompt_, choice, QStringLiteral("krs"),
+                                                    texts_.Strings(FileExistsQuestionText));
+            path && !path->isEmpty()) {
+            FileSave(*path);
             fillFileList();
         }
     });

@@ -4,6 +4,7 @@
 
 #include "core/settings/language.h"
 #include "core/testing/locale_numbers.h"
+#include "core/testing/kept_file.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/schedules/shema_grupp.h"
@@ -974,6 +975,29 @@ TEST_F(V_VALTest, TheFilePanelAsksForSystemFilesInTheirFolderAndTheListOffersThe
     prompt.answer(Answer::Yes);
     emit list->itemClicked(list->item(0));
     EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    click(*w, "Cancel");
+}
+
+// "Spara" gives a name typed without an extension "krs"; a system file of that name is replaced only after
+// a yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
+TEST_F(V_VALTest, SavingReplacesTheSystemFileItsExtensionNamesOnlyAfterAYes)
+{
+    const kr7::testing::KeptFile file(folder.filePath(QStringLiteral("vav.krs")));
+    ASSERT_TRUE(file.kept());
+    const auto kept = [&] { return file.kept(); };
+    auto w = open();
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    prompt.answer(Answer::No);
+    click(*w, "Adm_0");
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(2359)));
+    EXPECT_TRUE(kept());
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("vav")));
+    prompt.answer(Answer::Yes);
+    click(*w, "Adm_0");
+    EXPECT_FALSE(kept());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("vav"))));
     click(*w, "Cancel");
 }
 

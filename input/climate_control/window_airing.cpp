@@ -67,6 +67,9 @@ namespace {
 // (0 the high temperature, 1 the low; 0 day, 1 night).
 float& degree(FönsteröppningarRecord& r, int i) { return r.Öppningsgr(i % 2, i / 2); }
 
+// Why the 10-15 °C row of the airing increases takes no input.
+constexpr int RowNotKeptTip = 9159;
+
 }  // namespace
 
 FönsteröppningarForm::FönsteröppningarForm(AiringHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent)
@@ -279,6 +282,12 @@ extrem::extrem(std::function<Array<float, 3>&()> table, std::function<int()> day
         grid->setColumnStretch(0, 1);
         page->addWidget(box);
     }
+    // The 10-15 °C row is never kept: neither the project file nor a climate-control system file has a
+    // place for it, so the climate-control window's OK passes on rows 1 to 5 only. It shows the project's
+    // value (what the calculation reads) and takes no input that would be dropped.
+    // Their tooltip says why (in the language of each opening, see Show), as the greyed boxes alone do not.
+    vard_[0]->setEnabled(false);
+    varn_[0]->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask"));
     ask->setFixedWidth(ask->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
@@ -316,6 +325,8 @@ void extrem::Show()
         for (int i = 0; i <= 5; ++i)
             work_(part, i) = t(d, part, i);
     fields_.showAll();
+    for (QLineEdit* b : {vard_[0], varn_[0]})
+        b->setToolTip(texts_.Strings(RowNotKeptTip));
     show();
     if (place) {
         QPoint at = place();

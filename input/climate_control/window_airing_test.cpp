@@ -125,29 +125,48 @@ TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
     e.Show();
     EXPECT_EQ(edit(e, "vard_1")->text(), "5");
     edit(e, "varn_5")->setText("-100");
-    edit(e, "vard_0")->setText("12,5");
+    edit(e, "vard_1")->setText("12,5");
     click(e, "ok_knapp");
     EXPECT_EQ(table(2, 1, 5), -100.0f);
-    EXPECT_EQ(table(2, 0, 0), 12.5f);
-    EXPECT_EQ(table(1, 0, 0), 0.0f);
+    EXPECT_EQ(table(2, 0, 1), 12.5f);
+    EXPECT_EQ(table(1, 0, 1), 0.0f);
     EXPECT_EQ(closed, 1);
     // Below -100 % is refused with its message and nothing of the table changes; a large increase passes.
     e.Show();
     prompt.clear();
-    edit(e, "vard_0")->setText("7");
+    edit(e, "vard_1")->setText("7");
     edit(e, "vard_2")->setText(kr7::testing::InLocale("-100.5"));
     click(e, "ok_knapp");
     EXPECT_TRUE(e.isVisible());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages().last(), swedish.texts().Strings(1118));
-    EXPECT_EQ(table(2, 0, 0), 12.5f);
+    EXPECT_EQ(table(2, 0, 1), 12.5f);
     edit(e, "vard_2")->setText("1500");
-    testing::ExpectTypedValues(e, prompt, {{"varn_0", 2e30, true}});
+    testing::ExpectTypedValues(e, prompt, {{"varn_1", 2e30, true}});
     click(e, "ok_knapp");
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(table(2, 0, 2), 1500.0f);
-    EXPECT_EQ(table(2, 1, 0), 2e30f);
+    EXPECT_EQ(table(2, 1, 1), 2e30f);
     EXPECT_EQ(closed, 2);
+}
+
+// The 10-15 °C row, which takes no input, says why in the language of the window.
+TEST_F(AiringTest, TheIncreasesRowThatTakesNoInputSaysWhyInEitherLanguage)
+{
+    for (const Texts* texts : {&swedish.texts(), &english.texts()}) {
+        Array<float, 3> table{{1, 2}, {0, 1}, {0, 6}};
+        int dayType = 1;
+        extrem e([&]() -> Array<float, 3>& { return table; }, [&] { return dayType; }, [] {}, prompt, *texts);
+        e.Show();
+        for (const char* name : {"vard_0", "varn_0"}) {
+            ASSERT_NE(edit(e, name), nullptr);
+            EXPECT_FALSE(edit(e, name)->isEnabled()) << name;
+            EXPECT_EQ(edit(e, name)->toolTip(), texts->Strings(9159)) << name;
+            EXPECT_TRUE(edit(e, name)->toolTip().contains(u' ')) << name;
+        }
+        EXPECT_TRUE(edit(e, "vard_1")->toolTip().isEmpty());
+    }
+    EXPECT_NE(swedish.texts().Strings(9159), english.texts().Strings(9159));
 }
 
 TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)

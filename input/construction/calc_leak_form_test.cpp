@@ -147,7 +147,7 @@ TEST(LeakageWindowLanguage, TheVerdictAndTheGraphUnitFollowALanguageSwitch)
     testing::ScriptedPrompt prompt;
     CalcLeakForm window(prompt, texts, [](float, float) {});
     window.start();
-    auto* picture = window.findChild<LeakagePicture*>(QStringLiteral("LeakingPicture"));
+    auto* picture = dynamic_cast<LeakagePicture*>(window.findChild<QWidget*>(QStringLiteral("LeakingPicture")));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->unit(), QStringLiteral("oms/tim"));
     texts.set(8113, QStringLiteral("Values for the building"));

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace kr7 {
 namespace {
 
@@ -85,6 +88,30 @@ TEST_P(PriceWindow, AnyPriceASingleHoldsIsStoredANegativeOneToo)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
     EXPECT_FLOAT_EQ(settings.EnergyCostHeat, big);
     EXPECT_FLOAT_EQ(settings.PowerCostCool, -2.5f);
+}
+
+// A price no Single holds, or a text that is no number, is refused at OK with one message, and no price
+// is stored.
+TEST_P(PriceWindow, EveryPriceBoxRefusesAnInfinityOrNoNumberAndStoresNothing)
+{
+    for (const char* name : {"HeatCE", "ElectricCe", "CoolCE", "HeatCP", "ElectricCP", "CoolCP"}) {
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            settings.EnergyCostHeat = 1.0f;
+            CostsKonstants w(settings, prompt, lang.texts());
+            w.show();
+            prompt.clear();
+            box(w, "HeatCE")->setText(QStringLiteral("2"));
+            box(w, name)->setText(QString::fromLatin1(typed));
+            click(w, "OK");
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_FLOAT_EQ(settings.EnergyCostHeat, 1.0f);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(std::isfinite(settings.EnergyCostElectr) && std::isfinite(settings.EnergyCostCool) &&
+                        std::isfinite(settings.PowerCostHeat) && std::isfinite(settings.PowerCostElectr) &&
+                        std::isfinite(settings.PowerCostCool));
+        }
+    }
 }
 
 TEST_P(PriceWindow, ALanguageFileWithoutTheWindowsTextsShowsItsOwn)

@@ -262,15 +262,24 @@ QWidget* Ekonomi::buildCurrentPanel()
     Komentarstext[0]->setMaximumHeight(60);
     g->addWidget(Komentarstext[0], row + 1, 0, 1, 9);
 
-    // The number fields: a change shows the new figures at once; a text that is no number counts as 0
-    // until the field is left, where it is refused. Typed with the other decimal sign, a number asks
-    // whether to change the sign.
+    // The number fields: a change shows the new figures at once; a text that is no number of the field's
+    // range counts as 0 in the figures until the field is left, where it is refused. Typed with the other decimal sign, a
+    // number asks whether to change the sign.
     const auto live = [this](QLineEdit* box, float& target) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, &target](const QString& t) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, &target] {
             if (filling_)
                 return;
-            target = float(ReadNumberField(t, -1e30, 1e30).value_or(0.0));
+            if (const std::optional<double> v = fields_.value(box)) {
+                target = float(*v);
+                Calc();
+                return;
+            }
+            // The 0 is shown only: the field keeps the figure it had, which a refusal brings back into
+            // the box, and which OK stores.
+            const float kept = target;
+            target = 0;
             Calc();
+            target = kept;
         });
         connect(box, &QLineEdit::textEdited, this, [this, box] {
             if (!filling_)

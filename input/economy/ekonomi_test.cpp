@@ -149,6 +149,43 @@ TEST_P(EconomyWindow, AMaintenanceCostOrInvestmentOfAnySizeIsStored)
     EXPECT_FLOAT_EQ(model.KalkylInst.InvestCost, -big);
 }
 
+// Every number box refuses what no Single holds or what is no number, with one message, and shows the
+// figure it had; OK then stores the figures as they were.
+TEST_P(EconomyWindow, EveryNumberBoxRefusesAnInfinityOrNoNumberAndKeepsItsFigure)
+{
+    const ProjectModel before = model;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    for (const char* name : {"EnergyCost_0", "EnergyCost_1", "EnergyCost_2", "Energiprisökning_0", "Energiprisökning_1",
+                             "Energiprisökning_2", "Energiprisökning_3", "kostnadt", "InvestCost", "Kalkylränta",
+                             "Kalkylperiod"}) {
+        auto* box = at<QLineEdit>(w, name);
+        ASSERT_NE(box, nullptr);
+        const QString shown = box->text();
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            prompt.clear();
+            testing::TypeInto(box, QString::fromLatin1(typed));
+            emit box->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), shown);
+        }
+    }
+    // A number outside the field's range is refused the same way: a rate of -100 % a year.
+    auto* rate = at<QLineEdit>(w, "Kalkylränta");
+    const QString shownRate = rate->text();
+    prompt.clear();
+    testing::TypeInto(rate, QStringLiteral("-100"));
+    emit rate->editingFinished();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(rate->text(), shownRate);
+    prompt.clear();
+    click(w, "Ok");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(model.KalkylInst == before.KalkylInst);
+}
+
 TEST_P(EconomyWindow, CancelAndABadValueStoreNothing)
 {
     const ProjectModel before = model;

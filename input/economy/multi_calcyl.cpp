@@ -618,6 +618,32 @@ void MultiCalcyl::setUnitCaptions()
     set(QStringLiteral("Kalkylperiodsl"), c_.texts.Strings(McYears));
 }
 
+void MultiCalcyl::followLanguage()
+{
+    // A closed window composes them at its next opening.
+    if (!isVisible())
+        return;
+    // The options panel may be shown with choices its OK has not yet taken: the redraw of the table sets
+    // some of the same controls from the comparison, so the user's choices are put back after it.
+    const bool choosing = pages_->currentWidget() == options_;
+    const int count = NrOfSim->currentIndex();
+    std::array<bool, 4> equal{}, diagram{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        equal[k] = equal_[k]->isChecked();
+        diagram[k] = DiagraphOption[k]->isChecked();
+    }
+    setUnitCaptions();
+    SetForm();
+    if (!choosing)
+        return;
+    NrOfSim->setCurrentIndex(count);
+    for (std::size_t k = 0; k < 4; ++k) {
+        equal_[k]->setChecked(equal[k]);
+        if (diagram[k])
+            DiagraphOption[k]->setChecked(true);
+    }
+}
+
 void MultiCalcyl::Form_Load()
 {
     ChangeCentralEnergyPrice = 0;

@@ -6,6 +6,7 @@
 // are fetched from and the number of alternatives.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "core/ui/number_fields.h"
 #include "economy/multi_calkyl.h"
 #include "economy/multi_fetch.h"
@@ -52,7 +53,7 @@ struct MultiCalcylContext {
     std::function<SheetHeaderSource()> header;
 };
 
-class MultiCalcyl : public QWidget {
+class MultiCalcyl : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     explicit MultiCalcyl(MultiCalcylContext context, QWidget* parent = nullptr);
@@ -78,6 +79,9 @@ public:
     MultiPrintPage printPage() const;
 
     MultiCalkyl& Calk() { return Calk_; }
+    // After a change of language the captions composed in code (the reference column's heading, the
+    // difference headings, the units, the chart's series) are composed again in the new language.
+    void followLanguage() override;
     std::int16_t GraphView = 1;
     std::int16_t ChangeCentralEnergyPrice = 0;
 

@@ -165,6 +165,54 @@ TEST_P(MultiWindow, AnInvestmentCostOrPriceOfAnySizeIsTaken)
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostE(1), big);
 }
 
+// A number too large for the comparison, an overflow, "NaN" or a letter in any cell is refused with a
+// message at Enter, and the cell's value stays what it was.
+TEST_P(MultiWindow, EveryCellRefusesAnInfiniteOrNonNumberAndKeepsItsValue)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    const char* const cells[] = {"InvestCost", "Kalkylränta", "Kalkylperiod", "energivh", "EnergyCostH",
+                                 "EnergiprisökningH", "kostnadh", "energivE", "EnergyCostE", "EnergiprisökningE",
+                                 "kostnadE", "energivC", "EnergyCostC", "EnergiprisökningC", "kostnadC", "kostnadt",
+                                 "EnergiprisökningF"};
+    const QString bad[] = {QStringLiteral("1e40"), QStringLiteral("1e400"), QStringLiteral("NaN"),
+                           QStringLiteral("x"), QStringLiteral("-1e40")};
+    for (const char* cell : cells)
+        for (const QString& text : bad) {
+            SCOPED_TRACE(std::string(cell) + " " + text.toStdString());
+            const QString name = QString::fromUtf8(cell) + QStringLiteral("_0");
+            auto* box = w.findChild<QLineEdit*>(name);
+            ASSERT_NE(box, nullptr);
+            const MultiCalkyl before = w.Calk();
+            prompt.clear();
+            enter(box, text);
+            EXPECT_EQ(prompt.messages().size(), 1u) << prompt.messages().join(u'|').toStdString();
+            EXPECT_FALSE(prompt.messages().join(u'|').contains(QStringLiteral("unexpected"), Qt::CaseInsensitive));
+            const MultiCalkyl& after = w.Calk();
+            for (int i = 0; i <= 5; ++i) {
+                EXPECT_EQ(after.InvestCost(i), before.InvestCost(i));
+                EXPECT_EQ(after.Kalkylränta(i), before.Kalkylränta(i));
+                EXPECT_EQ(after.Kalkylperiod(i), before.Kalkylperiod(i));
+                EXPECT_EQ(after.energivh(i), before.energivh(i));
+                EXPECT_EQ(after.EnergyCostH(i), before.EnergyCostH(i));
+                EXPECT_EQ(after.EnergiprisökningH(i), before.EnergiprisökningH(i));
+                EXPECT_EQ(after.kostnadh(i), before.kostnadh(i));
+                EXPECT_EQ(after.energivE(i), before.energivE(i));
+                EXPECT_EQ(after.EnergyCostE(i), before.EnergyCostE(i));
+                EXPECT_EQ(after.EnergiprisökningE(i), before.EnergiprisökningE(i));
+                EXPECT_EQ(after.kostnadE(i), before.kostnadE(i));
+                EXPECT_EQ(after.energivC(i), before.energivC(i));
+                EXPECT_EQ(after.EnergyCostC(i), before.EnergyCostC(i));
+                EXPECT_EQ(after.EnergiprisökningC(i), before.EnergiprisökningC(i));
+                EXPECT_EQ(after.kostnadC(i), before.kostnadC(i));
+                EXPECT_EQ(after.kostnadt(i), before.kostnadt(i));
+                EXPECT_EQ(after.EnergiprisökningF(i), before.EnergiprisökningF(i));
+            }
+        }
+    prompt.clear();
+}
+
 TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
 {
     MultiCalcyl w(context());

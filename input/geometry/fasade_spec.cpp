@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -456,11 +457,23 @@ void FasadeSpec::fillParts()
 
 void FasadeSpec::ConstructNr_Change()
 {
-    // The lenient reading of a typed count (a comma is a decimal sign, a text without a number is 0),
-    // which tells the user of a number too large to hold rather than failing; a count beyond a Single's
-    // range is as many parts as a description holds, as 300 is.
-    const double typed = NumValue(constructNr_->text(), prompt_, texts_).toDouble();
-    const int count = static_cast<int>(std::clamp(std::isnan(typed) ? 1.0 : std::trunc(typed), 1.0, 255.0));
+    // A count is read as number boxes read theirs (a decimal comma or point). A text that is no finite
+    // number, or a count below one part, would cut the description down to its first part: it is
+    // refused, the box shows the count held and every part stays. A count above what a description
+    // holds is as many parts as it holds, as 300 is.
+    const std::optional<double> typed =
+        ReadNumberField(constructNr_->text(), 1.0, std::numeric_limits<double>::max());
+    if (!typed) {
+        const QString shown = constructNr_->text();
+        constructNr_->setText(QString::number(work_.mvarConstructNrT));
+        prompt_.message(NumberFieldMessage(texts_, NumberFields::withoutAccelerators(texts_.Strings(TextParts)), shown,
+                                           1, 255),
+                        Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+        return;
+    }
+    // A count typed with decimals is the nearest whole count, halves to the even one, as a whole-number
+    // count takes a number.
+    const int count = static_cast<int>(std::min(std::nearbyint(*typed), 255.0));
     for (int k = work_.mvarConstructNrT + 1; k <= count; ++k) {
         work_.mvarConstructRefT(k) = 1;
         work_.mvarConstructMeasureTypeT(k) = 0;

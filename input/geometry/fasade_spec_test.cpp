@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -110,8 +113,8 @@ TEST_F(FasadeSpecTest, AnyFixedTemperatureIsStored)
 }
 
 // The number boxes refuse a number beyond a Single, beyond every number, no number and a letter, naming
-// the box, and store nothing; the part count takes 1 to 255 parts whatever is typed, a number beyond every
-// number read as the lenient reader reads it (0, so one part), without failing.
+// the box, and store nothing; the part count takes 1 to 255 parts, and a count that is no number or below
+// one part is refused with every part kept.
 TEST_F(FasadeSpecTest, EveryNumberBoxRefusesWhatIsNoValueAndThePartCountStaysInItsRange)
 {
     // The form factor is shown for no menu type (its frame goes whenever one is chosen).
@@ -141,17 +144,52 @@ TEST_F(FasadeSpecTest, EveryNumberBoxRefusesWhatIsNoValueAndThePartCountStaysInI
             EXPECT_EQ(arch.FasadeData(wall).MenuType, before.MenuType);
         }
     }
+    // The description is given three parts first; a count that is no number, or below one part, is said
+    // and leaves all three (parts 2 and 3 were dropped before); a number is read as its user types it,
+    // and a count with decimals is the nearest whole count (halves to the even one).
     const struct {
-        const char* typed;
+        QString typed;
         int parts;
-    } counts[] = {{"300", 255}, {"1e40", 255}, {"1e400", 1}, {"0", 1}, {"-4", 1}, {"NaN", 1}, {"x", 1}, {"3", 3}};
+        bool refused;
+    } counts[] = {{QStringLiteral("300"), 255, false}, {QStringLiteral("1e40"), 255, false},
+                  {QStringLiteral("1e400"), 3, true},  {QStringLiteral("0"), 3, true},
+                  {QStringLiteral("-4"), 3, true},     {QStringLiteral("NaN"), 3, true},
+                  {QStringLiteral("x"), 3, true},      {QStringLiteral("2"), 2, false},
+                  {testing::TypedNumber(12.5), 12, false}, {testing::TypedNumber(2.7), 3, false}};
     for (const auto& c : counts) {
+        SCOPED_TRACE(c.typed.toStdString());
         auto w = open();
         QLineEdit* count = find<QLineEdit>(*w, QStringLiteral("ConstructNr"));
-        count->setText(QString::fromLatin1(c.typed));
+        count->setText(QStringLiteral("3"));
         emit count->editingFinished();
-        EXPECT_EQ(w->working().mvarConstructNrT, c.parts) << c.typed;
-        EXPECT_EQ(find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->count(), c.parts) << c.typed;
+        ASSERT_EQ(w->working().mvarConstructNrT, 3);
+        QListWidget* list = find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"));
+        const auto lines = [list] {
+            QStringList l;
+            for (int k = 0; k < list->count(); ++k)
+                l << list->item(k)->text();
+            return l;
+        };
+        const QStringList before = lines();
+        const auto parts = [&w] {
+            std::vector<std::tuple<int, int, float>> p;
+            for (int k = 1; k <= 3; ++k)
+                p.emplace_back(w->working().mvarConstructRefT(k), w->working().mvarConstructMeasureTypeT(k),
+                               w->working().mvarConstructPartT(k));
+            return p;
+        };
+        const auto partsBefore = parts();
+        prompt.clear();
+        count->setText(c.typed);
+        emit count->editingFinished();
+        EXPECT_EQ(w->working().mvarConstructNrT, c.parts);
+        EXPECT_EQ(find<QListWidget>(*w, QStringLiteral("ConstructMultiLista"))->count(), c.parts);
+        EXPECT_EQ(prompt.messages().size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(count->text(), QStringLiteral("3"));
+            EXPECT_EQ(lines(), before);
+            EXPECT_EQ(parts(), partsBefore);
+        }
     }
 }
 
@@ -233,10 +271,12 @@ TEST_F(FasadeSpecTest, StoringAsksAboutPartsThatCannotAddUp)
 {
     auto w = open();
     QLineEdit* count = find<QLineEdit>(*w, QStringLiteral("ConstructNr"));
-    // The part count is kept between 1 and 255; the new parts take the rest of the area.
+    // The part count is kept between 1 and 255 (a count below 1 is refused and the parts held stay); the
+    // new parts take the rest of the area.
+    const int held = w->working().mvarConstructNrT;
     count->setText(QStringLiteral("0"));
     w->ConstructNr_Change();
-    EXPECT_EQ(w->working().mvarConstructNrT, 1);
+    EXPECT_EQ(w->working().mvarConstructNrT, held);
     count->setText(QStringLiteral("300"));
     w->ConstructNr_Change();
     EXPECT_EQ(w->working().mvarConstructNrT, 255);

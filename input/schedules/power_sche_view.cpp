@@ -7,6 +7,8 @@
 #include "core/ui/binding.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <QAction>
 #include <QLineEdit>
@@ -16,6 +18,12 @@
 namespace kr7 {
 
 using namespace schedule_widgets;
+
+namespace {
+// The names of the hidden point boxes in a message: the point's time and its value.
+constexpr int PointTimeText = 2232;
+constexpr int PointValueText = 2230;
+}  // namespace
 
 void PowerSche::buildPartSelector()
 {
@@ -42,6 +50,24 @@ void PowerSche::buildPartSelector()
 void PowerSche::store_Click()
 {
     Shema& w = *WorkShema_;
+    // The point's time and value are read as number boxes read theirs: a text that is no number, or a
+    // number beyond what the schedule holds (1e40 would be stored as an infinite value), is said and
+    // nothing of the click is taken, so the schedule keeps the point it had.
+    const auto pointNumber = [this](int box, int nameText) -> std::optional<double> {
+        const QString typed = wer5_[static_cast<std::size_t>(box)]->text();
+        constexpr double Most = std::numeric_limits<float>::max();
+        if (const std::optional<double> v = ReadNumberField(typed, -Most, Most))
+            return v;
+        prompt_.message(NumberFieldMessage(texts_, texts_.Strings(nameText), typed, -Most, Most), Buttons::Ok,
+                        Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+        return std::nullopt;
+    };
+    const std::optional<double> time = pointNumber(2, PointTimeText);
+    if (!time)
+        return;
+    const std::optional<double> value = pointNumber(3, PointValueText);
+    if (!value)
+        return;
     // Whole numbers as the boxes read; a count or an index outside the point table is not taken, so the
     // schedule never points past its last place.
     const long long count = static_cast<long long>(std::nearbyint(num(wer5_[0]->text())));
@@ -49,8 +75,8 @@ void PowerSche::store_Click()
         w.Ntal = static_cast<std::int16_t>(count);
     const long long k = static_cast<long long>(std::nearbyint(num(wer5_[1]->text())));
     if (k >= 0 && k <= Shema::MaxChangePoints + 1) {
-        w.Mat(static_cast<int>(k), 0) = static_cast<float>(num(wer5_[2]->text()));
-        w.Mat(static_cast<int>(k), 1) = static_cast<float>(num(wer5_[3]->text()));
+        w.Mat(static_cast<int>(k), 0) = static_cast<float>(*time);
+        w.Mat(static_cast<int>(k), 1) = static_cast<float>(*value);
     }
     EffekttypText_->setText(wer5_[4]->text());
 }

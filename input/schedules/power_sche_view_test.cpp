@@ -4,6 +4,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/typed_values_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace kr7 {
 namespace {
@@ -356,6 +360,47 @@ TEST_F(ScheduleViewerTest, TheStoreHookSetsTheCountAPointAndTheTemplateName)
     store->click();
     EXPECT_EQ(viewer.WorkShema().Ntal, 3);
     EXPECT_EQ(opener.set.LShema(prompt, texts, 1, 1, 1, 1)->Ntal, 2);
+}
+
+// A point time or value that is no number, or one beyond what the schedule holds, is said and nothing of
+// the click is taken: the point keeps its time and value, never an infinite one; a number is read as its
+// user types it.
+TEST_F(ScheduleViewerTest, TheStoreHookRefusesAPointThatIsNoNumber)
+{
+    store(1, 1, 1, {{0, 0}, {480, 2}, {1080, 0}, {1440, 0}});
+    open(QStringLiteral("0"));
+    QPushButton* store = child<QPushButton>(QStringLiteral("store"));
+    const struct {
+        int box;
+        QString typed;
+    } refused[] = {{2, QStringLiteral("1e40")}, {2, QStringLiteral("1e400")}, {2, QStringLiteral("NaN")},
+                   {2, QStringLiteral("x")},    {3, QStringLiteral("1e40")},  {3, QStringLiteral("1e400")},
+                   {3, QStringLiteral("NaN")},  {3, QStringLiteral("x")}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed.toStdString() + " in wer5_" + std::to_string(c.box));
+        const QString typed[] = {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("600"),
+                                 testing::TypedNumber(12.5), QStringLiteral("Kontor")};
+        for (int i = 0; i < 5; ++i)
+            child<QLineEdit>(QStringLiteral("wer5_%1").arg(i))->setText(i == c.box ? c.typed : typed[i]);
+        const float time = viewer.WorkShema().Mat(1, 0), value = viewer.WorkShema().Mat(1, 1);
+        const int count = viewer.WorkShema().Ntal;
+        prompt.clear();
+        store->click();
+        EXPECT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(viewer.WorkShema().Mat(1, 0), time);
+        EXPECT_EQ(viewer.WorkShema().Mat(1, 1), value);
+        EXPECT_TRUE(std::isfinite(viewer.WorkShema().Mat(1, 1)));
+        EXPECT_EQ(viewer.WorkShema().Ntal, count);
+    }
+    for (int i = 0; i < 5; ++i)
+        child<QLineEdit>(QStringLiteral("wer5_%1").arg(i))
+            ->setText(QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("600"),
+                                  testing::TypedNumber(12.5), QStringLiteral("Kontor")}[i]);
+    prompt.clear();
+    store->click();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(1, 0), 600);
+    EXPECT_FLOAT_EQ(viewer.WorkShema().Mat(1, 1), 12.5f);
 }
 
 TEST_F(ScheduleViewerTest, TheValueAxisScaleAndLabels)

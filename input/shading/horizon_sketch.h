@@ -3,6 +3,8 @@
 // elevation-angle help, which turns a distance and two heights into elevation angles.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QFrame>
 #include <QWidget>
 
@@ -47,10 +49,13 @@ private:
 
 // The elevation-angle help ("AngleHelp"): distance, object height and building height, and the angle
 // seen from the building's mid-height, roof and foot.
-class AngleHelpPanel : public QFrame {
+class AngleHelpPanel : public QFrame, public LanguageFollower {
 public:
     AngleHelpPanel(Prompt& prompt, const Texts& texts, const QLocale& locale, QWidget* parent = nullptr);
     void recompute();
+    // The angle captions are composed: after a change of language they are worked out again, where the
+    // translation alone would leave the bare caption "Angle" and lose the angles.
+    void followLanguage() override { recompute(); }
 
 protected:
     // A click on the panel works the angles out again.

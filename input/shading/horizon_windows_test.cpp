@@ -351,6 +351,8 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
     // A factor typed and not yet taken stays as typed.
     auto* typed = find<QLineEdit>(editor, "ShFak2_1");
     typed->setText(QStringLiteral("0.4321"));
+    // A help text standing open over the change.
+    find<QPushButton>(editor, "Questionmark_0")->click();
     QStringList former;
     for (int n = Language::FirstText; n <= Language::LastText; ++n)
         former << language.texts().Strings(n);
@@ -360,11 +362,18 @@ TEST(HorizonEditor, AChangeOfLanguageWhileTheWindowsStandOpenRenamesEveryText)
         FollowLanguageInWindows(*w, language.texts(), former);
         const QStringList unbound = testing::UnboundTexts(*w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << w->objectName().toStdString() << ": " << unbound.join(u'\n').toStdString();
+        // The angle help's captions keep their angles, now in the new language's words (40 m high, 40 m
+        // away, seen from the ground: 45.0 degrees).
+        const QString ground = find<QLabel>(*w, "AngleText_2")->text();
+        EXPECT_TRUE(ground.startsWith(language.texts().Strings(9459)) && ground.contains(QStringLiteral("45")) &&
+                    ground.endsWith(language.texts().Strings(9460)))
+            << w->objectName().toStdString() << ": " << ground.toStdString();
     }
     auto* list = find<QListWidget>(editor, "PointList");
     ASSERT_GT(list->count(), 0);
     EXPECT_TRUE(list->item(0)->text().contains(language.texts().Strings(9447))) << list->item(0)->text().toStdString();
     EXPECT_EQ(typed->text(), QStringLiteral("0.4321"));
+    EXPECT_EQ(find<QLabel>(editor, "QuestionAnser")->text(), language.texts().Strings(9478));
 }
 
 TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)

@@ -65,11 +65,7 @@ QString Num(const QString& data, const QLocale& locale)
 
 double TypedNumber(const QString& text)
 {
-    try {
-        return H(text);
-    } catch (const OverflowError&) {
-        return 0.0;
-    }
+    return TotalAnalysÅtgärdClass::NumValueShown(text);
 }
 
 bool TooLargeToRead(const QString& text)
@@ -242,8 +238,8 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         if (type == 14) {
             s.clearHelp = true;
             // Parameter 2 "0" means that a surplus can be exported (the calculation reads it so).
-            s.exportCheck = H(m.Data(2)) == 0;
-            s.noNegativeCheck = H(m.Data(3)) == 1;
+            s.exportCheck = TypedNumber(m.Data(2)) == 0;
+            s.noNegativeCheck = TypedNumber(m.Data(3)) == 1;
         }
         return s;
     }
@@ -286,7 +282,7 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
     case 2: case 4: case 5: {
         out.target = type == 2 ? EffectTexts::Target::Help1 : EffectTexts::Target::Help;
         out.clearHelp2 = type == 2;
-        const double x = guard(H(m.Data(1)), type == 2 ? 1e-5 : 1e-20);
+        const double x = guard(TypedNumber(m.Data(1)), type == 2 ? 1e-5 : 1e-20);
         const double u0 = type == 2 ? b.wallU : (type == 4 ? b.roofU : b.baseU);
         // An old U-value of 0 has no reciprocal: the added layers then leave nothing to show.
         auto reciprocal = [](double v) { return v == 0 ? 0.0 : 1.0 / v; };
@@ -311,7 +307,7 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
     case 3:
         out.target = EffectTexts::Target::Help;
         if (sub == 1)
-            out.text = texts.Strings(EnvelopeEffectText).arg(f2(b.windowU), f2(guard(H(m.Data(2)), 1e-20)));
+            out.text = texts.Strings(EnvelopeEffectText).arg(f2(b.windowU), f2(guard(TypedNumber(m.Data(2)), 1e-20)));
         return out;
     case 13: case 14:
         if (sub == 1) {
@@ -326,8 +322,8 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
         if (sub < 1 || sub > 4)
             return out;
         out.target = EffectTexts::Target::Help;
-        const double x1 = guard(H(m.Data(1)), 1e-20);
-        const double x2 = guard(H(m.Data(2)), 1e-20);
+        const double x1 = guard(TypedNumber(m.Data(1)), 1e-20);
+        const double x2 = guard(TypedNumber(m.Data(2)), 1e-20);
         const double l1 = b.leak, l2 = b.leak2;
         double n1 = 0, n2 = 0;
         switch (sub) {

@@ -6,6 +6,7 @@
 #include "economy/total/total_order.h"
 
 #include "core/base/conversions.h"
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -43,7 +44,9 @@
 #include <QVBoxLayout>
 #include <QAbstractButton>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kr7 {
 
@@ -52,6 +55,21 @@ using namespace total_window;
 using namespace total_window_texts;
 
 namespace {
+
+// The value a rate or area box holds while it is typed, read as the analysis reads it; nothing while the
+// text is a number no Single holds ("1e40", "1e400"), which the box's check refuses on leaving.
+std::optional<float> typedSingle(const QString& text)
+{
+    double v = 0;
+    try {
+        v = TotalAnalysÅtgärdClass::NumValueH(text);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(v);
+}
 
 // The measure's place before the reordering.
 constexpr int StartPosition = Qt::UserRole + 1;
@@ -291,10 +309,12 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
         priceFields_->addHeld(lowestRent_[i], [this, i](const Texts& t) { return Entry(t, RentCaptionsText, 2 * i + 1).trimmed(); },
                               -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
         onChange(lowestRent_[i], [this, i](const QString& text) {
-            const float v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+            const std::optional<float> v = typedSingle(text);
+            if (!v)
+                return;
             float* fields[] = {&work_.LägstaLönsamhetInd, &work_.LägstaLönsamhet, &work_.LägstaLönsamhetIndVärme,
                                &work_.LägstaLönsamhetVärme};
-            *fields[i] = v;
+            *fields[i] = *v;
         });
         onChange(lowestRentAct_[i], [this, i] { LowestRentAct_Click(i); });
     }
@@ -321,7 +341,8 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
     options_->hide();
     onChange(splitHeat_, [this] { SplitHeat_Click(); });
     onChange(solarArea_, [this](const QString& text) {
-        work_.SolarArea = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(text));
+        if (const std::optional<float> v = typedSingle(text))
+            work_.SolarArea = *v;
     });
     onChange(solarRoof_, [this] { SolfångarAreaRoof_Click(); });
     connect(optionCancel, &QPushButton::clicked, this, [this] {
@@ -457,7 +478,21 @@ void TotalAnalys::CheckAnalyseTime()
 
 void TotalAnalys::AntalÅtgärder_Change()
 {
-    const int n = MeasureCount(count_->text());
+    int n = 0;
+    try {
+        n = MeasureCount(count_->text());
+    } catch (const OverflowError&) {
+        // A number too large to be read at all ("1e400") is said, and the box shows the count again.
+        const QString typed = count_->text();
+        {
+            const QSignalBlocker block(count_);
+            count_->setText(QString::number(work_.AntalÅtgärder));
+        }
+        c_.prompt.message(NumberFieldMessage(c_.texts, Entry(c_.texts, ButtonsText, 5).remove(u'&').trimmed(), typed, 0,
+                                             MaxMeasures),
+                          Buttons::Ok, Icon::Exclamation, c_.texts.Strings(NumberFieldTitleText));
+        return;
+    }
     // Measures beyond a smaller count stay stored and come back with a larger one; new places get
     // new measures.
     for (int k = MeasureCountShown + 1; k <= n; ++k)

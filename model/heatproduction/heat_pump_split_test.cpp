@@ -152,6 +152,38 @@ TEST_F(HeatPumpSplit, CommonCOPOfZeroDividesNothing)
     EXPECT_FLOAT_EQ(unit.COPResAll(1, 2), 0.001f);
 }
 
+TEST_F(HeatPumpSplit, AllUsesTogetherNeverBuyMoreThanTheBudget)
+{
+    // Mode 123, all uses at level 1, 10 kW open per use and an electric budget of 5 kW per day part. At a
+    // common COP of 3 the budget is shared: 15 kW of heat for 5 kW. At a common COP of 0.5, below MinCOP
+    // 0.8, the pump does not run: covering the whole need would buy 60 kW, twelve times its budget, and
+    // the worse COP would deliver twice the heat of the better one.
+    struct Row {
+        float cop, heat, electricity;
+    };
+    const Row rows[] = {{3.0f, 15.0f, 5.0f}, {0.5f, 0.0f, 0.0f}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.cop);
+        unit.Connect = 123;
+        unit.setDayAcc(3, 0);
+        setPrior({{{1, 1, 1}, {0, 0, 0}, {0, 0, 0}}});
+        setBoth(r.cop, 10, 10, 10);
+        budget = {0.0f, 5.0f, 5.0f};
+        run();
+        for (int i = 1; i <= 2; ++i) {
+            float heat = 0.0f, bought = 0.0f;
+            for (int u = 1; u <= 3; ++u) {
+                heat += prod(i, u);
+                bought += cons(i, u);
+                EXPECT_NEAR(need(i, u), 10.0f - prod(i, u), 1e-4);
+            }
+            EXPECT_NEAR(heat, r.heat, 1e-4);
+            EXPECT_NEAR(bought, r.electricity, 1e-4);
+            EXPECT_LE(bought, budget[i] + 1e-4f);
+        }
+    }
+}
+
 TEST_F(HeatPumpSplit, TooSmallBudgetOfAnUnforeseenSettingIsSharedAndCounted)
 {
     // All uses at level 1 and radiators also at level 2, in mode 1: no fixed order applies.

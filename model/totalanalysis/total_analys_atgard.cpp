@@ -79,6 +79,15 @@ void TotalAnalysÅtgärdClass::setHelp(int i, const QString& text)
     help_(i) = text;
 }
 
+double TotalAnalysÅtgärdClass::NumValueShown(const QString& value)
+{
+    try {
+        return NumValueH(value);
+    } catch (const OverflowError&) {
+        return 0.0;
+    }
+}
+
 double TotalAnalysÅtgärdClass::NumValueH(const QString& value)
 {
     QString text = value;

@@ -578,8 +578,15 @@ QMimeData* BarChartView::copyData() const
                                                : QString());
         table += QStringLiteral("\r\n");
     }
+    // The picture is the chart as the screen shows it: labels on end only as many as stand apart there,
+    // where the figures above name every category.
+    BarChartSpec picture = spec_;
+    if (const QStringList shown = shownCategories();
+        spec_.categoryLabelAngle != 0 && shown.size() == picture.categories.size())
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            picture.categories[i] = shown[i].trimmed().isEmpty() ? QString() : shown[i];
     auto* data = new QMimeData;
-    data->setImageData(ChartImage(spec_, size()));
+    data->setImageData(ChartImage(picture, size()));
     data->setText(table);
     return data;
 }

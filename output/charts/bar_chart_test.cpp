@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLocale>
+#include <QMimeData>
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QBarSeries>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,32 @@ BarChartSpec solidSets()
     return s;
 }
 
+// One bar of 1 for each class from `from` to `to`, labelled "-40C" and so on, the labels on end.
+BarChartSpec labelsOnEnd(int from, int to)
+{
+    BarChartSpec spec;
+    spec.categoryLabelAngle = -90;
+    BarSeries s;
+    s.name = QStringLiteral("Värme");
+    for (int c = from; c <= to; ++c) {
+        spec.categories << QStringLiteral("%1C").arg(c);
+        s.values.push_back(1.0);
+    }
+    spec.series.push_back(s);
+    return spec;
+}
+
+// A chart of `spec` on the screen at `size`, laid out.
+std::unique_ptr<BarChartView> shownChart(const BarChartSpec& spec, QSize size)
+{
+    auto view = std::make_unique<BarChartView>();
+    view->resize(size);
+    view->show();
+    view->setSpec(spec);
+    QApplication::processEvents();
+    return view;
+}
+
 }  // namespace
 
 TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLarger)
@@ -143,19 +172,9 @@ TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLar
 // blank, more of them as the chart narrows, and they come back when it widens.
 TEST(BarChart, LabelsOnEndThinOutToStandApartAtTheChartsWidth)
 {
-    BarChartSpec spec;
-    spec.categoryLabelAngle = -90;
-    BarSeries s;
-    for (int c = -40; c < 60; ++c) {
-        spec.categories << QStringLiteral("%1C").arg(c);
-        s.values.push_back(1.0);
-    }
-    spec.series.push_back(s);
-    BarChartView view;
-    view.resize(1400, 400);
-    view.show();
-    view.setSpec(spec);
-    QApplication::processEvents();
+    const BarChartSpec spec = labelsOnEnd(-40, 59);
+    const std::unique_ptr<BarChartView> shownView = shownChart(spec, QSize(1400, 400));
+    BarChartView& view = *shownView;
     auto shown = [&view] {
         int n = 0;
         for (const QString& label : view.shownCategories())
@@ -277,4 +296,46 @@ TEST(BarChart, TheValueAxisNumbersCarryTheLocalesDecimalSign)
             EXPECT_FALSE(n.contains(c.other)) << n.toStdString();
     }
     QLocale::setDefault(before);
+}
+
+// The copy's picture is the chart as the screen shows it: under many narrow bars only the labels on end
+// the screen shows (the figures of the copy name every bar), not every label drawn over its neighbours.
+// A chart whose labels all stand apart, or whose labels lie flat, is copied as drawn from its figures.
+TEST(BarChart, TheCopysPictureIsTheChartAsTheScreenShowsIt)
+{
+    const BarChartSpec spec = labelsOnEnd(-50, 50);
+    const std::unique_ptr<BarChartView> shownView = shownChart(spec, QSize(450, 400));
+    BarChartView& view = *shownView;
+    const QStringList shown = view.shownCategories();
+    ASSERT_GT(std::count_if(shown.begin(), shown.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), 0);
+    std::unique_ptr<QMimeData> copy(view.copyData());
+    ASSERT_TRUE(copy && copy->hasImage());
+    // The band of the category labels, under the plotting area: the share of its pixels that differ
+    // from the screen's.
+    const QRect plot = view.chart()->plotArea().toAlignedRect();
+    const QRect band = QRect(plot.left(), plot.bottom() + 2, plot.width(), 50) & QRect(QPoint(0, 0), view.size());
+    const QImage screen = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto differing = [&](const QImage& image) {
+        const QImage i = image.convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                n += std::abs(qGray(i.pixel(x, y)) - qGray(screen.pixel(x, y))) > 64 ? 1 : 0;
+        return double(n) / (band.width() * band.height());
+    };
+    EXPECT_LT(differing(qvariant_cast<QImage>(copy->imageData())), 0.01);
+    ASSERT_GT(differing(ChartImage(spec, view.size())), 0.05);
+
+    for (const int angle : {-90, 0}) {
+        SCOPED_TRACE(angle);
+        BarChartSpec few = spec;
+        few.categoryLabelAngle = angle;
+        few.categories = {QStringLiteral("Bas"), QStringLiteral("Tjock isolering")};
+        few.series[0].values = {10, 20};
+        view.resize(900, 400);
+        view.setSpec(few);
+        QApplication::processEvents();
+        std::unique_ptr<QMimeData> flat(view.copyData());
+        EXPECT_EQ(qvariant_cast<QImage>(flat->imageData()), ChartImage(few, view.size()));
+    }
 }

@@ -94,8 +94,14 @@ std::optional<ImportedBuilding> ReadImportSheet(const office::Sheet& sheet, QCha
         r.fail(ImportFault::NoFloors, 7);
         ok = false;
     }
-    if (ok)
+    if (ok) {
         b.floorArea = b.Kr_Totalyta / b.floors;
+        // A number of floors close to 0 gives an area per floor beyond what the project holds.
+        if (!std::isfinite(b.floorArea)) {
+            r.fail(ImportFault::NoFloorArea, 7);
+            ok = false;
+        }
+    }
     number(b.Kr_Leaking, 8);
     number(b.Kr_Leaking2, 9);
     for (int f = 0; f <= 3; ++f)
@@ -137,9 +143,10 @@ std::optional<ImportedBuilding> ReadImportSheet(const office::Sheet& sheet, QCha
 
 QString ImportFaultText(const ImportFault& fault, const Texts& texts)
 {
-    const int n = fault.kind == ImportFault::BadHeaviness ? ImportBadHeavinessText
-                  : fault.kind == ImportFault::NoFloors   ? ImportNoFloorsText
-                                                          : ImportNotANumberText;
+    const int n = fault.kind == ImportFault::BadHeaviness  ? ImportBadHeavinessText
+                  : fault.kind == ImportFault::NoFloors    ? ImportNoFloorsText
+                  : fault.kind == ImportFault::NoFloorArea ? ImportNoFloorAreaText
+                                                           : ImportNotANumberText;
     return texts.Strings(n).arg(fault.cell);
 }
 

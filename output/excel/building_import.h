@@ -48,7 +48,7 @@ struct ImportedBuilding {
 
 // Why a sheet could not be read: the cell and what was wrong with it.
 struct ImportFault {
-    enum Kind { NotANumber, BadHeaviness, NoFloors } kind = NotANumber;
+    enum Kind { NotANumber, BadHeaviness, NoFloors, NoFloorArea } kind = NotANumber;
     QString cell;  // "F22"
 };
 
@@ -84,6 +84,7 @@ inline constexpr int ImportStoppedText = 4470;        // %1 the reason
 inline constexpr int ImportNotANumberText = 4471;     // %1 cell
 inline constexpr int ImportBadHeavinessText = 4472;   // %1 cell
 inline constexpr int ImportNoFloorsText = 4473;       // %1 cell
+inline constexpr int ImportNoFloorAreaText = 9106;    // %1 cell: the area per floor is too large to hold
 inline constexpr int ImportClimateFailedText = 4474;  // %1 place
 inline constexpr int ImportFileLabelText = 4475;      // "Arbetsbok:"
 

@@ -139,6 +139,13 @@ TEST(BuildingImport, EmptyNumbersAreZeroAndTextsThatAreNoNumberStopTheRead)
     EXPECT_FALSE(ReadImportSheet(s, QLatin1Char('F'), &fault));
     EXPECT_EQ(fault.kind, ImportFault::NoFloors);
     EXPECT_EQ(fault.cell, QStringLiteral("F7"));
+
+    // A number of floors so close to 0 that the area per floor is no number the project can hold.
+    s = FullSheet();
+    s.setNumber(7, 6, 1e-38);
+    EXPECT_FALSE(ReadImportSheet(s, QLatin1Char('F'), &fault));
+    EXPECT_EQ(fault.kind, ImportFault::NoFloorArea);
+    EXPECT_EQ(fault.cell, QStringLiteral("F7"));
 }
 
 TEST(BuildingImport, AnExactPlaceNameWinsOverAnEarlierPartialOneAndAnEmptyTextFindsNone)

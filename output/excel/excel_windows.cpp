@@ -330,8 +330,6 @@ void CopyToExcelForm::build()
     auto* modeRow = new QHBoxLayout;
     makeSheet_ = Named(new QCheckBox(content_), QStringLiteral("MakeExcelSheet"));
     auto* modeLabel = Named(new QLabel(content_), QStringLiteral("MakeExcelSheet_Label"), ProjectModeText);
-    makeSheet_->setToolTip(T(ProjectModeTipText));
-    modeLabel->setToolTip(T(ProjectModeTipText));
     modeRow->addWidget(makeSheet_);
     modeRow->addWidget(modeLabel, 1);
     right->addLayout(modeRow);
@@ -596,6 +594,10 @@ void CopyToExcelForm::Load()
     // The texts of the language chosen now.
     SetFormLanguageTexts(*this, w_.context().texts);
     previewEntry_->setText(T(PreviewText));
+    // The translation gives a captioned control its caption as tip; project mode's box and label say
+    // what the mode does instead.
+    makeSheet_->setToolTip(T(ProjectModeTipText));
+    findChild<QLabel*>(QStringLiteral("MakeExcelSheet_Label"))->setToolTip(T(ProjectModeTipText));
     ee_ = std::make_unique<ExcelResults_Class>();
     CopySelection(*ee_, w_.current());
     PrintDataToForm(*ee_);
@@ -755,7 +757,10 @@ void CopyToExcelForm::MnusaveAs_Click()
     FileChoice choice;
     choice.folder = w_.context().dataFolder;
     choice.filter = QStringLiteral("ETF (*.ETF *.etf);;* (*)");
-    const std::optional<QString> chosen = w_.context().prompt.saveFile(choice);
+    // A name typed without an extension is given the templates' own, so that the open dialog lists it; a
+    // dot in a name ("Förlaga 2.1") makes no extension of what follows it.
+    const std::optional<QString> chosen = SaveFileOfChosenKind(w_.context().prompt, choice, QStringLiteral("ETF"),
+                                                               T(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty())
         return;
     QString error;

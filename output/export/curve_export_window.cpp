@@ -292,10 +292,11 @@ void ExportFK12::Export_Click(int index)
         file.folder = c_.dataFolder;
         file.fileName = QStringLiteral("*.txt");
         file.filter = T(FkFileFilterText);
-        // A name typed without an extension gets ".txt"; the dialog asked about replacing the name as typed
-        // only, so a text file of the name with ".txt" that exists already is replaced only after a yes.
+        // A name typed without an extension gets ".txt", and so does one whose last dot ends no real
+        // extension ("kurvor 2.1"); the dialog asked about replacing the name as typed only, so a text file
+        // of the name with ".txt" that exists already is replaced only after a yes.
         const std::optional<QString> chosen =
-            SaveFileWithExtension(c_.prompt, file, QStringLiteral("txt"), T(FileExistsQuestionText));
+            SaveFileOfChosenKind(c_.prompt, file, QStringLiteral("txt"), T(FileExistsQuestionText));
         if (!chosen)
             return;  // cancelled or not to be replaced: nothing written, the window stays
         if (chosen->isEmpty()) {

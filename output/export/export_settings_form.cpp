@@ -60,16 +60,28 @@ ExportSettingsForm::ExportSettingsForm(ExportSettingsContext context, QWidget* p
     SetFormLanguageTexts(*this, c_.texts);
 }
 
-void ExportSettingsForm::Form_Load()
+void ExportSettingsForm::setComposedTexts()
 {
-    SetFormLanguageTexts(*this, c_.texts);
     for (auto [box, text] : {std::pair{showIndata_, IndataText}, std::pair{showCurves_, CurvesText},
                              std::pair{showResult_, ResultText}})
         box->setText(c_.texts.Strings(ShowText) + QLatin1Char(' ') + c_.texts.Strings(text));
-    const ExportMenuSettingsRecord& s = c_.settings();
+    const int chosen = combo_->currentIndex();
     combo_->clear();
     combo_->addItems({c_.texts.Strings(ChooseTypeText), c_.texts.Strings(IndataText), c_.texts.Strings(CurvesText),
                       c_.texts.Strings(ResultText)});
+    combo_->setCurrentIndex(std::max(0, chosen));
+}
+
+void ExportSettingsForm::followLanguage()
+{
+    setComposedTexts();
+}
+
+void ExportSettingsForm::Form_Load()
+{
+    SetFormLanguageTexts(*this, c_.texts);
+    setComposedTexts();
+    const ExportMenuSettingsRecord& s = c_.settings();
     combo_->setCurrentIndex(std::clamp<int>(s.OneExportType, 0, 3));
     showIndata_->setChecked(s.ShowIndata == 1);
     fastIndata_->setChecked(s.FastIndata == 1);

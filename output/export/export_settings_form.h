@@ -3,6 +3,8 @@
 // of the program (a new project brings back the defaults) and are never written to a file.
 #pragma once
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -27,14 +29,18 @@ struct ExportSettingsContext {
     QWidget* mainWindow = nullptr;
 };
 
-class ExportSettingsForm : public QWidget {
+class ExportSettingsForm : public QWidget, public LanguageFollower {
 public:
     ExportSettingsForm(ExportSettingsContext context, QWidget* parent = nullptr);
     void Form_Load();
     void Ok_Click();
     void Cancel_Click();
+    // The composed captions and the list's items in the language chosen now; the choices shown stay.
+    void followLanguage() override;
 
 private:
+    void setComposedTexts();
+
     ExportSettingsContext c_;
     QComboBox* combo_ = nullptr;
     QCheckBox *showIndata_ = nullptr, *fastIndata_ = nullptr, *showCurves_ = nullptr, *fastCurves_ = nullptr,

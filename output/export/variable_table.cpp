@@ -8,13 +8,13 @@
 #include "core/ui/window_openers.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +25,10 @@ namespace {
 
 constexpr int VtCaptionText = 800, VtFileText = 801, VtCopyText = 48, VtOkText = 286, VtFileHeadText = 810,
               VtGridHeadText = 811;
+// The grid shows six of the 40 columns and four classes; the first class shown goes from -50 to 46, so the
+// last row reaches class 49 (24.5 °C).
+constexpr int GridColumns = 6, GridRows = 4, FirstColumnMax = 40 - GridColumns + 1, FirstClassMin = -50,
+              FirstClassMax = 46;
 
 QString significantDigits(double value)
 {
@@ -71,17 +75,31 @@ VariableTableWindow::VariableTableWindow(VariableTableContext context, QWidget* 
     setObjectName(QStringLiteral("Export"));
     setProperty("Tag", VtCaptionText);
     auto* layout = new QVBoxLayout(this);
-    grid_ = Named(new QTableWidget(this), QStringLiteral("Grid"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    // The grid scrolls across the table's columns and down its classes.
-    grid_->horizontalScrollBar()->setObjectName(QStringLiteral("HS"));
-    grid_->verticalScrollBar()->setObjectName(QStringLiteral("VS"));
+    auto* grid = new QGridLayout;
+    for (int k = 1; k <= 1 + GridColumns; ++k)
+        for (int r = 0; r <= GridRows; ++r) {
+            // The heads and figures are the table's own, not texts to translate.
+            auto* label = Named(new QLabel(this), QStringLiteral("L%1_%2").arg(k).arg(r));
+            label->setProperty("DataText", true);
+            label->setFrameShape(QFrame::Box);
+            label->setMinimumWidth(90);
+            if (r == 0)
+                label->setWordWrap(true);
+            L_[k][r] = label;
+            grid->addWidget(label, r, k - 1);
+        }
+    VS_ = Named(new QScrollBar(Qt::Vertical, this), QStringLiteral("VS"));
+    VS_->setRange(FirstClassMin, FirstClassMax);
+    HS_ = Named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("HS"));
+    HS_->setRange(1, FirstColumnMax);
+    grid->addWidget(VS_, 0, 1 + GridColumns, GridRows + 1, 1);
+    grid->addWidget(HS_, GridRows + 1, 0, 1, 1 + GridColumns);
     // The main window stays usable while the table is open: every scroll reads the table again, so a
     // calculation made meanwhile shows at the next scroll.
-    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
-    layout->addWidget(grid_, 1);
+    connect(VS_, &QScrollBar::valueChanged, this, [this] { fill(); });
+    connect(HS_, &QScrollBar::valueChanged, this, [this] { fill(); });
+    layout->addLayout(grid);
+    layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     auto* file = Named(new QPushButton(this), QStringLiteral("File"), VtFileText);
     auto* copy = Named(new QPushButton(this), QStringLiteral("Copy"), VtCopyText);
@@ -94,19 +112,21 @@ VariableTableWindow::VariableTableWindow(VariableTableContext context, QWidget* 
     buttons->addStretch();
     buttons->addWidget(ok);
     layout->addLayout(buttons);
-    resize(900, 500);
+    resize(760, 300);
 }
 
 void VariableTableWindow::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
+    const ClassVariableTable t = c_.table ? c_.table() : ClassVariableTable{};
+    // A climate colder than -25 °C starts below the bar's usual first class: the bar reaches down to it.
+    VS_->setMinimum(std::min(FirstClassMin, std::max(-100, t.minClass)));
+    // The climate's first class at the top; the grid is filled even when the bar already stood there.
+    {
+        const QSignalBlocker vertical(VS_);
+        VS_->setValue(t.minClass);
+    }
     fill();
-    grid_->resizeColumnsToContents();
-    // The first class of the climate at the top, the first table column at the left.
-    const QSignalBlocker vertical(grid_->verticalScrollBar());
-    const QSignalBlocker horizontal(grid_->horizontalScrollBar());
-    grid_->verticalScrollBar()->setValue(0);
-    grid_->horizontalScrollBar()->setValue(0);
 }
 
 void VariableTableWindow::fill()
@@ -115,26 +135,16 @@ void VariableTableWindow::fill()
         return;
     filling_ = true;
     const ClassVariableTable t = c_.table ? c_.table() : ClassVariableTable{};
-    // The whole table in one scrolling grid: the classes of the climate down, the 40 columns across.
-    const int first = std::max(-100, t.minClass);
-    const int last = std::min(100, std::max(t.minClass, t.maxClass));
-    grid_->setColumnCount(41);
-    grid_->setRowCount(last - first + 1);
-    QStringList heads{c_.texts.Strings(VtGridHeadText)};
-    for (int j = 1; j <= 40; ++j)
-        heads << (t.names ? (*t.names)(j) : QString());
-    grid_->setHorizontalHeaderLabels(heads);
-    grid_->horizontalHeader()->setProperty("DataText", true);
-    const auto put = [this](int row, int column, const QString& text) {
-        if (QTableWidgetItem* item = grid_->item(row, column))
-            item->setText(text);
-        else
-            grid_->setItem(row, column, new QTableWidgetItem(text));
-    };
-    for (int v = first; v <= last; ++v) {
-        put(v - first, 0, PlainNumber(v / 2.0));
-        for (int j = 1; j <= 40; ++j)
-            put(v - first, j, PlainNumber(t.values ? double((*t.values)(v, j)) : 0.0));
+    const int h = HS_->value();
+    const int s = std::min(VS_->value(), FirstClassMax);
+    L_[1][0]->setText(c_.texts.Strings(VtGridHeadText));
+    for (int k = 2; k <= 1 + GridColumns; ++k)
+        L_[k][0]->setText(t.names ? (*t.names)(h + k - 2) : QString());
+    for (int r = 1; r <= GridRows; ++r) {
+        const int v = s + r - 1;
+        L_[1][r]->setText(PlainNumber(v / 2.0));
+        for (int k = 2; k <= 1 + GridColumns; ++k)
+            L_[k][r]->setText(PlainNumber(t.values ? double((*t.values)(v, h + k - 2)) : 0.0));
     }
     filling_ = false;
 }

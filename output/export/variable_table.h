@@ -4,15 +4,18 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/ui/form_translation.h"
 
 #include <QByteArray>
 #include <QString>
+
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QTableWidget;
+class QLabel;
+class QScrollBar;
 
 namespace kr7 {
 
@@ -47,19 +50,25 @@ struct VariableTableContext {
     QWidget* mainWindow = nullptr;
 };
 
-class VariableTableWindow : public QWidget {
+class VariableTableWindow : public QWidget, public LanguageFollower {
 public:
     VariableTableWindow(VariableTableContext context, QWidget* parent = nullptr);
     void Form_Load();
+    // The grid's head and the column names, which are the table's, in the language chosen now.
+    void followLanguage() override { fill(); }
     void File_Click();
     QString filePath() const;
 
 private:
-    // The grid's heads and figures read from the table as it is now.
+    // The grid's heads and figures read from the table as it is now: four classes from the one VS shows
+    // and six table columns from the one HS shows.
     void fill();
 
     VariableTableContext c_;
-    QTableWidget* grid_ = nullptr;
+    QScrollBar* HS_ = nullptr;
+    QScrollBar* VS_ = nullptr;
+    // L_[k][r]: column 1 the temperatures, 2..7 the table columns; row 0 the heads, 1..4 the classes.
+    QLabel* L_[8][5] = {};
     bool filling_ = false;
 };
 

@@ -1,7 +1,10 @@
 #include "output/export/variable_table.h"
 
+#include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
+#include <QLabel>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -42,6 +45,39 @@ TEST(VariableTable, TheFileHasAHeaderAndOneLinePerClassOneBeyondTheClimateAtEach
     // A climate reaching the table's ends stays inside it.
     const QByteArray edge = VariableTableFile({&names, &values, -100, 100}, texts, u'.');
     EXPECT_EQ(edge.count('\n'), 1 + 201);
+}
+
+// The bar of the classes starts at -50 (-25 °C), or lower at the first class of a colder climate, and the
+// window opens on the climate's first class.
+TEST(VariableTable, TheClassBarReachesAColderClimatesFirstClass)
+{
+    Array<QString, 1> names{{1, 40}};
+    names(1) = QStringLiteral("Nyttjande");
+    Array<float, 2> values{{-100, 100}, {1, 40}};
+    values(-60, 1) = 7.5f;
+    values(-19, 6) = -0.25f;
+    const testing::MapTexts texts{{811, QStringLiteral("Ute")}};
+    testing::ScriptedPrompt prompt;
+    for (const auto& [lowest, barStart] : {std::pair{-60, -60}, std::pair{-20, -50}}) {
+        SCOPED_TRACE(lowest);
+        VariableTableWindow w(VariableTableContext{prompt, texts,
+                                                   [&names, &values, lowest = lowest] {
+                                                       return ClassVariableTable{&names, &values, lowest, 40};
+                                                   },
+                                                   QString(), nullptr});
+        w.Form_Load();
+        auto* vs = w.findChild<QScrollBar*>(QStringLiteral("VS"));
+        ASSERT_NE(vs, nullptr);
+        EXPECT_EQ(vs->minimum(), barStart);
+        EXPECT_EQ(vs->maximum(), 46);
+        EXPECT_EQ(vs->value(), lowest);
+        const auto label = [&w](const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+        EXPECT_EQ(label("L1_0"), QStringLiteral("Ute"));
+        EXPECT_EQ(label("L2_0"), QStringLiteral("Nyttjande"));
+        EXPECT_EQ(label("L1_1"), PlainNumber(lowest / 2.0));
+        EXPECT_EQ(label("L2_1"), PlainNumber(lowest == -60 ? 7.5 : 0.0));
+        EXPECT_EQ(label("L7_2"), PlainNumber(lowest == -20 ? -0.25 : 0.0));
+    }
 }
 
 }  // namespace

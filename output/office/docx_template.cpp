@@ -6,8 +6,10 @@
 
 #include "core/base/prompt.h"
 #include "core/files/safe_write.h"
+#include "core/numbers/num_value.h"
 
 #include <QDomDocument>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 
@@ -276,17 +278,18 @@ MarkerText DocxTemplate::ReadMarkerText(const QString& shapeName, const QString&
                             .split(QLatin1Char('\n'));
     for (const QString& raw : lines) {
         const QString line = raw.toLower();
+        // An empty line ends the marker's text: what follows it is the user's note, not a key.
         if (line.isEmpty())
-            continue;
+            break;
         bool key = false;
         if (const qsizetype at = line.indexOf(QLatin1String("idname:")); at >= 0) {
             m.id = line.mid(at + 7);
             key = true;
         }
         if (const qsizetype at = line.indexOf(QLatin1String("fontsize:")); at >= 0) {
-            bool ok = false;
-            const double v = line.mid(at + 9).trimmed().section(QLatin1Char(' '), 0, 0).toDouble(&ok);
-            fontSize_ = ok ? static_cast<int>(std::lround(v)) : 0;
+            // The number the rest begins with ("12pt" is 12); a size no 16-bit count holds is none.
+            const double v = NumValueOrZero(line.mid(at + 9));
+            fontSize_ = std::fabs(v) < 32767.5 ? static_cast<int>(std::lround(v)) : 0;
             key = true;
         }
         if (const qsizetype at = line.indexOf(QLatin1String("fontname:")); at >= 0) {

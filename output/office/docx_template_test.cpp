@@ -132,6 +132,19 @@ TEST(DocxTemplate, PicturesAtMarkers)
     EXPECT_EQ(GetGraphName(1), QStringLiteral("ComparEkonomi_2"));
     EXPECT_TRUE(GetGraphName(0).isEmpty());
     EXPECT_TRUE(GetGraphName(1000).isEmpty());
+
+    // The size is the number the rest of its line begins with; an empty line ends the marker's text.
+    struct Case { const char* alt; int size; const char* id; };
+    for (const Case& c : {Case{"fontsize:12pt", 12, "Shape"}, Case{"fontsize: 9,6 points", 10, "Shape"},
+                          Case{"fontsize:1e400", 6, "Shape"}, Case{"fontsize:40000", 6, "Shape"},
+                          Case{"fontsize:-40000", 6, "Shape"}, Case{"fontsize:big", 6, "Shape"},
+                          Case{"\r\nidname:energy\r\nfontsize:14", 6, "Shape"},
+                          Case{"idname:energy\r\n\r\nfontsize:14", 6, "energy"}}) {
+        DocxTemplate fresh(prompt, english.texts());
+        const MarkerText m = fresh.ReadMarkerText(QStringLiteral("Shape"), QString::fromUtf8(c.alt));
+        EXPECT_EQ(m.fontSize, c.size) << c.alt;
+        EXPECT_EQ(m.id, QString::fromUtf8(c.id)) << c.alt;
+    }
 }
 
 // The places a template names for its diagrams: each "idname:" name once, lower-cased and with what

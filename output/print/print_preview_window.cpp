@@ -151,12 +151,13 @@ bool PrintPreviewWindow::saveAsPdf()
     choice.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     choice.fileName = (fileName_.trimmed().isEmpty() ? QStringLiteral("KR7") : fileName_.trimmed()) + QStringLiteral(".pdf");
     choice.filter = QStringLiteral("PDF (*.pdf)");
-    const std::optional<QString> chosen = prompt_.saveFile(choice);
+    // The file is always a PDF: a name without ".pdf" gets it, and a PDF of the name so made is replaced
+    // only after a yes.
+    const std::optional<QString> chosen =
+        SaveFileEndingWith(prompt_, choice, QStringLiteral(".pdf"), texts_.Strings(FileExistsQuestionText));
     if (!chosen || chosen->trimmed().isEmpty())
         return false;
-    QString path = *chosen;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
+    const QString& path = *chosen;
     QString reason;
     if (!writePdf(document_, path, &reason)) {
         QString text = texts_.Strings(9739) + QLatin1Char('\n') + QDir::toNativeSeparators(path);

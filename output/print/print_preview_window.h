@@ -4,6 +4,8 @@
 
 #include "output/print/print_engine.h"
 
+#include "core/ui/form_translation.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -30,7 +32,7 @@ private:
     int index_ = 0;
 };
 
-class PrintPreviewWindow : public QWidget {
+class PrintPreviewWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     // The window keeps its own copy of the document. `texts` must outlive the window.
@@ -53,6 +55,9 @@ public:
     // Sends the pages to a system printer chosen in the print dialog; false when there is none, the
     // user cancels or the printer fails (a failure is shown).
     bool printPages();
+
+    // The page line is composed of texts: it is composed again in the language chosen now.
+    void followLanguage() override { updateControls(); }
 
 private:
     void updateControls();

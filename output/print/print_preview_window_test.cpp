@@ -2,6 +2,7 @@
 
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/kept_file.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ struct PreviewFixture : ::testing::Test {
     QTemporaryDir folder;
     MapTexts texts{{9731, QStringLiteral("Förhandsgranskning")}, {9734, QStringLiteral("Spara som PDF")},
                    {9737, QStringLiteral("Sida")}, {9738, QStringLiteral("av")},
-                   {9739, QStringLiteral("PDF-filen kunde inte skrivas.")}};
+                   {9739, QStringLiteral("PDF-filen kunde inte skrivas.")},
+                   {2359, QStringLiteral("Filen finns redan. Vill du ersätta den?")}};
     ScriptedPrompt prompt;
     PrintPreviewWindow window{threePages(), texts, prompt};
 
@@ -84,6 +86,35 @@ TEST_F(PreviewFixture, SavesThePagesAsPdf)
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+}
+
+// The file is always a PDF: a name without ".pdf" gets it (a Word document's name too, so no document of
+// another kind is written over), and a PDF of the name so made is replaced only after a yes; a no writes
+// nothing. A name typed with ".pdf" is the dialog's own to ask about.
+TEST_F(PreviewFixture, SavingReplacesThePdfItsEndingNamesOnlyAfterAYes)
+{
+    for (const QString& typed : {QStringLiteral("utskrift"), QStringLiteral("utskrift.docx")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const KeptFile pdf(folder.filePath(typed + QStringLiteral(".pdf")));
+        ASSERT_TRUE(pdf.kept());
+        const auto kept = [&] { return pdf.kept(); };
+        prompt.clear();
+        prompt.file(folder.filePath(typed));
+        prompt.answer(Answer::No);
+        EXPECT_FALSE(window.saveAsPdf());
+        EXPECT_TRUE(prompt.showed(texts.Strings(2359)));
+        EXPECT_TRUE(kept());
+        prompt.clear();
+        prompt.file(folder.filePath(typed));
+        prompt.answer(Answer::Yes);
+        EXPECT_TRUE(window.saveAsPdf());
+        EXPECT_FALSE(kept());
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(typed)));
+    }
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("utskrift.PDF")));
+    EXPECT_TRUE(window.saveAsPdf());
+    EXPECT_EQ(prompt.shown().size(), 1u);
 }
 
 TEST_F(PreviewFixture, CancelledOrFailedSaveWritesNothing)

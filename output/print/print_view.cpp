@@ -445,6 +445,9 @@ void PrintView::Form_Activate()
 {
     if (context_.facts)
         facts_ = context_.facts();
+    // Taken again at every activation: a dialog kept loaded over a change of the project's day types
+    // shows and counts the rows the project has now.
+    SeparateHolidays = facts_.HolidayDayType != 0 ? std::int16_t(-1) : std::int16_t(0);
     const bool separate = SeparateHolidays != 0;
     MLo->setVisible(separate);
     {
@@ -513,11 +516,17 @@ void PrintView::Form_Activate()
     }
     EneVal0->setText(EnergySortText(settings_.StaplesPropESort, yearWord()));
     EffVal0->setText(PowerSortText(settings_.StaplesPropPSort));
+    // The energy units carry the year word of the language: a dialog kept loaded over a change of
+    // language names them in the language chosen now, the choices staying as they were.
+    for (QComboBox* list : {EneVal1, EneVal2})
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, EnergySortText(i, yearWord()));
     if (context_.setBusy)
         context_.setBusy(false);
 
-    if (facts_.SystemWeekday == 0)
-        Qption[2]->setEnabled(false);
+    // The kind follows the project at every activation: a dialog kept loaded over the choice of a system
+    // offers its page again.
+    Qption[2]->setEnabled(facts_.SystemWeekday != 0);
     // The internal-gains report prints four room types a page: each of its kinds counts those pages.
     InternalPages = std::int16_t(std::max(1, facts_.InternalUsePages));
     const bool offeredSystem = offered(PrintKind::SystemWeekday);

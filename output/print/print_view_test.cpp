@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace kr7;
 using namespace kr7::testing;
 
@@ -228,6 +230,44 @@ TEST_F(DialogFixture, SetAllTicksTheShownKindsAlsoWhenDisabled)
                                              QStringLiteral("system"), QStringLiteral("u-values")}));
 }
 
+// The climate-control page of the weekdays is offered once the project has a system for them, also in
+// a dialog kept loaded since the project had none.
+TEST_F(DialogFixture, TheWeekdaySystemKindFollowsTheProjectAtEveryActivation)
+{
+    facts.SystemWeekday = 0;
+    PrintView& v = view();  // loaded hidden, as a window's own print loads it
+    EXPECT_FALSE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    // Shown again, the window system activates it.
+    const auto showActivated = [&v] {
+        v.show();
+        for (int i = 0; i < 100 && !v.isActiveWindow(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(v.isActiveWindow());
+    };
+    facts.SystemWeekday = 1;
+    showActivated();
+    EXPECT_TRUE(v.Qption[PrintKind::SystemWeekday]->isEnabled());
+    v.hide();
+}
+
+// The holiday rows of the diagrams show, and count, once the project calculates holidays as a day type
+// of their own, also in a dialog kept loaded since it did not.
+TEST_F(DialogFixture, TheHolidayRowsFollowTheProjectAtActivation)
+{
+    facts.HolidayDayType = 0;
+    PrintView& v = view();  // loaded hidden
+    ASSERT_TRUE(v.DurationCheck[14]->isHidden());
+    facts.HolidayDayType = -1;
+    v.show();
+    for (int i = 0; i < 100 && !v.isActiveWindow(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(v.isActiveWindow());
+    EXPECT_FALSE(v.DurationCheck[14]->isHidden());
+    EXPECT_FALSE(v.Label14->isHidden());
+    EXPECT_EQ(v.SeparateHolidays, -1);
+    v.hide();
+}
+
 TEST_F(DialogFixture, HolidayCaptionsFollowTheProject)
 {
     facts.HolidayDayType = -1;
@@ -380,6 +420,53 @@ TEST_F(DialogFixture, RetryAfterAReportStepGoesOnAndIgnoreLeavesTheDialogUsable)
     EXPECT_TRUE(v.isEnabled());
     EXPECT_FALSE(v.gholder->isVisibleTo(&v));
     EXPECT_FALSE(engine.printer().jobActive());
+}
+
+// Retry after a failing diagram page: a weekday page (below 11) is skipped, a later one printed again;
+// each day part and day type reaches the diagram routine as its box says.
+TEST(PrintRunDiagrams, RetrySkipsAFailingWeekdayPageAndRepeatsALaterOne)
+{
+    QTemporaryDir folder;
+    SettingsEnvironment env = environmentIn(folder.path());
+    ProgramSettings settings{env};
+    ScriptedPrompt prompt;
+    PrintEngine engine{settings, prompt};
+    settings.SelectedPrinter = 0;
+    settings.prints().preview = false;
+    engine.printer().setSink([](const PrintDocument&) {});
+    PrintProjectFacts facts;
+    facts.HolidayDayType = -1;
+    struct Drawn {
+        int box;
+        int dayType;
+        int dayPart;
+        float position;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn;
+    std::map<int, int> failuresLeft{{5, 1}, {20, 1}};
+    PrintViewContext c;
+    c.facts = [&facts] { return facts; };
+    c.pages.header = [&engine](const QString& title, const std::optional<QString>&) { engine.printer().Print(title); };
+    c.pages.diagram = [&](int box, std::int16_t dayType, std::int16_t dayPart, float position) {
+        if (failuresLeft[box] > 0) {
+            --failuresLeft[box];
+            throw OverflowError();
+        }
+        drawn.push_back({box, dayType, dayPart, position});
+    };
+    engine.setPrintViewContext(c);
+    PrintView& v = engine.printview();
+    for (int box : {2, 5, 17, 20})
+        v.DurationCheck[std::size_t(box)]->setChecked(true);
+    ASSERT_EQ(v.ToBeWr->text(), QStringLiteral("4"));
+    prompt.answer(Answer::Retry);
+    prompt.answer(Answer::Retry);
+    v.Ok_Button_Click();
+    EXPECT_EQ(prompt.messages().size(), 2);
+    // Box 2: day above, night below; box 5 skipped; box 17: holidays' day page; box 20 again: holidays' night.
+    const std::vector<Drawn> expected{{2, 1, 1, 2.0f}, {2, 1, 2, 3.0f}, {17, 2, 1, 1.0f}, {20, 2, 2, 1.0f}};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(DialogFixture, StandardPrintoutStoresAndAppliesTheSameChoices)

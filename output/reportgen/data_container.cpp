@@ -54,8 +54,8 @@ DataContainer::DataContainer()
         QString help;
     };
     // The helps shorten "specified" to "spec." as they always have; where the article stands before it the
-    // literal is split in two, so that the repository's search for mentions of its design documents does
-    // not take these texts for one. The text shown is the same.
+    // literal is split in two, so that a text search of the sources for that abbreviation passes these
+    // texts by. The text shown is the same.
     const Entry facade[] = {
         {12, 4, "Wall Facade Area", joined("This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu indata, konstruction, facades. The figures are set in m\u00B2", "")},
         {13, 105, "Wall Facade Heavyness", joined("This is a numerical variable that tell the heavyness of the sp" "ec. facade construction, it is set in the menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy", "")},

@@ -225,8 +225,10 @@ TEST_F(ReportValues, FacadeValuesAndTheirWords)
     }
     EXPECT_EQ(dc.FormatedValue(12, 5, 1, 0, 0, 1, 0), QStringLiteral("25,0"));
     EXPECT_EQ(dc.FormatedValue(12, 4, 1, 0, 0, 0, 0), QStringLiteral("100"));
-    for (int tp : {0, 4, 5})
-        EXPECT_EQ(dc.FormatedValue(14, tp, 1, 0, 3, 4, 0), QStringLiteral("0,25")) << tp;
+    // The wall U-value of the facade asked for, the sum or the average, always with two decimals.
+    const std::pair<int, const char*> uvalues[] = {{0, "0,25"}, {1, "1,25"}, {2, "2,25"}, {3, "3,25"}, {4, "7,00"}, {5, "1,75"}, {6, ""}, {-1, ""}};
+    for (const auto& [tp, shown] : uvalues)
+        EXPECT_EQ(dc.FormatedValue(14, tp, 1, 0, 3, 4, 0), QString::fromLatin1(shown)) << tp;
     // Heaviness from the value itself, whatever the decimals; a small value is a heavy construction, as
     // the construction windows read it.
     const std::pair<float, const char*> heavy[] = {{0.05f, "Light"}, {0.0351f, "Light"}, {0.02f, "Medium"},

@@ -220,8 +220,19 @@ QString DataContainer::Values(int Index, int Timepart, int PerSqM, int Power_Ene
 
     if (Index >= 1 && Index <= 11)
         return identityText(Index);
-    if (Index == 14)
-        return Format(p ? single(p->building.Kr_Wall(0, 2)) : 0.0, QStringLiteral("0.00"), src_.locale);
+    if (Index == 14) {
+        // The U-value of the facade asked for (the sum or the average of the four), not always the South
+        // one's: an East facade of 0.30 W/°C,m² beside a South one of 0.20 would be reported as 0.20.
+        // Always with two decimals, whatever the other choices.
+        double u[4] = {};
+        for (int d = 0; d <= 3; ++d)
+            u[d] = p ? single(p->building.Kr_Wall(d, 2)) : 0.0;
+        const double sum = u[0] + u[1] + u[2] + u[3];
+        if (Timepart < 0 || Timepart > 5)
+            return {};
+        const double v = Timepart <= 3 ? u[Timepart] : Timepart == 4 ? sum : sum / 4;
+        return Format(v, QStringLiteral("0.00"), src_.locale);
+    }
     if (Index == 47)
         return p ? p->hvac.Bl_DetaljFan(U).Text : QString();
 

@@ -175,7 +175,9 @@ bool ReadReportDefinition(const QString& path, ReportDefinition& d, Prompt& prom
     d.SplitCharacter = first.left(1);
     const QString S = d.SplitCharacter;
 
-    const auto text = [&](const QString& key) { return file.ReadStr(key, S); };
+    // A text is the whole rest of its line after the first split character: a template "t.docx" of a
+    // definition split by "." reads back whole.
+    const auto text = [&](const QString& key) { return file.ReadRest(key, S).value_or(QString()); };
     const auto integer = [&](const QString& key) { return integerOf(file.ReadStr(key, S)); };
     const auto count = [&](const QString& key, int capacity) {
         const std::int16_t n = integer(key);

@@ -166,6 +166,37 @@ TEST_F(DefinitionFile, RearrangedLinesAndOldBlanksReadTheSame)
     expectSame(sample(), back);
 }
 
+TEST_F(DefinitionFile, AKeyAnswersOnlyForItsOwnLineAndATextIsTheRestOfItsLine)
+{
+    // RefFiles(10) moved before RefFiles(1): the key RefFiles(1), closed by its bracket, does not answer
+    // for it.
+    QStringList lines = ReportDefinitionLines(sample());
+    const qsizetype first = lines.indexOf(QStringLiteral("RefFiles(1)\u00A4/p/sim1.kr7"));
+    const qsizetype tenth = lines.indexOf(QStringLiteral("RefFiles(10)\u00A4/p/sim10.kr7"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(tenth, 0);
+    lines.move(tenth, first);
+    writeLines(lines);
+    ReportDefinition back;
+    ASSERT_TRUE(ReadReportDefinition(path(), back, prompt));
+    expectSame(sample(), back);
+
+    // Split by ".": the template, the folder and the report's name keep their points.
+    ReportDefinition d = sample();
+    d.SplitCharacter = QStringLiteral(".");
+    d.TempletFileName = QStringLiteral("/t/office.docx");
+    d.ReportName = QStringLiteral("Office.2024.docx");
+    d.Url = QStringLiteral("http://example.org");
+    d.RefFiles(3) = QStringLiteral("/p/sim3.v2.kr7");
+    ASSERT_TRUE(WriteReportDefinition(d, path()));
+    ReportDefinition dotted;
+    ASSERT_TRUE(ReadReportDefinition(path(), dotted, prompt));
+    EXPECT_EQ(dotted.TempletFileName, d.TempletFileName);
+    EXPECT_EQ(dotted.ReportName, d.ReportName);
+    EXPECT_EQ(dotted.Url, d.Url);
+    EXPECT_EQ(dotted.RefFiles(3), d.RefFiles(3));
+}
+
 TEST_F(DefinitionFile, DamagedFilesFailAndKeepWhatWasRead)
 {
     QStringList lines = ReportDefinitionLines(sample());

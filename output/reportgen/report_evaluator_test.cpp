@@ -51,7 +51,8 @@ TEST_F(Expressions, Arithmetic)
         {"SQR(-4)", "Error"}, {"2+LOG(0)", "Error"}, {"EXP(1)", "2,71828182845905"}, {"(2+3)*4", "20"},
         {"2*(3+4)", "14"}, {"(2+3)*(4+1)", "25"}, {"((1+1)*3)^2", "36"}, {"1E-5", "1E-5"}, {"1E-5*2", "2E-05"},
         {"2e+3+1", "2001"}, {"Undefined*2", "0"}, {"", ""}, {"7.50", "7.50"}, {"word", "word"},
-        {"EXP(800)", "Error"}, {"(-8)^0,5", "0"}};
+        {"EXP(800)", "Error"}, {"(-8)^0,5", "0"}, {"1e40*2", "0"}, {"1e400*2", "0"}, {"-1e400+1", "0"},
+        {"NaN*2", "0"}, {"1e400", "1e400"}};
     for (const auto& [text, result] : cases)
         EXPECT_EQ(ev.ValueOfDataString(QString::fromUtf8(text)), QString::fromUtf8(result)) << text;
     EXPECT_TRUE(prompt.messages().isEmpty());

@@ -99,7 +99,11 @@ void PrintoutBatch(PrintEngine& engine, const SheetHeaderSource& source, Combine
                     cell(engine, texts.Strings(2494), 14, y, 2);
                 }
                 cell(engine, PlainText(DynamicValue(time.Time)), 16, y, 1);
-                cell(engine, time.TimeSort == 0 ? texts.Strings(255) : QStringLiteral("%"), 17, y, 2);
+                // Days of seven or percent; a share of any other kind has no unit to print.
+                if (time.TimeSort == 0)
+                    cell(engine, texts.Strings(255), 17, y, 2);
+                else if (time.TimeSort == 1)
+                    cell(engine, QStringLiteral("%"), 17, y, 2);
             }
         }
     } catch (const std::exception& e) {

@@ -152,6 +152,20 @@ TEST_F(CombinedRunPagesTest, ShareCellsByKind)
     EXPECT_TRUE(t.contains(QStringLiteral("30")));
     EXPECT_TRUE(t.contains(QStringLiteral("2.5")) || t.contains(QStringLiteral("2,5")));
     EXPECT_TRUE(t.contains(QStringLiteral("dagar/vecka")));
+
+    // A time share of a kind that is neither days nor percent prints its figure without a unit.
+    engine.printer().KillDoc();
+    engine.InitPrint();
+    facts.zones.Kr_BatchFiler(1, 0).TimeSort = 2;
+    facts.zones.Kr_BatchFiler(2, 0).TimeSort = 2;
+    facts.zones.Kr_BatchFiler(0, 1).AreaSort = 0;
+    facts.zones.Kr_BatchFiler(0, 1).Area = 100;
+    facts.zones.Kr_BatchFiler(0, 2).Area = 100;
+    PrintoutBatch(engine, source, header);
+    const QStringList other = texts();
+    EXPECT_TRUE(other.contains(QStringLiteral("2.5")) || other.contains(QStringLiteral("2,5")));
+    EXPECT_FALSE(other.contains(QStringLiteral("%")));
+    EXPECT_FALSE(other.contains(QStringLiteral("dagar/vecka")));
 }
 
 TEST_F(CombinedRunPagesTest, FortyRowsAPageAndTheRestOnAContinuation)

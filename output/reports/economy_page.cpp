@@ -73,13 +73,15 @@ struct Bands {
 
 // The bands beneath the texts: the cost column first, the carrier rows over it. `dy` is how much lower
 // the result panel's rows stand.
-void DrawBands(PageForm& f, bool colour, bool cooling, double dy)
+// The bands of a panel whose rows lie dy lower than the object panel's; the electricity band of the
+// result panel sits 5 twips higher than that shift gives (electricityTop).
+void DrawBands(PageForm& f, bool colour, bool cooling, double dy, double electricityTop)
 {
     const Bands b(colour);
     f.swatch(4320, 360 + dy, 1815, 2175, b.cost);
     f.swatch(4320, 2565 + dy, 1815, 1215, b.cost);
     f.swatch(45, 675 + dy, 7095, 345, b.heat);
-    f.swatch(45, 1040 + dy, 7095, 330, b.electricity);
+    f.swatch(45, electricityTop, 7095, 330, b.electricity);
     if (cooling)
         f.swatch(45, 1380 + dy, 7095, 345, b.cooling);
 }
@@ -130,7 +132,7 @@ void PrintEkonomiObjectPanel(PrintEngine& engine, const Texts& t, const EkonomiO
 {
     PageForm f(engine, left, top);
     const Units u(t);
-    DrawBands(f, colour, p.cooling, 0);
+    DrawBands(f, colour, p.cooling, 0, 1040);
     DrawTitle(f, p.title, 120, 0, 3375, 495);
     f.line(840, 120, 9975, 120, 0, 2);
     f.text(t.Strings(PtRealChange), 6120, 240, 1215, 495, Size, true, Align::Centre);
@@ -175,7 +177,7 @@ void PrintEkonomiResultPanel(PrintEngine& engine, const Texts& t, const EkonomiR
 {
     PageForm f(engine, left, top);
     const Units u(t);
-    DrawBands(f, colour, p.cooling, 120);
+    DrawBands(f, colour, p.cooling, 120, 1155);
     DrawTitle(f, t.Strings(PtResultTitle), 120, 120, 5775, 375);
     f.line(720, 240, 9960, 240, 0, 2);
     f.text(t.Strings(PtDiffPrice), 1320, 600, 2895, 255, Size, true, Align::Centre);

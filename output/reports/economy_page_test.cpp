@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -113,6 +115,31 @@ TEST_P(EconomyPage, WithoutColourEveryBandIsWhite)
     EXPECT_FALSE(filledWith(PageColour(255, 192, 128)));
     EXPECT_FALSE(filledWith(PageColour(255, 255, 192)));
     EXPECT_TRUE(filledWith(PageColour(255, 255, 255)));
+}
+
+// The bands lie where the page form has them: the electricity band of the object panel at 1040 twips,
+// that of the result panel at 1155 twips, the heat bands at 675 and 795.
+TEST_P(EconomyPage, TheBandsLieAtTheirPlacesInBothPanels)
+{
+    const EkonomiPrintPage p = page();
+    const auto topsOf = [this](std::uint32_t colour) {
+        std::vector<double> tops;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::FilledBox && op.color == colour)
+                tops.push_back(pageRect(op.rect).top());
+        return tops;
+    };
+    const double twip = 2.54 / 1440;
+    PrintEkonomiObjectPanel(engine, t(), p.current, p.colour, EkonomiPanelLeft, EkonomiTopCurrent);
+    PrintEkonomiResultPanel(engine, t(), p.result, p.colour, EkonomiPanelLeft, EkonomiTopResult);
+    const std::vector<double> electricity = topsOf(PageColour(128, 255, 128));
+    const std::vector<double> heat = topsOf(PageColour(255, 192, 128));
+    ASSERT_EQ(electricity.size(), 2u);
+    ASSERT_EQ(heat.size(), 2u);
+    EXPECT_NEAR(electricity[0], EkonomiTopCurrent + 1040 * twip, 1e-4);
+    EXPECT_NEAR(electricity[1], EkonomiTopResult + 1155 * twip, 1e-4);
+    EXPECT_NEAR(heat[0], EkonomiTopCurrent + 675 * twip, 1e-4);
+    EXPECT_NEAR(heat[1], EkonomiTopResult + 795 * twip, 1e-4);
 }
 
 TEST_P(EconomyPage, ThePageHasTheHeaderAndOnePanelWithoutCompare)

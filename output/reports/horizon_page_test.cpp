@@ -251,6 +251,39 @@ TEST_F(HorizonPageTest, ASkyViewNeverWorkedOutIsDrawnFromTheParts)
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// A horizon whose factors were typed by hand prints them in its ten boxes as it prints computed ones: not
+// ten empty boxes showing "1.00", as a page that drew the boxes only for computed factors would.
+TEST_F(HorizonPageTest, FactorsTypedByHandArePrintedInTheirBoxes)
+{
+    const auto boxesOf = [this](std::int16_t manual, float factor) {
+        horizon.Manual = manual;
+        for (int r = 0; r <= 2; ++r)
+            for (int d = 0; d <= 4; ++d)
+                for (int k = 0; k <= 2; ++k)
+                    horizon.ShadingFactors(r, d, k) = factor;
+        const std::size_t from = ops().size();
+        print();
+        std::vector<QImage> images;
+        for (std::size_t i = from; i < ops().size(); ++i)
+            if (ops()[i].kind == PageOp::Kind::Image)
+                images.push_back(ops()[i].image);
+        // The diagram first, then the ten boxes.
+        EXPECT_EQ(images.size(), 11u);
+        if (!images.empty())
+            images.erase(images.begin());
+        return images;
+    };
+    const std::vector<QImage> typed = boxesOf(1, 0.25f), computed = boxesOf(0, 0.25f), ones = boxesOf(1, 1.0f);
+    ASSERT_EQ(typed.size(), 10u);
+    ASSERT_EQ(computed.size(), 10u);
+    ASSERT_EQ(ones.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        EXPECT_TRUE(typed[k] == computed[k]) << k;
+        EXPECT_FALSE(typed[k] == ones[k]) << k;
+    }
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 // The diagram drawing's steps go to the page's progress controls, each letting the waiting window events
 // run: five for the factor boxes, one for the map, one a direction of the fine map, then the edges and
 // sun paths, the ground and the frame. A coarse map has no direction steps, a manual horizon only the

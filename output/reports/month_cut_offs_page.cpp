@@ -101,6 +101,9 @@ double monthFullScale(bool percent, int month)
     return MonthDaysTable(month);
 }
 
+// The tallest bar drawn, in chart heights.
+constexpr double MaxBarCharts = 10;
+
 MonthCutOffsTexts monthPageValues(std::int16_t source, const MonthCutOffsTexts* window,
                                   const MonthDistrubTables* stored)
 {
@@ -180,7 +183,10 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
                 MonthCutOffs_Print::Shape& bar = MonthBarShape(m, 0);
                 bar.setLeft((m - 1) * W / 12);
                 bar.setWidth(W / 12);
-                bar.setHeight(RegionalToDouble(value(m, k)) * H / monthFullScale(values.percent, m));
+                // Above the chart's top a bar shows the same however tall it is; a bar left at the size of a
+                // huge figure (1e40) would lose the chart's height in its top and not show at all.
+                bar.setHeight(std::min(RegionalToDouble(value(m, k)) * H / monthFullScale(values.percent, m),
+                                       MaxBarCharts * H));
                 bar.setTop(H - bar.Height());
             }
         } else {

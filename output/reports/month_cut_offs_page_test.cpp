@@ -327,3 +327,38 @@ TEST_F(MonthPageTest, PreviewGivesEveryChartASlotOfItsOwn)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// A month figure far beyond its month fills the chart to the top like any figure above the maximum; one
+// too large to hold, or not a number, ends the page with the message.
+TEST_F(MonthPageTest, HugeMonthFiguresFillTheChartOrEndThePage)
+{
+    struct Case {
+        QString text;
+        bool ends;
+    };
+    const Case cases[] = {{QStringLiteral("1e40"), false}, {QStringLiteral("1e400"), true}, {QStringLiteral("NaN"), true}};
+    for (const Case& c : cases) {
+        prompt.clear();
+        MonthCutOffsTexts saved = window;
+        set(1, 6, QStringLiteral("0"));
+        set(2, 6, c.text);
+        engine.printer().NewPage();
+        print();
+        window = saved;
+        EXPECT_EQ(prompt.shown().size(), c.ends ? 1u : 0u) << c.text.toStdString();
+        if (c.ends)
+            continue;
+        const std::vector<QImage> images = charts();
+        ASSERT_EQ(images.size(), 7u);
+        // February's bar, the second twelfth, is green from the top to the bottom; January's is empty.
+        EXPECT_EQ(at(images[6], 1.5 / 12, 0.05), Green) << c.text.toStdString();
+        EXPECT_EQ(at(images[6], 1.5 / 12, 0.95), Green) << c.text.toStdString();
+        EXPECT_NE(at(images[6], 0.5 / 12, 0.5), Green) << c.text.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

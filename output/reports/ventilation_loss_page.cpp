@@ -6,6 +6,7 @@
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/num_value.h"
 #include "model/project/project_model.h"
 #include "output/reports/page_form.h"
 
@@ -325,7 +326,9 @@ VentilationLossPage VentilationLossesOf(const ProjectHvac& h, int d, const Texts
     } else {
         p.DiffTemp[6].text = p.DiffTemp[7].text = QStringLiteral("0.00°C");
     }
-    p.DiffTemp[10].text = Format(double(det(5, 1)) * f.u, QStringLiteral("0.00"), locale) + QStringLiteral(" °C");
+    // The rise at the room inlet is that of the share as its box shows it, so the two agree on the sheet.
+    p.DiffTemp[10].text =
+        Format(NumValueSimple(p.LeesLa[7].text) * f.u, QStringLiteral("0.00"), locale) + QStringLiteral(" °C");
     return p;
 }
 

@@ -175,6 +175,24 @@ TEST(VentilationLosses, AnEfficiencyOfAlmostOneGivesNoFanRise)
     EXPECT_EQ(p.DiffTemp[7].text, QStringLiteral("0.00°C"));
 }
 
+TEST(VentilationLosses, TheRiseAtTheRoomInletIsThatOfTheShareTheBoxShows)
+{
+    // Loss-free fans (a = b = 1, r = 0) and SFP 121.56 give u = k = 121.56 / 1215.6 × 10 = 1 (0.99999998 as
+    // held): the rise is the share itself. The share 123456.789 is held as 123456.7890625 and shown as
+    // 123456.8 (seven digits); the rise follows the box: 123456.80, not 123456.79.
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        Unit u;
+        for (int c : {3, 4})
+            u.h.Kr_Details(1, c, 1) = u.h.Kr_Details(1, c, 2) = 100;
+        u.h.Kr_Fantal(1) = 121.56f;
+        u.h.Kr_Details(1, 5, 1) = 123456.789f;
+        const VentilationLossPage p = VentilationLossesOf(u.h, 1, LossTexts(), locale);
+        const QString sign = locale.decimalPoint();
+        EXPECT_EQ(p.LeesLa[7].text, QStringLiteral("123456") + sign + QStringLiteral("8"));
+        EXPECT_EQ(p.DiffTemp[10].text, QStringLiteral("123456") + sign + QStringLiteral("80 °C"));
+    }
+}
+
 TEST(VentilationLosses, DataThatNamesNoChoiceIsRefused)
 {
     Unit u;
@@ -200,6 +218,37 @@ TEST(VentilationLosses, DataThatNamesNoChoiceIsRefused)
     // Its exhaust fan's own data still have to name a choice.
     u.h.Kr_Details(1, 4, 3) = 2;
     EXPECT_THROW(u.fill(), SubscriptError);
+}
+
+TEST(VentilationLosses, AFanPositionBetweenTheChoicesIsDrawnAndFiguredAsTheChoiceItTicks)
+{
+    // A position read from a file as a fraction ticks the nearest choice; the fan is drawn there and its
+    // heat counted there, so the ticked box, the drawing and the figures agree. Shares 5 after the exchanger,
+    // u = 0.010530: after it the rise is (5 + 100 × 0.36) u = 0.43°C, before it 5 u = 0.05°C.
+    struct Case {
+        float supply, exhaust;
+        bool ticksAfter;
+        double supplyLeft, exhaustLeft;
+        const char* rise;
+        bool supplyMotorShown, exhaustMotorShown;
+    };
+    const Case cases[] = {{0.7f, 0.7f, true, 5160, 2520, "0.43°C", false, false},
+                          {0.3f, 0.3f, false, 2520, 5160, "0.05°C", true, true},
+                          {1.4f, 0.4f, true, 5160, 5160, "0.43°C", false, true}};
+    for (const Case& c : cases) {
+        Unit u;
+        u.h.Kr_Details(1, 3, 3) = c.supply;
+        u.h.Kr_Details(1, 4, 3) = c.exhaust;
+        const VentilationLossPage p = u.fill();
+        SCOPED_TRACE(::testing::Message() << "positions " << c.supply << ", " << c.exhaust);
+        EXPECT_EQ(p.InFan_position[1].shown, c.ticksAfter);
+        EXPECT_EQ(p.InFan_position[0].shown, !c.ticksAfter);
+        EXPECT_EQ(p.Fan[0].left, c.supplyLeft);
+        EXPECT_EQ(p.Fan[1].left, c.exhaustLeft);
+        EXPECT_EQ(p.DiffTemp[2].text, QString::fromUtf8(c.rise));
+        EXPECT_EQ(p.DiffTemp[8].shown, c.supplyMotorShown);
+        EXPECT_EQ(p.DiffTemp[9].shown, c.exhaustMotorShown);
+    }
 }
 
 TEST(VentilationLosses, TheDayTypesAreEqualUntilAnyComparedValueDiffers)

@@ -856,6 +856,11 @@ void markGatedGroups(ProjectModel& m)
     k.Lv_PersonVärmeValue = 90.0f;
     k.kr_Korr_officiell = 1;
     m.HotWater.HotWatertemp = 57.0f;
+    h.Kr_FreqContr(1) = 1;
+    h.Kr_SFP_Exponent(1) = 3.0f;
+    h.Kr_Details(1, 2, 3) = 7.5f;
+    m.lv.Lv_Load(1, 1, 1, 1, 1) = 4.5f;
+    m.lv.Lv_Load(1, 5, 1, 1, 1) = 6.5f;
 }
 
 TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTheirValues)
@@ -947,6 +952,14 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
          [](M) { return 80.0; }},
         {"official correction", [](float v) { return v > 201204; }, [](M m) { return m.kr.kr_Korr_officiell; },
          [](M) { return 0.0; }},
+        // A frequency-controlled fan of an older file runs with the exponent 2.5.
+        {"fan exponent", [](float v) { return v >= 200401; }, [](M m) { return m.hvac.Kr_SFP_Exponent(1); },
+         [](M m) { return m.hvac.Kr_FreqContr(1) == 1 ? 2.5 : 2.0; }},
+        // The detail table of an older file is the system type's own from the built-in defaults.
+        {"detail table", [](float v) { return v >= 200702; }, [](M m) { return m.hvac.Kr_Details(1, 2, 3); },
+         [](M m) { return 100.0 * m.hvac.Kr_Systemval(1) + 23.0; }},
+        {"fifth load", [](float v) { return v >= 201201; }, [](M m) { return m.lv.Lv_Load(1, 5, 1, 1, 1); },
+         [](M m) { return m.lv.Lv_Load(1, 1, 1, 1, 1); }},
     };
 
     for (const float v : versions) {
@@ -963,6 +976,7 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
         }
 
         Program q(dir.path());
+        q.context.services.detailDefaults = [](int system, int i, int j) { return float(100 * system + 10 * i + j); };
         OpenProjectFile(q.context, path, 0);
         ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
         // Files from 200401 to 200699 carry their own version where the reader wants one from 200700 on:
@@ -987,6 +1001,106 @@ TEST(ProjectSections, FilesOfEveryOlderVersionReadInStepAndGiveTheAbsentGroupsTh
         }
         EXPECT_EQ(q.settings.FileVersion, static_cast<std::int32_t>(v));
     }
+}
+
+// A file older than the solar-load shift table holds none: opened after a project that has a table of
+// its own, it takes the program's table, so that the same file computes the same whatever was open before.
+TEST(ProjectSections, AFileWithoutTheSolarShiftTableTakesTheProgramsNotTheOneOfTheProjectOpenBefore)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    ProjectModel builtIn;
+    FillSolLastData(builtIn.kr.Pv_SolLastFlyttningFacLat);
+    auto& table = p.model.kr.Pv_SolLastFlyttningFacLat;
+    // Day shares the user typed in the solar-load window (each within 0..100 %).
+    table(1, 2, 0, 1, 3) = static_cast<std::int16_t>(table(1, 2, 0, 1, 3) + 7);
+    table(2, 5, 1, 3, 9) = static_cast<std::int16_t>(table(2, 5, 1, 3, 9) - 5);
+    ASSERT_NE(table, builtIn.kr.Pv_SolLastFlyttningFacLat);
+    const QString own = dir.filePath(QStringLiteral("own.kr7"));
+    writeAsVersion(p, own, 201605);
+    const float older[] = {199801, 200601, 200701};
+    for (const float v : older) {
+        SCOPED_TRACE(static_cast<int>(v));
+        const QString old = dir.filePath(QStringLiteral("v%1.kr7").arg(static_cast<int>(v)));
+        writeAsVersion(p, old, v);
+        Program q(dir.path());
+        OpenProjectFile(q.context, own, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0);
+        ASSERT_EQ(q.model.kr.Pv_SolLastFlyttningFacLat, table);
+        OpenProjectFile(q.context, old, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+        EXPECT_EQ(q.model.kr.Pv_SolLastFlyttningFacLat, builtIn.kr.Pv_SolLastFlyttningFacLat);
+    }
+}
+
+// Files marked 201010 were written in two layouts. The newer one puts the Long 201010 before the
+// heat-production section and a second mark before the thermal-bridge record. The older one starts the
+// section with its own format number (3, bytes 03 00), has no second mark and holds the thermal-bridge
+// record in its earlier form. Such a file reads in step to its end, and the marks after the record give
+// the version again.
+TEST(ProjectSections, A201010FileWithTheOlderHeatSectionIsReadInStep)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    markGatedGroups(p.model);
+    auto& heat = p.model.heatProduction;
+    heat.MaxType = 3;
+    ASSERT_GT(heat.UnitNr, 0);
+    heat.Unit(1)->Name = QStringLiteral("Panna i gammal form");
+    auto section = [&](float v) {
+        return bytesOf([&](BinaryFile& f) {
+            std::int32_t version = static_cast<std::int32_t>(v);
+            heat.FileIt(f, QStringLiteral("Save"), v, version);
+        });
+    };
+    auto bridges = [&](float v) {
+        return bytesOf([&](BinaryFile& f) { p.model.envelope.Um.filing(QStringLiteral("save"), f, v, p.prompt, p.texts); });
+    };
+    const QString newerPath = dir.filePath(QStringLiteral("ny.kr7"));
+    writeAsVersion(p, newerPath, 201010);
+    const QByteArray newer = testing::fileBytes(newerPath);
+    const QByteArray newerSection = section(201010), newerBridges = bridges(201010), olderBridges = bridges(200999);
+    ASSERT_TRUE(newerSection.startsWith(QByteArray("\x32\x11\x03\x00", 4)));
+    ASSERT_NE(newerBridges, olderBridges);
+    const qsizetype at = newer.indexOf(newerSection);
+    ASSERT_GT(at, 0);
+    // Behind the section: the first mark (its low half not 0), the second mark, the record.
+    const qsizetype marks = at + newerSection.size();
+    ASSERT_EQ(newer.mid(marks, 4), singleBytes(201010));
+    ASSERT_EQ(newer.mid(marks + 4, 4), singleBytes(201010));
+    ASSERT_EQ(newer.mid(marks + 8, newerBridges.size()), newerBridges);
+    const QByteArray oldSection = section(201009);
+    ASSERT_TRUE(oldSection.startsWith(QByteArray("\x03\x00", 2)));
+    const QByteArray mixed = newer.left(at) + oldSection + newer.mid(marks, 4) + olderBridges
+        + newer.mid(marks + 8 + newerBridges.size());
+    const QString path = dir.filePath(QStringLiteral("gammal.kr7"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(mixed);
+    f.close();
+
+    Program q(dir.path());
+    OpenProjectFile(q.context, path, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.settings.FileVersion, 201010);
+    const auto& read = q.model.heatProduction;
+    EXPECT_EQ(read.MaxType, 3);
+    ASSERT_EQ(read.UnitNr, heat.UnitNr);
+    EXPECT_EQ(read.Unit(1)->Name, QStringLiteral("Panna i gammal form"));
+    // After the record the marks say 201010 again: the groups of a 201010 file come as written.
+    const ProjectModel& m = q.model;
+    EXPECT_EQ(m.kr.Kr_SFP_SV(1), 0.2f);
+    EXPECT_EQ(m.kr.MonthDistrub_Control(3), 1);
+    EXPECT_EQ(m.kr.Kr_BaseFloor_AirInfluence, 0.3f);
+    EXPECT_EQ(m.hvac.Kr_VerkningsgradVariUse(1, 5), 0.4f);
+    EXPECT_EQ(m.building.Kr_Totalyta, p.model.building.Kr_Totalyta);
+    // The newer layout of the same file reads the same units.
+    Program r(dir.path());
+    OpenProjectFile(r.context, newerPath, 0);
+    ASSERT_EQ(r.model.file.Pl_FileError, 0);
+    EXPECT_EQ(r.model.heatProduction.Unit(1)->Name, QStringLiteral("Panna i gammal form"));
+    EXPECT_EQ(r.model.heatProduction.MaxType, 3);
 }
 
 TEST(ProjectSections, AFileWithoutTheGroundSectionGivesItsSlabTheBaseValuesAndAirShareOfItsOwn)

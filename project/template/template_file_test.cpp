@@ -449,6 +449,47 @@ TEST(TemplateFile, TheEndOfTheFirstPartIsSoughtOnceMore)
     }
 }
 
+// A room table whose marks are not the ones it should have: the reader says which value it found and
+// reads on, so the template is still taken.
+TEST(TemplateFile, AnOddRoomTableMarkIsToldAndTheTemplateStillRead)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QByteArray bytes = testing::fileBytes(write(p, dir.filePath(QStringLiteral("kontor.mall"))));
+    const QByteArray start("\x00\x38\x1c\x46", 4), end("\x00\x3c\x1c\x46", 4);  // 9998.0, 9999.0
+    const qsizetype at = bytes.indexOf(start);
+    ASSERT_GT(at, 0);
+    const qsizetype endAt = bytes.indexOf(end, at);
+    ASSERT_GT(endAt, at);
+    struct Case {
+        const char* name;
+        qsizetype place;
+        QByteArray mark;  // 9997.0 and 9996.0
+        QString message;
+    };
+    const Case cases[] = {
+        {"start", at, QByteArray("\x00\x34\x1c\x46", 4), QStringLiteral("T12649997")},
+        {"end", endAt, QByteArray("\x00\x30\x1c\x46", 4), QStringLiteral("T12659996")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray odd = bytes;
+        odd.replace(c.place, 4, c.mark);
+        const QString path = dir.filePath(QStringLiteral("udda.mall"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(odd);
+        f.close();
+        Program q(dir.path());
+        load(q, path);
+        EXPECT_EQ(q.prompt.messages(), QStringList{c.message});
+        EXPECT_EQ(q.model.file.Pl_FileError, 0);
+        EXPECT_EQ(q.model.lv.Ps_Typename(2), QStringLiteral("Förråd"));
+        EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 123.5f);
+    }
+}
+
 // A template whose first part ends out of step on both passes is read on to its end: the plausibility
 // checks of what it holds speak before the reader says where it went out of step, and the load fails.
 TEST(TemplateFile, AFirstPartOutOfStepTwiceIsCheckedToTheEndBeforeItFails)

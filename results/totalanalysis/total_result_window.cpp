@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -394,18 +395,41 @@ void TotalAnalysResultat::print()
 void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building)
 {
     building_ = std::move(building);
+    if (!fillTables(analysis))
+        return;
+    analysis_ = &analysis;
+    drawDiagrams();
+}
+
+bool TotalAnalysResultat::fillTables(const TotalAnalysClass& analysis)
+{
     TotalResultCells cells;
     try {
         cells = TotalResultTable(analysis, texts_, QLocale::system(), false, building_ ? &*building_ : nullptr);
     } catch (const std::exception& e) {
         // The tables stay as they were; the message says what could not be read.
         failed(e);
-        return;
+        return false;
     }
     fill(*main_, cells.main);
     fill(*second_, cells.second);
     count_->setText(cells.count);
-    analysis_ = &analysis;
+    return true;
+}
+
+void TotalAnalysResultat::followLanguage()
+{
+    // The step texts and reasons are composed from language texts when the tables are built: they are
+    // composed again, at the rows the user had scrolled to. A closed window is built afresh when it is
+    // shown again, from the analysis of that time.
+    if (!analysis_ || !isVisible())
+        return;
+    const int mainTop = main_->verticalScrollBar()->value();
+    const int secondTop = second_->verticalScrollBar()->value();
+    if (!fillTables(*analysis_))
+        return;
+    main_->verticalScrollBar()->setValue(mainTop);
+    second_->verticalScrollBar()->setValue(secondTop);
     drawDiagrams();
 }
 

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "core/ui/form_translation.h"
 #include "economy/measure_costs.h"
 #include "output/charts/draw_object.h"
 
@@ -58,7 +59,7 @@ struct TotalResultCells {
 TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale,
                                   bool forPrint = false, const MeasureBuilding* building = nullptr);
 
-class TotalAnalysResultat : public QDialog {
+class TotalAnalysResultat : public QDialog, public LanguageFollower {
     Q_OBJECT
 public:
     // `engine` may be null: the window then does not print. `prompt` shows a failure of the load or the
@@ -68,6 +69,8 @@ public:
     // given (the building as entered).
     void Form_Load(const TotalAnalysClass& analysis, std::optional<MeasureBuilding> building = std::nullopt);
     void Print_Click();
+    // Open over a switch of language, the tables and diagrams are built again in the new one.
+    void followLanguage() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +78,7 @@ protected:
 private:
     void print();
     void failed(const std::exception& e);
+    bool fillTables(const TotalAnalysClass& analysis);
     const Texts& texts_;
     PrintEngine* engine_ = nullptr;
     Prompt* prompt_ = nullptr;

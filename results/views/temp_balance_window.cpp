@@ -276,7 +276,6 @@ void EnergybalanceTemp::build()
         Shape[k] = Named(new QLabel(TableFrame), QStringLiteral("Shape%1").arg(k));
         Shape[k]->setFixedSize(33, 15);
         Desc[k] = Named(new QLabel(TableFrame), QStringLiteral("Desc%1").arg(k));
-        Desc[k]->setMinimumWidth(150);
         makeRow(k);
         table->addWidget(Shape[k], line, 0);
         table->addWidget(Desc[k], line, 1);
@@ -288,6 +287,9 @@ void EnergybalanceTemp::build()
             paint(l, colour, k == 18 ? 0xFFFFFF : 0);
         ++line;
     }
+    // The captions' column is the legend's width at least, and as wide as its widest caption in the
+    // language shown: a fixed width of its own would let the window's layout cut a longer caption off.
+    table->setColumnMinimumWidth(1, 150);
     // The imbalance series has no row of its own: its swatch is the hidden label Desc19.
     Desc[19] = Named(new QLabel(TableFrame), QStringLiteral("Desc19"));
     Desc[19]->hide();
@@ -420,8 +422,13 @@ void EnergybalanceTemp::followLanguage()
     for (QPushButton* b : {Year, Month, Day})
         if (!b->toolTip().isEmpty())
             b->setToolTip(c_.texts.Strings(LaterVersionText));
-    if (Loaded)
-        DrawEnergyBalance();
+    // The chart and the table keep the figures they show: a calculation made since shows when the user
+    // draws again, as the other result views keep theirs.
+    if (Loaded && in_) {
+        if (chartDrawn_)
+            showChart();
+        writeTableCaptions(tableUnit_, tableTemperature_);
+    }
 }
 
 float EnergybalanceTemp::SetDataForTemp(int variable, int FTempI, int DayType, int SortType) const
@@ -471,12 +478,24 @@ void EnergybalanceTemp::DrawEnergyBalance()
     const auto range = TempBalanceClassRange(c_.TempBalanceOption(1), c_.TempBalanceOption(2));
     if (range) {
         grid_ = TempBalanceGridOf(*in_, *range, dayPart, unit);
+        chartDrawn_ = true;
+        chartUnit_ = unit;
+        showChart();
+    }
+    FTempToView_Change();
+}
+
+void EnergybalanceTemp::showChart()
+{
+    // Drawn from the figures of the drawing (grid_) alone, so that captions composed again in another
+    // language stand over the figures drawn, never over those of a calculation made since.
+    {
+        const int unit = chartUnit_;
+        const ClassRange* range = &grid_.range;
         charts::BarChartSpec spec;
-        // Many narrow bars: the labels stand on end, and only as many as the axis has room for.
-        const int count = range->count();
-        const int step = count <= 41 ? 1 : (count + 40) / 41;
-        for (int r = 0; r < count; ++r)
-            spec.categories << (r % step == 0 ? grid_.categories[r] : QString());
+        // Many narrow bars: the labels stand on end. Every class has its caption, as the chart's figures
+        // (and their copy) have it; the chart shows as many of them as its axis has room for.
+        spec.categories = grid_.categories;
         spec.categoryLabelAngle = -90;
         // The legend, the axis titles and the axis labels in 10 points, as in the other balance charts.
         QFont font;
@@ -513,7 +532,6 @@ void EnergybalanceTemp::DrawEnergyBalance()
             Desc[k]->setText(c_.texts.Strings(k == 18 ? int(StorageText) : partText(rowPart(k))));
         Desc[19]->setText(c_.texts.Strings(ImbalanceText));
     }
-    FTempToView_Change();
 }
 
 void EnergybalanceTemp::FTempToView_Change()
@@ -529,13 +547,11 @@ void EnergybalanceTemp::FTempToView_Change()
     }
     const int N = TableClass(option(3));
     const int unit = Combo2->currentIndex();
-    int title = TitlePowerPerArea + 3;
-    if (unit >= 0 && unit <= 2)
-        title = TitlePowerPerArea + unit;
-    HeadLine->setText(c_.texts.Strings(title).arg(oneDecimal(option(3))));
-    DataT1[0]->setText(c_.texts.Strings(DayText));
-    DataT2[0]->setText(c_.texts.Strings(NightText));
-    DataT[0]->setText(c_.texts.Strings(TotalText));
+    // The table's captions name the unit and the temperature it was filled for, also when they are
+    // written again in another language.
+    tableUnit_ = unit;
+    tableTemperature_ = option(3);
+    writeTableCaptions(unit, option(3));
     auto fillRow = [&](int k, int part) {
         DataT[k]->setText(twoDecimals(SetDataForTemp(part, N, 0, unit)));
         DataT1[k]->setText(twoDecimals(SetDataForTemp(part, N, 1, unit)));
@@ -552,6 +568,17 @@ void EnergybalanceTemp::FTempToView_Change()
     DataT[21]->setText(twoDecimals(hours(1, N) + hours(2, N)));
     for (int k : {22, 23, 24})
         fillRow(k, rowPart(k));
+}
+
+void EnergybalanceTemp::writeTableCaptions(int unit, double temperature)
+{
+    int title = TitlePowerPerArea + 3;
+    if (unit >= 0 && unit <= 2)
+        title = TitlePowerPerArea + unit;
+    HeadLine->setText(c_.texts.Strings(title).arg(oneDecimal(temperature)));
+    DataT1[0]->setText(c_.texts.Strings(DayText));
+    DataT2[0]->setText(c_.texts.Strings(NightText));
+    DataT[0]->setText(c_.texts.Strings(TotalText));
 }
 
 void EnergybalanceTemp::ShowTable_Click()

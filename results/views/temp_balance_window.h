@@ -70,7 +70,7 @@ public:
     // Loads the window from the options and the last calculation and draws it (not shown).
     void Form_Load();
     // A language chosen while the window stands open (it does, opened from the yearly balance): its
-    // lists, captions, chart and table in the new language, of the calculation it loaded.
+    // lists, captions, chart and table in the new language, over the figures it drew.
     void followLanguage() override;
 
     void DrawEnergyBalance();
@@ -89,6 +89,10 @@ protected:
 private:
     void build();
     void ShowTable_Click();
+    // The chart of the figures last drawn (grid_), with its captions in the window's language.
+    void showChart();
+    // The table's heading and column captions, for the unit and the temperature it was filled for.
+    void writeTableCaptions(int unit, double temperature);
     // Puts the control panel under the table when the window is tall and wide enough for both,
     // otherwise under the chart at the bottom left.
     void arrangeFrames();
@@ -107,6 +111,11 @@ private:
     bool Loaded = false;
     std::optional<TempBalanceInputs> in_;
     TempBalanceGrid grid_;
+    // Whether grid_ holds a drawing, and the unit and the temperature the table was filled for.
+    bool chartDrawn_ = false;
+    int chartUnit_ = 0;
+    int tableUnit_ = 0;
+    double tableTemperature_ = 0;
     Array<float, 2> StorageByClass_{{0, 2}, {-100, 100}};
 
     QGridLayout* frames_ = nullptr;

@@ -16,7 +16,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <QMimeData>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace kr7 {
 namespace {
@@ -293,6 +298,100 @@ TEST_F(TempBalanceWindow, ADrawingAfterANewCalculationTakesItsFloorAreaWithItsTa
     control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
     EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
     EXPECT_NEAR(kr7::testing::ShownNumber(control<QLabel>(*w, "DataT_1")->text()), 2.08 * 400 / 1000, 0.006);
+}
+
+// A language chosen while the window stands open over a calculation made since it drew: the chart and the
+// table keep the figures they drew, under captions in the new language (the figures of the new run show
+// when the user draws again).
+TEST_F(TempBalanceWindow, AChangeOfLanguageKeepsTheFiguresDrawn)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(2);
+    const double drawn = 0.6 * 200 / 1000;  // kW of the building: 0.6 W/m² of floor over 200 m²
+    ASSERT_NEAR(w->grid().cells(1, 9), drawn, 1e-6);
+    const QString row = control<QLabel>(*w, "DataT_1")->text();
+    const QStringList categories = w->chart()->spec().categories;
+    const QString swedishAxis = w->chart()->spec().valueAxisTitle;
+    run.area = 400;
+    for (int c = -100; c <= 101; ++c)
+        run.balance(0, 1, c) *= 2;
+    QString file = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(file), 2);
+    constexpr int PowerKwText = 1091, TitlePowerKw = 6108;  // the unit kW, and the table's title in kW
+    ASSERT_NE(language.texts().Strings(PowerKwText),
+              testing::ShippedLanguage(QStringLiteral("Svenska.cod")).texts().Strings(PowerKwText));
+    w->followLanguage();
+    EXPECT_NEAR(w->grid().cells(1, 9), drawn, 1e-6);
+    EXPECT_NEAR(w->chart()->spec().series[8].values[0], drawn, 1e-6);
+    EXPECT_EQ(control<QLabel>(*w, "DataT_1")->text(), row);
+    EXPECT_EQ(w->chart()->spec().categories, categories);
+    EXPECT_EQ(w->chart()->spec().valueAxisTitle, language.texts().Strings(PowerKwText));
+    EXPECT_NE(w->chart()->spec().valueAxisTitle, swedishAxis);
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().startsWith(
+        language.texts().Strings(TitlePowerKw).section(QStringLiteral("%1"), 0, 0)))
+        << control<QLabel>(*w, "HeadLine")->text().toStdString();
+    // Drawn again, the window shows the new run.
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(1);
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(0);
+    EXPECT_NEAR(w->grid().cells(1, 9), 1.2 * 400 / 1000, 1e-6);
+}
+
+// Every caption of the legend is shown whole, at the window's opening and after a change of language to
+// English and back: a caption wider than the legend's designed width ("Transmission Bottenplatta") widens
+// the legend rather than losing its last letters.
+TEST_F(TempBalanceWindow, EveryLegendCaptionIsShownWhole)
+{
+    auto w = make();
+    w->show();
+    QApplication::processEvents();
+    const auto cut = [&w] {
+        QStringList found;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->objectName().startsWith(QStringLiteral("Desc")) || !l->isVisible() || l->text().isEmpty())
+                continue;
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                found << l->text();
+        }
+        return found;
+    };
+    EXPECT_EQ(cut(), QStringList());
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        SCOPED_TRACE(file);
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(language.language().SetLanguage(name), 2);
+        w->followLanguage();
+        // The captions' layout, then the table's and then the window's settle, one after the other.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(cut(), QStringList());
+        EXPECT_LE(w->frameGeometry().width(), 1366);
+        EXPECT_LE(w->frameGeometry().height(), 768);
+    }
+}
+
+// The chart's copy names every class it draws in its figures, as the chart's data does, where the screen
+// shows only as many labels as stand apart on its axis; the picture is the chart as shown.
+TEST_F(TempBalanceWindow, TheChartsCopyNamesEveryClass)
+{
+    auto w = make();
+    w->resize(900, 600);
+    w->show();
+    control<QPushButton>(*w, "All")->click();
+    const QStringList classes = w->grid().categories;
+    ASSERT_EQ(classes.size(), 101);
+    const QStringList shown = w->chart()->shownCategories();
+    ASSERT_EQ(shown.size(), 101);
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](const QString& l) { return l.trimmed().isEmpty(); }), 0);
+    std::unique_ptr<QMimeData> copy(w->chart()->copyData());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->hasImage());
+    QStringList rows = copy->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 102);
+    rows.removeFirst();
+    QStringList named;
+    for (const QString& r : rows)
+        named << r.section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(named, classes);
 }
 
 // The control panel goes under the table when the window is wide and tall enough for both, the chart

@@ -310,9 +310,13 @@ void ReportGenerate::build()
     PresentValue->installEventFilter(this);
     connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> file = ctx_.prompt.saveFile(
+        // A name typed without an extension is the text file "name.txt", asked about when it exists; a
+        // name whose last dot ends in no word ("Etapp 2.1") has no extension of its own either.
+        const std::optional<QString> file = SaveFileOfChosenKind(
+            ctx_.prompt,
             {ctx_.texts.Strings(T::DumpTitle), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
-             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)});
+             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)},
+            QStringLiteral("txt"), ctx_.texts.Strings(T::FileExists));
         if (!file || file->isEmpty())
             return;
         QString error;
@@ -698,14 +702,16 @@ void ReportGenerate::Describe()
 
 bool ReportGenerate::SaveFile()
 {
-    const std::optional<QString> chosen = ctx_.prompt.saveFile(
+    // The definition's name always ends in its suffix, so the list of reports finds it; a definition of
+    // the name so made is replaced only after a yes (the dialog asked about the name as typed).
+    const std::optional<QString> chosen = SaveFileEndingWith(
+        ctx_.prompt,
         {ctx_.texts.Strings(T::StoreReport), writeStart(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()),
-         MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)});
+         MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)},
+        DefinitionSuffix, ctx_.texts.Strings(T::FileExists));
     if (!chosen || chosen->isEmpty())
         return false;
-    QString path = *chosen;
-    if (!path.endsWith(DefinitionSuffix, Qt::CaseInsensitive))
-        path += DefinitionSuffix;
+    const QString& path = *chosen;
     takeEditorValues();
     // A template named without a folder that lies in another folder than the definition is named with
     // its folder: the definition keeps filling the same template wherever it is read from (a report

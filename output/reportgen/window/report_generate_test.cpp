@@ -15,6 +15,8 @@
 #include "core/testing/paths.h"
 #include "core/testing/shipped_language.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/settings/language.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -634,6 +636,87 @@ TEST_F(ReportGenerateWindow, SaveStoresTheEditedDefinitionAndCancelDoesNot)
     ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
     EXPECT_EQ(back.ReportName, QStringLiteral("Changed.docx"));
     EXPECT_EQ(back.NrOfVariables, 1);
+}
+
+// A definition's name typed without its suffix gets it; a definition of that name is replaced only after a
+// yes to the program's question (the dialog asked about the name as typed), and a no writes nothing.
+TEST_F(ReportGenerateWindow, SaveReplacesTheDefinitionItsSuffixNamesOnlyAfterAYes)
+{
+    const QString file = QDir(reports()).filePath(QStringLiteral("R.KR7Report"));
+    ASSERT_TRUE(WriteReportDefinition(definition(true), file));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    child<QLineEdit>(*w, "ReportName")->setText(QStringLiteral("Changed.docx"));
+    ReportDefinition back;
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(QDir(reports()).filePath(QStringLiteral("R")));
+        prompt.answer(a);
+        child<QAction>(*w, "MNUSaveRIF")->trigger();
+        EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+        ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_EQ(back.ReportName, a == Answer::Yes ? QStringLiteral("Changed.docx") : QStringLiteral("Out.doc"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(reports()).filePath(QStringLiteral("R"))));
+
+    // "Print all" to "dump" writes the text file dump.txt; once it is there, the same name is asked
+    // about and a no leaves it as it was.
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("dump")));
+    child<QPushButton>(*w, "printall")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("dump.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
+    EXPECT_FALSE(prompt.showed(english.texts().Strings(2359)));
+    EXPECT_EQ(prompt.unused(), 0u);
+    {
+        QFile mark(dir.filePath(QStringLiteral("dump.txt")));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mark.write("kept");
+    }
+    for (const Answer a : {Answer::No, Answer::Yes}) {
+        prompt.clear();
+        prompt.file(dir.filePath(QStringLiteral("dump"))).answer(a);
+        child<QPushButton>(*w, "printall")->click();
+        EXPECT_TRUE(prompt.showed(english.texts().Strings(2359)));
+        EXPECT_EQ(prompt.unused(), 0u);
+        QFile back2(dir.filePath(QStringLiteral("dump.txt")));
+        ASSERT_TRUE(back2.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back2.readAll() == "kept", a == Answer::No);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dump"))));
+    // A name whose last dot is followed by no word is a bare name too.
+    prompt.clear();
+    prompt.file(dir.filePath(QStringLiteral("Etapp 2.1")));
+    child<QPushButton>(*w, "printall")->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Etapp 2.1.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Etapp 2.1"))));
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
+// The window is kept between openings: a change of language while it is open or hidden reaches its
+// menus, buttons and the texts it sets itself.
+TEST_F(ReportGenerateWindow, ItsTextsFollowAChangeOfLanguage)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    auto w = window(language.texts());
+    w->show();
+    ASSERT_EQ(child<QAction>(*w, "MNUSaveRIF")->text(), language.texts().Strings(7235));
+    QStringList former;
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        former << language.texts().Strings(n);
+    QString englishFile = QStringLiteral("English.cod");
+    ASSERT_EQ(language.language().SetLanguage(englishFile), 2);
+    w->hide();
+    FollowLanguageInWindows(*w, language.texts(), former);
+    EXPECT_EQ(child<QAction>(*w, "MNUSaveRIF")->text(), english.texts().Strings(7235));
+    EXPECT_EQ(child<QAction>(*w, "MNUGenerate")->text(), english.texts().Strings(7237));
+    EXPECT_EQ(child<QPushButton>(*w, "InstrucFileNew")->text(), english.texts().Strings(7214));
+    EXPECT_EQ(child<QLabel>(*w, "SelectHelp")->text(), english.texts().Strings(7219));
+    w->Form_Load();
+    w->show();
+    EXPECT_EQ(w->windowTitle(), english.texts().Strings(4321));
 }
 
 TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
