@@ -15,10 +15,11 @@ endmacro()
 #   optimised once per batch. A file that cannot share a batch (a name of its own, at file scope, that
 #   another file of the same target also defines) is marked with the source property
 #   SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt. -DCMAKE_UNITY_BUILD=OFF compiles file by
-#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch. The test programs' batches are
-#   twice as large (KR7_TEST_UNITY_BATCH_SIZE): their code is not optimised, so a batch of 32 costs less
-#   than two of 16, each of which loads the precompiled header (close to a second) and parses the same
-#   test and fixture headers again.
+#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch of the libraries and the program,
+#   -DKR7_TEST_UNITY_BATCH_SIZE=<n> (32; empty: the libraries' size) that of the test programs. Theirs
+#   are twice as large: their code is not optimised, so a batch of 32 costs less than two of 16, each of
+#   which loads the precompiled header (close to a second) and parses the same test and fixture headers
+#   again.
 # - A batch includes its files by their full path; __FILE__ then names them relative to the checkout, so
 #   that a clone in another folder preprocesses to the same text and hits the compiler cache.
 # - The linker: mold, else lld (both much quicker than ld.bfd on our static libraries), else the
@@ -325,8 +326,13 @@ function(kr7_add_xcb_tests name)
   if(NOT TEST kr7_xcb_display_start)
     add_test(NAME kr7_xcb_display_start COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" start "${display}")
     add_test(NAME kr7_xcb_display_stop COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" stop "${display}")
-    set_tests_properties(kr7_xcb_display_start PROPERTIES FIXTURES_SETUP kr7_xcb LABELS xcb TIMEOUT 60)
-    set_tests_properties(kr7_xcb_display_stop PROPERTIES FIXTURES_CLEANUP kr7_xcb LABELS xcb TIMEOUT 60)
+    # The display's start and end need the shipped data check's record (kr7_shipped_data): the check then
+    # waits for the end of the display, and so for the last of the tests on it, which cannot require
+    # it themselves (below); without that it could run while they still ran, and miss what one wrote.
+    set_tests_properties(kr7_xcb_display_start PROPERTIES FIXTURES_SETUP kr7_xcb FIXTURES_REQUIRED kr7_shipped_data
+                         LABELS xcb TIMEOUT 60)
+    set_tests_properties(kr7_xcb_display_stop PROPERTIES FIXTURES_CLEANUP kr7_xcb FIXTURES_REQUIRED kr7_shipped_data
+                         LABELS xcb TIMEOUT 60)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
