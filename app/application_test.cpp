@@ -139,7 +139,9 @@ TEST_F(Installation, StartsWithAFreshDataFolderAndWritesItsSettingsFile)
 // own folders.
 TEST_F(Installation, StartsOnAReadOnlyDataFolderAndWritesNothingThere)
 {
-    ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Climate"), QStringLiteral("People_Descript")}));
+    // Files of its own: the test takes their write permissions.
+    ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Climate"), QStringLiteral("People_Descript")},
+                                              kr7::testing::ShippedFiles::Copied));
     const QStringList before = kr7::testing::folderSnapshot(program);
     kr7::testing::setTreeWritable(program, false);
     for (int start = 1; start <= 2; ++start) {

@@ -83,6 +83,7 @@ TEST_F(HeatPlantStartup, ADamagedLibraryIsToldOnceInTheProgramsLanguageAndThePro
 {
     ASSERT_NO_FATAL_FAILURE(swedishOnly());
     QFile file(svenska());
+    ASSERT_TRUE(kr7::testing::makeOwnCopy(file.fileName()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nJUNK,1\r\nSORT*,7,x\r\nMORE JUNK\r\nFUEL-,5,1\r\nSORT*,0,y\r\n");
     file.close();

@@ -13,6 +13,7 @@
 #include "input/internal_gains/user.h"
 #include "input/schedules/power_sche.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "model/results/resultat.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/services/project_scale.h"

@@ -15,7 +15,11 @@ endmacro()
 #   optimised once per batch. A file that cannot share a batch (a name of its own, at file scope, that
 #   another file of the same target also defines) is marked with the source property
 #   SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt. -DCMAKE_UNITY_BUILD=OFF compiles file by
-#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch.
+#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch of the libraries and the program,
+#   -DKR7_TEST_UNITY_BATCH_SIZE=<n> (32; empty: the libraries' size) that of the test programs. Theirs
+#   are twice as large: their code is not optimised, so a batch of 32 costs less than two of 16, each of
+#   which loads the precompiled header (close to a second) and parses the same test and fixture headers
+#   again.
 # - A batch includes its files by their full path; __FILE__ then names them relative to the checkout, so
 #   that a clone in another folder preprocesses to the same text and hits the compiler cache.
 # - The linker: mold, else lld (both much quicker than ld.bfd on our static libraries), else the
@@ -44,11 +48,15 @@ function(kr7_build_speed)
     add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
   endif()
   _kr7_choose_linker()
+  set(KR7_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Source files per batch of a unity build of a test program")
   set(KR7_TEST_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs' own code in optimised builds (empty: the build type's own)")
 endfunction()
 
 # The test programs' own optimisation level (see above), for a test target or a precompiled header of tests.
 function(_kr7_test_code target)
+  if(KR7_TEST_UNITY_BATCH_SIZE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KR7_TEST_UNITY_BATCH_SIZE})
+  endif()
   if(KR7_TEST_OPTIMIZATION)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${KR7_TEST_OPTIMIZATION}>)
     # The C library's buffer checks need an optimised build (it warns otherwise): the tests' own,
@@ -143,13 +151,14 @@ function(kr7_make_test_entries)
     add_library(kr7_test_main_${kind} STATIC "${CMAKE_SOURCE_DIR}/tools/testing/test_main.cpp")
     set_target_properties(kr7_test_main_${kind} PROPERTIES AUTOMOC OFF)
     target_include_directories(kr7_test_main_${kind} PRIVATE "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(kr7_test_main_${kind} PRIVATE GTest::gtest)
+    target_link_libraries(kr7_test_main_${kind} PRIVATE kr7_testing GTest::gtest)
     _kr7_test_code(kr7_test_main_${kind})
     kr7_use_pch(kr7_test_main_${kind} test_${kind})
   endforeach()
   target_link_libraries(kr7_test_main_core PRIVATE Qt6::Core)
   target_compile_definitions(kr7_test_main_widgets PRIVATE KR7_TEST_WIDGETS)
   target_link_libraries(kr7_test_main_widgets PRIVATE Qt6::Widgets)
+  _kr7_add_shipped_data_check()
 endfunction()
 
 # kr7_use_pch(<target> core|widgets|test_core|test_widgets)
@@ -250,9 +259,23 @@ function(kr7_add_tests name)
         list(APPEND environment "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${part}")
       endif()
       add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" LABELS locale TIMEOUT 600 COST ${shards}0
+                           FIXTURES_REQUIRED kr7_shipped_data)
     endforeach()
   endforeach()
+endfunction()
+
+# The tests get the shipped data folder beside them (bin/data) as links to one copy of it that each test
+# process makes (kr7::testing::copyShippedData), and never write into it; a test that did would change
+# what every later test and run reads. ctest records the folder before the first of them and fails the
+# run, naming what changed, when it is not the same after the last (tools/testing/shipped_data.sh).
+function(_kr7_add_shipped_data_check)
+  set(script "${CMAKE_SOURCE_DIR}/tools/testing/shipped_data.sh")
+  set(record "${CMAKE_BINARY_DIR}/shipped_data.txt")
+  add_test(NAME kr7_shipped_data_record COMMAND sh "${script}" record "${CMAKE_BINARY_DIR}/bin/data" "${record}")
+  add_test(NAME kr7_shipped_data_unchanged COMMAND sh "${script}" check "${CMAKE_BINARY_DIR}/bin/data" "${record}")
+  set_tests_properties(kr7_shipped_data_record PROPERTIES FIXTURES_SETUP kr7_shipped_data TIMEOUT 120)
+  set_tests_properties(kr7_shipped_data_unchanged PROPERTIES FIXTURES_CLEANUP kr7_shipped_data TIMEOUT 120)
 endfunction()
 
 # The ctest tests of the cases of a test executable under the test command's locale: one test
@@ -269,7 +292,7 @@ function(_kr7_add_suite_tests name case_cost environment)
     BYPRODUCTS "${base}.cmake"
     COMMAND "${CMAKE_COMMAND}" "-DEXECUTABLE=$<TARGET_FILE:${name}>" "-DOUTPUT=${base}.cmake"
             "-DWORKING_DIRECTORY=${CMAKE_BINARY_DIR}/bin" "-DENVIRONMENT=${environment}"
-            "-DCASE_COST=${case_cost}" -DCASE_TIMEOUT=10
+            "-DCASE_COST=${case_cost}" -DCASE_TIMEOUT=10 -DFIXTURES=kr7_shipped_data
             -P "${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake"
     VERBATIM)
   file(WRITE "${base}_include.cmake"
@@ -303,8 +326,13 @@ function(kr7_add_xcb_tests name)
   if(NOT TEST kr7_xcb_display_start)
     add_test(NAME kr7_xcb_display_start COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" start "${display}")
     add_test(NAME kr7_xcb_display_stop COMMAND sh "${CMAKE_SOURCE_DIR}/tools/testing/xcb_display.sh" stop "${display}")
-    set_tests_properties(kr7_xcb_display_start PROPERTIES FIXTURES_SETUP kr7_xcb LABELS xcb TIMEOUT 60)
-    set_tests_properties(kr7_xcb_display_stop PROPERTIES FIXTURES_CLEANUP kr7_xcb LABELS xcb TIMEOUT 60)
+    # The display's start and end need the shipped data check's record (kr7_shipped_data): the check then
+    # waits for the end of the display, and so for the last of the tests on it, which cannot require
+    # it themselves (below); without that it could run while they still ran, and miss what one wrote.
+    set_tests_properties(kr7_xcb_display_start PROPERTIES FIXTURES_SETUP kr7_xcb FIXTURES_REQUIRED kr7_shipped_data
+                         LABELS xcb TIMEOUT 60)
+    set_tests_properties(kr7_xcb_display_stop PROPERTIES FIXTURES_CLEANUP kr7_xcb FIXTURES_REQUIRED kr7_shipped_data
+                         LABELS xcb TIMEOUT 60)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"

@@ -5,7 +5,8 @@
 #   -DEXECUTABLE=<test program> -DOUTPUT=<ctest file> -DWORKING_DIRECTORY=<folder>
 #   -DENVIRONMENT=<NAME=value|NAME=value...> -DCASE_COST=<hundredths of a second a case takes, which order
 #   the run> -DCASE_TIMEOUT=<seconds each case beyond the first adds to the suite's two minutes>
-foreach(v EXECUTABLE OUTPUT WORKING_DIRECTORY CASE_COST CASE_TIMEOUT)
+#   -DFIXTURES=<the ctest fixtures the suites require>
+foreach(v EXECUTABLE OUTPUT WORKING_DIRECTORY CASE_COST CASE_TIMEOUT FIXTURES)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "SuiteTests.cmake: ${v} is not set")
   endif()
@@ -60,7 +61,8 @@ foreach(suite IN LISTS suites)
   string(APPEND content
     "add_test([==[${test}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-    " ENVIRONMENT [==[${environment}]==] TIMEOUT ${timeout} COST ${cost})\n")
+    " ENVIRONMENT [==[${environment}]==] TIMEOUT ${timeout} COST ${cost}"
+    " FIXTURES_REQUIRED [==[${FIXTURES}]==])\n")
 endforeach()
 list(LENGTH suites count)
 string(APPEND content "# ${count} suites, ${total} cases\n")

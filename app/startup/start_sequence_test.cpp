@@ -339,6 +339,7 @@ TEST_F(StartSequence, TheStartFormShowsItsBuiltInWordingForATextTheLanguageFileL
         const qsizetype before = lines.size();
         lines.removeIf([](const QByteArray& line) { return line.startsWith("4354\t"); });
         ASSERT_EQ(lines.size(), before - 1) << name;
+        ASSERT_TRUE(kr7::testing::makeOwnCopy(file.fileName())) << name;
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
         file.write(lines.join('\n'));
     }
@@ -1245,6 +1246,7 @@ TEST_F(StartSequence, ALibraryThatDoesNotFitOrCannotBeUsedWholeIsToldAndTheStart
         const char* languages[2] = {"Svenska", "English"};
         for (int l = 0; l < 2; ++l) {
             QFile f(folder.filePath(QStringLiteral("%1 [%2].KRI").arg(QLatin1String(c.file), QLatin1String(languages[l]))));
+            ASSERT_TRUE(kr7::testing::makeOwnCopy(f.fileName()));
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             original[l] = f.readAll();
             f.write(c.appended);

@@ -139,7 +139,7 @@ TEST_F(RegistryTest, TransferOneValue)
 
 TEST(TemporaryFolder, TheProgramsFoldersLieInTheUsersOwnTemporaryFolder)
 {
-    const QString temp = Registry::GetTempFolder();
+    const QString temp = kr7::Registry::GetTempFolder();
     ASSERT_FALSE(temp.isEmpty());
     EXPECT_TRUE(temp.endsWith(QLatin1Char('/')));
 #ifdef Q_OS_WIN
@@ -148,8 +148,8 @@ TEST(TemporaryFolder, TheProgramsFoldersLieInTheUsersOwnTemporaryFolder)
     // The system's temporary folder is shared by every user here: the user's own cache folder stands for it.
     EXPECT_EQ(QDir::cleanPath(temp), QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
 #endif
-    EXPECT_EQ(Registry::TempWorkFolder(), temp + QStringLiteral("KR7/"));
+    EXPECT_EQ(kr7::Registry::TempWorkFolder(), temp + QStringLiteral("KR7/"));
     // The program's work folder at start-up.
-    EXPECT_EQ(SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder,
-              QDir::cleanPath(Registry::TempWorkFolder()));
+    EXPECT_EQ(kr7::SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder,
+              QDir::cleanPath(kr7::Registry::TempWorkFolder()));
 }

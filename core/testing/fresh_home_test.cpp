@@ -1,8 +1,10 @@
 // Every test starts as in a process of its own, also when one process runs all the tests of an
 // executable: an empty home, the standard folders out of test mode, the working folder the run started
-// in. Each of the two tests leaves all three changed, so whichever runs second sees what the first left.
+// in; settings opened by organisation and program in that home. Each of the two tests leaves all of them
+// changed, so whichever runs second sees what the first left.
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -33,6 +35,14 @@ void startsAfreshAndLeavesTraces()
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("left behind");
     ini.close();
+    // Settings opened by organisation and program (as the registry copy is) lie in this test's home and
+    // hold nothing of the other test's.
+    {
+        QSettings registry(QStringLiteral("Fresh Home Test"), QStringLiteral("Registry"));
+        EXPECT_TRUE(registry.fileName().startsWith(home.path())) << registry.fileName().toStdString();
+        EXPECT_FALSE(registry.contains(QStringLiteral("left"))) << registry.fileName().toStdString();
+        registry.setValue(QStringLiteral("left"), QStringLiteral("behind"));
+    }
     static QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 }

@@ -6,6 +6,8 @@
 #include "economy/total/total_result_list.h"
 #include "economy/total/total_texts.h"
 
+#include "core/base/texts.h"
+
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"

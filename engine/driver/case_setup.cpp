@@ -10,6 +10,7 @@
 #include "model/climate/climate_class.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
 
 #include <vector>
 

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QPlainTextEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTimer;
@@ -118,7 +119,7 @@ private:
     std::vector<std::pair<QLineEdit*, std::function<void(bool recalculate)>>> accepters_;
     QFrame* HelpView = nullptr;
     QFrame* Minihelp = nullptr;
-    class QPlainTextEdit* HelpViewText = nullptr;
+    QPlainTextEdit* HelpViewText = nullptr;
     // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
     std::array<std::array<float, 3>, 6> BackEnergy{};
     QPushButton* helpButton(QWidget* parent, int index);

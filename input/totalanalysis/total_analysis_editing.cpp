@@ -229,7 +229,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             if (!chosen.isValid())
                 return;
             lifeColours_[r + 1] = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
-            lifeRows_[r].colour->setStyleSheet(SwatchStyle(lifeColours_[r + 1]));
+            lifeRows_[r].colour->setStyleSheet(measure_editor::SwatchStyle(lifeColours_[r + 1]));
         });
         lifeRows_.push_back(x);
     }
@@ -382,7 +382,7 @@ void TotalAnalys::buildEditing(QVBoxLayout* layout)
             lifeRows_[r].colour->setVisible(shown);
             if (shown) {
                 lifeRows_[r].label->setText(Entry(c_.texts, LivesText, 3) + QString::number(r + 1));
-                lifeRows_[r].colour->setStyleSheet(SwatchStyle(lifeColours_[r + 1]));
+                lifeRows_[r].colour->setStyleSheet(measure_editor::SwatchStyle(lifeColours_[r + 1]));
             }
         }
         for (int half = 0; half < 2; ++half) {

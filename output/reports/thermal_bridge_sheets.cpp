@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/settings/printer_prop.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
 #include "output/print/print_engine.h"

@@ -1,5 +1,6 @@
 // Entry of every test executable: a QApplication when the tests use windows (offscreen), else a
 // QCoreApplication, so that code using events and timers works as in the program.
+#include "core/testing/paths.h"
 #include "tools/testing/user_home.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,14 @@ public:
         QDir::setCurrent(workingFolder_);
     }
 
-    void OnTestEnd(const ::testing::TestInfo&) override
+    void OnTestEnd(const ::testing::TestInfo& test) override
     {
+        // The shipped data files a test gets are links to one copy that the later tests of the process
+        // get too (kr7::testing::copyShippedData): a test that wrote into one fails here, by its name.
+        if (const QStringList changed = kr7::testing::shippedDataChanges(); !changed.isEmpty())
+            ADD_FAILURE() << test.test_suite_name() << "." << test.name()
+                          << " changed shipped data files it was given as links (ask for ShippedFiles::Copied): "
+                          << changed.join(QStringLiteral(", ")).toStdString();
         QDir::setCurrent(workingFolder_);
         QStandardPaths::setTestModeEnabled(false);
         useHome(base_);

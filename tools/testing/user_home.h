@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 
 namespace kr7::testing {
@@ -17,6 +18,12 @@ inline void useHome(const QString& home)
     qputenv("XDG_DATA_HOME", root + "/.local/share");
     qputenv("XDG_STATE_HOME", root + "/.local/state");
     qputenv("XDG_CACHE_HOME", root + "/.cache");
+    // QSettings reads the user's folder from the environment once a process, at its first settings opened
+    // by organisation and program (the registry copy, a file dialog's own): a later home would otherwise
+    // leave them in the first one, where a first start of a later test finds the registry copy of an
+    // earlier start.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home + QStringLiteral("/.config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + QStringLiteral("/.config"));
 }
 
 }  // namespace kr7::testing
