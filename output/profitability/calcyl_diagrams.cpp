@@ -89,12 +89,18 @@ struct Pen {
     }
 };
 
+// More grid lines than this on one axis are more than a picture or a page has dots for.
+constexpr float MostSteps = 10000;
+
 // for v = 0 to end step s, in single precision. A step that is not positive counts nothing: a zero step
-// would never end, and a negative one never starts.
+// would never end, and a negative one never starts. Nor does a step so small beside the end that the axis
+// would get more than MostSteps lines: counted in single precision, a step below a millionth or so of
+// the end stops moving the count, which then never ends, and well before that the lines blacken the
+// area and keep the window from answering for minutes (an end of 10 000 000 kr typed with a step of 1).
 template <typename F>
 void steps(float end, float step, F f)
 {
-    if (!(step > 0))
+    if (!(step > 0) || end / step > MostSteps)
         return;
     for (float v = 0; v <= end; v += step)
         f(v);

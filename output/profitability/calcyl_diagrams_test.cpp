@@ -155,6 +155,39 @@ TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
     }
 }
 
+// A step typed far too small for its axis (5000 kr in steps of 0.1 kr) would draw some 150 000 grid
+// lines and numbers, and one below about a millionth of the end (10 000 000 kr in steps of 1) never ends
+// counting in single precision: the axis is drawn without its grid, the rest of the diagram as ever.
+TEST_F(CalcylDiagramFixture, AStepTooFineForItsAxisDrawsNoGridOfIt)
+{
+    twoMeasures();
+    const auto verticalGrid = [&](const std::vector<Drawn>& all) {
+        return std::count_if(all.begin(), all.end(), [](const Drawn& r) {
+            return r.kind == PageOp::Kind::Line && r.color == Grey && std::abs(r.a.x() - r.b.x()) < 1e-6 &&
+                   r.a.y() <= 0.5 && r.b.y() > 900;
+        });
+    };
+    const struct {
+        const char* end;
+        const char* step;
+        long lines;
+    } cases[] = {
+        {"5000", "1", 10001 + 5001},  // 10 000 half steps are still drawn
+        {"5000", "0.1", 0},
+        {"10000000", "1", 0},
+    };
+    for (const auto& k : cases) {
+        sheet.OptionVALUE.MsX0 = QString::fromLatin1(k.end);
+        sheet.OptionVALUE.MsP0 = QString::fromLatin1(k.step);
+        DrawInvestmentSavings(drawing());
+        const std::vector<Drawn> all = drawn();
+        EXPECT_EQ(verticalGrid(all), k.lines) << k.end << " " << k.step;
+        EXPECT_TRUE(textOf(all, QStringLiteral("Fönster")) != nullptr) << k.end << " " << k.step;
+        DrawProfitCurves(drawing());
+        EXPECT_EQ(verticalGrid(drawn()), k.lines) << k.end << " " << k.step;
+    }
+}
+
 TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
 {
     twoMeasures();
