@@ -143,6 +143,24 @@ TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMes
         << t.prompt.messages().first().toStdString();
 }
 
+// The present-value curves move a measure list typed outside the diagram back into it and keep the new
+// place, which the position boxes then show: a list 2 × X0 across stands at 1.05 × X0, one below the
+// axis at 0.
+TEST(CalcylSheet, TheListMovedIntoThePresentValueCurvesShowsItsNewPlace)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    child<QCheckBox>(w, QStringLiteral("ShowListInGraph"))->setChecked(true);
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"MsX1", 1000, true}, {"XPos", 10000, true},
+                                                  {"YPos", -300, true}});
+    child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(int(profitability::CalcylDiagram::SavingsValueCurves));
+    EXPECT_TRUE(t.prompt.messages().isEmpty()) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 5250);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.YPos, 0);
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("XPos"))->text(), NumberFieldText(5250));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YPos"))->text(), NumberFieldText(0));
+}
+
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
