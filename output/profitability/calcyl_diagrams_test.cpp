@@ -398,6 +398,29 @@ TEST_F(CalcylDiagramFixture, RequiredSavingCurvesKeepWithinTheFrameAndTheirTable
     EXPECT_TRUE(hasText(zero, QStringLiteral("s.Krav 0%")));
 }
 
+// A curve kept within the frame brings up no curve error, whatever the amounts: a first measure of
+// 333.3 kr, 123.4 kr or 999.9 kr (typed in thousands) leaves a room to the right edge that single
+// precision rounds, and the last step set to it is no step past it.
+TEST_F(CalcylDiagramFixture, RequiredSavingCurvesWithinTheFrameBringUpNoCurveError)
+{
+    twoMeasures();
+    for (const char* cost : {"0.3333", "0.1234", "0.9999"})
+        for (double font : {8.0, 12.0}) {
+            sheet.measures[0].MyKostp = QString::fromLatin1(cost);
+            sheet.PreSortCalc();
+            sheet.OptionVALUE.Fontsize = font;
+            prompt.clear();
+            DrawRequiredSavingCurves(drawing());
+            const auto all = drawn();
+            EXPECT_TRUE(prompt.messages().isEmpty()) << cost << " " << font << ": " << prompt.messages().size();
+            // Every curve still ends at the right edge or on the top edge.
+            for (const Drawn& r : of(all, PageOp::Kind::Line, Grey)) {
+                EXPECT_LE(r.b.x(), 5000 * 1.001 + 1);
+                EXPECT_LE(r.b.y(), 1000 * 1.001 + 1);
+            }
+        }
+}
+
 TEST_F(CalcylDiagramFixture, RateLinesAndAnnuityCurves)
 {
     sheet.Value_0 = QStringLiteral("30");
