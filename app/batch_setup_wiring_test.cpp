@@ -664,6 +664,10 @@ TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagra
     prompt.file(list);
     b.findChild<QAction*>(QStringLiteral("MNU_Save"))->trigger();
     ASSERT_TRUE(QFileInfo::exists(list));
+    // A name typed without its extension is the list file of that name with "krs".
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("zoner2")));
+    in<QPushButton>(b, QStringLiteral("Menuk_0"))->click();
+    EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("zoner2.krs"))));
     in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
     in<QRadioButton>(b, QStringLiteral("tran_3"))->click();
     in<QLineEdit>(b, QStringLiteral("SumArea"))->setText(QStringLiteral("900"));
