@@ -601,6 +601,49 @@ TEST_F(BatchSetupWiring, AZonesValueIsTakenAsTyped)
     b.reject();
 }
 
+// A zone's value, a time zone's share or the total area that is no number (beyond a Single, not a number,
+// a letter) is refused with a message when its panel is confirmed or the run started: the zone table
+// keeps its number and the box shows it again.
+TEST_F(BatchSetupWiring, AValueThatIsNoNumberIsRefusedAndTheTableKeepsItsOwn)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 2);
+    z.Kr_BatchFiler(0, 0).TotArea = 800;
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 40;
+    }
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        Batch& b = open();
+        in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+        in<QLineEdit>(b, QStringLiteral("Ytas"))->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 40);
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Ytas"))->text(), NumberFieldText(40));
+        in<QPushButton>(b, QStringLiteral("a3_0"))->click();
+        in<QLineEdit>(b, QStringLiteral("Tids"))->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("oks"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 0).Time, 5);
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Tids"))->text(), NumberFieldText(5));
+        in<QPushButton>(b, QStringLiteral("cancels"))->click();
+        auto* total = in<QLineEdit>(b, QStringLiteral("SumArea"));
+        total->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 0).TotArea, 800);
+        EXPECT_EQ(total->text(), NumberFieldText(800));
+        in<QPushButton>(b, QStringLiteral("cancel"))->click();
+    }
+}
+
 TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
 {
     choose("MNUFile_new1");
