@@ -161,6 +161,29 @@ TEST(CalcylSheet, TheListMovedIntoThePresentValueCurvesShowsItsNewPlace)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YPos"))->text(), NumberFieldText(0));
 }
 
+// A text that is no number (beyond a Single, not a number, a letter) in an axis, font, position or period
+// box is refused with a message on leaving it: the sheet keeps its value and the box shows it again.
+TEST(CalcylSheet, ATextThatIsNoNumberIsRefusedAndTheSheetKeepsItsValue)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"Fontsize", 10, true}, {"XPos", 300, true}});
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"})
+        for (const char* name : {"MsX0", "Fontsize", "XPos"}) {
+            SCOPED_TRACE(std::string(typed) + " " + name);
+            auto* box = child<QLineEdit>(w, QString::fromLatin1(name));
+            const QString shown = box->text();
+            t.prompt.clear();
+            kr7::testing::TypeInto(box, QString::fromLatin1(typed));
+            emit box->editingFinished();
+            EXPECT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), shown);
+        }
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 5000);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.Fontsize, 10);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 300);
+}
+
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
