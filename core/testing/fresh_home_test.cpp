@@ -3,6 +3,7 @@
 // in. Each of the two tests leaves all three changed, so whichever runs second sees what the first left.
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,6 +25,17 @@ void startsAfreshAndLeavesTraces()
     if (!firstWorkingFolder)
         firstWorkingFolder = QDir::currentPath();
     EXPECT_EQ(QDir::currentPath().toStdString(), firstWorkingFolder->toStdString());
+
+    // A settings file of the user's, as the file dialog and the registry copy keep theirs, lies in this
+    // home and holds nothing of the test before.
+    {
+        QSettings user(QStringLiteral("KR7 test"), QStringLiteral("fresh home"));
+        EXPECT_TRUE(user.fileName().startsWith(home.path() + QLatin1Char('/'))) << user.fileName().toStdString();
+        EXPECT_FALSE(user.contains(QStringLiteral("left")));
+        user.setValue(QStringLiteral("left"), QStringLiteral("behind"));
+        user.sync();
+        EXPECT_EQ(user.status(), QSettings::NoError);
+    }
 
     QStandardPaths::setTestModeEnabled(true);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
