@@ -214,6 +214,47 @@ TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMes
         << t.prompt.messages().first().toStdString();
 }
 
+// The present-value curves move a measure list typed outside the diagram back into it and keep the new
+// place, which the position boxes then show: a list 2 × X0 across stands at 1.05 × X0, one below the
+// axis at 0.
+TEST(CalcylSheet, TheListMovedIntoThePresentValueCurvesShowsItsNewPlace)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    child<QCheckBox>(w, QStringLiteral("ShowListInGraph"))->setChecked(true);
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"MsX1", 1000, true}, {"XPos", 10000, true},
+                                                  {"YPos", -300, true}});
+    child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(int(profitability::CalcylDiagram::SavingsValueCurves));
+    EXPECT_TRUE(t.prompt.messages().isEmpty()) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 5250);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.YPos, 0);
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("XPos"))->text(), NumberFieldText(5250));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YPos"))->text(), NumberFieldText(0));
+}
+
+// A text that is no number (beyond a Single, not a number, a letter) in an axis, font, position or period
+// box is refused with a message on leaving it: the sheet keeps its value and the box shows it again.
+TEST(CalcylSheet, ATextThatIsNoNumberIsRefusedAndTheSheetKeepsItsValue)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"Fontsize", 10, true}, {"XPos", 300, true}});
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"})
+        for (const char* name : {"MsX0", "Fontsize", "XPos"}) {
+            SCOPED_TRACE(std::string(typed) + " " + name);
+            auto* box = child<QLineEdit>(w, QString::fromLatin1(name));
+            const QString shown = box->text();
+            t.prompt.clear();
+            kr7::testing::TypeInto(box, QString::fromLatin1(typed));
+            emit box->editingFinished();
+            EXPECT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), shown);
+        }
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 5000);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.Fontsize, 10);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 300);
+}
+
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)
 {
     kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
