@@ -12,6 +12,9 @@
 #include "app/windows/option_form.h"
 #include "app/runs_host.h"
 #include "input/runs/auto_calc.h"
+#include "input/runs/scenario_window.h"
+#include "core/ui/background_run.h"
+#include "input/runs/type_building_grid.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_co_energy.h"
 #include "results/views/result_view_windows.h"
@@ -705,6 +708,59 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
     chooseLanguage(QStringLiteral("Svenska"));
     expectCaptions(w, false);
     EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOPP"));
+    w.close();
+}
+
+// The scenario window stays open over a switch: the estimates beside the counts, the variant panels'
+// headings, the chart's title, the last run's closing text and list lines and the stock grid's headings
+// are composed again in the new language, and the run's figures stay.
+class ScenarioLanguageSwitch : public testing::LanguageChoosingProgram {
+protected:
+    ScenarioLanguageSwitch() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
+};
+
+TEST_F(ScenarioLanguageSwitch, TheScenarioWindowOpenOverASwitchComposesItsTextsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    app->testFunctionForm().actions[QStringLiteral("Senario mode")]();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    w.setCount(0, QStringLiteral("2"));
+    w.setCount(11, QStringLiteral("2"));
+    ASSERT_TRUE(w.Calc_Click());
+    w.background().wait();
+    QCoreApplication::processEvents();
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("ResList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 8);
+    QStringList figures;
+    for (int i = 0; i < list->count(); ++i)
+        figures << list->item(i)->text().section(QLatin1Char('='), 1);
+    w.SetSize_Click();
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& texts = app->settings().Language();
+    const QStringList estimates = scenario::EstimateTexts(w.counts(), texts);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restext_1"))->text(), estimates[0]);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restext_2"))->text(), estimates[1]);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("PrimTrimHead_3"))->text(), texts.Strings(6042).arg(3));
+    auto* bars = dynamic_cast<ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->valueTitle(), texts.Strings(2102));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Restext_0"))->text().startsWith(texts.Strings(scenario::RunEndText).section(QStringLiteral("%1"), 0, 0)))
+        << w.findChild<QLabel*>(QStringLiteral("Restext_0"))->text().toStdString();
+    ASSERT_EQ(list->count(), 8);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString line = list->item(i)->text();
+        EXPECT_TRUE(line.contains(texts.Strings(scenario::BuildingLabelText).arg((i / 2) % 2 + 1) + QLatin1Char('\t') + texts.Strings(scenario::ResultText)))
+            << line.toStdString();
+        EXPECT_EQ(line.section(QLatin1Char('='), 1), figures[i]);
+    }
+    EXPECT_EQ(w.grid().item(0, 1)->text(), texts.Strings(4579).arg(1));
+    EXPECT_EQ(w.grid().item(1, 0)->text(), texts.Strings(4578).arg(1));
+    w.Stock_Ok_Click();
+    w.setCount(0, QStringLiteral("5"));
+    w.setCount(11, QStringLiteral("5"));
     w.close();
 }
 

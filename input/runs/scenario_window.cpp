@@ -505,6 +505,32 @@ void Scenario::panelTexts()
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }
 
+void Scenario::showProgress(std::function<QString(const Texts&)> text)
+{
+    progressText_ = std::move(text);
+    Restext[0]->setText(progressText_(c_.texts));
+}
+
+void Scenario::followLanguage()
+{
+    panelTexts();
+    Paramv_Change(0);
+    if (progressText_)
+        Restext[0]->setText(progressText_(c_.texts));
+    // The lines of the cases shown so far, in order, each with its own figure.
+    if (values_) {
+        const int current = ResList->currentRow();
+        ResList->clear();
+        for (std::size_t i = 0; i < shown_ && i < in_.size(); ++i) {
+            const ScenarioCaseValue& v = (*values_)[i];
+            if (in_[i] && v.calculated)
+                ResList->addItem(scenario::CaseLine(v.climateName, running_.cases[i].building, running_.cases[i].facadeText, v.value, c_.texts));
+        }
+        ResList->setCurrentRow(current);
+    }
+    grid_->followLanguage();
+}
+
 Scenario::~Scenario()
 {
     // A run still going on ends before the window's fields go.
@@ -819,7 +845,9 @@ bool Scenario::Calc_Click()
     lastClimate_ = lastBuilding_ = 0;
     problems_.clear();
     start_ = now();
-    Restext[0]->setText(scenario::ProgressText(0, counted_.total, SecondsPerRun, 0, c_.texts));
+    showProgress([total = counted_.total, seconds = SecondsPerRun](const Texts& t) {
+        return scenario::ProgressText(0, total, seconds, 0, t);
+    });
     const int quality = quality_->checkedId();
     if (quality == 0 || !c_.prepare) {
         // Nothing is read or calculated: every case shows the result in memory.
@@ -875,7 +903,9 @@ void Scenario::showCase(std::size_t i)
             paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);
         k_ = 0;
         lastBuilding_ = c.building;
-        Restext[0]->setText(scenario::ProgressText(j_, counted_.total, SecondsPerRun, elapsed, c_.texts));
+        showProgress([done = j_, total = counted_.total, seconds = SecondsPerRun, elapsed](const Texts& t) {
+            return scenario::ProgressText(done, total, seconds, elapsed, t);
+        });
     }
     ++k_;
     ++j_;
@@ -908,7 +938,7 @@ void Scenario::endRun()
         if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
             paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
         SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
-        Restext[0]->setText(scenario::EndText(j_, elapsed, c_.texts));
+        showProgress([done = j_, elapsed](const Texts& t) { return scenario::EndText(done, elapsed, t); });
         QApplication::beep();
     }
     StopFlag = true;
