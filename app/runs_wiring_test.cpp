@@ -1289,6 +1289,38 @@ TEST_F(RunsWiring, AScenarioCountIsTakenAsTypedAndOnlyANegativeOneIsRefused)
     w.close();
 }
 
+// A count pasted past what a count holds (1e40, beyond the 32-bit float the estimates multiply in, or
+// 1e400, beyond any number) leaves the estimates and the variant button as the last readable counts
+// gave them while it stands in the box, and leaving the box refuses it with the field's message and the old
+// count back.
+TEST_F(RunsWiring, AScenarioCountTooLargeToHoldKeepsTheEstimatesAndIsRefusedOnLeaving)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(2, QStringLiteral("3"));
+    const QString per = control<QLabel>(w, "Restext_1")->text();
+    const QString whole = control<QLabel>(w, "Restext_2")->text();
+    EXPECT_TRUE(per.contains(QStringLiteral("15"))) << per.toStdString();
+    auto* box = control<QLineEdit>(w, "Paramv_2");
+    for (const char* typed : {"1e40", "1e400", "-1e400"}) {
+        SCOPED_TRACE(typed);
+        // Pasted over the count, as one change of the text.
+        box->selectAll();
+        box->insert(QString::fromLatin1(typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(), per);
+        EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(), whole);
+        EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_0")->isVisibleTo(&w));
+        prompt.clear();
+        EXPECT_FALSE(w.Calc_Click());
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), QStringLiteral("3"));
+        EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(), per);
+    }
+    w.setCount(2, QStringLiteral("1"));
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

@@ -621,7 +621,8 @@ scenario::Counts Scenario::counts() const
     for (int r = 0; r < scenario::CountRows; ++r)
         // A plain leading number: "2,5" counts 2 and "1.5" counts 1.5, as the run's loops and case
         // counts take them.
-        n[std::size_t(r)] = scenario::ReadCount(Paramv[std::size_t(r)]->text());
+        // A count no float holds, which its field refuses on leaving, counts 0 until then.
+        n[std::size_t(r)] = scenario::ReadableCount(Paramv[std::size_t(r)]->text()).value_or(0);
     return n;
 }
 
@@ -629,6 +630,11 @@ void Scenario::setCount(int row, const QString& text) { Paramv[std::size_t(row)]
 
 void Scenario::Paramv_Change(int row)
 {
+    // While a box holds a count no float holds, the estimates and the buttons stay as the last readable
+    // counts gave them; the field refuses the count when it is left and puts the old one back.
+    for (QLineEdit* box : Paramv)
+        if (box && !scenario::ReadableCount(box->text()))
+            return;
     const QStringList texts = scenario::EstimateTexts(counts(), c_.texts);
     if (Restext[1]) {
         Restext[1]->setText(texts[0]);

@@ -1,6 +1,7 @@
 #include "runs/scenario/scenario.h"
 
 #include "core/numbers/num_value.h"
+#include "core/base/errors.h"
 #include "core/numbers/number_format.h"
 #include "core/base/texts.h"
 #include "model/heatproduction/floor_units.h"
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kr7::scenario {
 
@@ -24,6 +26,18 @@ QString SystemFloat(float v, const QLocale& locale)
 }  // namespace
 
 double ReadCount(const QString& text) { return Val(text); }
+
+std::optional<double> ReadableCount(const QString& text)
+{
+    try {
+        const double v = Val(text);
+        // The estimates and the run count in 32-bit floats.
+        if (std::abs(v) <= double(std::numeric_limits<float>::max()))
+            return v;
+    } catch (const OverflowError&) {
+    }
+    return std::nullopt;
+}
 
 std::vector<std::pair<QString, QString>> StandardValues(int n)
 {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,9 @@ using Counts = std::array<double, CountRows>;
 
 // A count text read as a plain leading number: a comma ends it, a text without one gives 0.
 double ReadCount(const QString& text);
+// The same, or nothing for a count no 32-bit float holds ("1e40", or "1e400", which no number holds),
+// which the count's field refuses.
+std::optional<double> ReadableCount(const QString& text);
 
 // The variant table of rows 0..12 by variant 1..5: the share of the building stock that has variant v
 // and the factor on the parameter. It belongs to the program, not to the window.

@@ -91,6 +91,12 @@ TEST(Scenario, FacadeVariantsScaleTheStepsAndNameThemselves)
     EXPECT_EQ(MakeCases(half, VariantTable()).cases.size(), 50u);
     EXPECT_DOUBLE_EQ(ReadCount(QStringLiteral("2,5")), 2);
     EXPECT_DOUBLE_EQ(ReadCount(QString()), 0);
+    // Counts past a 32-bit float, and past any number, are no counts.
+    for (const char* text : {"1e40", "-1e40", "1e400", "-1e400"})
+        EXPECT_FALSE(ReadableCount(QString::fromLatin1(text)).has_value()) << text;
+    EXPECT_EQ(ReadableCount(QStringLiteral("2,5")), 2.0);
+    EXPECT_EQ(ReadableCount(QStringLiteral("3e38")), 3e38);
+    EXPECT_EQ(ReadableCount(QStringLiteral("x")), 0.0);
 }
 
 TEST(Scenario, DurationAndGroupedNumberTexts)
