@@ -13,6 +13,7 @@
 #include "app/runs_host.h"
 #include "input/runs/auto_calc.h"
 #include "input/runs/scenario_window.h"
+#include "input/runs/multiruns.h"
 #include "core/ui/background_run.h"
 #include "input/runs/type_building_grid.h"
 #include "results/views/combined/result_co_op.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -714,12 +716,12 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
 // The scenario window stays open over a switch: the estimates beside the counts, the variant panels'
 // headings, the chart's title, the last run's closing text and list lines and the stock grid's headings
 // are composed again in the new language, and the run's figures stay.
-class ScenarioLanguageSwitch : public testing::LanguageChoosingProgram {
+class RunsLanguageSwitch : public testing::LanguageChoosingProgram {
 protected:
-    ScenarioLanguageSwitch() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
+    RunsLanguageSwitch() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
 };
 
-TEST_F(ScenarioLanguageSwitch, TheScenarioWindowOpenOverASwitchComposesItsTextsInTheNewLanguage)
+TEST_F(RunsLanguageSwitch, TheScenarioWindowOpenOverASwitchComposesItsTextsInTheNewLanguage)
 {
     chooseLanguage(QStringLiteral("English"));
     app->testFunctionForm().actions[QStringLiteral("Senario mode")]();
@@ -761,6 +763,31 @@ TEST_F(ScenarioLanguageSwitch, TheScenarioWindowOpenOverASwitchComposesItsTextsI
     w.Stock_Ok_Click();
     w.setCount(0, QStringLiteral("5"));
     w.setCount(11, QStringLiteral("5"));
+    w.close();
+}
+
+// The multi-run window opened from its menu entry stays open over a switch: its caption, labels, buttons
+// and boxes' captions follow, and the workbook and columns typed stay.
+TEST_F(RunsLanguageSwitch, TheMultiRunWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUMultiruns");
+    Multiruns& w = app->runs().multiruns();
+    ASSERT_TRUE(w.isVisible());
+    auto* columns = w.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    ASSERT_NE(columns, nullptr);
+    columns->setText(QStringLiteral("D"));
+    const QString workbook = w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(w.windowTitle(), texts.Strings(5659));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), texts.Strings(5660));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), texts.Strings(5661));
+    EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("Check1_0"))->text(), texts.Strings(5665));
+    const QStringList unbound = testing::UnboundTexts(w, texts);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(columns->text(), QStringLiteral("D"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), workbook);
     w.close();
 }
 
