@@ -1321,6 +1321,45 @@ TEST_F(RunsWiring, AScenarioCountTooLargeToHoldKeepsTheEstimatesAndIsRefusedOnLe
     w.close();
 }
 
+// Counts each within what a count holds whose product is not (1e20 in two rows): the estimates say that
+// the count is too large instead of "0 calculations … 0 days", and Calc refuses counts whose number of
+// cases passes any number with the same words, not with "0 calculations".
+TEST_F(RunsWiring, AScenarioWhoseCountsMultiplyPastANumberSaysSoAndIsRefused)
+{
+    app->testFunctionForm().actions[QStringLiteral("Senario mode")]();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    const Texts& texts = app->settings().Language();
+    auto typed = [&](int row, const char* text) {
+        auto* box = control<QLineEdit>(w, QStringLiteral("Paramv_%1").arg(row).toLatin1().constData());
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        box->insert(QString::fromLatin1(text));
+    };
+    typed(2, "1e20");
+    typed(3, "1e20");
+    const QString per = control<QLabel>(w, "Restext_1")->text();
+    const QString whole = control<QLabel>(w, "Restext_2")->text();
+    EXPECT_EQ(per, texts.Strings(scenario::PerBuildingTooLargeText));
+    EXPECT_EQ(whole, texts.Strings(scenario::WholeScenarioTooLargeText));
+    EXPECT_FALSE(per.contains(QLatin1Char('0'))) << per.toStdString();
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(scenario::LargeStr(scenario::MaxCases))) << prompt.messages()[0].toStdString();
+    // Every count 1e38: the cases pass any number.
+    for (int r = 0; r < scenario::CountRows; ++r)
+        typed(r, "1e38");
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], texts.Strings(scenario::TooManyToCountText).arg(scenario::LargeStr(scenario::MaxCases)));
+    const int design[scenario::CountRows] = {5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5};
+    for (int r = 0; r < scenario::CountRows; ++r)
+        w.setCount(r, QString::number(design[r]));
+    w.close();
+}
+
 TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {

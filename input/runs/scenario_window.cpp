@@ -806,8 +806,12 @@ bool Scenario::Calc_Click()
     const scenario::Cases cases = scenario::MakeCases(n, c_.variants);
     if (cases.errorText != 0) {
         QString text = c_.texts.Strings(cases.errorText);
-        if (cases.errorText == scenario::TooManyCasesText)
-            text = text.arg(scenario::LargeStr(scenario::LoopedCases(n)), scenario::LargeStr(scenario::MaxCases));
+        if (cases.errorText == scenario::TooManyCasesText) {
+            const double looped = scenario::LoopedCases(n);
+            // A count past what a number holds would be written as 0.
+            text = std::isfinite(looped) ? text.arg(scenario::LargeStr(looped), scenario::LargeStr(scenario::MaxCases))
+                                         : c_.texts.Strings(scenario::TooManyToCountText).arg(scenario::LargeStr(scenario::MaxCases));
+        }
         c_.prompt.message(text, Buttons::Ok, Icon::Exclamation);
         return false;
     }

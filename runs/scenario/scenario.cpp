@@ -191,13 +191,28 @@ QString LargeStr(double value)
 
 QStringList EstimateTexts(const Counts& counts, const Texts& texts)
 {
+    // A product past what the float holds would be written as 0 calculations and 0 days: the estimate
+    // says instead that the count is too large. A count of 0 among the factors still makes it 0.
+    bool zero = false;
+    auto estimate = [&](float x, int text, int tooLarge) {
+        if (!std::isfinite(x)) {
+            if (!zero)
+                return texts.Strings(tooLarge);
+            x = 0;
+        }
+        return texts.Strings(text).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+    };
     float x = float(counts[2]);
-    for (int r = 3; r <= 11; ++r)
+    zero = counts[2] == 0;
+    for (int r = 3; r <= 11; ++r) {
         x *= float(counts[std::size_t(r)]);
-    const QString per = texts.Strings(PerBuildingText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+        zero = zero || counts[std::size_t(r)] == 0;
+    }
+    const QString per = estimate(x, PerBuildingText, PerBuildingTooLargeText);
     x *= float(counts[0]);
     x *= float(counts[1]);
-    const QString whole = texts.Strings(WholeScenarioText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+    zero = zero || counts[0] == 0 || counts[1] == 0;
+    const QString whole = estimate(x, WholeScenarioText, WholeScenarioTooLargeText);
     return {per, whole};
 }
 
