@@ -46,6 +46,7 @@
 #include <QSet>
 
 #include <QApplication>
+#include <cstring>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -2807,6 +2808,47 @@ TEST_F(RunsWiring, TheScenariosFiguresArePerSquareMetreOfFloorAtEveryFloorArea)
     }
     QFile::remove(own);
     EXPECT_EQ(app->runs().typeBuildingPath(1), shipped);
+}
+
+// A type building whose file's version field lies outside 199500..300000 is closed unread: its cases
+// are left out and the run's closing message names it, and nothing else is said about it; the other
+// type building is calculated.
+TEST_F(RunsWiring, AScenarioTypeBuildingOfAnotherVersionIsSkipped)
+{
+    chooseEnglish();
+    const QString own = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    QDir().mkpath(app->projectFile().tempFolder);
+    const QString shipped = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    QFile source(shipped);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray body = source.readAll().mid(4);
+    for (const float version : {199499.0f, 300001.0f, 100.0f}) {
+        SCOPED_TRACE(version);
+        {
+            QFile file(own);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray head(4, '\0');
+            std::memcpy(head.data(), &version, 4);  // the file's 32-bit float, little-endian as written
+            file.write(head + body);
+        }
+        ASSERT_EQ(app->runs().typeBuildingPath(1), own);
+        launchScenario();
+        Scenario& w = app->runs().scenario();
+        w.setCount(0, QStringLiteral("1"));
+        w.setCount(1, QStringLiteral("2"));
+        w.setCount(11, QStringLiteral("1"));
+        prompt.clear();
+        control<QPushButton>(w, "Calc")->click();
+        w.background().wait();
+        QApplication::processEvents();
+        const QStringList lines = scenarioLines(w);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines[0].contains(app->settings().Language().Strings(scenario::BuildingLabelText).arg(2))) << lines[0].toStdString();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages()[0], app->settings().Language().Strings(6043).arg(own));
+        w.close();
+    }
+    QFile::remove(own);
 }
 
 // The output sheets at two floor areas and in the results window's per-m² and whole-building units:
