@@ -1327,7 +1327,7 @@ TEST_F(RunsWiring, AScenarioCountTooLargeToHoldKeepsTheEstimatesAndIsRefusedOnLe
 // cases passes any number with the same words, not with "0 calculations".
 TEST_F(RunsWiring, AScenarioWhoseCountsMultiplyPastANumberSaysSoAndIsRefused)
 {
-    app->testFunctionForm().actions[QStringLiteral("Senario mode")]();
+    launchScenario();
     Scenario& w = app->runs().scenario();
     ASSERT_TRUE(w.isVisible());
     const Texts& texts = app->settings().Language();
