@@ -490,7 +490,7 @@ TEST_F(OptionsWiring, TheLanguageSwitchesAtOnceAndStaysAfterCancel)
     ASSERT_NE(choice, nullptr);
     choice->click();
     EXPECT_EQ(w.windowTitle(), wasEnglish ? QStringLiteral("Inställningar") : QStringLiteral("Settings"));
-    EXPECT_EQ(w.menu[0]->text(), wasEnglish ? QStringLiteral("Alternativ") : QStringLiteral("Options"));
+    EXPECT_EQ(w.menu[0]->text(), wasEnglish ? QStringLiteral("Inställningar") : QStringLiteral("Options"));
     // The folder list holds every row again, none chosen: typing in the folder box changes nothing.
     EXPECT_EQ(w.SpaceFiles->count(), OptionForm::FolderRows);
     EXPECT_EQ(w.SpaceFiles->currentRow(), -1);
