@@ -355,6 +355,33 @@ TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
     EXPECT_EQ(notes().Kr_NoteMode, 0);
 }
 
+// Notes saved under a name typed without an ending are an RTF file of that name with ".rtf"; a name so
+// made that is a file already is asked about first, and No writes nothing.
+TEST_F(NotesWiring, NotesSavedWithoutAnEndingGoToAnRtfFile)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.TextBox->setPlainText(QStringLiteral("Sparad text"));
+    prompt.clear();
+    prompt.file(file(QStringLiteral("anteckning")));
+    w.MNUSaveAs->trigger();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("anteckning"))));
+    QTextDocument saved;
+    ASSERT_TRUE(ReadRtfFile(file(QStringLiteral("anteckning.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Sparad text"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+    w.TextBox->setPlainText(QStringLiteral("Ny text"));
+    prompt.clear();
+    prompt.file(file(QStringLiteral("anteckning")));
+    prompt.answer(Answer::No);
+    w.MNUSaveAs->trigger();
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(2359)));
+    ASSERT_TRUE(ReadRtfFile(file(QStringLiteral("anteckning.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Sparad text"));
+    w.Cancel->click();
+}
+
 // A picture inserted into plain notes, as a user does it first: the notes become formatted ones with
 // their words, the picture shows at once, and OK stores it in the notes file, which the saved project
 // names and a reopened project shows again.

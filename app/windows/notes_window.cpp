@@ -400,7 +400,9 @@ void Notes::MnusaveAs_Click()
 {
     FileChoice choice{c_.texts.Strings(ChooseTextFileText), c_.projectFolder, QStringLiteral("*.rtf"),
                       QtFileFilter(c_.texts.Strings(TextFileFilterText))};
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an ending is an RTF file, as what is written is.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("rtf"), c_.texts.Strings(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty())
         return;
     QString error;
