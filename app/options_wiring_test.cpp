@@ -494,6 +494,8 @@ TEST_F(OptionsWiring, TheLanguageSwitchesAtOnceAndStaysAfterCancel)
     // The folder list holds every row again, none chosen: typing in the folder box changes nothing.
     EXPECT_EQ(w.SpaceFiles->count(), OptionForm::FolderRows);
     EXPECT_EQ(w.SpaceFiles->currentRow(), -1);
+    // The explanation of the row chosen before is shown in the new language.
+    EXPECT_EQ(w.ovskrinfo->text(), app->settings().Language().Strings(3802));
     const QString language = app->settings().Adress().Language()->Dir;
     type(w.FileDirBox, QStringLiteral("/typed"));
     // The result sets' quantities are named in the new language.
