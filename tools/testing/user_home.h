@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 
 namespace kr7::testing {
@@ -17,6 +18,10 @@ inline void useHome(const QString& home)
     qputenv("XDG_DATA_HOME", root + "/.local/share");
     qputenv("XDG_STATE_HOME", root + "/.local/state");
     qputenv("XDG_CACHE_HOME", root + "/.cache");
+    // The user's settings of QSettings (the registry copy) follow as well: QSettings takes its folder
+    // from the environment only once a process, so a later home would otherwise share the first one's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home + QStringLiteral("/.config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + QStringLiteral("/.config"));
 }
 
 }  // namespace kr7::testing
