@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kr7::measure_editor {
 
@@ -71,7 +72,8 @@ double TypedNumber(const QString& text)
 bool TooLargeToRead(const QString& text)
 {
     try {
-        return !std::isfinite(H(text));
+        // The analysis reads a measure's values as Single: a number beyond it would be an infinity there.
+        return !(std::fabs(H(text)) <= std::numeric_limits<float>::max());
     } catch (const OverflowError&) {
         return true;
     }
