@@ -1080,7 +1080,38 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         for (QLabel* h : s.heads)
             if (h)
                 h->setVisible(*set.secondColumn);
+    auto applyRows = [this, &s, &set] {
+        for (const ScreenRow& r : set.rows) {
+            const int box = r.box ? r.box : r.row;
+            if (!r.shown) {
+                if (r.hasLabel && s.label[r.row])
+                    s.label[r.row]->hide();
+                if (s.text[box])
+                    s.text[box]->hide();
+                if (r.hasUnit && s.sort[r.row])
+                    s.sort[r.row]->hide();
+                if (r.value && s.text[box])
+                    s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
+                continue;
+            }
+            if (r.hasLabel && s.label[r.row]) {
+                s.label[r.row]->setText(r.caption);
+                s.label[r.row]->show();
+            }
+            if (s.text[box]) {
+                s.text[box]->show();
+                if (r.value)
+                    s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
+            }
+            if (r.hasUnit && s.sort[r.row]) {
+                s.sort[r.row]->setText(r.unit);
+                s.sort[r.row]->show();
+            }
+        }
+    };
     if (!set.ok) {
+        // What the set-up does before it looks at the sub-type stands; then the failure is named.
+        applyRows();
         c_.prompt.message(set.failure);
         return;
     }
@@ -1115,33 +1146,7 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
             if (set.unitPositions[k - 1])
                 s.list[k]->setCurrentIndex(*set.unitPositions[k - 1]);
         }
-    for (const ScreenRow& r : set.rows) {
-        const int box = r.box ? r.box : r.row;
-        if (!r.shown) {
-            if (r.hasLabel && s.label[r.row])
-                s.label[r.row]->hide();
-            if (s.text[box])
-                s.text[box]->hide();
-            if (r.hasUnit && s.sort[r.row])
-                s.sort[r.row]->hide();
-            if (r.value && s.text[box])
-                s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
-            continue;
-        }
-        if (r.hasLabel && s.label[r.row]) {
-            s.label[r.row]->setText(r.caption);
-            s.label[r.row]->show();
-        }
-        if (s.text[box]) {
-            s.text[box]->show();
-            if (r.value)
-                s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
-        }
-        if (r.hasUnit && s.sort[r.row]) {
-            s.sort[r.row]->setText(r.unit);
-            s.sort[r.row]->show();
-        }
-    }
+    applyRows();
     if (set.kindList && s.kind) {
         s.kind->setVisible(*set.kindList);
         if (s.sort[2] && *set.kindList)

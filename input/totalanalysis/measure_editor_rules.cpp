@@ -40,6 +40,17 @@ ScreenSetUp failed(const Texts& texts, int type, int sub)
     return s;
 }
 
+// A failed set-up that keeps what the set-up did before it looked at the sub-type: the check boxes, the
+// column heads and the rows already set up.
+ScreenSetUp failedAfter(ScreenSetUp f, const ScreenSetUp& before, std::vector<ScreenRow> rows)
+{
+    f.check = before.check;
+    f.check2 = before.check2;
+    f.secondColumn = before.secondColumn;
+    f.rows = std::move(rows);
+    return f;
+}
+
 int whole(TotalAnalysÅtgärdClass& m, int k)
 {
     const std::optional<int> p = ListPosition(m.Data(k), 3);
@@ -160,19 +171,22 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         s.check = whole(m, 9);
         s.check2 = whole(m, 10);
         s.secondColumn = *s.check2 == 1;
-        if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
-        const bool weekdays = *s.check == 1 || *s.check2 == 1;
-        s.description = e(type == 15 ? PersonPromptsText : ElectricPromptsText, sub - 1);
-        for (int k = 1; k <= 4; ++k)
-            s.rows.push_back(row(k, e(PeriodsText, (weekdays ? 0 : 4) + k - 1), k, e(OperationUnitsText, sub - 1)));
-        // The second column: filled whether it shows or not, so it keeps its values.
+        // The second column: filled whether it shows or not, so it keeps its values. It is set up before the
+        // sub-type is looked at, so a sub-type without a set-up still leaves it as the check boxes say.
+        std::vector<ScreenRow> second;
         for (int k = 5; k <= 8; ++k) {
             ScreenRow r = row(k, QString(), k, QString());
             r.hasLabel = r.hasUnit = false;
             r.shown = *s.check2 == 1;
-            s.rows.push_back(r);
+            second.push_back(r);
         }
+        if (sub < 1 || sub > 4)
+            return failedAfter(failed(t, type, sub), s, std::move(second));
+        const bool weekdays = *s.check == 1 || *s.check2 == 1;
+        s.description = e(type == 15 ? PersonPromptsText : ElectricPromptsText, sub - 1);
+        for (int k = 1; k <= 4; ++k)
+            s.rows.push_back(row(k, e(PeriodsText, (weekdays ? 0 : 4) + k - 1), k, e(OperationUnitsText, sub - 1)));
+        s.rows.insert(s.rows.end(), second.begin(), second.end());
         return s;
     }
     case 8:
@@ -193,8 +207,18 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
     case 10: {
         s.check = whole(m, 7);
         s.secondColumn = *s.check == 1;
-        if (sub < 1 || sub > 2)
-            return failed(t, type, sub);
+        if (sub < 1 || sub > 2) {
+            // The holiday column shows as the check box says before the sub-type is looked at.
+            std::vector<ScreenRow> holiday;
+            for (int k = 1; k <= 3; ++k) {
+                ScreenRow r = row(k, QString(), 0, QString());
+                r.box = 2 * k;
+                r.hasLabel = r.hasUnit = false;
+                r.shown = *s.check == 1;
+                holiday.push_back(r);
+            }
+            return failedAfter(failed(t, type, sub), s, std::move(holiday));
+        }
         for (int k = 1; k <= 3; ++k) {
             ScreenRow first = row(k, e(IndoorText, (sub - 1) * 3 + k - 1), 2 * k - 1, e(IndoorText, 6));
             first.box = 2 * k - 1;
