@@ -283,11 +283,11 @@ TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpIsNamedOnceAndTheScreenStays)
     }
 }
 
-// A sub-type without a set-up on the operation and indoor-climate screens: what those set-ups do before they
-// look at the sub-type still stands. The check boxes show the stored periods, the second column shows or hides
+// A sub-type without a set-up on the operation, indoor-climate and shading screens: what those set-ups do
+// before they look at the sub-type still stands. The check boxes show the stored periods, the second column shows or hides
 // as they say, and the winter column is filled with the measure's own values (not left showing those of the
 // measure the editor had open before); then the failure is named.
-TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpStillShowsTheColumnsTheCheckBoxesChoose)
+TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpStillShowsWhatItsScreenSetsUpFirst)
 {
     struct Case { int typ; const char* check; bool second; };
     const Case cases[] = {{7, "1", true}, {15, "0", false}, {10, "1", true}, {10, "0", false}};
@@ -329,6 +329,27 @@ TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpStillShowsTheColumnsTheCheckBoxesCh
         }
         closeAll(w, e);
     }
+    // The shading screen shows its read button and its four values before it looks at the sub-type.
+    TotalAnalys& w = window(measure(12, 1, {"0,9", "0.8", "0.7", "0.6"}));
+    w.workingCopy().ÅtgärdsSubTypAntal(12) = 5;
+    w.workingCopy().ÅtgärdsSubTypNamn(12, 5) = QStringLiteral("Ny undertyp");
+    TotalAnalysÅtgärd& e = edit(w);
+    at<QPushButton>(e, "doit", 11)->hide();
+    for (int k = 1; k <= 4; ++k) {
+        const QSignalBlocker quiet(at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11));
+        at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11)->setText(QStringLiteral("99"));
+    }
+    prompt.clear();
+    at<QComboBox>(e, "SubTypeCombo", 11)->setCurrentIndex(4);
+    ASSERT_EQ(prompt.messages().join(u'|').toStdString(), "Fel i initsiering av meny Typ =12 Undertyp =5");
+    EXPECT_TRUE(shown(e, "doit", 11));
+    EXPECT_EQ(at<QPushButton>(e, "doit", 11)->text(), QStringLiteral("Läs in aktuell solskydd"));
+    const char* values[] = {"0.9", "0.8", "0.7", "0.6"};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11)->text(), local(values[k - 1])) << k;
+    EXPECT_EQ(at<QLabel>(e, "DataLabelSort_3", 11)->text(), QStringLiteral("-"));
+    EXPECT_EQ(at<QLabel>(e, "DataLabel_1", 11)->text(), QStringLiteral("Direkt"));
+    closeAll(w, e);
 }
 
 // A type whose catalogue names no sub-type: nothing is chosen, the sub-type is 0. The roof screen names the

@@ -1109,12 +1109,6 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
             }
         }
     };
-    if (!set.ok) {
-        // What the set-up does before it looks at the sub-type stands; then the failure is named.
-        applyRows();
-        c_.prompt.message(set.failure);
-        return;
-    }
     if (set.readShown && s.doit) {
         s.doit->setVisible(*set.readShown);
         s.doit->setText(set.readCaption);
@@ -1125,6 +1119,12 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
     }
     if (set.screenCaption)
         s.caption->setText(*set.screenCaption);
+    if (!set.ok) {
+        // What the set-up does before it looks at the sub-type stands; then the failure is named.
+        applyRows();
+        c_.prompt.message(set.failure);
+        return;
+    }
     if (set.fileRow && s.file) {
         s.label[0]->setVisible(*set.fileRow);
         s.label[0]->setText(set.fileCaption);

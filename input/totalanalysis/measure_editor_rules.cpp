@@ -47,6 +47,9 @@ ScreenSetUp failedAfter(ScreenSetUp f, const ScreenSetUp& before, std::vector<Sc
     f.check = before.check;
     f.check2 = before.check2;
     f.secondColumn = before.secondColumn;
+    f.readShown = before.readShown;
+    f.readCaption = before.readCaption;
+    f.screenCaption = before.screenCaption;
     f.rows = std::move(rows);
     return f;
 }
@@ -237,16 +240,19 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         s.rows.push_back(row(1, e(HotWaterText, sub - 1), 1, e(HotWaterText, 4 + sub - 1)));
         return s;
     case 12: {
-        if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
         s.readShown = true;
         s.readCaption = e(ShadingText, 0);
-        const QString unit = sub == 4 ? e(ShadingText, 8) : e(ShadingText, 7);
+        // The four shading values and the screen's caption are set up before the sub-type is looked at; the
+        // units of rows 3 and 4 are the sub-type's, "-" while it has none.
+        const bool known = sub >= 1 && sub <= 4;
+        const QString unit = !known ? QStringLiteral("-") : (sub == 4 ? e(ShadingText, 8) : e(ShadingText, 7));
         s.rows.push_back(row(1, e(ShadingText, 1), 1, e(ShadingText, 3)));
         s.rows.push_back(row(2, e(ShadingText, 2), 2, e(ShadingText, 4)));
         s.rows.push_back(row(3, QString(), 3, unit));
         s.rows.push_back(row(4, QString(), 4, unit));
         s.screenCaption = e(ScreenCaptionsText, 11);
+        if (!known)
+            return failedAfter(failed(t, type, sub), s, s.rows);
         if (sub == 3) {
             s.rows.push_back(row(5, e(ShadingText, 5), 5, e(ShadingText, 6)));
             s.rows.push_back(row(6, QString(), 6, e(ShadingText, 6)));
@@ -273,7 +279,7 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         s.readShown = false;
         s.readCaption = e(SealingText, 10);
         if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
+            return failedAfter(failed(t, type, sub), s, {});
         s.description = e(SealingText, sub - 1);
         static constexpr int units[] = {7, 8, 8, 9};
         s.rows.push_back(row(1, e(SealingText, sub == 3 ? 5 : 4), 1, e(SealingText, units[sub - 1])));
