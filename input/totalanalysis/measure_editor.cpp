@@ -620,10 +620,13 @@ void TotalAnalysÅtgärd::buildScreen(int i)
                 parts->addWidget(s->facade[k], 2, col);
                 partFields_.add(s->facade[k], facadeTexts[k - 1], 0, 1, [this, k] { return work_->fasad(k); },
                                 [this, k](double v) { work_->fasad(k) = static_cast<float>(v); }, shareText);
-                onChange(s->facade[k], [this, k, i](const QString& text) {
+                // Only a share the box's check accepts reaches the measure: a refused one ("1e40", a letter)
+                // leaves the share the measure had, which the check then shows again.
+                onChange(s->facade[k], [this, k, i] {
                     if (!loaded_)
                         return;
-                    work_->fasad(k) = static_cast<float>(TypedNumber(text));
+                    if (const std::optional<double> v = partFields_.value(screens_[i]->facade[k]))
+                        work_->fasad(k) = static_cast<float>(*v);
                     DataText_1_Change(i);
                 });
                 if (type == 17) {
@@ -638,10 +641,13 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             parts->addWidget(s->roof, 2, col++);
             partFields_.add(s->roof, 442, 0, 1, [this] { return work_->ROOF; },
                             [this](double v) { work_->ROOF = static_cast<float>(v); }, shareText);
-            onChange(s->roof, [this, type](const QString& text) {
+            onChange(s->roof, [this, type, i] {
                 if (!loaded_)
                     return;
-                work_->ROOF = static_cast<float>(TypedNumber(text));
+                const std::optional<double> v = partFields_.value(screens_[i]->roof);
+                if (!v)
+                    return;
+                work_->ROOF = static_cast<float>(*v);
                 // The shading of the roof windows takes the measure's first facade share: the roof box
                 // is the share of the roof windows that the shading measure treats.
                 if (type == ShadingType)
@@ -655,9 +661,11 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             parts->addWidget(s->ground, 2, col++);
             partFields_.add(s->ground, 3532, 0, 1, [this] { return work_->Ground; },
                             [this](double v) { work_->Ground = static_cast<float>(v); }, shareText);
-            onChange(s->ground, [this](const QString& text) {
-                if (loaded_)
-                    work_->Ground = static_cast<float>(TypedNumber(text));
+            onChange(s->ground, [this, i] {
+                if (!loaded_)
+                    return;
+                if (const std::optional<double> v = partFields_.value(screens_[i]->ground))
+                    work_->Ground = static_cast<float>(*v);
             });
         }
         g->addLayout(parts, extra++, 0, 1, 5);
