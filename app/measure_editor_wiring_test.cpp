@@ -336,6 +336,12 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
     EXPECT_EQ(editor->Åtgärd().DataText(1), unit);
     EXPECT_FALSE(at<QWidget>(QStringLiteral("AndelLabe_13"))->isVisible()) << "no share for a heating system";
+    // The file box holds a path, never a number: a name that begins like a large number is kept as typed.
+    prompt.clear();
+    at<QLineEdit>(QStringLiteral("DataText_1_7"))->setText(QStringLiteral("1e40 panna.hsu"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("1e40 panna.hsu"));
+    at<QLineEdit>(QStringLiteral("DataText_1_7"))->setText(unit);
 
     at<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("Värmepump"));
     at<QPushButton>(QStringLiteral("Imp"))->click();

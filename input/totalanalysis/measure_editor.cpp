@@ -55,6 +55,8 @@ QString ButtonSwatch(std::int32_t rgb) { return SwatchStyle(rgb) + QStringLitera
 
 // The solar-shading measure: its roof box is the share of the roof windows it shades.
 constexpr int ShadingType = 12;
+// The screen of the heating-system measure (type 8).
+constexpr int HeatingSystemScreen = 7;
 
 bool hasFacades(int t) { return t == 2 || t == 3 || t == 12 || t == 13 || t == 17; }
 bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17; }
@@ -1203,7 +1205,8 @@ bool TotalAnalysÅtgärd::refusedAsTooLarge(QLineEdit* box, const QString& store
 void TotalAnalysÅtgärd::DataText_1_Change(int index)
 {
     Screen& s = *screens_[index];
-    if (s.text[1] && refusedAsTooLarge(s.text[1], work_->Data(1)))
+    // The heating system's box 1 holds a file's path, which is no number however it begins.
+    if (s.text[1] && index != HeatingSystemScreen && refusedAsTooLarge(s.text[1], work_->Data(1)))
         return;
     subSel_ = std::max(0, s.subType->currentIndex());
     work_->UnderTyp = static_cast<std::int16_t>(subSel_ + 1);
