@@ -54,10 +54,19 @@ ScreenSetUp failedAfter(ScreenSetUp f, const ScreenSetUp& before, std::vector<Sc
     return f;
 }
 
-int whole(TotalAnalysÅtgärdClass& m, int k)
+// A stored period choice as the analysis takes it, so that a box never shows another choice than the one
+// the analysis calculates: the analysis reads values 9 and 10 with a comma or a point and value 7 of the
+// indoor climate with a point only, and takes the choice only when it reads exactly 1. A stored state that is
+// no whole 0, 1 or 2 ("1,4", from a file written elsewhere) shows as the analysis takes it; it stays stored.
+int analysedState(TotalAnalysÅtgärdClass& m, int k, bool pointOnly)
 {
-    const std::optional<int> p = ListPosition(m.Data(k), 3);
-    return p.value_or(0);
+    double v = 0;
+    try {
+        v = pointOnly ? Val(m.Data(k)) : TotalAnalysÅtgärdClass::NumValueShown(m.Data(k));
+    } catch (const OverflowError&) {
+        return 0;
+    }
+    return v == 1.0 ? 1 : (v == 2.0 ? 2 : 0);
 }
 
 }  // namespace
@@ -171,8 +180,8 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         return s;
     }
     case 7: case 9: case 15: {
-        s.check = whole(m, 9);
-        s.check2 = whole(m, 10);
+        s.check = analysedState(m, 9, false);
+        s.check2 = analysedState(m, 10, false);
         s.secondColumn = *s.check2 == 1;
         // The second column: filled whether it shows or not, so it keeps its values. It is set up before the
         // sub-type is looked at, so a sub-type without a set-up still leaves it as the check boxes say.
@@ -208,7 +217,7 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         }
         return s;
     case 10: {
-        s.check = whole(m, 7);
+        s.check = analysedState(m, 7, true);
         s.secondColumn = *s.check == 1;
         if (sub < 1 || sub > 2) {
             // The holiday column shows as the check box says before the sub-type is looked at.
