@@ -1255,6 +1255,11 @@ void Application::calculate(const Primärenergi* heat)
     heatModel_ = std::make_shared<Primärenergi>(heat ? *heat : project_->heatProduction);
     useOpenProjectRunHooks(ctx);
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    // A refused run has no figures of its own: the results window, the regulation panel and the views
+    // show none until a run goes through, rather than the last run's figures beside the refused run's
+    // emptied ones, judged as if they were this project's.
+    if (outcome.refused)
+        calculated_ = false;
     ApplyRunToProject(*runTables_, *project_, scheduleSet());
     horizonNotice_.reset();
     calcNotice_.reset();

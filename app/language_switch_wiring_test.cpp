@@ -131,6 +131,31 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
     report.close();
 }
 
+// The specific-energy report open while the user changes from Swedish to English widens to its English
+// rows, which are longer, as the report opened anew in English is: no row is cut off at the right edge
+// behind a sideways scroll bar.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchIsAsWideAsItsRowsInTheNewLanguage)
+{
+    newProjectIn(QStringLiteral("Svenska"), "MNUFile_new3");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    QApplication::processEvents();
+    const int swedish = report.width();
+    chooseLanguage(QStringLiteral("English"));
+    QApplication::processEvents();
+    ASSERT_TRUE(report.isVisible());
+    const int switched = report.width();
+    EXPECT_GT(switched, swedish);
+    // As wide as the report opened anew in English.
+    report.close();
+    choose("MNUSpecEnergy");
+    QApplication::processEvents();
+    EXPECT_EQ(switched, report.width());
+    report.close();
+}
+
 // The specific-energy window open over a switch composes its requirement and condition lines in the new
 // language at once, as the window opened anew shows them.
 TEST_F(LanguageSwitchWiring, TheSpecificEnergyWindowOpenOverASwitchComposesItsLinesInTheNewLanguage)
