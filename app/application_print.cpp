@@ -12,6 +12,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
 #include "output/reports/extra_electrical_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"

@@ -4,6 +4,7 @@
 #include "app/combined_run_host.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/shipped_language.h"
+#include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "model/heatproduction/primar_energi.h"

@@ -14,6 +14,8 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
+#include "input/construction/bygg_kon.h"
+#include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
