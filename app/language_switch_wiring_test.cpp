@@ -46,6 +46,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QTest>
+#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QAbstractButton>
 
@@ -247,6 +250,47 @@ TEST_F(LanguageSwitchWiring, TheComparisonWindowOpenOverASwitchShowsTheNewLangua
             choose("MNUMMcalc");
         }
     }
+    w.close();
+}
+
+// The comparison's own texts follow a switch: the help the panel shows and the description the language
+// gives an alternative not yet described, open over the switch and at the next opening after one. What
+// the user typed, a description among them, stays as typed.
+TEST_F(LanguageSwitchWiring, TheComparisonsHelpAndUntypedDescriptionsFollowASwitch)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    QWidget& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    const auto box = [&w](int i) { return w.findChild<QLineEdit*>(QStringLiteral("Descript_%1").arg(i)); };
+    ASSERT_TRUE(box(0) && box(1));
+    EXPECT_EQ(box(0)->text(), app->settings().Language().Strings(3663));
+    auto* help = w.findChild<QPushButton*>(QStringLiteral("Help_4"));
+    auto* helpText = w.findChild<QPlainTextEdit*>(QStringLiteral("HelpViewText"));
+    ASSERT_TRUE(help && helpText);
+    help->click();
+    const QString typed = QStringLiteral("Ground source");
+    box(1)->setFocus();
+    box(1)->selectAll();
+    QTest::keyClicks(box(1), typed);
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        ASSERT_TRUE(w.isVisible());
+        auto* unit = w.findChild<QLabel*>(QStringLiteral("sortl_0"));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(helpText->toPlainText(), t.Strings(7117) + unit->text());
+        EXPECT_EQ(box(0)->text(), t.Strings(3663));
+        EXPECT_EQ(box(1)->text(), typed);
+    }
+    // Closed over a switch, the comparison opens with the new language's description.
+    w.close();
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUMMcalc");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(box(0)->text(), app->settings().Language().Strings(3663));
+    EXPECT_EQ(box(1)->text(), app->settings().Language().Strings(3663));
     w.close();
 }
 
