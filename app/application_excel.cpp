@@ -31,13 +31,15 @@ void Application::installExcelWindows()
     c.sources = [this] {
         ExcelExportSources s;
         s.texts = &settings_->Language();
-        s.result = &resultSets_->CalcResult;
-        if (const HeatModelRef heat = heatModel_)
+        // A project without figures of its own (a refused run among them) exports none: not the figures
+        // a refused run emptied beside those the run before left.
+        s.result = calculated_ ? &resultSets_->CalcResult : nullptr;
+        if (const HeatModelRef heat = heatModel_; heat && calculated_)
             s.combined = [heat](int u, int g, int p, int k) { return heat->Combined(u, g, p, k); };
         s.totalArea = project_->building.Kr_Totalyta;
         s.projectPath = activeProject_.Ps_AktuelProjectFile;
         s.changeStamp = activeProject_.ChangeStamp;
-        s.bbr = &sections_->CurrentBBR24;
+        s.bbr = calculated_ ? &sections_->CurrentBBR24 : nullptr;
         s.averageU = [this] { return CalcBridgeUA(*project_, *prompt_); };
         return s;
     };

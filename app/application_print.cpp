@@ -149,8 +149,12 @@ void Application::installPrintWindows()
         choice.PSort = powerUnit;
         choice.ESort = energyUnit;
         choice.StapleNr = run;
-        PrintoutResultTab(*printEngine_, sheetHeaderSource(), resultSets_->CalcResult, resultStore_.get(),
-                          project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
+        // A project without figures of its own (a refused run among them) prints its table without
+        // figures, as the results window shows it: not the refused run's emptied rows beside those the
+        // run before left. Kept result sets print as they were kept.
+        const ResultatClass none(settings_->Language());
+        PrintoutResultTab(*printEngine_, sheetHeaderSource(), calculated_ || run >= 1 ? resultSets_->CalcResult : none,
+                          resultStore_.get(), project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
     };
     // The diagram boxes: column 0 the power need, 1 the balance temperature, 2 the indoor temperature,
     // 3 the climate-control system, on the scale the automatic scale gives the day type.

@@ -18,6 +18,7 @@
 #include "output/charts/bar_chart.h"
 
 #include <QAction>
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <QCheckBox>
@@ -251,6 +252,67 @@ TEST_F(ExcelExportWiring, TheTopLevelGroupsShowTheirTabsAndThePreviewShowsTheRun
     control<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(current().HeatBalance, 1);
     EXPECT_EQ(current().Energyneed, 0);
+}
+
+// After a recalculation refused for a facade U-value of -0.5 the export holds no figures: not the rows
+// the refused run emptied beside the equipment, sun and loss rows the run before left. Once the value is
+// mended, the next recalculation exports the figures of before again.
+TEST_F(ExcelExportWiring, AfterARefusedRecalculationTheExportHoldsNoFiguresOfTheRunBefore)
+{
+    // The figure rows of the export window's preview (those ending in their unit), as shown.
+    auto preview = [&] {
+        CopyToExcelForm& w = open();
+        QAction* show = w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"));
+        EXPECT_NE(show, nullptr);
+        QStringList rows;
+        if (!show)
+            return rows;
+        show->trigger();
+        auto* grid = control<QTableWidget>(w, "Test_PB");
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            if (cells.last().startsWith(u'['))
+                rows << cells.join(u';');
+        }
+        show->trigger();
+        control<QPushButton>(w, "Cancel")->click();
+        return rows;
+    };
+    // A figure row's values other than zero; the envelope's mean U-value is worked out from the input,
+    // not by the run.
+    auto figures = [](const QStringList& rows) {
+        QStringList out;
+        for (const QString& row : rows) {
+            if (row.startsWith(QLatin1String("Um;")))
+                continue;
+            const QStringList cells = row.split(u';');
+            for (qsizetype c = 1; c + 1 < cells.size(); ++c)
+                if (!cells[c].isEmpty() && QString(cells[c]).replace(u',', u'.').toDouble() != 0.0)
+                    out << row;
+        }
+        out.removeDuplicates();
+        return out;
+    };
+    choose("MNU_recalc");
+    ASSERT_TRUE(app->isCalculated());
+    const QStringList before = preview();
+    const QStringList shown = figures(before);
+    for (const char* row : {"MaskinEl;", "Solvärme genom fönster;", "Transmission söderfasad;", "Radiatorvärmne;"})
+        ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& r) { return r.startsWith(QString::fromUtf8(row)); }))
+            << row << " in " << shown.join(u'|').toStdString();
+    const float wall = app->project().building.Kr_Wall(1, 2);
+    app->project().building.Kr_Wall(1, 2) = -0.5f;
+    choose("MNU_recalc");
+    ASSERT_FALSE(app->isCalculated());
+    const QStringList refused = preview();
+    EXPECT_EQ(refused.size(), before.size());
+    EXPECT_TRUE(figures(refused).isEmpty()) << figures(refused).join(u'|').toStdString();
+    app->project().building.Kr_Wall(1, 2) = wall;
+    choose("MNU_recalc");
+    ASSERT_TRUE(app->isCalculated());
+    EXPECT_EQ(preview().join(u'|').toStdString(), before.join(u'|').toStdString());
 }
 
 TEST_F(ExcelExportWiring, ProjectModeWritesTheFirstRunAndTheConfirmationWindowAddsTheNext)

@@ -169,6 +169,52 @@ TEST_F(PrintWiring, TheHorizonPagesAreTitledInTheProgramsLanguage)
     }
 }
 
+// After a recalculation refused for a facade U-value of -0.5 the printed result table shows no figures:
+// not the sun through the windows the run before left beside the refused run's emptied rows. Once the
+// value is mended, the next recalculation prints the figures of before again.
+TEST_F(PrintWiring, AfterARefusedRecalculationTheResultTablePrintsNoFiguresOfTheRunBefore)
+{
+    choose("MNUFile_new1");
+    // The printed values of the rows of the sun through the windows.
+    auto sunRows = [&] {
+        printFromMenu([](PrintView& v) {
+            QCheckBox* table = v.findChild<QCheckBox*>(QStringLiteral("Qption_13"));
+            ASSERT_NE(table, nullptr);
+            table->click();
+            v.Ok_button->click();
+        });
+        QStringList values;
+        EXPECT_NE(app->printPreview(), nullptr);
+        if (!app->printPreview())
+            return values;
+        const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+        const QString sun = app->resultSets().CalcResult.SolarPart()->Namn();
+        for (qsizetype i = 0; i + 3 < texts.size(); ++i)
+            if (texts[i] == sun)
+                values << texts.mid(i + 1, 3);
+        return values;
+    };
+    auto nonZero = [](const QStringList& values) {
+        return std::count_if(values.begin(), values.end(),
+                             [](const QString& v) { return QString(v).replace(u',', u'.').toDouble() != 0.0; });
+    };
+    choose("MNU_recalc");
+    ASSERT_TRUE(app->isCalculated());
+    const QStringList before = sunRows();
+    ASSERT_GT(nonZero(before), 0) << before.join(u'|').toStdString();
+    const float wall = app->project().building.Kr_Wall(1, 2);
+    app->project().building.Kr_Wall(1, 2) = -0.5f;
+    prompt.clear();
+    choose("MNU_recalc");
+    ASSERT_FALSE(app->isCalculated());
+    const QStringList refused = sunRows();
+    EXPECT_EQ(refused.size(), before.size());
+    EXPECT_EQ(nonZero(refused), 0) << refused.join(u'|').toStdString();
+    app->project().building.Kr_Wall(1, 2) = wall;
+    choose("MNU_recalc");
+    EXPECT_EQ(sunRows().join(u'|').toStdString(), before.join(u'|').toStdString());
+}
+
 TEST_F(PrintWiring, TheDesignPowerPageOnceTheDesignPowerIsWorkedOut)
 {
     choose("MNUFile_new1");
