@@ -3,6 +3,7 @@
 #include "app/runs_host.h"
 #include "input/economy/costs_konstants.h"
 #include "input/economy/economy_windows.h"
+#include "economy/multi_calkyl.h"
 
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
@@ -121,6 +122,9 @@
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
+#include "results/month/month_data_window.h"
+#include "results/views/analysis_windows.h"
+#include "results/views/balance_views.h"
 #include "results/feby12/feby12_windows.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "results/totalanalysis/reset_window.h"
@@ -728,6 +732,16 @@ void Application::makeProgramObjects()
         // The reasons why the last run is incomplete were told in the former language: the results
         // window names them in the new one.
         incompleteReasons_ = FollowFormerTexts(incompleteReasons_, settings_->Language(), formerTexts);
+        // The comparison of alternatives names an alternative not yet described by a language text: it is
+        // the new language's at the comparison's next opening. A description the user gave stays.
+        // The text is named by its number: the former language may give other texts the same words.
+        constexpr int AlternativeText = 3663;
+        if (GlobalMultiCalkyl_ && formerTexts.size() > AlternativeText + 1) {
+            const QString former = formerTexts[AlternativeText + 1];
+            for (std::int16_t i = 0; i <= 4; ++i)
+                if (GlobalMultiCalkyl_->Descript(i) == former)
+                    GlobalMultiCalkyl_->Descript(i) = settings_->Language().Strings(AlternativeText);
+        }
         // A project without a file of its own (or whose file is gone) is named by a language text: its
         // name, which the captions and the save dialog show, is the new language's. A file's own name is
         // no language text and stays.
@@ -1255,6 +1269,11 @@ void Application::calculate(const Primärenergi* heat)
     heatModel_ = std::make_shared<Primärenergi>(heat ? *heat : project_->heatProduction);
     useOpenProjectRunHooks(ctx);
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    // A refused run has no figures of its own: the results window, the regulation panel and the views
+    // show none until a run goes through, rather than the last run's figures beside the refused run's
+    // emptied ones, judged as if they were this project's.
+    if (outcome.refused)
+        calculated_ = false;
     ApplyRunToProject(*runTables_, *project_, scheduleSet());
     horizonNotice_.reset();
     calcNotice_.reset();

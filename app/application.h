@@ -806,6 +806,9 @@ private:
     std::unique_ptr<Res> res_;
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;
+    // Set from the moment a print from the main window starts setting its dialog up until it has ended:
+    // the dialog's set-up lets events run before its run is under way.
+    bool mainPrintBusy_ = false;
     std::unique_ptr<MonthPrint> monthPrint_;
     std::vector<std::unique_ptr<PrintPreviewWindow>> printPreviews_;
     // The openers of every folder's windows, and the folders' windows, made on first use: they go before

@@ -4,6 +4,7 @@
 
 #include "app/grunden.h"
 #include "core/base/errors.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "engine/driver/design_power.h"
 #include "engine/driver/driver.h"

@@ -12,6 +12,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
 #include "output/reports/extra_electrical_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -37,6 +38,7 @@
 #include "output/reports/system_report.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace kr7 {
 
@@ -193,8 +195,9 @@ void Application::installPrintWindows()
     printEngine_->setPrintViewContext(c);
 
     openers_->add(QStringLiteral("MNUPrint"), [this] {
-        if (printEngine_->hasPrintview() && printEngine_->printview().printing())
+        if (mainPrintBusy_ || (printEngine_->hasPrintview() && printEngine_->printview().printing()))
             return;
+        const QScopedValueRollback<bool> busy(mainPrintBusy_, true);
         // The main window shows the hourglass for as long as the print window is open.
         if (mainWindow_)
             mainWindow_->setCursor(Qt::WaitCursor);
@@ -214,9 +217,11 @@ void Application::installPrintWindows()
     });
     openers_->add(QStringLiteral("mnuStandardPrint"), [this] {
         // The stored choice printed at once, without showing the dialog. The main window takes commands
-        // while such a run lets events run: a second print waits until the first has ended.
-        if (printEngine_->hasPrintview() && printEngine_->printview().printing())
+        // while such a run lets events run: a second print waits until the first has ended. That holds from
+        // the dialog's set-up on, which lets events run (its activation) before the run itself has begun.
+        if (mainPrintBusy_ || (printEngine_->hasPrintview() && printEngine_->printview().printing()))
             return;
+        const QScopedValueRollback<bool> busy(mainPrintBusy_, true);
         // A dialog kept loaded (by the results window's print) is set up as a load sets it up, so that the
         // stored choice is counted and printed by the project's day types and systems as they are now.
         const bool kept = printEngine_->hasPrintview();

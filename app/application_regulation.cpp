@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/envelope_um.h"
 #include "engine/driver/run_tables.h"

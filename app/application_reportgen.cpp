@@ -2,6 +2,7 @@
 // projects, and the reading and calculating of a project file apart from the open project, which the
 // combined run uses too.
 #include "app/application.h"
+#include "app/grunden.h"
 #include "app/project_file_run.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"

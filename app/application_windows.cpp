@@ -1,6 +1,7 @@
 // The application object's wiring of the folders' windows: each folder's windows object gets what its
 // windows need of the program-wide objects, and each folder registers its openers in the table.
 #include "app/application.h"
+#include "app/combined_run_host.h"
 #include "model/climate/climate_info.h"
 
 #include "app/grunden.h"
@@ -35,6 +36,7 @@
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/form_texts.h"
+#include "input/languagetool/formhandler.h"
 #include "input/languagetool/language_windows.h"
 #include "input/schedules/month_print.h"
 #include "input/schedules/schedule_windows.h"

@@ -426,6 +426,56 @@ TEST_F(BatchSetupWiring, TheStatusPanelListsTheZonesAndEveryCellsFile)
     one.reject();
 }
 
+// A window left open over a change of language words what it composes of texts and figures in the
+// language chosen now: the column buttons' days, the file buttons, the row labels, the status panel and
+// the open file panel's cell.
+TEST_F(BatchSetupWiring, AnOpenWindowsComposedCaptionsFollowTheLanguage)
+{
+    QString swedish = QStringLiteral("Svenska.cod"), english = QStringLiteral("English.cod");
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 2);
+    z.Kr_BatchFiler(0, 0).TotArea = 1000;
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = float(20 * a);
+    }
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("kontor.kr7");
+    Batch& b = open();
+    in<QPushButton>(b, QStringLiteral("Status"))->click();
+    in<QPushButton>(b, QStringLiteral("a1_11"))->click();  // time zone 2, area zone 2
+    const auto expectComposed = [&](const char* language) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a3_0"))->text(), QStringLiteral("5") + text(290));
+        EXPECT_EQ(in<QPushButton>(b, QStringLiteral("a1_0"))->text(), text(289));
+        EXPECT_EQ(in<QLabel>(b, QStringLiteral("TidszonDef_0"))->text(),
+                  text(6610) + QStringLiteral(" 1") + text(3883) + QStringLiteral("5 ") + text(255));
+        auto* list = in<QListWidget>(b, QStringLiteral("FilesList"));
+        ASSERT_EQ(list->count(), 4);
+        EXPECT_EQ(list->item(1)->text(), text(3885) + QStringLiteral("2") + text(3886) + QStringLiteral("1") + text(3888));
+        EXPECT_EQ(in<QLabel>(b, QStringLiteral("FilnamnBeskrivning"))->text(),
+                  text(294) + QStringLiteral("2") + text(295) + QStringLiteral("2"));
+    };
+    expectComposed("Svenska");
+    ASSERT_EQ(app->settings().switchLanguage(english), 2);
+    ASSERT_NE(text(290), QStringLiteral(" dagar"));
+    expectComposed("English");
+    b.reject();
+
+    // One time zone: the row labels name each zone's share and file.
+    z.Kr_ZonAntalTime = 1;
+    Batch& one = open();
+    const QString englishLabel = in<QLabel>(one, QStringLiteral("AreaLabel_1"))->text();
+    EXPECT_TRUE(englishLabel.startsWith(text(6997) + QStringLiteral(" = "))) << englishLabel.toStdString();
+    ASSERT_EQ(app->settings().switchLanguage(swedish), 2);
+    const QString swedishLabel = in<QLabel>(one, QStringLiteral("AreaLabel_1"))->text();
+    EXPECT_TRUE(swedishLabel.startsWith(text(6997) + QStringLiteral(" = "))) << swedishLabel.toStdString();
+    EXPECT_TRUE(swedishLabel.endsWith(text(6996))) << swedishLabel.toStdString();
+    one.reject();
+}
+
 TEST_F(BatchSetupWiring, TheFilePanelNamesItsCellAndTheHelpButtonsTheirTexts)
 {
     choose("MNUFile_new1");
@@ -551,6 +601,49 @@ TEST_F(BatchSetupWiring, AZonesValueIsTakenAsTyped)
     b.reject();
 }
 
+// A zone's value, a time zone's share or the total area that is no number (beyond a Single, not a number,
+// a letter) is refused with a message when its panel is confirmed or the run started: the zone table
+// keeps its number and the box shows it again.
+TEST_F(BatchSetupWiring, AValueThatIsNoNumberIsRefusedAndTheTableKeepsItsOwn)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList& z = Zones(*app, 2, 2);
+    z.Kr_BatchFiler(0, 0).TotArea = 800;
+    for (int a = 1; a <= 2; ++a) {
+        z.Kr_BatchFiler(0, a).AreaSort = 0;
+        z.Kr_BatchFiler(0, a).Area = 40;
+    }
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        SCOPED_TRACE(typed);
+        Batch& b = open();
+        in<QPushButton>(b, QStringLiteral("a2_1"))->click();
+        in<QLineEdit>(b, QStringLiteral("Ytas"))->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("OK_EditArea"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 2).Area, 40);
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Ytas"))->text(), NumberFieldText(40));
+        in<QPushButton>(b, QStringLiteral("a3_0"))->click();
+        in<QLineEdit>(b, QStringLiteral("Tids"))->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("oks"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(1, 0).Time, 5);
+        EXPECT_EQ(in<QLineEdit>(b, QStringLiteral("Tids"))->text(), NumberFieldText(5));
+        in<QPushButton>(b, QStringLiteral("cancels"))->click();
+        auto* total = in<QLineEdit>(b, QStringLiteral("SumArea"));
+        total->setText(QString::fromLatin1(typed));
+        prompt.clear();
+        in<QPushButton>(b, QStringLiteral("OK_0"))->click();
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_FLOAT_EQ(b.zoneTable().Kr_BatchFiler(0, 0).TotArea, 800);
+        EXPECT_EQ(total->text(), NumberFieldText(800));
+        in<QPushButton>(b, QStringLiteral("cancel"))->click();
+    }
+}
+
 TEST_F(BatchSetupWiring, TheMainWindowsListSaveWritesTheEditsOfTheOpenWindow)
 {
     choose("MNUFile_new1");
@@ -614,6 +707,10 @@ TEST_F(BatchSetupWiring, TheListMenuSavesTheZoneTableAndReadsItBackIntoTheDiagra
     prompt.file(list);
     b.findChild<QAction*>(QStringLiteral("MNU_Save"))->trigger();
     ASSERT_TRUE(QFileInfo::exists(list));
+    // A name typed without its extension is the list file of that name with "krs".
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("zoner2")));
+    in<QPushButton>(b, QStringLiteral("Menuk_0"))->click();
+    EXPECT_TRUE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("zoner2.krs"))));
     in<QRadioButton>(b, QStringLiteral("aran_1"))->click();
     in<QRadioButton>(b, QStringLiteral("tran_3"))->click();
     in<QLineEdit>(b, QStringLiteral("SumArea"))->setText(QStringLiteral("900"));

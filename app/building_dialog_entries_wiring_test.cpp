@@ -18,6 +18,7 @@
 #include "input/geometry/graph_menu.h"
 #include "model/project/project_model.h"
 #include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 

@@ -9,6 +9,7 @@
 #include "input/type_buildings/easy_input.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/adress.h"
+#include "core/ui/test_window_texts.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"

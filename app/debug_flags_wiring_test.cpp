@@ -93,6 +93,38 @@ TEST_F(DebugFlagsWiring, OkStoresFlagsAndShadingCancelChangesNothing)
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
 }
 
+// A shading value too large to be held (1e40, 1e400) is told by the row's name; its box shows the value
+// kept, the window stays open, and nothing of the window is stored, neither that value nor the others.
+TEST_F(DebugFlagsWiring, AValueTooLargeIsToldAndNothingIsStored)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_debug"));
+    ASSERT_NE(entry, nullptr);
+    entry->setVisible(true);
+    auto& b = app->project().building;
+    b.Kr_ShadeOnTemp(0, 0) = 22;
+    b.Kr_ShadeFaktorDiff(0, 1) = 0.5f;
+    const Texts& texts = app->settings().Language();
+    for (const char* text : {"1e40", "-1e40", "1e400"}) {
+        prompt.clear();
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<debugg*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            w->shon[0]->setText(QStringLiteral("18"));
+            w->sueff[3]->setText(QString::fromLatin1(text));
+            w->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            stayed = w->isVisible();
+            EXPECT_EQ(w->sueff[3]->text(), QStringLiteral(" 0.5"));
+            w->reject();
+        });
+        choose("MNUHelp_debug");
+        EXPECT_TRUE(stayed) << text;
+        EXPECT_TRUE(prompt.showed(texts.Strings(5723))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(b.Kr_ShadeFaktorDiff(0, 1), 0.5f) << text;
+        EXPECT_EQ(b.Kr_ShadeOnTemp(0, 0), 22.0f) << text;
+    }
+}
+
 // "Balans Hopp" writes the balance-jump table of the latest calculation into the log folder, a line for
 // each class of the climate and one more at each end.
 TEST_F(DebugFlagsWiring, TheBalanceJumpButtonWritesTheTableOfTheLatestCalculation)

@@ -1,5 +1,6 @@
 #include "app/language_choice_fixture.h"
 #include "app/wiring_fixture.h"
+#include "core/numbers/number_format.h"
 #include "core/testing/locale_numbers.h"
 #include "core/ui/typing_test_support.h"
 

@@ -43,11 +43,31 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
 #include <iostream>
 #include <map>
 
 namespace kr7 {
 namespace {
+
+// Runs `act` on the heat-pump test window once it is the modal window and has prepared itself from its
+// pump, which it does a moment after it appears (later on a loaded machine), looking every 20 ms while
+// `scope` lives. A window that stands a minute unprepared fails the test and is closed.
+void WhenHeatPumpTestPrepared(QObject& scope, std::function<void(HeatPumpTest&)> act, int tries = 3000)
+{
+    QTimer::singleShot(20, &scope, [&scope, act = std::move(act), tries]() mutable {
+        auto* t = dynamic_cast<HeatPumpTest*>(QApplication::activeModalWidget());
+        if (t && t->prepared()) {
+            act(*t);
+            return;
+        }
+        if (tries > 0)
+            return WhenHeatPumpTestPrepared(scope, std::move(act), tries - 1);
+        ADD_FAILURE() << "the heat-pump test window never stood prepared";
+        if (t)
+            t->reject();
+    });
+}
 
 struct EnergySupplyWiring : kr7::testing::WiredProgram {
     EnergySupplyWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
@@ -341,22 +361,21 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     ASSERT_TRUE(button->isEnabled());
     bool shown = false, prepared = false;
     double need = 0;
-    // Past the window's half-second start: it has prepared itself from the editor's pump.
-    QTimer::singleShot(900, [&shown, &prepared, &need] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
-                shown = t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
-                // The test's own compressor power starts at 5 kW, whatever the unit's limit.
-                shown = shown && t->findChild<QLineEdit*>(QStringLiteral("Kompressoreffekt"))->text() == QStringLiteral("5");
-                prepared = t->prepared() && t->TestUnit().LimitedPowerTemp == 3.0f;
-                // "Auto" at -10 °C takes the radiator need of the calculation.
-                t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
-                auto* temp = t->findChild<QLineEdit*>(QStringLiteral("Temp"));
-                temp->setText(QStringLiteral("-10"));
-                emit temp->editingFinished();
-                need = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
-                t->reject();
-            }
+    // Once the window has prepared itself from the editor's pump.
+    QObject opening;
+    WhenHeatPumpTestPrepared(opening, [&shown, &prepared, &need](HeatPumpTest& w) {
+        HeatPumpTest* t = &w;
+        shown = t->isVisible() && t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
+        // The test's own compressor power starts at 5 kW, whatever the unit's limit.
+        shown = shown && t->findChild<QLineEdit*>(QStringLiteral("Kompressoreffekt"))->text() == QStringLiteral("5");
+        prepared = t->prepared() && t->TestUnit().LimitedPowerTemp == 3.0f;
+        // "Auto" at -10 °C takes the radiator need of the calculation.
+        t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+        auto* temp = t->findChild<QLineEdit*>(QStringLiteral("Temp"));
+        temp->setText(QStringLiteral("-10"));
+        emit temp->editingFinished();
+        need = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
+        t->reject();
     });
     button->click();
     EXPECT_TRUE(shown);
@@ -400,14 +419,12 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsShowTheBuildingsKWAtEveryFloorArea)
         radiatorKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPtp_4")->text());  // -10 °C
         pumpKW[area] = NumValueSimple(child<QLabel>(*w, "ResVPt_4")->text());
         child<QPushButton>(*w, "VPTest2Cancel")->click();
-        QTimer::singleShot(900, [&needKW, area] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
-                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
-                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
-                    needKW[area] = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
-                    t->reject();
-                }
+        QObject opening;
+        WhenHeatPumpTestPrepared(opening, [&needKW, area](HeatPumpTest& t) {
+            t.findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+            t.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
+            needKW[area] = NumValueSimple(t.findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
+            t.reject();
         });
         child<QPushButton>(*w, "TestHP")->click();
         child<QPushButton>(*w, "cancel")->click();
@@ -480,18 +497,19 @@ TEST_F(EnergySupplyWiring, TheHeatPumpWindowsSpeakTheUsersLanguageAndFitTheScree
         child<QPushButton>(*w, "VPTest2_0")->click();
         look(*w, QStringLiteral("es_buildingtest"));
         child<QPushButton>(*w, "VPTest2Cancel")->click();
-        QTimer::singleShot(900, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
-                    t->findChild<QCheckBox*>(QStringLiteral("Draw_0"))->setChecked(true);
-                    t->findChild<QCheckBox*>(QStringLiteral("Draw_5"))->setChecked(true);
-                    t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
-                    t->findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-5"));
-                    look(*t, QStringLiteral("hp_operation"));
-                    t->reject();
-                }
+        bool operationLooked = false;
+        QObject opening;
+        WhenHeatPumpTestPrepared(opening, [&](HeatPumpTest& t) {
+            t.findChild<QCheckBox*>(QStringLiteral("Draw_0"))->setChecked(true);
+            t.findChild<QCheckBox*>(QStringLiteral("Draw_5"))->setChecked(true);
+            t.findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+            t.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-5"));
+            look(t, QStringLiteral("hp_operation"));
+            operationLooked = true;
+            t.reject();
         });
         child<QPushButton>(*w, "TestHP")->click();
+        EXPECT_TRUE(operationLooked) << language;
         child<QPushButton>(*w, "cancel")->click();
 
         // A solar collector first in the list.

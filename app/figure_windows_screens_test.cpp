@@ -6,6 +6,7 @@
 #include "app/language_choice_fixture.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
 #include "results/regulation/bbr_text12.h"
 #include "rules/bbr/specific_energy.h"
 #include "results/regulation/regulation_windows.h"

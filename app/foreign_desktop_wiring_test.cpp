@@ -42,7 +42,7 @@ namespace kr7 {
 namespace {
 
 using testing::ClickStartMenuEntryWhenShown;
-using testing::WhenModalShown;
+using testing::WhenModalShownWithin;
 
 // Qt's word for the Ctrl key in a language's own catalogue ("Ctrl" in English).
 QString ctrlWordOf(const char* code)
@@ -87,8 +87,10 @@ protected:
     {
         ClickStartMenuEntryWhenShown(entry);
         firstWindowShown = false;
+        // The first-start window is looked for while the start runs, and no longer.
+        QObject starting;
         if (flag >= -1)
-            WhenModalShown(QStringLiteral("FirstWindow"), [this, flag](QDialog& w) {
+            WhenModalShownWithin(starting, QStringLiteral("FirstWindow"), [this, flag](QDialog& w) {
                 firstWindowShown = true;
                 if (flag >= 0)
                     w.findChild<QPushButton*>(QStringLiteral("flag_%1").arg(flag))->click();
@@ -105,6 +107,8 @@ protected:
         if (!app->start())
             return ::testing::AssertionFailure() << "the start failed: " << prompt.messages().join(u'|').toStdString();
         app->removeRunMarker();
+        if (flag >= -1 && !firstWindowShown)
+            return ::testing::AssertionFailure() << "FirstWindow was never shown as the modal window";
         return ::testing::AssertionSuccess();
     }
 

@@ -5,6 +5,7 @@
 #include "core/testing/locale_numbers.h"
 #include "model/project/project_model.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -75,6 +76,59 @@ TEST_F(InputRangeWiring, TheRecalculationRefusesAFieldOutsideItsWindowsRangeByNa
     prompt.clear();
     choose("MNU_recalc");
     EXPECT_TRUE(app->incompleteReasons().isEmpty()) << app->incompleteReasons().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace kr7
+#include "results/window/res.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace kr7 {
+namespace {
+
+// A recalculation refused for a facade U-value of -0.5 shows no figures beside the note that names it:
+// neither the emptied heat and electricity rows beside the rows the run before left, nor the regulation
+// panel's verdict on the run before; refused once more, still none. Once the value is mended, the next
+// recalculation shows the figures again, as they were before.
+TEST_F(InputRangeWiring, ARefusedRecalculationShowsNoFiguresOfTheRunBefore)
+{
+    choose("MNUFile_new1");
+    Res& results = app->resultsWindow();
+    // The figures the table and the regulation panel show, by name.
+    auto shown = [&] {
+        QStringList out;
+        for (auto* l : results.findChildren<QLabel*>())
+            if (l->isVisibleTo(&results) &&
+                (l->objectName().startsWith(QStringLiteral("Res")) || l->objectName().startsWith(QStringLiteral("BBR_Simulated"))))
+                out << l->objectName() + u'=' + l->text();
+        return out;
+    };
+    // The regulation panel shows a while after the window has come up.
+    results.TimerToViewBBR_Timer();
+    choose("MNU_recalc");
+    ASSERT_TRUE(app->incompleteReasons().isEmpty());
+    ASSERT_TRUE(results.findChild<QFrame*>(QStringLiteral("BBR_Frame"))->isVisibleTo(&results));
+    const QStringList before = shown();
+    // The equipment row, which a refused run used to leave, and the regulation panel's specific energy.
+    for (const char* row : {"Restot_E_8=", "Restot_E_0=", "BBR_Simulated_0="})
+        ASSERT_TRUE(std::any_of(before.begin(), before.end(), [&](const QString& t) { return t.startsWith(QLatin1String(row)); }))
+            << row << " in " << before.join(u'|').toStdString();
+    const float wall = app->project().building.Kr_Wall(1, 2);
+    app->project().building.Kr_Wall(1, 2) = -0.5f;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        prompt.clear();
+        choose("MNU_recalc");
+        ASSERT_EQ(app->incompleteReasons().size(), 1u);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_FALSE(results.findChild<QFrame*>(QStringLiteral("BBR_Frame"))->isVisibleTo(&results));
+    }
+    app->project().building.Kr_Wall(1, 2) = wall;
+    choose("MNU_recalc");
+    EXPECT_TRUE(app->incompleteReasons().isEmpty());
+    EXPECT_EQ(shown().join(u'|').toStdString(), before.join(u'|').toStdString());
 }
 
 }  // namespace

@@ -292,7 +292,9 @@ FirstStartOnAFile firstStartOnAFile(const QString& programFolder, const QString&
     setup.updateCheck = false;
     setup.programFile = QDir(programFolder).filePath(QStringLiteral("kr7"));
     Application app(programFolder, &prompt, setup);
-    kr7::testing::WhenModalShown(QStringLiteral("FirstWindow"), [&seen, flag](QDialog& w) {
+    // The first-start window is looked for while the start runs, and no longer.
+    QObject start;
+    kr7::testing::WhenModalShownWithin(start, QStringLiteral("FirstWindow"), [&seen, flag](QDialog& w) {
         seen.windowShown = true;
         for (QLabel* l : w.findChildren<QLabel*>())
             if (l->isVisibleTo(&w) && !l->text().isEmpty())

@@ -4,6 +4,7 @@
 #include "app/combined_run_host.h"
 #include "core/testing/locale_numbers.h"
 #include "core/testing/shipped_language.h"
+#include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "model/heatproduction/primar_energi.h"
@@ -16,6 +17,7 @@
 #include "project/file/project_file.h"
 #include "project/file/project_test_support.h"
 #include "results/views/combined/result_co_op.h"
+#include "project/services/project_sections.h"
 #include "project/zonelist/zone_list.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -616,6 +618,81 @@ TEST_F(Kr7calcAgreement, Kr7calcListsEveryValueItBroughtIntoRange)
     const QJsonArray told = run.out.value(QStringLiteral("read_messages")).toArray();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.at(0).toString().endsWith(kr7::testing::InLocale("West facade: 5.04 -> 0"))) << told.at(0).toString().toStdString();
+}
+
+// A new school's constant-flow unit set in the unit and climate-control windows (full flow 2 l/s m²,
+// heat recovery 82 %, SFP 1.6), calculated, saved, opened again from the File menu and calculated: the same
+// specific energy, the same boxes in the unit window and kr7calc's figures for the file, at 600 and
+// 2400 m² of floor. Without a requirement on the highest temperature the system window runs the unit at
+// 1 l/s m²; the file gives the full flow back from its text, so that text must say so too.
+TEST_F(Kr7calcAgreement, ASchoolsUnitSetInTheWindowsIsCalculatedTheSameAfterSaveAndOpen)
+{
+    for (const float area : {600.0f, 2400.0f}) {
+        SCOPED_TRACE(area);
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose("MNUFile_new3");
+        app->project().building.Kr_Totalyta = area;
+        ASSERT_EQ(app->project().hvac.Kr_Systemval(1), 1);
+        // The unit window's shown boxes, opened from Building > Climate-control system and cancelled; or
+        // the values typed into them and accepted in both windows.
+        auto unitWindow = [&](bool set) {
+            QStringList shown;
+            choose("MNUVkv");
+            V_VAL* system = visibleWindowNamed<V_VAL>("V_VAL");
+            EXPECT_NE(system, nullptr);
+            if (!system)
+                return shown;
+            child<QPushButton>(*system, "WorkMode_0")->click();
+            V_CAV* unit = visibleWindowNamed<V_CAV>("V_CAV");
+            EXPECT_NE(unit, nullptr);
+            if (!unit)
+                return shown;
+            for (auto* e : unit->findChildren<QLineEdit*>())
+                if (e->isVisibleTo(unit))
+                    shown << e->objectName() + u'=' + e->text();
+            for (auto* e : unit->findChildren<QCheckBox*>())
+                if (e->isVisibleTo(unit))
+                    shown << e->objectName() + u'=' + QString::number(e->isChecked());
+            if (set) {
+                child<QLineEdit>(*unit, "MaxFlowExc")->setText(QStringLiteral("2"));
+                child<QLineEdit>(*unit, "invalue_5")->setText(QStringLiteral("82"));
+                child<QLineEdit>(*unit, "fantal")->setText(kr7::testing::InLocale("1.6"));
+            }
+            child<QPushButton>(*unit, set ? "OK_0" : "cancel_0")->click();
+            EXPECT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+            child<QPushButton>(*system, set ? "OK_0" : "Cancel")->click();
+            EXPECT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+            return shown;
+        };
+        unitWindow(true);
+        const ResultatClass& r = app->resultSets().CalcResult;
+        const float specific = app->projectSections().CheckedBBR.SpecifikEnergi_ÄrVärde;
+        const double heat = shownKwh(r.TotalHeat()), el = shownKwh(r.ElTotal()), fans = shownKwh(r.FanPart());
+        ASSERT_GT(specific, 0.0f);
+        const QStringList boxes = unitWindow(false);
+        ASSERT_FALSE(boxes.isEmpty());
+
+        const QString file = QDir(root.path()).filePath(QStringLiteral("school%1.kr7").arg(int(area)));
+        prompt.file(file);
+        choose("MNUFile_save");
+        ASSERT_TRUE(QFile::exists(file)) << prompt.messages().join(u'|').toStdString();
+        choose("MNUFile_new1");
+        prompt.file(file);
+        choose("MNUFile_load");
+        ASSERT_EQ(app->activeProject().Ps_AktuelProjectFile, file) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+        choose("MNU_recalc");
+        EXPECT_FLOAT_EQ(app->projectSections().CheckedBBR.SpecifikEnergi_ÄrVärde, specific);
+        EXPECT_NEAR(shownKwh(r.TotalHeat()), heat, 1e-4 * heat);
+        EXPECT_NEAR(shownKwh(r.ElTotal()), el, 1e-4 * el);
+        EXPECT_NEAR(shownKwh(r.FanPart()), fans, 1e-4 * fans);
+        EXPECT_EQ(unitWindow(false).join(u'|').toStdString(), boxes.join(u'|').toStdString());
+        const QJsonObject year = kr7calcYear(file);
+        ASSERT_FALSE(year.isEmpty());
+        EXPECT_NEAR(year.value(QStringLiteral("TotalHeat")).toDouble(), heat, 1e-4 * heat);
+        EXPECT_NEAR(year.value(QStringLiteral("FanPart")).toDouble(), fans, 1e-4 * fans);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "app/windows/option_form.h"
 #include "app/runs_host.h"
 #include "input/runs/auto_calc.h"
+#include "input/runs/scenario_window.h"
+#include "input/runs/multiruns.h"
+#include "core/ui/background_run.h"
+#include "input/runs/type_building_grid.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_co_energy.h"
 #include "results/views/result_view_windows.h"
@@ -32,6 +36,7 @@
 #include <QListWidget>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +46,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QTest>
+#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QAbstractButton>
 
@@ -123,6 +131,31 @@ TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchComposesItsLi
         choose("MNUSpecEnergy");
         EXPECT_EQ(open, lines());
     }
+    report.close();
+}
+
+// The specific-energy report open while the user changes from Swedish to English widens to its English
+// rows, which are longer, as the report opened anew in English is: no row is cut off at the right edge
+// behind a sideways scroll bar.
+TEST_F(LanguageSwitchWiring, TheSpecificEnergyReportOpenOverASwitchIsAsWideAsItsRowsInTheNewLanguage)
+{
+    newProjectIn(QStringLiteral("Svenska"), "MNUFile_new3");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& report = app->regulationWindows().compactReport();
+    ASSERT_TRUE(report.isVisible());
+    QApplication::processEvents();
+    const int swedish = report.width();
+    chooseLanguage(QStringLiteral("English"));
+    QApplication::processEvents();
+    ASSERT_TRUE(report.isVisible());
+    const int switched = report.width();
+    EXPECT_GT(switched, swedish);
+    // As wide as the report opened anew in English.
+    report.close();
+    choose("MNUSpecEnergy");
+    QApplication::processEvents();
+    EXPECT_EQ(switched, report.width());
     report.close();
 }
 
@@ -217,6 +250,47 @@ TEST_F(LanguageSwitchWiring, TheComparisonWindowOpenOverASwitchShowsTheNewLangua
             choose("MNUMMcalc");
         }
     }
+    w.close();
+}
+
+// The comparison's own texts follow a switch: the help the panel shows and the description the language
+// gives an alternative not yet described, open over the switch and at the next opening after one. What
+// the user typed, a description among them, stays as typed.
+TEST_F(LanguageSwitchWiring, TheComparisonsHelpAndUntypedDescriptionsFollowASwitch)
+{
+    chooseLanguage(QStringLiteral("Svenska"));
+    choose("MNUMMcalc");
+    QWidget& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    const auto box = [&w](int i) { return w.findChild<QLineEdit*>(QStringLiteral("Descript_%1").arg(i)); };
+    ASSERT_TRUE(box(0) && box(1));
+    EXPECT_EQ(box(0)->text(), app->settings().Language().Strings(3663));
+    auto* help = w.findChild<QPushButton*>(QStringLiteral("Help_4"));
+    auto* helpText = w.findChild<QPlainTextEdit*>(QStringLiteral("HelpViewText"));
+    ASSERT_TRUE(help && helpText);
+    help->click();
+    const QString typed = QStringLiteral("Ground source");
+    box(1)->setFocus();
+    box(1)->selectAll();
+    QTest::keyClicks(box(1), typed);
+    for (const char* language : {"English", "Svenska"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(QString::fromLatin1(language));
+        const Texts& t = app->settings().Language();
+        ASSERT_TRUE(w.isVisible());
+        auto* unit = w.findChild<QLabel*>(QStringLiteral("sortl_0"));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(helpText->toPlainText(), t.Strings(7117) + unit->text());
+        EXPECT_EQ(box(0)->text(), t.Strings(3663));
+        EXPECT_EQ(box(1)->text(), typed);
+    }
+    // Closed over a switch, the comparison opens with the new language's description.
+    w.close();
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUMMcalc");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(box(0)->text(), app->settings().Language().Strings(3663));
+    EXPECT_EQ(box(1)->text(), app->settings().Language().Strings(3663));
     w.close();
 }
 
@@ -705,6 +779,84 @@ TEST_F(LanguageSwitchWiring, TheWatchFolderShowsItsCaptionsInTheLanguageChosen)
     chooseLanguage(QStringLiteral("Svenska"));
     expectCaptions(w, false);
     EXPECT_EQ(captionOf(w, QStringLiteral("Activity_0")), QStringLiteral("STOPP"));
+    w.close();
+}
+
+// The scenario window stays open over a switch: the estimates beside the counts, the variant panels'
+// headings, the chart's title, the last run's closing text and list lines and the stock grid's headings
+// are composed again in the new language, and the run's figures stay.
+class RunsLanguageSwitch : public testing::LanguageChoosingProgram {
+protected:
+    RunsLanguageSwitch() : LanguageChoosingProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
+};
+
+TEST_F(RunsLanguageSwitch, TheScenarioWindowOpenOverASwitchComposesItsTextsInTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    app->testFunctionForm().actions[QStringLiteral("Senario mode")]();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    w.setCount(0, QStringLiteral("2"));
+    w.setCount(11, QStringLiteral("2"));
+    ASSERT_TRUE(w.Calc_Click());
+    w.background().wait();
+    QCoreApplication::processEvents();
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("ResList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 8);
+    QStringList figures;
+    for (int i = 0; i < list->count(); ++i)
+        figures << list->item(i)->text().section(QLatin1Char('='), 1);
+    w.SetSize_Click();
+
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& texts = app->settings().Language();
+    const QStringList estimates = scenario::EstimateTexts(w.counts(), texts);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restext_1"))->text(), estimates[0]);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restext_2"))->text(), estimates[1]);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("PrimTrimHead_3"))->text(), texts.Strings(6042).arg(3));
+    auto* bars = dynamic_cast<ScenarioBars*>(w.findChild<QWidget*>(QStringLiteral("Staple")));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->valueTitle(), texts.Strings(2102));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Restext_0"))->text().startsWith(texts.Strings(scenario::RunEndText).section(QStringLiteral("%1"), 0, 0)))
+        << w.findChild<QLabel*>(QStringLiteral("Restext_0"))->text().toStdString();
+    ASSERT_EQ(list->count(), 8);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString line = list->item(i)->text();
+        EXPECT_TRUE(line.contains(texts.Strings(scenario::BuildingLabelText).arg((i / 2) % 2 + 1) + QLatin1Char('\t') + texts.Strings(scenario::ResultText)))
+            << line.toStdString();
+        EXPECT_EQ(line.section(QLatin1Char('='), 1), figures[i]);
+    }
+    EXPECT_EQ(w.grid().item(0, 1)->text(), texts.Strings(4579).arg(1));
+    EXPECT_EQ(w.grid().item(1, 0)->text(), texts.Strings(4578).arg(1));
+    w.Stock_Ok_Click();
+    w.setCount(0, QStringLiteral("5"));
+    w.setCount(11, QStringLiteral("5"));
+    w.close();
+}
+
+// The multi-run window opened from its menu entry stays open over a switch: its caption, labels, buttons
+// and boxes' captions follow, and the workbook and columns typed stay.
+TEST_F(RunsLanguageSwitch, TheMultiRunWindowOpenOverASwitchShowsTheNewLanguage)
+{
+    chooseLanguage(QStringLiteral("English"));
+    choose("MNUMultiruns");
+    Multiruns& w = app->runs().multiruns();
+    ASSERT_TRUE(w.isVisible());
+    auto* columns = w.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    ASSERT_NE(columns, nullptr);
+    columns->setText(QStringLiteral("D"));
+    const QString workbook = w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+    chooseLanguage(QStringLiteral("Svenska"));
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(w.windowTitle(), texts.Strings(5659));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), texts.Strings(5660));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), texts.Strings(5661));
+    EXPECT_EQ(w.findChild<QCheckBox*>(QStringLiteral("Check1_0"))->text(), texts.Strings(5665));
+    const QStringList unbound = testing::UnboundTexts(w, texts);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_EQ(columns->text(), QStringLiteral("D"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), workbook);
     w.close();
 }
 

@@ -127,7 +127,8 @@ TEST_F(MeasureEditorFields, ANumberTooLargeToBeHeldIsRefusedAndTheMeasureOpensAg
     QLineEdit* second = at<QLineEdit>(e, QStringLiteral("DataText_2_1"));
     second->setText(QStringLiteral("0,1"));
     const QString secondStored = e.Åtgärd().DataText(2);
-    for (const char* typed : {"1e999", "-1E400", "1,5e999"}) {
+    // A number the analysis could not hold as the Single it reads ("1e40") is refused as well as one no double holds.
+    for (const char* typed : {"1e999", "-1E400", "1,5e999", "1e40", "-3,5e38"}) {
         SCOPED_TRACE(typed);
         prompt.clear();
         first->setText(QString::fromLatin1(typed));

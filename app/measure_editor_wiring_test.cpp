@@ -336,6 +336,12 @@ TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
     at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
     EXPECT_EQ(editor->Åtgärd().DataText(1), unit);
     EXPECT_FALSE(at<QWidget>(QStringLiteral("AndelLabe_13"))->isVisible()) << "no share for a heating system";
+    // The file box holds a path, never a number: a name that begins like a large number is kept as typed.
+    prompt.clear();
+    at<QLineEdit>(QStringLiteral("DataText_1_7"))->setText(QStringLiteral("1e40 panna.hsu"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("1e40 panna.hsu"));
+    at<QLineEdit>(QStringLiteral("DataText_1_7"))->setText(unit);
 
     at<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("Värmepump"));
     at<QPushButton>(QStringLiteral("Imp"))->click();
@@ -643,6 +649,40 @@ TEST_F(MeasureEditorWiring, ABadBuildingPartShareOrDetailValueIsRefusedWithAMess
     at<QPushButton>(QStringLiteral("DetaljOk"))->click();
     EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(2), 30.0f);
     EXPECT_FALSE(at<QWidget>(QStringLiteral("Detaljer"))->isVisible());
+}
+
+// A building-part share the check refuses never reaches the measure: a number no Single holds, one beyond 1
+// or a letter leaves the share the measure had (no infinity, no 0), and Ok names the field and shows that
+// share again. The roof share of the shading screen carries the roof windows' share with it.
+TEST_F(MeasureEditorWiring, ARefusedBuildingPartShareLeavesTheShareTheMeasureHad)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    struct Box { int type; const char* name; std::function<float()> share; };
+    const Box boxes[] = {{17, "FacadePart1_16", [this] { return editor->Åtgärd().fasad(1); }},
+                         {12, "RoofPart_11", [this] { return editor->Åtgärd().ROOF; }},
+                         {11, "GroundPart_10", [this] { return editor->Åtgärd().Ground; }}};
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(b.type - 1);
+        QLineEdit* box = at<QLineEdit>(QString::fromUtf8(b.name));
+        box->setText(QStringLiteral("0,5"));
+        ASSERT_FLOAT_EQ(b.share(), 0.5f);
+        for (const char* typed : {"1e40", "-1e40", "1e400", "NaN", "abc", "2"}) {
+            SCOPED_TRACE(typed);
+            box->setText(QString::fromLatin1(typed));
+            EXPECT_FLOAT_EQ(b.share(), 0.5f) << "a refused text stores nothing";
+            if (b.type == 12) {
+                EXPECT_FLOAT_EQ(editor->Åtgärd().fasad(0), 0.5f);
+            }
+            prompt.clear();
+            at<QPushButton>(QStringLiteral("Ok"))->click();
+            EXPECT_EQ(prompt.messages().size(), 1);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_DOUBLE_EQ(TotalAnalysÅtgärdClass::NumValueH(box->text()), 0.5) << "the measure's share again: " << box->text().toStdString();
+            EXPECT_FLOAT_EQ(b.share(), 0.5f);
+        }
+    }
+    at<QPushButton>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)

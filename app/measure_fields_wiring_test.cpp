@@ -201,6 +201,40 @@ TEST_F(MeasureFields, AStoredStateThatNoBoxShowsStaysStored)
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 
+// A stored period choice that is no whole state ("1,4", from a file written elsewhere) shows as the
+// analysis takes it: values 9 and 10 read with a comma or a point and taken only when exactly 1, value 7 of
+// the indoor climate read with a point only. The box never shows a choice the analysis does not calculate,
+// and the stored text stays.
+TEST_F(MeasureFields, AStoredStateIsShownAsTheAnalysisTakesIt)
+{
+    struct Case { int typ, value; const char* stored; bool ticked; };
+    const Case cases[] = {{7, 10, "1,4", false}, {7, 10, "0,6", false}, {7, 10, "1,0", true}, {9, 9, "1.4", false},
+                          {15, 9, "1.0", true},  {10, 7, "1,4", true},  {10, 7, "1.4", false}, {10, 7, "0,6", false},
+                          {10, 7, "1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 value %2 \"%3\"").arg(c.typ).arg(c.value).arg(QLatin1String(c.stored)).toStdString());
+        TotalAnalys& w = open({{c.typ, 1, "0.5", "0", "Åtgärd"}});
+        w.workingCopy().Åtgärd(1).setData(c.value, QString::fromLatin1(c.stored));
+        TotalAnalysÅtgärd& e = edit(w, 1);
+        const int i = c.typ - 1;
+        if (c.typ == 10) {
+            EXPECT_EQ(at<QCheckBox>(e, "DataCheck", i)->isChecked(), c.ticked);
+            EXPECT_EQ(at<QLineEdit>(e, "DataText_2", i)->isVisible(), c.ticked);
+            EXPECT_EQ(at<QLabel>(e, "HelgL", i)->isVisible(), c.ticked);
+        } else {
+            EXPECT_EQ(at<QCheckBox>(e, c.value == 9 ? "DataCheck" : "DataCheck_2", i)->isChecked(), c.ticked);
+            EXPECT_EQ(at<QLabel>(e, "DataLabel_1", i)->text(),
+                      c.ticked ? QStringLiteral("Dagtid vardag") : QStringLiteral("Dagtid sommar"));
+            if (c.value == 10) {
+                EXPECT_EQ(at<QLineEdit>(e, "DataText_5", i)->isVisible(), c.ticked);
+            }
+        }
+        EXPECT_EQ(e.Åtgärd().DataText(c.value), QString::fromLatin1(c.stored));
+        control<QPushButton>(e, QStringLiteral("Cancel"))->click();
+        control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    }
+}
+
 // The heating, hot-water, solar, sealing and door screens.
 TEST_F(MeasureFields, TheSupplyAndEnvelopeScreensShowTheirRows)
 {

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QListWidget>
 #include <QPushButton>
 #include <QFile>
@@ -280,6 +281,75 @@ TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpIsNamedOnceAndTheScreenStays)
         EXPECT_EQ(prompt.messages().join(u'|').toStdString(), std::string(c.message) + '|' + c.message) << c.typ;
         closeAll(w, again);
     }
+}
+
+// A sub-type without a set-up on the operation, indoor-climate and shading screens: what those set-ups do
+// before they look at the sub-type still stands. The check boxes show the stored periods, the second column shows or hides
+// as they say, and the winter column is filled with the measure's own values (not left showing those of the
+// measure the editor had open before); then the failure is named.
+TEST_F(MeasureSubTypes, ASubTypeWithoutASetUpStillShowsWhatItsScreenSetsUpFirst)
+{
+    struct Case { int typ; const char* check; bool second; };
+    const Case cases[] = {{7, "1", true}, {15, "0", false}, {10, "1", true}, {10, "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typ);
+        const bool indoor = c.typ == 10;
+        TotalAnalysÅtgärdClass m = indoor ? measure(c.typ, 1, {"26", "27", "24", "25", "20", "18", c.check})
+                                          : measure(c.typ, 1, {"1", "2", "3", "4", "5,5", "6", "7", "8", "0", c.check});
+        TotalAnalys& w = window(m);
+        const int sub = indoor ? 3 : 5;
+        w.workingCopy().ÅtgärdsSubTypAntal(c.typ) = static_cast<std::int16_t>(sub);
+        w.workingCopy().ÅtgärdsSubTypNamn(c.typ, sub) = QStringLiteral("Ny undertyp");
+        TotalAnalysÅtgärd& e = edit(w);
+        const int i = c.typ - 1;
+        // The boxes of the second column show another text, as those of a measure opened before would.
+        for (int k : indoor ? std::vector<int>{2, 4, 6} : std::vector<int>{5, 6, 7, 8}) {
+            const QSignalBlocker quiet(at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), i));
+            at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), i)->setText(QStringLiteral("99"));
+            at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), i)->setVisible(!c.second);
+        }
+        prompt.clear();
+        at<QComboBox>(e, "SubTypeCombo", i)->setCurrentIndex(sub - 1);
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages()[0].startsWith(QStringLiteral("Fel i initsiering av meny Typ =%1").arg(c.typ)));
+        EXPECT_EQ(at<QCheckBox>(e, indoor ? "DataCheck" : "DataCheck_2", i)->isChecked(), c.second);
+        if (indoor) {
+            for (int k : {2, 4, 6})
+                EXPECT_EQ(shown(e, ("DataText_" + std::to_string(k)).c_str(), i), c.second) << k;
+            EXPECT_EQ(shown(e, "HelgL", i), c.second);
+        } else {
+            const char* winter[] = {"5.5", "6", "7", "8"};
+            for (int k = 5; k <= 8; ++k) {
+                QLineEdit* box = at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), i);
+                EXPECT_EQ(box->isVisible(), c.second) << k;
+                EXPECT_EQ(box->text(), local(winter[k - 5])) << k;
+                EXPECT_EQ(e.Åtgärd().DataText(k), local(winter[k - 5])) << k;
+            }
+            EXPECT_EQ(shown(e, "Ava_2", i), c.second);
+        }
+        closeAll(w, e);
+    }
+    // The shading screen shows its read button and its four values before it looks at the sub-type.
+    TotalAnalys& w = window(measure(12, 1, {"0,9", "0.8", "0.7", "0.6"}));
+    w.workingCopy().ÅtgärdsSubTypAntal(12) = 5;
+    w.workingCopy().ÅtgärdsSubTypNamn(12, 5) = QStringLiteral("Ny undertyp");
+    TotalAnalysÅtgärd& e = edit(w);
+    at<QPushButton>(e, "doit", 11)->hide();
+    for (int k = 1; k <= 4; ++k) {
+        const QSignalBlocker quiet(at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11));
+        at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11)->setText(QStringLiteral("99"));
+    }
+    prompt.clear();
+    at<QComboBox>(e, "SubTypeCombo", 11)->setCurrentIndex(4);
+    ASSERT_EQ(prompt.messages().join(u'|').toStdString(), "Fel i initsiering av meny Typ =12 Undertyp =5");
+    EXPECT_TRUE(shown(e, "doit", 11));
+    EXPECT_EQ(at<QPushButton>(e, "doit", 11)->text(), QStringLiteral("Läs in aktuell solskydd"));
+    const char* values[] = {"0.9", "0.8", "0.7", "0.6"};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(at<QLineEdit>(e, ("DataText_" + std::to_string(k)).c_str(), 11)->text(), local(values[k - 1])) << k;
+    EXPECT_EQ(at<QLabel>(e, "DataLabelSort_3", 11)->text(), QStringLiteral("-"));
+    EXPECT_EQ(at<QLabel>(e, "DataLabel_1", 11)->text(), QStringLiteral("Direkt"));
+    closeAll(w, e);
 }
 
 // A type whose catalogue names no sub-type: nothing is chosen, the sub-type is 0. The roof screen names the

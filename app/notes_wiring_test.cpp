@@ -11,6 +11,8 @@
 #include "output/notes/rtf_document.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <cmath>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -355,6 +357,33 @@ TEST_F(NotesWiring, OpenAsksOnlyOverNotesAndAMissingPictureIsNamed)
     EXPECT_EQ(notes().Kr_NoteMode, 0);
 }
 
+// Notes saved under a name typed without an ending are an RTF file of that name with ".rtf"; a name so
+// made that is a file already is asked about first, and No writes nothing.
+TEST_F(NotesWiring, NotesSavedWithoutAnEndingGoToAnRtfFile)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.TextBox->setPlainText(QStringLiteral("Sparad text"));
+    prompt.clear();
+    prompt.file(file(QStringLiteral("anteckning")));
+    w.MNUSaveAs->trigger();
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("anteckning"))));
+    QTextDocument saved;
+    ASSERT_TRUE(ReadRtfFile(file(QStringLiteral("anteckning.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Sparad text"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+
+    w.TextBox->setPlainText(QStringLiteral("Ny text"));
+    prompt.clear();
+    prompt.file(file(QStringLiteral("anteckning")));
+    prompt.answer(Answer::No);
+    w.MNUSaveAs->trigger();
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(2359)));
+    ASSERT_TRUE(ReadRtfFile(file(QStringLiteral("anteckning.rtf")), saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Sparad text"));
+    w.Cancel->click();
+}
+
 // A picture inserted into plain notes, as a user does it first: the notes become formatted ones with
 // their words, the picture shows at once, and OK stores it in the notes file, which the saved project
 // names and a reopened project shows again.
@@ -435,6 +464,54 @@ TEST_F(NotesWiring, ThePanelFollowsTheClickAndAGreyBoxTurnsItsFormatOff)
     EXPECT_EQ(w.Alignment[2]->checkState(), Qt::Checked);
     w.Ok_Form->click();
     EXPECT_EQ(w.TextBox->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    w.Cancel->click();
+}
+
+// An indent or offset too large for the panel (1e40, 1e400, forty digits) is told by its field's name:
+// the field shows what it showed, the panel stays open and nothing of it is applied. A number with an
+// exponent is read whole, 1.5e3 as 1500 twips (100 pixels).
+TEST_F(NotesWiring, AnIndentTooLargeIsToldAndNothingIsApplied)
+{
+    Notes& w = open();
+    w.AdvancedNotes_->trigger();
+    w.resize(800, 600);
+    w.TextBox->setPlainText(QStringLiteral("rad"));
+    QTextCursor c(w.TextBox->document());
+    c.select(QTextCursor::Document);
+    w.TextBox->setTextCursor(c);
+    const Texts& texts = app->settings().Language();
+    struct Case {
+        QLineEdit* field;
+        int name;
+        const char* text;
+    };
+    for (const Case& k : {Case{w.Indent, 6811, "1e40"}, Case{w.RightIndent, 6810, "1e400"},
+                          Case{w.HangingIndent, 6812, "1000000000000000000000000000000000000000"},
+                          Case{w.CharOffset, 4969, "-1e40"}}) {
+        SCOPED_TRACE(k.text);
+        w.TextBox_MouseDown(3, 3);
+        ASSERT_TRUE(w.FormPic->isVisible());
+        const QString shown = k.field->text();
+        w.Bold->setCheckState(Qt::Checked);
+        k.field->setText(QString::fromLatin1(k.text));
+        prompt.clear();
+        w.Ok_Form->click();
+        EXPECT_TRUE(prompt.showed(texts.Strings(k.name))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(w.FormPic->isVisible());
+        EXPECT_EQ(k.field->text(), shown);
+        EXPECT_FALSE(firstWordBold(*w.TextBox->document()));
+        const QTextBlockFormat b = w.TextBox->document()->begin().blockFormat();
+        EXPECT_TRUE(std::isfinite(b.leftMargin()) && std::isfinite(b.rightMargin()) && std::isfinite(b.textIndent()));
+        w.Bold->setCheckState(Qt::Unchecked);
+        w.Ok_Form->click();
+        EXPECT_FALSE(w.FormPic->isVisible());
+    }
+    w.TextBox_MouseDown(3, 3);
+    w.Indent->setText(QStringLiteral("1.5e3"));
+    prompt.clear();
+    w.Ok_Form->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(w.TextBox->document()->begin().blockFormat().leftMargin(), 100);
     w.Cancel->click();
 }
 

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -45,6 +46,12 @@
 
 namespace kr7 {
 namespace {
+
+// A colour as the settings keep it (blue * 65536 + green * 256 + red), written as a style sheet names it.
+QString shownColourOf(std::int32_t v)
+{
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff).name();
+}
 
 struct OptionsWiring : kr7::testing::WiredProgram {
     OptionsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
@@ -490,10 +497,12 @@ TEST_F(OptionsWiring, TheLanguageSwitchesAtOnceAndStaysAfterCancel)
     ASSERT_NE(choice, nullptr);
     choice->click();
     EXPECT_EQ(w.windowTitle(), wasEnglish ? QStringLiteral("Inställningar") : QStringLiteral("Settings"));
-    EXPECT_EQ(w.menu[0]->text(), wasEnglish ? QStringLiteral("Alternativ") : QStringLiteral("Options"));
+    EXPECT_EQ(w.menu[0]->text(), wasEnglish ? QStringLiteral("Inställningar") : QStringLiteral("Options"));
     // The folder list holds every row again, none chosen: typing in the folder box changes nothing.
     EXPECT_EQ(w.SpaceFiles->count(), OptionForm::FolderRows);
     EXPECT_EQ(w.SpaceFiles->currentRow(), -1);
+    // The explanation of the row chosen before is shown in the new language.
+    EXPECT_EQ(w.ovskrinfo->text(), app->settings().Language().Strings(3802));
     const QString language = app->settings().Adress().Language()->Dir;
     type(w.FileDirBox, QStringLiteral("/typed"));
     // The result sets' quantities are named in the new language.
@@ -552,7 +561,7 @@ TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredAtOnceInWholePoints)
     EXPECT_EQ(app->settings().prints().FontName, QStringLiteral("Arial"));
     EXPECT_EQ(app->settings().prints().Fontsize, 10);
     w.showPage(2);
-    w.Colch[4]->click();
+    w.Colch[1]->click();
     type(w.valm[0], QStringLiteral("12,5"));
     w.Ok->click();
     const PrinterProp& p = app->settings().prints();
@@ -560,7 +569,44 @@ TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredAtOnceInWholePoints)
     EXPECT_EQ(p.Fontsize, 10);
     EXPECT_EQ(p.FontBold, 1);
     EXPECT_FLOAT_EQ(p.Yo, 12.5f);
-    EXPECT_EQ(app->settings().lineColorEntry(3, 4), 3 * 65536 + 2 * 256 + 1);
+    EXPECT_EQ(app->settings().lineColorEntry(3, 1), 3 * 65536 + 2 * 256 + 1);
+}
+
+// The colour swatches of the indoor-temperature page show the colours the diagram draws its curves in:
+// the lowest (1) blue and the highest (2) red as the settings hold them, the mean (0), the sorted hours
+// (3) and the outdoor temperature (4) black, whatever the settings file keeps for them (white, black,
+// green). A colour chosen for curve 1 is drawn from OK on; one chosen for curve 4 is not stored, and the
+// page shows black for it again.
+TEST_F(OptionsWiring, TheCurveColoursShownAreThoseTheIndoorDiagramDraws)
+{
+    ProgramSettings& s = app->settings();
+    ASSERT_EQ(s.lineColorEntry(3, 4), 65280);
+    ASSERT_EQ(s.lineColorEntry(3, 0), 16777215);
+    const auto swatch = [](OptionForm& w, int i) {
+        const QString style = w.Co[std::size_t(i)]->styleSheet();
+        const qsizetype at = style.indexOf(u'#');
+        return at < 0 ? QString() : style.mid(at, 7);
+    };
+    const char* const drawn[5] = {"#000000", "#0000ff", "#ff0000", "#000000", "#000000"};
+    OptionForm& w = open();
+    w.showPage(2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(swatch(w, i), QString::fromLatin1(drawn[i])) << i;
+        EXPECT_EQ(shownColourOf(s.LineColor(3, i)), QString::fromLatin1(drawn[i])) << i;
+    }
+    w.context().chooseColor = [](const QColor&, QWidget*) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    w.Colch[1]->click();
+    w.Colch[4]->click();
+    EXPECT_EQ(swatch(w, 4), QStringLiteral("#010203"));
+    w.Ok->click();
+    EXPECT_EQ(s.LineColor(3, 1), 3 * 65536 + 2 * 256 + 1);
+    EXPECT_EQ(s.LineColor(3, 4), 0);
+    EXPECT_EQ(s.lineColorEntry(3, 4), 65280);
+    OptionForm& again = open();
+    again.showPage(2);
+    EXPECT_EQ(swatch(again, 1), QStringLiteral("#010203"));
+    EXPECT_EQ(swatch(again, 4), QStringLiteral("#000000"));
+    again.Cancel->click();
 }
 
 // The page's printer: its name and the resolution the print routines scale by, also after the language

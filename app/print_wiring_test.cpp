@@ -14,6 +14,8 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/locale_numbers.h"
+#include "input/construction/bygg_kon.h"
+#include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -299,6 +301,53 @@ TEST_F(PrintWiring, AStandardPrintUnderWayStartsNoSecondRun)
     ASSERT_EQ(d.pageCount(), 2);
     EXPECT_TRUE(pageTexts(d, 0).contains(T(821)));
     EXPECT_FALSE(app->printEngine().hasPrintview());
+}
+
+// The dialog a standard print loads lets events run while it sets itself up, before the run has begun:
+// a standard print or a print chosen in that moment starts nothing, and the first prints its choice whole.
+TEST_F(PrintWiring, APrintChosenWhileAStandardPrintSetsItsDialogUpStartsNothing)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    menuItem(app->mainWindow(), QStringLiteral("mnuStandardPrint"))->setVisible(true);
+    app->settings().setStdPr2(0, 1);   // construction
+    app->settings().setStdPr2(17, 1);  // U-value summary
+    bool runUnderWay = true;
+    int chosenMeanwhile = 0;
+    // Chooses both commands at the first point where the standard print lets events run.
+    QTimer meanwhile;
+    meanwhile.setInterval(0);
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+        meanwhile.stop();
+        runUnderWay = app->printEngine().hasPrintview() && app->printEngine().printview().printing();
+        choose("mnuStandardPrint");
+        choose("MNUPrint");
+        ++chosenMeanwhile;
+    });
+    // No print dialog is shown at all: should one be, the check closes it again.
+    QTimer shownCheck;
+    shownCheck.setInterval(20);
+    QObject::connect(&shownCheck, &QTimer::timeout, [] {
+        if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was shown during the standard print";
+            shown->done(QDialog::Rejected);
+        }
+    });
+    meanwhile.start();
+    shownCheck.start();
+    choose("mnuStandardPrint");
+    meanwhile.stop();
+    shownCheck.stop();
+    ASSERT_EQ(chosenMeanwhile, 1);
+    EXPECT_FALSE(runUnderWay);  // the moment before the run, which the run's own guard does not cover
+    ASSERT_EQ(app->printPreviews().size(), 1u);
+    const PrintDocument& d = app->printPreview()->document();
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(pageTexts(d, 0).contains(T(821)));
+    EXPECT_FALSE(app->printEngine().hasPrintview());
+    // Once the first has ended the commands print again.
+    choose("mnuStandardPrint");
+    EXPECT_EQ(app->printPreviews().size(), 2u);
 }
 
 TEST_F(PrintWiring, ExtraElectricityPagesFollowTheProjectsListOfSixtyRows)

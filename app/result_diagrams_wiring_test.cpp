@@ -287,6 +287,45 @@ TEST_F(ResultDiagramsWiring, ThePointerOnTheBalanceCurveReadsItsHeatPowerPerSqua
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+// The readout of a click in a duration diagram speaks the language chosen in the options window since
+// it was last shown, as a window loaded again does.
+TEST_F(ResultDiagramsWiring, TheDurationReadoutSpeaksTheLanguageChosenSinceItWasShown)
+{
+    Res& res = shownOffice();
+    app->mainModule().RedrawResultDiagrams();
+    QWidget* info = res.informationWindow();
+    ASSERT_NE(info, nullptr);
+    choose("MNUFile_tools");
+    OptionForm* options = app->optionForm();
+    ASSERT_NE(options, nullptr);
+    options->showmeny->setChecked(true);
+    options->Ok->click();
+    for (const char* language : {"English", "Svenska", "English"}) {
+        SCOPED_TRACE(language);
+        res.Varak_MouseUp(1, 700, 215);
+        ASSERT_TRUE(info->isVisible());
+        info->hide();
+        choose("MNUFile_tools");
+        OptionForm* w = app->optionForm();
+        ASSERT_NE(w, nullptr);
+        w->showPage(4);
+        QRadioButton* choice = nullptr;
+        for (QRadioButton* option : w->LanSelection)
+            if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                choice = option;
+        ASSERT_NE(choice, nullptr);
+        choice->click();
+        w->Ok->click();
+        res.Varak_MouseUp(1, 700, 215);
+        ASSERT_TRUE(info->isVisible());
+        const Texts& texts = app->settings().Language();
+        EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("DayHead"))->text(), texts.Strings(481));
+        EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("RowHead_0"))->text(), texts.Strings(1831));
+        EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("UnitHours"))->text(), texts.Strings(1056));
+        info->hide();
+    }
+}
+
 TEST_F(ResultDiagramsWiring, AClickInADurationDiagramTellsItsTimeOnlyWhenTheOptionsAskForIt)
 {
     Res& res = shownOffice();

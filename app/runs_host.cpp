@@ -160,7 +160,10 @@ ScenarioJob RunsHost::prepareScenario(const std::vector<scenario::Case>& cases, 
         if (!p->buildings.count(k.building)) {
             const QString path = typeBuildingPath(k.building);
             QString error;
-            p->buildings[k.building] = a.readProjectFile(path, error, a.prompt());
+            // A file the reader refuses (another version, a damaged body) is named once, in the run's
+            // closing message; the reader's own boxes would stop the run's start for each such file.
+            RecordingPrompt quiet;
+            p->buildings[k.building] = a.readProjectFile(path, error, quiet);
             if (!p->buildings[k.building])
                 problems << texts.Strings(6043).arg(path);
         }

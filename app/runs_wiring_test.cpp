@@ -46,6 +46,7 @@
 #include <QSet>
 
 #include <QApplication>
+#include <cstring>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -1286,6 +1287,77 @@ TEST_F(RunsWiring, AScenarioCountIsTakenAsTypedAndOnlyANegativeOneIsRefused)
     prompt.clear();
     EXPECT_FALSE(w.Calc_Click());
     EXPECT_EQ(prompt.messages().size(), 1);
+    w.close();
+}
+
+// A count pasted past what a count holds (1e40, beyond the 32-bit float the estimates multiply in, or
+// 1e400, beyond any number) leaves the estimates and the variant button as the last readable counts
+// gave them while it stands in the box, and leaving the box refuses it with the field's message and the old
+// count back.
+TEST_F(RunsWiring, AScenarioCountTooLargeToHoldKeepsTheEstimatesAndIsRefusedOnLeaving)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(2, QStringLiteral("3"));
+    const QString per = control<QLabel>(w, "Restext_1")->text();
+    const QString whole = control<QLabel>(w, "Restext_2")->text();
+    EXPECT_TRUE(per.contains(QStringLiteral("15"))) << per.toStdString();
+    auto* box = control<QLineEdit>(w, "Paramv_2");
+    for (const char* typed : {"1e40", "1e400", "-1e400"}) {
+        SCOPED_TRACE(typed);
+        // Pasted over the count, as one change of the text.
+        box->selectAll();
+        box->insert(QString::fromLatin1(typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(), per);
+        EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(), whole);
+        EXPECT_TRUE(control<QPushButton>(w, "PrimRoul_0")->isVisibleTo(&w));
+        prompt.clear();
+        EXPECT_FALSE(w.Calc_Click());
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(box->text(), QStringLiteral("3"));
+        EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(), per);
+    }
+    w.setCount(2, QStringLiteral("1"));
+    w.close();
+}
+
+// Counts each within what a count holds whose product is not (1e20 in two rows): the estimates say that
+// the count is too large instead of "0 calculations … 0 days", and Calc refuses counts whose number of
+// cases passes any number with the same words, not with "0 calculations".
+TEST_F(RunsWiring, AScenarioWhoseCountsMultiplyPastANumberSaysSoAndIsRefused)
+{
+    launchScenario();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    const Texts& texts = app->settings().Language();
+    auto typed = [&](int row, const char* text) {
+        auto* box = control<QLineEdit>(w, QStringLiteral("Paramv_%1").arg(row).toLatin1().constData());
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        box->insert(QString::fromLatin1(text));
+    };
+    typed(2, "1e20");
+    typed(3, "1e20");
+    const QString per = control<QLabel>(w, "Restext_1")->text();
+    const QString whole = control<QLabel>(w, "Restext_2")->text();
+    EXPECT_EQ(per, texts.Strings(scenario::PerBuildingTooLargeText));
+    EXPECT_EQ(whole, texts.Strings(scenario::WholeScenarioTooLargeText));
+    EXPECT_FALSE(per.contains(QLatin1Char('0'))) << per.toStdString();
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(scenario::LargeStr(scenario::MaxCases))) << prompt.messages()[0].toStdString();
+    // Every count 1e38: the cases pass any number.
+    for (int r = 0; r < scenario::CountRows; ++r)
+        typed(r, "1e38");
+    prompt.clear();
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], texts.Strings(scenario::TooManyToCountText).arg(scenario::LargeStr(scenario::MaxCases)));
+    const int design[scenario::CountRows] = {5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5};
+    for (int r = 0; r < scenario::CountRows; ++r)
+        w.setCount(r, QString::number(design[r]));
     w.close();
 }
 
@@ -2736,6 +2808,47 @@ TEST_F(RunsWiring, TheScenariosFiguresArePerSquareMetreOfFloorAtEveryFloorArea)
     }
     QFile::remove(own);
     EXPECT_EQ(app->runs().typeBuildingPath(1), shipped);
+}
+
+// A type building whose file's version field lies outside 199500..300000 is closed unread: its cases
+// are left out and the run's closing message names it, and nothing else is said about it; the other
+// type building is calculated.
+TEST_F(RunsWiring, AScenarioTypeBuildingOfAnotherVersionIsSkipped)
+{
+    chooseEnglish();
+    const QString own = QDir(app->projectFile().tempFolder).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    QDir().mkpath(app->projectFile().tempFolder);
+    const QString shipped = QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad1.kr7"));
+    QFile source(shipped);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray body = source.readAll().mid(4);
+    for (const float version : {199499.0f, 300001.0f, 100.0f}) {
+        SCOPED_TRACE(version);
+        {
+            QFile file(own);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray head(4, '\0');
+            std::memcpy(head.data(), &version, 4);  // the file's 32-bit float, little-endian as written
+            file.write(head + body);
+        }
+        ASSERT_EQ(app->runs().typeBuildingPath(1), own);
+        launchScenario();
+        Scenario& w = app->runs().scenario();
+        w.setCount(0, QStringLiteral("1"));
+        w.setCount(1, QStringLiteral("2"));
+        w.setCount(11, QStringLiteral("1"));
+        prompt.clear();
+        control<QPushButton>(w, "Calc")->click();
+        w.background().wait();
+        QApplication::processEvents();
+        const QStringList lines = scenarioLines(w);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines[0].contains(app->settings().Language().Strings(scenario::BuildingLabelText).arg(2))) << lines[0].toStdString();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(prompt.messages()[0], app->settings().Language().Strings(6043).arg(own));
+        w.close();
+    }
+    QFile::remove(own);
 }
 
 // The output sheets at two floor areas and in the results window's per-m² and whole-building units:

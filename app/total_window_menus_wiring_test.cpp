@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -470,6 +471,49 @@ TEST_F(TotalWindowMenus, TheFavouritesPanelEditsTheWindowsListAndOkStoresIt)
     EXPECT_EQ(prompt.unused(), 0u);
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(s.TotalAnalys_Fav_Ant, 8);
+}
+
+// Enter in the favourite's name box, or in its file box, shows the list again with the last favourite;
+// it is no Enter of the window, which neither closes nor adds a measure.
+TEST_F(TotalWindowMenus, EnterInTheFavouritesBoxesShowsTheListAgainAndLeavesTheWindowOpen)
+{
+    useLanguage("Svenska.cod");
+    TotalAnalys& w = openOffice();
+    const int measures = w.workingCopy().AntalÅtgärder;
+    action(w, "MNUAdminFavorits")->trigger();
+    auto* list = control<QListWidget>(w, "FavoritLista");
+    auto* name = control<QLineEdit>(w, "FavÅText");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(int(key));
+        list->setCurrentRow(1);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_X);
+        QTest::keyClick(name, key);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(control<QWidget>(w, "AdminFavorits")->isVisible());
+        EXPECT_EQ(w.workingCopy().AntalÅtgärder, measures);
+        EXPECT_EQ(w.measureEditor() == nullptr || !w.measureEditor()->isVisible(), true);
+        // The refresh shows the last favourite; the one edited keeps its new name.
+        EXPECT_EQ(list->currentRow(), 6);
+        EXPECT_TRUE(w.favouriteNames()[1].endsWith(u'x')) << w.favouriteNames()[1].toStdString();
+    }
+    // The file box, for the first favourite pointed at a file of the user's own.
+    list->setCurrentRow(0);
+    control<QRadioButton>(w, "FavAdmOption_1")->click();
+    auto* fileBox = control<QLineEdit>(w, "FileName2");
+    ASSERT_TRUE(fileBox->isVisible());
+    fileBox->setFocus();
+    fileBox->clear();
+    QTest::keyClick(fileBox, Qt::Key_A);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(fileBox, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "AdminFavorits")->isVisible());
+    EXPECT_EQ(w.workingCopy().AntalÅtgärder, measures);
+    EXPECT_EQ(w.favouriteFiles()[0], QStringLiteral("a"));
+    EXPECT_EQ(list->currentRow(), 6);
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 // The three menus opened on the screen after a run, and the building choice with a measure chosen, in

@@ -4,6 +4,7 @@
 #include "app/language_choice_fixture.h"
 
 #include "core/ui/typed_values_test_support.h"
+#include "core/ui/typing_test_support.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
@@ -21,6 +22,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 
 namespace kr7 {
@@ -335,6 +337,100 @@ TEST_F(TotalWindowPanels, AnyStopRateIsStoredAsTypedAndTheAreaCannotBeNegative)
         box(w, QString::fromUtf8(name))->setText(before);
         control<QPushButton>(w, QStringLiteral("OptionCancel"))->click();
     }
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// A count, a service life or a price that no Single holds, or that is no number, is named in a message
+// of the field and nothing of the panel reaches the copy: the box shows its value again and the panel
+// stays open. A count beyond 25, however large, is 25.
+TEST_F(TotalWindowPanels, ACountLifeOrPriceNoSingleHoldsIsNamedAndTheOldValueKept)
+{
+    TotalAnalys& w = open();
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {{"1e40", true}, {"1e400", true}, {"-1E400", true}, {"NaN", true}, {"x", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // The years of the first class and the count of classes.
+        for (const char* name : {"BrukstiderÅrText_0", "AntalBrukstiderLabelText"}) {
+            SCOPED_TRACE(name);
+            trigger(w, "MNUBrukstioder");
+            QLineEdit* b = box(w, QString::fromUtf8(name));
+            const QString before = b->text();
+            b->setText(QString::fromLatin1(c.typed));
+            const bool countOfBigNumber = QByteArray(name) == "AntalBrukstiderLabelText" && QByteArray(c.typed) == "1e40";
+            if (countOfBigNumber) {
+                // Read as a number of classes it is more than 25: the box shows 25, and Ok keeps the
+                // classes of different years, 15, 30, 40 and the 0 of the rows a new analysis leaves empty.
+                EXPECT_EQ(b->text(), QStringLiteral("25"));
+            }
+            prompt.clear();
+            control<QPushButton>(w, QStringLiteral("BrukstidsOk"))->click();
+            if (countOfBigNumber) {
+                EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+                EXPECT_EQ(w.workingCopy().AntalBrukstider, 4);
+                trigger(w, "MNUBrukstioder");
+                box(w, QString::fromUtf8(name))->setText(QStringLiteral("3"));
+                control<QPushButton>(w, QStringLiteral("BrukstidsOk"))->click();
+                continue;
+            }
+            ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.messages().value(0).contains(QStringLiteral("Livslängd")) ||
+                        prompt.messages().value(0).contains(QStringLiteral("Antal möjliga livslängder")))
+                << prompt.messages().value(0).toStdString();
+            EXPECT_TRUE(control<QWidget>(w, QStringLiteral("BrukstiderFrame"))->isVisible());
+            EXPECT_EQ(b->text(), before);
+            EXPECT_EQ(w.workingCopy().AntalBrukstider, 3);
+            EXPECT_FLOAT_EQ(w.workingCopy().BrukstidsTid(1), 15);
+            control<QPushButton>(w, QStringLiteral("BrukstidsCancel"))->click();
+        }
+        // The typed heat price.
+        trigger(w, "MNUPriser");
+        QLineEdit* price = box(w, QStringLiteral("ManuellIndata_0"));
+        ASSERT_TRUE(price->isEnabled());
+        const QString before = price->text();
+        price->setText(QString::fromLatin1(c.typed));
+        prompt.clear();
+        control<QPushButton>(w, QStringLiteral("PriceOk"))->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().value(0).contains(QStringLiteral("Pris för värme"))) << prompt.messages().value(0).toStdString();
+        EXPECT_TRUE(control<QWidget>(w, QStringLiteral("FrameForPrices"))->isVisible());
+        EXPECT_EQ(price->text(), before);
+        EXPECT_FLOAT_EQ(w.workingCopy().PrisVärme, 0.8f);
+        EXPECT_TRUE(std::isfinite(w.workingCopy().PrisEl));
+        control<QPushButton>(w, QStringLiteral("PriceCancel"))->click();
+    }
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, QStringLiteral("Cancel"))->click();
+}
+
+// Typed key by key, "1e40" passes through "1e4", which the option panel takes into the copy as it comes;
+// leaving the box refuses "1e40" and the copy holds the rate and the area of before again.
+TEST_F(TotalWindowPanels, ARateOrAreaTypedKeyByKeyPastWhatASingleHoldsGivesTheCopyItsValueBack)
+{
+    TotalAnalys& w = open("Svenska.cod", [](TotalAnalysClass& a) { a.LägstaLönsamhet = 4; });
+    trigger(w, "MNUOptions");
+    QLineEdit* rate = box(w, QStringLiteral("LowestRent_1"));
+    QLineEdit* area = box(w, QStringLiteral("SolfångarArea"));
+    area->setText(QStringLiteral("120"));
+    emit area->editingFinished();
+    for (const char* typed : {"1e40", "-1e40", "1e400"}) {
+        SCOPED_TRACE(typed);
+        for (QLineEdit* b : {rate, area}) {
+            const QString before = b->text();
+            b->clear();
+            testing::TypeInto(b, QString::fromLatin1(typed));
+            prompt.clear();
+            emit b->editingFinished();
+            EXPECT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(b->text(), before);
+        }
+        EXPECT_FLOAT_EQ(w.workingCopy().LägstaLönsamhet, 4.0f);
+        EXPECT_FLOAT_EQ(w.workingCopy().SolarArea, 120.0f);
+    }
+    prompt.answer(Answer::No);
     control<QPushButton>(w, QStringLiteral("Cancel"))->click();
 }
 

@@ -498,6 +498,73 @@ TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
     EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
 }
 
+// A measure stored with a value no Single holds ("1E+40", from a file written before the editor refused
+// such a number) is analysed as the editor shows it, as 0: no infinite load or saving, no infinite energy,
+// the same figures as the measure stored with "0". The editor opens it showing 0 as well.
+TEST_F(TotalAnalysisWiring, AStoredValueNoSingleHoldsIsAnalysedAsTheEditorShowsIt)
+{
+    choose("MNUFile_new1");
+    TotalAnalys& w = app->totalAnalysisWindow();
+    struct Run { std::vector<float> energy; QStringList cells; };
+    // Lighting with new loads in W/m² (values 1 to 4); a manual saving in % of heat, electricity and
+    // district cooling (values 1 to 3, units "0" in values 5 to 7).
+    struct Case { int typ, sub, values; const char* box; };
+    for (const Case& c : {Case{7, 2, 4, "DataText_%1_6"}, Case{1, 1, 3, "DataText_%1_0"}}) {
+        SCOPED_TRACE(c.typ);
+        auto run = [&](const char* value) {
+            if (w.isVisible())
+                control<QPushButton>(w, "Cancel")->click();
+            testing::SetOfficeMeasures(analysis(), {{c.typ, c.sub, value, value, "Åtgärd"}});
+            TotalAnalysÅtgärdClass& m = *analysis().Åtgärder.at(1);
+            for (int k = 1; k <= c.values; ++k)
+                m.setData(k, QString::fromLatin1(value));
+            if (c.typ == 1)
+                for (int k = 5; k <= 7; ++k)
+                    m.setData(k, QStringLiteral("0"));
+            choose("MNU_Total");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->DataText(1), QString::fromLatin1(value));
+            control<QPushButton>(w, "AutoAnalyse_2")->click();
+            w.waitForRun();
+            Run r;
+            const TotalAnalysClass& a = w.My_TotalAnalysVärde();
+            for (int s = 0; s <= a.AntalSimulations; ++s)
+                for (int k = 0; k <= 3; ++k)
+                    r.energy.push_back(a.EnergiResult(k, s));
+            const QTableWidget* list = control<QTableWidget>(w, "Resultatlista");
+            for (int row = 0; row < list->rowCount(); ++row)
+                for (int col = 0; col < list->columnCount(); ++col)
+                    if (list->item(row, col))
+                        r.cells << list->item(row, col)->text();
+            return r;
+        };
+        prompt.clear();
+        const Run zero = run("0");
+        const Run huge = run("1E+40");
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_GT(huge.energy.size(), 4u);
+        ASSERT_EQ(huge.energy.size(), zero.energy.size());
+        for (std::size_t i = 0; i < huge.energy.size(); ++i) {
+            EXPECT_TRUE(std::isfinite(huge.energy[i])) << i;
+            EXPECT_FLOAT_EQ(huge.energy[i], zero.energy[i]) << i;
+        }
+        for (const QString& cell : huge.cells)
+            EXPECT_FALSE(cell.contains(QStringLiteral("inf"), Qt::CaseInsensitive) || cell.contains(QChar(0x221E)))
+                << cell.toStdString();
+        EXPECT_EQ(huge.cells, zero.cells);
+        // The editor shows the stored values as it reads them, 0, and Cancel keeps what the file holds.
+        control<QListWidget>(w, "MeasureList")->setCurrentRow(0);
+        control<QPushButton>(w, "Edit")->click();
+        TotalAnalysÅtgärd* editor = w.measureEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        for (int k = 1; k <= c.values; ++k)
+            EXPECT_EQ(control<QLineEdit>(*editor, QString::fromLatin1(c.box).arg(k))->text(), QStringLiteral("0")) << k;
+        control<QPushButton>(*editor, "Cancel")->click();
+        EXPECT_EQ(w.workingCopy().Åtgärder.at(1)->DataText(1), QStringLiteral("1E+40"));
+    }
+}
+
 // The analysis of every measure alone leaves the open project's building as the user entered it, with its
 // results: the building of the last stage (the measures chosen in the combination stages) is a case of
 // the analysis, not the project. Read back into the project it would save measures the user never took

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QAction>
@@ -107,6 +109,11 @@ TEST_F(WindowsFitOnX, TheHotWaterWindowStaysWholeOnTheScreen)
             EXPECT_TRUE(testing::WaitFor([&] { return (hotWater = visibleWindowNamed("HotWater")) != nullptr; }));
             if (hotWater) {
                 expectWhole(*hotWater, QStringLiteral("hot_water_%1").arg(QString::fromLatin1(language).left(2)));
+                // And all of it shows: nothing waits behind a scroll bar.
+                auto* scroll = hotWater->findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
+                EXPECT_TRUE(scroll && scroll->verticalScrollBar()->maximum() == 0 && scroll->horizontalScrollBar()->maximum() == 0)
+                    << (scroll ? scroll->widget()->minimumSizeHint().height() : -1) << " in "
+                    << (scroll ? scroll->viewport()->height() : -1);
                 if (auto* cancel = hotWater->findChild<QPushButton*>(QStringLiteral("cancel")))
                     cancel->click();
                 else if (auto* dialog = qobject_cast<QDialog*>(hotWater))

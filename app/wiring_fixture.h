@@ -55,6 +55,22 @@ inline void WhenModalShown(const QString& name, std::function<void(QDialog&)> ac
     });
 }
 
+// Runs `act` on the modal window named `name` as soon as it is the active modal window, looking again
+// every few milliseconds for as long as `scope` lives (the start that shows the window, however long a
+// loaded machine takes to it). The look ends with the scope, so it never outlives its test nor acts on a
+// window of a later one; whether the window was shown the caller tells from what `act` recorded.
+inline void WhenModalShownWithin(QObject& scope, const QString& name, std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(5, &scope, [&scope, name, act = std::move(act)]() mutable {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (w && w->objectName() == name) {
+            act(*w);
+            return;
+        }
+        WhenModalShownWithin(scope, name, std::move(act));
+    });
+}
+
 // Chooses the building's horizon in the building menu and runs `act` in the window that opens beside
 // the main window (not modal: the main window stays usable). Fails the test when no window of that name
 // opened.

@@ -32,11 +32,14 @@ const char* const kSolarCellText = "Elbehovet försvinner genom att täcka tillr
 const char* const kLightingText = "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning).";
 const char* const kTightText = "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till 0,08 oms/h (vid drift).";
 
+// The fan value follows the text of the two heat-recovery measures: a supply fan is added, so the
+// specific fan power rises from 2.0 to 2.5, a change of +25 % (-20 % would lower it to 1.6).
+
 // Measures 5..10 of the office package, which the school-renovation package shares.
 std::vector<PresetMeasure> OfficeCommon()
 {
     return {
-        {"FTX 90%", 6, 2, "90;-20.00", 48, 3, 2, 0, 1, "Leverantörer", kFtx90Text},
+        {"FTX 90%", 6, 2, "90;25.00", 48, 3, 2, 0, 1, "Leverantörer", kFtx90Text},
         {"Bättre fönster", 3, 1, "0.30;1;100", 500, 7, 3, 0, 0, "", kWindowText},
         {"Behovsstyrd ventilation", 6, 3, "1;2", 216, 3, 1, 0, 0, "Leverantörer",
          "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av minflöde i "
@@ -57,7 +60,7 @@ std::vector<PresetMeasure> Office()
          "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 °C."},
         {"Bättre grundisolering", 5, 3, "0.10;0", 330, 6, 3, 0, 0, "",
          "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 °C."},
-        {"FTX 70%", 6, 2, "70;-20.00", 111, 3, 2, 0, 1, "", kFtx90Text},
+        {"FTX 70%", 6, 2, "70;25.00", 111, 3, 2, 0, 1, "", kFtx90Text},
     };
     for (const PresetMeasure& m : OfficeCommon())
         p.push_back(m);
@@ -91,9 +94,9 @@ std::vector<PresetMeasure> ApartmentBlock()
          "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 °C."},
         {"Bättre grundisolering", 5, 3, "0.13;0", 330, 7, 3, 0, 0, "",
          "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 °C."},
-        {"FTX 70%", 6, 2, "70;-20.00", 6, 4, 2, 0, 1, "",
+        {"FTX 70%", 6, 2, "70;25.00", 6, 4, 2, 0, 1, "",
          "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5."},
-        {"FTX 90%", 6, 2, "90;-20.00", 15, 4, 2, 0, 1, "Leverantörer", kFtx90Text},
+        {"FTX 90%", 6, 2, "90;25.00", 15, 4, 2, 0, 1, "Leverantörer", kFtx90Text},
         {"Bättre fönster", 3, 1, "0.60;1.00;100", 500, 8, 3, 0, 0, "",
          "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 W/m2 °C."},
         {"Behovsstyrd ventilation", 6, 3, "0.25;0", 3150, 9, 1, 0, 0, "Leverantörer",

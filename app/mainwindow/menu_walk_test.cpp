@@ -12,6 +12,7 @@
 #include "core/ui/form_translation.h"
 #include "model/totalanalysis/total_analys.h"
 #include "project/services/project_sections.h"
+#include "results/window/res.h"
 #include "core/ui/typing_test_support.h"
 
 #include <QAction>

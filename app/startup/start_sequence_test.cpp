@@ -28,6 +28,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "engine/driver/run_tables.h"
 #include "project/backup/program_backup.h"
+#include "results/window/res.h"
 
 #include <QColor>
 #include <QFrame>

@@ -1,8 +1,10 @@
 #include "app/windows/debug_flags.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "model/envelope/building_values.h"
 
 #include <QCheckBox>
@@ -15,6 +17,8 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 
 namespace kr7 {
 
@@ -23,14 +27,19 @@ constexpr int DebugTitle = 5718;
 constexpr int BalanceJumpsText = 3964;
 constexpr int FlagCaptions[5] = {5719, 5720, 0, 0, 0};  // 0: "?"
 
-// The leading number of a text with "." as the decimal sign; what cannot be read gives 0.
-float plainNumber(const QString& text)
+constexpr int RowTexts[3] = {5721, 5722, 5723};
+
+// The leading number of a text with "." as the decimal sign; what has no number gives 0. A number too
+// large for a shading value (1e40, 1e400) gives nothing: it is no value to store, nor one to drop for 0.
+std::optional<float> plainNumber(const QString& text)
 {
     try {
         const double v = Val(text);
-        return std::isfinite(float(v)) ? float(v) : 0.0f;
+        if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return float(v);
     } catch (const std::exception&) {
-        return 0.0f;
+        return std::nullopt;
     }
 }
 }  // namespace
@@ -41,10 +50,11 @@ QString DebugNumberText(float value)
     return value < 0 ? text : u' ' + text;
 }
 
-debugg::debugg(const Texts& texts, Array<std::int16_t, 1>& DebugFlags, envelope::BuildingValues& building,
-               std::function<void()> changed, std::function<void()> writeBalanceJumps, QWidget* parent)
-    : QDialog(parent), DebugFlags_(DebugFlags), building_(building), changed_(std::move(changed)),
-      writeBalanceJumps_(std::move(writeBalanceJumps))
+debugg::debugg(const Texts& texts, Prompt& prompt, Array<std::int16_t, 1>& DebugFlags,
+               envelope::BuildingValues& building, std::function<void()> changed,
+               std::function<void()> writeBalanceJumps, QWidget* parent)
+    : QDialog(parent), texts_(texts), prompt_(prompt), DebugFlags_(DebugFlags), building_(building),
+      changed_(std::move(changed)), writeBalanceJumps_(std::move(writeBalanceJumps))
 {
     setObjectName(QStringLiteral("debugg"));
     setProperty("Tag", DebugTitle);
@@ -103,11 +113,24 @@ void debugg::OK_Click()
                                        &building_.Kr_ShadeFaktorDir(0, 0),  &building_.Kr_ShadeFaktorDir(0, 1),
                                        &building_.Kr_ShadeFaktorDiff(0, 0), &building_.Kr_ShadeFaktorDiff(0, 1)};
     const std::array<QLineEdit*, 6> fields{shon[0], shon[1], sueff[0], sueff[1], sueff[2], sueff[3]};
+    // A number too large to be held is told, its box shows the value kept, and nothing is stored.
+    std::array<float, 6> read{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<float> v = plainNumber(fields[i]->text());
+        if (!v) {
+            const double largest = double(std::numeric_limits<float>::max());
+            prompt_.message(NumberFieldMessage(texts_, texts_.Strings(RowTexts[i / 2]), fields[i]->text(), -largest, largest),
+                            Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+            fields[i]->setText(DebugNumberText(*values[i]));
+            fields[i]->setFocus();
+            return;
+        }
+        read[i] = *v;
+    }
     bool differs = false;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const float v = plainNumber(fields[i]->text());
-        differs = differs || v != *values[i];
-        *values[i] = v;
+        differs = differs || read[i] != *values[i];
+        *values[i] = read[i];
     }
     if (differs && changed_)
         changed_();

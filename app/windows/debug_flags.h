@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace kr7 {
 
+class Prompt;
 class Texts;
 namespace envelope {
 struct BuildingValues;
@@ -29,7 +30,8 @@ class debugg : public QDialog {
 public:
     // `changed` runs after OK stored shading values other than those shown at the start.
     // `writeBalanceJumps` writes the calculation's balance-jump table to the log folder ("Balans Hopp").
-    debugg(const Texts& texts, Array<std::int16_t, 1>& DebugFlags, envelope::BuildingValues& building,
+    // A shading value too large to be held is told through `prompt`, and OK then stores nothing.
+    debugg(const Texts& texts, Prompt& prompt, Array<std::int16_t, 1>& DebugFlags, envelope::BuildingValues& building,
            std::function<void()> changed, std::function<void()> writeBalanceJumps = {}, QWidget* parent = nullptr);
 
     std::array<QCheckBox*, 5> debug_flagg{};
@@ -39,6 +41,8 @@ public:
     void OK_Click();
 
 private:
+    const Texts& texts_;
+    Prompt& prompt_;
     Array<std::int16_t, 1>& DebugFlags_;
     envelope::BuildingValues& building_;
     std::function<void()> changed_;

@@ -5,7 +5,9 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/path_helpers.h"
+#include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "model/project/project_model.h"
 #include "output/notes/rtf_document.h"
 
@@ -36,6 +38,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
+#include <limits>
 #include <optional>
 
 namespace kr7 {
@@ -103,16 +107,28 @@ std::optional<bool> inList(const QTextCursor& selection)
     return value;
 }
 
-// The leading number of a panel field, twips; nothing when the field is empty.
-std::optional<double> twipsOf(const QLineEdit* box)
+// The largest indent or offset a panel field takes, twips: what the panel shows again in whole twips.
+constexpr double LargestTwips = 2147483647.0;
+
+// The number a panel field begins with, twips ("." the decimal sign, an exponent read as well); nothing
+// when the field is empty. A number beyond LargestTwips (1e40, 1e400) gives nothing and sets tooLarge.
+std::optional<double> twipsOf(const QLineEdit* box, bool* tooLarge = nullptr)
 {
     const QString t = box->text().trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && t[end] == u'-')))
-        ++end;
-    return t.left(end).toDouble();
+    double v = 0;
+    try {
+        v = Val(t);
+    } catch (const std::exception&) {
+        v = std::numeric_limits<double>::infinity();
+    }
+    if (!std::isfinite(v) || std::fabs(v) > LargestTwips) {
+        if (tooLarge)
+            *tooLarge = true;
+        return std::nullopt;
+    }
+    return v;
 }
 
 void setTristate(QCheckBox* box, const std::optional<bool>& v)
@@ -400,7 +416,9 @@ void Notes::MnusaveAs_Click()
 {
     FileChoice choice{c_.texts.Strings(ChooseTextFileText), c_.projectFolder, QStringLiteral("*.rtf"),
                       QtFileFilter(c_.texts.Strings(TextFileFilterText))};
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
+    // A name typed without an ending is an RTF file, as what is written is.
+    const std::optional<QString> chosen =
+        SaveFileWithExtension(c_.prompt, choice, QStringLiteral("rtf"), c_.texts.Strings(FileExistsQuestionText));
     if (!chosen || chosen->isEmpty())
         return;
     QString error;
@@ -517,6 +535,7 @@ void Notes::fillPanelFromSelection()
         return int(qRound(raisedPoints(f, defaultPoints) * 20));
     });
     CharOffset->setText(raised ? QString::number(*raised) : QString());
+    panelShown_ = {RightIndent->text(), Indent->text(), HangingIndent->text(), CharOffset->text()};
     setTristate(Bullet, inList(sel));
     // One alignment over the selected paragraphs checks its box; paragraphs aligned differently grey all
     // three.
@@ -565,6 +584,24 @@ void Notes::Alignment_Click(int index)
 
 void Notes::Ok_Form_Click()
 {
+    // A number too large for an indent is told by its field's name; the field shows what it showed when
+    // the panel opened, and the panel stays open with nothing applied.
+    if (formatted()) {
+        QLineEdit* const fields[4] = {RightIndent, Indent, HangingIndent, CharOffset};
+        const int names[4] = {6810, 6811, 6812, CharOffsetText};
+        for (int k = 0; k < 4; ++k) {
+            bool tooLarge = false;
+            twipsOf(fields[k], &tooLarge);
+            if (!tooLarge)
+                continue;
+            c_.prompt.message(NumberFieldMessage(c_.texts, c_.texts.Strings(names[k]).remove(u'&'), fields[k]->text(),
+                                                 -LargestTwips, LargestTwips),
+                              Buttons::Ok, Icon::Exclamation, c_.texts.Strings(NumberFieldTitleText));
+            fields[k]->setText(panelShown_[std::size_t(k)]);
+            fields[k]->setFocus();
+            return;
+        }
+    }
     if (formatted()) {
         QTextCursor sel = TextBox->textCursor();
         QTextCharFormat f;

@@ -106,6 +106,8 @@ private:
     void fillPanelFromSelection();
 
     NotesContext c_;
+    // The texts of the indent and offset fields as the formatting panel showed them when it opened.
+    std::array<QString, 4> panelShown_{};
     bool shownFormatted_ = false;
 };
 

@@ -552,8 +552,10 @@ void OptionForm::load()
         Italic->setChecked(font_.italic());
         showFont();
         frames->setChecked(p.mm_scale != 0);
+        // The colours the indoor-temperature diagram draws its curves in: those of curves 0, 3 and 4 are
+        // no colours the settings hold, which read black, as those curves are drawn.
         for (int i = 0; i < 5; ++i) {
-            colours_[std::size_t(i)] = s.lineColorEntry(3, i);
+            colours_[std::size_t(i)] = s.LineColor(3, i);
             showSwatch(Co[std::size_t(i)], colours_[std::size_t(i)]);
         }
         Start_m_n_p->setChecked(s.NewStart != 0);
@@ -855,8 +857,9 @@ void OptionForm::Ok_Click()
         s.setDiagOption_m2(i, checkValue(Diag_m2[std::size_t(i)]));
     s.Symetri = checkValue(Symetri);
     s.setDiagOption_m2(10, s.Symetri);
+    // Only curves 1 and 2 keep a colour of their own; a colour chosen for another stays unstored.
     for (int i = 0; i < 5; ++i)
-        s.lineColorEntry(3, i) = colours_[std::size_t(i)];
+        s.setLineColor(3, i, colours_[std::size_t(i)]);
     s.ClimatInputMode = std::int16_t(RegSel[1]->isChecked() ? 1 : 0);
     // The folder page's copies last: an edited climate folder there wins over the box above.
     // Each entry is changed where it is, so that whoever holds it sees the change and its information

@@ -118,7 +118,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
             WriteDebugDump(QDir(app.settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text,
                            app.prompt(), texts);
         };
-        debugg window(app.settings().Language(), app.uiState().DebugFlags, app.project().building,
+        debugg window(app.settings().Language(), app.prompt(), app.uiState().DebugFlags, app.project().building,
                       [&app] { app.mainModule().StampProjectChange(); }, balanceJumps, &app.mainWindow());
         if (window.exec() == QDialog::Accepted) {
             // Flag 0 is the diagram's operating-mode band; the others are read nowhere.

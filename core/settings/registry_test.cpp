@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/settings/settings_parts.h"
 #include "core/testing/scripted_prompt.h"
+#include "tools/testing/user_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,4 +153,30 @@ TEST(TemporaryFolder, TheProgramsFoldersLieInTheUsersOwnTemporaryFolder)
     // The program's work folder at start-up.
     EXPECT_EQ(kr7::SettingsEnvironment::forProgram(QStringLiteral("/opt/kr7"), {}).tempFolder,
               QDir::cleanPath(kr7::Registry::TempWorkFolder()));
+}
+
+// The user's own registry copy lies in the home of the run: a test that follows another in the same
+// process, in a fresh home, finds none of the values the one before wrote (a first start that found the
+// earlier test's first date showed no first-start window).
+TEST(UserRegistry, EachHomeHoldsARegistryCopyOfItsOwn)
+{
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    {
+        Registry earlier;
+        earlier.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate"),
+                             QStringLiteral("2027/01/02"));
+        ASSERT_EQ(earlier.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")),
+                  QStringLiteral("2027/01/02"));
+    }
+    QTemporaryDir next;
+    ASSERT_TRUE(next.isValid());
+    kr7::testing::useHome(next.path());
+    {
+        Registry later;
+        EXPECT_FALSE(later.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")));
+    }
+    kr7::testing::useHome(home);
+    Registry again;
+    EXPECT_EQ(again.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")),
+              QStringLiteral("2027/01/02"));
 }

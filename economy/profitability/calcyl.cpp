@@ -59,7 +59,14 @@ float annualCostRate(std::span<const CalcylMeasure> m)
     const auto cost = [&](double rate) {
         double Q = 0;
         for (const CalcylMeasure& x : m) {
-            const float A = AnnuityFactor(float(rate), x.MyBruk);
+            // Over a long life at a strongly negative rate the factor grows past what a Single holds; the
+            // yearly cost it spreads the investment into is then as good as nothing, not an error.
+            float A = 0;
+            try {
+                A = AnnuityFactor(float(rate), x.MyBruk);
+            } catch (const OverflowError&) {
+                continue;
+            }
             if (A != 0)
                 Q += x.My_Kost / A;
         }

@@ -124,6 +124,27 @@ TEST_F(CalcylFixture, AxesEndAtTheNextMultipleOfThePowerOfTenBelowTheSum)
     EXPECT_EQ(sheet.OptionVALUE.MsX0, QStringLiteral("3"));
 }
 
+// A service life of some centuries is a life as any other: the annual-cost rate of 1000 kr saving 150 kr a
+// year is 15 % (1000 × 0.15 / (1 − 1.15^−300) = 150.0), and the package with a second measure pays its
+// savings at its rate; the search passes strongly negative rates, where the factor of such a life is
+// beyond a Single, without an error.
+TEST_F(CalcylFixture, ALifeOfCenturiesGivesItsAnnualCostRate)
+{
+    sheet.OptionVALUE.TotalMode = 3;
+    for (const float life : {300.0f, 450.0f, 10000.0f, 1e30f}) {
+        SCOPED_TRACE(life);
+        measures({{1, 150, life}, {2, 200, 20}});
+        ASSERT_NO_THROW(calc.Autos_Click(sheet, prompt));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        EXPECT_NEAR(sheet.measures[0].MyProcAccA, 15.0, 1e-3);
+        EXPECT_EQ(sheet.rows[0].LVX, QStringLiteral("15.00"));
+        const float p = sheet.measures[1].MyProcAccA;
+        EXPECT_GT(p, 0);
+        const double cost = 1000 / AnnuityFactor(p, life) + 2000 / AnnuityFactor(p, 20);
+        EXPECT_NEAR(cost, 350, 0.05);
+    }
+}
+
 TEST_F(CalcylFixture, RowsShowSavingsInThousandsAndRatesByTheirSize)
 {
     // 1000 kr saving 150 kr a year for 10 years pays 8.14 %; 100 kr saving 200 kr a year far above 100 %.

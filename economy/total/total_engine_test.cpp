@@ -447,6 +447,37 @@ TEST(TotalMeasures, ThePresetPackagesRunWithoutAnUnhandledMeasure)
     }
 }
 
+// The heat-recovery measures of the packages raise the specific fan power from 2.0 to 2.5, as their
+// texts say, in every package that holds them.
+TEST(TotalMeasures, ThePackagesHeatRecoveryRaisesTheFanPowerAsItsTextSays)
+{
+    using Setter = void (*)(TotalAnalysClass&, float, const QLocale&);
+    const struct {
+        Setter set;
+        std::vector<int> measures;
+    } packages[] = {{Setter(Set_Kontor_Nybyggnation), {4, 5}},
+                    {Setter(Set_Skola_Ombyggnad), {5}},
+                    {Setter(Set_Flerbostadshus_Nybyggnation), {4, 5}}};
+    for (const auto& package : packages) {
+        TotalAnalysClass a;
+        package.set(a, 100, QLocale(QLocale::Swedish, QLocale::Sweden));
+        for (int n : package.measures) {
+            ProjectModel p{nullptr};
+            for (int t = 1; t <= 2; ++t) {
+                p.hvac.Kr_Systemval(t) = 1;
+                p.hvac.Kr_Fantal(t) = 2.0f;
+            }
+            MeasureSurroundings s;
+            s.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+            s.texts = &Swedish();
+            ASSERT_TRUE(SetTotalAnalysFaktorer(a, n, p, s).ok) << n;
+            EXPECT_FLOAT_EQ(p.hvac.Kr_Fantal(1), 2.5f) << a.Åtgärder.at(n)->Namn.toStdString();
+            EXPECT_FLOAT_EQ(p.hvac.Kr_Fantal(2), 2.5f);
+            EXPECT_FLOAT_EQ(p.hvac.Kr_Verkningsgrad(1), a.Åtgärder.at(n)->Namn.startsWith(QStringLiteral("FTX 90")) ? 90 : 70);
+        }
+    }
+}
+
 struct TotalRunTest : ::testing::Test, OfficeRig {
     void SetUp() override { makeOffice(); }
 

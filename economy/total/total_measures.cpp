@@ -116,8 +116,9 @@ public:
 
 private:
     QString text(int n) const { return TextOf(around_.texts, n); }
-    // *read*: comma or point, the leading number, 0 without one.
-    float read(int k) const { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m_.DataText(k))); }
+    // *read*: comma or point, the leading number, 0 without one; read as the editor shows it, so a stored
+    // number no Single holds is 0 here as there.
+    float read(int k) const { return static_cast<float>(TotalAnalysÅtgärdClass::NumValueShown(m_.DataText(k))); }
     bool empty(int k) const { return m_.DataText(k).trimmed().isEmpty(); }
     // *converted*: the standard conversion; a text that is no number refuses the measure.
     std::optional<float> converted(int k)

@@ -175,7 +175,7 @@ void ApplyManualMeasure(const TotalAnalysÅtgärdClass& m, ManualEnergies& e, fl
         return;
     const auto value = [&m, &locale](int k) {
         return TotalAnalysÅtgärdClass::Converted(m.DataText(k), locale)
-            .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m.DataText(k))));
+            .value_or(static_cast<float>(TotalAnalysÅtgärdClass::NumValueShown(m.DataText(k))));
     };
     // The amount of a code: "1" MWh, "2" kWh per m² of floor, as kWh of the building.
     const auto amount = [area](const QString& code, float v) { return code == QStringLiteral("1") ? v * 1000 : v * area; };

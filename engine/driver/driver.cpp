@@ -658,6 +658,7 @@ RunOutcome D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelR
         cannotDeliver = FirstUnitThatCannotDeliver(ctx.project, ctx.texts);
     if (outside || cannotDeliver) {
         RunOutcome outcome;
+        outcome.refused = true;
         const QString text = outside ? InputOutsideRangeText(ctx.texts, *outside, ctx.locale)
                                      : UnitCannotDeliverText(ctx.texts, *cannotDeliver, ctx.locale);
         ZeroCalcResult(ctx.results.CalcResult);

@@ -25,6 +25,7 @@ class ResultatClass;
 struct RunOutcome {
     bool complete = false;      // every step ran, and neither an error nor a cancel stopped the run
     bool cancelled = false;     // the cancel flag stopped the run
+    bool refused = false;       // an input outside its range stopped the run before its first step
     QString error;              // the message of the error that ended the run; empty without one
     QStringList messages;       // what the steps had to say during the run, in order, each once
     QStringList incomplete;     // why the run is not complete (the steps that are not there, ...)

@@ -41,7 +41,8 @@ WindowKeyFigures KeyFiguresOf(const std::array<double, 4>& windows, const std::a
     const double area = buildingArea + 0.00001;
     for (int d = 0; d < 4; ++d)
         f.shares[std::size_t(d)] = 100.0 * windows[std::size_t(d)] / area;
-    f.shares[4] = 100.0 * f.windowArea / area;
+    // The sum's share from the window area as its box shows it, as the ratio above.
+    f.shares[4] = 100.0 * shownWindows / area;
     return f;
 }
 

@@ -206,10 +206,11 @@ void Kon_win::build()
     auto* keyFigures = Named(new QPushButton(this), QStringLiteral("VisaSnabbRes"), TextKeyFigures);
     // The key figures of the windows as the boxes hold them, against the facades and the building area.
     connect(keyFigures, &QPushButton::clicked, this, [this] {
-        const std::array<float, 4> shown = rows_[0]->values();
         std::array<double, 4> windows{}, facades{};
         for (int d = 0; d < 4; ++d) {
-            windows[std::size_t(d)] = shown[std::size_t(d)];
+            // The facade's box as it reads, not its value rounded to a single (35.06 is 35.0600014).
+            windows[std::size_t(d)] =
+                NumValueOrZero(rows_[0]->box(FacadeValueRow::Box(FacadeValueRow::Vs0 + d))->text());
             facades[std::size_t(d)] = copy_.edit.Kr_WallEdit(d, 0);
         }
         // The building area as the construction window shows it now: typed there, it is stored only

@@ -565,6 +565,38 @@ TEST_F(Windows, TheKeyFiguresButtonShowsTheWindowsAgainstTheFacades)
     click(windows, QStringLiteral("Cancel"));
 }
 
+// A facade's share of the building area is read from its box as typed: 35.06 m² of south windows on
+// 70120 m² of building area are 100 x 35.06 / 70120.00001 = 0.0499999993 %, shown 0.0 (the box's value
+// in single precision, 35.0600014, gave 0.1).
+TEST_F(Windows, TheKeyFiguresReadTheFacadesBoxesAsTyped)
+{
+    for (int d = 0; d < 4; ++d)
+        copy().edit.Kr_WallEdit(d, 0) = 100;
+    copy().Kr_TotalytaEdit = 70120;
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    // The building area as the construction window shows it.
+    QLineEdit* total = windows->parentWidget() ? windows->parentWidget()->findChild<QLineEdit*>(QStringLiteral("totyta")) : nullptr;
+    if (total)
+        total->setText(QStringLiteral("70120"));
+    click(windows, QStringLiteral("a_val_4_0"));
+    type(windows, QStringLiteral("vs0_0"), kr7::testing::InLocale("35.06"));
+    for (const char* box : {"vo0_0", "vv0_0", "vn0_0"})
+        type(windows, QString::fromLatin1(box), QStringLiteral("0"));
+    QString south, sum;
+    QTimer::singleShot(0, [&] {
+        auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(info, nullptr);
+        south = info->findChild<QLineEdit*>(QStringLiteral("Text1_0"))->text();
+        sum = info->findChild<QLineEdit*>(QStringLiteral("Text1_4"))->text();
+        info->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    });
+    click(windows, QStringLiteral("VisaSnabbRes"));
+    EXPECT_EQ(south, kr7::testing::InLocale("0.0"));
+    EXPECT_EQ(sum, kr7::testing::InLocale("0.0"));
+    click(windows, QStringLiteral("Cancel"));
+}
+
 // The window writes every figure in the decimal sign of the locale: the areas and the ratio as the shares
 // (a Swedish window showed "16.8" beside "2,1").
 TEST(WindowKeyFiguresTest, EveryFigureInTheDecimalSignOfTheLocale)
@@ -581,6 +613,20 @@ TEST(WindowKeyFiguresTest, EveryFigureInTheDecimalSignOfTheLocale)
         EXPECT_EQ(shown("Text1_1"), kr7::testing::InLocale("0.7")) << file;  // 4.1 / 600
         EXPECT_EQ(shown("Text1_4"), kr7::testing::InLocale("2.8")) << file;  // 16.8 / 600
     }
+}
+
+// The sum's share of the building area is taken from the window area as its box shows it: 35.06 + 29.7 +
+// 44.83 + 8.81 m² typed in single precision add up to 118.4000044, shown 118.4; on 1280 m² of building
+// area 100 x 118.4 / 1280.00001 = 9.2499999 %, shown 9.2 (the unrounded sum gave 9.3).
+TEST(WindowKeyFiguresTest, TheSumsShareIsThatOfTheShownWindowArea)
+{
+    kr7::testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    InfoWin info(KeyFiguresOf({double(35.06f), double(29.7f), double(44.83f), double(8.81f)}, {100, 0, 0, 0}, 1280),
+                 language.texts());
+    const auto shown = [&info](const char* name) { return info.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(shown("TotWinArea"), kr7::testing::InLocale("118.4"));
+    EXPECT_EQ(shown("Text1_4"), kr7::testing::InLocale("9.2"));
 }
 
 TEST(WindowKeyFiguresTest, TheSharesCaptionsInEnglish)

@@ -170,7 +170,7 @@ QImage ChartBesideTable(charts::BarChartSpec spec, const QFont& font)
 
 MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     : QWidget(parent, Qt::Window), c_(std::move(context)), fields_(c_.prompt, c_.texts, this),
-      Calk_(c_.texts.Strings(3663))
+      Calk_(c_.texts.Strings(3663)), startDescription_(c_.texts.Strings(3663))
 {
     setObjectName(QStringLiteral("MultiCalcyl"));
     setProperty("Tag", McTitle);
@@ -267,8 +267,10 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     connect(helpCancel, &QPushButton::clicked, HelpView, &QWidget::hide);
     // Any edit of the help text closes the panel.
     connect(HelpViewText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_)
+        if (!filling_) {
             HelpView->hide();
+            helpShown_ = -1;
+        }
     });
     HelpView->resize(530, 195);
     HelpView->hide();
@@ -632,8 +634,27 @@ void MultiCalcyl::followLanguage()
         equal[k] = equal_[k]->isChecked();
         diagram[k] = DiagraphOption[k]->isChecked();
     }
+    // A description being typed is the user's and is taken first; a description still the one the
+    // language gave a new alternative is given in the new language.
+    if (Descripttimer->isActive())
+        takeDescriptions();
+    const QString started = c_.texts.Strings(3663);
+    for (int i = 0; i <= 4; ++i)
+        if (Calk_.Descript(i) == startDescription_)
+            Calk_.Descript(i) = started;
+    startDescription_ = started;
     setUnitCaptions();
     SetForm();
+    // The help the program composed is composed again, from the captions in the new language.
+    if (helpShown_ >= 0) {
+        bool keep = false;
+        const QString text = helpText(helpShown_, keep);
+        if (!keep) {
+            filling_ = true;
+            HelpViewText->setPlainText(text);
+            filling_ = false;
+        }
+    }
     if (!choosing)
         return;
     NrOfSim->setCurrentIndex(count);
@@ -656,7 +677,9 @@ void MultiCalcyl::Form_Load()
     filling_ = true;
     HelpViewText->clear();
     filling_ = false;
-    Calk_ = MultiCalkyl(c_.texts.Strings(3663));
+    helpShown_ = -1;
+    startDescription_ = c_.texts.Strings(3663);
+    Calk_ = MultiCalkyl(startDescription_);
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
     // Each opening shows the program's comparison: a cell left typed at the last visit is not carried over.
     for (QLineEdit* box : table_->findChildren<QLineEdit*>())
@@ -902,7 +925,7 @@ QPushButton* MultiCalcyl::helpButton(QWidget* parent, int index)
     return b;
 }
 
-void MultiCalcyl::Help_Click(int index)
+QString MultiCalcyl::helpText(int index, bool& keep) const
 {
     const auto caption = [this](const char* name) {
         auto* l = qobject_cast<QLabel*>(find(QString::fromLatin1(name)));
@@ -910,7 +933,7 @@ void MultiCalcyl::Help_Click(int index)
     };
     const Texts& t = c_.texts;
     QString text;
-    bool keep = false;
+    keep = false;
     switch (index) {
     case 0: text = t.Strings(7115); break;
     case 1: keep = true; break;
@@ -927,10 +950,18 @@ void MultiCalcyl::Help_Click(int index)
             keep = true;
         break;
     }
+    return text;
+}
+
+void MultiCalcyl::Help_Click(int index)
+{
+    bool keep = false;
+    const QString text = helpText(index, keep);
     if (!keep) {
         filling_ = true;
         HelpViewText->setPlainText(text);
         filling_ = false;
+        helpShown_ = index;
     }
     // At the button's place as the button holds it, within the table, strip, panel or frame that holds
     // it; moved up or left where it would run past the window's edge.

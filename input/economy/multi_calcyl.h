@@ -120,6 +120,11 @@ private:
     QFrame* HelpView = nullptr;
     QFrame* Minihelp = nullptr;
     QPlainTextEdit* HelpViewText = nullptr;
+    // The help text the panel holds, composed by the program (-1: none, or the user has edited it).
+    int helpShown_ = -1;
+    QString helpText(int index, bool& keep) const;
+    // The language's description of an alternative not yet described, as the comparison was given it.
+    QString startDescription_;
     // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
     std::array<std::array<float, 3>, 6> BackEnergy{};
     QPushButton* helpButton(QWidget* parent, int index);

@@ -182,18 +182,23 @@ void HotWater::build()
 
     // Heat to the building and the unit choice.
     auto* bottom = new QWidget(this);
+    // The block under the two columns takes only its rows' room and puts the unit choice in one row,
+    // so that the whole window shows without scrolling on a 1366 × 768 screen.
     auto* bg = new QGridLayout(bottom);
+    bg->setContentsMargins(0, 0, 0, 0);
     bg->addWidget(Named(new QLabel(QStringLiteral("Del av värmeenergin som värmer byggnaden"), bottom), QStringLiteral("HeatBalanceText"), 8785), 0, 0);
     bg->addWidget(Named(new QLineEdit(bottom), QStringLiteral("HeatBalance")), 0, 1);
     bg->addWidget(Named(new QLabel(QStringLiteral("[%]"), bottom), QStringLiteral("HeatBalanceSort")), 0, 2);
     auto* sortp = Named(new QWidget(bottom), QStringLiteral("sortp"));
-    auto* sl = new QVBoxLayout(sortp);
+    auto* sl = new QHBoxLayout(sortp);
+    sl->setContentsMargins(0, 0, 0, 0);
     sorv[0] = Named(new QRadioButton(QStringLiteral("resultat per yta"), sortp), QStringLiteral("sorv_0"), 2809);
     sorv[1] = Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), sortp), QStringLiteral("sorv_1"), 2808);
     for (int i = 0; i < 2; ++i) {
         sl->addWidget(sorv[i]);
         onClick(sorv[i], [this, i] { sorv_MouseUp(i); });
     }
+    sl->addStretch();
     bg->addWidget(sortp, 1, 0, 1, 3);
     auto* command1 = Named(new QPushButton(QString(5, ' ') + "Detaljerad" + QString(13, ' ') + "indata", bottom), QStringLiteral("Command1"), 2807);
     bg->addWidget(command1, 0, 3);

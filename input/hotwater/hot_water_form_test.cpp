@@ -19,6 +19,7 @@
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,11 @@ TEST(HotWaterWindowLanguage, ShowsOneLanguage)
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
         // On a 1366 × 768 screen OK and Cancel are in view without scrolling.
         EXPECT_LE(w.height(), 730) << file;
+        // Nothing of the window is hidden behind a scroll bar at that height.
+        auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << file << ": " << scroll->widget()->minimumSizeHint().height()
+                                                             << " in " << scroll->viewport()->height();
         for (const char* name : {"OK_0", "cancel"}) {
             auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
             ASSERT_NE(b, nullptr) << name;

@@ -505,6 +505,32 @@ void Scenario::panelTexts()
         PrimTrimHead[n]->setText(c_.texts.Strings(ScenarioPanelHead).arg(n));
 }
 
+void Scenario::showProgress(std::function<QString(const Texts&)> text)
+{
+    progressText_ = std::move(text);
+    Restext[0]->setText(progressText_(c_.texts));
+}
+
+void Scenario::followLanguage()
+{
+    panelTexts();
+    Paramv_Change(0);
+    if (progressText_)
+        Restext[0]->setText(progressText_(c_.texts));
+    // The lines of the cases shown so far, in order, each with its own figure.
+    if (values_) {
+        const int current = ResList->currentRow();
+        ResList->clear();
+        for (std::size_t i = 0; i < shown_ && i < in_.size(); ++i) {
+            const ScenarioCaseValue& v = (*values_)[i];
+            if (in_[i] && v.calculated)
+                ResList->addItem(scenario::CaseLine(v.climateName, running_.cases[i].building, running_.cases[i].facadeText, v.value, c_.texts));
+        }
+        ResList->setCurrentRow(current);
+    }
+    grid_->followLanguage();
+}
+
 Scenario::~Scenario()
 {
     // A run still going on ends before the window's fields go.
@@ -595,7 +621,8 @@ scenario::Counts Scenario::counts() const
     for (int r = 0; r < scenario::CountRows; ++r)
         // A plain leading number: "2,5" counts 2 and "1.5" counts 1.5, as the run's loops and case
         // counts take them.
-        n[std::size_t(r)] = scenario::ReadCount(Paramv[std::size_t(r)]->text());
+        // A count no float holds, which its field refuses on leaving, counts 0 until then.
+        n[std::size_t(r)] = scenario::ReadableCount(Paramv[std::size_t(r)]->text()).value_or(0);
     return n;
 }
 
@@ -603,6 +630,11 @@ void Scenario::setCount(int row, const QString& text) { Paramv[std::size_t(row)]
 
 void Scenario::Paramv_Change(int row)
 {
+    // While a box holds a count no float holds, the estimates and the buttons stay as the last readable
+    // counts gave them; the field refuses the count when it is left and puts the old one back.
+    for (QLineEdit* box : Paramv)
+        if (box && !scenario::ReadableCount(box->text()))
+            return;
     const QStringList texts = scenario::EstimateTexts(counts(), c_.texts);
     if (Restext[1]) {
         Restext[1]->setText(texts[0]);
@@ -774,8 +806,12 @@ bool Scenario::Calc_Click()
     const scenario::Cases cases = scenario::MakeCases(n, c_.variants);
     if (cases.errorText != 0) {
         QString text = c_.texts.Strings(cases.errorText);
-        if (cases.errorText == scenario::TooManyCasesText)
-            text = text.arg(scenario::LargeStr(scenario::LoopedCases(n)), scenario::LargeStr(scenario::MaxCases));
+        if (cases.errorText == scenario::TooManyCasesText) {
+            const double looped = scenario::LoopedCases(n);
+            // A count past what a number holds would be written as 0.
+            text = std::isfinite(looped) ? text.arg(scenario::LargeStr(looped), scenario::LargeStr(scenario::MaxCases))
+                                         : c_.texts.Strings(scenario::TooManyToCountText).arg(scenario::LargeStr(scenario::MaxCases));
+        }
         c_.prompt.message(text, Buttons::Ok, Icon::Exclamation);
         return false;
     }
@@ -819,7 +855,9 @@ bool Scenario::Calc_Click()
     lastClimate_ = lastBuilding_ = 0;
     problems_.clear();
     start_ = now();
-    Restext[0]->setText(scenario::ProgressText(0, counted_.total, SecondsPerRun, 0, c_.texts));
+    showProgress([total = counted_.total, seconds = SecondsPerRun](const Texts& t) {
+        return scenario::ProgressText(0, total, seconds, 0, t);
+    });
     const int quality = quality_->checkedId();
     if (quality == 0 || !c_.prepare) {
         // Nothing is read or calculated: every case shows the result in memory.
@@ -875,7 +913,9 @@ void Scenario::showCase(std::size_t i)
             paint(BuildingTypeShow[std::size_t(c.building - 1)], InWork);
         k_ = 0;
         lastBuilding_ = c.building;
-        Restext[0]->setText(scenario::ProgressText(j_, counted_.total, SecondsPerRun, elapsed, c_.texts));
+        showProgress([done = j_, total = counted_.total, seconds = SecondsPerRun, elapsed](const Texts& t) {
+            return scenario::ProgressText(done, total, seconds, elapsed, t);
+        });
     }
     ++k_;
     ++j_;
@@ -908,7 +948,7 @@ void Scenario::endRun()
         if (lastClimate_ >= 1 && lastClimate_ <= Indicators)
             paint(ClimateTypeShow[std::size_t(lastClimate_ - 1)], ClimateDone);
         SecondsPerRun = scenario::SecondsPerRun(elapsed, j_, 10.0);
-        Restext[0]->setText(scenario::EndText(j_, elapsed, c_.texts));
+        showProgress([done = j_, elapsed](const Texts& t) { return scenario::EndText(done, elapsed, t); });
         QApplication::beep();
     }
     StopFlag = true;

@@ -5,6 +5,7 @@
 // never changed.
 #pragma once
 
+#include "core/ui/form_translation.h"
 #include "runs/scenario/scenario.h"
 
 #include <QColor>
@@ -112,7 +113,7 @@ private:
     std::vector<std::pair<int, QColor>> lines_;
 };
 
-class Scenario : public QWidget {
+class Scenario : public QWidget, public LanguageFollower {
 public:
     explicit Scenario(ScenarioContext context, QWidget* parent = nullptr);
     ~Scenario() override;
@@ -147,6 +148,9 @@ public:
     void ReDraw_1_Click();
     void Hide_1_Click();
     TypeBuildingGrid& grid() { return *grid_; }
+    // A language chosen while the window is open: the texts it composes itself, the last run's list
+    // and progress text among them, in that language; the figures stay.
+    void followLanguage() override;
     int CurrentVariantRow = 0;
     double SecondsPerRun = 0.15;
 
@@ -164,6 +168,8 @@ private:
     // Case i of the run in the bars, the list, the progress bars and the indicators, in case order.
     void showCase(std::size_t i);
     void endRun();
+    // Shows a progress or closing text of the run and keeps how it is composed.
+    void showProgress(std::function<QString(const Texts&)> text);
     // The window's fields as the design gives them.
     void unload();
     void paint(QWidget* indicator, const QColor& colour);
@@ -220,6 +226,8 @@ private:
     int lastClimate_ = 0, lastBuilding_ = 0;
     QDateTime start_;
     QStringList problems_;
+    // The progress or closing text of the run as last shown, composed again in another language.
+    std::function<QString(const Texts&)> progressText_;
     bool StopFlag = true;
     bool measured_ = false;
 };

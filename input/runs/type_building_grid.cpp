@@ -90,6 +90,17 @@ void TypeBuildingGrid::layOut(int climates, int buildings)
         setCurrentCell(1, 1);
 }
 
+void TypeBuildingGrid::followLanguage()
+{
+    // Only the headings a fill wrote; those a layout left empty stay empty.
+    for (int j = 1; j < columnCount(); ++j)
+        if (item(0, j) && !item(0, j)->text().isEmpty())
+            headCell(0, j, texts_.Strings(ClimateHeadText).arg(j));
+    for (int i = 1; i < rowCount(); ++i)
+        if (item(i, 0) && !item(i, 0)->text().isEmpty())
+            headCell(i, 0, texts_.Strings(BuildingHeadText).arg(i));
+}
+
 void TypeBuildingGrid::fill(int climates, int buildings)
 {
     layOut(climates, buildings);

@@ -23,6 +23,8 @@ public:
     // The headings ("Climate j" over each climate's column, "Buildingtype i" before each type
     // building's row) and in every cell the product of its column and row.
     void fill(int climates, int buildings);
+    // The headings the grid holds, in the language loaded now.
+    void followLanguage();
 
     // Starts editing the current cell for a typed key: a key code of 0 to 32 edits the cell's text
     // (all of it selected), Backspace, "." or a digit starts from that character, any other key from "0".

@@ -128,13 +128,13 @@ void PowerSche::declarePanelFields()
     scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet, ScaleText);
 
     auto [gridGet, gridSet] = holds(gridMinutes_);
-    optionFields_.add(gridtid_, 9863, 0, 1440, gridGet, gridSet);
+    optionFields_.add(gridtid_, 2189, 0, 1440, gridGet, gridSet);
     // The graph's top; typing stores it at once.
-    optionFields_.add(MaxV_, 9865, 0, MaxScheduleValue, [this] { return double(WorkShema_->MaxEVärde); }, {});
+    optionFields_.add(MaxV_, 2190, 0, MaxScheduleValue, [this] { return double(WorkShema_->MaxEVärde); }, {});
 
     auto [roomGet, roomSet] = holds(pickerRoom_);
     pickerFields_.add(
-        Frrum_, named(9874),
+        Frrum_, named(2184),
         [this] { return std::pair{1.0, double(std::max<std::int16_t>(1, ScheRum_))}; }, roomGet, roomSet);
 }
 
@@ -441,8 +441,9 @@ void PowerSche::Form_Activate()
         w.VagHel = static_cast<float>(c->DaySystemType(day) == 3 ? num(c->invalueHygDay0()) : num(c->MaxFlowExc()));
         w.VagHygDag = static_cast<float>(num(c->HygDayExc0()));
         w.VagHygNatt = static_cast<float>(num(c->HygNightExc0()));
-        Label12_->setText(QString::number(w.VagHel));
-        Label13_->setText(QString::number(w.VagHalv));
+        // The flows in the user's decimal sign, as the flow fields they come from show them.
+        Label12_->setText(NumberFieldText(w.VagHel));
+        Label13_->setText(NumberFieldText(w.VagHalv));
         Picture2_->show();
         w.MaxEVärdeAuto = 0;
         if (w.VagHel == 0)

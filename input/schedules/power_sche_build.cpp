@@ -369,7 +369,7 @@ void PowerSche::buildArchivePanel()
 {
     Arkiv_ = panel(this, QStringLiteral("Arkiv"));
     auto* grid = new QGridLayout(Arkiv_);
-    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 9879);
+    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 2196);
     Arkiv_text_ = label(Arkiv_, QStringLiteral("Arkiv_text"), QString());
     grid->addWidget(Arkiv_info_, 0, 0, 1, 3);
     grid->addWidget(Arkiv_text_, 1, 0, 1, 3);
@@ -413,10 +413,10 @@ void PowerSche::buildPicker()
     FR_ = panel(this, QStringLiteral("FR"));
     auto* grid = new QGridLayout(FR_);
     auto* choices = new QVBoxLayout;
-    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 9870);
+    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 684);
     auto* types = new QVBoxLayout(typ);
     static const char* const typeTexts[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
-    static const int typeTags[] = {9873, 879, 880, 881};
+    static const int typeTags[] = {2187, 879, 880, 881};
     for (int i = 0; i < 4; ++i) {
         FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(typeTexts[i]), typeTags[i]);
         types->addWidget(FrType_[static_cast<std::size_t>(i)]);
@@ -425,25 +425,25 @@ void PowerSche::buildPicker()
     FrType_[1]->setChecked(true);
     choices->addWidget(typ);
     // The season: summer or winter when the schedules differ over the year, else a note covering them.
-    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 9869);
+    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 2185);
     auto* season = new QGridLayout(år);
     auto* seasons = new QWidget(år);
     auto* seasonRadios = new QVBoxLayout(seasons);
     seasonRadios->setContentsMargins(0, 0, 0, 0);
-    Frår_[1] = radio(seasons, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 9867);
-    Frår_[2] = radio(seasons, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 9868);
+    Frår_[1] = radio(seasons, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 797);
+    Frår_[2] = radio(seasons, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 796);
     seasonRadios->addWidget(Frår_[1]);
     seasonRadios->addWidget(Frår_[2]);
     Frår_[1]->setChecked(true);
     season->addWidget(seasons, 0, 0);
-    Frame_SameYear_ = Named(new QLineEdit(QStringLiteral(" Samma hela året"), år), QStringLiteral("Frame_SameYear"), 9871);
+    Frame_SameYear_ = Named(new QLineEdit(QStringLiteral(" Samma hela året"), år), QStringLiteral("Frame_SameYear"), 2186);
     Frame_SameYear_->setReadOnly(true);
     Frame_SameYear_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     season->addWidget(Frame_SameYear_, 0, 0);
     choices->addWidget(år);
     for (int s : {1, 2})
         onClick(Frår_[static_cast<std::size_t>(s)], [this] { Frrum_Change(); });
-    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 9874);
+    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 2184);
     auto* room = new QHBoxLayout(Framerum_);
     Frrum_ = numberBox(Framerum_, QStringLiteral("Frrum"), QStringLiteral("0"));
     QPushButton* up = button(Framerum_, QStringLiteral("frrum_Up"), QStringLiteral("▲"));
@@ -476,7 +476,7 @@ void PowerSche::buildPicker()
     exempel_ = Named(new SchedulePictureWidget(FR_), QStringLiteral("exempel"));
     exempel_->setMinimumSize(360, 200);
     grid->addWidget(exempel_, 1, 2);
-    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 9872);
+    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 2183);
     Fr_no_gr_->setAlignment(Qt::AlignCenter);
     Fr_no_gr_->setAutoFillBackground(true);
     grid->addWidget(Fr_no_gr_, 1, 2);
@@ -544,17 +544,17 @@ void PowerSche::buildTools()
     auto* op = new QVBoxLayout(Op_);
     QGroupBox* tid = groupBox(Op_, QStringLiteral("Tid"), QString());
     auto* time = new QHBoxLayout(tid);
-    time->addWidget(label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 9863));
+    time->addWidget(label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 2189));
     gridtid_ = numberBox(tid, QStringLiteral("gridtid"));
     time->addWidget(gridtid_);
     time->addStretch(1);
     op->addWidget(tid);
-    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 9865);
+    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 2190);
     auto* max = new QGridLayout(maxv);
     MaxV_ = numberBox(maxv, QStringLiteral("MaxV"), QStringLiteral("0"));
     MaxV_->setProperty("FocusCode", 7501);
     MaxV_->installEventFilter(this);
-    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 9866);
+    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 3443);
     MaxVAuto_->setChecked(true);
     max->addWidget(MaxV_, 0, 0);
     max->addWidget(MaxVAuto_, 0, 1, 1, 2);
@@ -566,9 +566,9 @@ void PowerSche::buildTools()
     // The on/off graph's controls are not offered.
     auto* off = new QHBoxLayout;
     auto* sl = Named(new QLineEdit(Op_), QStringLiteral("sl"));
-    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 9881);
+    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 3444);
     offeff_ = Named(new QLineEdit(QStringLiteral("offeff"), Op_), QStringLiteral("offeff"));
-    QLabel* offLabel = label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 9880);
+    QLabel* offLabel = label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 2194);
     for (QWidget* w : std::initializer_list<QWidget*>{sl, onoff_, offeff_, offLabel}) {
         off->addWidget(w);
         w->hide();

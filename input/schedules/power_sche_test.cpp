@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -44,7 +45,7 @@ struct PowerScheTest : ::testing::Test {
                             {2233, QStringLiteral("Effekt [W/m²]")}, {9860, QStringLiteral("Kl")},
                             {2232, QStringLiteral("klockslag")}, {2230, QStringLiteral("Effekt efter valt klockslag")},
                             {2207, QStringLiteral("Första sekvens")}, {2208, QStringLiteral("Antal sekvenser")},
-                            {9865, QStringLiteral("Maxeffekt")}, {9874, QStringLiteral("Rum")},
+                            {2190, QStringLiteral("Maxeffekt")}, {2184, QStringLiteral("Rum")},
                             {9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3.")},
                             {9260, QStringLiteral("Fältet \"%1\" ska ha ett klockslag från %2 till %3.")}};
     FakeHost host;
@@ -289,6 +290,9 @@ TEST_F(PowerScheTest, FanScheduleOffersFullSpeedAndHygieneFlow)
     EXPECT_FLOAT_EQ(w.VagHel, 2.5f);
     EXPECT_FLOAT_EQ(w.VagHalv, 1);
     EXPECT_FLOAT_EQ(w.VagHygDag, 0.3f);
+    // The full-speed and half-speed flows, written with the user's decimal sign.
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Label12"))->text(), kr7::testing::InLocale("2.5"));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Label13"))->text(), QStringLiteral("1"));
     EXPECT_FLOAT_EQ(w.MaxEVärde, 1.2f);
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 1);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
@@ -884,6 +888,104 @@ TEST(PowerScheLanguage, ValueLabelsFitLeftOfTheAxis)
         const QString label = english.texts().Strings(text);
         ASSERT_TRUE(graph->texts().contains(label)) << label.toStdString();
         EXPECT_LE(graph->fontMetrics().horizontalAdvance(label), graph->toPixels(-18, 0).x()) << label.toStdString();
+    }
+}
+
+// The project-schedule panel names its kind frame and its two seasons with the program's own texts for
+// a kind, summer and winter, in the language shown.
+TEST(PowerScheLanguage, TheProjectSchedulePanelNamesKindAndSeasonsInTheLanguageShown)
+{
+    struct Case {
+        const char* file;
+        const char* kind;
+        const char* summer;
+        const char* winter;
+    };
+    for (const Case& c : {Case{"Svenska.cod", "Typ", "Sommar", "Vinter"}, Case{"English.cod", "Kind", "Summer", "Winter"}}) {
+        testing::ShippedLanguage language{QString::fromLatin1(c.file)};
+        ASSERT_TRUE(language.loaded()) << c.file;
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        editor.setCaller(&caller);
+        editor.ID()->setText(QStringLiteral("0"));
+        editor.Show();
+        editor.findChild<QAction*>(QStringLiteral("MNU_Arch_Loa_lok"))->trigger();
+        EXPECT_EQ(editor.findChild<QGroupBox*>(QStringLiteral("Frametyp"))->title(), QString::fromUtf8(c.kind)) << c.file;
+        EXPECT_EQ(editor.findChild<QRadioButton*>(QStringLiteral("Frår_1"))->text(), QString::fromUtf8(c.summer)) << c.file;
+        EXPECT_EQ(editor.findChild<QRadioButton*>(QStringLiteral("Frår_2"))->text(), QString::fromUtf8(c.winter)) << c.file;
+        editor.Cancel_Click();
+    }
+}
+
+// The captions of the project-schedule, template and options panels are the program's texts of their
+// own numbers: a window given only numbers shows each caption's number, and each language gives its words.
+TEST(PowerScheLanguage, ThePanelCaptionsComeFromTheirOwnTextNumbersInEachLanguage)
+{
+    struct Caption {
+        const char* control;
+        int number;
+        const char* swedish;
+        const char* english;
+    };
+    static const Caption captions[] = {
+        {"Fr_no_gr", 2183, "Här finns ingen graf lagrad", "No graph is stored here"},
+        {"Framerum", 2184, "Rum", "Room"},
+        {"Frameår", 2185, "Årstid", "Season"},
+        {"Frame_SameYear", 2186, " Samma hela året", " Same all year"},
+        {"FrType_0", 2187, "Fläkt", "Fan"},
+        {"gridtid_l", 2189, "Minsta valbar tid", "Smallest time step"},
+        {"MaxVFr", 2190, "Maxeffekt", "Maximum power"},
+        {"offeff_l", 2194, "Effekt vid avläge", "Power when off"},
+        {"Arkiv_info", 2196, "Info", "Info"},
+        {"MaxVAuto", 3443, "Automatisk inställning", "Automatic setting"},
+        {"onoff", 3444, "På/Av graf", "On/off graph"},
+    };
+    auto captionOf = [](const QWidget* w) {
+        if (auto* box = qobject_cast<const QGroupBox*>(w))
+            return box->title();
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            return button->text();
+        if (auto* edit = qobject_cast<const QLineEdit*>(w))
+            return edit->text();
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            return label->text();
+        return QStringLiteral("(no caption)");
+    };
+    auto opened = [](PowerSche& editor, FakeCaller& caller) {
+        editor.setCaller(&caller);
+        editor.ID()->setText(QStringLiteral("0"));
+        editor.Show();
+    };
+    {
+        testing::ScriptedPrompt prompt;
+        testing::MapTexts numbers;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, numbers, host};
+        opened(editor, caller);
+        for (const Caption& c : captions) {
+            const auto* w = editor.findChild<QWidget*>(QString::fromUtf8(c.control));
+            ASSERT_NE(w, nullptr) << c.control;
+            EXPECT_EQ(captionOf(w), QStringLiteral("<%1>").arg(c.number)) << c.control;
+        }
+        editor.Cancel_Click();
+    }
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        const bool swedish = QString::fromLatin1(file).startsWith(QLatin1String("Svenska"));
+        testing::ScriptedPrompt prompt;
+        FakeHost host;
+        FakeCaller caller;
+        PowerSche editor{prompt, language.texts(), host};
+        opened(editor, caller);
+        for (const Caption& c : captions)
+            EXPECT_EQ(captionOf(editor.findChild<QWidget*>(QString::fromUtf8(c.control))),
+                      QString::fromUtf8(swedish ? c.swedish : c.english))
+                << file << " " << c.control;
+        editor.Cancel_Click();
     }
 }
 

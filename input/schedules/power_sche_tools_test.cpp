@@ -1012,5 +1012,56 @@ TEST_F(ScheduleTools, EveryNumberBoxRefusesAHugeOrNonNumberTextAndKeepsItsValue)
     }
 }
 
+// The boxes of the tool panels: the add-change panel, the pattern tool and the rescale panel.
+TEST_F(ScheduleTools, EveryToolPanelBoxRefusesAHugeOrNonNumberTextAndKeepsItsText)
+{
+    open("0");
+    Shema& w = window.WorkShema();
+    setPoints(w, {{0, 1}, {480, 17}, {1080, 1}, {1440, 1}});
+    window.DraGrafFolder(4695, 7800);
+    struct Box { const char* opener; bool button; const char* name; const char* cancel; };
+    for (const Box& b : {Box{"Add_po", true, "AdFoTime", "AdFoCancel"}, Box{"Add_po", true, "AdFoEff", "AdFoCancel"},
+                         Box{"Add_po", true, "AdFoEff_0", "AdFoCancel"},
+                         Box{"MNU_tools_insert", false, "Kl1", "m_cancel"},
+                         Box{"MNU_tools_insert", false, "påsl", "m_cancel"},
+                         Box{"MNU_tools_insert", false, "Mönster_SekvTid_0", "m_cancel"},
+                         Box{"MNU_tools_insert", false, "Mönster_SekvTid_1", "m_cancel"},
+                         Box{"MNU_tools_insert", false, "Mönster_Eff_0", "m_cancel"},
+                         Box{"MNU_tools_insert", false, "Mönster_Eff_1", "m_cancel"},
+                         Box{"MNU_tools_scal", false, "scalMaxNew_0", "scal_cancel"},
+                         Box{"MNU_tools_scal", false, "scalMinNew", "scal_cancel"}}) {
+        if (b.button)
+            click(b.opener);
+        else
+            trigger(b.opener);
+        ASSERT_TRUE(box(b.name)->isVisibleTo(&window)) << b.name;
+        const QString before = box(b.name)->text();
+        const Points held = pointsOf(w);
+        for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+            prompt.clear();
+            type(b.name, QString::fromLatin1(typed));
+            EXPECT_EQ(prompt.messages().size(), 1) << b.name << " " << typed;
+            EXPECT_EQ(box(b.name)->text(), before) << b.name << " " << typed;
+            EXPECT_EQ(pointsOf(w), held) << b.name << " " << typed;
+        }
+        click(b.cancel);
+    }
+    // A schedule of one value throughout opens the rescale panel on its new-number box.
+    setPoints(w, {{0, 3}, {480, 3}, {1440, 3}});
+    window.DraGrafFolder(4695, 7800);
+    trigger("MNU_tools_scal");
+    ASSERT_TRUE(box("scalMaxNew_1")->isVisibleTo(&window));
+    const QString before = box("scalMaxNew_1")->text();
+    const Points held = pointsOf(w);
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"}) {
+        prompt.clear();
+        type("scalMaxNew_1", QString::fromLatin1(typed));
+        EXPECT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(box("scalMaxNew_1")->text(), before) << typed;
+        EXPECT_EQ(pointsOf(w), held) << typed;
+    }
+    click("scal_cancel");
+}
+
 }  // namespace schedule_tools_test
 }  // namespace kr7

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace kr7 {
 
@@ -745,12 +746,24 @@ void CalcylSheet::redraw()
         return;
     factorsFromSelectors();
     const auto kind = CalcylDiagram(std::clamp(diagram_->currentIndex(), 0, profitability::CalcylDiagramCount - 1));
+    const double listX = sheet_.OptionVALUE.XPos, listY = sheet_.OptionVALUE.YPos;
     try {
         profitability::DrawCalcylDiagram(kind, {target_, calc_, sheet_, texts_, prompt_});
     } catch (const RuntimeError& e) {
         prompt_.message(texts_.Strings(DrawFailedText) + QStringLiteral(" ") + e.description(), Buttons::Ok,
                         Icon::Exclamation);
     }
+    // The present-value curves move a list standing outside the diagram back into it and keep the new
+    // place: the position boxes show it, so that what they show is what the next diagram uses.
+    for (const auto& [name, before, now] : {std::tuple{"XPos", listX, sheet_.OptionVALUE.XPos},
+                                            std::tuple{"YPos", listY, sheet_.OptionVALUE.YPos}})
+        if (before != now)
+            if (auto* box = findChild<QLineEdit*>(QLatin1String(name)); box && settingFields_) {
+                const bool was = building_;
+                building_ = true;
+                settingFields_->show(box);
+                building_ = was;
+            }
     rate_->setText(sheet_.Ct_1_0);
     // The quoted diagram takes the longest service life as its period and writes it into the sheet:
     // the period box shows it.

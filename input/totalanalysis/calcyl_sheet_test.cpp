@@ -72,6 +72,77 @@ TEST(CalcylSheet, AnyPeriodRateOrLifeIsTakenAndAnImpossibleOneRefused)
                                      {"YearsValue", 201, true}});
 }
 
+// Every number box of the sheet, on either page, refuses a number no Single holds, a number too large to
+// read, "NaN" and a letter pasted into it with one message naming the box, and shows the value it had
+// again on leaving: nothing becomes an infinity, nothing reaches the unexpected-error message.
+TEST(CalcylSheet, EveryNumberBoxRefusesWhatNoSingleHoldsAndKeepsItsValue)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    auto* pages = child<QTabWidget>(w, QStringLiteral("SheetPages"));
+    pages->setCurrentIndex(1);
+    // The axes as typed, so that their boxes are open to the user too.
+    child<QCheckBox>(w, QStringLiteral("Autoscale"))->setChecked(false);
+    int boxes = 0;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            const QString name = box->objectName();
+            // The names of the measures and the diagram's title are texts.
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || name.startsWith(QStringLiteral("MyName")) ||
+                name == QStringLiteral("DiagramTitle"))
+                continue;
+            ++boxes;
+            for (const char* typed : {"1e40", "-1e40", "1e400", "NaN", "x"}) {
+                SCOPED_TRACE(name.toStdString() + " " + typed);
+                const QString before = box->text();
+                prompt.clear();
+                // Pasted whole: the keystrokes on the way to "1e40" ("1e4", ten thousand years) are
+                // values of their own that the sheet takes as they come.
+                box->setText(QString::fromLatin1(typed));
+                emit box->editingFinished();
+                ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+                EXPECT_FALSE(prompt.messages().value(0).contains(QStringLiteral("oväntat"), Qt::CaseInsensitive))
+                    << prompt.messages().value(0).toStdString();
+                EXPECT_EQ(box->text(), before);
+            }
+        }
+    }
+    // The period, the rates, the building's energies, the annuity's figures, the axes, the font and the
+    // figures of each measure row.
+    EXPECT_GE(boxes, 10);
+    prompt.clear();
+}
+
+// "1e40" typed key by key into a measure's service life passes "1e4", a life of ten thousand years that
+// the sheet takes and recalculates as any other; the one message is the refusal of "1e40" on leaving.
+// A life of three centuries is taken with no message at all.
+TEST(CalcylSheet, ALifeTypedKeyByKeyPastWhatASingleHoldsIsRefusedOnceAndNothingElseIsTold)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    kr7::testing::ScriptedPrompt prompt;
+    CalcylSheet w(prompt, swedish.texts(), QStringLiteral("Svenska"), SheetOfAnalysis(twoChosen(), 600));
+    w.show();
+    auto* life = child<QLineEdit>(w, QStringLiteral("MyBruk_0"));
+    const QString before = life->text();
+    prompt.clear();
+    life->clear();
+    kr7::testing::TypeInto(life, QStringLiteral("1e40"));
+    emit life->editingFinished();
+    ASSERT_EQ(prompt.messages().size(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(prompt.messages().value(0).contains(QStringLiteral("Diagrammet"))) << prompt.messages().value(0).toStdString();
+    EXPECT_EQ(life->text(), before);
+    prompt.clear();
+    life->clear();
+    kr7::testing::TypeInto(life, QStringLiteral("300"));
+    emit life->editingFinished();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(life->text(), QStringLiteral("300"));
+    prompt.clear();
+}
+
 // A sheet of the two chosen measures, opened on its diagram settings with the axes as typed.
 struct SheetOnItsSettings {
     kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
@@ -141,6 +212,47 @@ TEST(CalcylSheet, AnAxisEndBelowZeroIsTakenAndOneOfZeroStopsTheDiagramWithItsMes
     ASSERT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(t.prompt.messages().first().startsWith(QStringLiteral("Diagrammet kunde inte ritas: Invalid procedure call")))
         << t.prompt.messages().first().toStdString();
+}
+
+// The present-value curves move a measure list typed outside the diagram back into it and keep the new
+// place, which the position boxes then show: a list 2 × X0 across stands at 1.05 × X0, one below the
+// axis at 0.
+TEST(CalcylSheet, TheListMovedIntoThePresentValueCurvesShowsItsNewPlace)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    child<QCheckBox>(w, QStringLiteral("ShowListInGraph"))->setChecked(true);
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"MsX1", 1000, true}, {"XPos", 10000, true},
+                                                  {"YPos", -300, true}});
+    child<QComboBox>(w, QStringLiteral("DiagramKind"))->setCurrentIndex(int(profitability::CalcylDiagram::SavingsValueCurves));
+    EXPECT_TRUE(t.prompt.messages().isEmpty()) << t.prompt.messages().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 5250);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.YPos, 0);
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("XPos"))->text(), NumberFieldText(5250));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("YPos"))->text(), NumberFieldText(0));
+}
+
+// A text that is no number (beyond a Single, not a number, a letter) in an axis, font, position or period
+// box is refused with a message on leaving it: the sheet keeps its value and the box shows it again.
+TEST(CalcylSheet, ATextThatIsNoNumberIsRefusedAndTheSheetKeepsItsValue)
+{
+    SheetOnItsSettings t;
+    CalcylSheet& w = t.w;
+    kr7::testing::ExpectTypedValues(w, t.prompt, {{"MsX0", 5000, true}, {"Fontsize", 10, true}, {"XPos", 300, true}});
+    for (const char* typed : {"1e40", "1e400", "NaN", "x"})
+        for (const char* name : {"MsX0", "Fontsize", "XPos"}) {
+            SCOPED_TRACE(std::string(typed) + " " + name);
+            auto* box = child<QLineEdit>(w, QString::fromLatin1(name));
+            const QString shown = box->text();
+            t.prompt.clear();
+            kr7::testing::TypeInto(box, QString::fromLatin1(typed));
+            emit box->editingFinished();
+            EXPECT_EQ(t.prompt.messages().size(), 1) << t.prompt.messages().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), shown);
+        }
+    EXPECT_DOUBLE_EQ(profitability::NVal(w.sheet().OptionVALUE.MsX0), 5000);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.Fontsize, 10);
+    EXPECT_DOUBLE_EQ(w.sheet().OptionVALUE.XPos, 300);
 }
 
 TEST(CalcylSheet, OpensOnTheChosenMeasuresAndAnEditMovesTheirPointAndRate)

@@ -55,6 +55,8 @@ QString ButtonSwatch(std::int32_t rgb) { return SwatchStyle(rgb) + QStringLitera
 
 // The solar-shading measure: its roof box is the share of the roof windows it shades.
 constexpr int ShadingType = 12;
+// The screen of the heating-system measure (type 8).
+constexpr int HeatingSystemScreen = 7;
 
 bool hasFacades(int t) { return t == 2 || t == 3 || t == 12 || t == 13 || t == 17; }
 bool hasRoof(int t) { return t == 3 || t == 11 || t == 12 || t == 13 || t == 17; }
@@ -620,10 +622,13 @@ void TotalAnalysÅtgärd::buildScreen(int i)
                 parts->addWidget(s->facade[k], 2, col);
                 partFields_.add(s->facade[k], facadeTexts[k - 1], 0, 1, [this, k] { return work_->fasad(k); },
                                 [this, k](double v) { work_->fasad(k) = static_cast<float>(v); }, shareText);
-                onChange(s->facade[k], [this, k, i](const QString& text) {
+                // Only a share the box's check accepts reaches the measure: a refused one ("1e40", a letter)
+                // leaves the share the measure had, which the check then shows again.
+                onChange(s->facade[k], [this, k, i] {
                     if (!loaded_)
                         return;
-                    work_->fasad(k) = static_cast<float>(TypedNumber(text));
+                    if (const std::optional<double> v = partFields_.value(screens_[i]->facade[k]))
+                        work_->fasad(k) = static_cast<float>(*v);
                     DataText_1_Change(i);
                 });
                 if (type == 17) {
@@ -638,10 +643,13 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             parts->addWidget(s->roof, 2, col++);
             partFields_.add(s->roof, 442, 0, 1, [this] { return work_->ROOF; },
                             [this](double v) { work_->ROOF = static_cast<float>(v); }, shareText);
-            onChange(s->roof, [this, type](const QString& text) {
+            onChange(s->roof, [this, type, i] {
                 if (!loaded_)
                     return;
-                work_->ROOF = static_cast<float>(TypedNumber(text));
+                const std::optional<double> v = partFields_.value(screens_[i]->roof);
+                if (!v)
+                    return;
+                work_->ROOF = static_cast<float>(*v);
                 // The shading of the roof windows takes the measure's first facade share: the roof box
                 // is the share of the roof windows that the shading measure treats.
                 if (type == ShadingType)
@@ -655,9 +663,11 @@ void TotalAnalysÅtgärd::buildScreen(int i)
             parts->addWidget(s->ground, 2, col++);
             partFields_.add(s->ground, 3532, 0, 1, [this] { return work_->Ground; },
                             [this](double v) { work_->Ground = static_cast<float>(v); }, shareText);
-            onChange(s->ground, [this](const QString& text) {
-                if (loaded_)
-                    work_->Ground = static_cast<float>(TypedNumber(text));
+            onChange(s->ground, [this, i] {
+                if (!loaded_)
+                    return;
+                if (const std::optional<double> v = partFields_.value(screens_[i]->ground))
+                    work_->Ground = static_cast<float>(*v);
             });
         }
         g->addLayout(parts, extra++, 0, 1, 5);
@@ -1080,10 +1090,35 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
         for (QLabel* h : s.heads)
             if (h)
                 h->setVisible(*set.secondColumn);
-    if (!set.ok) {
-        c_.prompt.message(set.failure);
-        return;
-    }
+    auto applyRows = [this, &s, &set] {
+        for (const ScreenRow& r : set.rows) {
+            const int box = r.box ? r.box : r.row;
+            if (!r.shown) {
+                if (r.hasLabel && s.label[r.row])
+                    s.label[r.row]->hide();
+                if (s.text[box])
+                    s.text[box]->hide();
+                if (r.hasUnit && s.sort[r.row])
+                    s.sort[r.row]->hide();
+                if (r.value && s.text[box])
+                    s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
+                continue;
+            }
+            if (r.hasLabel && s.label[r.row]) {
+                s.label[r.row]->setText(r.caption);
+                s.label[r.row]->show();
+            }
+            if (s.text[box]) {
+                s.text[box]->show();
+                if (r.value)
+                    s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
+            }
+            if (r.hasUnit && s.sort[r.row]) {
+                s.sort[r.row]->setText(r.unit);
+                s.sort[r.row]->show();
+            }
+        }
+    };
     if (set.readShown && s.doit) {
         s.doit->setVisible(*set.readShown);
         s.doit->setText(set.readCaption);
@@ -1094,6 +1129,12 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
     }
     if (set.screenCaption)
         s.caption->setText(*set.screenCaption);
+    if (!set.ok) {
+        // What the set-up does before it looks at the sub-type stands; then the failure is named.
+        applyRows();
+        c_.prompt.message(set.failure);
+        return;
+    }
     if (set.fileRow && s.file) {
         s.label[0]->setVisible(*set.fileRow);
         s.label[0]->setText(set.fileCaption);
@@ -1115,33 +1156,7 @@ void TotalAnalysÅtgärd::SubTypeCombo_Click(int index)
             if (set.unitPositions[k - 1])
                 s.list[k]->setCurrentIndex(*set.unitPositions[k - 1]);
         }
-    for (const ScreenRow& r : set.rows) {
-        const int box = r.box ? r.box : r.row;
-        if (!r.shown) {
-            if (r.hasLabel && s.label[r.row])
-                s.label[r.row]->hide();
-            if (s.text[box])
-                s.text[box]->hide();
-            if (r.hasUnit && s.sort[r.row])
-                s.sort[r.row]->hide();
-            if (r.value && s.text[box])
-                s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
-            continue;
-        }
-        if (r.hasLabel && s.label[r.row]) {
-            s.label[r.row]->setText(r.caption);
-            s.label[r.row]->show();
-        }
-        if (s.text[box]) {
-            s.text[box]->show();
-            if (r.value)
-                s.text[box]->setText(r.asTyped ? work_->Data(r.value) : Num(work_->Data(r.value)));
-        }
-        if (r.hasUnit && s.sort[r.row]) {
-            s.sort[r.row]->setText(r.unit);
-            s.sort[r.row]->show();
-        }
-    }
+    applyRows();
     if (set.kindList && s.kind) {
         s.kind->setVisible(*set.kindList);
         if (s.sort[2] && *set.kindList)
@@ -1190,7 +1205,8 @@ bool TotalAnalysÅtgärd::refusedAsTooLarge(QLineEdit* box, const QString& store
 void TotalAnalysÅtgärd::DataText_1_Change(int index)
 {
     Screen& s = *screens_[index];
-    if (s.text[1] && refusedAsTooLarge(s.text[1], work_->Data(1)))
+    // The heating system's box 1 holds a file's path, which is no number however it begins.
+    if (s.text[1] && index != HeatingSystemScreen && refusedAsTooLarge(s.text[1], work_->Data(1)))
         return;
     subSel_ = std::max(0, s.subType->currentIndex());
     work_->UnderTyp = static_cast<std::int16_t>(subSel_ + 1);

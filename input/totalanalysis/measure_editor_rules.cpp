@@ -6,6 +6,7 @@
 #include "core/numbers/number_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kr7::measure_editor {
 
@@ -39,10 +40,33 @@ ScreenSetUp failed(const Texts& texts, int type, int sub)
     return s;
 }
 
-int whole(TotalAnalysÅtgärdClass& m, int k)
+// A failed set-up that keeps what the set-up did before it looked at the sub-type: the check boxes, the
+// column heads and the rows already set up.
+ScreenSetUp failedAfter(ScreenSetUp f, const ScreenSetUp& before, std::vector<ScreenRow> rows)
 {
-    const std::optional<int> p = ListPosition(m.Data(k), 3);
-    return p.value_or(0);
+    f.check = before.check;
+    f.check2 = before.check2;
+    f.secondColumn = before.secondColumn;
+    f.readShown = before.readShown;
+    f.readCaption = before.readCaption;
+    f.screenCaption = before.screenCaption;
+    f.rows = std::move(rows);
+    return f;
+}
+
+// A stored period choice as the analysis takes it, so that a box never shows another choice than the one
+// the analysis calculates: the analysis reads values 9 and 10 with a comma or a point and value 7 of the
+// indoor climate with a point only, and takes the choice only when it reads exactly 1. A stored state that is
+// no whole 0, 1 or 2 ("1,4", from a file written elsewhere) shows as the analysis takes it; it stays stored.
+int analysedState(TotalAnalysÅtgärdClass& m, int k, bool pointOnly)
+{
+    double v = 0;
+    try {
+        v = pointOnly ? Val(m.Data(k)) : TotalAnalysÅtgärdClass::NumValueShown(m.Data(k));
+    } catch (const OverflowError&) {
+        return 0;
+    }
+    return v == 1.0 ? 1 : (v == 2.0 ? 2 : 0);
 }
 
 }  // namespace
@@ -71,7 +95,8 @@ double TypedNumber(const QString& text)
 bool TooLargeToRead(const QString& text)
 {
     try {
-        return !std::isfinite(H(text));
+        // The analysis reads a measure's values as Single: a number beyond it would be an infinity there.
+        return !(std::fabs(H(text)) <= std::numeric_limits<float>::max());
     } catch (const OverflowError&) {
         return true;
     }
@@ -155,22 +180,25 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         return s;
     }
     case 7: case 9: case 15: {
-        s.check = whole(m, 9);
-        s.check2 = whole(m, 10);
+        s.check = analysedState(m, 9, false);
+        s.check2 = analysedState(m, 10, false);
         s.secondColumn = *s.check2 == 1;
-        if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
-        const bool weekdays = *s.check == 1 || *s.check2 == 1;
-        s.description = e(type == 15 ? PersonPromptsText : ElectricPromptsText, sub - 1);
-        for (int k = 1; k <= 4; ++k)
-            s.rows.push_back(row(k, e(PeriodsText, (weekdays ? 0 : 4) + k - 1), k, e(OperationUnitsText, sub - 1)));
-        // The second column: filled whether it shows or not, so it keeps its values.
+        // The second column: filled whether it shows or not, so it keeps its values. It is set up before the
+        // sub-type is looked at, so a sub-type without a set-up still leaves it as the check boxes say.
+        std::vector<ScreenRow> second;
         for (int k = 5; k <= 8; ++k) {
             ScreenRow r = row(k, QString(), k, QString());
             r.hasLabel = r.hasUnit = false;
             r.shown = *s.check2 == 1;
-            s.rows.push_back(r);
+            second.push_back(r);
         }
+        if (sub < 1 || sub > 4)
+            return failedAfter(failed(t, type, sub), s, std::move(second));
+        const bool weekdays = *s.check == 1 || *s.check2 == 1;
+        s.description = e(type == 15 ? PersonPromptsText : ElectricPromptsText, sub - 1);
+        for (int k = 1; k <= 4; ++k)
+            s.rows.push_back(row(k, e(PeriodsText, (weekdays ? 0 : 4) + k - 1), k, e(OperationUnitsText, sub - 1)));
+        s.rows.insert(s.rows.end(), second.begin(), second.end());
         return s;
     }
     case 8:
@@ -189,10 +217,20 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         }
         return s;
     case 10: {
-        s.check = whole(m, 7);
+        s.check = analysedState(m, 7, true);
         s.secondColumn = *s.check == 1;
-        if (sub < 1 || sub > 2)
-            return failed(t, type, sub);
+        if (sub < 1 || sub > 2) {
+            // The holiday column shows as the check box says before the sub-type is looked at.
+            std::vector<ScreenRow> holiday;
+            for (int k = 1; k <= 3; ++k) {
+                ScreenRow r = row(k, QString(), 0, QString());
+                r.box = 2 * k;
+                r.hasLabel = r.hasUnit = false;
+                r.shown = *s.check == 1;
+                holiday.push_back(r);
+            }
+            return failedAfter(failed(t, type, sub), s, std::move(holiday));
+        }
         for (int k = 1; k <= 3; ++k) {
             ScreenRow first = row(k, e(IndoorText, (sub - 1) * 3 + k - 1), 2 * k - 1, e(IndoorText, 6));
             first.box = 2 * k - 1;
@@ -211,16 +249,19 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         s.rows.push_back(row(1, e(HotWaterText, sub - 1), 1, e(HotWaterText, 4 + sub - 1)));
         return s;
     case 12: {
-        if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
         s.readShown = true;
         s.readCaption = e(ShadingText, 0);
-        const QString unit = sub == 4 ? e(ShadingText, 8) : e(ShadingText, 7);
+        // The four shading values and the screen's caption are set up before the sub-type is looked at; the
+        // units of rows 3 and 4 are the sub-type's, "-" while it has none.
+        const bool known = sub >= 1 && sub <= 4;
+        const QString unit = !known ? QStringLiteral("-") : (sub == 4 ? e(ShadingText, 8) : e(ShadingText, 7));
         s.rows.push_back(row(1, e(ShadingText, 1), 1, e(ShadingText, 3)));
         s.rows.push_back(row(2, e(ShadingText, 2), 2, e(ShadingText, 4)));
         s.rows.push_back(row(3, QString(), 3, unit));
         s.rows.push_back(row(4, QString(), 4, unit));
         s.screenCaption = e(ScreenCaptionsText, 11);
+        if (!known)
+            return failedAfter(failed(t, type, sub), s, s.rows);
         if (sub == 3) {
             s.rows.push_back(row(5, e(ShadingText, 5), 5, e(ShadingText, 6)));
             s.rows.push_back(row(6, QString(), 6, e(ShadingText, 6)));
@@ -247,7 +288,7 @@ ScreenSetUp SetUpOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Texts&
         s.readShown = false;
         s.readCaption = e(SealingText, 10);
         if (sub < 1 || sub > 4)
-            return failed(t, type, sub);
+            return failedAfter(failed(t, type, sub), s, {});
         s.description = e(SealingText, sub - 1);
         static constexpr int units[] = {7, 8, 8, 9};
         s.rows.push_back(row(1, e(SealingText, sub == 3 ? 5 : 4), 1, e(SealingText, units[sub - 1])));

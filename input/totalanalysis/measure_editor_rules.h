@@ -126,7 +126,7 @@ QString Num(const QString& data, const QLocale& locale);
 // A box's text read as the user types it, the editor's way; a number too large to be held reads as 0,
 // since the box's own check (or the refusal of a data box) keeps such a number out of the measure.
 double TypedNumber(const QString& text);
-// True when the text's leading number is too large to be held.
+// True when the text's leading number is too large to be held as the Single the analysis reads.
 bool TooLargeToRead(const QString& text);
 
 // The list position a stored text stands for: its number rounded halves to even. Nothing when that is

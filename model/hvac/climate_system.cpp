@@ -277,6 +277,11 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
             s.Kr_SupplyAirFlow_Max(d) = 1.0f;
             commit(h.Kr_CoolRegen(d), Integer(0));
             commit(h.Kr_SupplyAirFlow_Max(d), 1.0f);
+            // The full flow's text says the same, in l/s per m²: the project file gives the flow back
+            // from its text, and the unit window shows it from there, so a saved and opened project is
+            // calculated with the flow this one is.
+            s.Kr_FlowExcData(d, 1) = QStringLiteral("1");
+            s.Kr_FlowExcSort(d, 1) = 0;
             designFlow(h, d, h.Kr_SupplyAirTemp_low(d), input);
         }
         for (int r = 1; r <= 5; ++r)

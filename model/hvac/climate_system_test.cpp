@@ -112,6 +112,9 @@ TEST(ClimateSystem, WithoutCoolingTheHighestTemperaturesAndSetPointsAreUnused)
         EXPECT_EQ(h.Lv_BörTemp(1, p), 999.0f);
     }
     EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 1.0f);
+    // Its text says so, in l/s per m², so that the file gives the same flow back.
+    EXPECT_EQ(h.Kr_FlowExcData(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(h.Kr_FlowExcSort(1, 1), 0);
     EXPECT_EQ(h.Kr_SupplyAirTemp_high(1), -999.0f);
     EXPECT_EQ(h.Bl_AC(1), 0);
     EXPECT_EQ(h.Lv_MaxTillatenTemp(2, 1), 25.0f);

@@ -82,7 +82,9 @@ void TotalAnalysÅtgärdClass::setHelp(int i, const QString& text)
 double TotalAnalysÅtgärdClass::NumValueShown(const QString& value)
 {
     try {
-        return NumValueH(value);
+        const double v = NumValueH(value);
+        // The analysis holds a value as a Single: one beyond it would be an infinity there.
+        return std::fabs(v) <= std::numeric_limits<float>::max() ? v : 0.0;
     } catch (const OverflowError&) {
         return 0.0;
     }

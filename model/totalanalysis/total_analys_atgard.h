@@ -116,8 +116,10 @@ public:
 
     // The leading number of a text read with a comma or a point as decimal sign; 0 without one.
     static double NumValueH(const QString& value);
-    // A stored value as its box shows it: NumValueH, with a number too large to be read at all ("1e400",
-    // from a file written elsewhere) read as 0, so that the editor, the descriptions and the costs go on.
+    // A stored value as its box shows it and the analysis reads it: NumValueH, with a number too large to
+    // be held as a Single ("1E+40", "1e400", from a file written elsewhere or before the editor refused such
+    // a number) read as 0, so that the editor, the descriptions, the costs and the analysis go on with the
+    // same number and none of them meets an infinity.
     static double NumValueShown(const QString& value);
     // A parameter text by the standard conversion: the number that the whole text is, with a decimal
     // comma or point; otherwise the locale's reading of it (its thousands separator taken), and then the

@@ -89,12 +89,18 @@ struct Pen {
     }
 };
 
+// More grid lines than this on one axis are more than a picture or a page has dots for.
+constexpr float MostSteps = 10000;
+
 // for v = 0 to end step s, in single precision. A step that is not positive counts nothing: a zero step
-// would never end, and a negative one never starts.
+// would never end, and a negative one never starts. Nor does a step so small beside the end that the axis
+// would get more than MostSteps lines: counted in single precision, a step below a millionth or so of
+// the end stops moving the count, which then never ends, and well before that the lines blacken the
+// area and keep the window from answering for minutes (an end of 10 000 000 kr typed with a step of 1).
 template <typename F>
 void steps(float end, float step, F f)
 {
-    if (!(step > 0))
+    if (!(step > 0) || end / step > MostSteps)
         return;
     for (float v = 0; v <= end; v += step)
         f(v);
@@ -1008,12 +1014,14 @@ void DrawRequiredSavingCurves(const CalcylDrawing& c)
             return r == 0 ? life : (1 - std::pow(1 + r, -life)) / r;
         };
         // One step of a curve from (x1, y1): the measure's investment, or the room left for the last,
-        // over the annuity factor, kept within the frame.
+        // over the annuity factor, kept within the frame. The room is a single-precision figure like
+        // the step it limits: a step set to a room held more finely would round past it, and a first
+        // measure of 333.3 kr brought up the curve error nine times for a curve within the frame.
         const auto step = [&](Point from, double F, const CalcylMeasure& x, bool last, bool warn) {
-            const double RX = X0 - from.x * CFC, RY = X1 - from.y * CFB;
+            const float RX = float(X0 - from.x * CFC), RY = float(X1 - from.y * CFB);
             float dx = float(CFC * x.My_Kost);
             if (dx > RX || last)
-                dx = float(RX);
+                dx = RX;
             double dy = std::fabs(F) < 1e-20 ? 0 : dx / F;
             if (dy > RY) {
                 dy = RY;

@@ -155,6 +155,39 @@ TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
     }
 }
 
+// A step typed far too small for its axis (5000 kr in steps of 0.1 kr) would draw some 150 000 grid
+// lines and numbers, and one below about a millionth of the end (10 000 000 kr in steps of 1) never ends
+// counting in single precision: the axis is drawn without its grid, the rest of the diagram as ever.
+TEST_F(CalcylDiagramFixture, AStepTooFineForItsAxisDrawsNoGridOfIt)
+{
+    twoMeasures();
+    const auto verticalGrid = [&](const std::vector<Drawn>& all) {
+        return std::count_if(all.begin(), all.end(), [](const Drawn& r) {
+            return r.kind == PageOp::Kind::Line && r.color == Grey && std::abs(r.a.x() - r.b.x()) < 1e-6 &&
+                   r.a.y() <= 0.5 && r.b.y() > 900;
+        });
+    };
+    const struct {
+        const char* end;
+        const char* step;
+        long lines;
+    } cases[] = {
+        {"5000", "1", 10001 + 5001},  // 10 000 half steps are still drawn
+        {"5000", "0.1", 0},
+        {"10000000", "1", 0},
+    };
+    for (const auto& k : cases) {
+        sheet.OptionVALUE.MsX0 = QString::fromLatin1(k.end);
+        sheet.OptionVALUE.MsP0 = QString::fromLatin1(k.step);
+        DrawInvestmentSavings(drawing());
+        const std::vector<Drawn> all = drawn();
+        EXPECT_EQ(verticalGrid(all), k.lines) << k.end << " " << k.step;
+        EXPECT_TRUE(textOf(all, QStringLiteral("Fönster")) != nullptr) << k.end << " " << k.step;
+        DrawProfitCurves(drawing());
+        EXPECT_EQ(verticalGrid(drawn()), k.lines) << k.end << " " << k.step;
+    }
+}
+
 TEST_F(CalcylDiagramFixture, InvestmentSavingsDrawTheClassLinesAndTheThinnedFan)
 {
     twoMeasures();
@@ -363,6 +396,29 @@ TEST_F(CalcylDiagramFixture, RequiredSavingCurvesKeepWithinTheFrameAndTheirTable
     EXPECT_TRUE(hasSegment(demand, 0, 0, 1000, 100));
     EXPECT_TRUE(hasSegment(demand, 1000, 100, 5000, 300));
     EXPECT_TRUE(hasText(zero, QStringLiteral("s.Krav 0%")));
+}
+
+// A curve kept within the frame brings up no curve error, whatever the amounts: a first measure of
+// 333.3 kr, 123.4 kr or 999.9 kr (typed in thousands) leaves a room to the right edge that single
+// precision rounds, and the last step set to it is no step past it.
+TEST_F(CalcylDiagramFixture, RequiredSavingCurvesWithinTheFrameBringUpNoCurveError)
+{
+    twoMeasures();
+    for (const char* cost : {"0.3333", "0.1234", "0.9999"})
+        for (double font : {8.0, 12.0}) {
+            sheet.measures[0].MyKostp = QString::fromLatin1(cost);
+            sheet.PreSortCalc();
+            sheet.OptionVALUE.Fontsize = font;
+            prompt.clear();
+            DrawRequiredSavingCurves(drawing());
+            const auto all = drawn();
+            EXPECT_TRUE(prompt.messages().isEmpty()) << cost << " " << font << ": " << prompt.messages().size();
+            // Every curve still ends at the right edge or on the top edge.
+            for (const Drawn& r : of(all, PageOp::Kind::Line, Grey)) {
+                EXPECT_LE(r.b.x(), 5000 * 1.001 + 1);
+                EXPECT_LE(r.b.y(), 1000 * 1.001 + 1);
+            }
+        }
 }
 
 TEST_F(CalcylDiagramFixture, RateLinesAndAnnuityCurves)

@@ -303,6 +303,12 @@ void BBRText13::FillData()
     TilläggEffekt_1->setText(AllowanceTextArea(r, c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f, t));
     TilläggEffekt_2->setText(AllowanceTextDvutFlow(r, t));
     // The window is at least as wide as the report's widest row, so that only the height ever scrolls.
+    // The rows' grid sits inside the page's layout, which does not pass a change of its labels' texts
+    // down to it before the page is laid out again: both are told, so that the width is that of the rows
+    // as they read now (after a change of language, the other language's), not as they read before.
+    grid_->invalidate();
+    if (QLayout* page = PicBox->layout())
+        page->invalidate();
     scroll_->setMinimumWidth(PicBox->sizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width());
 }
 

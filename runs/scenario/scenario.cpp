@@ -1,6 +1,7 @@
 #include "runs/scenario/scenario.h"
 
 #include "core/numbers/num_value.h"
+#include "core/base/errors.h"
 #include "core/numbers/number_format.h"
 #include "core/base/texts.h"
 #include "model/heatproduction/floor_units.h"
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kr7::scenario {
 
@@ -24,6 +26,18 @@ QString SystemFloat(float v, const QLocale& locale)
 }  // namespace
 
 double ReadCount(const QString& text) { return Val(text); }
+
+std::optional<double> ReadableCount(const QString& text)
+{
+    try {
+        const double v = Val(text);
+        // The estimates and the run count in 32-bit floats.
+        if (std::abs(v) <= double(std::numeric_limits<float>::max()))
+            return v;
+    } catch (const OverflowError&) {
+    }
+    return std::nullopt;
+}
 
 std::vector<std::pair<QString, QString>> StandardValues(int n)
 {
@@ -177,13 +191,28 @@ QString LargeStr(double value)
 
 QStringList EstimateTexts(const Counts& counts, const Texts& texts)
 {
+    // A product past what the float holds would be written as 0 calculations and 0 days: the estimate
+    // says instead that the count is too large. A count of 0 among the factors still makes it 0.
+    bool zero = false;
+    auto estimate = [&](float x, int text, int tooLarge) {
+        if (!std::isfinite(x)) {
+            if (!zero)
+                return texts.Strings(tooLarge);
+            x = 0;
+        }
+        return texts.Strings(text).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+    };
     float x = float(counts[2]);
-    for (int r = 3; r <= 11; ++r)
+    zero = counts[2] == 0;
+    for (int r = 3; r <= 11; ++r) {
         x *= float(counts[std::size_t(r)]);
-    const QString per = texts.Strings(PerBuildingText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+        zero = zero || counts[std::size_t(r)] == 0;
+    }
+    const QString per = estimate(x, PerBuildingText, PerBuildingTooLargeText);
     x *= float(counts[0]);
     x *= float(counts[1]);
-    const QString whole = texts.Strings(WholeScenarioText).arg(LargeStr(x), TimSTr(x * 0.14f, texts));
+    zero = zero || counts[0] == 0 || counts[1] == 0;
+    const QString whole = estimate(x, WholeScenarioText, WholeScenarioTooLargeText);
     return {per, whole};
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,9 @@ using Counts = std::array<double, CountRows>;
 
 // A count text read as a plain leading number: a comma ends it, a text without one gives 0.
 double ReadCount(const QString& text);
+// The same, or nothing for a count no 32-bit float holds ("1e40", or "1e400", which no number holds),
+// which the count's field refuses.
+std::optional<double> ReadableCount(const QString& text);
 
 // The variant table of rows 0..12 by variant 1..5: the share of the building stock that has variant v
 // and the factor on the parameter. It belongs to the program, not to the window.
@@ -66,6 +70,8 @@ inline constexpr int NoFactorText = 5656;
 inline constexpr int TooManyFacadesText = 5657;
 inline constexpr int TooManyText = 5658;
 inline constexpr int TooManyCasesText = 2835;
+// The same when the count of cases passes what a number holds.
+inline constexpr int TooManyToCountText = 4685;
 inline constexpr double MaxCases = 1000000;
 // The number of cases the loops of the counts run: each row from 1 to its count, none below 1.
 double LoopedCases(const Counts& counts);
@@ -83,6 +89,9 @@ inline constexpr int MinutesText = 5134;
 inline constexpr int SecondsText = 5135;
 inline constexpr int PerBuildingText = 5136;
 inline constexpr int WholeScenarioText = 5137;
+// The estimates when the product of the counts passes what a 32-bit float holds.
+inline constexpr int PerBuildingTooLargeText = 4683;
+inline constexpr int WholeScenarioTooLargeText = 4684;
 inline constexpr int ProgressDoneText = 5138;
 inline constexpr int ProgressElapsedText = 5139;
 inline constexpr int RunEndText = 5140;

@@ -91,6 +91,12 @@ TEST(Scenario, FacadeVariantsScaleTheStepsAndNameThemselves)
     EXPECT_EQ(MakeCases(half, VariantTable()).cases.size(), 50u);
     EXPECT_DOUBLE_EQ(ReadCount(QStringLiteral("2,5")), 2);
     EXPECT_DOUBLE_EQ(ReadCount(QString()), 0);
+    // Counts past a 32-bit float, and past any number, are no counts.
+    for (const char* text : {"1e40", "-1e40", "1e400", "-1e400"})
+        EXPECT_FALSE(ReadableCount(QString::fromLatin1(text)).has_value()) << text;
+    EXPECT_EQ(ReadableCount(QStringLiteral("2,5")), 2.0);
+    EXPECT_EQ(ReadableCount(QStringLiteral("3e38")), 3e38);
+    EXPECT_EQ(ReadableCount(QStringLiteral("x")), 0.0);
 }
 
 TEST(Scenario, DurationAndGroupedNumberTexts)
@@ -129,6 +135,26 @@ TEST(Scenario, DurationAndGroupedNumberTexts)
     EXPECT_EQ(EstimateTexts(empty, sv)[1], QStringLiteral("För hela scenariot  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
     EXPECT_EQ(EstimateTexts(DesignCounts(), en)[1],
               QStringLiteral("For the whole scenario 50 calculations are needed. This takes about 7 seconds "));
+    // Counts each within a float whose product is not: the estimate says so, never 0 calculations; a
+    // count of 0 beside them still makes the product 0.
+    {
+        Counts huge = DesignCounts();
+        huge[2] = huge[3] = 1e20;
+        const QStringList sv2 = EstimateTexts(huge, sv), en2 = EstimateTexts(huge, en);
+        EXPECT_EQ(sv2[0], QStringLiteral("För varje typbyggnad  behövs fler beräkningar än ett tal rymmer."));
+        EXPECT_EQ(sv2[1], QStringLiteral("För hela scenariot  behövs fler beräkningar än ett tal rymmer."));
+        EXPECT_EQ(en2[0], QStringLiteral("For each type building more calculations are needed than a number holds."));
+        EXPECT_EQ(en2[1], QStringLiteral("For the whole scenario more calculations are needed than a number holds."));
+        // Within the float per type building, past it for the whole scenario.
+        Counts wide = DesignCounts();
+        wide[2] = 1e37;
+        wide[0] = 1e20;
+        EXPECT_TRUE(EstimateTexts(wide, sv)[0].startsWith(QStringLiteral("För varje typbyggnad  behövs 49999998"))) << EstimateTexts(wide, sv)[0].toStdString();
+        EXPECT_EQ(EstimateTexts(wide, sv)[1], sv2[1]);
+        huge[4] = 0;
+        EXPECT_EQ(EstimateTexts(huge, sv)[0], QStringLiteral("För varje typbyggnad  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
+        EXPECT_EQ(EstimateTexts(huge, sv)[1], QStringLiteral("För hela scenariot  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
+    }
     EXPECT_EQ(ProgressText(10, 50, 2, 61, sv),
               QStringLiteral("Nar är det 10(50) beräkningar gjorda. beräknad återstående tid är 1minuter 20sekunder \r\n"
                              "total åtgången tid är 1minuter 01sekunder "));

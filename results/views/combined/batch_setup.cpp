@@ -990,12 +990,19 @@ void Batch::a1_MouseDown(int k, Qt::MouseButton button)
     }
     FileCellTime = t;
     FileCellArea = a;
+    Filename->setText(zones().Kr_BatchFiler(t, a).Filname);
+    describeFileCell();
+    showPanel(Select_File_Box, 8, 8);
+    unsetCursor();
+}
+
+void Batch::describeFileCell()
+{
     const int N = combined::AreaZoneCount(zones());
     const int T = combined::TimeZoneCount(zones());
-    Filename->setText(zones().Kr_BatchFiler(t, a).Filname);
     const Texts& x = c_.texts;
-    const QString tz = Format(t, QStringLiteral("0"));
-    const QString az = Format(a, QStringLiteral("0"));
+    const QString tz = Format(FileCellTime, QStringLiteral("0"));
+    const QString az = Format(FileCellArea, QStringLiteral("0"));
     if (N == 1 && T == 1)
         FilnamnBeskrivning->setText(x.Strings(BtFileOfBuilding));
     else if (N == 1)
@@ -1004,8 +1011,29 @@ void Batch::a1_MouseDown(int k, Qt::MouseButton button)
         FilnamnBeskrivning->setText(x.Strings(BtFileOfAreaZone) + az);
     else
         FilnamnBeskrivning->setText(x.Strings(BtFileOfCellArea) + az + x.Strings(BtFileOfCellTime) + tz);
-    showPanel(Select_File_Box, 8, 8);
-    unsetCursor();
+}
+
+void Batch::followLanguage()
+{
+    // The captions of the window's design the translation has set; what the window composes of texts
+    // and figures (the zone buttons, the row labels, the total's note, the status panel) is drawn again,
+    // and an open file panel names its cell again. A hidden window does all this when it opens.
+    if (!isVisible())
+        return;
+    DrawZones();
+    if (Select_File_Box->isVisible())
+        describeFileCell();
+    if (Korrigera->isVisible()) {
+        const combined::TimeProposals p = combined::CheckTimes(zones(), c_.texts);
+        const int T = int(p.proposals.size());
+        // Worded anew only while it proposes for the zones it shows.
+        if (p.message.isEmpty() && T > 0 && T + 2 < int(Korråtgärd.size()) &&
+            Korråtgärd[std::size_t(T + 2)]->isVisibleTo(Korrigera)) {
+            for (int t = 1; t <= T; ++t)
+                Korråtgärd[std::size_t(t)]->setText(p.proposals[t - 1]);
+            Korråtgärd[std::size_t(T + 2)]->setText(p.keepAsIs);
+        }
+    }
 }
 
 QString Batch::folder() const { return c_.projectFolder ? c_.projectFolder() : c_.projectsFolder; }

@@ -11,6 +11,7 @@
 
 #include "model/project/zone_list_data.h"
 #include "runs/combined/zone_table.h"
+#include "core/ui/form_translation.h"
 
 #include <QDialog>
 
@@ -68,7 +69,7 @@ struct BatchContext {
     std::function<void(const QString& path)> projectChosen = {};
 };
 
-class Batch : public QDialog {
+class Batch : public QDialog, public LanguageFollower {
 public:
     explicit Batch(BatchContext context, QWidget* parent = nullptr);
 
@@ -128,6 +129,8 @@ public:
     double TimeShareSum = 0;
 
     void done(int result) override;
+    // An open window words again what it composes of texts and figures, in the language loaded now.
+    void followLanguage() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +149,7 @@ private:
     void showPanel(QWidget* panel, int x, int y);
     void Ytsort_Click(int kind);
     void DrawTimeBar();
+    void describeFileCell();
     void DrawShareBar(const std::vector<float>& share, int N);
     void RowLabels(const std::vector<float>& share, int N, int T);
     void showCounts();
