@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -342,8 +343,10 @@ qint64 ClimateClass::SetDetailedTemp(const QString& path)
 
     // The file is read whole and its records taken from memory: some 450 000 numbers, each read from the
     // file alone, cost every start more than all the rest of its climate reading. A record cut short
-    // ends the reading as a read past the file's end does.
-    const QByteArray bytes = file.readBytes(file.size());
+    // ends the reading as a read past the file's end does. Only as many bytes as the rows hold are read:
+    // what follows them was never looked at, and a large file named by mistake costs no more memory.
+    constexpr qint64 RecordSize = 2 + 51 * 8;
+    const QByteArray bytes = file.readBytes(std::min(file.size(), (MaxHourRow - 1) * RecordSize));
     file.close();
     qint64 at = 0;
     auto take = [&](qint64 size) {
