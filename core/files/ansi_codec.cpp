@@ -46,10 +46,12 @@ QByteArray toAnsi(const QString& text)
 
 QString fromAnsi(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // Written in place: a language file is a quarter of a megabyte, read at every start, and appending
+    // character by character checks the text's room at each one.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char b : bytes)
-        out.append(ansiChar(static_cast<unsigned char>(b)));
+        *to++ = ansiChar(static_cast<unsigned char>(b));
     return out;
 }
 

@@ -29,6 +29,21 @@ struct DamagedLine {};
 double lineNumber(const QString& part)
 {
     const QString t = part.trimmed();
+    // Nearly every line starts with plain digits, whose value is read here: the general reading of a
+    // number below costs a start more than the rest of the line's reading.
+    if (!t.isEmpty() && t.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const QChar c : t) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return value;
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))

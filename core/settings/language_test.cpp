@@ -93,6 +93,49 @@ TEST_F(LanguageTest, LineFormat)
     EXPECT_EQ(language.Strings(20), QString::fromUtf8("åäö €"));
 }
 
+// The number before the first tab: plain digits are read as every other way of writing a number is,
+// signs, points, exponents, leading zeros and blanks alike.
+TEST_F(LanguageTest, EveryWayOfWritingTheLineNumber)
+{
+    struct Case {
+        const char* number;
+        int entry;     // the entry that gets the text; 0: none
+        bool damaged;  // the line counts as damaged
+    };
+    const Case cases[] = {
+        {"12", 12, false},          {" 12", 12, false},          {"012", 12, false},
+        {"12.0", 12, false},        {"12.5", 12, false},         {"13.5", 14, false},
+        {"1e3", 1000, false},       {"+5", 5, false},            {"-1", -1, false},
+        {"9999999999", 0, false},   {"999999999", 0, false},     {"0000000012", 12, false},
+        {"000000012", 12, false},   {"9999", 9999, false},       {"8000", 8000, false},
+        {" \t", 0, true},          {"12 ", 12, false},          {"  12  ", 12, false},
+        {"1 2", 0, true},           {"12a", 0, true},            {"0x10", 0, true},
+        {"12,5", 0, true},          {"-2", 0, true},             {"", 0, true},
+        {"\v12", 12, false},        {"\xc2\xa0" "12", 12, false}, {"\t12", 0, true},
+        {"00", 0, false},           {"10000", 0, false},         {"1234567890", 0, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const QByteArray field(c.number);
+        SCOPED_TRACE(field.constData());
+        // A text of its own for each case: the entries above 8000 and -1 outlast a new reading.
+        const QString text = QStringLiteral("Text %1").arg(++i);
+        writeFile("n.cod", "1\tone\r\n" + field + "\t" + text.toUtf8() + "\r\n");
+        language.SetInitLanguage("Svenska");
+        EXPECT_EQ(load("n.cod"), 2);
+        EXPECT_EQ(language.Strings(1), "one");
+        EXPECT_EQ(language.DamagedLines(), c.damaged ? std::vector<int>{2} : std::vector<int>{});
+        if (c.entry != 0) {
+            EXPECT_EQ(language.tableText(c.entry), text);
+        }
+        for (const int other : {-1, 0, 5, 12, 14, 1000, 8000, 9999}) {
+            if (other != c.entry) {
+                EXPECT_NE(language.tableText(other), text) << other;
+            }
+        }
+    }
+}
+
 TEST_F(LanguageTest, ReferenceMarksUseTheTextsReadSoFar)
 {
     writeFile("a.cod",

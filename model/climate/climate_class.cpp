@@ -9,6 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace kr7 {
 
@@ -336,23 +341,43 @@ qint64 ClimateClass::SetDetailedTemp(const QString& path)
     if (!file.open(path, BinaryFile::Mode::Read))
         throw FileError(FileError::PathFileAccessError, path);
 
+    // The file is read whole and its records taken from memory: some 450 000 numbers, each read from the
+    // file alone, cost every start more than all the rest of its climate reading. A record cut short
+    // ends the reading as a read past the file's end does. Only as many bytes as the rows hold are read:
+    // what follows them was never looked at, and a large file named by mistake costs no more memory.
+    constexpr qint64 RecordSize = 2 + 51 * 8;
+    const QByteArray bytes = file.readBytes(std::min(file.size(), (MaxHourRow - 1) * RecordSize));
+    file.close();
+    qint64 at = 0;
+    auto take = [&](qint64 size) {
+        if (bytes.size() - at < size)
+            throw FileError(FileError::InputPastEndOfFile, path);
+        const char* p = bytes.constData() + at;
+        at += size;
+        return p;
+    };
+    qint64 firstNonFiniteAt = -1;
+
     // Read into new tables and take them over only when the whole file was read.
     Array<double, 2> hours({0, MaxHourRow}, {-1, 50});
     int n = 0;
-    while (!file.atEnd() && n < MaxHourRow - 1) {
-        const std::int16_t h = file.readInteger();
+    while (at < bytes.size() && n < MaxHourRow - 1) {
+        const auto h = qFromLittleEndian<std::int16_t>(take(2));
         ++n;
         hours(n, -1) = h;
         hours(n + 1, -1) = 0;
-        for (int c = 0; c <= 50; ++c)
-            hours(n, c) = file.readDouble();
+        for (int c = 0; c <= 50; ++c) {
+            const double x = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(take(8)));
+            if (!std::isfinite(x) && firstNonFiniteAt < 0)
+                firstNonFiniteAt = at - 8;
+            hours(n, c) = x;
+        }
         if (h == -1)
             break;
     }
     // An hour's temperature share that is no number would be spread over every day of the year.
-    if (const qint64 at = file.firstNonFiniteAt(); at >= 0)
-        return at;
-    file.close();
+    if (firstNonFiniteAt >= 0)
+        return firstNonFiniteAt;
     if (n > 0 && !(hours(n, -1) > 0))
         --n;
 

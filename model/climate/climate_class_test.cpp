@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
 namespace kr7 {
 namespace {
 
@@ -198,6 +204,185 @@ TEST(ClimateClass, DetailedTemperatures)
     cut.close();
     EXPECT_THROW(c.SetDetailedTemp(dir.filePath("c.stf")), FileError);
     EXPECT_EQ(c.OutDoorTempHour(9, 3), 14.0f);
+}
+
+// A detailed temperature file read number by number from the file, as the program must read it: the
+// hour numbers and values of its rows (at most 8799), the place of its first value that is no number,
+// and whether a row was cut short.
+struct DetailedRows {
+    std::vector<std::array<double, 52>> rows;
+    qint64 nonFiniteAt = -1;
+    bool cutShort = false;
+};
+
+DetailedRows readOneByOne(const QString& path)
+{
+    DetailedRows r;
+    BinaryFile f;
+    if (!f.open(path, BinaryFile::Mode::Read)) {
+        ADD_FAILURE() << path.toStdString();
+        return r;
+    }
+    try {
+        while (!f.atEnd() && r.rows.size() < 8799) {
+            std::array<double, 52> row;
+            row[0] = f.readInteger();
+            for (int c = 1; c <= 51; ++c)
+                row[c] = f.readDouble();
+            r.rows.push_back(row);
+            if (row[0] == -1)
+                break;
+        }
+    } catch (const FileError&) {
+        r.cutShort = true;
+    }
+    r.nonFiniteAt = f.firstNonFiniteAt();
+    return r;
+}
+
+// Reads the file into a climate that holds other tables and checks that it holds what the file's
+// reading number by number gives: the same rows, the same place of a value that is no number, the
+// same error for a row cut short, with the tables kept.
+void expectReadAsOneByOne(const QString& path, const QString& before)
+{
+    SCOPED_TRACE(path.toStdString());
+    const DetailedRows want = readOneByOne(path);
+    ClimateClass c;
+    c.SetDetailedTemp(before);
+    ASSERT_TRUE(c.DetaljedTemp);
+    const std::int16_t keptRows = c.DetaljedTempNr;
+    const float kept = c.OutDoorTempHour(9, 3);
+    if (want.cutShort) {
+        EXPECT_THROW(c.SetDetailedTemp(path), FileError);
+    } else if (want.nonFiniteAt >= 0) {
+        EXPECT_EQ(c.SetDetailedTemp(path), want.nonFiniteAt);
+    } else {
+        EXPECT_EQ(c.SetDetailedTemp(path), -1);
+        std::size_t n = want.rows.size();
+        if (n > 0 && !(want.rows[n - 1][0] > 0))
+            --n;
+        EXPECT_EQ(c.DetaljedTempNr, static_cast<std::int16_t>(n));
+        EXPECT_EQ(c.DetaljedTemp, n > 0);
+        int differ = 0;
+        for (std::size_t j = 1; j <= n; ++j)
+            for (int col = -1; col <= 50; ++col)
+                if (c.OutDoorTempHour(static_cast<std::int16_t>(j), static_cast<std::int16_t>(col))
+                    != static_cast<float>(want.rows[j - 1][col + 1]))
+                    ++differ;
+        EXPECT_EQ(differ, 0);
+        return;
+    }
+    EXPECT_EQ(c.DetaljedTempNr, keptRows);
+    EXPECT_EQ(c.OutDoorTempHour(9, 3), kept);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ClimateClass, DetailedTemperaturesReadAsNumberByNumber)
+{
+    QTemporaryDir dir;
+    std::vector<int> day;
+    for (int h = 0; h <= 23; ++h)
+        day.push_back(h);
+    const QString before = dir.filePath("before.stf");
+    writeDetailed(before, day, 1.0);
+
+    const QString folder = QCoreApplication::applicationDirPath() + "/data/Climate";
+    const QStringList shipped = QDir(folder).entryList({QStringLiteral("*.stf")}, QDir::Files);
+    ASSERT_FALSE(shipped.isEmpty());
+    for (const QString& name : shipped)
+        expectReadAsOneByOne(QDir(folder).filePath(name), before);
+
+    constexpr int Record = 2 + 51 * 8;
+    const QByteArray whole = readAll(QDir(folder).filePath(shipped.first()));
+    ASSERT_GT(whole.size(), 10 * Record);
+    QByteArray nan = whole.left(5 * Record);
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    std::memcpy(nan.data() + 3 * Record + 2 + 17 * 8, &notANumber, 8);
+    QByteArray twice = nan;
+    std::memcpy(twice.data() + 4 * Record + 2, &infinity, 8);
+    QByteArray beyond;  // more rows than the program holds, without the end row
+    while (beyond.size() < 9000 * Record)
+        beyond += whole.left(whole.size() - Record);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", {}},
+        {"one byte", whole.left(1)},
+        {"cut in an hour number", whole.left(5 * Record + 1)},
+        {"cut in a value", whole.left(5 * Record + 2 + 3 * 8 + 5)},
+        {"cut before the last value's end", whole.left(5 * Record - 1)},
+        {"whole rows, no end row", whole.left(5 * Record)},
+        {"a value no number", nan},
+        {"two values no number", twice},
+        {"a value no number, then cut", nan + whole.mid(5 * Record, 100)},
+        {"more rows than held", beyond},
+        {"bytes after the end row", whole + QByteArray(1000, '\x7f')},
+        {"bytes after the end row, cut", whole + QByteArray(100, '\x7f')},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const QString path = dir.filePath(QStringLiteral("case.stf"));
+        writeBytes(path, bytes);
+        expectReadAsOneByOne(path, before);
+    }
+}
+
+// Reads the file with room for the program as it is and a little more, far less than the file, and
+// ends the process: 0 when every row the program holds was read.
+[[noreturn]] void readWithLittleMemory(const QString& path)
+{
+    qint64 kB = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                kB = line.mid(7).trimmed().split(' ').first().toLongLong();
+    if (kB <= 0)
+        std::_Exit(2);
+    const rlimit limit{rlim_t(kB + 512 * 1024) * 1024, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(3);
+    ClimateClass c;
+    try {
+        c.SetDetailedTemp(path);
+    } catch (...) {
+        std::_Exit(4);
+    }
+    std::_Exit(c.DetaljedTempNr == 8799 ? 0 : 5);
+}
+
+// A large file named by mistake as the hour file: the reading takes only the rows it holds, in the
+// memory they need.
+TEST(ClimateClass, ALargeDetailedFileIsReadOnlyAsFarAsItsRows)
+{
+    QTemporaryDir dir;
+    const QString folder = QCoreApplication::applicationDirPath() + "/data/Climate";
+    const QStringList shipped = QDir(folder).entryList({QStringLiteral("*.stf")}, QDir::Files);
+    ASSERT_FALSE(shipped.isEmpty());
+    const QByteArray whole = readAll(QDir(folder).filePath(shipped.first()));
+    constexpr int Record = 2 + 51 * 8;
+    QByteArray rows;
+    while (rows.size() < 9000 * Record)
+        rows += whole.left(whole.size() - Record);
+    const QString path = dir.filePath("large.stf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(rows), rows.size());
+        ASSERT_TRUE(f.resize(qint64(3) << 30));  // a hole: it takes no room on the disk
+    }
+    EXPECT_EXIT(readWithLittleMemory(path), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ClimatInfoClass, ReadsTheIndex)
