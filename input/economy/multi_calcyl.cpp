@@ -646,15 +646,8 @@ void MultiCalcyl::followLanguage()
     setUnitCaptions();
     SetForm();
     // The help the program composed is composed again, from the captions in the new language.
-    if (helpShown_ >= 0) {
-        bool keep = false;
-        const QString text = helpText(helpShown_, keep);
-        if (!keep) {
-            filling_ = true;
-            HelpViewText->setPlainText(text);
-            filling_ = false;
-        }
-    }
+    if (helpShown_ >= 0)
+        showHelp(helpShown_);
     if (!choosing)
         return;
     NrOfSim->setCurrentIndex(count);
@@ -953,7 +946,7 @@ QString MultiCalcyl::helpText(int index, bool& keep) const
     return text;
 }
 
-void MultiCalcyl::Help_Click(int index)
+void MultiCalcyl::showHelp(int index)
 {
     bool keep = false;
     const QString text = helpText(index, keep);
@@ -963,6 +956,11 @@ void MultiCalcyl::Help_Click(int index)
         filling_ = false;
         helpShown_ = index;
     }
+}
+
+void MultiCalcyl::Help_Click(int index)
+{
+    showHelp(index);
     // At the button's place as the button holds it, within the table, strip, panel or frame that holds
     // it; moved up or left where it would run past the window's edge.
     if (auto* b = find(QStringLiteral("Help_%1").arg(index))) {

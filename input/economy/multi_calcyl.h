@@ -123,6 +123,8 @@ private:
     // The help text the panel holds, composed by the program (-1: none, or the user has edited it).
     int helpShown_ = -1;
     QString helpText(int index, bool& keep) const;
+    // Shows the help of the button `index` in the panel, unless it keeps the text shown.
+    void showHelp(int index);
     // The language's description of an alternative not yet described, as the comparison was given it.
     QString startDescription_;
     // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
