@@ -17,6 +17,7 @@
 #include "input/construction/bygg_kon.h"
 #include "model/climate/climate_class.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"

@@ -162,21 +162,21 @@ TEST(UserRegistry, EachHomeHoldsARegistryCopyOfItsOwn)
 {
     const QString home = QFile::decodeName(qgetenv("HOME"));
     {
-        Registry earlier;
-        earlier.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate"),
+        kr7::Registry earlier;
+        earlier.SetRegString(kr7::RegRoot::CurrentUser, kr7::Registry::programKey(), QStringLiteral("FirstDate"),
                              QStringLiteral("2027/01/02"));
-        ASSERT_EQ(earlier.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")),
+        ASSERT_EQ(earlier.GetRegString(kr7::RegRoot::CurrentUser, kr7::Registry::programKey(), QStringLiteral("FirstDate")),
                   QStringLiteral("2027/01/02"));
     }
     QTemporaryDir next;
     ASSERT_TRUE(next.isValid());
     kr7::testing::useHome(next.path());
     {
-        Registry later;
-        EXPECT_FALSE(later.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")));
+        kr7::Registry later;
+        EXPECT_FALSE(later.GetRegString(kr7::RegRoot::CurrentUser, kr7::Registry::programKey(), QStringLiteral("FirstDate")));
     }
     kr7::testing::useHome(home);
-    Registry again;
-    EXPECT_EQ(again.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")),
+    kr7::Registry again;
+    EXPECT_EQ(again.GetRegString(kr7::RegRoot::CurrentUser, kr7::Registry::programKey(), QStringLiteral("FirstDate")),
               QStringLiteral("2027/01/02"));
 }
