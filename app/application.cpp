@@ -736,12 +736,9 @@ void Application::makeProgramObjects()
         // the new language's at the comparison's next opening. A description the user gave stays.
         // The text is named by its number: the former language may give other texts the same words.
         constexpr int AlternativeText = 3663;
-        if (GlobalMultiCalkyl_ && formerTexts.size() > AlternativeText + 1) {
-            const QString former = formerTexts[AlternativeText + 1];
-            for (std::int16_t i = 0; i <= 4; ++i)
-                if (GlobalMultiCalkyl_->Descript(i) == former)
-                    GlobalMultiCalkyl_->Descript(i) = settings_->Language().Strings(AlternativeText);
-        }
+        if (GlobalMultiCalkyl_ && formerTexts.size() > AlternativeText + 1)
+            GlobalMultiCalkyl_->RenameStartDescriptions(formerTexts[AlternativeText + 1],
+                                                        settings_->Language().Strings(AlternativeText));
         // A project without a file of its own (or whose file is gone) is named by a language text: its
         // name, which the captions and the save dialog show, is the new language's. A file's own name is
         // no language text and stays.

@@ -134,4 +134,11 @@ void MultiCalkyl::SetEqual(const MultiCalkyl& s)
     IndataEnabled = false;
 }
 
+void MultiCalkyl::RenameStartDescriptions(const QString& former, const QString& now)
+{
+    for (std::int16_t i = 0; i <= 4; ++i)
+        if (Descript(i) == former)
+            Descript(i) = now;
+}
+
 }  // namespace kr7

@@ -38,6 +38,9 @@ public:
 
     // Inputs per column; an index outside 0..5 raises SubscriptError.
     Array<QString, 1> Descript{{0, 5}};
+    // Each of columns 0..4 still described by `former` (the program's own text, not the user's) is
+    // described by `now`.
+    void RenameStartDescriptions(const QString& former, const QString& now);
     Column InvestCost = column(1);
     Column Kalkylränta = column(5);
     Column Kalkylperiod = column(5);

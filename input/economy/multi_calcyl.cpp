@@ -639,9 +639,7 @@ void MultiCalcyl::followLanguage()
     if (Descripttimer->isActive())
         takeDescriptions();
     const QString started = c_.texts.Strings(3663);
-    for (int i = 0; i <= 4; ++i)
-        if (Calk_.Descript(i) == startDescription_)
-            Calk_.Descript(i) = started;
+    Calk_.RenameStartDescriptions(startDescription_, started);
     startDescription_ = started;
     setUnitCaptions();
     SetForm();
